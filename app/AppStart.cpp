@@ -1,0 +1,27 @@
+#include "app/AppStart.h"
+
+#include "app/GameApplication.h"
+#include "platform/base/Log.h"
+#include "store/LocalStorageAndroid.h"
+
+extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
+    (void)activity;
+    platform::log(platform::Priority::Debug, "main", "tovra_app_start");
+
+    // Asks the activity for the asset-data and document directories.
+    tovra::LocalStorageAndroid::setupLocalStorage();
+
+    // Request headers: tovra::HttpHeaderUtil::setUp() reads the version, OS, user agent and
+    // client key from the activity here, once the game-server request layer exists.
+
+    // Exactly one application per process: a repeated call keeps the running one.
+    if (engine::Application::instance() == nullptr) {
+        new GameApplication();
+    }
+
+    JavaVM* vm = nullptr;
+    if (env != nullptr && env->GetJavaVM(&vm) == JNI_OK && vm != nullptr) {
+        // Engine plug-ins (social sharing) reach Java through this VM:
+        // engine::plugins::setJavaVM(vm) once the plug-in layer exists.
+    }
+}

@@ -1,0 +1,27 @@
+#include "app/EndingState.h"
+
+namespace tovra {
+
+EndingState* EndingState::create(std::vector<std::shared_ptr<PlayerModel>> party, int bossId,
+                                 bool seenBefore, PHASE_MAIN startPhase, bool endRequest) {
+    auto* state = new EndingState();
+    if (!state->init(std::move(party), bossId, seenBefore, startPhase, endRequest)) {
+        delete state;
+        return nullptr;
+    }
+    state->releaseLater();
+    return state;
+}
+
+bool EndingState::init(std::vector<std::shared_ptr<PlayerModel>> p, int boss, bool seen,
+                       PHASE_MAIN startPhase, bool end) {
+    if (!initView(true)) return false;
+    party = std::move(p);
+    bossId = boss;
+    seenBefore = seen;
+    phase = startPhase;
+    endRequest = end;
+    return true;
+}
+
+}  // namespace tovra

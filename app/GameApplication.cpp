@@ -1,0 +1,64 @@
+#include "app/GameApplication.h"
+
+#include "app/ScreenManager.h"
+#include "app/State.h"
+#include "app/StateManager.h"
+#include "app/SceneBase.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/View.h"
+
+bool GameApplication::onLaunch() {
+    engine::Director* director = engine::Director::instance();
+    if (director->view() == nullptr) {
+        director->setView(engine::View::create(VIEW_TITLE));
+    }
+
+    tovra::ScreenManager::getInstance()->init();
+
+    // Sound: tovra::BGM::init(), then tovra::SE::init() (which loads the default sound bank)
+    // belong here, in that order, once the music and sound-effect facades exist.
+
+    // The first scene: tovra::TitleScene::createScene() joins here with the title scene.
+
+    director->scheduler()->scheduleUpdate(this, 0, false);
+    return true;
+}
+
+void GameApplication::update(float dt) {
+    // Sound: tovra::BGM::update(dt) is the whole per-frame step once the music facade exists.
+    (void)dt;
+}
+
+void GameApplication::onEnterBackground() {
+    StateManager* states = StateManager::getInstance();
+    if (SceneBase* scene = states->getScene()) {
+        scene->onBackground();
+        if (State* current = states->getCurrent()) {
+            current->onBackground();
+        }
+    }
+
+    engine::Director* director = engine::Director::instance();
+    director->stopAnimation();
+    director->pause();
+
+    // Sound: tovra::BGM::onPause(), then tovra::SE::onPause().
+}
+
+void GameApplication::onEnterForeground() {
+    engine::Director* director = engine::Director::instance();
+    director->startAnimation();
+    director->resume();
+
+    StateManager* states = StateManager::getInstance();
+    if (SceneBase* scene = states->getScene()) {
+        scene->onForeground();
+        if (State* current = states->getCurrent()) {
+            current->onForeground();
+        }
+    }
+
+    // Sound: tovra::BGM::onResume(), then tovra::SE::onResume().
+}

@@ -1,0 +1,58 @@
+// LayerBase: the base of every scene layer, state, dialog and scroll view.
+//
+// Screen lock: a counted lock. While a layer holds a lock its full-screen blocker is enabled and
+// the engine's event dispatcher is switched off. The dispatcher is ONE switch for the whole
+// engine, so the effect is global although the count is per layer: whoever locks a layer must
+// unlock the same layer. Surplus unlocks never drive the count below 0; each one switches input
+// back on.
+//
+// Operable switch: as for ViewBase (see app/OperableWalk.h); hiding the layer also switches it
+// and its subtree off.
+#pragma once
+
+#include "platform/engine/Layer.h"
+
+namespace tovra {
+class ScreenButton;
+}
+
+class LayerBase : public engine::Layer {
+public:
+    // Z-order of the blocker: above everything a screen adds.
+    static constexpr int BLOCKER_Z_ORDER = 2147483647 - 100;
+
+    // Creates the blocker (disabled, no debug outline) above all children, then runs the engine
+    // layer's own initialisation and returns its result.
+    bool init() override;
+
+    // true takes one lock, false releases one.
+    void lockScreen(bool lock);
+    bool isLock() const { return lockCount > 0; }
+    int getLockCount() const { return lockCount; }
+
+    // Switches the (global) event dispatcher for `node` and, with it, every node.
+    void recursiveLock(engine::Node* node, bool enabled);
+
+    void setOperable(bool flag);
+    // Sets this layer's mark, then walks `node`'s subtree (see app/OperableWalk.h).
+    void setOperable(engine::Node* node, bool flag, int depth);
+    bool getOperable() const { return operable; }
+
+    void setVisible(bool visible) override;
+
+    // Called by the application when the app leaves and re-enters the foreground; scenes
+    // override them.
+    virtual void onBackground() {}
+    virtual void onForeground() {}
+
+    // The full-screen touch blocker (null before init).
+    tovra::ScreenButton* getBlocker() const { return blocker; }
+
+protected:
+    LayerBase() = default;
+
+private:
+    int lockCount = 0;
+    bool operable = true;
+    tovra::ScreenButton* blocker = nullptr;  // held by the engine's child reference
+};

@@ -1,0 +1,46 @@
+// SceneBase: the game layer of every scene. Holds the scene's state stack (the current state,
+// the next one and the covered ones, bottom first); StateManager drives it. Entering the stage
+// makes this layer the one StateManager drives. The states are owned as engine children only.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/LayerBase.h"
+
+class State;
+
+class SceneBase : public LayerBase {
+public:
+    static SceneBase* create(bool flag);
+
+    using LayerBase::init;
+    // LayerBase::init(); the flag is not used.
+    virtual bool init(bool flag);
+
+    // Re-targets StateManager at this layer, then enters.
+    void onEnter() override;
+    // Empty; each concrete scene's per-frame step calls StateManager::update itself.
+    void update(float dt) override;
+
+    // Asks the publisher-platform provider to re-verify the login. The home, dungeon and
+    // decoration scenes call it when they come back to the foreground. Until the provider
+    // exists the request goes to the installed verifier (none: nothing happens).
+    void verifyKivoAuthAsync();
+    using AuthVerifier = std::function<void()>;
+    static void setAuthVerifier(AuthVerifier verifier);
+
+    State* getCurrentState() const { return current; }
+    State* getNextState() const { return next; }
+    const std::vector<State*>& getStack() const { return stack; }
+
+protected:
+    SceneBase() = default;
+
+private:
+    friend class StateManager;
+
+    State* current = nullptr;  // held by the engine's child reference
+    State* next = nullptr;
+    std::vector<State*> stack;
+};

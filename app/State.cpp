@@ -1,0 +1,167 @@
+#include "app/State.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "Classes/Util/Animation/AnimationFactory.h"
+#include "app/ScreenManager.h"
+#include "app/StateManager.h"
+#include "platform/engine/Actions.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/engine/Touch.h"
+#include "platform/engine/TouchListener.h"
+
+State::~State() = default;
+
+bool State::init() { return initView(true); }
+
+bool State::initView(bool withBackground) {
+    if (!LayerBase::init()) return false;
+    if (withBackground) {
+        background = tovra::ScreenManager::getInstance()->createLayerColor(engine::Rgba(0, 0, 0, 0));
+        addChild(background);
+    }
+    flick = false;
+    return true;
+}
+
+bool State::initDialog(bool withBackground) { return initView(withBackground); }
+
+std::string State::getName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+void State::setEvent(int e, int v) {
+    event = e;
+    value = v;
+}
+
+State::StateEvent State::getEvent() const { return {event, value}; }
+
+void State::clearEvent() {
+    event = 0;
+    value = 0;
+}
+
+State::StateEvent State::popEvent() {
+    if (animating) return {};
+    const StateEvent pending{event, value};
+    clearEvent();
+    return pending;
+}
+
+void State::update(float dt) { (void)dt; }
+
+void State::AnimIn(std::function<void()> done) {
+    namespace act = engine::act;
+    animating = true;
+    lockScreen(true);
+    runAction(act::sequence({
+        act::parallel({tovra::AnimationFactory::fadeIn(background),
+                       tovra::AnimationFactory::windowIn(window)}),
+        act::call([done = std::move(done)] {
+            if (done) done();
+        }),
+        act::call([this] {
+            animating = false;
+            lockScreen(false);
+        }),
+    }));
+}
+
+void State::AnimOut(std::function<void()> done) {
+    namespace act = engine::act;
+    animating = true;
+    lockScreen(true);
+    setOperable(false);
+    // The completion (usually a pop) may remove this state; the unlock after it still runs in
+    // the same action step, while the action runner keeps the state alive.
+    runAction(act::sequence({
+        act::parallel({tovra::AnimationFactory::windowOut(window),
+                       tovra::AnimationFactory::fadeOut(background)}),
+        act::call([this] { animating = false; }),
+        act::call([done = std::move(done)] {
+            if (done) done();
+        }),
+        act::call([this] { lockScreen(false); }),
+    }));
+}
+
+void State::applyInputSwitch() {
+    State* current = StateManager::getInstance()->getCurrent();
+    eventDispatcher()->setEnabled(!(current && current->isLock()));
+}
+
+void State::ResetSwallowTouch(bool swallow) {
+    engine::EventDispatcher* dispatcher = eventDispatcher();
+    dispatcher->removeListenersForTarget(this);
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
+    listener->onMoved = [this](engine::Touch& t) { onTouchMoved(t); };
+    listener->onEnded = [this](engine::Touch& t) { onTouchEnded(t); };
+    listener->setSwallow(swallow);
+    dispatcher->addListener(listener, this);
+    applyInputSwitch();
+}
+
+void State::onEnter() {
+    LayerBase::onEnter();
+    ResetSwallowTouch(true);
+    // A second, identical swallowing listener: the first that claims a touch ends its
+    // dispatch, so the two act as one.
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
+    listener->onMoved = [this](engine::Touch& t) { onTouchMoved(t); };
+    listener->onEnded = [this](engine::Touch& t) { onTouchEnded(t); };
+    listener->setSwallow(true);
+    eventDispatcher()->addListener(listener, this);
+    applyInputSwitch();
+}
+
+void State::onExit() {
+    LayerBase::onExit();
+    eventDispatcher()->removeListenersForTarget(this);
+}
+
+bool State::onTouchBegan(engine::Touch& touch) {
+    if (touch.id() != 0) return false;
+    if (flick) {
+        touchStart = touch.location();
+        flickTracking = true;
+    }
+    return true;
+}
+
+void State::onTouchMoved(engine::Touch& touch) {
+    if (!flick) {
+        flickTracking = false;
+        return;
+    }
+    if (!flickTracking) return;
+    const engine::Vec2 now = touch.location();
+    const float dy = now.y - touchStart.y;
+    const float dx = now.x - touchStart.x;
+    int code = 0;
+    if (dy < -FLICK_DISTANCE) code = FLICK_DOWN;
+    else if (dy > FLICK_DISTANCE) code = FLICK_UP;
+    else if (dx > FLICK_DISTANCE) code = FLICK_RIGHT;
+    else if (dx < -FLICK_DISTANCE) code = FLICK_LEFT;
+    if (code == 0) return;
+    setEvent(code, 0);
+    flickTracking = false;
+    // The flick is handled in the same moment: the current state's step runs at once.
+    if (State* current = StateManager::getInstance()->getCurrent()) {
+        engine::RefPtr<State> keep(current);
+        current->update(0.f);
+    }
+}
+
+void State::onTouchEnded(engine::Touch& touch) { (void)touch; }

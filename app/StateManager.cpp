@@ -1,0 +1,130 @@
+#include "app/StateManager.h"
+
+#include "app/SceneBase.h"
+
+StateManager* StateManager::getInstance() {
+    static StateManager* instance = new StateManager();
+    return instance;
+}
+
+const char* StateManager::changeName(Change change) {
+    switch (change) {
+        case Change::Init: return "init";
+        case Change::Push: return "push";
+        case Change::Set: return "set";
+        case Change::Pop: return "pop";
+    }
+    return "?";
+}
+
+SceneBase* StateManager::getScene() const { return scene.get(); }
+
+void StateManager::setScene(SceneBase* s) { scene = s; }
+
+void StateManager::notify(Change change) {
+    if (!listener_) return;
+    // A copy: the observer may replace itself.
+    const Listener observer = listener_;
+    observer(change, getCurrent(), getDepth());
+}
+
+void StateManager::init(SceneBase* s, State* rootState, int z) {
+    scene = s;
+    if (!s) return;
+    s->stack.clear();
+    s->current = rootState;
+    s->next = rootState;
+    if (!rootState) return;
+    s->addChild(rootState, z);
+    s->current = rootState;
+    // Installs the root's listeners now; the engine enters it again with the scene.
+    rootState->onEnter();
+    s->next = s->current;
+    s->stack.clear();
+    notify(Change::Init);
+}
+
+void StateManager::update(float dt) {
+    if (skipUpdate) return;
+    State* current = getCurrent();
+    if (!current) return;
+    // The step may pop or replace the state; it stays alive until the step returns.
+    engine::RefPtr<State> keep(current);
+    current->update(dt);
+}
+
+State* StateManager::getCurrent() const {
+    SceneBase* s = scene.get();
+    return s ? s->current : nullptr;
+}
+
+int StateManager::getDepth() const {
+    SceneBase* s = scene.get();
+    return s ? static_cast<int>(s->stack.size()) : 0;
+}
+
+void StateManager::setState(State* state, State::Callback callback) {
+    setState(state, zStep * getDepth(), std::move(callback));
+}
+
+void StateManager::setState(State* state, int z, State::Callback callback) {
+    SceneBase* s = scene.get();
+    if (!s || !state) return;
+    engine::RefPtr<SceneBase> keepScene(s);
+    skipUpdate = true;
+    // The replaced state must outlive this call: the new state's onEnter still asks it
+    // whether the screen is locked.
+    engine::RefPtr<State> replaced(s->current);
+    if (s->current) s->current->removeFromParent(true);
+    s->next = state;
+    state->setCallback(std::move(callback));
+    s->addChild(state, z);
+    s->current = s->next;
+    skipUpdate = false;
+    notify(Change::Set);
+}
+
+void StateManager::pushState(State* state, State::Callback callback) {
+    pushState(state, zStep * (getDepth() + 1), std::move(callback));
+}
+
+void StateManager::pushState(State* state, int z, State::Callback callback) {
+    SceneBase* s = scene.get();
+    if (!s || !state) return;
+    engine::RefPtr<SceneBase> keepScene(s);
+    skipUpdate = true;
+    s->next = state;
+    state->setCallback(std::move(callback));
+    State* covered = s->current;
+    if (covered) s->stack.push_back(covered);
+    s->addChild(state, z);
+    if (covered) covered->onPause(state);
+    s->current = s->next;
+    skipUpdate = false;
+    notify(Change::Push);
+}
+
+void StateManager::popState() {
+    SceneBase* s = scene.get();
+    // The root is never popped; with no covered state there is nothing to return to.
+    if (!s || s->stack.empty()) return;
+    engine::RefPtr<SceneBase> keepScene(s);
+    s->next = s->stack.back();
+    s->stack.pop_back();
+
+    engine::RefPtr<State> closing(s->current);
+    State::Callback callback = closing ? closing->getCallback() : State::Callback();
+    State::StateEvent event;
+    if (callback && closing) event = closing->popEvent();
+    if (closing) closing->removeFromParent(true);
+
+    s->next->onResume();
+    s->current = s->next;
+    notify(Change::Pop);
+    if (callback) callback(event);
+}
+
+void StateManager::updateCurrentState() {
+    SceneBase* s = scene.get();
+    if (s && s->current != s->next) s->current = s->next;
+}

@@ -1,0 +1,78 @@
+// StateManager: the process-wide driver of the state stack of the current scene layer
+// (SceneBase). A state opens a child with pushState, replaces itself with setState, and a
+// child closes with popState, which resumes the state below and then hands the child's last
+// pending event to the callback given when the child was pushed.
+//
+// Order of each operation (callers rely on it):
+//   push: child's callback set; covered state appended to the stack; child added to the scene
+//         at 100 x (depth + 1) (its onEnter runs while the covered state is still current);
+//         covered state's onPause(child); child becomes current.
+//   set:  current removed with cleanup (its callback is NOT called); new state's callback set;
+//         new state added at 100 x depth; it becomes current. The replaced state stays alive
+//         until setState returns.
+//   pop:  the state below taken from the stack; the child's event taken with popEvent() if it
+//         has a callback ((0, 0) while it still animates); child removed with cleanup; the
+//         state below gets onResume() and becomes current; then the callback runs.
+//         On a stack with no covered state, pop does nothing.
+// update() is skipped while a push or set is in progress. The manager follows whichever scene
+// was created or entered last. Main thread only.
+#pragma once
+
+#include <functional>
+
+#include "app/State.h"
+#include "platform/engine/RefCounted.h"
+
+class SceneBase;
+
+class StateManager {
+public:
+    // What happened to the stack, for observers (the desktop host prints these).
+    enum class Change { Init, Push, Set, Pop };
+    // Called after each change has completed: the change, the state that is current now, and
+    // the depth now.
+    using Listener = std::function<void(Change change, State* current, int depth)>;
+
+    static StateManager* getInstance();
+
+    // Makes `scene` the driven layer and `rootState` its only state, at z-order `z`.
+    void init(SceneBase* scene, State* rootState, int z);
+    // The current state's per-frame step, unless a push or set is in progress.
+    void update(float dt);
+    State* getCurrent() const;
+    // The number of covered states.
+    int getDepth() const;
+
+    void setState(State* state, State::Callback callback);
+    void setState(State* state, int z, State::Callback callback);
+    void pushState(State* state, State::Callback callback);
+    void pushState(State* state, int z, State::Callback callback);
+    void popState();
+
+    void beginSkipUpdate() { skipUpdate = true; }
+    void endSkipUpdate() { skipUpdate = false; }
+    bool isSkipUpdate() const { return skipUpdate; }
+    // current = next, if they differ.
+    void updateCurrentState();
+
+    // The driven scene layer, or null (also once it has been destroyed).
+    SceneBase* getScene() const;
+    // Re-targets the manager (SceneBase::onEnter).
+    void setScene(SceneBase* scene);
+
+    // One observer; an empty function removes it.
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    static const char* changeName(Change change);
+
+    int getZStep() const { return zStep; }
+
+private:
+    StateManager() = default;
+    void notify(Change change);
+
+    int zStep = 100;
+    bool skipUpdate = false;
+    // Not owned; observed so that a destroyed scene is never touched.
+    engine::Weak<SceneBase> scene;
+    Listener listener_;
+};

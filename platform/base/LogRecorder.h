@@ -1,0 +1,46 @@
+// Test recorder of platform::log lines. Constructing one installs it, destroying it uninstalls
+// it (recorders nest: the newest one receives the lines, the previous one is restored after).
+// Lines are still written to stderr unless setEcho(false). Thread-safe.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+
+namespace platform::testing {
+
+class LogRecorder {
+public:
+    struct Entry {
+        Priority priority;
+        std::string tag;
+        std::string message;
+    };
+
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    std::vector<Entry> entries() const;
+    // True when some recorded message contains `text` (and has `tag`, when one is given).
+    bool contains(const std::string& text, const char* tag = nullptr) const;
+    size_t count() const;
+    void clear();
+    void setEcho(bool echo);
+
+    // Used by platform::log.
+    static LogRecorder* installed();
+    void record(Priority priority, const char* tag, const std::string& message);
+    bool echo() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+    bool echo_ = true;
+    LogRecorder* previous_ = nullptr;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,50 @@
+// Runs the actions of every node, once per frame, before the per-frame updates.
+//
+// The runner retains each target and each action while the action runs. A step walks a
+// snapshot of the running actions (each retained for the step), so:
+//   - actions added during the step first advance in the next step;
+//   - an action stopped during the step, by itself or by another, is not stepped again;
+//   - a target removed with cleanup inside its own action stays alive until the step returns.
+// Targets off stage are paused: their actions keep their place but do not advance.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionRunner {
+public:
+    ActionRunner();
+    ~ActionRunner();
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
+
+    // Registers and starts `action` on `target` (start runs here, nothing is applied).
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t numberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    // Stops every action of every target.
+    void removeAllActions();
+
+    // Frame step 4a.
+    void step(float dt);
+
+private:
+    struct TargetEntry;
+    TargetEntry* find(const Node* target) const;
+    void eraseEntryIfEmpty(TargetEntry* entry);
+
+    std::vector<TargetEntry*> m_targets;  // in order of first action
+};
+
+}  // namespace engine

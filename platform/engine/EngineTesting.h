@@ -1,0 +1,68 @@
+// Test hooks of the engine stand-in (namespace engine::testing): input injection, scene-graph
+// inspection, the release pool, and tearing the director down between tests.
+//
+// Injected touches are queued for the next frame's input phase; dispatchNow() delivers the
+// queue at once. tap, longPress and flick drive whole gestures by stepping frames with the
+// director's animation interval, and return after the touch-up has been delivered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/RefCounted.h"
+#include "platform/engine/RenderLog.h"
+#include "platform/engine/Types.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+namespace testing {
+
+// --- Input ---------------------------------------------------------------------------------
+void touchDown(int id, const Vec2& world);
+void touchMove(int id, const Vec2& world);
+void touchUp(int id, const Vec2& world);
+void touchCancel(int id);
+void dispatchNow();
+// Down, one frame, up (delivered at the next frame).
+void tap(const Vec2& world);
+// Down, frames covering `seconds`, up.
+void longPress(const Vec2& world, float seconds);
+// Down at `from`, moves over a few frames, up at from + delta.
+void flick(const Vec2& from, const Vec2& delta);
+// Cancels every touch in progress at once.
+void cancelAllTouches();
+
+// --- Frames --------------------------------------------------------------------------------
+void stepFrames(int count, float dt = 1.f / 60.f);
+
+// --- Scene graph ---------------------------------------------------------------------------
+// Anywhere under the running scene (depth-first, child order), or null.
+Node* findByTag(int tag);
+Node* findByName(const std::string& name);
+// A stable text dump of kind, tag, name, position, size, visibility, opacity and z, one line
+// per node, indented by depth. For debugging, not for golden tests.
+std::string dumpTree(const Node* node);
+// Class name of a node (demangled dynamic type, without namespaces of the engine).
+std::string kindOf(const Node* node);
+// Kinds of the nodes that draw, in draw order (visits the running scene).
+std::vector<std::string> drawOrder();
+// Nodes owning touch listeners that take part now, in touch order.
+std::vector<Node*> touchOrder();
+// Makes `scene` the running scene at once (exits the present one, enters this one).
+void setRunningScene(Scene* scene);
+
+// --- Lifetime ------------------------------------------------------------------------------
+// (liveObjectCount and drainReleasePool are declared in RefCounted.h.)
+// Tears the director down (see Director::destroyInstance) and re-enables defaults.
+void resetDirector();
+inline void reset() { resetDirector(); }
+
+// Messages passed to engine::assertLog since the last reset.
+const std::vector<std::string>& assertLogEntries();
+void clearAssertLog();
+
+}  // namespace testing
+}  // namespace engine

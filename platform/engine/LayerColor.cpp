@@ -1,0 +1,53 @@
+#include "platform/engine/LayerColor.h"
+
+#include "platform/engine/Director.h"
+#include "platform/engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+template <class Init>
+LayerColor* make(LayerColor* layer, Init init) {
+    if (!init(layer)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->releaseLater();
+    return layer;
+}
+}  // namespace
+
+LayerColor* LayerColor::create() {
+    return make(new LayerColor, [](LayerColor* l) { return l->init(); });
+}
+
+LayerColor* LayerColor::create(const Rgba& colour) {
+    return make(new LayerColor, [&](LayerColor* l) { return l->initWithColor(colour); });
+}
+
+LayerColor* LayerColor::create(const Rgba& colour, float width, float height) {
+    return make(new LayerColor, [&](LayerColor* l) { return l->initWithColor(colour, width, height); });
+}
+
+LayerColor::LayerColor() = default;
+
+bool LayerColor::init() { return initWithColor(Rgba(0, 0, 0, 0)); }
+
+bool LayerColor::initWithColor(const Rgba& colour) {
+    const Size visible = Director::instance()->visibleSize();
+    return initWithColor(colour, visible.width, visible.height);
+}
+
+bool LayerColor::initWithColor(const Rgba& colour, float width, float height) {
+    if (!Layer::init()) return false;
+    setContentSize(Size(width, height));
+    setColor(colour.rgb());
+    setOpacity(colour.a);
+    return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& transform, uint32_t) {
+    renderer.queueDraw(this, transform, getGlobalZOrder());
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "platform/files/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/files/Files.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDefaultFileName = "UserDefault.tsv";
+
+std::string escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string unescape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            const char n = text[++i];
+            if (n == 't') {
+                out.push_back('\t');
+            } else if (n == 'n') {
+                out.push_back('\n');
+            } else if (n == '\\') {
+                out.push_back('\\');
+            } else {  // not one of ours: keep both characters as they are
+                out.push_back(c);
+                out.push_back(n);
+            }
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::mutex& pathMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& configuredPath() {
+    static std::string p;
+    return p;
+}
+
+}  // namespace
+
+Settings& Settings::instance() {
+    static Settings settings;
+    return settings;
+}
+
+void Settings::destroyInstance() {
+    Settings& s = instance();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex_);
+    s.loaded_ = false;
+    s.entries_.clear();
+}
+
+void Settings::setFilePath(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(pathMutex());
+        configuredPath() = path;
+    }
+    destroyInstance();
+}
+
+std::string Settings::filePath() {
+    std::lock_guard<std::mutex> lock(pathMutex());
+    if (!configuredPath().empty()) return configuredPath();
+    return Files::instance().writablePath() + kDefaultFileName;
+}
+
+void Settings::ensureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    entries_.clear();
+    path_ = filePath();
+    FILE* f = std::fopen(path_.c_str(), "rb");
+    if (!f) return;
+    std::string content;
+    char buf[8192];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
+    std::fclose(f);
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        const std::string line = content.substr(start, end - start);
+        start = end + 1;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        entries_[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
+    }
+}
+
+bool Settings::save() {
+    std::string content;
+    for (const auto& [key, value] : entries_) {
+        content += escape(key);
+        content.push_back('\t');
+        content += escape(value);
+        content.push_back('\n');
+    }
+    const std::string dir = directoryOf(path_);
+    Files::instance().createDirectory(dir);
+    const std::string tmp = path_ + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& defaultValue) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? defaultValue : it->second;
+}
+
+bool Settings::hasKey(const std::string& key) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    return entries_.count(key) != 0;
+}
+
+bool Settings::setString(const std::string& key, const std::string& value) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    entries_[key] = value;
+    return save();
+}
+
+bool Settings::removeKey(const std::string& key) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    if (entries_.erase(key) == 0) return true;
+    return save();
+}
+
+std::vector<std::string> Settings::keys() { return keysWithPrefix(""); }
+
+std::vector<std::string> Settings::keysWithPrefix(const std::string& prefix) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    std::vector<std::string> out;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+        out.push_back(it->first);
+    }
+    return out;
+}
+
+bool Settings::removeKeysWithPrefix(const std::string& prefix) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    bool removed = false;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end();) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+        it = entries_.erase(it);
+        removed = true;
+    }
+    return removed ? save() : true;
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+// tovra_host: plays the Android process's part on a desktop. It starts a JVM whose class path
+// holds the Java stand-ins, lets the stand-in activity load the core library (so the core's
+// exported natives resolve by their JNI names), calls the core's start-up hook with the JNI
+// environment and the activity, launches the application on a virtual display of the chosen
+// device size and runs the frame loop at 60 frames a second of virtual time, printing scene
+// changes and a summary on exit.
+//
+// Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
+// not be started, 3 when the core offers no start-up hook or its application failed to launch.
+#include <dlfcn.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/dispatch/Dispatch.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/View.h"
+#include "platform/host/EmbeddedJvm.h"
+#include "platform/host/Host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStartHook = "tovra_app_start";
+// Optional core export describing the state stack (top last) as one line of text; printed
+// whenever it changes. Until the core offers it, state-stack changes are not shown.
+constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
+using DescribeFn = const char* (*)();
+
+std::atomic<bool> g_stop{false};
+void onSignal(int) { g_stop = true; }
+
+struct Args {
+    int width = 1080;
+    int height = 1920;
+    long frames = 600;  // 0 = until interrupted (paced in real time)
+    std::string buildDir;
+    std::string dataDir;
+    std::string config;
+};
+
+void usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: tovra_host [options]\n"
+                 "  --device WxH      device surface in pixels (default 1080x1920)\n"
+                 "  --frames N        frames to run at 1/60 s of virtual time (default 600;\n"
+                 "                    0 runs in real time until interrupted)\n"
+                 "  --build-dir DIR   build directory holding the stand-ins jar and the core\n"
+                 "                    library (default: the build this host comes from)\n"
+                 "  --data-dir DIR    the app's data folder, kept after exit (default: a\n"
+                 "                    temporary folder, removed on exit)\n"
+                 "  --config FILE     key=value answers of the stand-in activity\n"
+                 "  --help            this text\n");
+}
+
+bool parseSize(const char* text, int& w, int& h) {
+    char x = 0;
+    char tail = 0;
+    return std::sscanf(text, "%d%c%d%c", &w, &x, &h, &tail) == 3 && (x == 'x' || x == 'X') &&
+           w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+// 0 = go on, 1 = bad arguments, -1 = help shown.
+int parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tovra_host: %s needs a value\n", opt.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (opt == "--help" || opt == "-h") {
+            usage(stdout);
+            return -1;
+        } else if (opt == "--device") {
+            if (!value(v)) return 1;
+            if (!parseSize(v, a.width, a.height)) {
+                std::fprintf(stderr, "tovra_host: bad device size '%s' (expected WxH)\n", v);
+                return 1;
+            }
+        } else if (opt == "--frames") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (!*v || *end || n < 0) {
+                std::fprintf(stderr, "tovra_host: bad frame count '%s'\n", v);
+                return 1;
+            }
+            a.frames = n;
+        } else if (opt == "--build-dir") {
+            if (!value(v)) return 1;
+            a.buildDir = v;
+        } else if (opt == "--data-dir") {
+            if (!value(v)) return 1;
+            a.dataDir = v;
+        } else if (opt == "--config") {
+            if (!value(v)) return 1;
+            a.config = v;
+        } else {
+            std::fprintf(stderr, "tovra_host: unknown option '%s'\n", opt.c_str());
+            usage(stderr);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::string sceneName(engine::Scene* scene) {
+    return scene ? engine::testing::kindOf(scene) : std::string("(none)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (int rc = parse(argc, argv, args)) return rc < 0 ? 0 : rc;
+    dispatch::bindMainThread();
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    platform::testing::HostOptions options;
+    options.jvm = true;
+    options.frameWidth = args.width;
+    options.frameHeight = args.height;
+    options.startHookSymbol = kStartHook;
+    options.activityConfigFile = args.config;
+    if (!args.buildDir.empty()) {
+        const fs::path build = fs::absolute(args.buildDir);
+        options.classPath = (build / "platform/java/tovra-standins.jar").string();
+        options.coreLibrary = (build / "libtovra_core.so").string();
+        for (const auto& p : {options.classPath, options.coreLibrary}) {
+            if (!fs::exists(p)) {
+                std::fprintf(stderr, "tovra_host: %s is missing; build it first\n", p.c_str());
+                return 2;
+            }
+        }
+    } else {
+        options.coreLibrary = platform::EmbeddedJvm::defaultCoreLibrary();
+    }
+    if (!args.dataDir.empty()) {
+        options.sandboxRoot = fs::absolute(args.dataDir).string();
+        options.keepSandbox = true;
+    }
+
+    std::printf("tovra_host: device %dx%d, %ld frames\n", args.width, args.height, args.frames);
+    std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
+    std::fflush(stdout);
+
+    int status = 0;
+    {
+        platform::Host host(options);
+        const auto wallStart = std::chrono::steady_clock::now();
+        if (!host.boot()) {
+            std::fprintf(stderr, "tovra_host: start-up failed: %s\n", host.lastError().c_str());
+            if (!host.activity()) {
+                status = 2;
+            } else {
+                if (!host.startHook())
+                    std::fprintf(stderr, "tovra_host: the core library exports no '%s'\n", kStartHook);
+                status = 3;
+            }
+        }
+
+        // The state-stack hook, when the core exports one.
+        DescribeFn describeStack = nullptr;
+        if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+            describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
+            dlclose(core);
+        }
+
+        if (status == 0) {
+            engine::Director* director = host.director();
+            if (engine::View* view = director->view()) {
+                const auto design = view->designResolution();
+                std::printf("tovra_host: launched; design resolution %.0fx%.0f\n", design.width,
+                            design.height);
+            }
+            engine::Scene* lastScene = nullptr;
+            std::string lastSceneName = "(none)";
+            std::string lastStack;
+            long sceneChanges = 0;
+            long stackChanges = 0;
+            long frame = 0;
+            const double dt = 1.0 / 60.0;
+            auto next = std::chrono::steady_clock::now();
+            auto report = [&](long f) {
+                engine::Scene* scene = director->runningScene();
+                if (scene != lastScene) {
+                    lastScene = scene;
+                    lastSceneName = sceneName(scene);
+                    ++sceneChanges;
+                    std::printf("[frame %ld] scene: %s\n", f, lastSceneName.c_str());
+                }
+                if (describeStack) {
+                    const char* text = describeStack();
+                    std::string stack = text ? text : "";
+                    if (stack != lastStack) {
+                        lastStack = stack;
+                        ++stackChanges;
+                        std::printf("[frame %ld] states: %s\n", f, stack.c_str());
+                    }
+                }
+            };
+            report(0);
+            while (!g_stop && (args.frames == 0 || frame < args.frames)) {
+                host.stepFrame(dt);
+                ++frame;
+                report(frame);
+                if (args.frames == 0) {
+                    next += std::chrono::microseconds(16667);
+                    std::this_thread::sleep_until(next);
+                }
+            }
+            dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            const auto mainQueue = dispatch::testing::counters(dispatch::main());
+            std::printf("tovra_host: summary\n");
+            std::printf("  frames run       %ld (%.2f s virtual, %.2f s wall)%s\n", frame,
+                        director->frameTime(), wall, g_stop ? ", interrupted" : "");
+            std::printf("  device           %dx%d\n", args.width, args.height);
+            if (engine::View* view = director->view()) {
+                std::printf("  design size      %.0fx%.0f\n", view->designResolution().width,
+                            view->designResolution().height);
+            }
+            std::printf("  scene changes    %ld, last scene %s\n", sceneChanges, lastSceneName.c_str());
+            if (describeStack)
+                std::printf("  state changes    %ld, last stack %s\n", stackChanges, lastStack.c_str());
+            else
+                std::printf("  state changes    (the core offers no state-stack hook yet)\n");
+            std::printf("  main-queue tasks %llu run\n", static_cast<unsigned long long>(mainQueue.run));
+            std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
+                        options.keepSandbox ? "" : " (removed on exit)");
+        }
+        std::fflush(stdout);
+    }
+    dispatch::testing::shutdown();
+    return status;
+}

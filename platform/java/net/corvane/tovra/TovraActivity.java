@@ -1,0 +1,183 @@
+package net.corvane.tovra;
+
+import java.io.BufferedReader;
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.HashMap;
+import java.util.Map;
+
+import platform.testing.NativeSettings;
+import platform.testing.TestControl;
+
+/**
+ * Desktop stand-in of the game activity. The native core calls its static methods through JNI.
+ *
+ * One instance is current at a time: the host creates it with a data folder and an optional
+ * config file of "key=value" lines ('#' starts a comment). The activity makes the folder's
+ * "asset-data" and "json" directories (unless the config names others) and answers from, in
+ * this order: an answer scripted through TestControl under "TovraActivity.<method>", the
+ * config file, a default. Every call is recorded in TestControl.
+ *
+ * Loading the class loads the core library named by the system property "tovra.core.library",
+ * as an app's activity loads its native library, so the core's exported natives resolve.
+ */
+public class TovraActivity {
+    public static final String CORE_LIBRARY_PROPERTY = "tovra.core.library";
+    private static final String CLS = "TovraActivity";
+
+    static {
+        String lib = System.getProperty(CORE_LIBRARY_PROPERTY);
+        if (lib != null && !lib.isEmpty()) {
+            try {
+                System.load(lib);
+            } catch (UnsatisfiedLinkError e) {
+                System.err.println("TovraActivity: cannot load " + lib + ": " + e.getMessage());
+            }
+        }
+    }
+
+    private static volatile TovraActivity current;
+
+    private final String dataDirectory;
+    private final Map<String, String> config = new HashMap<>();
+    private final String assetDataDirectory;
+    private final String jsonDirectory;
+
+    /**
+     * Prepares the data folder and becomes the current activity.
+     * @param dataDirectory root of the app's private data (created when missing)
+     * @param configPath a "key=value" file, or null/"" for the defaults only
+     */
+    public TovraActivity(String dataDirectory, String configPath) throws IOException {
+        this.dataDirectory = stripSlash(dataDirectory);
+        if (configPath != null && !configPath.isEmpty() && new File(configPath).isFile()) {
+            readConfig(Paths.get(configPath));
+        }
+        assetDataDirectory = stripSlash(config.getOrDefault("assetDataDirectory",
+                this.dataDirectory + "/asset-data"));
+        jsonDirectory = stripSlash(config.getOrDefault("jsonDirectory", this.dataDirectory + "/json"));
+        Files.createDirectories(Paths.get(assetDataDirectory));
+        Files.createDirectories(Paths.get(jsonDirectory));
+        current = this;
+    }
+
+    public static TovraActivity getCurrent() {
+        return current;
+    }
+
+    public String getDataDirectory() {
+        return dataDirectory;
+    }
+
+    /** A config value, or null. */
+    public String configValue(String key) {
+        return config.get(key);
+    }
+
+    private void readConfig(Path path) throws IOException {
+        try (BufferedReader r = Files.newBufferedReader(path, StandardCharsets.UTF_8)) {
+            String line;
+            while ((line = r.readLine()) != null) {
+                String t = line.trim();
+                if (t.isEmpty() || t.startsWith("#")) continue;
+                int eq = t.indexOf('=');
+                if (eq <= 0) continue;
+                config.put(t.substring(0, eq).trim(), t.substring(eq + 1).trim());
+            }
+        }
+    }
+
+    private static String stripSlash(String dir) {
+        if (dir == null) return "";
+        String d = dir;
+        while (d.length() > 1 && d.endsWith("/")) d = d.substring(0, d.length() - 1);
+        return d;
+    }
+
+    /** Scripted answer, then config, then the default. */
+    private static String text(String method, String configKey, String fallback) {
+        String key = CLS + "." + method;
+        if (TestControl.hasAnswer(key)) return TestControl.answer(key);
+        TovraActivity a = current;
+        if (a != null) {
+            String v = a.config.get(configKey);
+            if (v != null) return v;
+        }
+        return fallback;
+    }
+
+    // ---- request header values ----
+
+    public static String getAppVersionName() {
+        TestControl.record(CLS, "getAppVersionName");
+        return text("getAppVersionName", "appVersionName", "1.0.0");
+    }
+
+    public static String getAppVersionCode() {
+        TestControl.record(CLS, "getAppVersionCode");
+        return text("getAppVersionCode", "appVersionCode", "1");
+    }
+
+    public static String getOsVersion() {
+        TestControl.record(CLS, "getOsVersion");
+        return text("getOsVersion", "osVersion", "13");
+    }
+
+    public static String getUserAgent() {
+        TestControl.record(CLS, "getUserAgent");
+        return text("getUserAgent", "userAgent", "Dalvik/2.1.0 (Linux; U; Android 13; TovraDesktopHost)");
+    }
+
+    public static String getSignature() {
+        TestControl.record(CLS, "getSignature");
+        return text("getSignature", "signature", "");
+    }
+
+    // ---- storage ----
+
+    public static String getTovraAssetDataDirectory() {
+        TestControl.record(CLS, "getTovraAssetDataDirectory");
+        TovraActivity a = current;
+        return text("getTovraAssetDataDirectory", "assetDataDirectory",
+                a != null ? a.assetDataDirectory : "");
+    }
+
+    public static String getTovraJsonDirectory() {
+        TestControl.record(CLS, "getTovraJsonDirectory");
+        TovraActivity a = current;
+        return text("getTovraJsonDirectory", "jsonDirectory", a != null ? a.jsonDirectory : "");
+    }
+
+    /** Free bytes of the asset-data folder's file system; a scripted "no value" gives null. */
+    public static Long getAvailableSize() {
+        TestControl.record(CLS, "getAvailableSize");
+        TovraActivity a = current;
+        String v = text("getAvailableSize", "availableSize", null);
+        if (v == null) {
+            if (TestControl.hasAnswer(CLS + ".getAvailableSize")) return null;
+            return a != null ? new File(a.assetDataDirectory).getUsableSpace() : 0L;
+        }
+        try {
+            return Long.valueOf(v.trim());
+        } catch (NumberFormatException e) {
+            return null;
+        }
+    }
+
+    // ---- settings store ----
+
+    public static void resetUserDefault(String prefix) {
+        TestControl.record(CLS, "resetUserDefault", prefix);
+        NativeSettings.removeKeysWithPrefix(prefix == null ? "" : prefix);
+    }
+
+    public static String[] keysUserDefault(String prefix) {
+        TestControl.record(CLS, "keysUserDefault", prefix);
+        String[] keys = NativeSettings.keysWithPrefix(prefix == null ? "" : prefix);
+        return keys != null ? keys : new String[0];
+    }
+}

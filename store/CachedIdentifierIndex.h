@@ -1,0 +1,43 @@
+// CachedIdentifierIndex: the document store's record of which identifiers it put into the
+// caches, as an ordered multiset of (type, identifier) pairs: ordered by type, and within a
+// type by insertion, with duplicates allowed. Beside each type's ordered list a hash map finds
+// an identifier's pairs in O(1), so adding, testing and removing a pair never scans the list.
+// Not thread-safe: the store's lock guards it.
+#pragma once
+
+#include <deque>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tovra {
+
+class CachedIdentifierIndex {
+public:
+    // Appends a pair after any equal ones.
+    void add(const std::string& type, const std::string& identifier);
+    // Appends only when the type has no equal pair; true when it was added.
+    bool addIfAbsent(const std::string& type, const std::string& identifier);
+    // Erases the first equal pair of the type; false when there is none.
+    bool removeOne(const std::string& type, const std::string& identifier);
+    bool contains(const std::string& type, const std::string& identifier) const;
+    // The type's identifiers in insertion order, duplicates included.
+    std::vector<std::string> identifiers(const std::string& type) const;
+    bool hasType(const std::string& type) const;
+    // Types that have pairs, in type order.
+    std::vector<std::string> types() const;
+    void eraseType(const std::string& type);
+    void clear();
+    size_t size() const;
+
+private:
+    struct TypeList {
+        std::list<std::string> order;
+        std::unordered_map<std::string, std::deque<std::list<std::string>::iterator>> positions;
+    };
+    std::map<std::string, TypeList> types_;
+};
+
+}  // namespace tovra

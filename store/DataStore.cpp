@@ -1,0 +1,542 @@
+#include "store/DataStore.h"
+
+#include <limits>
+#include <unordered_set>
+
+#include "platform/dispatch/Dispatch.h"
+#include "store/SharedJson.h"
+
+namespace tovra {
+
+namespace {
+
+bool isContainer(const DataStore::Json& record) {
+    return record && (json_is_object(record.get()) || json_is_array(record.get()));
+}
+
+int32_t clampBudget(long size) {
+    if (size > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (size < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(size);
+}
+
+}  // namespace
+
+DataStore::DataStore() = default;
+
+DataStore::~DataStore() { clearAllCache(); }
+
+// ---------------------------------------------------------------------------------------------
+// Registration and loading
+// ---------------------------------------------------------------------------------------------
+
+void DataStore::registerCreator(const std::string& type, std::shared_ptr<DAOCreator> creator) {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    creators_[type] = std::move(creator);
+}
+
+std::vector<std::string> DataStore::getRegisteredType() const {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    std::vector<std::string> types;
+    for (const auto& [type, creator] : creators_) types.push_back(type);
+    return types;
+}
+
+void DataStore::init(long cacheSize, bool dropTables) {
+    initialized_ = false;
+    std::vector<std::pair<std::string, std::shared_ptr<DAOCreator>>> creators;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        creators.assign(creators_.begin(), creators_.end());
+    }
+    for (const auto& [type, creator] : creators) {
+        auto cache = std::make_shared<JsonCache>(clampBudget(cacheSize));
+        cache->setEntryRemovedCallback([this, type = type](bool evicted, const std::string& key, Json, Json) {
+            if (!evicted) return;
+            std::lock_guard<std::recursive_mutex> lock(lock_);
+            index_.removeOne(type, key);
+        });
+        std::shared_ptr<JsonCache> previous;
+        {
+            std::lock_guard<std::recursive_mutex> lock(lock_);
+            previous = std::exchange(caches_[type], cache);
+        }
+        previous.reset();  // its evictions leave the index through its own callback
+        if (dropTables && creator) {
+            if (auto table = creator->getDAOInstance()) table->deleteAll();
+        }
+    }
+    reloadDataToCache();
+    initialized_ = true;
+}
+
+void DataStore::reloadDataToCache() {
+    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> work;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        for (const auto& [type, creator] : creators_) {
+            auto table = creator ? creator->getDAOInstance() : nullptr;
+            tables_[type] = table;
+            work.emplace_back(type, table);
+        }
+    }
+    // No lock is held while waiting: the tasks take it to add index pairs.
+    dispatch::Group group;
+    for (const auto& [type, table] : work) {
+        group.async(dispatch::global(dispatch::Priority::Default),
+                    [this, type = type, table = table] { loadDataToCache(type, table); });
+    }
+    group.wait();
+}
+
+void DataStore::loadDataToCache(const std::string& type, std::shared_ptr<DatabaseDAO> table) {
+    if (!table) return;
+    auto cache = cacheFor(type);
+    if (!cache) return;
+    const Json all = table->findAll();
+    if (!all || !json_is_object(all.get())) return;
+    const char* key;
+    json_t* value;
+    json_object_foreach(all.get(), key, value) {
+        if (!value) break;
+        const Json record = retainJson(value);
+        grow(*cache, key, record);
+        cache->put(key, record);
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        index_.add(type, key);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------------------------
+
+std::shared_ptr<DatabaseDAO> DataStore::tableFor(const std::string& type) const {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    const auto it = tables_.find(type);
+    return it == tables_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<JsonCache> DataStore::cacheFor(const std::string& type) const {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    const auto it = caches_.find(type);
+    return it == caches_.end() ? nullptr : it->second;
+}
+
+void DataStore::grow(JsonCache& cache, const std::string& identifier, const Json& record) {
+    cache.growToFit(cache.sizeOf(identifier, record));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing one record
+// ---------------------------------------------------------------------------------------------
+
+bool DataStore::insert(const std::string& type, const std::string& identifier, Json record) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache || !isContainer(record)) return false;
+    cache->put(identifier, record);
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    index_.add(type, identifier);
+    return table->insert(identifier, record);
+}
+
+bool DataStore::update(const std::string& type, const std::string& identifier, Json record) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache || !isContainer(record)) return false;
+    if (!cache->getByKey(identifier)) return false;
+    if (cache->compare(identifier, record.get()) == 0) return true;
+    cache->put(identifier, record);
+    return table->update(identifier, record);
+}
+
+bool DataStore::insertOrUpdate(const std::string& type, const std::string& identifier, Json record) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache) return false;
+    if (cache->compare(identifier, record.get()) == 0) return true;
+    if (!findByIdentifier(type, identifier)) return insert(type, identifier, record);
+    return update(type, identifier, record);
+}
+
+bool DataStore::insertAndResize(const std::string& type, const std::string& identifier, Json record) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return false;
+    grow(*cache, identifier, record);
+    return insert(type, identifier, record);
+}
+
+bool DataStore::updateAndResize(const std::string& type, const std::string& identifier, Json record) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return false;
+    grow(*cache, identifier, record);
+    return update(type, identifier, record);
+}
+
+bool DataStore::insertOrUpdateAndResize(const std::string& type, const std::string& identifier, Json record) {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return false;
+    grow(*cache, identifier, record);
+    return insertOrUpdate(type, identifier, record);
+}
+
+bool DataStore::putAndResizeOnCache(const std::string& type, const std::string& identifier, Json record) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return false;
+    grow(*cache, identifier, record);
+    cache->put(identifier, record);
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    index_.addIfAbsent(type, identifier);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing an object of records
+// ---------------------------------------------------------------------------------------------
+
+bool DataStore::insertObjectAsRow(const std::string& type, Json object) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache || !object || !json_is_object(object.get())) return false;
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    const char* key;
+    json_t* value;
+    json_object_foreach(object.get(), key, value) {
+        if (!value) break;
+        const Json record = retainJson(value);
+        if (!isContainer(record)) return false;
+        cache->put(key, record);
+        index_.add(type, key);
+    }
+    return table->insertObjectAsRow(object);
+}
+
+bool DataStore::insertObjectAsRowAndResize(const std::string& type, Json object) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache || !object || !json_is_object(object.get())) return false;
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    const char* key;
+    json_t* value;
+    json_object_foreach(object.get(), key, value) {
+        if (!value) break;
+        const Json record = retainJson(value);
+        grow(*cache, key, record);
+        cache->put(key, record);
+        index_.add(type, key);
+    }
+    return table->insertObjectAsRow(object);
+}
+
+bool DataStore::putObjectAsRowAndResizeOnCache(const std::string& type, Json object) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache || !object || !json_is_object(object.get())) return false;
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    const char* key;
+    json_t* value;
+    json_object_foreach(object.get(), key, value) {
+        if (!value) break;
+        const Json record = retainJson(value);
+        grow(*cache, key, record);
+        cache->put(key, record);
+        index_.addIfAbsent(type, key);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deleting
+// ---------------------------------------------------------------------------------------------
+
+bool DataStore::deleteByIdentifier(const std::string& type, const std::string& identifier) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache) return false;
+    cache->remove(identifier);
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    index_.removeOne(type, identifier);
+    return table->deleteByIdentifier(identifier);
+}
+
+bool DataStore::deleteByType(const std::string& type) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache) return false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        for (const auto& identifier : index_.identifiers(type)) cache->remove(identifier);
+        index_.eraseType(type);
+    }
+    return table->deleteAll();
+}
+
+void DataStore::clearAllCache() {
+    std::vector<std::shared_ptr<JsonCache>> caches;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        for (const auto& [type, cache] : caches_) caches.push_back(cache);
+    }
+    for (const auto& cache : caches) cache->trimToSize(-1);
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    index_.clear();
+}
+
+void DataStore::reset() {
+    clearAllCache();
+    std::vector<std::shared_ptr<DatabaseDAO>> tables;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        for (const auto& [type, table] : tables_) tables.push_back(table);
+    }
+    for (const auto& table : tables) {
+        if (table) table->deleteAll();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------------------------
+
+DataStore::Json DataStore::findByIdentifier(const std::string& type, const std::string& identifier) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache) return nullptr;
+    Json cached = cache->get(identifier);
+    if (cached && !json_is_null(cached.get())) return cached;
+    Json record = table->findByIdentifier(identifier);
+    if (record) {
+        grow(*cache, identifier, record);
+        cache->put(identifier, record);
+    }
+    return record;
+}
+
+DataStore::Json DataStore::findByIdentifierFromCache(const std::string& type, const std::string& identifier) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return nullptr;
+    Json cached = cache->get(identifier);
+    if (cached && !json_is_null(cached.get())) return cached;
+    return nullptr;
+}
+
+DataStore::Json DataStore::findByIdentifierFromDB(const std::string& type, const std::string& identifier) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache) return nullptr;
+    cache->get(identifier);  // a use, as a read through the cache would be
+    return table->findByIdentifier(identifier);
+}
+
+void DataStore::collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result) {
+    auto table = tableFor(type);
+    auto cache = cacheFor(type);
+    if (!table || !cache) return;
+    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
+    for (const auto& identifier : index_.identifiers(type)) {
+        if (listed.insert(identifier).second) identifiers.push_back(identifier);
+    }
+    for (const auto& identifier : identifiers) {
+        Json record = cache->get(identifier);
+        if (!record) {
+            record = table->findByIdentifier(identifier);
+            if (record) cache->put(identifier, record);  // no growing: this may evict
+        }
+        if (record) json_object_set(result, identifier.c_str(), record.get());
+    }
+}
+
+DataStore::Json DataStore::findByType(const std::string& type) {
+    auto table = tableFor(type);
+    if (!table || !cacheFor(type)) return nullptr;
+    std::vector<std::string> identifiers;
+    if (!table->getAllIdentifier(identifiers)) return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    if (identifiers.empty() && !index_.hasType(type)) return nullptr;
+    json_t* result = json_object();
+    collectRecords(type, std::move(identifiers), result);
+    return adoptJson(result);
+}
+
+DataStore::Json DataStore::findByTypeFromCache(const std::string& type) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    if (!index_.hasType(type)) return nullptr;
+    json_t* result = json_object();
+    for (const auto& identifier : index_.identifiers(type)) {
+        const Json record = cache->get(identifier);
+        if (isContainer(record)) json_object_set(result, identifier.c_str(), record.get());
+    }
+    return adoptJson(result);
+}
+
+DataStore::Json DataStore::findByTypeFromDB(const std::string& type) {
+    auto table = tableFor(type);
+    if (!table) return nullptr;
+    return table->findAll();
+}
+
+std::vector<std::string> DataStore::findIdentifiersByType(const std::string& type) {
+    std::vector<std::string> identifiers;
+    auto table = tableFor(type);
+    if (!table) return identifiers;
+    table->getAllIdentifier(identifiers);
+    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    for (const auto& identifier : index_.identifiers(type)) {
+        if (listed.insert(identifier).second) identifiers.push_back(identifier);
+    }
+    return identifiers;
+}
+
+DataStore::Json DataStore::findAll() {
+    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tables;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        tables.assign(tables_.begin(), tables_.end());
+    }
+    if (tables.empty()) return nullptr;
+    json_t* result = json_object();
+    for (const auto& [type, table] : tables) {
+        if (!table) continue;
+        std::vector<std::string> identifiers;
+        if (!table->getAllIdentifier(identifiers)) continue;
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        collectRecords(type, std::move(identifiers), result);
+    }
+    return adoptJson(result);
+}
+
+DataStore::Json DataStore::findAllFromCache() {
+    std::vector<std::shared_ptr<JsonCache>> caches;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        if (tables_.empty()) return nullptr;
+        for (const auto& [type, cache] : caches_) caches.push_back(cache);
+    }
+    json_t* result = json_object();
+    for (const auto& cache : caches) {
+        const Json all = cache->getAllKeyValue();
+        json_object_update(result, all.get());
+    }
+    return adoptJson(result);
+}
+
+DataStore::Json DataStore::findAllFromDB() {
+    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tables;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        tables.assign(tables_.begin(), tables_.end());
+    }
+    if (tables.empty()) return nullptr;
+    json_t* result = json_object();
+    for (const auto& [type, table] : tables) {
+        std::vector<std::string> identifiers;
+        if (!table || !table->getAllIdentifier(identifiers)) {
+            json_decref(result);
+            return nullptr;
+        }
+        for (const auto& identifier : identifiers) {
+            if (const Json record = table->findByIdentifier(identifier)) {
+                json_object_set(result, identifier.c_str(), record.get());
+            }
+        }
+    }
+    return adoptJson(result);
+}
+
+DataStore::Json DataStore::findByTypeAndRange(const std::string& type, int offset, int count) {
+    auto table = tableFor(type);
+    if (!table) return nullptr;
+    return table->findByRange(offset, count);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bulk copies
+// ---------------------------------------------------------------------------------------------
+
+bool DataStore::dumpCacheToDatabase() {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    for (const auto& type : index_.types()) {
+        auto table = tableFor(type);
+        auto cache = cacheFor(type);
+        for (const auto& identifier : index_.identifiers(type)) {
+            const Json record = cache ? cache->get(identifier) : nullptr;
+            if (!table || !table->insertOrUpdate(identifier, record)) return false;
+        }
+    }
+    return true;
+}
+
+bool DataStore::syncCacheToDatabase() {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    for (const auto& type : index_.types()) {
+        auto table = tableFor(type);
+        if (!table || !table->deleteAll()) {
+            dumpCacheToDatabase();
+            return false;
+        }
+    }
+    return dumpCacheToDatabase();
+}
+
+bool DataStore::syncDatabaseToCache() {
+    std::vector<std::shared_ptr<JsonCache>> caches;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        for (const auto& [type, cache] : caches_) caches.push_back(cache);
+    }
+    for (const auto& cache : caches) cache->trimToSize(-1);
+    reloadDataToCache();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counts, budgets, flags
+// ---------------------------------------------------------------------------------------------
+
+bool DataStore::isInitialized() const { return initialized_; }
+
+int DataStore::getNumberOfIdentifier(const std::string& type) {
+    const Json records = findByType(type);
+    return records ? static_cast<int>(json_object_size(records.get())) : 0;
+}
+
+int DataStore::getNumberOfIdentifier() {
+    const Json records = findAll();
+    return records ? static_cast<int>(json_object_size(records.get())) : 0;
+}
+
+bool DataStore::getUpdating() const { return updating_; }
+
+void DataStore::setUpdating(bool updating) { updating_ = updating; }
+
+std::string DataStore::getDatabasePathForType(const std::string& type) const {
+    std::shared_ptr<DAOCreator> creator;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        const auto it = creators_.find(type);
+        if (it == creators_.end() || !it->second) return "";
+        creator = it->second;
+    }
+    auto table = creator->getDAOInstance();
+    return table ? table->getDatabasePath() : "";
+}
+
+int32_t DataStore::getCachedSize(const std::string& type) const {
+    auto cache = cacheFor(type);
+    return cache ? cache->getSize() : 0;
+}
+
+int32_t DataStore::getMaxCacheSize(const std::string& type) const {
+    auto cache = cacheFor(type);
+    return cache ? cache->getMaxSize() : 0;
+}
+
+void DataStore::resizeCache(const std::string& type, int32_t size) {
+    if (auto cache = cacheFor(type)) cache->resize(size);
+}
+
+}  // namespace tovra

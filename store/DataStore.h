@@ -1,0 +1,102 @@
+// DataStore: JSON records addressed by (type, identifier). Each registered type has its own
+// record table (its own database file) and its own size-bounded cache. Writes go to the cache
+// and through to the table; reads are served from the cache and fall back to the table. init()
+// loads every table into its cache in parallel, one task per type on the global queue, and
+// waits for all of them; loading grows budgets instead of evicting, so afterwards every record
+// is cached.
+//
+// The store's recursive lock guards the cached-identifier index and the maps of types; each
+// cache has its own lock. A record and its index pair are not changed atomically together (see
+// the individual operations). Until init() has run, types have no table and every operation
+// answers false or null. Callers: the main thread, the request queue, the loading tasks.
+#pragma once
+
+#include <jansson.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "store/CachedIdentifierIndex.h"
+#include "store/DAOCreator.h"
+#include "store/DatabaseDAO.h"
+#include "store/JsonCache.h"
+
+namespace tovra {
+
+class DataStore {
+public:
+    using Json = std::shared_ptr<json_t>;
+
+    DataStore();
+    virtual ~DataStore();
+    DataStore(const DataStore&) = delete;
+    DataStore& operator=(const DataStore&) = delete;
+
+    virtual void init(long cacheSize, bool dropTables);
+    virtual bool insert(const std::string& type, const std::string& identifier, Json record);
+    virtual bool insertObjectAsRow(const std::string& type, Json object);
+    virtual bool insertOrUpdate(const std::string& type, const std::string& identifier, Json record);
+    virtual bool update(const std::string& type, const std::string& identifier, Json record);
+    virtual bool deleteByIdentifier(const std::string& type, const std::string& identifier);
+    virtual bool deleteByType(const std::string& type);
+    virtual Json findByIdentifier(const std::string& type, const std::string& identifier);
+    virtual Json findByType(const std::string& type);
+    virtual Json findByTypeFromCache(const std::string& type);
+    virtual Json findByTypeFromDB(const std::string& type);
+    virtual std::vector<std::string> findIdentifiersByType(const std::string& type);
+    virtual Json findAll();
+    virtual Json findAllFromCache();
+    virtual Json findAllFromDB();
+    // Friend-list tables only; other tables throw std::logic_error("not implemented exception").
+    virtual Json findByTypeAndRange(const std::string& type, int offset, int count);
+    virtual void clearAllCache();
+    virtual Json findByIdentifierFromCache(const std::string& type, const std::string& identifier);
+    virtual Json findByIdentifierFromDB(const std::string& type, const std::string& identifier);
+    virtual bool insertAndResize(const std::string& type, const std::string& identifier, Json record);
+    virtual bool updateAndResize(const std::string& type, const std::string& identifier, Json record);
+    virtual bool insertOrUpdateAndResize(const std::string& type, const std::string& identifier, Json record);
+    virtual bool insertObjectAsRowAndResize(const std::string& type, Json object);
+    virtual bool putAndResizeOnCache(const std::string& type, const std::string& identifier, Json record);
+    virtual bool putObjectAsRowAndResizeOnCache(const std::string& type, Json object);
+    virtual bool dumpCacheToDatabase();
+    virtual bool syncCacheToDatabase();
+    virtual bool syncDatabaseToCache();
+    virtual void reset();
+    virtual bool isInitialized() const;
+    virtual int getNumberOfIdentifier(const std::string& type);
+    virtual int getNumberOfIdentifier();
+    virtual bool getUpdating() const;
+    virtual void setUpdating(bool updating);
+
+    void registerCreator(const std::string& type, std::shared_ptr<DAOCreator> creator);
+    std::vector<std::string> getRegisteredType() const;
+    void reloadDataToCache();
+    void loadDataToCache(const std::string& type, std::shared_ptr<DatabaseDAO> table);
+    std::string getDatabasePathForType(const std::string& type) const;
+    int32_t getCachedSize(const std::string& type) const;
+    int32_t getMaxCacheSize(const std::string& type) const;
+    void resizeCache(const std::string& type, int32_t size);
+
+private:
+    std::shared_ptr<DatabaseDAO> tableFor(const std::string& type) const;
+    std::shared_ptr<JsonCache> cacheFor(const std::string& type) const;
+    // Grows the type's budget so that the record fits without an eviction.
+    void grow(JsonCache& cache, const std::string& identifier, const Json& record);
+    // The records of the listed identifiers plus the index's identifiers of the type not in
+    // the list, set into `result`. Under the store lock.
+    void collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result);
+
+    mutable std::recursive_mutex lock_;
+    std::map<std::string, std::shared_ptr<DAOCreator>> creators_;
+    std::map<std::string, std::shared_ptr<DatabaseDAO>> tables_;
+    std::map<std::string, std::shared_ptr<JsonCache>> caches_;
+    CachedIdentifierIndex index_;
+    std::atomic<bool> initialized_{false};
+    std::atomic<bool> updating_{false};
+};
+
+}  // namespace tovra

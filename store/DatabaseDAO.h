@@ -1,0 +1,84 @@
+// DatabaseDAO: the record table of one record type, in a SQLite database file of its own
+// (<JSON directory>/<table>_database). One row per record: an identifier and the record's
+// compact JSON text, enciphered, as a BLOB. Identifiers are not unique (inserting one twice
+// leaves two rows; reads see the later one). The table name is always one of the fixed type
+// names the stores register; every caller value is bound as a parameter.
+//
+// Every operation is its own transaction, as if the file were opened and closed around it; the
+// connection and its prepared statements are kept between calls, behind a mutex, and reopened
+// when the file is replaced. Failures answer false or null and are not logged.
+#pragma once
+
+#include <jansson.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "store/SqliteConnection.h"
+
+namespace tovra {
+
+class DatabaseDAO {
+public:
+    static const std::string KEY_IDENTIFIER;
+    static const std::string KEY_JSON_VALUE;
+
+    explicit DatabaseDAO(const std::string& tableName);
+    // Places the file in the numbered subdirectory n of the JSON directory.
+    DatabaseDAO(const std::string& tableName, int number);
+    virtual ~DatabaseDAO();
+    DatabaseDAO(const DatabaseDAO&) = delete;
+    DatabaseDAO& operator=(const DatabaseDAO&) = delete;
+
+    virtual std::string getTableName() const;
+    virtual bool createTable();
+    // One row per member of a JSON object, in one transaction.
+    virtual bool insertObjectAsRow(std::shared_ptr<json_t> object);
+    virtual bool insert(const std::string& identifier, std::shared_ptr<json_t> record);
+    // update when a JSON object is stored under the identifier, else insert.
+    virtual bool insertOrUpdate(const std::string& identifier, std::shared_ptr<json_t> record);
+    // Replaces the value of every row of the identifier; true also when none matched.
+    virtual bool update(const std::string& identifier, std::shared_ptr<json_t> record);
+    virtual bool deleteByIdentifier(const std::string& identifier);
+    // Drops the table and creates it again (row numbering restarts).
+    virtual bool deleteAll();
+    // The record of the identifier's last row; null when absent or undecodable.
+    virtual std::shared_ptr<json_t> findByIdentifier(const std::string& identifier);
+    // Every record keyed by identifier (later rows win, undecodable ones are left out); null
+    // when the table cannot be read or holds a row of the wrong column types.
+    virtual std::shared_ptr<json_t> findAll();
+    // Friend lists only: throws std::logic_error("not implemented exception") here.
+    virtual std::shared_ptr<json_t> findByRange(int offset, int count);
+    // Appends every identifier in row order, duplicates included.
+    virtual bool getAllIdentifier(std::vector<std::string>& identifiers);
+
+    std::string getDatabasePath() const;
+    // The record's compact JSON text, enciphered; "" when it cannot be serialised or enciphered.
+    std::string getEncryptedString(json_t* record) const;
+    // The record of an enciphered value, parsed strictly; null when it does not decode.
+    std::shared_ptr<json_t> getDecryptedString(const std::string& bytes) const;
+
+protected:
+    // Serialises one operation's use of the connection.
+    std::unique_lock<std::mutex> lockConnection() { return std::unique_lock<std::mutex>(mutex_); }
+    SqliteConnection& connection() { return connection_; }
+    // BEGIN / COMMIT / ROLLBACK on the kept connection.
+    bool begin();
+    bool commit();
+    void rollback();
+    // Steps a statement to completion; false on an error (the connection is then dropped
+    // unless the error was a constraint).
+    bool stepToDone(sqlite3_stmt* stmt);
+    void noteFailure(int code);
+
+    const std::string tableName_;
+    const std::string databasePath_;
+
+private:
+    std::mutex mutex_;
+    SqliteConnection connection_;
+};
+
+}  // namespace tovra

@@ -1,0 +1,181 @@
+#include "store/LocalStorageAndroid.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "platform/files/Files.h"
+#include "platform/jni_host/JniHost.h"
+
+namespace tovra {
+
+namespace {
+
+constexpr const char* kActivityClass = "net/corvane/tovra/TovraActivity";
+constexpr size_t kCopyChunk = 1024;
+constexpr const char* kPackagedPrefix = "preload/";
+
+struct StorageValues {
+    std::mutex mutex;
+    std::string assetDataDirectory;
+    std::string jsonDirectory;
+    platform::PackageAssets* assetManager = nullptr;
+};
+
+StorageValues& values() {
+    static StorageValues v;
+    return v;
+}
+
+// Calls a static ()String method of the activity; false when it cannot be found.
+bool askActivity(const char* method, std::string& out) {
+    jni_host::MethodInfo info;
+    if (!jni_host::staticMethod(info, kActivityClass, method, "()Ljava/lang/String;")) return false;
+    jni_host::LocalRef<jclass> cls(info.env, info.classID);
+    jni_host::LocalRef<jstring> str(
+        info.env, static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID)));
+    jni_host::clearException(info.env, method);
+    out = jni_host::toString(info.env, str.get());
+    return true;
+}
+
+std::string withSlash(const std::string& dir) {
+    if (dir.empty() || dir.back() == '/') return dir;
+    return dir + "/";
+}
+
+}  // namespace
+
+void LocalStorageAndroid::setupLocalStorage() {
+    std::string asset, json;
+    const bool haveAsset = askActivity("getTovraAssetDataDirectory", asset);
+    const bool haveJson = askActivity("getTovraJsonDirectory", json);
+    std::lock_guard<std::mutex> lock(values().mutex);
+    if (haveAsset) values().assetDataDirectory = asset;
+    if (haveJson) values().jsonDirectory = json;
+}
+
+void LocalStorageAndroid::setAssetManager(platform::PackageAssets* assetManager) {
+    if (!assetManager) return;
+    std::lock_guard<std::mutex> lock(values().mutex);
+    values().assetManager = assetManager;
+}
+
+void LocalStorageAndroid::setDirectories(const std::string& assetDataDirectory,
+                                         const std::string& jsonDirectory) {
+    std::lock_guard<std::mutex> lock(values().mutex);
+    values().assetDataDirectory = assetDataDirectory;
+    values().jsonDirectory = jsonDirectory;
+}
+
+std::string LocalStorageAndroid::getAssetFilePath(const std::string& name) {
+    std::lock_guard<std::mutex> lock(values().mutex);
+    return name.empty() ? values().assetDataDirectory : values().assetDataDirectory + "/" + name;
+}
+
+void LocalStorageAndroid::disableBackup(const std::string& /*path*/) {
+    // Files in the app's private storage are excluded from backups by the manifest on Android.
+}
+
+std::string LocalStorageAndroid::getJsonFilePath(const std::string& name) {
+    std::lock_guard<std::mutex> lock(values().mutex);
+    return name.empty() ? values().jsonDirectory : values().jsonDirectory + "/" + name;
+}
+
+bool LocalStorageAndroid::copyResource(const std::string& sourceDir, const std::string& name,
+                                       const std::string& destinationDir) {
+    const std::string destination = withSlash(destinationDir) + name;
+    const std::string source = withSlash(sourceDir) + name;
+    const auto slash = destination.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !createDirectory(destination.substr(0, slash))) {
+        return false;
+    }
+    platform::PackageAssets* assets = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(values().mutex);
+        assets = values().assetManager;
+    }
+    if (!assets) return false;
+    auto asset = assets->open(source);
+    if (!asset) return false;
+    FILE* out = std::fopen(destination.c_str(), "w");
+    if (!out) return false;
+    char chunk[kCopyChunk];
+    bool ok = true;
+    for (;;) {
+        const int64_t n = asset->read(chunk, sizeof chunk);
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        if (std::fwrite(chunk, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+            ok = false;
+            break;
+        }
+    }
+    // A copy that could not be written completely is a failure, not a success.
+    if (std::fclose(out) != 0) ok = false;
+    return ok;
+}
+
+unsigned char* LocalStorageAndroid::getResourcesFileData(const std::string& path, const char* mode,
+                                                         ssize_t* size) {
+    if (size) *size = 0;
+    if (path.rfind(kPackagedPrefix, 0) == 0) {
+        platform::PackageAssets* assets = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(values().mutex);
+            assets = values().assetManager;
+        }
+        if (!assets) return nullptr;
+        auto asset = assets->open(path);
+        if (!asset) return nullptr;
+        const auto length = static_cast<size_t>(asset->length());
+        auto* buffer = static_cast<unsigned char*>(std::malloc(length + 1));
+        if (!buffer) return nullptr;
+        size_t total = 0;
+        while (total < length) {
+            const int64_t n = asset->read(buffer + total, length - total);
+            if (n <= 0) break;
+            total += static_cast<size_t>(n);
+        }
+        buffer[total] = 0;
+        if (size) *size = static_cast<ssize_t>(total);
+        return buffer;
+    }
+    const std::string full = engine::Files::instance().fullPath(path);
+    if (full.empty()) return nullptr;
+    FILE* f = std::fopen(full.c_str(), mode ? mode : "rb");
+    if (!f) return nullptr;
+    unsigned char* buffer = nullptr;
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    if (length >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length) + 1));
+    }
+    if (!buffer) {
+        std::fclose(f);
+        return nullptr;
+    }
+    const size_t got = std::fread(buffer, 1, static_cast<size_t>(length), f);
+    std::fclose(f);
+    buffer[got] = 0;
+    if (size) *size = static_cast<ssize_t>(got);
+    return buffer;
+}
+
+int64_t LocalStorageAndroid::getAvailableSize() {
+    jni_host::MethodInfo info;
+    if (!jni_host::staticMethod(info, kActivityClass, "getAvailableSize", "()Ljava/lang/Long;")) return 0;
+    JNIEnv* env = info.env;
+    jni_host::LocalRef<jclass> cls(env, info.classID);
+    jni_host::LocalRef<jobject> boxed(env, env->CallStaticObjectMethod(info.classID, info.methodID));
+    jni_host::clearException(env, "getAvailableSize");
+    if (!boxed) return 0;
+    jni_host::MethodInfo longValue;
+    if (!jni_host::method(longValue, "java/lang/Long", "longValue", "()J")) return 0;
+    jni_host::LocalRef<jclass> longClass(env, longValue.classID);
+    const jlong value = env->CallLongMethod(boxed.get(), longValue.methodID);
+    jni_host::clearException(env, "longValue");
+    return static_cast<int64_t>(value);
+}
+
+}  // namespace tovra

@@ -1,0 +1,33 @@
+// LocalStorageAndroid: the one LocalStorage implementation. It asks the game activity for its
+// directories through JNI and reads packaged files through the asset manager handle.
+//
+// Directories: setupLocalStorage() asks the activity ("getTovraAssetDataDirectory",
+// "getTovraJsonDirectory"); a method that cannot be found (as with no Java VM) leaves its
+// directory unchanged. Hosts without a VM, and tests, hand the directories over with
+// setDirectories() instead, before anything uses storage. Both are start-up operations: the
+// values must not change once readers exist.
+#pragma once
+
+#include "platform/files/PackageAssets.h"
+#include "store/LocalStorage.h"
+
+namespace tovra {
+
+class LocalStorageAndroid : public LocalStorage {
+public:
+    static void setupLocalStorage();
+    // Stores a non-null handle; null leaves the stored one unchanged.
+    static void setAssetManager(platform::PackageAssets* assetManager);
+    // The values the activity would report, for hosts without a VM and for tests.
+    static void setDirectories(const std::string& assetDataDirectory, const std::string& jsonDirectory);
+
+    std::string getAssetFilePath(const std::string& name) override;
+    void disableBackup(const std::string& path) override;
+    std::string getJsonFilePath(const std::string& name) override;
+    bool copyResource(const std::string& sourceDir, const std::string& name,
+                      const std::string& destinationDir) override;
+    unsigned char* getResourcesFileData(const std::string& path, const char* mode, ssize_t* size) override;
+    int64_t getAvailableSize() override;
+};
+
+}  // namespace tovra

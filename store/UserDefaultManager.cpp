@@ -1,0 +1,90 @@
+#include "store/UserDefaultManager.h"
+
+#include <sstream>
+
+#include "platform/files/Base64.h"
+#include "platform/files/Settings.h"
+#include "store/CipherSettings.h"
+#include "store/LocalStorage.h"
+#include "store/UserDefaultUtil.h"
+
+namespace tovra {
+
+namespace {
+
+// The leading decimal integer of a text, read as stream extraction does (leading blanks
+// skipped); 0 when there is none.
+int leadingInt(const std::string& text) {
+    std::istringstream in(text);
+    int value = 0;
+    if (!(in >> value)) return 0;
+    return value;
+}
+
+}  // namespace
+
+const std::string UserDefaultManager::KEY_PREFIX = "__tovra_user_default__::";
+
+UserDefaultManager* UserDefaultManager::getInstance() {
+    static UserDefaultManager instance;
+    return &instance;
+}
+
+std::string UserDefaultManager::getEncryptedEncodedString(const std::string& text) const {
+    return engine::base64Encode(LocalStorage::getEncryptedString(text));
+}
+
+std::string UserDefaultManager::getEncryptedEncodedStringWithPrefix(const std::string& key) const {
+    return KEY_PREFIX + getEncryptedEncodedString(key);
+}
+
+std::string UserDefaultManager::getDecryptedDecodedString(const std::string& stored) const {
+    const auto bytes = engine::base64Decode(stored);
+    if (!bytes) return "";
+    return LocalStorage::getDecryptedString(*bytes);
+}
+
+void UserDefaultManager::setValue(const std::string& key, const std::string& text) {
+    // Without the cipher every key name would collapse into KEY_PREFIX alone.
+    if (!CipherSettings::isConfigured()) return;
+    engine::Settings::instance().setString(getEncryptedEncodedStringWithPrefix(key),
+                                           getEncryptedEncodedString(text));
+}
+
+std::string UserDefaultManager::getValue(const std::string& key, const std::string& defaultText) const {
+    if (!CipherSettings::isConfigured()) return defaultText;
+    const std::string storedDefault = getEncryptedEncodedString(defaultText);
+    const std::string stored =
+        engine::Settings::instance().getString(getEncryptedEncodedStringWithPrefix(key), storedDefault);
+    return getDecryptedDecodedString(stored);
+}
+
+void UserDefaultManager::setIntegerForKey(const std::string& key, int value) {
+    setValue(key, std::to_string(value));
+}
+
+void UserDefaultManager::setBoolForKey(const std::string& key, bool value) { setValue(key, value ? "1" : "0"); }
+
+void UserDefaultManager::setStringForKey(const std::string& key, const std::string& value) {
+    setValue(key, value);
+}
+
+int UserDefaultManager::getIntegerForKey(const std::string& key, int defaultValue) const {
+    return leadingInt(getValue(key, std::to_string(defaultValue)));
+}
+
+bool UserDefaultManager::getBoolForKey(const std::string& key, bool defaultValue) const {
+    return leadingInt(getValue(key, defaultValue ? "1" : "0")) == 1;
+}
+
+std::string UserDefaultManager::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    return getValue(key, defaultValue);
+}
+
+void UserDefaultManager::reset() {
+    LocalStorage::removeFile(engine::Settings::filePath());
+    UserDefaultUtil::reset(KEY_PREFIX);
+    engine::Settings::destroyInstance();
+}
+
+}  // namespace tovra

@@ -1,0 +1,47 @@
+// UserDefaultManager: the small persistent key-value store of the game (flags, counters, list
+// choices, the state of a run that must survive the process being killed). It sits on the
+// engine's settings file and enciphers both the key name and the value:
+//   stored key   = KEY_PREFIX + Base64(cipher(key name))
+//   stored value = Base64(cipher(value text))
+// The cipher restarts from the same vector for every text, so a key name always maps to the
+// same stored key. Values are texts: integers in decimal, bools "1"/"0"; the type is not stored,
+// so a reader uses the writer's typed operation. Writes go through at once. Thread-safe through
+// the engine store's lock. With no cipher configured, writes are dropped and reads give the
+// default, so nothing is ever stored in the clear.
+#pragma once
+
+#include <string>
+
+namespace tovra {
+
+class UserDefaultManager {
+public:
+    static const std::string KEY_PREFIX;
+
+    static UserDefaultManager* getInstance();
+
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    // The stored value, or the default when the key is absent. A stored value that does not
+    // decode reads as "" (so 0 and false), not as the default.
+    int getIntegerForKey(const std::string& key, int defaultValue) const;
+    bool getBoolForKey(const std::string& key, bool defaultValue) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
+
+    // Deletes every entry: the settings file, the activity's keys under KEY_PREFIX, and the
+    // engine's loaded copy.
+    void reset();
+
+    std::string getEncryptedEncodedString(const std::string& text) const;
+    std::string getEncryptedEncodedStringWithPrefix(const std::string& key) const;
+    std::string getDecryptedDecodedString(const std::string& stored) const;
+
+private:
+    UserDefaultManager() = default;
+    void setValue(const std::string& key, const std::string& text);
+    std::string getValue(const std::string& key, const std::string& defaultText) const;
+};
+
+}  // namespace tovra

@@ -1,0 +1,201 @@
+// The stand-in activity on the embedded JVM, booted by the host: data folder, header values,
+// free space, the settings store, recorded calls, and the core's exported names.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/files/Settings.h"
+#include "platform/host/EmbeddedJvm.h"
+#include "platform/host/Host.h"
+#include "platform/jni_host/JniHost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kActivity = "net.corvane.tovra.TovraActivity";
+constexpr const char* kControl = "platform.testing.TestControl";
+
+struct HookCall {
+    bool env = false;
+    bool activity = false;
+    bool activityIsTheActivity = false;
+};
+HookCall g_hook;
+
+class NullApp : public engine::Application {};
+NullApp* g_app = nullptr;
+
+void hook(JNIEnv* env, jobject activity) {
+    g_hook.env = env != nullptr;
+    g_hook.activity = activity != nullptr;
+    if (env && activity) {
+        jni_host::LocalRef<jclass> cls(env, jni_host::findClass(env, kActivity));
+        g_hook.activityIsTheActivity = cls && env->IsInstanceOf(activity, cls.get());
+    }
+    if (!g_app) g_app = new NullApp();
+}
+
+std::string staticString(const char* method) {
+    return jni_host::callStaticString(kActivity, method, "()Ljava/lang/String;");
+}
+
+// getAvailableSize as the core reads it: a java.lang.Long, then longValue; 0 for no object.
+int64_t availableSize(bool* gotObject = nullptr) {
+    jni_host::MethodInfo info;
+    if (!jni_host::staticMethod(info, kActivity, "getAvailableSize", "()Ljava/lang/Long;")) return -1;
+    jni_host::LocalRef<jclass> cls(info.env, info.classID);
+    jni_host::LocalRef<jobject> boxed(info.env, info.env->CallStaticObjectMethod(cls.get(), info.methodID));
+    if (gotObject) *gotObject = bool(boxed);
+    if (!boxed) return 0;
+    jni_host::MethodInfo value;
+    if (!jni_host::method(value, "java.lang.Long", "longValue", "()J")) return -1;
+    jni_host::LocalRef<jclass> longCls(value.env, value.classID);
+    return value.env->CallLongMethod(boxed.get(), value.methodID);
+}
+
+std::vector<std::string> keysUserDefault(const std::string& prefix) {
+    std::vector<std::string> out;
+    jni_host::MethodInfo info;
+    if (!jni_host::staticMethod(info, kActivity, "keysUserDefault", "(Ljava/lang/String;)[Ljava/lang/String;"))
+        return out;
+    JNIEnv* e = info.env;
+    jni_host::LocalRef<jclass> cls(e, info.classID);
+    jni_host::LocalRef<jstring> p(e, jni_host::newString(e, prefix));
+    jni_host::LocalRef<jobjectArray> arr(e, static_cast<jobjectArray>(e->CallStaticObjectMethod(cls.get(), info.methodID, p.get())));
+    if (!arr) return out;
+    for (jsize i = 0; i < e->GetArrayLength(arr.get()); ++i) {
+        jni_host::LocalRef<jstring> s(e, static_cast<jstring>(e->GetObjectArrayElement(arr.get(), i)));
+        if (s) out.push_back(jni_host::toString(e, s.get()));
+    }
+    return out;
+}
+
+void setAnswer(const std::string& key, const char* value) {
+    JNIEnv* e = jni_host::env();
+    jni_host::LocalRef<jstring> k(e, jni_host::newString(e, key));
+    jni_host::LocalRef<jstring> v(e, value ? jni_host::newString(e, value) : nullptr);
+    jni_host::callStaticVoid(kControl, "setAnswer", "(Ljava/lang/String;Ljava/lang/String;)V", k.get(), v.get());
+}
+
+class ActivityTest : public ::testing::Test {
+protected:
+    static platform::testing::HostOptions jvmOptions() {
+        platform::testing::HostOptions o;
+        o.jvm = true;
+        o.startHook = &hook;
+        return o;
+    }
+    static void TearDownTestSuite() {
+        delete g_app;
+        g_app = nullptr;
+    }
+};
+
+TEST_F(ActivityTest, HookGetsTheEnvironmentAndTheActivityAndDirectoriesExist) {
+    g_hook = {};
+    platform::Host host(jvmOptions());
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    EXPECT_TRUE(g_hook.env);
+    EXPECT_TRUE(g_hook.activity);
+    EXPECT_TRUE(g_hook.activityIsTheActivity);
+
+    EXPECT_EQ(staticString("getTovraAssetDataDirectory"), host.assetDataDir());
+    EXPECT_EQ(staticString("getTovraJsonDirectory"), host.jsonDir());
+    EXPECT_TRUE(fs::is_directory(host.assetDataDir()));
+    EXPECT_TRUE(fs::is_directory(host.jsonDir()));
+    // Free space defaults to the real file system's.
+    EXPECT_GT(availableSize(), 0);
+}
+
+TEST_F(ActivityTest, HeaderValuesComeFromScriptThenConfigThenDefaults) {
+    auto options = jvmOptions();
+    options.activityConfig = {{"appVersionName", "2.3.4"}, {"userAgent", "UA/1"}};
+    const fs::path cfg = fs::temp_directory_path() / ("tovra-activity-" + std::to_string(::getpid()) + ".cfg");
+    {
+        std::FILE* f = std::fopen(cfg.c_str(), "w");
+        std::fputs("# comment\nosVersion = 14\nappVersionName=9.9\nnot a pair\n", f);
+        std::fclose(f);
+    }
+    options.activityConfigFile = cfg.string();
+    platform::Host host(options);
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    fs::remove(cfg);
+
+    EXPECT_EQ(staticString("getAppVersionName"), "2.3.4");  // the options win over the file
+    EXPECT_EQ(staticString("getOsVersion"), "14");
+    EXPECT_EQ(staticString("getUserAgent"), "UA/1");
+    EXPECT_EQ(staticString("getAppVersionCode"), "1");      // default
+    EXPECT_EQ(staticString("getSignature"), "");
+    setAnswer("TovraActivity.getAppVersionCode", "77");
+    EXPECT_EQ(staticString("getAppVersionCode"), "77");
+    setAnswer("TovraActivity.getUserAgent", nullptr);  // scripted "no value": a null string
+    EXPECT_EQ(staticString("getUserAgent"), "");
+}
+
+TEST_F(ActivityTest, AvailableSizeFollowsTheHost) {
+    auto options = jvmOptions();
+    options.availableBytes = (int64_t(1) << 32) + 5;
+    platform::Host host(options);
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    EXPECT_EQ(availableSize(), (int64_t(1) << 32) + 5);
+    host.setAvailableBytes(1024);
+    EXPECT_EQ(availableSize(), 1024);
+    bool gotObject = true;
+    setAnswer("TovraActivity.getAvailableSize", nullptr);
+    EXPECT_EQ(availableSize(&gotObject), 0);
+    EXPECT_FALSE(gotObject);
+}
+
+TEST_F(ActivityTest, SettingsResetAndKeysActOnTheEngineStore) {
+    platform::Host host(jvmOptions());
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    auto& settings = engine::Settings::instance();
+    for (const char* k : {"user.a", "user.b", "other", "user"}) settings.setString(k, "1");
+
+    EXPECT_EQ(keysUserDefault("user."), (std::vector<std::string>{"user.a", "user.b"}));
+    EXPECT_EQ(keysUserDefault("").size(), 4u);
+    EXPECT_TRUE(keysUserDefault("nothing").empty());
+
+    JNIEnv* e = jni_host::env();
+    jni_host::LocalRef<jstring> prefix(e, jni_host::newString(e, "user."));
+    jni_host::callStaticVoid(kActivity, "resetUserDefault", "(Ljava/lang/String;)V", prefix.get());
+    EXPECT_EQ(settings.keys(), (std::vector<std::string>{"other", "user"}));
+    // Written through: a fresh read of the file agrees.
+    engine::Settings::destroyInstance();
+    EXPECT_EQ(engine::Settings::instance().keys(), (std::vector<std::string>{"other", "user"}));
+
+    // Each call is recorded with its arguments as JSON.
+    EXPECT_EQ(jni_host::callStaticInt(kControl, "countOf", "(Ljava/lang/String;Ljava/lang/String;)I",
+                                      jni_host::LocalRef<jstring>(e, jni_host::newString(e, "TovraActivity")).get(),
+                                      jni_host::LocalRef<jstring>(e, jni_host::newString(e, "keysUserDefault")).get()),
+              3);
+    const int n = jni_host::callStaticInt(kControl, "callCount", "()I");
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(jni_host::callStaticString(kControl, "callMethod", "(I)Ljava/lang/String;", jint(n - 1)),
+              "resetUserDefault");
+    EXPECT_EQ(jni_host::callStaticString(kControl, "callArgs", "(I)Ljava/lang/String;", jint(n - 1)), "[\"user.\"]");
+}
+
+TEST_F(ActivityTest, TheCoreLibraryExportsItsNames) {
+    platform::Host host(jvmOptions());
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    const std::string lib = platform::EmbeddedJvm::defaultCoreLibrary();
+    void* core = dlopen(lib.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(core, nullptr) << "the activity loads " << lib;
+    // Extended as the core gains exports.
+    const char* names[] = {
+        "tovra_app_start",
+        "Java_platform_testing_NativeSettings_keysWithPrefix",
+        "Java_platform_testing_NativeSettings_removeKeysWithPrefix",
+    };
+    for (const char* name : names) EXPECT_NE(dlsym(core, name), nullptr) << name;
+    dlclose(core);
+}
+
+}  // namespace

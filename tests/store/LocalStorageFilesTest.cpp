@@ -1,0 +1,147 @@
+// Paths, directories, packaged files and zip entries of the local storage service.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files/Files.h"
+#include "platform/files/PackageAssets.h"
+#include "store/LocalStorageAndroid.h"
+#include "tests/platform/files/ZipWriter.h"
+#include "tests/store/StoreFixture.h"
+
+using tovra::LocalStorage;
+using namespace tovra::testing;
+
+namespace {
+
+class LocalStorageFiles : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        package_ = root_ + "/package";
+        std::filesystem::create_directories(package_ + "/preload");
+        engine::Files::instance().setPackageRoot(package_);
+        tovra::LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
+    }
+    void TearDown() override {
+        engine::Files::instance().setPackageRoot("");
+        engine::Files::instance().setSearchPaths({});
+        StoreFixture::TearDown();
+    }
+    static void writeFile(const std::string& path, const std::string& content) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    static std::string readFile(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    std::string package_;
+};
+
+}  // namespace
+
+TEST_F(LocalStorageFiles, DirectoryPaths) {
+    auto* storage = LocalStorage::getInstance();
+    EXPECT_EQ(storage->getJsonFilePath(""), jsonDir_);
+    EXPECT_EQ(storage->getJsonFilePath("user_items_database"), jsonDir_ + "/user_items_database");
+    EXPECT_EQ(storage->getAssetFilePath(""), assetDir_);
+    EXPECT_EQ(storage->getAssetFilePath("files/a.png"), assetDir_ + "/files/a.png");
+    // Without a VM the activity cannot be asked: the directories stay as they were, and so
+    // does the free-space answer (0).
+    tovra::LocalStorageAndroid::setupLocalStorage();
+    EXPECT_EQ(storage->getJsonFilePath(""), jsonDir_);
+    EXPECT_EQ(storage->getAvailableSize(), 0);
+}
+
+TEST_F(LocalStorageFiles, CreateAndRemoveDirectories) {
+    EXPECT_TRUE(LocalStorage::createDirectory(root_ + "/a/b/c"));
+    EXPECT_TRUE(std::filesystem::is_directory(root_ + "/a/b/c"));
+    writeFile(root_ + "/a/plain", "x");
+    EXPECT_TRUE(LocalStorage::createDirectory(root_ + "/a/plain"));  // exists, not checked to be a dir
+
+    writeFile(root_ + "/a/b/c/f1", "1");
+    writeFile(root_ + "/a/b/f2", "2");
+    std::filesystem::create_directories(root_ + "/outside");
+    writeFile(root_ + "/outside/keep", "k");
+    std::filesystem::create_directory_symlink(root_ + "/outside", root_ + "/a/b/link");
+    std::vector<std::string> names;
+    ASSERT_TRUE(LocalStorage::lookupFileInDirectory(root_ + "/a/b", names));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"c", "f2", "link"}));
+
+    EXPECT_EQ(LocalStorage::removeDirectory(root_ + "/a"), 0);
+    EXPECT_FALSE(LocalStorage::exists(root_ + "/a"));
+    EXPECT_TRUE(LocalStorage::exists(root_ + "/outside/keep"));  // the link was not followed
+    EXPECT_EQ(LocalStorage::removeDirectory(root_ + "/a"), -1);
+    EXPECT_FALSE(LocalStorage::lookupFileInDirectory(root_ + "/a", names));
+
+    LocalStorage::removeFile(root_ + "/outside/keep");
+    EXPECT_FALSE(LocalStorage::exists(root_ + "/outside/keep"));
+    LocalStorage::removeFile("");  // no effect, no crash
+}
+
+TEST_F(LocalStorageFiles, CopyResourceWithOrWithoutTrailingSlash) {
+    std::string big(5000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    writeFile(package_ + "/preload/assets_current.json", big);
+    auto* storage = LocalStorage::getInstance();
+    ASSERT_TRUE(storage->copyResource("preload", "assets_current.json", assetDir_ + "/x"));
+    EXPECT_EQ(readFile(assetDir_ + "/x/assets_current.json"), big);
+    std::filesystem::remove(assetDir_ + "/x/assets_current.json");
+    ASSERT_TRUE(storage->copyResource("preload/", "assets_current.json", assetDir_ + "/x/"));
+    EXPECT_EQ(readFile(assetDir_ + "/x/assets_current.json"), big);
+    EXPECT_FALSE(storage->copyResource("preload", "missing.json", assetDir_));
+}
+
+TEST_F(LocalStorageFiles, PackagedPathsReadThePackageEvenWhenALocalCopyExists) {
+    writeFile(package_ + "/preload/a.txt", "packaged");
+    writeFile(root_ + "/search/preload/a.txt", "downloaded");
+    writeFile(root_ + "/search/b.txt", "local");
+    engine::Files::instance().setSearchPaths({root_ + "/search"});
+    auto* storage = LocalStorage::getInstance();
+    ssize_t size = -1;
+    unsigned char* data = storage->getResourcesFileData("preload/a.txt", "r", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 8);
+    EXPECT_STREQ(reinterpret_cast<char*>(data), "packaged");
+    std::free(data);
+    data = storage->getResourcesFileData("b.txt", "rb", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), static_cast<size_t>(size)), "local");
+    std::free(data);
+    EXPECT_EQ(storage->getResourcesFileData("preload/none.txt", "r", &size), nullptr);
+    EXPECT_EQ(size, 0);
+}
+
+TEST_F(LocalStorageFiles, ZipEntriesAndTheirFailures) {
+    const std::string text = std::string(3000, 'z') + "end";
+    engine::testing::ZipWriter zip;
+    zip.add("dir/Deflated.txt", text, true);
+    zip.add("stored.bin", "abc", false);
+    zip.add("short.txt", "only this", true, 64);  // the directory promises more than there is
+    const std::string archive = root_ + "/a.zip";
+    zip.write(archive);
+
+    ssize_t size = -1;
+    unsigned char* data = LocalStorage::getFileDataFromZip(archive, "dir/Deflated.txt", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, static_cast<ssize_t>(text.size()));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data)), text);  // zero byte after the data
+    std::free(data);
+    data = LocalStorage::getFileDataFromZip(archive, "stored.bin", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 3);
+    std::free(data);
+
+    // A short read gives no buffer at all, not one with an uninitialised tail.
+    EXPECT_EQ(LocalStorage::getFileDataFromZip(archive, "short.txt", &size), nullptr);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(LocalStorage::getFileDataFromZip(archive, "dir/deflated.txt", &size), nullptr);  // case
+    EXPECT_EQ(LocalStorage::getFileDataFromZip(archive, nullptr, &size), nullptr);
+    EXPECT_EQ(LocalStorage::getFileDataFromZip("", "stored.bin", &size), nullptr);
+    EXPECT_EQ(LocalStorage::getFileDataFromZip(root_ + "/none.zip", "stored.bin", &size), nullptr);
+}
