@@ -1,9 +1,10 @@
 #include "app/GameApplication.h"
 
+#include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/State.h"
 #include "app/StateManager.h"
-#include "app/SceneBase.h"
+#include "app/TitleScene.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
@@ -20,7 +21,9 @@ bool GameApplication::onLaunch() {
     // Sound: tovra::BGM::init(), then tovra::SE::init() (which loads the default sound bank)
     // belong here, in that order, once the music and sound-effect facades exist.
 
-    // The first scene: tovra::TitleScene::createScene() joins here with the title scene.
+    if (engine::Scene* title = tovra::TitleScene::createScene()) {
+        director->runWithScene(title);
+    }
 
     director->scheduler()->scheduleUpdate(this, 0, false);
     return true;

@@ -88,6 +88,11 @@ void ScreenButton::handleLongPress() {
 }
 
 void ScreenButton::post(int code, int value) {
+    // Code 0 means "no event" everywhere; posting it would only erase a pending event (the
+    // screen lock's blocker is such a button and must post nothing).
+    if (code == 0) {
+        return;
+    }
     if (getGlobal()) {
         EventManager::getInstance()->setEvent(code, 0);
         return;

@@ -1,6 +1,7 @@
 // ScreenButton: an invisible rectangular button, for tap-anywhere and long-press areas and for
 // the screen lock's blocker. No artwork, sound or press animation; it only sets the pair on the
 // current state (no update(0)), or posts (code, 0) to the global mailbox when global.
+// A button whose code is 0 posts nothing (its callbacks still run).
 // Easily missed: by default its touch rectangle is `rect` itself, taken as world coordinates,
 // whatever the button's position; with setIsColliderFromParentPos(true) it is the rect's size
 // placed at the button's own position.

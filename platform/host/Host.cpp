@@ -61,6 +61,8 @@ Host::~Host() {
         engine::Settings::destroyInstance();
     }
     if (activity_) {
+        // Scripted answers and recorded calls belong to this host.
+        jni_host::callStaticVoid(kTestControlClass, "reset", "()V");
         if (JNIEnv* e = jni_host::env()) e->DeleteGlobalRef(activity_);
         activity_ = nullptr;
     }
@@ -86,6 +88,7 @@ bool Host::prepareSandbox() {
         ownsRoot_ = true;
     } else {
         root_ = options_.sandboxRoot;
+        while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
         if (!makeDir(root_, error)) return fail(error);
     }
     packageRoot_ = orDefault(options_.packageRoot, root_ + "/package");

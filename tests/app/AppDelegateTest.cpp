@@ -11,6 +11,8 @@
 #include "app/ScreenManager.h"
 #include "app/State.h"
 #include "app/StateManager.h"
+#include "app/TitleScene.h"
+#include "app/TitleState.h"
 #include "platform/base/LogRecorder.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
@@ -69,6 +71,10 @@ TEST_F(AppDelegateTest, BootsThroughTheHookOnEachReferenceDevice) {
             engine::Director* director = host.director();
             EXPECT_TRUE(director->scheduler()->isScheduledForUpdate(app));
             EXPECT_EQ(director->view()->designResolution(), d.design);
+            // The first scene is the title scene, rooted in the title state.
+            EXPECT_NE(dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()), nullptr);
+            EXPECT_NE(dynamic_cast<tovra::TitleState*>(StateManager::getInstance()->getCurrent()), nullptr);
+            EXPECT_NE(director->runningScene(), nullptr);
 
             auto* screen = tovra::ScreenManager::getInstance();
             EXPECT_EQ(screen->getOrigin(), d.origin);
@@ -185,10 +191,8 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundRunInOrderWithAScene) {
 TEST_F(AppDelegateTest, BackgroundWithoutASceneStillPausesTheDirector) {
     platform::Host host(deviceOptions(640, 960));
     ASSERT_TRUE(host.boot()) << host.lastError();
-    // No scene is driven until a scene layer has been created or entered.
-    if (StateManager::getInstance()->getScene() != nullptr) {
-        GTEST_SKIP() << "launch registered a scene";
-    }
+    // As before the first scene layer exists: the scene's and the state's hooks are skipped.
+    StateManager::getInstance()->setScene(nullptr);
     host.enterBackground();
     EXPECT_EQ(directorState(), "paused+stopped");
     // Frames do nothing while in the background.

@@ -13,6 +13,8 @@ namespace {
 class JniHostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_NE(platform::EmbeddedJvm::start({}), nullptr); }
+    // Answers scripted by other tests would change what the activity says.
+    void SetUp() override { jni_host::callStaticVoid("platform.testing.TestControl", "reset", "()V"); }
     JNIEnv* e() { return jni_host::env(); }
 };
 

@@ -183,5 +183,25 @@ TEST_F(ButtonTest, AbandonedPressCancelsTheLongPress) {
     EXPECT_EQ(button->log, (Log{"down", "animPressOut", "pressOut"}));
 }
 
+TEST_F(ButtonTest, DebugMarkerCoversTheColliderOnlyWhenAsked) {
+    button->setColliderSize(engine::Size(80.f, 60.f));
+    EXPECT_EQ(button->getChildByTag(Button::COLLIDER_MARKER_TAG), nullptr);
+    button->setShowDebugLayer(true);
+    button->setColliderSize(engine::Size(90.f, 70.f));
+    button->setColliderAnchorPoint(Vec2(0.f, 0.f));
+    // Re-adding replaces the marker rather than stacking another.
+    int markers = 0;
+    for (engine::Node* child : button->getChildren()) {
+        if (child->getTag() == Button::COLLIDER_MARKER_TAG) ++markers;
+    }
+    EXPECT_EQ(markers, 1);
+    engine::Node* marker = button->getChildByTag(Button::COLLIDER_MARKER_TAG);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getContentSize(), engine::Size(90.f, 70.f));
+    EXPECT_EQ(marker->getAnchorPoint(), Vec2(0.f, 0.f));
+    EXPECT_EQ(marker->getOpacity(), 150);
+    EXPECT_EQ(marker->getLocalZOrder(), Button::COLLIDER_MARKER_TAG);
+}
+
 }  // namespace
 }  // namespace button_test

@@ -165,10 +165,13 @@ TEST_F(ScreenButtonTest, LockedLayerBlocksTouchesEvenWhenInputIsBackOn) {
     EXPECT_EQ(root->getEvent(), (Pair{0, 0}));
 
     // Someone else turns input back on (an unlock on another layer): the blocker, above
-    // everything the state holds, still swallows the touch.
+    // everything the state holds, still swallows the touch, and posts nothing, so an event
+    // already pending stays.
     root->getEventDispatcher()->setEnabled(true);
+    root->setEvent(5, 6);
     tap();
-    EXPECT_EQ(root->getEvent(), (Pair{0, 0}));
+    EXPECT_EQ(root->getEvent(), (Pair{5, 6}));
+    root->clearEvent();
 
     root->lockScreen(false);
     EXPECT_FALSE(blocker->getEnabled());

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     options.startHookSymbol = kStartHook;
     options.activityConfigFile = args.config;
     if (!args.buildDir.empty()) {
-        const fs::path build = fs::absolute(args.buildDir);
+        const fs::path build = fs::absolute(args.buildDir).lexically_normal();
         options.classPath = (build / "platform/java/tovra-standins.jar").string();
         options.coreLibrary = (build / "libtovra_core.so").string();
         for (const auto& p : {options.classPath, options.coreLibrary}) {
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         options.coreLibrary = platform::EmbeddedJvm::defaultCoreLibrary();
     }
     if (!args.dataDir.empty()) {
-        options.sandboxRoot = fs::absolute(args.dataDir).string();
+        options.sandboxRoot = fs::absolute(args.dataDir).lexically_normal().string();
         options.keepSandbox = true;
     }
 

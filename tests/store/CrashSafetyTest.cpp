@@ -1,0 +1,98 @@
+// A process killed in the middle of writing leaves every committed record readable: the child
+// writes and reports each completed write through a pipe, the parent kills it mid-stream and
+// then reads everything back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/files/Settings.h"
+#include "store/DatabaseDAOCreator.h"
+#include "store/LocalStorage.h"
+#include "store/SharedJson.h"
+#include "store/UserDefaultManager.h"
+#include "tests/store/StoreFixture.h"
+
+using namespace tovra::testing;
+
+namespace {
+
+constexpr int kReportsBeforeKill = 40;
+
+class CrashSafety : public StoreFixture {
+protected:
+    // Runs `writeOne(i)` for i = 0, 1, ... in a child, reporting each finished write; kills the
+    // child after kReportsBeforeKill reports. Returns the number of writes known to be done.
+    template <class F>
+    int runAndKill(F writeOne) {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            for (int i = 0;; ++i) {
+                writeOne(i);
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(fds[1]);
+        int done = 0;
+        int value = 0;
+        while (done < kReportsBeforeKill && read(fds[0], &value, sizeof value) == sizeof value) done = value + 1;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(fds[0], &value, sizeof value) == sizeof value) done = value + 1;  // reports in flight
+        close(fds[0]);
+        return done;
+    }
+};
+
+}  // namespace
+
+TEST_F(CrashSafety, RecordTableKeepsEveryCommittedRow) {
+    const int done = runAndKill([](int i) {
+        tovra::DatabaseDAOCreator creator("user_items");
+        auto dao = creator.getDAOInstance();
+        const std::string id = std::to_string(i);
+        dao->insert(id, tovra::adoptJson(json_pack("{s:i,s:s}", "id", i, "pad", std::string(300, 'p').c_str())));
+        dao->insertObjectAsRow(tovra::adoptJson(json_pack("{s:{s:i},s:{s:i}}", ("a" + id).c_str(), "n", i,
+                                                         ("b" + id).c_str(), "n", i)));
+    });
+    ASSERT_GE(done, kReportsBeforeKill);
+    tovra::DatabaseDAOCreator creator("user_items");
+    auto all = creator.getDAOInstance()->findAll();
+    ASSERT_TRUE(all) << "the database must still open and read";
+    for (int i = 0; i < done; ++i) {
+        const std::string id = std::to_string(i);
+        EXPECT_TRUE(json_object_get(all.get(), id.c_str())) << id;
+        EXPECT_TRUE(json_object_get(all.get(), ("a" + id).c_str())) << id;
+        // A transaction is all or nothing: "b" exists whenever "a" does.
+        EXPECT_TRUE(json_object_get(all.get(), ("b" + id).c_str())) << id;
+    }
+    const char* key;
+    json_t* value;
+    json_object_foreach(all.get(), key, value) {
+        if (key[0] == 'a') {
+            EXPECT_TRUE(json_object_get(all.get(), ("b" + std::string(key + 1)).c_str())) << key;
+        }
+    }
+}
+
+TEST_F(CrashSafety, SettingsAndJsonFilesAreReplacedWhole) {
+    const std::string path = jsonDir_ + "/state.json";
+    const int done = runAndKill([&](int i) {
+        tovra::UserDefaultManager::getInstance()->setIntegerForKey("key_turn_" + std::to_string(i), i);
+        auto doc = tovra::adoptJson(json_pack("{s:i,s:s}", "i", i, "pad", std::string(4000, 'q').c_str()));
+        tovra::LocalStorage::writeJsonToPath(doc.get(), path);
+    });
+    ASSERT_GE(done, kReportsBeforeKill);
+    engine::Settings::destroyInstance();
+    auto* store = tovra::UserDefaultManager::getInstance();
+    for (int i = 0; i < done; ++i) EXPECT_EQ(store->getIntegerForKey("key_turn_" + std::to_string(i), -1), i) << i;
+    auto doc = tovra::adoptJson(tovra::LocalStorage::newJsonFromPath(path));
+    ASSERT_TRUE(doc) << "the last document must be whole";
+    EXPECT_GE(json_integer_value(json_object_get(doc.get(), "i")), done - 1);
+}

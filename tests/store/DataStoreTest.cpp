@@ -1,0 +1,223 @@
+// The typed document store over real tables: loading, write-through, the cache and its index,
+// friend lists and damaged tables.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "store/DataStore.h"
+#include "store/DatabaseDAOCreator.h"
+#include "store/ReadCheckDatabaseDAOCreator.h"
+#include "store/SharedJson.h"
+#include "store/SocialFriendsDAOCreator.h"
+#include "tests/store/StoreFixture.h"
+
+using tovra::adoptJson;
+using tovra::DataStore;
+using namespace tovra::testing;
+
+namespace {
+
+std::shared_ptr<json_t> obj(const char* text) { return adoptJson(json_loads(text, JSON_DECODE_ANY, nullptr)); }
+
+std::string dumpSorted(const std::shared_ptr<json_t>& j) {
+    if (!j) return "null";
+    char* t = json_dumps(j.get(), JSON_SORT_KEYS | JSON_COMPACT | JSON_ENCODE_ANY);
+    std::string s(t);
+    free(t);
+    return s;
+}
+
+class DocumentStore : public StoreFixture {
+protected:
+    void registerTypes(DataStore& store) {
+        store.registerCreator("user_items", std::make_shared<tovra::DatabaseDAOCreator>("user_items"));
+        store.registerCreator("user_mails", std::make_shared<tovra::ReadCheckDatabaseDAOCreator>("user_mails"));
+        store.registerCreator("social_friends", std::make_shared<tovra::SocialFriendsDAOCreator>("social_friends"));
+    }
+    // A second table object on the same file, to look at what the store wrote.
+    static std::shared_ptr<tovra::DatabaseDAO> table(DataStore&, const std::string& type) {
+        return std::make_shared<tovra::DatabaseDAOCreator>(type)->getDAOInstance();
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentStore, NothingWorksBeforeInit) {
+    DataStore store;
+    registerTypes(store);
+    EXPECT_FALSE(store.isInitialized());
+    EXPECT_FALSE(store.insert("user_items", "1", obj("{}")));
+    EXPECT_EQ(store.findByIdentifier("user_items", "1"), nullptr);
+    EXPECT_EQ(store.findByType("user_items"), nullptr);
+    EXPECT_EQ(store.getDatabasePathForType("user_items"), jsonDir_ + "/user_items_database");
+    EXPECT_EQ(store.getDatabasePathForType("unknown"), "");
+}
+
+TEST_F(DocumentStore, InitLoadsEveryTableAndGrowsBudgets) {
+    {
+        tovra::DatabaseDAOCreator items("user_items");
+        for (int i = 0; i < 50; ++i) {
+            items.getDAOInstance()->insert(std::to_string(i), adoptJson(json_pack("{s:i,s:s}", "id", i, "name", "sword")));
+        }
+        tovra::SocialFriendsDAOCreator friends("social_friends");
+        friends.getDAOInstance()->insert("f1", obj("{\"name\":\"Ann\"}"));
+    }
+    DataStore store;
+    registerTypes(store);
+    store.init(100, false);  // far below the table's estimate
+    ASSERT_TRUE(store.isInitialized());
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(store.findByIdentifierFromCache("user_items", std::to_string(i))) << i;
+    EXPECT_EQ(store.getMaxCacheSize("user_items"), store.getCachedSize("user_items"));
+    EXPECT_GT(store.getCachedSize("user_items"), 100);
+    EXPECT_EQ(store.getMaxCacheSize("user_mails"), 100);
+    // Friend lists load too, since their table answers the whole-table read.
+    EXPECT_EQ(dumpSorted(store.findByIdentifierFromCache("social_friends", "f1")), "{\"name\":\"Ann\"}");
+    EXPECT_EQ(store.getNumberOfIdentifier("user_items"), 50);
+    EXPECT_EQ(store.getNumberOfIdentifier(), 51);
+    EXPECT_EQ(store.getRegisteredType(), (std::vector<std::string>{"social_friends", "user_items", "user_mails"}));
+
+    store.init(100, true);  // dropping empties every table
+    EXPECT_EQ(store.findByType("user_items"), nullptr);
+    EXPECT_EQ(store.findByTypeFromCache("user_items"), nullptr);
+}
+
+TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    auto items = table(store, "user_items");
+
+    ASSERT_TRUE(store.insert("user_items", "1", obj("{\"a\":1,\"b\":2}")));
+    EXPECT_EQ(dumpSorted(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
+    EXPECT_FALSE(store.insert("user_items", "s", obj("\"text\"")));
+    EXPECT_FALSE(store.insert("unknown_type", "1", obj("{}")));
+
+    // Equal (members in another order): true and the table is untouched.
+    items->update("1", obj("{\"marker\":true}"));
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", obj("{\"b\":2,\"a\":1}")));
+    EXPECT_EQ(dumpSorted(items->findByIdentifier("1")), "{\"marker\":true}");
+
+    // A record only in the table: update refuses it, insertOrUpdate updates the row.
+    items->insert("dbonly", obj("{\"v\":0}"));
+    EXPECT_FALSE(store.update("user_items", "dbonly", obj("{\"v\":1}")));
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "dbonly", obj("{\"v\":2}")));
+    std::vector<std::string> ids;
+    items->getAllIdentifier(ids);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "dbonly"), 1);
+    EXPECT_EQ(dumpSorted(items->findByIdentifier("dbonly")), "{\"v\":2}");
+
+    // Inserting twice: two rows and two index pairs; one delete removes both rows.
+    ASSERT_TRUE(store.insert("user_items", "twice", obj("{}")));
+    ASSERT_TRUE(store.insert("user_items", "twice", obj("{\"n\":2}")));
+    ASSERT_TRUE(store.deleteByIdentifier("user_items", "twice"));
+    EXPECT_EQ(items->findByIdentifier("twice"), nullptr);
+    EXPECT_EQ(store.findByIdentifier("user_items", "twice"), nullptr);
+}
+
+TEST_F(DocumentStore, InsertObjectAsRowStopsAtANonContainer) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    EXPECT_FALSE(store.insertObjectAsRow("user_items", obj("{\"a\":{\"n\":1},\"b\":\"str\",\"c\":{}}")));
+    EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "a"));
+    EXPECT_EQ(store.findByIdentifierFromCache("user_items", "c"), nullptr);
+    EXPECT_EQ(store.findByTypeFromDB("user_items").get() ? json_object_size(store.findByTypeFromDB("user_items").get()) : 99, 0u);
+    ASSERT_TRUE(store.insertObjectAsRowAndResize("user_items", obj("{\"x\":{\"n\":1},\"y\":[1]}")));
+    EXPECT_EQ(dumpSorted(store.findByTypeFromDB("user_items")), "{\"x\":{\"n\":1},\"y\":[1]}");
+}
+
+TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    EXPECT_EQ(store.findByType("user_mails"), nullptr);
+    ASSERT_TRUE(store.putAndResizeOnCache("user_mails", "m1", obj("{\"t\":1}")));
+    ASSERT_TRUE(store.putObjectAsRowAndResizeOnCache("user_mails", obj("{\"m2\":{\"t\":2}}")));
+    EXPECT_EQ(dumpSorted(store.findByType("user_mails")), "{\"m1\":{\"t\":1},\"m2\":{\"t\":2}}");
+    EXPECT_EQ(dumpSorted(table(store, "user_mails")->findAll()), "{}");  // cache only
+    ASSERT_TRUE(store.insert("user_mails", "m3", obj("{\"t\":3}")));
+    EXPECT_EQ(store.findIdentifiersByType("user_mails"), (std::vector<std::string>{"m3", "m1", "m2"}));
+
+    ASSERT_TRUE(store.deleteByType("user_mails"));
+    EXPECT_EQ(store.findByType("user_mails"), nullptr);
+    EXPECT_EQ(store.findByIdentifierFromCache("user_mails", "m1"), nullptr);
+}
+
+TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
+    DataStore store;
+    registerTypes(store);
+    store.init(60, false);
+    const char* record = "{\"a\":1,\"bb\":\"xyz\"}";  // 29 bytes under a 3-character id
+    ASSERT_TRUE(store.insert("user_items", "k01", obj(record)));
+    ASSERT_TRUE(store.insert("user_items", "k02", obj(record)));
+    ASSERT_TRUE(store.insert("user_items", "k03", obj(record)));
+    EXPECT_EQ(store.findByIdentifierFromCache("user_items", "k01"), nullptr);
+    auto fromCache = store.findByTypeFromCache("user_items");
+    EXPECT_EQ(json_object_size(fromCache.get()), 2u);
+    EXPECT_TRUE(store.findByIdentifier("user_items", "k01"));  // back from the table
+    EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "k01"));
+    EXPECT_EQ(store.getMaxCacheSize("user_items"), 87);  // grown for the record read back
+
+    ASSERT_TRUE(store.insertAndResize("user_items", "k04", obj(record)));
+    EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "k02"));
+    store.resizeCache("user_items", 0);  // ignored
+    EXPECT_EQ(store.getMaxCacheSize("user_items"), 116);
+}
+
+TEST_F(DocumentStore, BulkCopiesAndReset) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "1", obj("{\"v\":1}")));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "2", obj("{\"v\":2}")));
+    table(store, "user_items")->insert("stale", obj("{}"));
+    ASSERT_TRUE(store.syncCacheToDatabase());
+    EXPECT_EQ(dumpSorted(store.findByTypeFromDB("user_items")), "{\"1\":{\"v\":1},\"2\":{\"v\":2}}");
+
+    table(store, "user_items")->insert("3", obj("{\"v\":3}"));
+    ASSERT_TRUE(store.syncDatabaseToCache());
+    EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "3"));
+    ASSERT_TRUE(store.dumpCacheToDatabase());
+
+    EXPECT_EQ(dumpSorted(store.findAllFromCache()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
+    EXPECT_EQ(dumpSorted(store.findAllFromDB()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
+    store.reset();
+    EXPECT_EQ(store.findAll().get() ? json_object_size(store.findAll().get()) : 99, 0u);
+    EXPECT_EQ(store.findByIdentifier("user_items", "1"), nullptr);
+}
+
+TEST_F(DocumentStore, FriendListsPageAndDeleteForGood) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(store.insertOrUpdateAndResize("social_friends", "f" + std::to_string(i),
+                                                  adoptJson(json_pack("{s:i}", "n", i))));
+    }
+    EXPECT_EQ(json_object_size(store.findByTypeAndRange("social_friends", 10, 10).get()), 2u);
+    EXPECT_THROW(store.findByTypeAndRange("user_items", 0, 1), std::logic_error);
+    ASSERT_TRUE(store.deleteByIdentifier("social_friends", "f3"));
+
+    DataStore reopened;  // as after a restart
+    registerTypes(reopened);
+    reopened.init(524288, false);
+    EXPECT_EQ(reopened.findByIdentifier("social_friends", "f3"), nullptr);
+    EXPECT_TRUE(reopened.findByIdentifierFromCache("social_friends", "f4"));
+    EXPECT_EQ(reopened.getNumberOfIdentifier("social_friends"), 11);
+}
+
+TEST_F(DocumentStore, DamagedTableLoadsNothingAndOthersStillWork) {
+    {
+        tovra::DatabaseDAOCreator items("user_items");
+        items.getDAOInstance()->insert("1", obj("{}"));
+    }
+    std::ofstream(jsonDir_ + "/user_items_database", std::ios::binary | std::ios::trunc) << std::string(8192, 'X');
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    EXPECT_EQ(store.findByType("user_items"), nullptr);
+    EXPECT_FALSE(store.insert("user_items", "2", obj("{}")));  // the table write fails ...
+    EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "2"));  // ... the cache keeps it
+    ASSERT_TRUE(store.insert("user_mails", "m", obj("{}")));
+    EXPECT_TRUE(store.findByIdentifier("user_mails", "m"));
+}

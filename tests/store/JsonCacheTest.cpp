@@ -1,0 +1,121 @@
+// The size-bounded JSON cache: the size estimate, recency and eviction order, replacement and
+// comparison.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/JsonCache.h"
+#include "store/SharedJson.h"
+
+using tovra::adoptJson;
+using tovra::JsonCache;
+
+namespace {
+
+std::shared_ptr<json_t> obj(const char* text) { return adoptJson(json_loads(text, JSON_DECODE_ANY, nullptr)); }
+
+struct Removal {
+    bool evicted;
+    std::string key;
+    std::string oldValue;
+    std::string newValue;
+};
+
+std::string text(const std::shared_ptr<json_t>& j) {
+    if (!j) return "";
+    char* t = json_dumps(j.get(), JSON_COMPACT | JSON_ENCODE_ANY);
+    std::string s(t);
+    free(t);
+    return s;
+}
+
+}  // namespace
+
+TEST(JsonCache, SizeEstimate) {
+    JsonCache cache(1000);
+    struct Case {
+        const char* json;
+        int32_t estimate;
+    };
+    const Case cases[] = {{"{\"a\":1,\"bb\":\"xyz\"}", 22}, {"{}", 0},  {"[]", 0},      {"[1,2.5,true,null]", 32},
+                          {"\"\"", 8},                      {"{\"k\":{\"n\":[false]}}", 10}};
+    for (const auto& c : cases) EXPECT_EQ(JsonCache::estimate(obj(c.json).get()), c.estimate) << c.json;
+    EXPECT_EQ(cache.sizeOf("abc", obj("{\"a\":1,\"bb\":\"xyz\"}")), 29);
+    EXPECT_EQ(JsonCache::estimate(nullptr), 0);
+}
+
+TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
+    const auto record = obj("{\"a\":1,\"bb\":\"xyz\"}");  // 29 bytes under a 3-character key
+    for (bool readFirst : {false, true}) {
+        std::vector<Removal> removals;  // outlives the cache, which reports its last entries
+        JsonCache cache(60);
+        cache.setEntryRemovedCallback([&](bool evicted, const std::string& key, auto oldValue, auto newValue) {
+            removals.push_back({evicted, key, text(oldValue), text(newValue)});
+        });
+        cache.put("k01", record);
+        cache.put("k02", record);
+        if (readFirst) {
+            EXPECT_TRUE(cache.get("k01"));
+        }
+        cache.put("k03", record);
+        ASSERT_EQ(removals.size(), 1u);
+        EXPECT_TRUE(removals[0].evicted);
+        EXPECT_EQ(removals[0].key, readFirst ? "k02" : "k01");
+        EXPECT_EQ(cache.getSize(), 58);
+        EXPECT_EQ(cache.count(), 2u);
+    }
+}
+
+TEST(JsonCache, ReplacementReportsOldAndNewAndAdjustsSize) {
+    std::vector<Removal> removals;
+    JsonCache cache(1000);
+    cache.setEntryRemovedCallback([&](bool evicted, const std::string& key, auto oldValue, auto newValue) {
+        removals.push_back({evicted, key, text(oldValue), text(newValue)});
+    });
+    cache.put("key", obj("{\"a\":1}"));      // 1 + 8 + 3 + 4 = 16
+    cache.put("key", obj("{\"a\":\"xy\"}"));  // 1 + 10 + 3 + 4 = 18
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_FALSE(removals[0].evicted);
+    EXPECT_EQ(removals[0].oldValue, "{\"a\":1}");
+    EXPECT_EQ(removals[0].newValue, "{\"a\":\"xy\"}");
+    EXPECT_EQ(cache.getSize(), 18);
+
+    cache.remove("key");
+    ASSERT_EQ(removals.size(), 2u);
+    EXPECT_FALSE(removals[1].evicted);
+    EXPECT_EQ(removals[1].newValue, "");
+    EXPECT_EQ(cache.getSize(), 0);
+
+    cache.put("", obj("{}"));  // refused
+    cache.put("null", nullptr);
+    EXPECT_EQ(cache.count(), 0u);
+    cache.resize(0);
+    EXPECT_EQ(cache.getMaxSize(), 1000);
+}
+
+TEST(JsonCache, CompareIgnoresMemberOrderButNotNumberKind) {
+    JsonCache cache(1000);
+    cache.put("r", obj("{\"a\":1,\"b\":[1,2]}"));
+    EXPECT_EQ(cache.compare("r", obj("{\"b\":[1,2],\"a\":1}").get()), 0);
+    EXPECT_NE(cache.compare("r", obj("{\"a\":1.0,\"b\":[1,2]}").get()), 0);
+    EXPECT_EQ(cache.compare("missing", obj("{}").get()), -1);
+}
+
+TEST(JsonCache, GetByKeyDoesNotCountAsAUseAndDestructorEvictsAll) {
+    std::vector<std::string> evicted;
+    {
+        JsonCache cache(40);
+        cache.setEntryRemovedCallback([&](bool e, const std::string& key, auto, auto) {
+            if (e) evicted.push_back(key);
+        });
+        cache.put("a", obj("{\"x\":1}"));  // 1 + 8 + 1 + 4 = 14
+        cache.put("b", obj("{\"x\":1}"));
+        EXPECT_TRUE(cache.getByKey("a"));  // no use: "a" stays least recent
+        cache.put("c", obj("{\"x\":1}"));
+        ASSERT_EQ(evicted, std::vector<std::string>{"a"});
+        auto all = cache.getAllKeyValue();
+        EXPECT_EQ(text(all), "{\"b\":{\"x\":1},\"c\":{\"x\":1}}");
+    }
+    EXPECT_EQ(evicted.size(), 3u);
+}
