@@ -168,7 +168,6 @@ TEST_F(ActionTest, SequenceListStopsAtTheFirstNull) {
 }
 
 TEST_F(ActionTest, StopDuringAStepRunsTheFollowingInstantsButNoTimedMember) {
-    std::vector<std::string> log;
     Action* seq = nullptr;
     seq = act::sequence({act::call([&] {
                              log.push_back("done");
@@ -220,9 +219,9 @@ TEST_F(ActionTest, RepeatForeverRestartsWithTheLeftoverTimeAndStaysFlat) {
     step(1, 0.25f);
     EXPECT_EQ(loops, 2);
     EXPECT_NEAR(node->getPositionX(), 2.5f, 1e-3);
-    const size_t live = testing::liveObjectCount();
+    const size_t live = engine::testing::liveObjectCount();
     step(600, 1.f / 60.f);
-    EXPECT_EQ(testing::liveObjectCount(), live);
+    EXPECT_EQ(engine::testing::liveObjectCount(), live);
     EXPECT_EQ(loops, 102);  // 10.25 s in all
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
 }
@@ -270,7 +269,7 @@ TEST_F(ActionTest, EaseMapsTheFractionOfAWholeSequence) {
 
 TEST_F(ActionTest, AssertLogKeepsGoing) {
     assertLog("reverse() not supported in FadeTo");
-    ASSERT_EQ(testing::assertLogEntries().size(), 1u);
-    EXPECT_EQ(testing::assertLogEntries()[0], "reverse() not supported in FadeTo");
+    ASSERT_EQ(engine::testing::assertLogEntries().size(), 1u);
+    EXPECT_EQ(engine::testing::assertLogEntries()[0], "reverse() not supported in FadeTo");
     EXPECT_EQ(act::fadeTo(1, 0)->reverse(), nullptr);
 }

@@ -97,6 +97,9 @@ protected:
     }
     void step(int frames = 1, float dt = kFrame) { engine::testing::stepFrames(frames, dt); }
 
+    // Hook log of the probes; a member so that it outlives the scenes torn down in TearDown.
+    std::vector<std::string> log;
+
 private:
     size_t m_baseline = 0;
 };

@@ -18,7 +18,6 @@ TouchListener* recordingListener(Node* node, std::vector<std::string>& log) {
 }  // namespace
 
 TEST_F(EngineTest, FrameOrderInputThenTasksThenActionsThenUpdatesThenTimersThenSwitch) {
-    std::vector<std::string> log;
     Scene* scene = runScene();
     auto* node = Probe::create(&log);
     node->setContentSize(Size(640, 960));
@@ -30,8 +29,9 @@ TEST_F(EngineTest, FrameOrderInputThenTasksThenActionsThenUpdatesThenTimersThenS
     auto* next = ProbeScene::create(&log, "next");
     node->onUpdate = [&](float) { director()->replaceScene(next); };
     dispatch::main().async([&] { log.push_back("task"); });
-    testing::touchDown(0, Vec2(10, 10));
+    engine::testing::touchDown(0, Vec2(10, 10));
 
+    log.clear();
     step();
     const std::vector<std::string> expected = {"input", "task", "action", "update", "timer",
                                                "exitStarted", "onExit", "cleanup", "next.onEnter", "next.enterFinished"};
@@ -40,15 +40,14 @@ TEST_F(EngineTest, FrameOrderInputThenTasksThenActionsThenUpdatesThenTimersThenS
 }
 
 TEST_F(EngineTest, FrameOrderTouchesAreQueuedUntilTheNextInputPhase) {
-    std::vector<std::string> log;
     Scene* scene = runScene();
     auto* node = Probe::create();
     node->setContentSize(Size(100, 100));
     scene->addChild(node);
     recordingListener(node, log);
-    testing::touchDown(0, Vec2(5, 5));
+    engine::testing::touchDown(0, Vec2(5, 5));
     EXPECT_TRUE(log.empty());
-    testing::dispatchNow();
+    engine::testing::dispatchNow();
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -79,9 +78,8 @@ TEST_F(EngineTest, FrameOrderActionCallbackIsSeenByTheSameFramesUpdatePass) {
 }
 
 TEST_F(EngineTest, FrameOrderSceneSwitchedInAnUpdateStartsUpdatingNextFrame) {
-    std::vector<std::string> log;
     auto* first = ProbeScene::create(&log, "a");
-    testing::setRunningScene(first);
+    engine::testing::setRunningScene(first);
     auto* second = ProbeScene::create(&log, "b");
     first->scheduleUpdate();
     second->scheduleUpdate();  // registered off stage: paused until it enters
@@ -97,7 +95,7 @@ TEST_F(EngineTest, FrameOrderSceneSwitchedInAnUpdateStartsUpdatingNextFrame) {
 
 TEST_F(EngineTest, FrameOrderRenderRunsOnlyWhenAskedAndAfterTheSwitchPoint) {
     Scene* scene = runScene();
-    testing::RenderLog renderLog;
+    engine::testing::RenderLog renderLog;
     struct Hooked : Node {
         void visit(Renderer& r, const AffineTransform& t, uint32_t f) override {
             r.queueHook({[](Renderer&) {}, getName()});
@@ -153,7 +151,6 @@ TEST_F(EngineTest, FrameOrderReleasePoolIsDrainedLastInTheFrame) {
 }
 
 TEST_F(EngineTest, FrameOrderPausedDirectorDoesNothingDropsInputAndKeepsTasks) {
-    std::vector<std::string> log;
     Scene* scene = runScene();
     auto* node = Probe::create(&log);
     node->setContentSize(Size(640, 960));
@@ -162,7 +159,8 @@ TEST_F(EngineTest, FrameOrderPausedDirectorDoesNothingDropsInputAndKeepsTasks) {
     node->scheduleUpdate();
     int tasks = 0;
     dispatch::main().async([&] { ++tasks; });
-    testing::touchDown(0, Vec2(1, 1));
+    engine::testing::touchDown(0, Vec2(1, 1));
+    log.clear();
 
     director()->pause();
     step(3);

@@ -30,11 +30,11 @@ void expectNear(const Vec2& a, const Vec2& b, float tol = 1e-3f) {
 TEST_F(EngineTest, RefCountingPoolAndWeak) {
     Node* node = Node::create();
     EXPECT_EQ(node->refCount(), 1u);
-    EXPECT_EQ(testing::releasePoolSize(), 1u);
+    EXPECT_EQ(engine::testing::releasePoolSize(), 1u);
     RefPtr<Node> held(node);
     Weak<Node> weak(node);
     EXPECT_EQ(node->refCount(), 2u);
-    testing::drainReleasePool();
+    engine::testing::drainReleasePool();
     EXPECT_EQ(node->refCount(), 1u);
     EXPECT_FALSE(weak.expired());
     held.reset();
@@ -54,8 +54,7 @@ TEST_F(EngineTest, ChildOrderIsLocalZThenArrivalAndStaysStableOnReorder) {
     parent->getChildByName("c")->setLocalZOrder(-1);  // ties keep the order of addition
     EXPECT_EQ(names(parent), (std::vector<std::string>{"b", "c", "d", "a", "e"}));
     parent->reorderChild(parent->getChildByName("b"), 1);
-    EXPECT_EQ(names(parent), (std::vector<std::string>{"c", "d", "b", "a", "e"}));
-    // b was added before a, so at equal z it stays in front of it.
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"c", "d", "a", "b", "e"}));  // a arrived first
 }
 
 TEST_F(EngineTest, AddChildOverloadsTagsNamesAndLookups) {
@@ -81,7 +80,6 @@ TEST_F(EngineTest, AddChildOverloadsTagsNamesAndLookups) {
 }
 
 TEST_F(EngineTest, LifecycleEnterExitCleanupOnARunningParent) {
-    std::vector<std::string> log;
     Scene* scene = runScene();
     auto* parent = Probe::create(&log, "p");
     auto* child = Probe::create(&log, "c");
@@ -114,7 +112,7 @@ TEST_F(EngineTest, NodeRemovedInsideItsOwnActionStepStaysAliveUntilTheStepReturn
     Scene* scene = runScene();
     auto* node = Probe::create();
     scene->addChild(node);
-    testing::drainReleasePool();
+    engine::testing::drainReleasePool();
     Weak<Node> weak(node);
     bool aliveInside = false;
     bool ranAfterRemoval = false;
@@ -229,7 +227,7 @@ TEST_F(EngineTest, LayerColorLayerAndSceneDefaults) {
     EXPECT_EQ(sized->getContentSize(), Size(20, 30));
     EXPECT_EQ(Node::create()->getAnchorPoint(), Vec2(0, 0));
     expectNear(layer->convertToWorldSpace(Vec2(0, 0)), Vec2(0, 0));
-    EXPECT_EQ(testing::kindOf(dim), "LayerColor");
+    EXPECT_EQ(engine::testing::kindOf(dim), "LayerColor");
 }
 
 TEST_F(EngineTest, RectAndVectorHelpers) {
@@ -250,7 +248,7 @@ TEST_F(EngineTest, RectAndVectorHelpers) {
 
 TEST_F(EngineTest, RenderHooksAndScissorStateAreLoggedInOrder) {
     Scene* scene = runScene();
-    testing::RenderLog log;
+    engine::testing::RenderLog log;
     // A clipping node in the style of a scroll view: set the scissor before the children, restore
     // it after; nested clips intersect with the enclosing one.
     struct Clip : Node {

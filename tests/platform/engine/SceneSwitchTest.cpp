@@ -18,7 +18,6 @@ public:
 }  // namespace
 
 TEST_F(EngineTest, RunWithSceneStartsAtOnceAndReplaceWaitsForTheSwitchPoint) {
-    std::vector<std::string> log;
     auto* a = ProbeScene::create(&log, "a");
     director()->runWithScene(a);
     EXPECT_EQ(log, (std::vector<std::string>{"a.onEnter", "a.enterFinished"}));
@@ -39,7 +38,6 @@ TEST_F(EngineTest, RunWithSceneStartsAtOnceAndReplaceWaitsForTheSwitchPoint) {
 }
 
 TEST_F(EngineTest, PushKeepsTheCoveredSceneAndPopReturnsToIt) {
-    std::vector<std::string> log;
     auto* a = ProbeScene::create(&log, "a");
     director()->runWithScene(a);
     auto* counter = Probe::create();
@@ -73,7 +71,6 @@ TEST_F(EngineTest, PushKeepsTheCoveredSceneAndPopReturnsToIt) {
 }
 
 TEST_F(EngineTest, FadeEntersTheIncomingAtOnceAndExitsTheOutgoingAtTheEnd) {
-    std::vector<std::string> log;
     auto* a = ProbeScene::create(&log, "a");
     director()->runWithScene(a);
     auto* actor = Probe::create();
@@ -127,13 +124,13 @@ TEST_F(EngineTest, InputIsDroppedDuringAFadeWithoutTouchingTheGlobalSwitch) {
 
     director()->replaceScene(FadeTransition::create(0.5f, b));
     step();
-    testing::tap(Vec2(100, 100));
+    engine::testing::tap(Vec2(100, 100));
     EXPECT_EQ(began, 0);
     EXPECT_TRUE(director()->eventDispatcher()->isEnabled());
-    EXPECT_TRUE(testing::touchOrder().empty());
+    EXPECT_TRUE(engine::testing::touchOrder().empty());
     step(40);
     EXPECT_EQ(director()->runningScene(), b);
-    testing::tap(Vec2(100, 100));
+    engine::testing::tap(Vec2(100, 100));
     EXPECT_EQ(began, 1);
 }
 
@@ -145,7 +142,7 @@ TEST_F(EngineTest, ResetTearsTheDirectorDownAndFreesTheTree) {
     n->runAction(act::repeatForever(act::delay(1)));
     n->scheduleUpdate();
     Weak<Node> weak(n);
-    testing::resetDirector();
+    engine::testing::resetDirector();
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(Director::existing(), nullptr);
     EXPECT_EQ(director()->runningScene(), nullptr);

@@ -20,7 +20,6 @@ struct Counter : Updatable {
 }  // namespace
 
 TEST_F(EngineTest, UpdatesRunByPriorityThenRegistrationOrderAndReRegisterIsANoOp) {
-    std::vector<std::string> log;
     Scheduler* s = director()->scheduler();
     Counter late(&log, "late"), first(&log, "first"), second(&log, "second"), early(&log, "early");
     s->scheduleUpdate(&late, 5, false);
@@ -37,7 +36,6 @@ TEST_F(EngineTest, UpdatesRunByPriorityThenRegistrationOrderAndReRegisterIsANoOp
 }
 
 TEST_F(EngineTest, UnscheduleDuringThePassTakesEffectAtOnceAndNewTargetsWaitAPass) {
-    std::vector<std::string> log;
     Scheduler* s = director()->scheduler();
     Counter a(&log, "a"), b(&log, "b"), c(&log, "c");
     a.hook = [&] {
@@ -57,7 +55,6 @@ TEST_F(EngineTest, UnscheduleDuringThePassTakesEffectAtOnceAndNewTargetsWaitAPas
 }
 
 TEST_F(EngineTest, DestroyedUpdatableIsUnregistered) {
-    std::vector<std::string> log;
     Scheduler* s = director()->scheduler();
     {
         Counter gone(&log, "gone");
@@ -82,7 +79,7 @@ TEST_F(EngineTest, IntervalTimerCatchesUpCappedAndKeepsNominalTimes) {
         {0.f, 0.2f, 7, 7},            // interval 0: once per frame
     };
     for (const Case& c : cases) {
-        testing::resetDirector();
+        engine::testing::resetDirector();
         Scene* scene = runScene();
         auto* node = Probe::create();
         scene->addChild(node);
@@ -188,7 +185,7 @@ TEST_F(EngineTest, NodeRemovedInItsOwnTimerStaysAliveUntilTheCallbackReturns) {
     Scene* scene = runScene();
     auto* node = Probe::create();
     scene->addChild(node);
-    testing::drainReleasePool();  // only the parent holds it now
+    engine::testing::drainReleasePool();  // only the parent holds it now
     Weak<Node> weak(node);
     bool aliveAfterRemove = false;
     node->schedule([&, node](float) {

@@ -34,7 +34,6 @@ protected:
     }
 
     Scene* scene = nullptr;
-    std::vector<std::string> log;
 };
 
 }  // namespace
@@ -45,11 +44,11 @@ TEST_F(TouchTest, OrderIsReverseDrawOrderIncludingGlobalZ) {
     Node* under = addNode(high, -1, "under");  // drawn before its parent
     Node* child = addNode(low, 0, "child");    // drawn after its parent
     for (Node* n : {low, high, under, child}) listen(n, n->getName(), false, false);
-    EXPECT_EQ(testing::touchOrder(), (std::vector<Node*>{high, under, child, low}));
+    EXPECT_EQ(engine::testing::touchOrder(), (std::vector<Node*>{high, under, child, low}));
     low->setGlobalZOrder(1);
-    EXPECT_EQ(testing::touchOrder(), (std::vector<Node*>{low, high, under, child}));
+    EXPECT_EQ(engine::testing::touchOrder(), (std::vector<Node*>{low, high, under, child}));
     child->setVisible(false);  // visibility is not tested
-    EXPECT_EQ(testing::touchOrder().size(), 4u);
+    EXPECT_EQ(engine::testing::touchOrder().size(), 4u);
 }
 
 TEST_F(TouchTest, BeganStopsAtASwallowingClaimerNonSwallowingClaimersShare) {
@@ -59,17 +58,17 @@ TEST_F(TouchTest, BeganStopsAtASwallowingClaimerNonSwallowingClaimersShare) {
     listen(bottom, "bottom", true, true);
     listen(middle, "middle", true, false);
     listen(top, "top", false, true);  // refuses: swallow does not matter
-    testing::touchDown(0, Vec2(1, 1));
-    testing::touchMove(0, Vec2(2, 2));
-    testing::touchUp(0, Vec2(3, 3));
-    testing::dispatchNow();
+    engine::testing::touchDown(0, Vec2(1, 1));
+    engine::testing::touchMove(0, Vec2(2, 2));
+    engine::testing::touchUp(0, Vec2(3, 3));
+    engine::testing::dispatchNow();
     EXPECT_EQ(log, (std::vector<std::string>{"top.began", "middle.began", "bottom.began", "middle.moved",
                                              "bottom.moved", "middle.ended", "bottom.ended"}));
 
     log.clear();
     Node* blocker = addNode(scene, 3, "blocker");
     listen(blocker, "blocker", true, true);
-    testing::tap(Vec2(1, 1));
+    engine::testing::tap(Vec2(1, 1));
     EXPECT_EQ(log, (std::vector<std::string>{"blocker.began", "blocker.ended"}));
 }
 
@@ -77,20 +76,20 @@ TEST_F(TouchTest, TwoIdenticalSwallowingListenersActAsOne) {
     Node* n = addNode(scene, 0, "n");
     listen(n, "first", true, true);
     listen(n, "second", true, true);
-    testing::tap(Vec2(5, 5));
+    engine::testing::tap(Vec2(5, 5));
     EXPECT_EQ(log, (std::vector<std::string>{"first.began", "first.ended"}));
 }
 
 TEST_F(TouchTest, OnlyRunningNodesInTheRunningSceneTakePart) {
     RefPtr<Node> offStage(Node::create());
     listen(offStage.get(), "off", true, false);
-    Scene* other = Scene::create();
-    Node* elsewhere = addNode(other, 0, "elsewhere");
+    RefPtr<Scene> other(Scene::create());
+    Node* elsewhere = addNode(other.get(), 0, "elsewhere");
     elsewhere->onEnter();  // running, but not in the running scene's tree
     listen(elsewhere, "elsewhere", true, false);
     Node* disabledNode = addNode(scene, 0, "disabled");
     listen(disabledNode, "disabled", true, false)->setEnabled(false);
-    testing::tap(Vec2(1, 1));
+    engine::testing::tap(Vec2(1, 1));
     EXPECT_TRUE(log.empty());
     elsewhere->onExit();
 }
@@ -99,12 +98,12 @@ TEST_F(TouchTest, GlobalSwitchDropsEventsInsteadOfQueueing) {
     Node* n = addNode(scene, 0, "n");
     listen(n, "n", true, false);
     director()->eventDispatcher()->setEnabled(false);
-    testing::tap(Vec2(1, 1));
+    engine::testing::tap(Vec2(1, 1));
     EXPECT_TRUE(log.empty());
     n->eventDispatcher()->setEnabled(true);
     step(2);
     EXPECT_TRUE(log.empty());  // nothing was kept for later
-    testing::tap(Vec2(1, 1));
+    engine::testing::tap(Vec2(1, 1));
     EXPECT_EQ(log, (std::vector<std::string>{"n.began", "n.ended"}));
 }
 
@@ -120,14 +119,14 @@ TEST_F(TouchTest, RemovedListenerGetsNoFurtherCallsAndAddedOnesWaitForTheNextEve
         return false;
     };
     top->eventDispatcher()->addListener(l, top);
-    testing::touchDown(0, Vec2(1, 1));
-    testing::dispatchNow();
+    engine::testing::touchDown(0, Vec2(1, 1));
+    engine::testing::dispatchNow();
     EXPECT_EQ(log, std::vector<std::string>{"top.began"});
 }
 
 TEST_F(TouchTest, NodeRemovedInItsOwnCallbackStaysAliveUntilItReturns) {
     Node* n = addNode(scene, 0, "n");
-    testing::drainReleasePool();
+    engine::testing::drainReleasePool();
     Weak<Node> weak(n);
     bool aliveInside = false;
     auto* l = TouchListener::create();
@@ -138,8 +137,8 @@ TEST_F(TouchTest, NodeRemovedInItsOwnCallbackStaysAliveUntilItReturns) {
         return true;
     };
     n->eventDispatcher()->addListener(l, n);
-    testing::touchDown(0, Vec2(1, 1));
-    testing::dispatchNow();
+    engine::testing::touchDown(0, Vec2(1, 1));
+    engine::testing::dispatchNow();
     EXPECT_TRUE(aliveInside);
     EXPECT_TRUE(weak.expired());
 }
@@ -167,11 +166,11 @@ TEST_F(TouchTest, TouchCarriesIdsWorldAndViewLocations) {
     };
     l->onCancelled = [&](Touch& t) { seen.push_back("cancelled " + std::to_string(t.id())); };
     n->eventDispatcher()->addListener(l, n);
-    testing::touchDown(0, Vec2(1, 1));
-    testing::touchDown(1, Vec2(10, 20));
-    testing::touchMove(1, Vec2(15, 30));
+    engine::testing::touchDown(0, Vec2(1, 1));
+    engine::testing::touchDown(1, Vec2(10, 20));
+    engine::testing::touchMove(1, Vec2(15, 30));
     step();
-    testing::cancelAllTouches();
+    engine::testing::cancelAllTouches();
     EXPECT_EQ(seen, (std::vector<std::string>{"began 0", "began 1", "moved 1", "cancelled 0", "cancelled 1"}));
 }
 
@@ -179,10 +178,10 @@ TEST_F(TouchTest, FindersAndTreeDump) {
     Node* a = addNode(scene, 0, "a");
     Node* deep = addNode(a, 0, "deep");
     deep->setTag(42);
-    EXPECT_EQ(testing::findByTag(42), deep);
-    EXPECT_EQ(testing::findByName("deep"), deep);
-    EXPECT_EQ(testing::findByName("none"), nullptr);
-    const std::string dump = testing::dumpTree(scene);
+    EXPECT_EQ(engine::testing::findByTag(42), deep);
+    EXPECT_EQ(engine::testing::findByName("deep"), deep);
+    EXPECT_EQ(engine::testing::findByName("none"), nullptr);
+    const std::string dump = engine::testing::dumpTree(scene);
     EXPECT_NE(dump.find("Scene"), std::string::npos);
     EXPECT_NE(dump.find("    Node tag=42 name=\"deep\""), std::string::npos);
 }
@@ -200,10 +199,10 @@ TEST_F(TouchTest, LongPressAndFlickDriveWholeGestures) {
         end = t.location();
     };
     n->eventDispatcher()->addListener(l, n);
-    testing::longPress(Vec2(5, 5), 0.5f);
+    engine::testing::longPress(Vec2(5, 5), 0.5f);
     EXPECT_GE(upAt - downAt, 0.5 - 1e-6);
     EXPECT_LE(upAt - downAt, 0.5 + 1.0 / 60 + 1e-6);
-    testing::flick(Vec2(100, 100), Vec2(-80, 0));
+    engine::testing::flick(Vec2(100, 100), Vec2(-80, 0));
     EXPECT_GT(moves, 0);
     EXPECT_EQ(end, Vec2(20, 100));
 }

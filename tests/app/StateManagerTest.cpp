@@ -1,0 +1,335 @@
+// The state stack: order of enter, pause, resume, exit and callbacks for push, set and pop,
+// z-orders, skipped updates, self-removal inside actions and steps, the observer hook, and a
+// small stack driven by taps at design coordinates.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "app/SceneBase.h"
+#include "app/StateManager.h"
+#include "platform/engine/Actions.h"
+#include "platform/engine/RefCounted.h"
+#include "tests/app/StateTestFixture.h"
+#include "ui/ScreenButton.h"
+
+namespace {
+
+using state_test::Journal;
+using state_test::journalingCallback;
+using state_test::ProbeState;
+using state_test::StateFixture;
+
+class StateManagerTest : public StateFixture {};
+
+TEST_F(StateManagerTest, InitMakesTheRootCurrentAtTheGivenZ) {
+    EXPECT_EQ(manager()->getCurrent(), root);
+    EXPECT_EQ(manager()->getDepth(), 0);
+    EXPECT_EQ(root->getLocalZOrder(), 1);
+    EXPECT_EQ(root->getParent(), layer);
+    EXPECT_EQ(manager()->getScene(), layer);
+}
+
+TEST_F(StateManagerTest, PushPushPopPopKeepsTheOrderOfHooksAndCallbacks) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    EXPECT_EQ(a->getLocalZOrder(), 100);
+    EXPECT_EQ(manager()->getDepth(), 1);
+    ProbeState* b = ProbeState::create("B", &journal);
+    manager()->pushState(b, journalingCallback("B", &journal));
+    EXPECT_EQ(b->getLocalZOrder(), 200);
+    EXPECT_EQ(manager()->getDepth(), 2);
+    EXPECT_EQ(manager()->getCurrent(), b);
+
+    b->setEvent(3, 30);
+    a->setEvent(4, 40);
+    manager()->popState();
+    manager()->popState();
+    EXPECT_EQ(manager()->getCurrent(), root);
+    EXPECT_EQ(manager()->getDepth(), 0);
+
+    const Journal expected = {
+        // The pushed state enters while the covered one is still current, then the covered
+        // one is paused with it.
+        "A.onEnter(current=root)", "root.onPause(A)",
+        "B.onEnter(current=A)", "A.onPause(B)",
+        // Each pop detaches the child, resumes the opener, then runs the child's callback.
+        "B.onExit", "B.destroyed", "A.onResume", "B.callback(3,30) current=A",
+        "A.onExit", "A.destroyed", "root.onResume", "A.callback(4,40) current=root",
+    };
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StateManagerTest, SetReplacesInPlaceAndKeepsTheDepth) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    ProbeState* c = ProbeState::create("C", &journal);
+    // The replaced state is still current, and alive, while its successor enters.
+    c->onEnterHook = [&] {
+        State* current = manager()->getCurrent();
+        journal.push_back("during C.onEnter: current alive=" +
+                          std::string(current == a && a->getName().size() ? "yes" : "no"));
+    };
+    manager()->setState(c, journalingCallback("C", &journal));
+    EXPECT_EQ(manager()->getDepth(), 1);
+    EXPECT_EQ(manager()->getCurrent(), c);
+    EXPECT_EQ(c->getLocalZOrder(), 100);  // 100 x depth
+
+    c->setEvent(8, 1);
+    manager()->popState();
+    const Journal expected = {
+        "A.onEnter(current=root)", "root.onPause(A)",
+        "A.onExit", "C.onEnter(current=A)", "during C.onEnter: current alive=yes",
+        "A.destroyed",  // only once setState has returned; A's callback never runs
+        "C.onExit", "C.destroyed", "root.onResume", "C.callback(8,1) current=root",
+    };
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StateManagerTest, SettingTheRootGivesZeroAndNoPause) {
+    ProbeState* next = ProbeState::create("next", &journal);
+    manager()->setState(next, {});
+    EXPECT_EQ(next->getLocalZOrder(), 0);
+    EXPECT_EQ(manager()->getCurrent(), next);
+    EXPECT_EQ(manager()->getDepth(), 0);
+    const Journal expected = {"root.onExit", "next.onEnter(current=root)", "root.destroyed"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StateManagerTest, ExplicitZOrdersAreUsedAsGiven) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, 555, {});
+    EXPECT_EQ(a->getLocalZOrder(), 555);
+    ProbeState* b = ProbeState::create("B", &journal);
+    manager()->setState(b, 7, {});
+    EXPECT_EQ(b->getLocalZOrder(), 7);
+}
+
+TEST_F(StateManagerTest, PopWhileTheChildAnimatesHandsOverNothingAndLeavesItsEvent) {
+    engine::RefPtr<ProbeState> a = ProbeState::create("A", &journal);
+    State::StateEvent received{-1, -1};
+    manager()->pushState(a.get(), [&](State::StateEvent e) { received = e; });
+    a->setEvent(5, 6);
+    a->AnimIn({});
+    manager()->popState();
+    EXPECT_EQ(received, (State::StateEvent{0, 0}));
+    EXPECT_EQ(a->getEvent(), (State::StateEvent{5, 6}));
+}
+
+TEST_F(StateManagerTest, AChildWithoutCallbackKeepsItsEvent) {
+    engine::RefPtr<ProbeState> a = ProbeState::create("A", &journal);
+    manager()->pushState(a.get(), {});
+    a->setEvent(5, 6);
+    manager()->popState();
+    EXPECT_EQ(a->getEvent(), (State::StateEvent{5, 6}));
+    EXPECT_EQ(manager()->getCurrent(), root);
+}
+
+TEST_F(StateManagerTest, PopWithNothingCoveredDoesNothing) {
+    int changes = 0;
+    manager()->setListener([&](StateManager::Change, State*, int) { ++changes; });
+    manager()->popState();
+    EXPECT_EQ(manager()->getCurrent(), root);
+    EXPECT_TRUE(root->isRunning());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(StateManagerTest, OnlyTheCurrentStateIsStepped) {
+    frames(3);
+    EXPECT_EQ(root->updates, 0);  // a bare SceneBase does not step the manager
+    manager()->update(0.25f);
+    EXPECT_EQ(root->updates, 1);
+    EXPECT_FLOAT_EQ(root->lastDt, 0.25f);
+
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, {});
+    manager()->update(0.1f);
+    EXPECT_EQ(root->updates, 1);
+    EXPECT_EQ(a->updates, 1);
+}
+
+TEST_F(StateManagerTest, UpdatesArriveingDuringAPushOrSetReachNoState) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    a->onEnterHook = [&] { manager()->update(0.5f); };
+    manager()->pushState(a, {});
+    ProbeState* b = ProbeState::create("B", &journal);
+    b->onEnterHook = [&] { manager()->update(0.5f); };
+    manager()->setState(b, {});
+    EXPECT_EQ(root->updates, 0);
+    EXPECT_EQ(a->updates, 0);
+    EXPECT_EQ(b->updates, 0);
+    EXPECT_FALSE(manager()->isSkipUpdate());
+
+    manager()->beginSkipUpdate();
+    manager()->update(0.1f);
+    EXPECT_EQ(b->updates, 0);
+    manager()->endSkipUpdate();
+    manager()->update(0.1f);
+    EXPECT_EQ(b->updates, 1);
+}
+
+TEST_F(StateManagerTest, AStateThatPopsItselfInItsOwnStepStaysAliveUntilTheStepReturns) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    a->setEvent(1, 2);
+    a->onUpdate = [&](ProbeState* self) {
+        manager()->popState();
+        self->log("after pop, still alive");  // AddressSanitizer reports a freed state here
+    };
+    manager()->update(0.f);
+    const Journal expected = {
+        "A.onEnter(current=root)", "root.onPause(A)",
+        "A.onExit", "root.onResume", "A.callback(1,2) current=root",
+        "A.after pop, still alive", "A.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StateManagerTest, AStateRemovedInsideItsOwnActionStepFinishesTheStep) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    a->setEvent(9, 9);
+    a->runAction(engine::act::sequence({
+        engine::act::delay(0.05f),
+        engine::act::call([] { StateManager::getInstance()->popState(); }),
+        engine::act::call([a] { a->log("rest of the step"); }),
+    }));
+    frames(6);
+    const Journal expected = {
+        "A.onEnter(current=root)", "root.onPause(A)",
+        "A.onExit", "root.onResume", "A.callback(9,9) current=root",
+        "A.rest of the step", "A.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StateManagerTest, AStateThatPopsItselfInsideItsOutAnimation) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    a->setEvent(7, 70);
+    a->AnimOut([] { StateManager::getInstance()->popState(); });
+    EXPECT_FALSE(inputOn());
+    frames(30);  // 0.5 s: longer than the 0.2 s exit
+    const Journal expected = {
+        "A.onEnter(current=root)", "root.onPause(A)",
+        // The flag is cleared before the completion, so the real event reaches the opener.
+        "A.onExit", "root.onResume", "A.callback(7,70) current=root", "A.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
+    // The unlock after the completion ran on the removed state: input is back on.
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(manager()->getCurrent(), root);
+}
+
+TEST_F(StateManagerTest, TheObserverSeesEveryChangeAfterItCompleted) {
+    std::vector<std::tuple<std::string, std::string, int>> seen;
+    manager()->setListener([&](StateManager::Change change, State* current, int depth) {
+        seen.emplace_back(StateManager::changeName(change), ProbeState::nameOf(current), depth);
+    });
+    manager()->pushState(ProbeState::create("A", &journal), {});
+    manager()->setState(ProbeState::create("B", &journal), {});
+    manager()->popState();
+    manager()->init(layer, ProbeState::create("R2", &journal), 1);
+    const std::vector<std::tuple<std::string, std::string, int>> expected = {
+        {"push", "A", 1}, {"set", "B", 1}, {"pop", "root", 0}, {"init", "R2", 0}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(StateManagerTest, AManagerWhoseSceneIsGoneHasNoCurrentState) {
+    engine::testing::resetDirector();  // destroys the scene and its layer
+    EXPECT_EQ(manager()->getScene(), nullptr);
+    EXPECT_EQ(manager()->getCurrent(), nullptr);
+    EXPECT_EQ(manager()->getDepth(), 0);
+    manager()->update(0.1f);
+    manager()->popState();
+}
+
+// --- A small stack driven by taps ------------------------------------------------------------
+
+// A state with one tap button over a design rectangle; the test gives its step.
+class TapState : public ProbeState {
+public:
+    static TapState* create(const std::string& name, Journal* journal, const engine::Rect& rect,
+                            int event, int value) {
+        auto* state = new TapState(name, journal);
+        if (!state->initDialog(true)) {
+            delete state;
+            return nullptr;
+        }
+        tovra::ScreenButton* button = tovra::ScreenButton::create(0, rect, event, value);
+        button->setIsColliderFromParentPos(true);
+        button->setPosition(rect.midX(), rect.midY());
+        state->addChild(button, 10);
+        state->setWindow(button);
+        state->releaseLater();
+        return state;
+    }
+
+private:
+    TapState(const std::string& name, Journal* journal) : ProbeState(name, journal) {}
+};
+
+class TapDrivenStackTest : public StateFixture {
+protected:
+    // A tall phone: the design screen sits 89 units above the device's bottom edge.
+    void SetUp() override { boot(1080.f, 1920.f); }
+};
+
+TEST_F(TapDrivenStackTest, AMenuOpensAndClosesADialogThroughTaps) {
+    ASSERT_EQ(tovra::ScreenManager::getInstance()->getOrigin(), engine::Vec2(0.f, 89.f));
+    // The scene's per-frame step drives the stack.
+    layer->schedule([](float dt) { StateManager::getInstance()->update(dt); }, 0.f, "step");
+
+    TapState* menu = TapState::create("menu", &journal, engine::Rect(100, 100, 200, 100), 1, 7);
+    TapState* dialog = nullptr;
+    manager()->setState(menu, {});
+    menu->onUpdate = [&](ProbeState* self) {
+        if (self->popEvent().event != 1) return;
+        dialog = TapState::create("dialog", &journal, engine::Rect(200, 500, 100, 80), 2, 5);
+        dialog->onUpdate = [](ProbeState* d) {
+            if (d->popEvent().event == 2) d->AnimOut([] { StateManager::getInstance()->popState(); });
+        };
+        manager()->pushState(dialog, journalingCallback("dialog", &journal));
+        dialog->AnimIn({});
+    };
+    frames(1);
+    journal.clear();
+
+    // The button is at design (100..300, 100..200): raw world (150, 150) misses it.
+    engine::testing::tap(engine::Vec2(150.f, 150.f));
+    frames(2);
+    EXPECT_EQ(dialog, nullptr);
+
+    engine::testing::tap(world(150.f, 150.f));
+    frames(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(manager()->getCurrent(), dialog);
+    EXPECT_EQ(dialog->getLocalZOrder(), 100);
+
+    // While the dialog animates in, the screen is locked: its button cannot be tapped.
+    EXPECT_FALSE(inputOn());
+    engine::testing::tap(world(250.f, 540.f));
+    EXPECT_EQ(dialog->getEvent(), (State::StateEvent{0, 0}));
+    frames(20);
+    EXPECT_TRUE(inputOn());
+
+    // The dialog claims every touch: the menu's button below it stays silent.
+    engine::testing::tap(world(150.f, 150.f));
+    frames(2);
+    EXPECT_EQ(manager()->getCurrent(), dialog);
+    EXPECT_EQ(manager()->getDepth(), 1);
+
+    // Its own button closes it; the menu's callback gets the button's pair.
+    engine::testing::tap(world(250.f, 540.f));
+    frames(30);
+    EXPECT_EQ(manager()->getCurrent(), menu);
+    EXPECT_EQ(manager()->getDepth(), 0);
+    const Journal expected = {
+        "dialog.onEnter(current=menu)", "menu.onPause(dialog)",
+        "dialog.onExit", "menu.onResume", "dialog.callback(2,5) current=menu", "dialog.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(inputOn());
+}
+
+}  // namespace
