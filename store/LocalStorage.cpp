@@ -118,7 +118,7 @@ std::string LocalStorage::getDecryptedString(const std::string& bytes) {
     for (size_t i = out.size() - n; i < out.size(); ++i) {
         if (static_cast<unsigned char>(out[i]) != n) return "";
     }
-    out.resize(out.size() - n);
+    out.erase(out.end() - n, out.end());
     return out;
 }
 

@@ -161,10 +161,14 @@ void Director::applyPendingSceneChange() {
             startScene(pending.scene.get());
             return;
         }
-        case PendingKind::Push:
+        case PendingKind::Push: {
+            // Pushes do not animate: a fade passed here pushes its incoming scene.
+            Scene* incoming = pending.scene.get();
+            if (auto* fade = dynamic_cast<FadeTransition*>(incoming)) incoming = fade->incomingScene();
             if (outgoing) exitScene(outgoing.get(), false);
-            startScene(pending.scene.get());
+            startScene(incoming);
             return;
+        }
         case PendingKind::Pop: {
             if (m_stack.size() <= 1) {
                 platform::log(platform::Priority::Warn, "engine", "popScene ignored: only one scene on the stack");

@@ -22,7 +22,8 @@
 // (the last request of a frame wins); at the switch point the outgoing scene gets
 // onExitTransitionDidStart, onExit and cleanup (no cleanup on push: it waits on the stack),
 // and is released; then the incoming scene gets onEnter and onEnterTransitionDidFinish. A
-// FadeTransition passed to replaceScene follows FadeTransition.h. A pop with one scene on the
+// FadeTransition passed to replaceScene follows FadeTransition.h; pushes do not animate (a
+// fade passed to pushScene pushes its incoming scene). A pop with one scene on the
 // stack is ignored and logged.
 #pragma once
 

@@ -107,9 +107,12 @@ float easeValue(EaseKind kind, float t, float param) {
         case EaseKind::BounceInOut:
             if (t < 0.5f) return (1.f - bounceOut(1.f - 2.f * t)) * 0.5f;
             return bounceOut(2.f * t - 1.f) * 0.5f + 0.5f;
-        case EaseKind::RateIn: return std::pow(t, param);
-        case EaseKind::RateOut: return std::pow(t, 1.f / param);
+        // Outside [0, 1] (an overshooting ease outside) a fractional power is undefined; the
+        // rate forms then pass t through.
+        case EaseKind::RateIn: return t < 0.f ? t : std::pow(t, param);
+        case EaseKind::RateOut: return t < 0.f ? t : std::pow(t, 1.f / param);
         case EaseKind::RateInOut:
+            if (t < 0.f || t > 1.f) return t;
             if (t < 0.5f) return 0.5f * std::pow(2.f * t, param);
             return 1.f - 0.5f * std::pow(2.f * (1.f - t), param);
     }

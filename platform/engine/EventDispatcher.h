@@ -61,7 +61,6 @@ public:
     std::vector<Node*> touchOrder() const;
 
 private:
-    struct Claim;
     std::vector<TouchListener*> orderedTouchListeners() const;
     void finishTouch(int id, int phase);
 

@@ -39,6 +39,7 @@ TEST_F(StateManagerTest, PushPushPopPopKeepsTheOrderOfHooksAndCallbacks) {
     EXPECT_EQ(b->getLocalZOrder(), 200);
     EXPECT_EQ(manager()->getDepth(), 2);
     EXPECT_EQ(manager()->getCurrent(), b);
+    engine::testing::drainReleasePool();  // the scene holds the only references now
 
     b->setEvent(3, 30);
     a->setEvent(4, 40);
@@ -53,8 +54,9 @@ TEST_F(StateManagerTest, PushPushPopPopKeepsTheOrderOfHooksAndCallbacks) {
         "A.onEnter(current=root)", "root.onPause(A)",
         "B.onEnter(current=A)", "A.onPause(B)",
         // Each pop detaches the child, resumes the opener, then runs the child's callback.
-        "B.onExit", "B.destroyed", "A.onResume", "B.callback(3,30) current=A",
-        "A.onExit", "A.destroyed", "root.onResume", "A.callback(4,40) current=root",
+        // The closed state is detached before the callback and freed once the pop returns.
+        "B.onExit", "A.onResume", "B.callback(3,30) current=A", "B.destroyed",
+        "A.onExit", "root.onResume", "A.callback(4,40) current=root", "A.destroyed",
     };
     EXPECT_EQ(journal, expected);
 }
@@ -62,6 +64,7 @@ TEST_F(StateManagerTest, PushPushPopPopKeepsTheOrderOfHooksAndCallbacks) {
 TEST_F(StateManagerTest, SetReplacesInPlaceAndKeepsTheDepth) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
+    engine::testing::drainReleasePool();
     ProbeState* c = ProbeState::create("C", &journal);
     // The replaced state is still current, and alive, while its successor enters.
     c->onEnterHook = [&] {
@@ -75,17 +78,19 @@ TEST_F(StateManagerTest, SetReplacesInPlaceAndKeepsTheDepth) {
     EXPECT_EQ(c->getLocalZOrder(), 100);  // 100 x depth
 
     c->setEvent(8, 1);
+    engine::testing::drainReleasePool();
     manager()->popState();
     const Journal expected = {
         "A.onEnter(current=root)", "root.onPause(A)",
         "A.onExit", "C.onEnter(current=A)", "during C.onEnter: current alive=yes",
         "A.destroyed",  // only once setState has returned; A's callback never runs
-        "C.onExit", "C.destroyed", "root.onResume", "C.callback(8,1) current=root",
+        "C.onExit", "root.onResume", "C.callback(8,1) current=root", "C.destroyed",
     };
     EXPECT_EQ(journal, expected);
 }
 
 TEST_F(StateManagerTest, SettingTheRootGivesZeroAndNoPause) {
+    engine::testing::drainReleasePool();
     ProbeState* next = ProbeState::create("next", &journal);
     manager()->setState(next, {});
     EXPECT_EQ(next->getLocalZOrder(), 0);
@@ -172,6 +177,7 @@ TEST_F(StateManagerTest, AStateThatPopsItselfInItsOwnStepStaysAliveUntilTheStepR
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
     a->setEvent(1, 2);
+    engine::testing::drainReleasePool();  // the scene holds the only reference
     a->onUpdate = [&](ProbeState* self) {
         manager()->popState();
         self->log("after pop, still alive");  // AddressSanitizer reports a freed state here
@@ -189,6 +195,7 @@ TEST_F(StateManagerTest, AStateRemovedInsideItsOwnActionStepFinishesTheStep) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
     a->setEvent(9, 9);
+    engine::testing::drainReleasePool();
     a->runAction(engine::act::sequence({
         engine::act::delay(0.05f),
         engine::act::call([] { StateManager::getInstance()->popState(); }),
@@ -207,6 +214,7 @@ TEST_F(StateManagerTest, AStateThatPopsItselfInsideItsOutAnimation) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
     a->setEvent(7, 70);
+    engine::testing::drainReleasePool();
     a->AnimOut([] { StateManager::getInstance()->popState(); });
     EXPECT_FALSE(inputOn());
     frames(30);  // 0.5 s: longer than the 0.2 s exit
@@ -287,7 +295,10 @@ TEST_F(TapDrivenStackTest, AMenuOpensAndClosesADialogThroughTaps) {
         if (self->popEvent().event != 1) return;
         dialog = TapState::create("dialog", &journal, engine::Rect(200, 500, 100, 80), 2, 5);
         dialog->onUpdate = [](ProbeState* d) {
-            if (d->popEvent().event == 2) d->AnimOut([] { StateManager::getInstance()->popState(); });
+            const State::StateEvent e = d->popEvent();
+            if (e.event != 2) return;
+            d->setEvent(e.event, e.value);  // the result the opener receives
+            d->AnimOut([] { StateManager::getInstance()->popState(); });
         };
         manager()->pushState(dialog, journalingCallback("dialog", &journal));
         dialog->AnimIn({});

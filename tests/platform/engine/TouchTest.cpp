@@ -206,3 +206,25 @@ TEST_F(TouchTest, LongPressAndFlickDriveWholeGestures) {
     EXPECT_GT(moves, 0);
     EXPECT_EQ(end, Vec2(20, 100));
 }
+
+TEST_F(TouchTest, ListenersGoWithTheirNodeAndCanBeRemovedBySubtree) {
+    EventDispatcher* dispatcher = director()->eventDispatcher();
+    const size_t before = dispatcher->listenerCount();
+    {
+        RefPtr<Node> temporary(Node::create());
+        listen(temporary.get(), "temporary", true, false);
+        EXPECT_EQ(dispatcher->listenerCount(), before + 1);
+        engine::testing::drainReleasePool();
+    }
+    EXPECT_EQ(dispatcher->listenerCount(), before);  // destroyed with its node
+
+    Node* parent = addNode(scene, 0, "parent");
+    Node* child = addNode(parent, 0, "child");
+    listen(parent, "parent", true, false);
+    listen(child, "child", true, false);
+    dispatcher->removeListenersForTarget(parent);  // that node only by default
+    EXPECT_EQ(engine::testing::touchOrder(), std::vector<Node*>{child});
+    listen(parent, "parent", true, false);
+    dispatcher->removeListenersForTarget(parent, true);
+    EXPECT_TRUE(engine::testing::touchOrder().empty());
+}

@@ -1,0 +1,234 @@
+// Benchmarks of the document store against raw SQLite doing the same work on the same
+// enciphered rows. Run once; every figure is printed beside its baseline.
+//
+//   findByType of a 5,000-record type          vs one SELECT + decipher + parse of those rows
+//   a cached single-record read, 5,000 / 50,000 records
+//   init of 32 types holding 10,000 records     vs reading them with raw SQLite on one thread
+//   5,000 record writes as a first full user-data answer applies them, with its parts
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/dispatch/Dispatch.h"
+#include "store/CipherSettings.h"
+#include "store/DataStore.h"
+#include "store/DatabaseDAOCreator.h"
+#include "store/LocalStorage.h"
+#include "store/LocalStorageAndroid.h"
+#include "store/SharedJson.h"
+
+namespace {
+
+using tovra::adoptJson;
+
+// A benchmark-only key; deployment keys never appear in code.
+void useBenchCipher() { tovra::CipherSettings::configure(std::string(16, '\x11'), std::string(16, '\x22')); }
+
+std::shared_ptr<json_t> userRecord(int i) {
+    return adoptJson(json_pack("{s:i,s:i,s:i,s:i,s:s,s:i,s:b,s:[i,i,i],s:{s:i,s:i}}", "user_item_id", i, "item_id",
+                               100000 + i % 977, "count", i % 99, "level", i % 50, "created_at", "2024-05-01 12:00:00",
+                               "equip_slot", i % 6, "locked", i % 3 == 0, "options", i, i * 2, i * 3, "status",
+                               "hp", i % 1000, "attack", i % 300));
+}
+
+class Sandbox {
+public:
+    Sandbox() {
+        char pattern[] = "/tmp/tovra-bench-XXXXXX";
+        root_ = mkdtemp(pattern);
+        tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_);
+        useBenchCipher();
+    }
+    ~Sandbox() { std::filesystem::remove_all(root_); }
+    const std::string& root() const { return root_; }
+
+private:
+    std::string root_;
+};
+
+Sandbox& sandbox() {
+    static Sandbox s;
+    return s;
+}
+
+void fillType(const std::string& type, int first, int count) {
+    tovra::DatabaseDAOCreator creator(type);
+    json_t* rows = json_object();
+    for (int i = first; i < first + count; ++i) {
+        json_object_set(rows, std::to_string(i).c_str(), userRecord(i).get());
+    }
+    creator.getDAOInstance()->insertObjectAsRow(adoptJson(rows));
+}
+
+// One SELECT of every row of a table, each value deciphered and parsed into one object.
+std::shared_ptr<json_t> rawReadAll(const std::string& type) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((sandbox().root() + "/" + type + "_database").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT identifier, json_value FROM " + type).c_str(), -1, &stmt, nullptr);
+    json_t* result = json_object();
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const std::string bytes(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                                static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+        const std::string text = tovra::LocalStorage::getDecryptedString(bytes);
+        json_object_set_new(result, reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                            json_loadb(text.data(), text.size(), 0, nullptr));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return adoptJson(result);
+}
+
+// ---- findByType of 5,000 records ----------------------------------------------------------------
+
+struct TypeStore {
+    tovra::DataStore store;
+    TypeStore(const std::string& type, int records) {
+        fillType(type, 0, records);
+        store.registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
+        store.init(524288, false);
+    }
+};
+
+void BM_FindByType5000(benchmark::State& state) {
+    static TypeStore s("bench_read_all", 5000);
+    for (auto _ : state) {
+        auto all = s.store.findByType("bench_read_all");
+        if (json_object_size(all.get()) != 5000) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_FindByType5000)->Unit(benchmark::kMillisecond);
+
+void BM_RawSelectDecipherParse5000(benchmark::State& state) {
+    static TypeStore s("bench_read_all", 5000);
+    for (auto _ : state) {
+        auto all = rawReadAll("bench_read_all");
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_RawSelectDecipherParse5000)->Unit(benchmark::kMillisecond);
+
+// ---- cached single-record read -------------------------------------------------------------------
+
+void BM_CachedRead(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    const std::string type = "bench_cached_" + std::to_string(records);
+    tovra::DataStore store;
+    store.registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
+    store.init(524288, false);
+    for (int i = 0; i < records; ++i) store.putAndResizeOnCache(type, std::to_string(i), userRecord(i));
+    int i = 0;
+    for (auto _ : state) {
+        auto record = store.findByIdentifier(type, std::to_string(i));
+        benchmark::DoNotOptimize(record);
+        i = (i + 7919) % records;
+    }
+}
+BENCHMARK(BM_CachedRead)->Arg(5000)->Arg(50000)->Unit(benchmark::kNanosecond);
+
+// ---- init of 32 types, 10,000 records in all ---------------------------------------------------------
+
+constexpr int kInitTypes = 32;
+constexpr int kInitRecords = 10000;
+
+void fillInitTypes() {
+    static bool filled = false;
+    if (filled) return;
+    filled = true;
+    for (int t = 0; t < kInitTypes; ++t) {
+        const int per = kInitRecords / kInitTypes + (t < kInitRecords % kInitTypes ? 1 : 0);
+        fillType("bench_init_" + std::to_string(t), t * 1000, per);
+    }
+}
+
+void BM_InitParallel32Types(benchmark::State& state) {
+    fillInitTypes();
+    for (auto _ : state) {
+        tovra::DataStore store;
+        for (int t = 0; t < kInitTypes; ++t) {
+            const std::string type = "bench_init_" + std::to_string(t);
+            store.registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
+        }
+        store.init(524288, false);
+        benchmark::DoNotOptimize(store.getCachedSize("bench_init_0"));
+    }
+}
+BENCHMARK(BM_InitParallel32Types)->Unit(benchmark::kMillisecond);
+
+void BM_RawSerialRead32Types(benchmark::State& state) {
+    fillInitTypes();
+    for (auto _ : state) {
+        size_t total = 0;
+        for (int t = 0; t < kInitTypes; ++t) total += json_object_size(rawReadAll("bench_init_" + std::to_string(t)).get());
+        if (total != kInitRecords) state.SkipWithError("wrong count");
+    }
+}
+BENCHMARK(BM_RawSerialRead32Types)->Unit(benchmark::kMillisecond);
+
+// ---- 5,000 writes as a first full user-data answer applies them ---------------------------------------
+// Each record goes through insertOrUpdateAndResize into an empty store: a comparison with the
+// cache, a table lookup that finds nothing, then a cache put, an index pair and one INSERT,
+// each its own transaction.
+
+constexpr int kAnswerRecords = 5000;
+
+void BM_FirstUserDataAnswer5000(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string type = "bench_answer_" + std::to_string(round++);
+        auto store = std::make_unique<tovra::DataStore>();
+        store->registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
+        store->init(524288, false);
+        std::vector<std::shared_ptr<json_t>> records;
+        for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
+        state.ResumeTiming();
+        for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
+    }
+}
+BENCHMARK(BM_FirstUserDataAnswer5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Its parts, on the same rows: the per-record INSERT transactions, the lookups that miss, and
+// the serialising and enciphering.
+void BM_Part_Insert5000OwnTransactions(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tovra::DatabaseDAOCreator creator("bench_part_insert_" + std::to_string(round++));
+        auto dao = creator.getDAOInstance();
+        std::vector<std::shared_ptr<json_t>> records;
+        for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
+        state.ResumeTiming();
+        for (int i = 0; i < kAnswerRecords; ++i) dao->insert(std::to_string(i), records[i]);
+    }
+}
+BENCHMARK(BM_Part_Insert5000OwnTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Part_TableLookupMiss5000(benchmark::State& state) {
+    static tovra::DatabaseDAOCreator creator("bench_read_all");
+    auto dao = creator.getDAOInstance();
+    for (auto _ : state) {
+        for (int i = 0; i < kAnswerRecords; ++i) benchmark::DoNotOptimize(dao->findByIdentifier("miss" + std::to_string(i)));
+    }
+}
+BENCHMARK(BM_Part_TableLookupMiss5000)->Unit(benchmark::kMillisecond);
+
+void BM_Part_SerialiseEncipher5000(benchmark::State& state) {
+    static tovra::DatabaseDAOCreator creator("bench_read_all");
+    auto dao = creator.getDAOInstance();
+    std::vector<std::shared_ptr<json_t>> records;
+    for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
+    for (auto _ : state) {
+        for (const auto& r : records) benchmark::DoNotOptimize(dao->getEncryptedString(r.get()));
+    }
+}
+BENCHMARK(BM_Part_SerialiseEncipher5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
