@@ -107,6 +107,18 @@ void DataStore::loadDataToCache(const std::string& type, std::shared_ptr<Databas
     }
 }
 
+DataStore::Batch::Batch(DataStore& store, const std::string& type) : table_(store.tableFor(type)) {
+    open_ = table_ && table_->beginBatch();
+}
+
+DataStore::Batch::~Batch() { commit(); }
+
+bool DataStore::Batch::commit() {
+    if (!open_) return false;
+    open_ = false;
+    return table_->endBatch();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Helpers
 // ---------------------------------------------------------------------------------------------

@@ -72,6 +72,23 @@ public:
     virtual bool getUpdating() const;
     virtual void setUpdating(bool updating);
 
+    // Groups the table writes of one type into one transaction for the batch's lifetime (see
+    // DatabaseDAO::beginBatch). For applying a large answer: one durable commit instead of one
+    // per record. The cache is written at once as usual; commit() answers whether the table
+    // kept the batch.
+    class Batch {
+    public:
+        Batch(DataStore& store, const std::string& type);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        bool commit();
+
+    private:
+        std::shared_ptr<DatabaseDAO> table_;
+        bool open_ = false;
+    };
+
     void registerCreator(const std::string& type, std::shared_ptr<DAOCreator> creator);
     std::vector<std::string> getRegisteredType() const;
     void reloadDataToCache();

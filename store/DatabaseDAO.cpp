@@ -62,7 +62,13 @@ std::shared_ptr<json_t> DatabaseDAO::getDecryptedString(const std::string& bytes
 }
 
 void DatabaseDAO::noteFailure(int code) {
-    if ((code & 0xFF) != SQLITE_CONSTRAINT) connection_.markBroken();
+    if ((code & 0xFF) == SQLITE_CONSTRAINT) return;
+    // Dropping the connection now would roll the open batch back behind its owner's back.
+    if (batchDepth_ > 0) {
+        batchFailed_ = true;
+    } else {
+        connection_.markBroken();
+    }
 }
 
 bool DatabaseDAO::stepToDone(sqlite3_stmt* stmt) {
@@ -76,18 +82,53 @@ bool DatabaseDAO::stepToDone(sqlite3_stmt* stmt) {
     return true;
 }
 
-bool DatabaseDAO::begin() { return connection_.exec("BEGIN;"); }
+// Inside a batch an operation's transaction is a savepoint of the batch's transaction.
+bool DatabaseDAO::begin() { return connection_.exec(batchDepth_ > 0 ? "SAVEPOINT dao_operation;" : "BEGIN;"); }
 
 bool DatabaseDAO::commit() {
-    if (connection_.exec("COMMIT;")) return true;
+    if (connection_.exec(batchDepth_ > 0 ? "RELEASE dao_operation;" : "COMMIT;")) return true;
     rollback();
     return false;
 }
 
 void DatabaseDAO::rollback() {
-    if (sqlite3* db = connection_.raw()) {
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3* db = connection_.raw();
+    if (!db || sqlite3_get_autocommit(db)) return;
+    if (batchDepth_ > 0) {
+        sqlite3_exec(db, "ROLLBACK TO dao_operation; RELEASE dao_operation;", nullptr, nullptr, nullptr);
+    } else {
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     }
+}
+
+bool DatabaseDAO::beginBatch() {
+    auto lock = lockConnection();
+    if (batchDepth_ > 0) {
+        ++batchDepth_;
+        return true;
+    }
+    if (!connection_.exec("BEGIN;")) {
+        connection_.markBroken();
+        return false;
+    }
+    batchDepth_ = 1;
+    batchFailed_ = false;
+    return true;
+}
+
+bool DatabaseDAO::endBatch() {
+    auto lock = lockConnection();
+    if (batchDepth_ == 0) return false;
+    if (--batchDepth_ > 0) return true;
+    const bool committed = connection_.exec("COMMIT;");
+    if (!committed) {
+        if (sqlite3* db = connection_.raw(); db && !sqlite3_get_autocommit(db)) {
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+    }
+    if (!committed || batchFailed_) connection_.markBroken();
+    batchFailed_ = false;
+    return committed;
 }
 
 bool DatabaseDAO::createTable() {

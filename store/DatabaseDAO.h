@@ -54,6 +54,13 @@ public:
     // Appends every identifier in row order, duplicates included.
     virtual bool getAllIdentifier(std::vector<std::string>& identifiers);
 
+    // Write batches: between beginBatch() and endBatch() every operation on this table, from
+    // any thread, joins one transaction, committed by the outermost endBatch() (false when the
+    // commit fails, and then none of the batch is stored). Without a batch every operation is
+    // its own transaction. Batches nest.
+    bool beginBatch();
+    bool endBatch();
+
     std::string getDatabasePath() const;
     // The record's compact JSON text, enciphered; "" when it cannot be serialised or enciphered.
     std::string getEncryptedString(json_t* record) const;
@@ -79,6 +86,8 @@ protected:
 private:
     std::mutex mutex_;
     SqliteConnection connection_;
+    int batchDepth_ = 0;       // under mutex_
+    bool batchFailed_ = false;  // a statement of the open batch failed with an I/O-level error
 };
 
 }  // namespace tovra

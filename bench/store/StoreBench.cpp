@@ -56,6 +56,7 @@ Sandbox& sandbox() {
 }
 
 void fillType(const std::string& type, int first, int count) {
+    sandbox();  // directories and key before the first table is made
     tovra::DatabaseDAOCreator creator(type);
     json_t* rows = json_object();
     for (int i = first; i < first + count; ++i) {
@@ -94,8 +95,13 @@ struct TypeStore {
     }
 };
 
-void BM_FindByType5000(benchmark::State& state) {
+TypeStore& readAllStore() {
     static TypeStore s("bench_read_all", 5000);
+    return s;
+}
+
+void BM_FindByType5000(benchmark::State& state) {
+    auto& s = readAllStore();
     for (auto _ : state) {
         auto all = s.store.findByType("bench_read_all");
         if (json_object_size(all.get()) != 5000) state.SkipWithError("wrong count");
@@ -105,7 +111,7 @@ void BM_FindByType5000(benchmark::State& state) {
 BENCHMARK(BM_FindByType5000)->Unit(benchmark::kMillisecond);
 
 void BM_RawSelectDecipherParse5000(benchmark::State& state) {
-    static TypeStore s("bench_read_all", 5000);
+    readAllStore();
     for (auto _ : state) {
         auto all = rawReadAll("bench_read_all");
         benchmark::DoNotOptimize(all);
@@ -116,15 +122,18 @@ BENCHMARK(BM_RawSelectDecipherParse5000)->Unit(benchmark::kMillisecond);
 // ---- cached single-record read -------------------------------------------------------------------
 
 void BM_CachedRead(benchmark::State& state) {
+    sandbox();
     const int records = static_cast<int>(state.range(0));
     const std::string type = "bench_cached_" + std::to_string(records);
     tovra::DataStore store;
     store.registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
     store.init(524288, false);
-    for (int i = 0; i < records; ++i) store.putAndResizeOnCache(type, std::to_string(i), userRecord(i));
+    std::vector<std::string> keys;
+    for (int i = 0; i < records; ++i) keys.push_back(std::to_string(i));
+    for (int i = 0; i < records; ++i) store.putAndResizeOnCache(type, keys[i], userRecord(i));
     int i = 0;
     for (auto _ : state) {
-        auto record = store.findByIdentifier(type, std::to_string(i));
+        auto record = store.findByIdentifier(type, keys[i]);
         benchmark::DoNotOptimize(record);
         i = (i + 7919) % records;
     }
@@ -178,6 +187,7 @@ BENCHMARK(BM_RawSerialRead32Types)->Unit(benchmark::kMillisecond);
 constexpr int kAnswerRecords = 5000;
 
 void BM_FirstUserDataAnswer5000(benchmark::State& state) {
+    sandbox();
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -193,9 +203,29 @@ void BM_FirstUserDataAnswer5000(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstUserDataAnswer5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same writes with the answer's block applied as one batch (one commit for the type).
+void BM_FirstUserDataAnswer5000Batched(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string type = "bench_answer_batched_" + std::to_string(round++);
+        auto store = std::make_unique<tovra::DataStore>();
+        store->registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
+        store->init(524288, false);
+        std::vector<std::shared_ptr<json_t>> records;
+        for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
+        state.ResumeTiming();
+        tovra::DataStore::Batch batch(*store, type);
+        for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
+        if (!batch.commit()) state.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(BM_FirstUserDataAnswer5000Batched)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Its parts, on the same rows: the per-record INSERT transactions, the lookups that miss, and
 // the serialising and enciphering.
 void BM_Part_Insert5000OwnTransactions(benchmark::State& state) {
+    sandbox();
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -210,7 +240,8 @@ void BM_Part_Insert5000OwnTransactions(benchmark::State& state) {
 BENCHMARK(BM_Part_Insert5000OwnTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Part_TableLookupMiss5000(benchmark::State& state) {
-    static tovra::DatabaseDAOCreator creator("bench_read_all");
+    readAllStore();
+    tovra::DatabaseDAOCreator creator("bench_read_all");
     auto dao = creator.getDAOInstance();
     for (auto _ : state) {
         for (int i = 0; i < kAnswerRecords; ++i) benchmark::DoNotOptimize(dao->findByIdentifier("miss" + std::to_string(i)));
@@ -219,7 +250,8 @@ void BM_Part_TableLookupMiss5000(benchmark::State& state) {
 BENCHMARK(BM_Part_TableLookupMiss5000)->Unit(benchmark::kMillisecond);
 
 void BM_Part_SerialiseEncipher5000(benchmark::State& state) {
-    static tovra::DatabaseDAOCreator creator("bench_read_all");
+    sandbox();
+    tovra::DatabaseDAOCreator creator("bench_serialise");
     auto dao = creator.getDAOInstance();
     std::vector<std::shared_ptr<json_t>> records;
     for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));

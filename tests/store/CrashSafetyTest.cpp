@@ -81,6 +81,26 @@ TEST_F(CrashSafety, RecordTableKeepsEveryCommittedRow) {
     }
 }
 
+TEST_F(CrashSafety, AnUnfinishedBatchLeavesTheCommittedOnesWhole) {
+    const int done = runAndKill([](int i) {
+        tovra::DatabaseDAOCreator creator("user_items");
+        auto dao = creator.getDAOInstance();
+        dao->beginBatch();
+        for (int k = 0; k < 10; ++k) {
+            dao->insert(std::to_string(i) + "_" + std::to_string(k), tovra::adoptJson(json_pack("{s:i}", "k", k)));
+        }
+        dao->endBatch();
+    });
+    ASSERT_GE(done, kReportsBeforeKill);
+    tovra::DatabaseDAOCreator creator("user_items");
+    auto all = creator.getDAOInstance()->findAll();
+    ASSERT_TRUE(all);
+    // Whole batches only: every reported one, and at most one more that committed unreported.
+    EXPECT_EQ(json_object_size(all.get()) % 10, 0u);
+    EXPECT_GE(json_object_size(all.get()), static_cast<size_t>(done) * 10);
+    EXPECT_LE(json_object_size(all.get()), static_cast<size_t>(done + 1) * 10);
+}
+
 TEST_F(CrashSafety, SettingsAndJsonFilesAreReplacedWhole) {
     const std::string path = jsonDir_ + "/state.json";
     const int done = runAndKill([&](int i) {

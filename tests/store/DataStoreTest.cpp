@@ -221,3 +221,23 @@ TEST_F(DocumentStore, DamagedTableLoadsNothingAndOthersStillWork) {
     ASSERT_TRUE(store.insert("user_mails", "m", obj("{}")));
     EXPECT_TRUE(store.findByIdentifier("user_mails", "m"));
 }
+
+TEST_F(DocumentStore, BatchWritesOneTransactionPerType) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    {
+        DataStore::Batch batch(store, "user_items");
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(store.insertOrUpdateAndResize("user_items", std::to_string(i), adoptJson(json_pack("{s:i}", "n", i))));
+        }
+        // Reads through the store see the batch at once (cache and the same connection).
+        EXPECT_EQ(store.getNumberOfIdentifier("user_items"), 20);
+        ASSERT_TRUE(store.deleteByIdentifier("user_items", "3"));
+        EXPECT_TRUE(batch.commit());
+        EXPECT_FALSE(batch.commit());  // once
+    }
+    EXPECT_EQ(json_object_size(table(store, "user_items")->findAll().get()), 19u);
+    DataStore::Batch unknown(store, "unknown_type");
+    EXPECT_FALSE(unknown.commit());
+}
