@@ -135,6 +135,18 @@ std::shared_ptr<JsonCache> DataStore::cacheFor(const std::string& type) const {
     return it == caches_.end() ? nullptr : it->second;
 }
 
+bool DataStore::lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table,
+                       std::shared_ptr<JsonCache>* cache) const {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    const auto t = tables_.find(type);
+    if (t == tables_.end() || !t->second) return false;
+    const auto c = caches_.find(type);
+    if (c == caches_.end() || !c->second) return false;
+    if (table) *table = t->second;
+    *cache = c->second;
+    return true;
+}
+
 void DataStore::grow(JsonCache& cache, const std::string& identifier, const Json& record) {
     cache.growToFit(cache.sizeOf(identifier, record));
 }
@@ -312,9 +324,9 @@ void DataStore::reset() {
 // ---------------------------------------------------------------------------------------------
 
 DataStore::Json DataStore::findByIdentifier(const std::string& type, const std::string& identifier) {
-    auto table = tableFor(type);
-    auto cache = cacheFor(type);
-    if (!table || !cache) return nullptr;
+    std::shared_ptr<DatabaseDAO> table;
+    std::shared_ptr<JsonCache> cache;
+    if (!lookup(type, &table, &cache)) return nullptr;
     Json cached = cache->get(identifier);
     if (cached && !json_is_null(cached.get())) return cached;
     Json record = table->findByIdentifier(identifier);
@@ -326,8 +338,8 @@ DataStore::Json DataStore::findByIdentifier(const std::string& type, const std::
 }
 
 DataStore::Json DataStore::findByIdentifierFromCache(const std::string& type, const std::string& identifier) {
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache) return nullptr;
+    std::shared_ptr<JsonCache> cache;
+    if (!lookup(type, nullptr, &cache)) return nullptr;
     Json cached = cache->get(identifier);
     if (cached && !json_is_null(cached.get())) return cached;
     return nullptr;

@@ -101,6 +101,8 @@ public:
 private:
     std::shared_ptr<DatabaseDAO> tableFor(const std::string& type) const;
     std::shared_ptr<JsonCache> cacheFor(const std::string& type) const;
+    // Both at once, under one lock (the cached-read path); false when the type has no table.
+    bool lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table, std::shared_ptr<JsonCache>* cache) const;
     // Grows the type's budget so that the record fits without an eviction.
     void grow(JsonCache& cache, const std::string& identifier, const Json& record);
     // The records of the listed identifiers plus the index's identifiers of the type not in

@@ -105,28 +105,34 @@ engine::Action* Between::to(engine::Node* node, const std::string& spec, float d
         actions.push_back(act::onTarget(node, getEasing(action, duration, easing)));
     };
 
-    std::optional<float> pendingX, pendingScaleX, pendingPlusX;
+    // A first half of an x/y pair waits for its partner; `has...` says whether one waits.
+    // (Plain flags rather than std::optional: g++ 12 misreads the optionals as uninitialised.)
+    float pendingX = 0.f, pendingScaleX = 0.f, pendingPlusX = 0.f;
+    bool hasX = false, hasScaleX = false, hasPlusX = false;
     for (const Entry& e : parseSpec(spec)) {
         const std::string& k = e.key;
         const float v = e.value;
         if (k == "x") {
             pendingX = v;
+            hasX = true;
         } else if (k == "y") {
-            const float x = pendingX ? *pendingX : node->getPositionX();
-            pendingX.reset();
+            const float x = hasX ? pendingX : node->getPositionX();
+            hasX = false;
             add(act::moveTo(duration, engine::Vec2(x, v)));
         } else if (k == "scaleX") {
             pendingScaleX = v;
+            hasScaleX = true;
         } else if (k == "scaleY") {
             // A "scaleY" without its "scaleX" sets the x scale to 1.
-            const float sx = pendingScaleX ? *pendingScaleX : 1.f;
-            pendingScaleX.reset();
+            const float sx = hasScaleX ? pendingScaleX : 1.f;
+            hasScaleX = false;
             add(act::scaleTo(duration, sx, v));
         } else if (k == "+x") {
             pendingPlusX = v;
+            hasPlusX = true;
         } else if (k == "+y") {
-            const float dx = pendingPlusX ? *pendingPlusX : 0.f;
-            pendingPlusX.reset();
+            const float dx = hasPlusX ? pendingPlusX : 0.f;
+            hasPlusX = false;
             add(act::moveBy(duration, engine::Vec2(dx, v)));
         } else if (k == "alpha") {
             add(SafetyFadeTo::create(duration, alphaToOpacity(v)));
@@ -138,9 +144,9 @@ engine::Action* Between::to(engine::Node* node, const std::string& spec, float d
             add(act::rotateBy(duration, v));
         }
     }
-    if (pendingX) add(act::moveTo(duration, engine::Vec2(*pendingX, node->getPositionY())));
+    if (hasX) add(act::moveTo(duration, engine::Vec2(pendingX, node->getPositionY())));
     // A lone "scaleX" has no settled meaning; it is left out.
-    if (pendingPlusX) add(act::moveBy(duration, engine::Vec2(*pendingPlusX, 0.f)));
+    if (hasPlusX) add(act::moveBy(duration, engine::Vec2(pendingPlusX, 0.f)));
 
     // A spec with nothing to animate still takes its duration, so sequences keep their timing.
     if (actions.empty()) return act::delay(duration);

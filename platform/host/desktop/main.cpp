@@ -35,6 +35,7 @@ constexpr const char* kStartHook = "tovra_app_start";
 // Optional core export describing the state stack (top last) as one line of text; printed
 // whenever it changes. Until the core offers it, state-stack changes are not shown.
 constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
+constexpr const char* kScreenHook = "tovra_host_describe_screen";
 using DescribeFn = const char* (*)();
 
 std::atomic<bool> g_stop{false};
@@ -177,8 +178,10 @@ int main(int argc, char** argv) {
 
         // The state-stack hook, when the core exports one.
         DescribeFn describeStack = nullptr;
+        DescribeFn describeScreen = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
+            describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
             dlclose(core);
         }
 
@@ -189,6 +192,7 @@ int main(int argc, char** argv) {
                 std::printf("tovra_host: launched; design resolution %.0fx%.0f\n", design.width,
                             design.height);
             }
+            if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
             engine::Scene* lastScene = nullptr;
             std::string lastSceneName = "(none)";
             std::string lastStack;
