@@ -8,6 +8,8 @@
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -48,6 +50,7 @@ struct Args {
     std::string buildDir;
     std::string dataDir;
     std::string config;
+    std::string cipherConfig;
 };
 
 void usage(FILE* out) {
@@ -56,6 +59,8 @@ void usage(FILE* out) {
                  "  --device WxH      device surface in pixels (default 1080x1920)\n"
                  "  --frames N        frames to run at 1/60 s of virtual time (default 600;\n"
                  "                    0 runs in real time until interrupted)\n"
+                 "  --cipher-config F the stored-text cipher's key file (key=/iv= lines of 32\n"
+                 "                    hex digits; default: one made for the data folder)\n"
                  "  --build-dir DIR   build directory holding the stand-ins jar and the core\n"
                  "                    library (default: the build this host comes from)\n"
                  "  --data-dir DIR    the app's data folder, kept after exit (default: a\n"
@@ -111,6 +116,9 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--config") {
             if (!value(v)) return 1;
             a.config = v;
+        } else if (opt == "--cipher-config") {
+            if (!value(v)) return 1;
+            a.cipherConfig = v;
         } else {
             std::fprintf(stderr, "tovra_host: unknown option '%s'\n", opt.c_str());
             usage(stderr);
@@ -118,6 +126,47 @@ int parse(int argc, char** argv, Args& a) {
         }
     }
     return 0;
+}
+
+// The stored-text cipher's key and vector are a deployment setting the core reads from the file
+// named by TOVRA_CIPHER_CONFIG. An explicit file (--cipher-config, or the variable already set)
+// is used as it is. Otherwise the host makes a random key for this data folder once and keeps it
+// beside the data (mode 0600), so that a kept data folder stays readable on the next run; with a
+// temporary data folder the key lives in a temporary directory removed on exit.
+std::string prepareCipherConfig(const Args& args, std::string& removeDir) {
+    if (!args.cipherConfig.empty()) return fs::absolute(args.cipherConfig).string();
+    if (const char* set = std::getenv("TOVRA_CIPHER_CONFIG"); set && *set) return set;
+    fs::path dir;
+    if (!args.dataDir.empty()) {
+        dir = fs::absolute(args.dataDir);
+    } else {
+        std::string tmpl = (fs::temp_directory_path() / "tovra-host-key-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return "";
+        dir = tmpl;
+        removeDir = tmpl;
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path file = dir / "cipher.conf";
+    if (fs::exists(file)) return file.string();
+    FILE* random = std::fopen("/dev/urandom", "rb");
+    unsigned char bytes[32];
+    const bool ok = random && std::fread(bytes, 1, sizeof bytes, random) == sizeof bytes;
+    if (random) std::fclose(random);
+    if (!ok) return "";
+    std::string text = "key=";
+    char hex[3];
+    for (int i = 0; i < 32; ++i) {
+        if (i == 16) text += "\niv=";
+        std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+        text += hex;
+    }
+    text += "\n";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return "";
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return written ? file.string() : "";
 }
 
 std::string sceneName(engine::Scene* scene) {
@@ -156,6 +205,14 @@ int main(int argc, char** argv) {
         options.sandboxRoot = fs::absolute(args.dataDir).lexically_normal().string();
         options.keepSandbox = true;
     }
+
+    std::string removeKeyDir;
+    const std::string cipherConfig = prepareCipherConfig(args, removeKeyDir);
+    if (cipherConfig.empty()) {
+        std::fprintf(stderr, "tovra_host: could not prepare the cipher settings\n");
+        return 2;
+    }
+    setenv("TOVRA_CIPHER_CONFIG", cipherConfig.c_str(), 1);
 
     std::printf("tovra_host: device %dx%d, %ld frames\n", args.width, args.height, args.frames);
     std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
@@ -252,5 +309,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     dispatch::testing::shutdown();
+    if (!removeKeyDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(removeKeyDir, ec);
+    }
     return status;
 }
