@@ -1,0 +1,90 @@
+// The core's real start-up on the embedded JVM: the start-up hook asks the stand-in activity
+// for its directories, the application launches into the title scene, and the settings store
+// reaches the activity's view of the same settings file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/StateManager.h"
+#include "app/TitleState.h"
+#include "platform/engine/Application.h"
+#include "platform/host/Host.h"
+#include "platform/jni_host/JniHost.h"
+#include "store/CipherSettings.h"
+#include "store/LocalStorage.h"
+#include "store/UserDefaultManager.h"
+
+namespace {
+
+constexpr const char* kActivity = "net.corvane.tovra.TovraActivity";
+
+std::vector<std::string> activityKeys(const std::string& prefix) {
+    std::vector<std::string> out;
+    jni_host::MethodInfo info;
+    if (!jni_host::staticMethod(info, kActivity, "keysUserDefault", "(Ljava/lang/String;)[Ljava/lang/String;"))
+        return out;
+    JNIEnv* e = info.env;
+    jni_host::LocalRef<jclass> cls(e, info.classID);
+    jni_host::LocalRef<jstring> p(e, jni_host::newString(e, prefix));
+    jni_host::LocalRef<jobjectArray> arr(
+        e, static_cast<jobjectArray>(e->CallStaticObjectMethod(cls.get(), info.methodID, p.get())));
+    for (jsize i = 0; arr && i < e->GetArrayLength(arr.get()); ++i) {
+        jni_host::LocalRef<jstring> s(e, static_cast<jstring>(e->GetObjectArrayElement(arr.get(), i)));
+        out.push_back(jni_host::toString(e, s.get()));
+    }
+    return out;
+}
+
+class CoreStartupTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        delete engine::Application::instance();
+        tovra::CipherSettings::clear();
+    }
+};
+
+TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
+    platform::testing::HostOptions options;
+    options.jvm = true;
+    options.frameWidth = 1080;
+    options.frameHeight = 1920;
+    options.startHookSymbol = "tovra_app_start";
+    platform::Host host(options);
+    ASSERT_TRUE(host.boot()) << host.lastError();
+
+    tovra::LocalStorage* storage = tovra::LocalStorage::getInstance();
+    EXPECT_EQ(storage->getAssetFilePath(""), host.assetDataDir());
+    EXPECT_EQ(storage->getJsonFilePath("version.json"), host.jsonDir() + "/version.json");
+
+    host.stepFrames(3, 1.0 / 60.0);
+    EXPECT_NE(dynamic_cast<tovra::TitleState*>(StateManager::getInstance()->getCurrent()), nullptr);
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
+}
+
+TEST_F(CoreStartupTest, SettingsWrittenByTheCoreAreListedByTheActivityUnderTheirStoredName) {
+    platform::testing::HostOptions options;
+    options.jvm = true;
+    options.startHookSymbol = "tovra_app_start";
+    platform::Host host(options);
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    ASSERT_TRUE(tovra::CipherSettings::configure("0123456789abcdef", "fedcba9876543210"));
+
+    auto* settings = tovra::UserDefaultManager::getInstance();
+    settings->reset();
+    settings->setStringForKey("KEY_PLAYER_NAME", "Ayla");
+    EXPECT_EQ(settings->getStringForKey("KEY_PLAYER_NAME", ""), "Ayla");
+
+    const std::vector<std::string> keys = activityKeys(tovra::UserDefaultManager::KEY_PREFIX);
+    ASSERT_EQ(keys.size(), 1u);
+    // The activity sees the enciphered name, never the plain one.
+    EXPECT_EQ(keys[0], settings->getEncryptedEncodedStringWithPrefix("KEY_PLAYER_NAME"));
+    EXPECT_EQ(keys[0].find("KEY_PLAYER_NAME"), std::string::npos);
+
+    settings->reset();
+    EXPECT_TRUE(activityKeys(tovra::UserDefaultManager::KEY_PREFIX).empty());
+    EXPECT_EQ(settings->getStringForKey("KEY_PLAYER_NAME", "none"), "none");
+}
+
+}  // namespace
