@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Plugins.h"
 #include "store/LocalStorageAndroid.h"
 
 extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
@@ -19,9 +20,9 @@ extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
         new GameApplication();
     }
 
+    // The engine's plug-ins (social sharing) reach Java through this VM.
     JavaVM* vm = nullptr;
     if (env != nullptr && env->GetJavaVM(&vm) == JNI_OK && vm != nullptr) {
-        // Engine plug-ins (social sharing) reach Java through this VM:
-        // engine::plugins::setJavaVM(vm) once the plug-in layer exists.
+        engine::plugins::setJavaVM(vm);
     }
 }

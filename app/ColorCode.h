@@ -35,6 +35,10 @@ public:
     static constexpr engine::Rgb RANKING_TEXT{200, 170, 50};
     static constexpr engine::Rgb DAMAGE_RANKING{29, 167, 255};
     static constexpr engine::Rgb STONE_CAMPAIGN_TEXT{240, 70, 0};
+    // Edge of the red supply-campaign label.
+    static constexpr engine::Rgb CAMPAIGN_EDGE{255, 255, 255};
+    // The bonus line of a gem pack.
+    static constexpr engine::Rgb BONUS_GEM_TEXT{255, 120, 0};
 
     // Status and stamina.
     static constexpr engine::Rgb STATUS_PLUS{85, 255, 0};
@@ -44,6 +48,8 @@ public:
 
     // World and battle.
     static constexpr engine::Rgb DEFAULT_SKY{32, 148, 229};
+    // The floor number in the dungeon footer.
+    static constexpr engine::Rgb FLOOR_NUMBER{255, 255, 255};
     static constexpr engine::Rgb AVATAR_BODY_TIRED{100, 100, 100};
     static constexpr engine::Rgb AVATAR_BODY_DISABLE{128, 128, 128};
     static constexpr engine::Rgb COMBO_MAIN{255, 102, 255};

@@ -63,16 +63,14 @@ void State::update(float dt) { (void)dt; }
 void State::AnimIn(std::function<void()> done) {
     namespace act = engine::act;
     animating = true;
-    lockScreen(true);
+    takeAnimationLock();
     runAction(act::sequence({
         act::parallel({tovra::AnimationFactory::fadeIn(background),
                        tovra::AnimationFactory::windowIn(window)}),
-        act::call([done = std::move(done)] {
-            if (done) done();
-        }),
+        act::call([this, done = std::move(done)] { runCompletion(done); }),
         act::call([this] {
             animating = false;
-            lockScreen(false);
+            releaseAnimationLock();
         }),
     }));
 }
@@ -80,7 +78,7 @@ void State::AnimIn(std::function<void()> done) {
 void State::AnimOut(std::function<void()> done) {
     namespace act = engine::act;
     animating = true;
-    lockScreen(true);
+    takeAnimationLock();
     setOperable(false);
     // The completion (usually a pop) may remove this state; the unlock after it still runs in
     // the same action step, while the action runner keeps the state alive.
@@ -88,11 +86,41 @@ void State::AnimOut(std::function<void()> done) {
         act::parallel({tovra::AnimationFactory::windowOut(window),
                        tovra::AnimationFactory::fadeOut(background)}),
         act::call([this] { animating = false; }),
-        act::call([done = std::move(done)] {
-            if (done) done();
-        }),
-        act::call([this] { lockScreen(false); }),
+        act::call([this, done = std::move(done)] { runCompletion(done); }),
+        act::call([this] { releaseAnimationLock(); }),
     }));
+}
+
+void State::takeAnimationLock() {
+    ++animationLocks;
+    lockScreen(true);
+}
+
+void State::releaseAnimationLock() {
+    // Already released when the state left the stage with this animation cut off.
+    if (animationLocks <= 0) return;
+    --animationLocks;
+    lockScreen(false);
+}
+
+void State::runCompletion(const std::function<void()>& done) {
+    if (!done) return;
+    ++completionsRunning;
+    done();
+    --completionsRunning;
+}
+
+void State::releaseCutOffAnimationLocks() {
+    // The animation whose completion is running (and removing this state) still reaches its
+    // unlock in this action step; every other running animation was stopped with the state's
+    // actions and never will, so its lock is given back here.
+    const int stillReleased = completionsRunning > 0 ? 1 : 0;
+    if (animationLocks <= stillReleased) return;
+    while (animationLocks > stillReleased) {
+        --animationLocks;
+        lockScreen(false);
+    }
+    applyInputSwitch();
 }
 
 void State::applyInputSwitch() {
@@ -129,6 +157,7 @@ void State::onEnter() {
 void State::onExit() {
     LayerBase::onExit();
     eventDispatcher()->removeListenersForTarget(this);
+    releaseCutOffAnimationLocks();
 }
 
 bool State::onTouchBegan(engine::Touch& touch) {

@@ -11,6 +11,9 @@
 //     the state hands the opener the real pending pair; the unlock runs after the completion,
 //     even when the completion removed the state (the action runner keeps it alive for that
 //     step).
+//   - A state removed while an animation runs (popped or replaced from outside, or closed by
+//     an exit that began during its entrance) gives back the locks of the animations that the
+//     removal stopped, so the screen does not stay locked.
 //   - The state's own touch listeners claim every remaining first-finger touch, so states lower
 //     in the stack never receive input. Second fingers are refused everywhere.
 #pragma once
@@ -109,6 +112,12 @@ protected:
 
 private:
     void applyInputSwitch();
+    // The screen lock of AnimIn/AnimOut, counted so that a state leaving the stage in the
+    // middle of an animation can give back the locks its stopped animations still hold.
+    void takeAnimationLock();
+    void releaseAnimationLock();
+    void runCompletion(const std::function<void()>& done);
+    void releaseCutOffAnimationLocks();
 
     bool flick = false;
     Callback callback;
@@ -117,4 +126,6 @@ private:
     int value = 0;
     bool flickTracking = false;
     engine::Vec2 touchStart;
+    int animationLocks = 0;      // locks taken by AnimIn/AnimOut, not yet released
+    int completionsRunning = 0;  // > 0 while an animation's completion runs
 };

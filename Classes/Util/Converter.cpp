@@ -39,8 +39,10 @@ std::int64_t readLeadingInteger(std::string_view text, std::int64_t lowest, std:
         negative = *p == '-';
         ++p;
     }
-    // Growth stops once past any 64-bit bound that matters here; the result saturates anyway.
-    constexpr std::uint64_t kCap = 1ull << 62;
+    // Growth stops once past every bound that matters here (the result saturates anyway); the
+    // cap keeps magnitude * 10 + 9 inside 64 bits, so a long run of digits cannot wrap around
+    // to a small number.
+    constexpr std::uint64_t kCap = 1000000000000000000ull;
     std::uint64_t magnitude = 0;
     for (; p != end && isDigit(*p); ++p) {
         if (magnitude < kCap) {
@@ -145,10 +147,28 @@ float Converter::toFloat(std::string_view text)
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         ++i;
     }
-    const bool startsNumber = i < text.size() &&
-                              (isDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1])));
-    if (!startsNumber) {
+    std::size_t mantissaDigits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        ++mantissaDigits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0) {
         return 0.0f;
+    }
+    // A stream takes an "e" after the mantissa as the start of an exponent; when no digit
+    // follows ("1e", "2e+x") the whole read fails and gives 0, not the mantissa.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        if (j == text.size() || !isDigit(text[j])) {
+            return 0.0f;
+        }
     }
     const float value = engine::toFloat(text);
     // A stream saturates out-of-range values at the largest float.

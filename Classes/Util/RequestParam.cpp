@@ -43,7 +43,6 @@ std::shared_ptr<json_t> RequestParam::toJsonValue(const std::pair<int, std::stri
 {
     switch (typedValue.first) {
     case PARAM_TYPE_INTEGER: return adopt(json_integer(Converter::toInt(typedValue.second)));
-    // A text that is not valid UTF-8 cannot be sent as a JSON string; it adds no member.
     case PARAM_TYPE_STRING:
         // A text that is not valid UTF-8 cannot be a JSON string; it adds no member.
         return adopt(json_stringn(typedValue.second.data(), typedValue.second.size()));

@@ -35,12 +35,9 @@ void log(Priority priority, const char* tag, const char* fmt, ...) {
     if (!message.empty() && message.back() == '\n') message.pop_back();
     if (!tag) tag = "";
 
-    bool echo = true;
-    if (auto* recorder = testing::LogRecorder::installed()) {
-        recorder->record(priority, tag, message);
-        echo = recorder->echo();
+    if (testing::LogRecorder::deliver(priority, tag, message)) {
+        std::fprintf(stderr, "%s/%s: %s\n", priorityLetter(priority), tag, message.c_str());
     }
-    if (echo) std::fprintf(stderr, "%s/%s: %s\n", priorityLetter(priority), tag, message.c_str());
 }
 
 }  // namespace platform

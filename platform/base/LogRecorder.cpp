@@ -1,26 +1,42 @@
 #include "platform/base/LogRecorder.h"
 
-#include <atomic>
+#include <algorithm>
 
 namespace platform::testing {
 
 namespace {
+// Live recorders, oldest first. Never destroyed: threads may log during process exit.
 std::mutex g_installMutex;
-std::atomic<LogRecorder*> g_installed{nullptr};
+std::vector<LogRecorder*>& stack() {
+    static auto* recorders = new std::vector<LogRecorder*>();
+    return *recorders;
+}
 }  // namespace
 
 LogRecorder::LogRecorder() {
     std::lock_guard lock(g_installMutex);
-    previous_ = g_installed.load();
-    g_installed.store(this);
+    stack().push_back(this);
 }
 
 LogRecorder::~LogRecorder() {
     std::lock_guard lock(g_installMutex);
-    if (g_installed.load() == this) g_installed.store(previous_);
+    auto& s = stack();
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
 }
 
-LogRecorder* LogRecorder::installed() { return g_installed.load(); }
+LogRecorder* LogRecorder::installed() {
+    std::lock_guard lock(g_installMutex);
+    return stack().empty() ? nullptr : stack().back();
+}
+
+bool LogRecorder::deliver(Priority priority, const char* tag, const std::string& message) {
+    // Held while recording, so the recorder cannot be destroyed in between.
+    std::lock_guard lock(g_installMutex);
+    if (stack().empty()) return true;
+    LogRecorder* recorder = stack().back();
+    recorder->record(priority, tag, message);
+    return recorder->echo();
+}
 
 void LogRecorder::record(Priority priority, const char* tag, const std::string& message) {
     std::lock_guard lock(mutex_);

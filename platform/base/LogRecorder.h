@@ -1,6 +1,8 @@
 // Test recorder of platform::log lines. Constructing one installs it, destroying it uninstalls
-// it (recorders nest: the newest one receives the lines, the previous one is restored after).
-// Lines are still written to stderr unless setEcho(false). Thread-safe.
+// it (recorders nest: the newest live one receives the lines, whatever order they are destroyed
+// in). Lines are still written to stderr unless setEcho(false). Thread-safe: a line logged on a
+// worker thread while the recorder is being destroyed is either recorded or not, never written
+// into a dead recorder.
 #pragma once
 
 #include <mutex>
@@ -31,7 +33,10 @@ public:
     void clear();
     void setEcho(bool echo);
 
-    // Used by platform::log.
+    // Used by platform::log: records the line in the installed recorder, if any, and tells
+    // whether it should also go to stderr.
+    static bool deliver(Priority priority, const char* tag, const std::string& message);
+    // The newest live recorder (a snapshot: only deliver() is safe against its destruction).
     static LogRecorder* installed();
     void record(Priority priority, const char* tag, const std::string& message);
     bool echo() const;
@@ -40,7 +45,6 @@ private:
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
     bool echo_ = true;
-    LogRecorder* previous_ = nullptr;
 };
 
 }  // namespace platform::testing

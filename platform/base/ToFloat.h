@@ -1,7 +1,7 @@
 #pragma once
 // Locale-independent reading of a leading decimal number, for values the game keeps as text
-// (tween specs, master-data columns). Unlike strtof it never looks at the process locale, so a
-// decimal point is always ".".
+// (tween property texts, master-data columns). Unlike strtof it never looks at the process
+// locale, so a decimal point is always ".".
 
 #include <string_view>
 

@@ -8,6 +8,11 @@
 
 namespace dispatch {
 
+namespace {
+// True on a pool worker while it runs a task (a task may call shutdown() itself).
+thread_local bool t_inPoolTask = false;
+}  // namespace
+
 class GlobalPool::PriorityQueue final : public Queue {
 public:
     PriorityQueue(GlobalPool* pool, int level, const char* label)
@@ -55,39 +60,57 @@ void GlobalPool::post(PriorityQueue* queue, int level, Task task) {
 void GlobalPool::run() {
     pthread_setname_np(pthread_self(), "global");
     std::unique_lock lock(mutex_);
+    auto anyWaiting = [this] {
+        return std::any_of(std::begin(levels_), std::end(levels_), [](const auto& l) { return !l.empty(); });
+    };
     for (;;) {
-        wake_.wait(lock, [this] {
-            return stopping_ || std::any_of(std::begin(levels_), std::end(levels_),
-                                            [](const auto& l) { return !l.empty(); });
-        });
+        // While stopping, a worker stays until no task is queued and none is running: a running
+        // task may still post to the pool, and that post must be finished by this shutdown.
+        wake_.wait(lock, [&] { return anyWaiting() || (stopping_ && busy_ <= exempt_); });
         auto level = std::find_if(std::begin(levels_), std::end(levels_),
                                   [](const auto& l) { return !l.empty(); });
-        if (level == std::end(levels_)) return;  // stopping and nothing left
+        if (level == std::end(levels_)) {
+            wake_.notify_all();  // the other workers see the same and leave too
+            return;
+        }
         Item item = std::move(level->front());
         level->pop_front();
+        ++busy_;
         lock.unlock();
+        t_inPoolTask = true;
         item.task();
+        t_inPoolTask = false;
         item.task = nullptr;
         item.queue->ran();
         BackgroundTracker::instance().finished();
         lock.lock();
+        --busy_;
+        if (stopping_ && busy_ <= exempt_) wake_.notify_all();
     }
 }
 
 void GlobalPool::shutdown() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        wake_.notify_all();
-        workers.swap(workers_);
+    // Workers started by a post during the join (from a pool task or another thread) are
+    // joined by the next round, so no worker is left behind and nothing queued is stranded.
+    for (;;) {
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard lock(mutex_);
+            if (workers_.empty()) {
+                stopping_ = false;
+                exempt_ = 0;
+                return;
+            }
+            stopping_ = true;
+            exempt_ = t_inPoolTask ? 1 : 0;  // the calling task's own worker is not waited for
+            wake_.notify_all();
+            workers.swap(workers_);
+        }
+        for (auto& t : workers) {
+            if (t.get_id() == std::this_thread::get_id()) t.detach();
+            else t.join();
+        }
     }
-    for (auto& t : workers) {
-        if (t.get_id() == std::this_thread::get_id()) t.detach();
-        else t.join();
-    }
-    std::lock_guard lock(mutex_);
-    stopping_ = false;
 }
 
 }  // namespace dispatch

@@ -38,6 +38,8 @@ private:
     std::deque<Item> levels_[4];
     std::vector<std::thread> workers_;
     bool stopping_ = false;
+    int busy_ = 0;    // tasks running on workers
+    int exempt_ = 0;  // 1 while shutdown() runs inside a pool task
     size_t size_;
 };
 

@@ -85,15 +85,28 @@ jclass findClass(JNIEnv* e, const char* className) {
     if (cls) return cls;
     e->ExceptionClear();  // NoClassDefFoundError from FindClass: expected, try the app loader
 
-    std::lock_guard lock(g_loaderMutex);
-    if (!g_classLoader || !g_loadClass) return nullptr;
+    // The loader is called outside the lock: loading a class runs its static initialiser,
+    // which may call back into native code that looks classes up again.
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+    {
+        std::lock_guard lock(g_loaderMutex);
+        if (g_classLoader) loader = e->NewLocalRef(g_classLoader);
+        loadClass = g_loadClass;
+    }
+    if (!loader || !loadClass) {
+        if (loader) e->DeleteLocalRef(loader);
+        return nullptr;
+    }
     jstring jname = e->NewStringUTF(dotted(className).c_str());
     if (!jname) {
         e->ExceptionClear();
+        e->DeleteLocalRef(loader);
         return nullptr;
     }
-    auto loaded = static_cast<jclass>(e->CallObjectMethod(g_classLoader, g_loadClass, jname));
+    auto loaded = static_cast<jclass>(e->CallObjectMethod(loader, loadClass, jname));
     e->DeleteLocalRef(jname);
+    e->DeleteLocalRef(loader);
     if (e->ExceptionCheck() || !loaded) {
         e->ExceptionClear();
         if (loaded) e->DeleteLocalRef(loaded);

@@ -18,6 +18,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/Plugins.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/View.h"
 #include "platform/host/Host.h"
@@ -191,18 +192,51 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundRunInOrderWithAScene) {
 TEST_F(AppDelegateTest, BackgroundWithoutASceneStillPausesTheDirector) {
     platform::Host host(deviceOptions(640, 960));
     ASSERT_TRUE(host.boot()) << host.lastError();
-    // As before the first scene layer exists: the scene's and the state's hooks are skipped.
+    // A scene and a state that are no longer registered, as before the first scene layer
+    // has entered: their hooks are skipped, the director still pauses.
+    engine::RefPtr<RecordingScene> scene = RecordingScene::create();
+    engine::RefPtr<RecordingRoot> root = RecordingRoot::create();
+    StateManager::getInstance()->init(scene.get(), root.get(), 1);
     StateManager::getInstance()->setScene(nullptr);
+    gCalls.clear();
     host.enterBackground();
+    EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(directorState(), "paused+stopped");
     // Frames do nothing while in the background.
     const uint64_t frames = host.director()->frameCount();
     host.stepFrames(2);
     EXPECT_EQ(host.director()->frameCount(), frames);
     host.enterForeground();
+    EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(directorState(), "running+anim");
     host.stepFrames(2);
     EXPECT_EQ(host.director()->frameCount(), frames + 2);
+}
+
+// --- the Java VM for the engine's plug-ins ---------------------------------------------------
+
+JavaVM* const kFakeVm = reinterpret_cast<JavaVM*>(0x1000);
+
+jint JNICALL fakeGetJavaVM(JNIEnv*, JavaVM** vm) {
+    *vm = kFakeVm;
+    return JNI_OK;
+}
+
+TEST_F(AppDelegateTest, HookHandsTheEnvironmentsVmToThePlugInLayer) {
+    // An environment whose only working entry is GetJavaVM: the hook needs nothing else of it.
+    JNINativeInterface_ table{};
+    table.GetJavaVM = &fakeGetJavaVM;
+    JNIEnv env{};
+    env.functions = &table;
+
+    engine::plugins::setJavaVM(nullptr);
+    tovra_app_start(&env, nullptr);
+    EXPECT_EQ(engine::plugins::javaVM(), kFakeVm);
+    engine::plugins::setJavaVM(nullptr);
+
+    // Without an environment there is no VM to hand over.
+    tovra_app_start(nullptr, nullptr);
+    EXPECT_EQ(engine::plugins::javaVM(), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint32_t kSeed = 5489;
 
-TEST(RandomManagerTest, DrawsAreTheSpecifiedFunctionsOfRawOutputs) {
+TEST(RandomManagerTest, DrawsAreFixedFunctionsOfRawOutputs) {
     auto* random = RandomManager::getInstance();
     random->seed(kSeed);
     // 3499211612 / ((2^32 - 1) / 1000) = 814.
@@ -22,6 +22,15 @@ TEST(RandomManagerTest, DrawsAreTheSpecifiedFunctionsOfRawOutputs) {
     EXPECT_EQ(random->getInt(10, 16), 10);
     // 3890346734 / 2^32 in single precision.
     EXPECT_FLOAT_EQ(random->getFloat(0.0f, 1.0f), 3890346734.0f / 4294967296.0f);
+}
+
+TEST(RandomManagerTest, FloatStaysBelowOneWhenTheRawOutputRoundsUpToTwoToThe32) {
+    auto* random = RandomManager::getInstance();
+    // The first raw output of this seed is 4294967279, which as a float is exactly 2^32.
+    random->seed(14784396);
+    const float u = random->getFloat(0.0f, 1.0f);
+    EXPECT_LT(u, 1.0f);
+    EXPECT_GT(u, 0.9999f);
 }
 
 TEST(RandomManagerTest, OutOfRangeRawOutputsAreDrawnAgain) {

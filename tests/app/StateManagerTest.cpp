@@ -120,6 +120,54 @@ TEST_F(StateManagerTest, PopWhileTheChildAnimatesHandsOverNothingAndLeavesItsEve
     EXPECT_EQ(a->getEvent(), (State::StateEvent{5, 6}));
 }
 
+// An animation cut off by the removal of its state never reaches its own unlock; the screen
+// must not stay locked because of it.
+TEST_F(StateManagerTest, RemovingAStateMidAnimationGivesTheScreenBack) {
+    // Popped from outside while its entrance runs.
+    engine::RefPtr<ProbeState> a = ProbeState::create("A", &journal);
+    manager()->pushState(a.get(), {});
+    a->AnimIn({});
+    frames(3);
+    ASSERT_FALSE(inputOn());
+    manager()->popState();
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(a->isLock());
+    frames(30);
+    EXPECT_TRUE(inputOn());
+
+    // Replaced while its entrance runs.
+    ProbeState* b = ProbeState::create("B", &journal);
+    manager()->pushState(b, {});
+    b->AnimIn({});
+    manager()->setState(ProbeState::create("B2", &journal), {});
+    EXPECT_TRUE(inputOn());
+    manager()->popState();
+
+    // Closing during its own entrance: the exit's completion pops it before the entrance
+    // could unlock.
+    ProbeState* c = ProbeState::create("C", &journal);
+    manager()->pushState(c, {});
+    c->AnimIn({});
+    frames(1);
+    c->AnimOut([] { StateManager::getInstance()->popState(); });
+    frames(30);
+    EXPECT_EQ(manager()->getCurrent(), root);
+    EXPECT_TRUE(inputOn());
+
+    // A state that pops itself in its entrance's completion still unlocks after it.
+    ProbeState* d = ProbeState::create("D", &journal);
+    manager()->pushState(d, {});
+    bool lockedInDone = false;
+    d->AnimIn([&] {
+        StateManager::getInstance()->popState();
+        lockedInDone = !inputOn();
+    });
+    frames(30);
+    EXPECT_TRUE(lockedInDone);
+    EXPECT_EQ(manager()->getCurrent(), root);
+    EXPECT_TRUE(inputOn());
+}
+
 TEST_F(StateManagerTest, AChildWithoutCallbackKeepsItsEvent) {
     engine::RefPtr<ProbeState> a = ProbeState::create("A", &journal);
     manager()->pushState(a.get(), {});

@@ -1,7 +1,10 @@
 #include "Classes/Util/Animation/TimeOfDayColor.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+
+#include "Classes/Util/Converter.h"
 
 namespace tovra {
 
@@ -15,12 +18,15 @@ struct Phase {
 };
 
 Phase phaseOf(int64_t t) {
-    const int64_t t00 = TimeOfDayColor::localTimeOnDayOf(t, 0, 0, 0);
-    const int64_t t05 = TimeOfDayColor::localTimeOnDayOf(t, 5, 0, 0);
-    const int64_t t08 = TimeOfDayColor::localTimeOnDayOf(t, 8, 0, 0);
-    const int64_t t16 = TimeOfDayColor::localTimeOnDayOf(t, 16, 0, 0);
-    const int64_t t19 = TimeOfDayColor::localTimeOnDayOf(t, 19, 0, 0);
-    const int64_t t24 = TimeOfDayColor::localTimeOnDayOf(t, 24, 0, 0);
+    const auto at = [t](const char* clock) {
+        return Converter::getLocalTimeStampWithRelativeTime(static_cast<std::time_t>(t), clock);
+    };
+    const int64_t t00 = at("00:00:00");
+    const int64_t t05 = at("05:00:00");
+    const int64_t t08 = at("08:00:00");
+    const int64_t t16 = at("16:00:00");
+    const int64_t t19 = at("19:00:00");
+    const int64_t t24 = at("24:00:00");
     if (t05 < t && t <= t08) return {Period::Dawn, double(t - t05) / double(t08 - t05)};
     if (t08 < t && t <= t16) return {Period::Day, 0.0};
     if (t16 < t && t <= t19) return {Period::Dusk, double(t - t16) / double(t19 - t16)};
@@ -33,15 +39,9 @@ uint8_t byte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
 }  // namespace
 
 int64_t TimeOfDayColor::localTimeOnDayOf(int64_t t, int hours, int minutes, int seconds) {
-    const time_t when = static_cast<time_t>(t);
-    std::tm fields{};
-    if (!localtime_r(&when, &fields)) return 0;
-    fields.tm_hour = hours;
-    fields.tm_min = minutes;
-    fields.tm_sec = seconds;
-    fields.tm_isdst = -1;
-    const time_t result = std::mktime(&fields);
-    return result == time_t(-1) ? 0 : static_cast<int64_t>(result);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", hours, minutes, seconds);
+    return Converter::getLocalTimeStampWithRelativeTime(static_cast<std::time_t>(t), clock);
 }
 
 engine::Rgb TimeOfDayColor::getSkyColorByTime(int64_t t) {

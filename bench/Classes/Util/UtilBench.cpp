@@ -1,16 +1,62 @@
 // The helpers on the master-row conversion path, which runs hundreds of thousands of times at
 // sign-in: fixed-length int parsing, int-to-text, leading-int parsing and dotted JSON lookups.
+// Each benchmark also reports "allocs/call", the heap allocations per call counted by the
+// replaced global operator new: these helpers are meant to allocate nothing beyond a result
+// that outgrows the short-string buffer, so the figure should read 0.
 #include "Classes/Util/AtoiFunc.h"
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/LazyJSON.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::atomic<std::size_t> g_allocations{0};
+
+}  // namespace
+
+// Out of line, so the compiler never pairs an inlined free() with an operator new call site.
+__attribute__((noinline)) void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+__attribute__((noinline)) void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// Runs the call a fixed number of times outside the timed loop and reports the heap allocations
+// per call, so the framework's own bookkeeping does not blur the figure.
+template <typename Call>
+void reportAllocations(benchmark::State& state, Call&& call)
+{
+    constexpr int kCalls = 1000;
+    const std::size_t before = g_allocations.load();
+    for (int i = 0; i < kCalls; ++i) {
+        call();
+    }
+    const std::size_t made = g_allocations.load() - before;
+    state.counters["allocs/call"] = static_cast<double>(made) / kCalls;
+}
 
 const std::vector<std::string>& idTexts()
 {

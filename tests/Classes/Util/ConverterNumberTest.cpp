@@ -1,6 +1,7 @@
 #include "Classes/Util/AtoiFunc.h"
 #include "Classes/Util/Compare.h"
 #include "Classes/Util/Converter.h"
+#include "UtilTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 
 namespace {
@@ -22,6 +24,9 @@ TEST(Converter, toIntReadsLikeAStream)
         {"", 0},             {"abc", 0},          {"-", 0},           {"+-1", 0},
         {"12ab", 12},        {"007", 7},          {"3.9", 3},         {"2147483647", INT_MAX},
         {"2147483648", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN},
+        // Long digit runs saturate; they must not wrap around 64 bits to a small number.
+        {"18446744073709551620", INT_MAX}, {"-18446744073709551620", INT_MIN},
+        {"184467440737095516200000", INT_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Converter::toInt(c.text), c.expected) << '"' << c.text << '"';
@@ -37,6 +42,9 @@ TEST(Converter, toFloatReadsDigitsOnly)
     const Case cases[] = {
         {"1.5", 1.5f}, {" -2.25kg", -2.25f}, {"+.5", 0.5f}, {"1e2", 100.0f}, {"", 0.0f},
         {"inf", 0.0f}, {"nan", 0.0f},        {".", 0.0f},   {"x1", 0.0f},    {"1e999", FLT_MAX},
+        {"-1e999", -FLT_MAX}, {"1.e2", 100.0f}, {"2E-1x", 0.2f}, {"7.", 7.0f},
+        // An "e" that starts no exponent makes the whole read fail, as in a stream.
+        {"1e", 0.0f}, {"2e+", 0.0f}, {"3ex", 0.0f}, {"4E-.5", 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Converter::toFloat(c.text), c.expected) << '"' << c.text << '"';
@@ -118,12 +126,15 @@ TEST(Compare, numberStringsOrderByValue)
     EXPECT_EQ(ids, (std::vector<std::string>{"100", "10", "9", "x", "-3"}));
 }
 
-TEST(Compare, gameDayTurnsAt1500Utc)
+TEST(Compare, gameDayTurnsAt1500UtcInEveryZone)
 {
     const std::uint32_t jan1At1500 = 1704121200;  // 2024-01-01 15:00:00 UTC = 2024-01-02 00:00 UTC+9
-    EXPECT_TRUE(tovra::Compare::isSameDay(jan1At1500, jan1At1500 + 86399));   // to 2024-01-02 14:59:59 UTC
-    EXPECT_FALSE(tovra::Compare::isSameDay(jan1At1500 - 1, jan1At1500));       // 14:59:59 and 15:00:00
-    EXPECT_FALSE(tovra::Compare::isSameDay(jan1At1500, jan1At1500 + 86400));
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/New_York"}) {
+        const utiltest::ScopedTimeZone tz(zone);
+        EXPECT_TRUE(tovra::Compare::isSameDay(jan1At1500, jan1At1500 + 86399)) << zone;  // to 14:59:59 next day
+        EXPECT_FALSE(tovra::Compare::isSameDay(jan1At1500 - 1, jan1At1500)) << zone;     // 14:59:59 and 15:00:00
+        EXPECT_FALSE(tovra::Compare::isSameDay(jan1At1500, jan1At1500 + 86400)) << zone;
+    }
     EXPECT_EQ(tovra::Compare::getDayIndex(jan1At1500), (1704121200u + 32400u) / 86400u);
     // Computed in 64 bits: no wrap near the top of the unsigned range.
     EXPECT_EQ(tovra::Compare::getDayIndex(UINT32_MAX), static_cast<unsigned>((4294967295ull + 32400) / 86400));

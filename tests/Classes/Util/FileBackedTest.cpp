@@ -76,6 +76,10 @@ TEST_F(MockModelLoaderTest, selectAndFindAll)
     EXPECT_EQ(kindA[1], (Row{{"id", "3"}}));  // too short to reach the column: kept
     EXPECT_EQ(kindA[2].at("name"), "four");
     EXPECT_EQ(MockModelLoader::select("t.tsv", "nowhere", "x").size(), 4u);
+    // A header column that no row is long enough to reach filters nothing.
+    write("wide.tsv", "id\tname\tlate\n1\tone\n2\ttwo\n");
+    EXPECT_EQ(MockModelLoader::select("wide.tsv", "late", "x").size(), 2u);
+    EXPECT_TRUE(MockModelLoader::findAll("wide.tsv", "late").empty());
     EXPECT_EQ(MockModelLoader::findAll("t.tsv", "name"), (std::vector<std::string>{"one", "two", "four"}));
     EXPECT_TRUE(MockModelLoader::findAll("t.tsv", "nowhere").empty());
 }

@@ -92,6 +92,22 @@ TEST(StringUtil, truncateKeepsTheSuffixWithinTheWidth)
     EXPECT_EQ(StringUtil::truncate(wide, 11, "..."), kA + kI + kU + kA + "...");
     EXPECT_EQ(StringUtil::truncate("a" + wide, 6, ".."), "a" + kA + "..");
     EXPECT_EQ(StringUtil::truncate(ten, 1, "..."), "...");
+
+    // Over every limit, the kept part is a prefix cut on a character boundary, and the whole
+    // stays within the limit.
+    const std::string mixed = kEmoji + "ab" + kA + "\xC3\xA9" + kU + "xyz" + kI;
+    for (int n = 4; n < 20; ++n) {
+        const std::string cut = StringUtil::truncate(mixed, n, "..");
+        if (cut == mixed) {
+            EXPECT_LE(StringUtil::lengthByUsingZengaku(mixed), n);
+            continue;
+        }
+        ASSERT_GE(cut.size(), 2u);
+        const std::string kept = cut.substr(0, cut.size() - 2);
+        ASSERT_EQ(mixed.compare(0, kept.size(), kept), 0) << n;
+        EXPECT_NE(static_cast<unsigned char>(mixed[kept.size()]) & 0xC0, 0x80) << "cut inside a character at n=" << n;
+        EXPECT_LE(StringUtil::lengthByUsingZengaku(cut), n);
+    }
 }
 
 TEST(StringUtil, escapeRewrites)
