@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <cstring>
-
 namespace {
 
 // One character of the width walk starting at `pos`: its byte count (never past the end)

@@ -219,7 +219,23 @@ bool Host::boot() {
     return true;
 }
 
-void Host::stepFrame(double dt) { engine::Director::instance()->stepFrame(static_cast<float>(dt)); }
+void Host::stepFrame(double dt) {
+    postJavaDeliveries();
+    engine::Director::instance()->stepFrame(static_cast<float>(dt));
+}
+
+void Host::postJavaDeliveries() {
+    // Answers the stand-ins queued during earlier calls are delivered on the main thread at
+    // this frame's task phase, after the requesting calls have long returned. One delivery
+    // task at a time: while the director is paused it waits in the queue.
+    if (!activity_ || deliveryPosted_->load()) return;
+    if (jni_host::callStaticInt(kTestControlClass, "pendingCount", "()I") <= 0) return;
+    deliveryPosted_->store(true);
+    dispatch::main().async([posted = deliveryPosted_] {
+        posted->store(false);
+        jni_host::callStaticInt(kTestControlClass, "deliverPending", "()I");
+    });
+}
 
 void Host::stepFrames(int count, double dt) {
     for (int i = 0; i < count; ++i) stepFrame(dt);

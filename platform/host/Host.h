@@ -8,7 +8,9 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/host/HostOptions.h"
@@ -37,6 +39,8 @@ public:
     // The start-up hook that was called (null when none was given or found).
     testing::HostOptions::StartHook startHook() const { return hook_; }
 
+    // With the JVM, answers queued by the Java stand-ins (TestControl) are delivered by a
+    // main-queue task of the frame, so stored callbacks run on the main thread.
     void stepFrame(double dt = 1.0 / 60.0);
     void stepFrames(int count, double dt = 1.0 / 60.0);
     // Frames of `dt` until `seconds` of frame time have passed (at least one frame).
@@ -78,6 +82,7 @@ private:
     bool writeActivityConfig();
     bool startJava();
     void resolveStartHook();
+    void postJavaDeliveries();
 
     testing::HostOptions options_;
     std::string root_, packageRoot_, writablePath_, dataDir_, assetDataDir_, jsonDir_,
@@ -89,6 +94,8 @@ private:
     jobject activity_ = nullptr;
     testing::HostOptions::StartHook hook_ = nullptr;
     std::string lastError_;
+    // Set while a delivery task of the Java stand-ins waits in the main queue; shared with it.
+    std::shared_ptr<std::atomic<bool>> deliveryPosted_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace platform

@@ -85,8 +85,8 @@ jclass findClass(JNIEnv* e, const char* className) {
     if (cls) return cls;
     e->ExceptionClear();  // NoClassDefFoundError from FindClass: expected, try the app loader
 
-    // The loader is called outside the lock: loading a class runs its static initialiser,
-    // which may call back into native code that looks classes up again.
+    // The loader is called outside the lock: it runs Java code, which may call back into
+    // native code that looks classes up again on this thread.
     jobject loader = nullptr;
     jmethodID loadClass = nullptr;
     {

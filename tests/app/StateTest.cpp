@@ -67,6 +67,12 @@ TEST_F(StateTest, InitViewAndInitDialogGiveTheSameTransparentFullScreenBackgroun
         EXPECT_EQ(bg->getPosition(), -tovra::ScreenManager::getInstance()->getOrigin());
         EXPECT_FALSE(s->getFlick());
         EXPECT_NE(s->getBlocker(), nullptr);
+        // The entrance fades the dimmer to 0.8 of full opacity.
+        manager()->pushState(s, {});
+        s->AnimIn({});
+        frames(20);
+        EXPECT_EQ(bg->getOpacity(), 204);
+        manager()->popState();
     }
     ProbeState* bare = ProbeState::create("bare", &journal, false);
     EXPECT_EQ(bare->getBackground(), nullptr);

@@ -255,6 +255,10 @@ TEST_F(FastScrollViewTest, NestedViewsClipToTheIntersectionAndRestoreTheOuterCli
         makeView(scroll->getScrollLayer(), Vec2(400, 850), Size(200, 100), Size(200, 500));
     const Rect innerRect = inner->getViewRect();
     ASSERT_EQ(innerRect, Rect(420, 430, 200, 100));
+    // A second inner view far below the outer one's rectangle: no overlap, the clip stays.
+    FastScrollView* apart =
+        makeView(scroll->getScrollLayer(), Vec2(100, 100), Size(50, 50), Size(50, 200));
+    ASSERT_FALSE(apart->getViewRect().intersectsRect(Rect(120, 330, 400, 300)));
     engine::testing::RenderLog log;
     engine::Director::instance()->renderNow();
 
@@ -267,6 +271,7 @@ TEST_F(FastScrollViewTest, NestedViewsClipToTheIntersectionAndRestoreTheOuterCli
         outer,                            // the outer view switches clipping on
         outer.intersection(innerRect),    // the inner one narrows it
         outer,                            // and restores the outer clip
+        outer,                            // the disjoint one leaves it, then restores it
     };
     EXPECT_EQ(log.scissorRects(), expectedRects);
     EXPECT_EQ(switches, (std::vector<bool>{true, false}));

@@ -3,8 +3,8 @@
 // that changes all the named properties of one node together; every action is targeted at
 // that node, so it can be combined into sequences run on another node.
 //
-// Spec: entries separated by ","; key and value separated by ":", both trimmed of blanks;
-// values read as floats (no number reads as 0). Keys: x, y, scaleX, scaleY, +x, +y, alpha
+// Format of a tween spec: entries separated by ","; key and value separated by ":", both
+// trimmed of blanks; values read as floats (no number reads as 0). Keys: x, y, scaleX, scaleY, +x, +y, alpha
 // (0..1 of full opacity), scale, rotate, +rotate; others are ignored. Pairing needs the first
 // key of a pair before the second ("x" before "y", "+x" before "+y", "scaleX" before
 // "scaleY"); in the other order the two become separate moves of the same node.

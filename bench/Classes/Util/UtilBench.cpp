@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -81,6 +82,10 @@ void BM_AtoiFunc(benchmark::State& state)
         benchmark::DoNotOptimize(atoi.value);
     }
     state.SetItemsProcessed(state.iterations());
+    reportAllocations(state, [&] {
+        const std::string& t = texts[i++ & 1023];
+        benchmark::DoNotOptimize(atoi(t.data(), t.size()));
+    });
 }
 BENCHMARK(BM_AtoiFunc);
 
@@ -92,6 +97,7 @@ void BM_ConverterToInt(benchmark::State& state)
         benchmark::DoNotOptimize(tovra::Converter::toInt(texts[i++ & 1023]));
     }
     state.SetItemsProcessed(state.iterations());
+    reportAllocations(state, [&] { benchmark::DoNotOptimize(tovra::Converter::toInt(texts[i++ & 1023])); });
 }
 BENCHMARK(BM_ConverterToInt);
 
@@ -103,6 +109,8 @@ void BM_FastIntegerToString(benchmark::State& state)
         v += 7919;
     }
     state.SetItemsProcessed(state.iterations());
+    // INT_MIN is the longest result (11 bytes): it must still fit the short-string buffer.
+    reportAllocations(state, [] { benchmark::DoNotOptimize(tovra::Converter::fastIntegerToString(INT_MIN)); });
 }
 BENCHMARK(BM_FastIntegerToString);
 
@@ -114,6 +122,7 @@ void BM_StdToString(benchmark::State& state)  // the baseline fastIntegerToStrin
         v += 7919;
     }
     state.SetItemsProcessed(state.iterations());
+    reportAllocations(state, [] { benchmark::DoNotOptimize(std::to_string(INT_MIN)); });
 }
 BENCHMARK(BM_StdToString);
 
@@ -137,6 +146,7 @@ void BM_LazyJSONInteger(benchmark::State& state)
         benchmark::DoNotOptimize(LazyJSON::getIntegerByPath(doc.root, "rarity"));
     }
     state.SetItemsProcessed(state.iterations());
+    reportAllocations(state, [&] { benchmark::DoNotOptimize(LazyJSON::getIntegerByPath(doc.root, "rarity")); });
 }
 BENCHMARK(BM_LazyJSONInteger);
 
@@ -147,6 +157,8 @@ void BM_LazyJSONNestedInteger(benchmark::State& state)
         benchmark::DoNotOptimize(LazyJSON::getIntegerByPath(doc.root, "effect.value.hp"));
     }
     state.SetItemsProcessed(state.iterations());
+    reportAllocations(state,
+                      [&] { benchmark::DoNotOptimize(LazyJSON::getIntegerByPath(doc.root, "effect.value.hp")); });
 }
 BENCHMARK(BM_LazyJSONNestedInteger);
 
@@ -157,6 +169,9 @@ void BM_LazyJSONString(benchmark::State& state)
         benchmark::DoNotOptimize(LazyJSON::getStringByPath(doc.root, "effect.value.label"));
     }
     state.SetItemsProcessed(state.iterations());
+    // The short label fits the result's own buffer, so even the string lookup allocates nothing.
+    reportAllocations(state,
+                      [&] { benchmark::DoNotOptimize(LazyJSON::getStringByPath(doc.root, "effect.value.label")); });
 }
 BENCHMARK(BM_LazyJSONString);
 
@@ -168,6 +183,9 @@ void BM_LazyJSONMiss(benchmark::State& state)
         benchmark::DoNotOptimize(LazyJSON::getIntegerByPath(doc.root, "effect.nothing.hp", &missing));
     }
     state.SetItemsProcessed(state.iterations());
+    reportAllocations(state, [&] {
+        benchmark::DoNotOptimize(LazyJSON::getIntegerByPath(doc.root, "effect.nothing.hp", &missing));
+    });
 }
 BENCHMARK(BM_LazyJSONMiss);
 

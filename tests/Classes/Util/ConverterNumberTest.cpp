@@ -135,9 +135,10 @@ TEST(Compare, gameDayTurnsAt1500UtcInEveryZone)
         EXPECT_FALSE(tovra::Compare::isSameDay(jan1At1500 - 1, jan1At1500)) << zone;     // 14:59:59 and 15:00:00
         EXPECT_FALSE(tovra::Compare::isSameDay(jan1At1500, jan1At1500 + 86400)) << zone;
     }
-    EXPECT_EQ(tovra::Compare::getDayIndex(jan1At1500), (1704121200u + 32400u) / 86400u);
-    // Computed in 64 bits: no wrap near the top of the unsigned range.
-    EXPECT_EQ(tovra::Compare::getDayIndex(UINT32_MAX), static_cast<unsigned>((4294967295ull + 32400) / 86400));
+    EXPECT_EQ(tovra::Compare::getDayIndex(jan1At1500), 19724u);  // 2024-01-02 counted from 1970-01-01
+    EXPECT_EQ(tovra::Compare::getDayIndex(jan1At1500 - 1), 19723u);
+    // Computed in 64 bits: near the top of the unsigned range a 32-bit sum would wrap to day 0.
+    EXPECT_EQ(tovra::Compare::getDayIndex(UINT32_MAX), 49710u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <latch>
 #include <mutex>
 #include <set>
@@ -306,6 +307,48 @@ TEST_F(DispatchTest, QueuesStartAgainAfterShutdown) {
     dispatch::global().async([&] { ++ran; });
     ASSERT_TRUE(dispatch::testing::waitBackgroundIdle(10s));
     EXPECT_EQ(ran.load(), 4);
+}
+
+TEST_F(DispatchTest, ShutdownFinishesWorkThatPoolTasksPostWhileItRuns) {
+    // A chain of global tasks, each posting the next: shutdown begins while the chain is in
+    // flight, so later links are posted during the join. All of them must run, and the pool
+    // must still take new work afterwards.
+    constexpr int kLinks = 20000;
+    std::atomic<int> links{0};
+    std::latch go(1);
+    std::function<void()> link = [&] {
+        if (++links < kLinks) dispatch::global().async(link);
+    };
+    dispatch::global().async([&] {
+        go.wait();
+        link();
+    });
+    go.count_down();
+    int b = links.load();
+    dispatch::testing::shutdown();
+    fprintf(stderr, "DEBUG before %d after %d\n", b, links.load());
+    EXPECT_EQ(links.load(), kLinks);
+    EXPECT_EQ(dispatch::testing::backgroundPending(), 0);
+
+    std::atomic<bool> ranAfter{false};
+    dispatch::global().async([&] { ranAfter = true; });
+    ASSERT_TRUE(dispatch::testing::waitBackgroundIdle(10s));
+    EXPECT_TRUE(ranAfter.load());
+}
+
+TEST_F(DispatchTest, SerialQueuesDoNotWaitForEachOther) {
+    // Each serial queue has its own worker: one blocked in a long task holds up no other.
+    auto slow = dispatch::Queue::serial("Request Queue");
+    auto other = dispatch::Queue::serial("other");
+    std::latch release(1);
+    std::atomic<bool> otherRan{false};
+    slow->async([&] { release.wait(); });
+    other->async([&] {
+        otherRan = true;
+        release.count_down();  // only reached if `other` runs while `slow` is blocked
+    });
+    ASSERT_TRUE(dispatch::testing::waitBackgroundIdle(10s));
+    EXPECT_TRUE(otherRan.load());
 }
 
 TEST_F(DispatchTest, MainThreadIsTheBoundThread) {

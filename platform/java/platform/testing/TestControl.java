@@ -10,7 +10,9 @@ import java.util.Map;
  * Test control of the Java stand-ins: records every call the native side makes into them as
  * (class, method, arguments as JSON text), holds scripted answers by key ("Class.method"),
  * and keeps answers that are delivered later, after the requesting call has returned.
- * All methods are thread-safe.
+ * Deliveries run on the thread that calls deliverPending(), or, in the opt-in foreign-thread
+ * mode, each on a fresh Java thread that deliverPending() waits for, so the native side's
+ * hand-off from another thread can be tested. All methods are thread-safe.
  */
 public final class TestControl {
     private TestControl() {}
@@ -30,6 +32,8 @@ public final class TestControl {
     private static final List<Call> calls = new ArrayList<>();
     private static final Map<String, String> answers = new HashMap<>();
     private static final ArrayDeque<Runnable> pending = new ArrayDeque<>();
+    private static boolean foreignThread;
+    private static volatile Thread deliveringFor;
 
     // ---- recorded calls ----
 
@@ -101,18 +105,65 @@ public final class TestControl {
         return pending.size();
     }
 
-    /** Runs the queued deliveries on the calling thread, in order; returns the number run. */
+    /** Deliveries from now on run on a fresh Java thread each (true) or on the caller's. */
+    public static synchronized void setDeliverFromForeignThread(boolean on) {
+        foreignThread = on;
+    }
+
+    public static synchronized boolean deliverFromForeignThread() {
+        return foreignThread;
+    }
+
+    /**
+     * Runs the queued deliveries in order, including those queued while it runs; returns the
+     * number run. Each one has finished before the next starts.
+     */
     public static int deliverPending() {
         int n = 0;
+        Thread caller = Thread.currentThread();
         for (;;) {
             Runnable next;
+            boolean foreign;
             synchronized (TestControl.class) {
                 next = pending.poll();
+                foreign = foreignThread;
             }
             if (next == null) return n;
-            next.run();
+            deliveringFor = caller;
+            try {
+                if (foreign) {
+                    runOnForeignThread(next);
+                } else {
+                    next.run();
+                }
+            } finally {
+                deliveringFor = null;
+            }
             n++;
         }
+    }
+
+    private static void runOnForeignThread(Runnable delivery) {
+        Thread t = new Thread(delivery, "TestControl-delivery");
+        t.start();
+        boolean interrupted = false;
+        for (;;) {
+            try {
+                t.join();
+                break;
+            } catch (InterruptedException e) {
+                interrupted = true;
+            }
+        }
+        if (interrupted) Thread.currentThread().interrupt();
+    }
+
+    /**
+     * Queues a delivery that only records ("TestControl", "probe", [label, onCallerThread]),
+     * so tests can see the order and the thread of deliveries.
+     */
+    public static void postProbe(String label) {
+        post(() -> record("TestControl", "probe", label, Thread.currentThread() == deliveringFor));
     }
 
     /** Forgets calls, answers and pending deliveries. */
@@ -120,5 +171,6 @@ public final class TestControl {
         calls.clear();
         answers.clear();
         pending.clear();
+        foreignThread = false;
     }
 }
