@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/Clock.h"
@@ -123,11 +124,22 @@ bool Host::writeActivityConfig() {
             entries[line.substr(0, eq)] = line.substr(eq + 1);
         }
     }
-    if (!entries.count("assetDataDirectory") || !options_.assetDataDir.empty())
-        entries["assetDataDirectory"] = assetDataDir_;
-    if (!entries.count("jsonDirectory") || !options_.jsonDir.empty()) entries["jsonDirectory"] = jsonDir_;
-    if (options_.availableBytes) entries["availableSize"] = std::to_string(*options_.availableBytes);
     for (const auto& [k, v] : options_.activityConfig) entries[k] = v;
+    // A directory named by the config (and not by the options) is the one the activity reports,
+    // so the host reports and prepares the same one.
+    std::string error;
+    for (auto [key, dir, chosen] : {std::tuple{"assetDataDirectory", &assetDataDir_, &options_.assetDataDir},
+                                    std::tuple{"jsonDirectory", &jsonDir_, &options_.jsonDir}}) {
+        auto it = entries.find(key);
+        if (it != entries.end() && chosen->empty() && !it->second.empty()) {
+            *dir = it->second;
+            while (dir->size() > 1 && dir->back() == '/') dir->pop_back();
+            if (!makeDir(*dir, error)) return fail(error);
+        }
+        entries[key] = *dir;
+    }
+    if (options_.availableBytes && !options_.activityConfig.count("availableSize"))
+        entries["availableSize"] = std::to_string(*options_.availableBytes);
 
     std::ofstream out(configPath_, std::ios::trunc);
     out << "# written by the host for the stand-in activity\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Director.h"
 #include "platform/files/Settings.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -180,6 +181,54 @@ TEST_F(ActivityTest, SettingsResetAndKeysActOnTheEngineStore) {
     EXPECT_EQ(jni_host::callStaticString(kControl, "callMethod", "(I)Ljava/lang/String;", jint(n - 1)),
               "resetUserDefault");
     EXPECT_EQ(jni_host::callStaticString(kControl, "callArgs", "(I)Ljava/lang/String;", jint(n - 1)), "[\"user.\"]");
+}
+
+// The recorded probe deliveries as "label:onCallerThread", in delivery order.
+std::vector<std::string> probes() {
+    std::vector<std::string> out;
+    const int n = jni_host::callStaticInt(kControl, "callCount", "()I");
+    for (jint i = 0; i < n; ++i) {
+        if (jni_host::callStaticString(kControl, "callMethod", "(I)Ljava/lang/String;", i) != "probe") continue;
+        std::string args = jni_host::callStaticString(kControl, "callArgs", "(I)Ljava/lang/String;", i);
+        // ["label",true] -> label:true
+        const auto comma = args.find("\",");
+        out.push_back(args.substr(2, comma - 2) + ":" + args.substr(comma + 2, args.size() - comma - 3));
+    }
+    return out;
+}
+
+void postProbe(const char* label) {
+    JNIEnv* e = jni_host::env();
+    jni_host::LocalRef<jstring> l(e, jni_host::newString(e, label));
+    jni_host::callStaticVoid(kControl, "postProbe", "(Ljava/lang/String;)V", l.get());
+}
+
+TEST_F(ActivityTest, QueuedAnswersArriveOnceAtTheNextFrameOnTheMainThread) {
+    platform::Host host(jvmOptions());
+    ASSERT_TRUE(host.boot()) << host.lastError();
+    postProbe("a");
+    postProbe("b");
+    EXPECT_TRUE(probes().empty()) << "nothing is delivered during the requesting call";
+    host.stepFrame();
+    EXPECT_EQ(probes(), (std::vector<std::string>{"a:true", "b:true"}));
+    host.stepFrame();
+    EXPECT_EQ(probes().size(), 2u) << "each answer is delivered once";
+
+    // While the director is paused the delivery waits in the main queue, then runs once.
+    host.director()->pause();
+    postProbe("c");
+    host.stepFrames(3);
+    EXPECT_EQ(probes().size(), 2u);
+    host.director()->resume();
+    host.stepFrames(2);
+    EXPECT_EQ(probes(), (std::vector<std::string>{"a:true", "b:true", "c:true"}));
+
+    // Opt-in: answers from another Java thread, still one after the other and in order.
+    jni_host::callStaticVoid(kControl, "setDeliverFromForeignThread", "(Z)V", JNI_TRUE);
+    postProbe("d");
+    postProbe("e");
+    EXPECT_EQ(jni_host::callStaticInt(kControl, "deliverPending", "()I"), 2);
+    EXPECT_EQ(probes(), (std::vector<std::string>{"a:true", "b:true", "c:true", "d:false", "e:false"}));
 }
 
 TEST_F(ActivityTest, TheCoreLibraryExportsItsNames) {

@@ -1,6 +1,8 @@
 // Logging and the wall clock of platform/base.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,45 @@ TEST(LogTest, ManyThreadsLogWithoutLosingLines) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(rec.count(), 400u);
+}
+
+TEST(LogTest, RecordersMayEndInAnyOrderWhileOtherThreadsLog) {
+    // Destroyed out of nesting order: the newest live recorder keeps receiving lines.
+    auto outer = std::make_unique<platform::testing::LogRecorder>();
+    auto inner = std::make_unique<platform::testing::LogRecorder>();
+    outer->setEcho(false);
+    inner->setEcho(false);
+    outer.reset();
+    platform::log(platform::Priority::Info, "t", "to inner");
+    EXPECT_TRUE(inner->contains("to inner"));
+    EXPECT_EQ(platform::testing::LogRecorder::installed(), inner.get());
+    inner.reset();
+    EXPECT_EQ(platform::testing::LogRecorder::installed(), nullptr);
+
+    // Recorders come and go on this thread while workers log: a line goes to one live
+    // recorder, never to a dead one (the sanitizers would report that).
+    constexpr int kThreads = 3, kEach = 3000;
+    platform::testing::LogRecorder base;
+    base.setEcho(false);
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> loggers;
+    for (int t = 0; t < kThreads; ++t)
+        loggers.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) platform::log(platform::Priority::Debug, "t", "line");
+            --running;
+        });
+    size_t counted = 0;  // lines seen by the short-lived recorders just before they end
+    while (running > 0) {
+        platform::testing::LogRecorder rec;
+        rec.setEcho(false);
+        std::this_thread::yield();
+        counted += rec.count();
+    }
+    for (auto& th : loggers) th.join();
+    EXPECT_LE(counted + base.count(), size_t(kThreads * kEach));
+    // The stack is intact: with the short-lived ones gone, lines reach `base` again.
+    platform::log(platform::Priority::Info, "t", "last");
+    EXPECT_TRUE(base.contains("last"));
 }
 
 TEST(ClockTest, PinnedClockRoundsTowardsThePast) {
