@@ -22,8 +22,8 @@ public:
         std::vector<std::string> extraOptions;
     };
 
-    // The VM, created on the first call (later calls ignore their config); null when libjvm cannot be loaded or the VM fails to
-    // start (the reason is logged).
+    // The VM, created on the first call (later calls ignore their config); null when libjvm
+    // cannot be loaded or the VM fails to start (the reason is logged).
     static JavaVM* start(const Config& config);
     static JavaVM* vm();
 

@@ -111,17 +111,23 @@ bool Host::prepareSandbox() {
 }
 
 bool Host::writeActivityConfig() {
-    // Lines of the given file first, then the host's own entries; the activity keeps the last
-    // value of a key.
+    // Lines of the given file first, then the options' entries, then the sandbox directories
+    // the config does not name. Parsed as the activity parses them (trimmed, '#' comments).
+    auto trim = [](std::string t) {
+        const auto b = t.find_first_not_of(" \t\r");
+        if (b == std::string::npos) return std::string();
+        return t.substr(b, t.find_last_not_of(" \t\r") - b + 1);
+    };
     std::map<std::string, std::string> entries;
     if (!options_.activityConfigFile.empty()) {
         std::ifstream in(options_.activityConfigFile);
         if (!in) return fail("cannot read the activity config " + options_.activityConfigFile);
         std::string line;
         while (std::getline(in, line)) {
-            auto eq = line.find('=');
+            line = trim(line);
+            const auto eq = line.find('=');
             if (line.empty() || line[0] == '#' || eq == std::string::npos || eq == 0) continue;
-            entries[line.substr(0, eq)] = line.substr(eq + 1);
+            entries[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
         }
     }
     for (const auto& [k, v] : options_.activityConfig) entries[k] = v;

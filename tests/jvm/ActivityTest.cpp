@@ -240,6 +240,8 @@ TEST_F(ActivityTest, TheCoreLibraryExportsItsNames) {
     // Extended as the core gains exports.
     const char* names[] = {
         "tovra_app_start",
+        "tovra_host_describe_screen",  // read by the desktop host
+        "tovra_host_describe_state_stack",
         "Java_platform_testing_NativeSettings_keysWithPrefix",
         "Java_platform_testing_NativeSettings_removeKeysWithPrefix",
     };

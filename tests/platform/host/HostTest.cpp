@@ -140,6 +140,30 @@ TEST_F(HostTest, ChosenDirectoriesAreKept) {
         EXPECT_EQ(host.jsonDir(), (base / "docs").string());
         EXPECT_TRUE(fs::is_directory(base / "docs"));
     }
+    {
+        // A directory named by the activity's config file is the one the host reports too;
+        // a directory chosen in the options still wins over the file.
+        fs::create_directories(base);
+        const fs::path cfg = base / "answers.cfg";
+        {
+            std::FILE* f = std::fopen(cfg.c_str(), "w");
+            std::fprintf(f, "  assetDataDirectory = %s/assets/ \njsonDirectory=%s/ignored\n", base.c_str(),
+                         base.c_str());
+            std::fclose(f);
+        }
+        auto options = withHook();
+        options.sandboxRoot = (base / "second").string();
+        options.activityConfigFile = cfg.string();
+        options.jsonDir = (base / "json").string();
+        platform::Host host(options);
+        ASSERT_TRUE(host.boot()) << host.lastError();
+        EXPECT_EQ(host.assetDataDir(), (base / "assets").string());
+        EXPECT_TRUE(fs::is_directory(base / "assets"));
+        EXPECT_EQ(host.jsonDir(), (base / "json").string());
+        const std::string written = engine::Files::instance().getString(host.activityConfigPath());
+        EXPECT_NE(written.find("assetDataDirectory=" + (base / "assets").string() + "\n"), std::string::npos);
+        EXPECT_NE(written.find("jsonDirectory=" + (base / "json").string() + "\n"), std::string::npos);
+    }
     EXPECT_TRUE(fs::exists(base)) << "a chosen sandbox root belongs to the caller";
     fs::remove_all(base);
 }
