@@ -2,10 +2,12 @@
 
 #include <openssl/crypto.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 
 namespace tovra {
 
@@ -35,7 +37,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool fromHex(const std::string& hex, std::string& out) {
+bool fromHex(std::string_view hex, std::string& out) {
     if (hex.size() != CipherSettings::kKeySize * 2) return false;
     out.clear();
     for (size_t i = 0; i < hex.size(); i += 2) {
@@ -45,13 +47,6 @@ bool fromHex(const std::string& hex, std::string& out) {
         out.push_back(static_cast<char>(hi << 4 | lo));
     }
     return true;
-}
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
 }
 
 bool rawConfigured() {
@@ -79,24 +74,47 @@ bool CipherSettings::configure(const std::string& key, const std::string& iv) {
     return true;
 }
 
+namespace {
+
+// Wipes the texts that held secret material when the reading ends, on every path out.
+struct Wipe {
+    std::array<std::string*, 3> texts;
+    ~Wipe() {
+        for (std::string* text : texts) OPENSSL_cleanse(text->data(), text->size());
+    }
+};
+
+std::string_view trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Reads "name=value" lines in place (no copies of the values are left behind).
+bool parseConfig(std::ifstream& in, std::string& key, std::string& iv, std::string& line) {
+    while (std::getline(in, line)) {
+        const std::string_view text = trimmed(line);
+        if (text.empty() || text[0] == '#') continue;
+        const auto eq = text.find('=');
+        if (eq == std::string_view::npos) return false;
+        const std::string_view name = trimmed(text.substr(0, eq));
+        const std::string_view value = trimmed(text.substr(eq + 1));
+        if (name == "key" && !fromHex(value, key)) return false;
+        if (name == "iv" && !fromHex(value, iv)) return false;
+        OPENSSL_cleanse(line.data(), line.size());
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CipherSettings::loadFromFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return false;
     std::string key, iv, line;
-    while (std::getline(in, line)) {
-        line = trim(line);
-        if (line.empty() || line[0] == '#') continue;
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) return false;
-        const std::string name = trim(line.substr(0, eq));
-        const std::string value = trim(line.substr(eq + 1));
-        if (name == "key" && !fromHex(value, key)) return false;
-        if (name == "iv" && !fromHex(value, iv)) return false;
-    }
-    const bool ok = configure(key, iv);
-    OPENSSL_cleanse(key.data(), key.size());
-    OPENSSL_cleanse(iv.data(), iv.size());
-    return ok;
+    const Wipe wipe{{&key, &iv, &line}};
+    return parseConfig(in, key, iv, line) && configure(key, iv);
 }
 
 bool CipherSettings::isConfigured() {

@@ -1,7 +1,6 @@
 #include "store/UserDefaultManager.h"
 
-#include <sstream>
-
+#include "Classes/Util/Converter.h"
 #include "platform/files/Base64.h"
 #include "platform/files/Settings.h"
 #include "store/CipherSettings.h"
@@ -12,14 +11,10 @@ namespace tovra {
 
 namespace {
 
-// The leading decimal integer of a text, read as stream extraction does (leading blanks
-// skipped); 0 when there is none.
-int leadingInt(const std::string& text) {
-    std::istringstream in(text);
-    int value = 0;
-    if (!(in >> value)) return 0;
-    return value;
-}
+// The leading decimal integer of a text as the game's number conversion reads it (leading
+// blanks skipped, 0 when there is none), so a stored text means the same number here as
+// everywhere else.
+int leadingInt(const std::string& text) { return Converter::toInt(text); }
 
 }  // namespace
 

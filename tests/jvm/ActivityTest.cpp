@@ -14,6 +14,7 @@
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
+#include "tests/jvm/ActivityCalls.h"
 
 namespace fs = std::filesystem;
 
@@ -60,22 +61,7 @@ int64_t availableSize(bool* gotObject = nullptr) {
     return value.env->CallLongMethod(boxed.get(), value.methodID);
 }
 
-std::vector<std::string> keysUserDefault(const std::string& prefix) {
-    std::vector<std::string> out;
-    jni_host::MethodInfo info;
-    if (!jni_host::staticMethod(info, kActivity, "keysUserDefault", "(Ljava/lang/String;)[Ljava/lang/String;"))
-        return out;
-    JNIEnv* e = info.env;
-    jni_host::LocalRef<jclass> cls(e, info.classID);
-    jni_host::LocalRef<jstring> p(e, jni_host::newString(e, prefix));
-    jni_host::LocalRef<jobjectArray> arr(e, static_cast<jobjectArray>(e->CallStaticObjectMethod(cls.get(), info.methodID, p.get())));
-    if (!arr) return out;
-    for (jsize i = 0; i < e->GetArrayLength(arr.get()); ++i) {
-        jni_host::LocalRef<jstring> s(e, static_cast<jstring>(e->GetObjectArrayElement(arr.get(), i)));
-        if (s) out.push_back(jni_host::toString(e, s.get()));
-    }
-    return out;
-}
+using jvmtest::keysUserDefault;
 
 void setAnswer(const std::string& key, const char* value) {
     JNIEnv* e = jni_host::env();

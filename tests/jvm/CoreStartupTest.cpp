@@ -15,27 +15,11 @@
 #include "store/CipherSettings.h"
 #include "store/LocalStorage.h"
 #include "store/UserDefaultManager.h"
+#include "tests/jvm/ActivityCalls.h"
 
 namespace {
 
-constexpr const char* kActivity = "net.corvane.tovra.TovraActivity";
-
-std::vector<std::string> activityKeys(const std::string& prefix) {
-    std::vector<std::string> out;
-    jni_host::MethodInfo info;
-    if (!jni_host::staticMethod(info, kActivity, "keysUserDefault", "(Ljava/lang/String;)[Ljava/lang/String;"))
-        return out;
-    JNIEnv* e = info.env;
-    jni_host::LocalRef<jclass> cls(e, info.classID);
-    jni_host::LocalRef<jstring> p(e, jni_host::newString(e, prefix));
-    jni_host::LocalRef<jobjectArray> arr(
-        e, static_cast<jobjectArray>(e->CallStaticObjectMethod(cls.get(), info.methodID, p.get())));
-    for (jsize i = 0; arr && i < e->GetArrayLength(arr.get()); ++i) {
-        jni_host::LocalRef<jstring> s(e, static_cast<jstring>(e->GetObjectArrayElement(arr.get(), i)));
-        out.push_back(jni_host::toString(e, s.get()));
-    }
-    return out;
-}
+using jvmtest::keysUserDefault;
 
 class CoreStartupTest : public ::testing::Test {
 protected:
@@ -76,14 +60,14 @@ TEST_F(CoreStartupTest, SettingsWrittenByTheCoreAreListedByTheActivityUnderTheir
     settings->setStringForKey("KEY_PLAYER_NAME", "Ayla");
     EXPECT_EQ(settings->getStringForKey("KEY_PLAYER_NAME", ""), "Ayla");
 
-    const std::vector<std::string> keys = activityKeys(tovra::UserDefaultManager::KEY_PREFIX);
+    const std::vector<std::string> keys = keysUserDefault(tovra::UserDefaultManager::KEY_PREFIX);
     ASSERT_EQ(keys.size(), 1u);
     // The activity sees the enciphered name, never the plain one.
     EXPECT_EQ(keys[0], settings->getEncryptedEncodedStringWithPrefix("KEY_PLAYER_NAME"));
     EXPECT_EQ(keys[0].find("KEY_PLAYER_NAME"), std::string::npos);
 
     settings->reset();
-    EXPECT_TRUE(activityKeys(tovra::UserDefaultManager::KEY_PREFIX).empty());
+    EXPECT_TRUE(keysUserDefault(tovra::UserDefaultManager::KEY_PREFIX).empty());
     EXPECT_EQ(settings->getStringForKey("KEY_PLAYER_NAME", "none"), "none");
 }
 

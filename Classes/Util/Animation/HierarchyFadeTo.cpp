@@ -1,7 +1,5 @@
 #include "Classes/Util/Animation/HierarchyFadeTo.h"
 
-#include <algorithm>
-
 #include "platform/engine/Node.h"
 
 HierarchyFadeTo* HierarchyFadeTo::create(float duration, uint8_t opacity) {
@@ -14,34 +12,10 @@ HierarchyFadeTo* HierarchyFadeTo::create(float duration, uint8_t opacity) {
     return action;
 }
 
-bool HierarchyFadeTo::initWithDuration(float duration, uint8_t opacity) {
-    m_duration = std::max(duration, 0.f);
-    toOpacity = opacity;
-    return true;
-}
-
 HierarchyFadeTo* HierarchyFadeTo::clone() const { return create(m_duration, toOpacity); }
-
-engine::Action* HierarchyFadeTo::reverse() const {
-    engine::assertLog("reverse() not supported in FadeTo");
-    return nullptr;
-}
-
-void HierarchyFadeTo::start(engine::Node* target) {
-    engine::TimedAction::start(target);
-    if (target) fromOpacity = target->getOpacity();
-}
-
-void HierarchyFadeTo::update(float t) {
-    if (!target()) return;
-    _update(target(), t, fromOpacity);
-}
-
-void HierarchyFadeTo::_update(engine::Node* node, float t) { _update(node, t, fromOpacity); }
 
 void HierarchyFadeTo::_update(engine::Node* node, float t, uint8_t from) {
     if (!node) return;
-    const float v = static_cast<float>(from) + (static_cast<float>(toOpacity) - from) * t;
-    node->setOpacity(static_cast<uint8_t>(std::clamp(v, 0.f, 255.f)));
+    SafetyFadeTo::_update(node, t, from);
     for (engine::Node* child : node->getChildren()) _update(child, t, child->getOpacity());
 }

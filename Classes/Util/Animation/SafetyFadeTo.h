@@ -22,8 +22,9 @@ public:
     void update(float t) override;
 
     void _update(engine::Node* node, float t);
-    // Sets the node's opacity to from + (to - from) x t, clamped to 0..255.
-    void _update(engine::Node* node, float t, uint8_t from);
+    // Sets the node's opacity to from + (to - from) x t, clamped to 0..255. Virtual so that
+    // HierarchyFadeTo can carry the same step down a subtree.
+    virtual void _update(engine::Node* node, float t, uint8_t from);
 
     uint8_t getToOpacity() const { return toOpacity; }
     uint8_t getFromOpacity() const { return fromOpacity; }
