@@ -19,6 +19,7 @@
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
+#include "tests/support/ImmediateTouches.h"
 
 namespace state_test {
 
@@ -83,7 +84,7 @@ inline State::Callback journalingCallback(const std::string& name, Journal* jour
     };
 }
 
-class StateFixture : public ::testing::Test {
+class StateFixture : public ::testing::Test, protected test_support::ImmediateTouches {
 protected:
     void SetUp() override { boot(640.f, 960.f); }
     void TearDown() override {
@@ -113,18 +114,6 @@ protected:
     static void frames(int n, float dt = 1.f / 60.f) { engine::testing::stepFrames(n, dt); }
     // A design-screen point in world coordinates (the game layer sits at the origin).
     engine::Vec2 world(float x, float y) const { return layer->convertToWorldSpace({x, y}); }
-    static void down(const engine::Vec2& p, int id = 0) {
-        engine::testing::touchDown(id, p);
-        engine::testing::dispatchNow();
-    }
-    static void move(const engine::Vec2& p, int id = 0) {
-        engine::testing::touchMove(id, p);
-        engine::testing::dispatchNow();
-    }
-    static void up(const engine::Vec2& p, int id = 0) {
-        engine::testing::touchUp(id, p);
-        engine::testing::dispatchNow();
-    }
 
     Journal journal;
     engine::Scene* scene = nullptr;

@@ -5,10 +5,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
+#include "platform/base/LogRecorder.h"
 #include "platform/dispatch/Dispatch.h"
+#include "store/DatabaseDAOCreator.h"
 #include "store/LocalStorage.h"
 #include "store/SharedJson.h"
+#include "store/UserDefaultManager.h"
 #include "tests/store/StoreFixture.h"
 
 using tovra::LocalStorage;
@@ -43,18 +47,29 @@ class LocalStorageCipher : public StoreFixture {};
 }  // namespace
 
 TEST_F(LocalStorageCipher, MatchesOpensslCommandLineWithOwnPadding) {
+    // The expected bytes were produced with `openssl enc -aes-128-cbc -nopad` over the text
+    // followed by n bytes of value n, under the test key and vector; the command line is asked
+    // again when it is installed.
     struct Case {
         std::string text;
-        size_t cipherSize;
+        const char* cipherHex;
     };
-    const Case cases[] = {{"a", 16}, {std::string(15, 'x'), 16}, {std::string(16, 'y'), 32}, {"{\"k\":12345}", 16}};
+    const Case cases[] = {
+        {"a", "06475263123960e2f4050b86837608d9"},
+        {std::string(15, 'x'), "6709d56c5a408b6bcc8bf7e85b7f3399"},
+        {std::string(16, 'y'), "5ea1d7823cadb95d7251b5eeaf1b3a6ede0b02b5bbab775f4c366c57931f4f55"},
+        {"{\"k\":12345}", "99a6d9f205a3bc607b684f0eacb71c58"},
+    };
     for (const auto& c : cases) {
         const std::string cipher = LocalStorage::getEncryptedString(c.text);
-        EXPECT_EQ(cipher.size(), c.cipherSize) << c.text;
+        EXPECT_EQ(hex(cipher), c.cipherHex) << c.text;
+        EXPECT_EQ(cipher.size(), c.text.size() + 16 - c.text.size() % 16) << c.text;
+        // Bytes written earlier under the same settings read back as their text.
+        EXPECT_EQ(LocalStorage::getDecryptedString(fromHex(c.cipherHex)), c.text) << c.text;
         const size_t pad = 16 - c.text.size() % 16;
-        const auto expected = opensslEncrypt(c.text + std::string(pad, static_cast<char>(pad)), root_);
-        if (!expected) GTEST_SKIP() << "openssl command line not available";
-        EXPECT_EQ(hex(cipher), hex(*expected)) << c.text;
+        if (const auto tool = opensslEncrypt(c.text + std::string(pad, static_cast<char>(pad)), root_)) {
+            EXPECT_EQ(hex(cipher), hex(*tool)) << c.text;
+        }
     }
     EXPECT_EQ(LocalStorage::getEncryptedString(""), "");
     EXPECT_EQ(LocalStorage::getDecryptedString(""), "");
@@ -123,6 +138,16 @@ TEST_F(LocalStorageCipher, EncipheredJsonFilesRoundTripAndReplaceAtomically) {
     EXPECT_EQ(LocalStorage::newJsonFromPath(jsonDir_ + "/bare.json"), nullptr);
     EXPECT_EQ(LocalStorage::newJsonFromPath(jsonDir_ + "/none.json"), nullptr);
     EXPECT_FALSE(LocalStorage::writeJsonToPath(doc.get(), ""));
+
+    // Damaged files read as null: cut short, not whole blocks, plain text, empty.
+    const std::pair<const char*, std::string> damaged[] = {{"/cut.json", bytes.substr(0, 16)},
+                                                           {"/odd.json", bytes.substr(0, 17)},
+                                                           {"/plain.json", "{\"a\":1}"},
+                                                           {"/empty.json", ""}};
+    for (const auto& [name, content] : damaged) {
+        std::ofstream(jsonDir_ + name, std::ios::binary) << content;
+        EXPECT_EQ(LocalStorage::newJsonFromPath(jsonDir_ + name), nullptr) << name;
+    }
 }
 
 TEST_F(LocalStorageCipher, FailedJsonWriteAnswersFalseAndKeepsOldFile) {
@@ -171,4 +196,35 @@ TEST_F(LocalStorageCipher, AsyncFormsDeliverOnTheMainQueue) {
     EXPECT_FALSE(LocalStorage::newJsonFromPathAsync("", [](std::shared_ptr<json_t>) {}));
     EXPECT_FALSE(LocalStorage::newJsonFromPathAsync(jsonDir_ + "/async.json", nullptr));
     EXPECT_FALSE(LocalStorage::writeJsonToPathAsync(doc, "", nullptr));
+}
+
+TEST_F(LocalStorageCipher, StorageWritesNothingToTheLogSoTheKeyCannotLeak) {
+    platform::testing::LogRecorder log;
+    log.setEcho(false);
+    const std::string config = root_ + "/cipher.conf";
+    std::ofstream(config) << "key=" << kTestKeyHex << "\niv=" << kTestIvHex << "\n";
+    ASSERT_TRUE(tovra::CipherSettings::loadFromFile(config));
+    std::ofstream(root_ + "/bad.conf") << "key=" << kTestKeyHex << "\niv=zz\n";
+    EXPECT_FALSE(tovra::CipherSettings::loadFromFile(root_ + "/bad.conf"));
+
+    // Successes and failures of every store on top of the cipher.
+    auto doc = tovra::adoptJson(json_pack("{s:s}", "secret", "value"));
+    EXPECT_TRUE(LocalStorage::writeJsonToPath(doc.get(), jsonDir_ + "/doc.json"));
+    EXPECT_FALSE(LocalStorage::writeJsonToPath(doc.get(), jsonDir_ + "/doc.json/under-a-file"));
+    std::ofstream(jsonDir_ + "/junk.json") << "junk";
+    EXPECT_EQ(LocalStorage::newJsonFromPath(jsonDir_ + "/junk.json"), nullptr);
+    auto* settings = tovra::UserDefaultManager::getInstance();
+    settings->setStringForKey("key_last_uid", "u1");
+    EXPECT_EQ(settings->getStringForKey("key_last_uid", ""), "u1");
+    tovra::DatabaseDAOCreator creator("user_items");
+    auto table = creator.getDAOInstance();
+    EXPECT_TRUE(table->insert("1", doc));
+    std::ofstream(table->getDatabasePath(), std::ios::trunc) << std::string(4096, 'G');
+    EXPECT_EQ(table->findAll(), nullptr);
+    tovra::CipherSettings::clear();
+    EXPECT_EQ(LocalStorage::getEncryptedString("x"), "");
+
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_FALSE(log.contains(kTestKeyHex));
+    EXPECT_FALSE(log.contains(kTestIvHex));
 }

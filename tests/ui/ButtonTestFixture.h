@@ -17,6 +17,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
+#include "tests/support/ImmediateTouches.h"
 
 namespace button_test {
 
@@ -38,7 +39,7 @@ public:
     int updates = 0;
 };
 
-class ButtonFixture : public ::testing::Test {
+class ButtonFixture : public ::testing::Test, protected test_support::ImmediateTouches {
 protected:
     void SetUp() override {
         engine::testing::resetDirector();
@@ -62,18 +63,6 @@ protected:
         engine::testing::resetDirector();
     }
 
-    static void down(const engine::Vec2& p, int id = 0) {
-        engine::testing::touchDown(id, p);
-        engine::testing::dispatchNow();
-    }
-    static void move(const engine::Vec2& p, int id = 0) {
-        engine::testing::touchMove(id, p);
-        engine::testing::dispatchNow();
-    }
-    static void up(const engine::Vec2& p, int id = 0) {
-        engine::testing::touchUp(id, p);
-        engine::testing::dispatchNow();
-    }
     // Holds the finger for `seconds` of frames of 0.1 s.
     static void hold(float seconds) {
         engine::testing::stepFrames(static_cast<int>(seconds * 10.f + 0.5f), 0.1f);

@@ -16,6 +16,7 @@
 #include "platform/engine/View.h"
 #include "ui/FastScrollView.h"
 #include "ui/UIUtil.h"
+#include "tests/support/ImmediateTouches.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using vantor::FastScrollView;
 
 constexpr float kTol = 1e-2f;
 
-class FastScrollViewTest : public ::testing::Test {
+class FastScrollViewTest : public ::testing::Test, protected test_support::ImmediateTouches {
 protected:
     void SetUp() override {
         engine::testing::resetDirector();
@@ -51,18 +52,6 @@ protected:
     }
     float layerY() const { return scroll->getScrollLayer()->getPositionY(); }
     float layerX() const { return scroll->getScrollLayer()->getPositionX(); }
-    static void down(Vec2 p, int id = 0) {
-        engine::testing::touchDown(id, p);
-        engine::testing::dispatchNow();
-    }
-    static void move(Vec2 p, int id = 0) {
-        engine::testing::touchMove(id, p);
-        engine::testing::dispatchNow();
-    }
-    static void up(Vec2 p, int id = 0) {
-        engine::testing::touchUp(id, p);
-        engine::testing::dispatchNow();
-    }
     static void seconds(double s) {
         engine::testing::stepFrames(static_cast<int>(s * 100.0 + 0.5), 0.01f);
     }
