@@ -12,7 +12,24 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
+
+// Removes the live entries `matches` selects: erased at once when no pass walks the list
+// (`mayErase`), otherwise only marked dead, for the running pass to skip and sweep later.
+template <class Entry, class Match>
+void dropEntries(std::vector<Entry*>& list, bool mayErase, Match matches) {
+    for (auto it = list.begin(); it != list.end();) {
+        if (!(*it)->dead && matches(**it)) {
+            if (mayErase) {
+                delete *it;
+                it = list.erase(it);
+                continue;
+            }
+            (*it)->dead = true;
+        }
+        ++it;
+    }
 }
+}  // namespace
 
 // A registered per-frame target. Owners are matched by any of the target's addresses (the
 // Updatable base, the Node base, the whole object), since callers name them by `this`.
@@ -75,21 +92,9 @@ void Scheduler::scheduleUpdate(Updatable* target, int priority, bool paused) {
 
 void Scheduler::unscheduleUpdate(Updatable* target) {
     if (!target) return;
-    auto drop = [&](std::vector<UpdateEntry*>& list, bool mayErase) {
-        for (auto it = list.begin(); it != list.end();) {
-            if (!(*it)->dead && (*it)->target == target) {
-                if (mayErase) {
-                    delete *it;
-                    it = list.erase(it);
-                    continue;
-                }
-                (*it)->dead = true;
-            }
-            ++it;
-        }
-    };
-    drop(m_updates, m_passDepth == 0);
-    drop(m_pendingUpdates, true);
+    auto isTarget = [&](const UpdateEntry& e) { return e.target == target; };
+    dropEntries(m_updates, m_passDepth == 0, isTarget);
+    dropEntries(m_pendingUpdates, true, isTarget);
 }
 
 bool Scheduler::isScheduledForUpdate(const Updatable* target) const {
@@ -123,21 +128,9 @@ void Scheduler::scheduleOnce(TimerFn fn, const void* owner, float delay, const s
 }
 
 void Scheduler::unschedule(const std::string& key, const void* owner) {
-    auto drop = [&](std::vector<TimerEntry*>& list, bool mayErase) {
-        for (auto it = list.begin(); it != list.end();) {
-            if (!(*it)->dead && (*it)->owner == owner && (*it)->key == key) {
-                if (mayErase) {
-                    delete *it;
-                    it = list.erase(it);
-                    continue;
-                }
-                (*it)->dead = true;
-            }
-            ++it;
-        }
-    };
-    drop(m_timers, m_passDepth == 0);
-    drop(m_pendingTimers, true);
+    auto isTimer = [&](const TimerEntry& e) { return e.owner == owner && e.key == key; };
+    dropEntries(m_timers, m_passDepth == 0, isTimer);
+    dropEntries(m_pendingTimers, true, isTimer);
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* owner) const {
@@ -148,25 +141,13 @@ bool Scheduler::isScheduled(const std::string& key, const void* owner) const {
 
 void Scheduler::unscheduleAllForTarget(const void* owner) {
     const bool mayErase = m_passDepth == 0;
-    for (auto it = m_updates.begin(); it != m_updates.end();) {
-        if (!(*it)->dead && (*it)->owns(owner)) {
-            if (mayErase) { delete *it; it = m_updates.erase(it); continue; }
-            (*it)->dead = true;
-        }
-        ++it;
-    }
+    dropEntries(m_updates, mayErase, [&](const UpdateEntry& e) { return e.owns(owner); });
     std::erase_if(m_pendingUpdates, [&](UpdateEntry* e) {
         if (!e->owns(owner)) return false;
         delete e;
         return true;
     });
-    for (auto it = m_timers.begin(); it != m_timers.end();) {
-        if (!(*it)->dead && (*it)->owner == owner) {
-            if (mayErase) { delete *it; it = m_timers.erase(it); continue; }
-            (*it)->dead = true;
-        }
-        ++it;
-    }
+    dropEntries(m_timers, mayErase, [&](const TimerEntry& e) { return e.owner == owner; });
     std::erase_if(m_pendingTimers, [&](TimerEntry* e) {
         if (e->owner != owner) return false;
         delete e;

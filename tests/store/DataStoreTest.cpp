@@ -112,6 +112,10 @@ TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
     ASSERT_TRUE(store.deleteByIdentifier("user_items", "twice"));
     EXPECT_EQ(items->findByIdentifier("twice"), nullptr);
     EXPECT_EQ(store.findByIdentifier("user_items", "twice"), nullptr);
+    // One of the two pairs is left: the identifier is still listed, without a record.
+    const auto listed = store.findIdentifiersByType("user_items");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "twice"), 1);
+    EXPECT_EQ(json_object_get(store.findByType("user_items").get(), "twice"), nullptr);
 }
 
 TEST_F(DocumentStore, InsertObjectAsRowStopsAtANonContainer) {

@@ -47,23 +47,35 @@ TEST(JsonCache, SizeEstimate) {
 
 TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
     const auto record = obj("{\"a\":1,\"bb\":\"xyz\"}");  // 29 bytes under a 3-character key
-    for (bool readFirst : {false, true}) {
+    // Between the second and third put "k01" is left alone, read, or written again: a read and
+    // a replacement are both uses, so "k02" becomes the least recently used.
+    enum class Touch { None, Read, Rewrite };
+    for (Touch touch : {Touch::None, Touch::Read, Touch::Rewrite}) {
         std::vector<Removal> removals;  // outlives the cache, which reports its last entries
         JsonCache cache(60);
         cache.setEntryRemovedCallback([&](bool evicted, const std::string& key, auto oldValue, auto newValue) {
-            removals.push_back({evicted, key, text(oldValue), text(newValue)});
+            if (evicted) removals.push_back({evicted, key, text(oldValue), text(newValue)});
         });
         cache.put("k01", record);
         cache.put("k02", record);
-        if (readFirst) {
-            EXPECT_TRUE(cache.get("k01"));
-        }
+        if (touch == Touch::Read) EXPECT_TRUE(cache.get("k01"));
+        if (touch == Touch::Rewrite) cache.put("k01", obj("{\"a\":2,\"bb\":\"xyz\"}"));
         cache.put("k03", record);
         ASSERT_EQ(removals.size(), 1u);
-        EXPECT_TRUE(removals[0].evicted);
-        EXPECT_EQ(removals[0].key, readFirst ? "k02" : "k01");
+        EXPECT_EQ(removals[0].key, touch == Touch::None ? "k01" : "k02");
         EXPECT_EQ(cache.getSize(), 58);
         EXPECT_EQ(cache.count(), 2u);
+
+        // Evictions keep going from the least recent end; -1 empties the cache.
+        cache.put("k04", record);
+        ASSERT_EQ(removals.size(), 2u);
+        EXPECT_EQ(removals[1].key, touch == Touch::None ? "k02" : "k01");
+        cache.trimToSize(-1);
+        EXPECT_EQ(cache.count(), 0u);
+        EXPECT_EQ(cache.getSize(), 0);
+        ASSERT_EQ(removals.size(), 4u);
+        EXPECT_EQ(removals[2].key, "k03");
+        EXPECT_EQ(removals[3].key, "k04");
     }
 }
 

@@ -24,6 +24,9 @@ TEST_F(UserDefault, StoredKeysAreDeterministicReversibleAndEnciphered) {
     auto* store = UserDefaultManager::getInstance();
     const std::string stored = store->getEncryptedEncodedStringWithPrefix("key_turn");
     EXPECT_EQ(stored, store->getEncryptedEncodedStringWithPrefix("key_turn"));
+    // The same on every device and in every run under these cipher settings (the bytes are
+    // those of the openssl command line, Base64-encoded).
+    EXPECT_EQ(stored, UserDefaultManager::KEY_PREFIX + "qTsomCfHwjdkPplv1bIifw==");
     ASSERT_EQ(stored.rfind(UserDefaultManager::KEY_PREFIX, 0), 0u);
     EXPECT_EQ(UserDefaultManager::KEY_PREFIX.size(), 24u);
     EXPECT_EQ(store->getDecryptedDecodedString(stored.substr(24)), "key_turn");
