@@ -7,7 +7,9 @@
 // trimToSize, false for removal and replacement.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -112,6 +114,13 @@ public:
     }
 
     int32_t safeSizeOf(const K& key, const V& value) { return sizeOf(key, value); }
+
+    // Removes the first occurrence of the key from a recency order kept as a double-ended
+    // queue, searching from the front (the cache itself keeps a list with positions instead).
+    static void eraseFromDeque(std::deque<K>& order, const K& key) {
+        const auto it = std::find(order.begin(), order.end(), key);
+        if (it != order.end()) order.erase(it);
+    }
 
     int32_t getSize() const {
         std::lock_guard<std::recursive_mutex> lock(mutex_);

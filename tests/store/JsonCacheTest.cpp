@@ -2,6 +2,7 @@
 // comparison.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,11 @@ TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
         });
         cache.put("k01", record);
         cache.put("k02", record);
-        if (touch == Touch::Read) EXPECT_TRUE(cache.get("k01"));
-        if (touch == Touch::Rewrite) cache.put("k01", obj("{\"a\":2,\"bb\":\"xyz\"}"));
+        if (touch == Touch::Read) {
+            EXPECT_TRUE(cache.get("k01"));
+        } else if (touch == Touch::Rewrite) {
+            cache.put("k01", obj("{\"a\":2,\"bb\":\"xyz\"}"));
+        }
         cache.put("k03", record);
         ASSERT_EQ(removals.size(), 1u);
         EXPECT_EQ(removals[0].key, touch == Touch::None ? "k01" : "k02");
@@ -112,6 +116,10 @@ TEST(JsonCache, CompareIgnoresMemberOrderButNotNumberKind) {
     EXPECT_EQ(cache.compare("r", obj("{\"b\":[1,2],\"a\":1}").get()), 0);
     EXPECT_NE(cache.compare("r", obj("{\"a\":1.0,\"b\":[1,2]}").get()), 0);
     EXPECT_EQ(cache.compare("missing", obj("{}").get()), -1);
+
+    std::deque<std::string> order{"a", "b", "a"};
+    JsonCache::eraseFromDeque(order, "a");  // the first one only
+    EXPECT_EQ(order, (std::deque<std::string>{"b", "a"}));
 }
 
 TEST(JsonCache, GetByKeyDoesNotCountAsAUseAndDestructorEvictsAll) {
