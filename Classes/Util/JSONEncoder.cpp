@@ -57,24 +57,19 @@ void appendDouble(std::string& out, double value)
 
 void appendValue(std::string& out, const engine::Value& value);
 
-void appendMap(std::string& out, const engine::Value::Map& map)
-{
-    out.push_back('{');
-    bool first = true;
-    for (const auto& [key, item] : map) {
-        if (!first) {
-            out.append(", ");
-        }
-        first = false;
-        appendQuoted(out, key);
-        out.push_back(':');
-        appendValue(out, item);
-    }
-    out.push_back('}');
-}
+void appendKey(std::string& out, const std::string& key) { appendQuoted(out, key); }
 
 // Integer keys become decimal member names (JSON keys are texts).
-void appendIntKeyMap(std::string& out, const engine::Value::IntKeyMap& map)
+void appendKey(std::string& out, int key)
+{
+    out.push_back('"');
+    out.append(Converter::fastIntegerToString(key));
+    out.push_back('"');
+}
+
+// An object from either map kind, members in the map's own iteration order.
+template <class Map>
+void appendObject(std::string& out, const Map& map)
 {
     out.push_back('{');
     bool first = true;
@@ -83,9 +78,8 @@ void appendIntKeyMap(std::string& out, const engine::Value::IntKeyMap& map)
             out.append(", ");
         }
         first = false;
-        out.push_back('"');
-        out.append(Converter::fastIntegerToString(key));
-        out.append("\":");
+        appendKey(out, key);
+        out.push_back(':');
         appendValue(out, item);
     }
     out.push_back('}');
@@ -115,8 +109,8 @@ void appendValue(std::string& out, const engine::Value& value)
     case Kind::Double: appendDouble(out, value.asDouble()); break;
     case Kind::String: appendQuoted(out, value.asString()); break;
     case Kind::List: appendList(out, value.asList()); break;
-    case Kind::Map: appendMap(out, value.asMap()); break;
-    case Kind::IntKeyMap: appendIntKeyMap(out, value.asIntKeyMap()); break;
+    case Kind::Map: appendObject(out, value.asMap()); break;
+    case Kind::IntKeyMap: appendObject(out, value.asIntKeyMap()); break;
     }
 }
 
@@ -125,7 +119,7 @@ void appendValue(std::string& out, const engine::Value& value)
 std::string JSONEncoder::mapToJSON(const engine::Value::Map& map)
 {
     std::string out;
-    appendMap(out, map);
+    appendObject(out, map);
     return out;
 }
 

@@ -41,17 +41,7 @@ std::string StringUtil::trim(std::string_view text, const char* chars)
 
 std::vector<std::string> StringUtil::split(std::string_view text, char separator)
 {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    return split(text, std::string_view(&separator, 1));
 }
 
 std::vector<std::string> StringUtil::split(std::string_view text, std::string_view separator)
