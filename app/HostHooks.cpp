@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "platform/engine/EngineTesting.h"
@@ -34,7 +35,8 @@ const char* tovra_host_describe_state_stack() {
     if (!current) {
         stackText.clear();
     } else {
-        stackText = engine::testing::kindOf(current) + " covering " + std::to_string(states->getDepth());
+        stackText = engine::testing::kindOf(states->getScene()) + ": " + engine::testing::kindOf(current) +
+                    " covering " + std::to_string(states->getDepth());
     }
     return stackText.c_str();
 }

@@ -6,6 +6,8 @@
 extern "C" {
 // The design screen's origin, the device's origin and the full-screen rectangle, once launched.
 const char* tovra_host_describe_screen();
-// The current state and the number of states it covers, or "" before the stack is set up.
+// The scene layer driving the state stack, its current state and the number of states that
+// state covers ("tovra::TitleScene: tovra::TitleState covering 0"), or "" before the stack
+// is set up.
 const char* tovra_host_describe_state_stack();
 }
