@@ -151,6 +151,37 @@ void DataStore::grow(JsonCache& cache, const std::string& identifier, const Json
     cache.growToFit(cache.sizeOf(identifier, record));
 }
 
+std::shared_ptr<JsonCache> DataStore::grownCacheFor(const std::string& type, const std::string& identifier,
+                                                    const Json& record) {
+    auto cache = cacheFor(type);
+    if (!tableFor(type) || !cache) return nullptr;
+    grow(*cache, identifier, record);
+    return cache;
+}
+
+void DataStore::appendIndexedIdentifiers(const std::string& type, std::vector<std::string>& identifiers) const {
+    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
+    for (const auto& identifier : index_.identifiers(type)) {
+        if (listed.insert(identifier).second) identifiers.push_back(identifier);
+    }
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> DataStore::tablesSnapshot() const {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    return std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>>(tables_.begin(), tables_.end());
+}
+
+std::vector<std::shared_ptr<JsonCache>> DataStore::cachesSnapshot() const {
+    std::lock_guard<std::recursive_mutex> lock(lock_);
+    std::vector<std::shared_ptr<JsonCache>> caches;
+    for (const auto& [type, cache] : caches_) caches.push_back(cache);
+    return caches;
+}
+
+void DataStore::emptyCaches() {
+    for (const auto& cache : cachesSnapshot()) cache->trimToSize(-1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writing one record
 // ---------------------------------------------------------------------------------------------
@@ -185,31 +216,21 @@ bool DataStore::insertOrUpdate(const std::string& type, const std::string& ident
 }
 
 bool DataStore::insertAndResize(const std::string& type, const std::string& identifier, Json record) {
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache) return false;
-    grow(*cache, identifier, record);
-    return insert(type, identifier, record);
+    return grownCacheFor(type, identifier, record) && insert(type, identifier, record);
 }
 
 bool DataStore::updateAndResize(const std::string& type, const std::string& identifier, Json record) {
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache) return false;
-    grow(*cache, identifier, record);
-    return update(type, identifier, record);
+    return grownCacheFor(type, identifier, record) && update(type, identifier, record);
 }
 
 bool DataStore::insertOrUpdateAndResize(const std::string& type, const std::string& identifier, Json record) {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache) return false;
-    grow(*cache, identifier, record);
-    return insertOrUpdate(type, identifier, record);
+    return grownCacheFor(type, identifier, record) && insertOrUpdate(type, identifier, record);
 }
 
 bool DataStore::putAndResizeOnCache(const std::string& type, const std::string& identifier, Json record) {
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache) return false;
-    grow(*cache, identifier, record);
+    auto cache = grownCacheFor(type, identifier, record);
+    if (!cache) return false;
     cache->put(identifier, record);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.addIfAbsent(type, identifier);
@@ -220,7 +241,7 @@ bool DataStore::putAndResizeOnCache(const std::string& type, const std::string& 
 // Writing an object of records
 // ---------------------------------------------------------------------------------------------
 
-bool DataStore::insertObjectAsRow(const std::string& type, Json object) {
+bool DataStore::writeObjectAsRows(const std::string& type, const Json& object, RowWrite mode) {
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache || !object || !json_is_object(object.get())) return false;
@@ -230,44 +251,31 @@ bool DataStore::insertObjectAsRow(const std::string& type, Json object) {
     json_object_foreach(object.get(), key, value) {
         if (!value) break;
         const Json record = retainJson(value);
-        if (!isContainer(record)) return false;
+        if (mode == RowWrite::Insert) {
+            if (!isContainer(record)) return false;
+        } else {
+            grow(*cache, key, record);
+        }
         cache->put(key, record);
-        index_.add(type, key);
+        if (mode == RowWrite::CacheAndResize) {
+            index_.addIfAbsent(type, key);
+        } else {
+            index_.add(type, key);
+        }
     }
-    return table->insertObjectAsRow(object);
+    return mode == RowWrite::CacheAndResize || table->insertObjectAsRow(object);
+}
+
+bool DataStore::insertObjectAsRow(const std::string& type, Json object) {
+    return writeObjectAsRows(type, object, RowWrite::Insert);
 }
 
 bool DataStore::insertObjectAsRowAndResize(const std::string& type, Json object) {
-    auto table = tableFor(type);
-    auto cache = cacheFor(type);
-    if (!table || !cache || !object || !json_is_object(object.get())) return false;
-    std::lock_guard<std::recursive_mutex> lock(lock_);
-    const char* key;
-    json_t* value;
-    json_object_foreach(object.get(), key, value) {
-        if (!value) break;
-        const Json record = retainJson(value);
-        grow(*cache, key, record);
-        cache->put(key, record);
-        index_.add(type, key);
-    }
-    return table->insertObjectAsRow(object);
+    return writeObjectAsRows(type, object, RowWrite::InsertAndResize);
 }
 
 bool DataStore::putObjectAsRowAndResizeOnCache(const std::string& type, Json object) {
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache || !object || !json_is_object(object.get())) return false;
-    std::lock_guard<std::recursive_mutex> lock(lock_);
-    const char* key;
-    json_t* value;
-    json_object_foreach(object.get(), key, value) {
-        if (!value) break;
-        const Json record = retainJson(value);
-        grow(*cache, key, record);
-        cache->put(key, record);
-        index_.addIfAbsent(type, key);
-    }
-    return true;
+    return writeObjectAsRows(type, object, RowWrite::CacheAndResize);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -297,24 +305,14 @@ bool DataStore::deleteByType(const std::string& type) {
 }
 
 void DataStore::clearAllCache() {
-    std::vector<std::shared_ptr<JsonCache>> caches;
-    {
-        std::lock_guard<std::recursive_mutex> lock(lock_);
-        for (const auto& [type, cache] : caches_) caches.push_back(cache);
-    }
-    for (const auto& cache : caches) cache->trimToSize(-1);
+    emptyCaches();
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.clear();
 }
 
 void DataStore::reset() {
     clearAllCache();
-    std::vector<std::shared_ptr<DatabaseDAO>> tables;
-    {
-        std::lock_guard<std::recursive_mutex> lock(lock_);
-        for (const auto& [type, table] : tables_) tables.push_back(table);
-    }
-    for (const auto& table : tables) {
+    for (const auto& [type, table] : tablesSnapshot()) {
         if (table) table->deleteAll();
     }
 }
@@ -357,10 +355,7 @@ void DataStore::collectRecords(const std::string& type, std::vector<std::string>
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return;
-    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
-    for (const auto& identifier : index_.identifiers(type)) {
-        if (listed.insert(identifier).second) identifiers.push_back(identifier);
-    }
+    appendIndexedIdentifiers(type, identifiers);
     for (const auto& identifier : identifiers) {
         Json record = cache->get(identifier);
         if (!record) {
@@ -407,20 +402,13 @@ std::vector<std::string> DataStore::findIdentifiersByType(const std::string& typ
     auto table = tableFor(type);
     if (!table) return identifiers;
     table->getAllIdentifier(identifiers);
-    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    for (const auto& identifier : index_.identifiers(type)) {
-        if (listed.insert(identifier).second) identifiers.push_back(identifier);
-    }
+    appendIndexedIdentifiers(type, identifiers);
     return identifiers;
 }
 
 DataStore::Json DataStore::findAll() {
-    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tables;
-    {
-        std::lock_guard<std::recursive_mutex> lock(lock_);
-        tables.assign(tables_.begin(), tables_.end());
-    }
+    const auto tables = tablesSnapshot();
     if (tables.empty()) return nullptr;
     json_t* result = json_object();
     for (const auto& [type, table] : tables) {
@@ -449,11 +437,7 @@ DataStore::Json DataStore::findAllFromCache() {
 }
 
 DataStore::Json DataStore::findAllFromDB() {
-    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tables;
-    {
-        std::lock_guard<std::recursive_mutex> lock(lock_);
-        tables.assign(tables_.begin(), tables_.end());
-    }
+    const auto tables = tablesSnapshot();
     if (tables.empty()) return nullptr;
     json_t* result = json_object();
     for (const auto& [type, table] : tables) {
@@ -507,12 +491,7 @@ bool DataStore::syncCacheToDatabase() {
 }
 
 bool DataStore::syncDatabaseToCache() {
-    std::vector<std::shared_ptr<JsonCache>> caches;
-    {
-        std::lock_guard<std::recursive_mutex> lock(lock_);
-        for (const auto& [type, cache] : caches_) caches.push_back(cache);
-    }
-    for (const auto& cache : caches) cache->trimToSize(-1);
+    emptyCaches();
     reloadDataToCache();
     return true;
 }

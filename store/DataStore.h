@@ -105,6 +105,26 @@ private:
     bool lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table, std::shared_ptr<JsonCache>* cache) const;
     // Grows the type's budget so that the record fits without an eviction.
     void grow(JsonCache& cache, const std::string& identifier, const Json& record);
+    // The type's cache, grown for the record; null when the type has no table or cache.
+    std::shared_ptr<JsonCache> grownCacheFor(const std::string& type, const std::string& identifier,
+                                             const Json& record);
+    // How the members of an object of records are written.
+    enum class RowWrite {
+        Insert,           // cache, index and table; every member must be an object or array
+        InsertAndResize,  // cache grown for each member, index and table
+        CacheAndResize,   // cache grown for each member and index (pairs not yet there) only
+    };
+    // Each member of `object` into the type's cache and the index, under the store lock, then
+    // (unless cache-only) the whole object into the table as one transaction.
+    bool writeObjectAsRows(const std::string& type, const Json& object, RowWrite mode);
+    // The identifiers of the type in the index that are not yet listed, appended in index
+    // order. Under the store lock.
+    void appendIndexedIdentifiers(const std::string& type, std::vector<std::string>& identifiers) const;
+    // Copies of the maps' entries, taken under the store lock.
+    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tablesSnapshot() const;
+    std::vector<std::shared_ptr<JsonCache>> cachesSnapshot() const;
+    // Evicts every cached record (their index pairs leave through the caches' callbacks).
+    void emptyCaches();
     // The records of the listed identifiers plus the index's identifiers of the type not in
     // the list, set into `result`. Under the store lock.
     void collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result);

@@ -24,6 +24,16 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
 }
 
+void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void bindBlob(sqlite3_stmt* stmt, int index, const std::string& bytes) {
+    sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
+const std::string kRowOrderColumn = "_id";
+
 }  // namespace
 
 const std::string DatabaseDAO::KEY_IDENTIFIER = "identifier";
@@ -60,6 +70,14 @@ std::shared_ptr<json_t> DatabaseDAO::getDecryptedString(const std::string& bytes
     if (text.empty()) return nullptr;
     return adoptJson(json_loadb(text.data(), text.size(), 0, nullptr));
 }
+
+const std::string& DatabaseDAO::keyColumn() const { return KEY_IDENTIFIER; }
+
+const std::string& DatabaseDAO::rowOrderColumn() const { return kRowOrderColumn; }
+
+std::string DatabaseDAO::encodeValue(json_t* record) const { return getEncryptedString(record); }
+
+std::shared_ptr<json_t> DatabaseDAO::decodeValue(const std::string& bytes) const { return getDecryptedString(bytes); }
 
 void DatabaseDAO::noteFailure(int code) {
     if ((code & 0xFF) == SQLITE_CONSTRAINT) return;
@@ -101,6 +119,39 @@ void DatabaseDAO::rollback() {
     }
 }
 
+bool DatabaseDAO::runStatement(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind) {
+    auto lock = lockConnection();
+    sqlite3_stmt* stmt = connection_.statement(sql);
+    if (!stmt) return false;
+    StatementScope scope(stmt);
+    bind(stmt);
+    return stepToDone(stmt);
+}
+
+bool DatabaseDAO::runInTransaction(const std::string& sql, const std::function<int(sqlite3_stmt*)>& steps) {
+    auto lock = lockConnection();
+    if (!begin()) {
+        connection_.markBroken();
+        return false;
+    }
+    sqlite3_stmt* stmt = connection_.statement(sql);
+    if (!stmt) {
+        rollback();
+        return false;
+    }
+    {
+        StatementScope scope(stmt);
+        const int rc = steps(stmt);
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(stmt);
+            rollback();
+            if (rc != kWrongColumnTypes) noteFailure(rc);
+            return false;
+        }
+    }
+    return commit();
+}
+
 bool DatabaseDAO::beginBatch() {
     auto lock = lockConnection();
     if (batchDepth_ > 0) {
@@ -131,8 +182,14 @@ bool DatabaseDAO::endBatch() {
     return committed;
 }
 
-bool DatabaseDAO::createTable() {
+bool DatabaseDAO::execSchema(const std::string& sql) {
     auto lock = lockConnection();
+    if (connection_.exec(sql)) return true;
+    connection_.markBroken();
+    return false;
+}
+
+bool DatabaseDAO::createTable() {
     // The index on identifier keeps lookups by identifier from scanning the whole table; it
     // changes no result (reads that list rows still go in row order).
     const std::string sql = "CREATE TABLE IF NOT EXISTS " + tableName_ + " (" +
@@ -140,27 +197,20 @@ bool DatabaseDAO::createTable() {
                             KEY_JSON_VALUE + " BLOB not null" + ");" + "CREATE INDEX IF NOT EXISTS " +
                             tableName_ + "_" + KEY_IDENTIFIER + "_index ON " + tableName_ + " (" +
                             KEY_IDENTIFIER + ");";
-    if (!connection_.exec(sql)) {
-        connection_.markBroken();
-        return false;
-    }
-    lock.unlock();
+    if (!execSchema(sql)) return false;
     LocalStorage::getInstance()->disableBackup(databasePath_);
     return true;
 }
 
 bool DatabaseDAO::insert(const std::string& identifier, std::shared_ptr<json_t> record) {
     if (identifier.empty() || !record) return false;
-    const std::string value = getEncryptedString(record.get());
+    const std::string value = encodeValue(record.get());
     if (value.empty()) return false;
-    auto lock = lockConnection();
-    sqlite3_stmt* stmt = connection_.statement("INSERT INTO " + tableName_ + " (" + KEY_IDENTIFIER + ", " +
-                                               KEY_JSON_VALUE + ") VALUES (?, ?);");
-    if (!stmt) return false;
-    StatementScope scope(stmt);
-    sqlite3_bind_text(stmt, 1, identifier.data(), static_cast<int>(identifier.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_blob(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    return stepToDone(stmt);
+    return runStatement("INSERT INTO " + tableName_ + " (" + keyColumn() + ", " + KEY_JSON_VALUE + ") VALUES (?, ?);",
+                        [&](sqlite3_stmt* stmt) {
+                            bindText(stmt, 1, identifier);
+                            bindBlob(stmt, 2, value);
+                        });
 }
 
 bool DatabaseDAO::insertObjectAsRow(std::shared_ptr<json_t> object) {
@@ -171,48 +221,33 @@ bool DatabaseDAO::insertObjectAsRow(std::shared_ptr<json_t> object) {
     json_t* value;
     json_object_foreach(object.get(), key, value) {
         if (!value) break;
-        std::string bytes = getEncryptedString(value);
+        std::string bytes = encodeValue(value);
         if (bytes.empty()) return false;
         rows.emplace_back(key, std::move(bytes));
     }
-    auto lock = lockConnection();
-    if (!begin()) {
-        connection_.markBroken();
-        return false;
-    }
-    sqlite3_stmt* stmt = connection_.statement("INSERT INTO " + tableName_ + " (" + KEY_IDENTIFIER + ", " +
-                                               KEY_JSON_VALUE + ") VALUES (?, ?);");
-    if (!stmt) {
-        rollback();
-        return false;
-    }
-    for (const auto& [identifier, bytes] : rows) {
-        StatementScope scope(stmt);
-        sqlite3_bind_text(stmt, 1, identifier.data(), static_cast<int>(identifier.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE) {
-            sqlite3_reset(stmt);
-            rollback();
-            noteFailure(rc);
-            return false;
-        }
-    }
-    return commit();
+    return runInTransaction(
+        "INSERT INTO " + tableName_ + " (" + keyColumn() + ", " + KEY_JSON_VALUE + ") VALUES (?, ?);",
+        [&](sqlite3_stmt* stmt) {
+            for (const auto& [identifier, bytes] : rows) {
+                StatementScope scope(stmt);
+                bindText(stmt, 1, identifier);
+                bindBlob(stmt, 2, bytes);
+                const int rc = sqlite3_step(stmt);
+                if (rc != SQLITE_DONE) return rc;
+            }
+            return SQLITE_DONE;
+        });
 }
 
 bool DatabaseDAO::update(const std::string& identifier, std::shared_ptr<json_t> record) {
     if (identifier.empty() || !record) return false;
-    const std::string value = getEncryptedString(record.get());
+    const std::string value = encodeValue(record.get());
     if (value.empty()) return false;
-    auto lock = lockConnection();
-    sqlite3_stmt* stmt = connection_.statement("UPDATE " + tableName_ + " SET " + KEY_JSON_VALUE + " = ? WHERE " +
-                                               KEY_IDENTIFIER + " = ?;");
-    if (!stmt) return false;
-    StatementScope scope(stmt);
-    sqlite3_bind_blob(stmt, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 2, identifier.data(), static_cast<int>(identifier.size()), SQLITE_TRANSIENT);
-    return stepToDone(stmt);
+    return runStatement("UPDATE " + tableName_ + " SET " + KEY_JSON_VALUE + " = ? WHERE " + keyColumn() + " = ?;",
+                        [&](sqlite3_stmt* stmt) {
+                            bindBlob(stmt, 1, value);
+                            bindText(stmt, 2, identifier);
+                        });
 }
 
 bool DatabaseDAO::insertOrUpdate(const std::string& identifier, std::shared_ptr<json_t> record) {
@@ -223,13 +258,8 @@ bool DatabaseDAO::insertOrUpdate(const std::string& identifier, std::shared_ptr<
 
 bool DatabaseDAO::deleteByIdentifier(const std::string& identifier) {
     if (identifier.empty()) return false;
-    auto lock = lockConnection();
-    sqlite3_stmt* stmt =
-        connection_.statement("DELETE FROM " + tableName_ + " WHERE " + KEY_IDENTIFIER + " = ?;");
-    if (!stmt) return false;
-    StatementScope scope(stmt);
-    sqlite3_bind_text(stmt, 1, identifier.data(), static_cast<int>(identifier.size()), SQLITE_TRANSIENT);
-    return stepToDone(stmt);
+    return runStatement("DELETE FROM " + tableName_ + " WHERE " + keyColumn() + " = ?;",
+                        [&](sqlite3_stmt* stmt) { bindText(stmt, 1, identifier); });
 }
 
 bool DatabaseDAO::deleteAll() {
@@ -250,11 +280,11 @@ std::shared_ptr<json_t> DatabaseDAO::findByIdentifier(const std::string& identif
     bool any = false;
     {
         auto lock = lockConnection();
-        sqlite3_stmt* stmt = connection_.statement("SELECT " + KEY_JSON_VALUE + " FROM " + tableName_ +
-                                                   " WHERE " + KEY_IDENTIFIER + " = ? ORDER BY _id;");
+        sqlite3_stmt* stmt = connection_.statement("SELECT " + KEY_JSON_VALUE + " FROM " + tableName_ + " WHERE " +
+                                                   keyColumn() + " = ? ORDER BY " + rowOrderColumn() + ";");
         if (!stmt) return nullptr;
         StatementScope scope(stmt);
-        sqlite3_bind_text(stmt, 1, identifier.data(), static_cast<int>(identifier.size()), SQLITE_TRANSIENT);
+        bindText(stmt, 1, identifier);
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             any = true;
@@ -267,85 +297,54 @@ std::shared_ptr<json_t> DatabaseDAO::findByIdentifier(const std::string& identif
         }
     }
     if (!any || !lastIsBlob) return nullptr;
-    return getDecryptedString(last);
+    return decodeValue(last);
 }
 
-std::shared_ptr<json_t> DatabaseDAO::findAll() {
+std::shared_ptr<json_t> DatabaseDAO::readRecords(bool ranged, int offset, int count) {
     std::vector<std::pair<std::string, std::string>> rows;
-    {
-        auto lock = lockConnection();
-        if (!begin()) {
-            connection_.markBroken();
-            return nullptr;
-        }
-        sqlite3_stmt* stmt = connection_.statement("SELECT " + KEY_IDENTIFIER + ", " + KEY_JSON_VALUE + " FROM " +
-                                                   tableName_ + " ORDER BY _id;");
-        if (!stmt) {
-            rollback();
-            return nullptr;
-        }
-        {
-            StatementScope scope(stmt);
+    const bool read = runInTransaction(
+        "SELECT " + keyColumn() + ", " + KEY_JSON_VALUE + " FROM " + tableName_ + " ORDER BY " + rowOrderColumn() +
+            (ranged ? " LIMIT ? OFFSET ?;" : ";"),
+        [&](sqlite3_stmt* stmt) {
+            if (ranged) {
+                sqlite3_bind_int(stmt, 1, count);
+                sqlite3_bind_int(stmt, 2, offset);
+            }
             int rc;
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                 if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT || sqlite3_column_type(stmt, 1) != SQLITE_BLOB) {
-                    rc = SQLITE_MISMATCH;
-                    break;
+                    return kWrongColumnTypes;
                 }
                 rows.emplace_back(columnText(stmt, 0), columnBytes(stmt, 1));
             }
-            if (rc != SQLITE_DONE) {
-                sqlite3_reset(stmt);
-                rollback();
-                if (rc != SQLITE_MISMATCH) noteFailure(rc);
-                return nullptr;
-            }
-        }
-        if (!commit()) return nullptr;
-    }
-    // Decipher and parse outside the connection lock.
+            return rc;
+        });
+    if (!read) return nullptr;
+    // Decode outside the connection lock.
     json_t* result = json_object();
     for (const auto& [identifier, bytes] : rows) {
-        auto record = getDecryptedString(bytes);
+        auto record = decodeValue(bytes);
         if (record) json_object_set(result, identifier.c_str(), record.get());
     }
     return adoptJson(result);
 }
+
+std::shared_ptr<json_t> DatabaseDAO::findAll() { return readRecords(false, 0, 0); }
 
 std::shared_ptr<json_t> DatabaseDAO::findByRange(int /*offset*/, int /*count*/) {
     throw std::logic_error("not implemented exception");
 }
 
 bool DatabaseDAO::getAllIdentifier(std::vector<std::string>& identifiers) {
-    auto lock = lockConnection();
-    if (!begin()) {
-        connection_.markBroken();
-        return false;
-    }
-    sqlite3_stmt* stmt =
-        connection_.statement("SELECT " + KEY_IDENTIFIER + " FROM " + tableName_ + " ORDER BY _id;");
-    if (!stmt) {
-        rollback();
-        return false;
-    }
-    {
-        StatementScope scope(stmt);
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
-                rc = SQLITE_MISMATCH;
-                break;
-            }
-            identifiers.push_back(columnText(stmt, 0));
-        }
-        if (rc != SQLITE_DONE) {
-            sqlite3_reset(stmt);
-            rollback();
-            if (rc != SQLITE_MISMATCH) noteFailure(rc);
-            return false;
-        }
-    }
-    return commit();
+    return runInTransaction("SELECT " + keyColumn() + " FROM " + tableName_ + " ORDER BY " + rowOrderColumn() + ";",
+                            [&](sqlite3_stmt* stmt) {
+                                int rc;
+                                while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                                    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return kWrongColumnTypes;
+                                    identifiers.push_back(columnText(stmt, 0));
+                                }
+                                return rc;
+                            });
 }
 
 }  // namespace tovra

@@ -11,6 +11,7 @@
 
 #include <jansson.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,6 +69,22 @@ public:
     std::shared_ptr<json_t> getDecryptedString(const std::string& bytes) const;
 
 protected:
+    // What a kind of table decides; the row routines above are written once against these.
+    // The key column of the rows ("identifier" here); the column that gives row order ("_id"
+    // here); a record's stored value ("" when it cannot be encoded) and the record of a stored
+    // value (null when it does not decode). The defaults are the enciphered record table's.
+    virtual const std::string& keyColumn() const;
+    virtual const std::string& rowOrderColumn() const;
+    virtual std::string encodeValue(json_t* record) const;
+    virtual std::shared_ptr<json_t> decodeValue(const std::string& bytes) const;
+
+    // Every record keyed by key column in row order, read in one transaction (later rows
+    // win, undecodable ones are left out); when `ranged` only `count` rows from row `offset`
+    // on. Null when the table cannot be read or holds a row of the wrong column types.
+    std::shared_ptr<json_t> readRecords(bool ranged, int offset, int count);
+    // Runs CREATE statements; false (and the connection dropped) when they fail.
+    bool execSchema(const std::string& sql);
+
     // Serialises one operation's use of the connection.
     std::unique_lock<std::mutex> lockConnection() { return std::unique_lock<std::mutex>(mutex_); }
     SqliteConnection& connection() { return connection_; }
@@ -84,6 +101,17 @@ protected:
     const std::string databasePath_;
 
 private:
+    // The answer of a multi-row operation's steps for a row of the wrong column types: the
+    // operation fails without dropping the connection.
+    static constexpr int kWrongColumnTypes = -1;
+
+    // One statement, bound by `bind` and stepped to completion, under the connection lock.
+    bool runStatement(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind);
+    // One multi-row operation in its own transaction (a savepoint inside a batch), under the
+    // connection lock: `steps` binds and steps the statement of `sql` and answers the last
+    // step's code (SQLITE_DONE when all went well, or kWrongColumnTypes).
+    bool runInTransaction(const std::string& sql, const std::function<int(sqlite3_stmt*)>& steps);
+
     std::mutex mutex_;
     SqliteConnection connection_;
     int batchDepth_ = 0;       // under mutex_

@@ -1,6 +1,8 @@
 // SocialFriendsDAO: the table of a friend list, keyed by the friend's social identifier
 // (unique), holding each record's compact JSON text as it is (not enciphered), with ranged
-// reads. Every operation, the whole-table ones included, works on "social_id" and plain text.
+// reads; a social identifier already present makes an insert fail. Every operation, the
+// whole-table ones included, works on "social_id" and plain text: the row routines are the
+// record table's, run on this table's key column, row order and value encoding.
 #pragma once
 
 #include "store/DatabaseDAO.h"
@@ -14,20 +16,17 @@ public:
     using DatabaseDAO::DatabaseDAO;
 
     bool createTable() override;
-    bool insertObjectAsRow(std::shared_ptr<json_t> object) override;
-    // A social identifier already present makes the insert fail.
-    bool insert(const std::string& socialId, std::shared_ptr<json_t> record) override;
+    // update when any record is stored under the social identifier, else insert.
     bool insertOrUpdate(const std::string& socialId, std::shared_ptr<json_t> record) override;
-    bool update(const std::string& socialId, std::shared_ptr<json_t> record) override;
-    bool deleteByIdentifier(const std::string& socialId) override;
-    std::shared_ptr<json_t> findByIdentifier(const std::string& socialId) override;
-    std::shared_ptr<json_t> findAll() override;
     // `count` rows from row `offset` on, in row order, keyed by social identifier.
     std::shared_ptr<json_t> findByRange(int offset, int count) override;
-    bool getAllIdentifier(std::vector<std::string>& identifiers) override;
 
-private:
-    std::shared_ptr<json_t> readRows(const std::string& sql, int offset, int count, bool ranged);
+protected:
+    // "social_id", in rowid order; the record's compact JSON text, parsed strictly on reading.
+    const std::string& keyColumn() const override;
+    const std::string& rowOrderColumn() const override;
+    std::string encodeValue(json_t* record) const override;
+    std::shared_ptr<json_t> decodeValue(const std::string& bytes) const override;
 };
 
 }  // namespace tovra
