@@ -128,15 +128,18 @@ void State::applyInputSwitch() {
     eventDispatcher()->setEnabled(!(current && current->isLock()));
 }
 
-void State::ResetSwallowTouch(bool swallow) {
-    engine::EventDispatcher* dispatcher = eventDispatcher();
-    dispatcher->removeListenersForTarget(this);
+void State::addTouchListener(bool swallow) {
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->onBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
     listener->onMoved = [this](engine::Touch& t) { onTouchMoved(t); };
     listener->onEnded = [this](engine::Touch& t) { onTouchEnded(t); };
     listener->setSwallow(swallow);
-    dispatcher->addListener(listener, this);
+    eventDispatcher()->addListener(listener, this);
+}
+
+void State::ResetSwallowTouch(bool swallow) {
+    eventDispatcher()->removeListenersForTarget(this);
+    addTouchListener(swallow);
     applyInputSwitch();
 }
 
@@ -145,13 +148,7 @@ void State::onEnter() {
     ResetSwallowTouch(true);
     // A second, identical swallowing listener: the first that claims a touch ends its
     // dispatch, so the two act as one.
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    listener->onMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    listener->onEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    listener->setSwallow(true);
-    eventDispatcher()->addListener(listener, this);
-    applyInputSwitch();
+    addTouchListener(true);
 }
 
 void State::onExit() {

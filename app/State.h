@@ -111,6 +111,8 @@ protected:
     engine::LayerColor* background = nullptr;  // held by the engine's child reference
 
 private:
+    // Adds one listener that routes this state's touch handlers, swallowing or not.
+    void addTouchListener(bool swallow);
     void applyInputSwitch();
     // The screen lock of AnimIn/AnimOut, counted so that a state leaving the stage in the
     // middle of an animation can give back the locks its stopped animations still hold.

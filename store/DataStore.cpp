@@ -422,14 +422,12 @@ DataStore::Json DataStore::findAll() {
 }
 
 DataStore::Json DataStore::findAllFromCache() {
-    std::vector<std::shared_ptr<JsonCache>> caches;
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
         if (tables_.empty()) return nullptr;
-        for (const auto& [type, cache] : caches_) caches.push_back(cache);
     }
     json_t* result = json_object();
-    for (const auto& cache : caches) {
+    for (const auto& cache : cachesSnapshot()) {
         const Json all = cache->getAllKeyValue();
         json_object_update(result, all.get());
     }

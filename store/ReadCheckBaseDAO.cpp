@@ -1,5 +1,6 @@
 #include "store/ReadCheckBaseDAO.h"
 
+#include "Classes/Util/LazyJSON.h"
 #include "store/SharedJson.h"
 
 namespace tovra {
@@ -12,10 +13,8 @@ json_t* ReadCheckBaseDAO::getJsonValue(std::shared_ptr<json_t> wrapped) {
 }
 
 bool ReadCheckBaseDAO::getIsRead(std::shared_ptr<json_t> wrapped) {
-    if (!wrapped || !json_is_object(wrapped.get())) return false;
-    json_t* read = json_object_get(wrapped.get(), KEY_READ.c_str());
-    // The path lookup reads the low 32 bits of a JSON integer.
-    return json_is_integer(read) && static_cast<int32_t>(json_integer_value(read)) != 0;
+    // Only the low 32 bits of a JSON integer count, as for every integer the game reads.
+    return wrapped && LazyJSON::getIntegerByPath(wrapped.get(), KEY_READ) != 0;
 }
 
 std::shared_ptr<json_t> ReadCheckBaseDAO::encodeDatabaseJson(std::shared_ptr<json_t> record) {

@@ -9,15 +9,6 @@
 
 namespace tovra {
 
-namespace {
-
-// The leading decimal integer of a text as the game's number conversion reads it (leading
-// blanks skipped, 0 when there is none), so a stored text means the same number here as
-// everywhere else.
-int leadingInt(const std::string& text) { return Converter::toInt(text); }
-
-}  // namespace
-
 const std::string UserDefaultManager::KEY_PREFIX = "__tovra_user_default__::";
 
 UserDefaultManager* UserDefaultManager::getInstance() {
@@ -65,11 +56,12 @@ void UserDefaultManager::setStringForKey(const std::string& key, const std::stri
 }
 
 int UserDefaultManager::getIntegerForKey(const std::string& key, int defaultValue) const {
-    return leadingInt(getValue(key, std::to_string(defaultValue)));
+    // Read as the game reads every number text, so a stored text means the same here.
+    return Converter::toInt(getValue(key, std::to_string(defaultValue)));
 }
 
 bool UserDefaultManager::getBoolForKey(const std::string& key, bool defaultValue) const {
-    return leadingInt(getValue(key, defaultValue ? "1" : "0")) == 1;
+    return Converter::toInt(getValue(key, defaultValue ? "1" : "0")) == 1;
 }
 
 std::string UserDefaultManager::getStringForKey(const std::string& key, const std::string& defaultValue) const {

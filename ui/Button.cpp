@@ -121,16 +121,12 @@ void Button::onTouchMoved(engine::Touch& touch) {
 void Button::onTouchEnded(engine::Touch& touch) {
     animPressOut();
     if (isPressing && canTouch() && touch.id() == 0) {
-        engine::RefCounted* current = currentState();
-        if (!isLongPressed && isTapped(touch.location()) && pressedState.get() == current) {
+        if (!isLongPressed && isTapped(touch.location()) && pressedState.get() == currentState()) {
             onPress(false);
         }
-        isLongPressed = false;
-        cancelLongPress();
-        isPressing = false;
-        return;
+    } else {
+        onPressOut();
     }
-    onPressOut();
     cancelLongPress();
     isLongPressed = false;
     isPressing = false;

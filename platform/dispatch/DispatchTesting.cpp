@@ -51,7 +51,8 @@ Counters counters(const Queue& queue) { return {queue.postedCount(), queue.runCo
 uint64_t likelyDeadlocks() { return detail::likelyDeadlockCount(); }
 
 void shutdown() {
-    // Serial queues first: their tasks may still post to the global queue.
+    // Serial queues first: their tasks may still post to the global queue. Then once more,
+    // for what the global tasks posted to serial queues while the pool finished.
     SerialQueue::shutdownAll();
     GlobalPool::instance().shutdown();
     SerialQueue::shutdownAll();

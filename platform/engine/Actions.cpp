@@ -234,9 +234,9 @@ std::vector<RefPtr<Action>> upToFirstNull(const std::vector<Action*>& list) {
     return members;
 }
 
-std::vector<Action*> clones(const std::vector<RefPtr<Action>>& members) {
-    std::vector<Action*> out;
-    for (const auto& m : members) out.push_back(m->clone());
+std::vector<RefPtr<Action>> clones(const std::vector<RefPtr<Action>>& members) {
+    std::vector<RefPtr<Action>> out;
+    for (const auto& m : members) out.emplace_back(m->clone());
     return out;
 }
 
@@ -299,11 +299,7 @@ public:
         if (m_stopped) runTrailingInstants(k + 1);
     }
 
-    Action* clone() const override {
-        std::vector<RefPtr<Action>> copies;
-        for (Action* a : clones(m_members)) copies.emplace_back(a);
-        return pooled(new Sequence(std::move(copies)));
-    }
+    Action* clone() const override { return pooled(new Sequence(clones(m_members))); }
     Action* reverse() const override {
         std::vector<RefPtr<Action>> reversed;
         for (auto it = m_members.rbegin(); it != m_members.rend(); ++it) {
@@ -386,11 +382,7 @@ public:
         }
     }
 
-    Action* clone() const override {
-        std::vector<RefPtr<Action>> copies;
-        for (Action* a : clones(m_members)) copies.emplace_back(a);
-        return pooled(new Parallel(std::move(copies)));
-    }
+    Action* clone() const override { return pooled(new Parallel(clones(m_members))); }
     Action* reverse() const override {
         std::vector<RefPtr<Action>> reversed;
         for (const auto& m : m_members) {

@@ -17,6 +17,7 @@ namespace {
 Director* g_director = nullptr;
 constexpr float kDefaultVisibleWidth = 640.f;
 constexpr float kDefaultVisibleHeight = 960.f;
+constexpr const char* kPopIgnored = "popScene ignored: only one scene on the stack";
 }  // namespace
 
 Director* Director::instance() {
@@ -106,7 +107,7 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
     if (m_stack.size() <= 1) {
-        platform::log(platform::Priority::Warn, "engine", "popScene ignored: only one scene on the stack");
+        platform::log(platform::Priority::Warn, "engine", "%s", kPopIgnored);
         return;
     }
     m_pending.kind = PendingKind::Pop;
@@ -171,7 +172,7 @@ void Director::applyPendingSceneChange() {
         }
         case PendingKind::Pop: {
             if (m_stack.size() <= 1) {
-                platform::log(platform::Priority::Warn, "engine", "popScene ignored: only one scene on the stack");
+                platform::log(platform::Priority::Warn, "engine", "%s", kPopIgnored);
                 return;
             }
             exitScene(outgoing.get(), true);

@@ -37,6 +37,14 @@ ActionRunner* runner() {
     return d ? d->actionRunner() : nullptr;
 }
 
+// A timer callback that keeps `node` alive for the length of each call.
+std::function<void(float)> keepingAlive(Node* node, std::function<void(float)> fn) {
+    return [node, fn = std::move(fn)](float dt) {
+        RefPtr<Node> keep(node);
+        fn(dt);
+    };
+}
+
 }  // namespace
 
 Node* Node::create() {
@@ -260,20 +268,13 @@ bool Node::isScheduledForUpdate() const {
 }
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
-    // The node stays alive for the length of its own callback.
-    auto wrapped = [this, fn = std::move(fn)](float dt) {
-        RefPtr<Node> keep(this);
-        fn(dt);
-    };
-    Director::instance()->scheduler()->schedule(std::move(wrapped), static_cast<const void*>(this), interval, key, !m_running);
+    Director::instance()->scheduler()->schedule(keepingAlive(this, std::move(fn)), static_cast<const void*>(this),
+                                                interval, key, !m_running);
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
-    auto wrapped = [this, fn = std::move(fn)](float dt) {
-        RefPtr<Node> keep(this);
-        fn(dt);
-    };
-    Director::instance()->scheduler()->scheduleOnce(std::move(wrapped), static_cast<const void*>(this), delay, key, !m_running);
+    Director::instance()->scheduler()->scheduleOnce(keepingAlive(this, std::move(fn)), static_cast<const void*>(this),
+                                                    delay, key, !m_running);
 }
 
 void Node::unschedule(const std::string& key) {

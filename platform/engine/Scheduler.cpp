@@ -82,12 +82,9 @@ void Scheduler::scheduleUpdate(Updatable* target, int priority, bool paused) {
     entry->priority = priority;
     entry->sequence = m_nextSequence++;
     entry->paused = paused;
-    if (m_passDepth > 0) {
-        m_pendingUpdates.push_back(entry);
-    } else {
-        m_pendingUpdates.push_back(entry);
-        mergePending();
-    }
+    // Merged at once outside a pass; during one it waits for the pass to end.
+    m_pendingUpdates.push_back(entry);
+    mergePending();
 }
 
 void Scheduler::unscheduleUpdate(Updatable* target) {
@@ -141,18 +138,12 @@ bool Scheduler::isScheduled(const std::string& key, const void* owner) const {
 
 void Scheduler::unscheduleAllForTarget(const void* owner) {
     const bool mayErase = m_passDepth == 0;
-    dropEntries(m_updates, mayErase, [&](const UpdateEntry& e) { return e.owns(owner); });
-    std::erase_if(m_pendingUpdates, [&](UpdateEntry* e) {
-        if (!e->owns(owner)) return false;
-        delete e;
-        return true;
-    });
-    dropEntries(m_timers, mayErase, [&](const TimerEntry& e) { return e.owner == owner; });
-    std::erase_if(m_pendingTimers, [&](TimerEntry* e) {
-        if (e->owner != owner) return false;
-        delete e;
-        return true;
-    });
+    auto ownsUpdate = [&](const UpdateEntry& e) { return e.owns(owner); };
+    auto ownsTimer = [&](const TimerEntry& e) { return e.owner == owner; };
+    dropEntries(m_updates, mayErase, ownsUpdate);
+    dropEntries(m_pendingUpdates, true, ownsUpdate);
+    dropEntries(m_timers, mayErase, ownsTimer);
+    dropEntries(m_pendingTimers, true, ownsTimer);
 }
 
 void Scheduler::unscheduleAll() {
@@ -167,19 +158,16 @@ void Scheduler::unscheduleAll() {
 
 // --- Pausing ----------------------------------------------------------------------------------
 
-void Scheduler::pauseTarget(const void* owner) {
+void Scheduler::setTargetPaused(const void* owner, bool paused) {
     for (auto* list : {&m_updates, &m_pendingUpdates})
-        for (auto* e : *list) if (e->owns(owner)) e->paused = true;
+        for (auto* e : *list) if (e->owns(owner)) e->paused = paused;
     for (auto* list : {&m_timers, &m_pendingTimers})
-        for (auto* e : *list) if (e->owner == owner) e->paused = true;
+        for (auto* e : *list) if (e->owner == owner) e->paused = paused;
 }
 
-void Scheduler::resumeTarget(const void* owner) {
-    for (auto* list : {&m_updates, &m_pendingUpdates})
-        for (auto* e : *list) if (e->owns(owner)) e->paused = false;
-    for (auto* list : {&m_timers, &m_pendingTimers})
-        for (auto* e : *list) if (e->owner == owner) e->paused = false;
-}
+void Scheduler::pauseTarget(const void* owner) { setTargetPaused(owner, true); }
+
+void Scheduler::resumeTarget(const void* owner) { setTargetPaused(owner, false); }
 
 bool Scheduler::isTargetPaused(const void* owner) const {
     for (auto* list : {&m_updates, &m_pendingUpdates})

@@ -62,6 +62,7 @@ private:
     struct UpdateEntry;
     struct TimerEntry;
 
+    void setTargetPaused(const void* owner, bool paused);
     void runUpdates(float dt);
     void runTimers(float dt);
     void mergePending();

@@ -24,6 +24,11 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool pathExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
@@ -107,18 +112,12 @@ std::string Files::fullPath(const std::string& name) const {
     return "";
 }
 
-std::string Files::resolve(const std::string& name) const { return fullPath(name); }
+bool Files::isFileExist(const std::string& path) const { return isRegularFile(fullPath(path)); }
 
-bool Files::isFileExist(const std::string& path) const { return isRegularFile(resolve(path)); }
-
-bool Files::isDirectoryExist(const std::string& path) const {
-    struct stat st {};
-    const std::string full = resolve(path);
-    return !full.empty() && ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool Files::isDirectoryExist(const std::string& path) const { return isDirectory(fullPath(path)); }
 
 std::optional<std::vector<uint8_t>> Files::getData(const std::string& path) const {
-    const std::string full = resolve(path);
+    const std::string full = fullPath(path);
     if (!isRegularFile(full)) return std::nullopt;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return std::nullopt;

@@ -56,7 +56,6 @@ public:
 
 private:
     Files();
-    std::string resolve(const std::string& name) const;
 
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;

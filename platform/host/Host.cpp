@@ -36,6 +36,10 @@ std::string orDefault(const std::string& value, const std::string& fallback) {
     return value.empty() ? fallback : value;
 }
 
+void dropTrailingSlashes(std::string& dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+}
+
 bool makeDir(const std::string& dir, std::string& error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -89,7 +93,7 @@ bool Host::prepareSandbox() {
         ownsRoot_ = true;
     } else {
         root_ = options_.sandboxRoot;
-        while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
+        dropTrailingSlashes(root_);
         if (!makeDir(root_, error)) return fail(error);
     }
     packageRoot_ = orDefault(options_.packageRoot, root_ + "/package");
@@ -139,7 +143,7 @@ bool Host::writeActivityConfig() {
         auto it = entries.find(key);
         if (it != entries.end() && chosen->empty() && !it->second.empty()) {
             *dir = it->second;
-            while (dir->size() > 1 && dir->back() == '/') dir->pop_back();
+            dropTrailingSlashes(*dir);
             if (!makeDir(*dir, error)) return fail(error);
         }
         entries[key] = *dir;

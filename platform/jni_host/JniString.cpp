@@ -34,10 +34,8 @@ std::vector<jchar> toUtf16(const std::string& text) {
         if (c < 0x80) {
             cp = c;
         } else if (c == 0xC0 && i + 1 < n && p[i + 1] == 0x80) {
-            cp = 0;  // modified UTF-8's two-byte NUL
-            len = 2;
-            out.push_back(0);
-            i += len;
+            out.push_back(0);  // modified UTF-8's two-byte NUL
+            i += 2;
             continue;
         } else if (c >= 0xC2 && c <= 0xDF) {
             len = 2;

@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/jni_host/JavaVM.h"
+#include "platform/jni_host/JniString.h"
 
 namespace jni_host {
 
@@ -62,10 +63,8 @@ bool clearException(JNIEnv* e, const char* what) {
         if (toStr) {
             auto s = static_cast<jstring>(e->CallObjectMethod(ex, toStr));
             if (!e->ExceptionCheck() && s) {
-                if (const char* chars = e->GetStringUTFChars(s, nullptr)) {
-                    text = chars;
-                    e->ReleaseStringUTFChars(s, chars);
-                }
+                std::string described = toString(e, s);
+                if (!described.empty()) text = std::move(described);
             }
             e->ExceptionClear();
             if (s) e->DeleteLocalRef(s);

@@ -1,11 +1,11 @@
 #include "Classes/Util/Animation/Between.h"
 
-#include <climits>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "Classes/Util/Animation/SafetyFadeTo.h"
+#include "Classes/Util/StringUtil.h"
 #include "platform/base/ToFloat.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Node.h"
@@ -17,28 +17,17 @@ struct Entry {
     float value;
 };
 
-std::string_view trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\v\r\n";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
+constexpr const char* kBlanks = " \t\v\r\n";
 
 // Entries without a ":" carry no value and are skipped, like unknown keys.
 std::vector<Entry> parseSpec(std::string_view spec) {
     std::vector<Entry> entries;
-    size_t start = 0;
-    while (start <= spec.size()) {
-        size_t end = spec.find(',', start);
-        if (end == std::string_view::npos) end = spec.size();
-        const std::string_view item = spec.substr(start, end - start);
+    for (const std::string& item : StringUtil::split(spec, ',')) {
         const size_t colon = item.find(':');
-        if (colon != std::string_view::npos) {
-            entries.push_back({std::string(trim(item.substr(0, colon))),
-                               engine::toFloat(trim(item.substr(colon + 1)))});
+        if (colon != std::string::npos) {
+            entries.push_back({StringUtil::trim(std::string_view(item).substr(0, colon), kBlanks),
+                               engine::toFloat(StringUtil::trim(std::string_view(item).substr(colon + 1), kBlanks))});
         }
-        start = end + 1;
     }
     return entries;
 }
