@@ -186,17 +186,27 @@ BENCHMARK(BM_RawSerialRead32Types)->Unit(benchmark::kMillisecond);
 
 constexpr int kAnswerRecords = 5000;
 
+// A fresh store with one empty type, and the answer's records ready to write (untimed).
+struct AnswerFixture {
+    std::string type;
+    std::unique_ptr<tovra::DataStore> store;
+    std::vector<std::shared_ptr<json_t>> records;
+};
+
+AnswerFixture freshAnswer(const std::string& type) {
+    AnswerFixture f{type, std::make_unique<tovra::DataStore>(), {}};
+    f.store->registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
+    f.store->init(524288, false);
+    for (int i = 0; i < kAnswerRecords; ++i) f.records.push_back(userRecord(i));
+    return f;
+}
+
 void BM_FirstUserDataAnswer5000(benchmark::State& state) {
     sandbox();
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string type = "bench_answer_" + std::to_string(round++);
-        auto store = std::make_unique<tovra::DataStore>();
-        store->registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
-        store->init(524288, false);
-        std::vector<std::shared_ptr<json_t>> records;
-        for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
+        auto [type, store, records] = freshAnswer("bench_answer_" + std::to_string(round++));
         state.ResumeTiming();
         for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
     }
@@ -208,12 +218,7 @@ void BM_FirstUserDataAnswer5000Batched(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string type = "bench_answer_batched_" + std::to_string(round++);
-        auto store = std::make_unique<tovra::DataStore>();
-        store->registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
-        store->init(524288, false);
-        std::vector<std::shared_ptr<json_t>> records;
-        for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
+        auto [type, store, records] = freshAnswer("bench_answer_batched_" + std::to_string(round++));
         state.ResumeTiming();
         tovra::DataStore::Batch batch(*store, type);
         for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);

@@ -68,8 +68,12 @@ Host::~Host() {
     if (activity_) {
         // Scripted answers and recorded calls belong to this host.
         jni_host::callStaticVoid(kTestControlClass, "reset", "()V");
-        if (JNIEnv* e = jni_host::env()) e->DeleteGlobalRef(activity_);
+        if (JNIEnv* e = jni_host::env()) {
+            e->DeleteGlobalRef(activity_);
+            if (testControl_) e->DeleteGlobalRef(testControl_);
+        }
         activity_ = nullptr;
+        testControl_ = nullptr;
     }
     if (options_.wallClock) testing::clearWallClock();
     if (ownsRoot_ && !options_.keepSandbox) {
@@ -170,6 +174,12 @@ bool Host::startJava() {
     if (!e) return fail("no JNI environment on the main thread");
 
     jni_host::callStaticVoid(kTestControlClass, "reset", "()V");
+    jni_host::MethodInfo pending;
+    if (jni_host::staticMethod(pending, kTestControlClass, "pendingCount", "()I")) {
+        testControl_ = static_cast<jclass>(e->NewGlobalRef(pending.classID));
+        e->DeleteLocalRef(pending.classID);
+        pendingCount_ = pending.methodID;
+    }
 
     // Loading the activity class loads the core library, as the app's activity does.
     jni_host::MethodInfo ctor;
@@ -250,8 +260,15 @@ void Host::postJavaDeliveries() {
     // Answers the stand-ins queued during earlier calls are delivered on the main thread at
     // this frame's task phase, after the requesting calls have long returned. One delivery
     // task at a time: while the director is paused it waits in the queue.
-    if (!activity_ || deliveryPosted_->load()) return;
-    if (jni_host::callStaticInt(kTestControlClass, "pendingCount", "()I") <= 0) return;
+    if (!activity_ || !testControl_ || deliveryPosted_->load()) return;
+    JNIEnv* e = jni_host::env();
+    if (!e) return;
+    const jint pending = e->CallStaticIntMethod(testControl_, pendingCount_);
+    if (e->ExceptionCheck()) {
+        jni_host::clearException(e, "TestControl.pendingCount");
+        return;
+    }
+    if (pending <= 0) return;
     deliveryPosted_->store(true);
     dispatch::main().async([posted = deliveryPosted_] {
         posted->store(false);

@@ -94,6 +94,10 @@ private:
     jobject activity_ = nullptr;
     testing::HostOptions::StartHook hook_ = nullptr;
     std::string lastError_;
+    // TestControl (a global reference) and its pendingCount, looked up once when Java starts,
+    // so the per-frame check of queued answers does no class or method lookup.
+    jclass testControl_ = nullptr;
+    jmethodID pendingCount_ = nullptr;
     // Set while a delivery task of the Java stand-ins waits in the main queue; shared with it.
     std::shared_ptr<std::atomic<bool>> deliveryPosted_ = std::make_shared<std::atomic<bool>>(false);
 };
