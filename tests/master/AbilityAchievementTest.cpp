@@ -95,7 +95,8 @@ TEST(AchievementTest, RewardsAndDescription)
     EXPECT_EQ(first->getNorm(), 10);
     EXPECT_EQ(first->getRewardName(), "Item slots");
     EXPECT_EQ(first->getMasterItemModel()->getId(), 7);
-    EXPECT_EQ(first->getMasterTitleModel(), nullptr) << "no title row";
+    ASSERT_NE(first->getMasterTitleModel(), nullptr) << "a title without a row reads as zeros";
+    EXPECT_EQ(first->getMasterTitleModel()->getId(), 0);
     EXPECT_EQ(first->getMasterRecipeModel(), nullptr);
     EXPECT_TRUE(first->getVisibleInProgress());
     EXPECT_EQ(first->getEndTime(), 1893456000u);
