@@ -8,6 +8,7 @@
 #include "Classes/Util/TypeTextUtil.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterOptionModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 #include "model/TaneStructModel.h"
 
@@ -116,36 +117,37 @@ std::shared_ptr<MasterItemModel> MasterItemModel::createEmpty(int code)
 void MasterItemModel::parse(int id)
 {
     const Row row = MasterDataManager::getInstance()->load(MASTER_ITEM, id);
+    MasterRowReader in(MASTER_ITEM, row);
     m_id = id;
-    m_albumId = readWholeInt(row, "album_id");
-    m_type = static_cast<ItemType>(readWholeInt(row, "type"));
-    m_equipType = readWholeInt(row, "equip_type");
-    m_elementType = readWholeInt(row, "element_type");
-    m_option = readText(row, "option");
-    m_possessable = readBool(row, "possessable") ? 1 : 0;
-    m_maxLevel = readWholeInt(row, "max_level");
-    m_sellingCoins = readWholeInt(row, "selling_coins");
-    m_sellingGachaPoints = readWholeInt(row, "gacha_point");
-    m_enhancingCoins = readWholeInt(row, "enhancing_coins");
-    m_enhancingPowerStones = readWholeInt(row, "enhancing_power_stones");
-    m_rarity = readWholeInt(row, "rarity");
-    m_hpInc = readWholeInt(row, "hp_inc");
-    m_hpMul = readWholeInt(row, "hp_mul");
-    m_attackInc = readWholeInt(row, "attack_inc");
-    m_attackMul = readWholeInt(row, "attack_mul");
-    m_defenseInc = readWholeInt(row, "defense_inc");
-    m_defenseMul = readWholeInt(row, "defense_mul");
-    m_speedInc = readWholeInt(row, "speed_inc");
-    m_speedMul = readWholeInt(row, "speed_mul");
-    m_luckInc = readWholeInt(row, "luck_inc");
-    m_luckMul = readWholeInt(row, "luck_mul");
-    m_skill = readWholeInt(row, "skill");
-    m_bloodAttackSkillId = readWholeInt(row, "blood_attack_skill");
-    m_bloodDefenseSkillId = readWholeInt(row, "blood_defense_skill");
-    m_conditionDefenseGroupId = readWholeInt(row, "condition_defense_group_id");
-    m_offsetX = readWholeInt(row, "offset_x");
-    m_offsetY = readWholeInt(row, "offset_y");
-    m_offsetRot = readWholeInt(row, "offset_rot");
+    m_albumId = in.wholeInteger("album_id");
+    m_type = static_cast<ItemType>(in.wholeInteger("type"));
+    m_equipType = in.wholeInteger("equip_type");
+    m_elementType = in.wholeInteger("element_type");
+    m_option = in.text("option");
+    m_possessable = in.flag("possessable") ? 1 : 0;
+    m_maxLevel = in.wholeInteger("max_level");
+    m_sellingCoins = in.wholeInteger("selling_coins");
+    m_sellingGachaPoints = in.wholeInteger("gacha_point");
+    m_enhancingCoins = in.wholeInteger("enhancing_coins");
+    m_enhancingPowerStones = in.wholeInteger("enhancing_power_stones");
+    m_rarity = in.wholeInteger("rarity");
+    m_hpInc = in.wholeInteger("hp_inc");
+    m_hpMul = in.wholeInteger("hp_mul");
+    m_attackInc = in.wholeInteger("attack_inc");
+    m_attackMul = in.wholeInteger("attack_mul");
+    m_defenseInc = in.wholeInteger("defense_inc");
+    m_defenseMul = in.wholeInteger("defense_mul");
+    m_speedInc = in.wholeInteger("speed_inc");
+    m_speedMul = in.wholeInteger("speed_mul");
+    m_luckInc = in.wholeInteger("luck_inc");
+    m_luckMul = in.wholeInteger("luck_mul");
+    m_skill = in.wholeInteger("skill");
+    m_bloodAttackSkillId = in.wholeInteger("blood_attack_skill");
+    m_bloodDefenseSkillId = in.wholeInteger("blood_defense_skill");
+    m_conditionDefenseGroupId = in.wholeInteger("condition_defense_group_id");
+    m_offsetX = in.wholeInteger("offset_x");
+    m_offsetY = in.wholeInteger("offset_y");
+    m_offsetRot = in.wholeInteger("offset_rot");
 }
 
 void MasterItemModel::applyLevel(int level)
