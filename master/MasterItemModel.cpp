@@ -1,5 +1,6 @@
 #include "master/MasterItemModel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -94,7 +95,9 @@ std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
     }
     std::shared_ptr<MasterItemModel> record(new MasterItemModel());
     record->parse(id);
-    record->setLevel(1);
+    // setLevel(1) without reading the row a second time: the record holds the row as read.
+    record->m_level = std::min(1, record->m_maxLevel);
+    record->applyLevel(record->m_level);
     return record;
 }
 
