@@ -10,22 +10,15 @@
 #include "store/SharedJson.h"
 #include "store/SocialFriendsDAOCreator.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/JsonHelpers.h"
 
+using testsupport::dumpJson;
+using testsupport::parseJson;
 using tovra::adoptJson;
 using tovra::DataStore;
 using namespace tovra::testing;
 
 namespace {
-
-std::shared_ptr<json_t> obj(const char* text) { return adoptJson(json_loads(text, JSON_DECODE_ANY, nullptr)); }
-
-std::string dumpSorted(const std::shared_ptr<json_t>& j) {
-    if (!j) return "null";
-    char* t = json_dumps(j.get(), JSON_SORT_KEYS | JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string s(t);
-    free(t);
-    return s;
-}
 
 class DocumentStore : public StoreFixture {
 protected:
@@ -46,7 +39,7 @@ TEST_F(DocumentStore, NothingWorksBeforeInit) {
     DataStore store;
     registerTypes(store);
     EXPECT_FALSE(store.isInitialized());
-    EXPECT_FALSE(store.insert("user_items", "1", obj("{}")));
+    EXPECT_FALSE(store.insert("user_items", "1", parseJson("{}")));
     EXPECT_EQ(store.findByIdentifier("user_items", "1"), nullptr);
     EXPECT_EQ(store.findByType("user_items"), nullptr);
     EXPECT_EQ(store.getDatabasePathForType("user_items"), jsonDir_ + "/user_items_database");
@@ -60,7 +53,7 @@ TEST_F(DocumentStore, InitLoadsEveryTableAndGrowsBudgets) {
             items.getDAOInstance()->insert(std::to_string(i), adoptJson(json_pack("{s:i,s:s}", "id", i, "name", "sword")));
         }
         tovra::SocialFriendsDAOCreator friends("social_friends");
-        friends.getDAOInstance()->insert("f1", obj("{\"name\":\"Ann\"}"));
+        friends.getDAOInstance()->insert("f1", parseJson("{\"name\":\"Ann\"}"));
     }
     DataStore store;
     registerTypes(store);
@@ -71,7 +64,7 @@ TEST_F(DocumentStore, InitLoadsEveryTableAndGrowsBudgets) {
     EXPECT_GT(store.getCachedSize("user_items"), 100);
     EXPECT_EQ(store.getMaxCacheSize("user_mails"), 100);
     // Friend lists load too, since their table answers the whole-table read.
-    EXPECT_EQ(dumpSorted(store.findByIdentifierFromCache("social_friends", "f1")), "{\"name\":\"Ann\"}");
+    EXPECT_EQ(dumpJson(store.findByIdentifierFromCache("social_friends", "f1")), "{\"name\":\"Ann\"}");
     EXPECT_EQ(store.getNumberOfIdentifier("user_items"), 50);
     EXPECT_EQ(store.getNumberOfIdentifier(), 51);
     EXPECT_EQ(store.getRegisteredType(), (std::vector<std::string>{"social_friends", "user_items", "user_mails"}));
@@ -87,28 +80,28 @@ TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
     store.init(524288, false);
     auto items = table(store, "user_items");
 
-    ASSERT_TRUE(store.insert("user_items", "1", obj("{\"a\":1,\"b\":2}")));
-    EXPECT_EQ(dumpSorted(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
-    EXPECT_FALSE(store.insert("user_items", "s", obj("\"text\"")));
-    EXPECT_FALSE(store.insert("unknown_type", "1", obj("{}")));
+    ASSERT_TRUE(store.insert("user_items", "1", parseJson("{\"a\":1,\"b\":2}")));
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
+    EXPECT_FALSE(store.insert("user_items", "s", parseJson("\"text\"")));
+    EXPECT_FALSE(store.insert("unknown_type", "1", parseJson("{}")));
 
     // Equal (members in another order): true and the table is untouched.
-    items->update("1", obj("{\"marker\":true}"));
-    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", obj("{\"b\":2,\"a\":1}")));
-    EXPECT_EQ(dumpSorted(items->findByIdentifier("1")), "{\"marker\":true}");
+    items->update("1", parseJson("{\"marker\":true}"));
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", parseJson("{\"b\":2,\"a\":1}")));
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"marker\":true}");
 
     // A record only in the table: update refuses it, insertOrUpdate updates the row.
-    items->insert("dbonly", obj("{\"v\":0}"));
-    EXPECT_FALSE(store.update("user_items", "dbonly", obj("{\"v\":1}")));
-    EXPECT_TRUE(store.insertOrUpdate("user_items", "dbonly", obj("{\"v\":2}")));
+    items->insert("dbonly", parseJson("{\"v\":0}"));
+    EXPECT_FALSE(store.update("user_items", "dbonly", parseJson("{\"v\":1}")));
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "dbonly", parseJson("{\"v\":2}")));
     std::vector<std::string> ids;
     items->getAllIdentifier(ids);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "dbonly"), 1);
-    EXPECT_EQ(dumpSorted(items->findByIdentifier("dbonly")), "{\"v\":2}");
+    EXPECT_EQ(dumpJson(items->findByIdentifier("dbonly")), "{\"v\":2}");
 
     // Inserting twice: two rows and two index pairs; one delete removes both rows.
-    ASSERT_TRUE(store.insert("user_items", "twice", obj("{}")));
-    ASSERT_TRUE(store.insert("user_items", "twice", obj("{\"n\":2}")));
+    ASSERT_TRUE(store.insert("user_items", "twice", parseJson("{}")));
+    ASSERT_TRUE(store.insert("user_items", "twice", parseJson("{\"n\":2}")));
     ASSERT_TRUE(store.deleteByIdentifier("user_items", "twice"));
     EXPECT_EQ(items->findByIdentifier("twice"), nullptr);
     EXPECT_EQ(store.findByIdentifier("user_items", "twice"), nullptr);
@@ -122,12 +115,12 @@ TEST_F(DocumentStore, InsertObjectAsRowStopsAtANonContainer) {
     DataStore store;
     registerTypes(store);
     store.init(524288, false);
-    EXPECT_FALSE(store.insertObjectAsRow("user_items", obj("{\"a\":{\"n\":1},\"b\":\"str\",\"c\":{}}")));
+    EXPECT_FALSE(store.insertObjectAsRow("user_items", parseJson("{\"a\":{\"n\":1},\"b\":\"str\",\"c\":{}}")));
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "a"));
     EXPECT_EQ(store.findByIdentifierFromCache("user_items", "c"), nullptr);
     EXPECT_EQ(store.findByTypeFromDB("user_items").get() ? json_object_size(store.findByTypeFromDB("user_items").get()) : 99, 0u);
-    ASSERT_TRUE(store.insertObjectAsRowAndResize("user_items", obj("{\"x\":{\"n\":1},\"y\":[1]}")));
-    EXPECT_EQ(dumpSorted(store.findByTypeFromDB("user_items")), "{\"x\":{\"n\":1},\"y\":[1]}");
+    ASSERT_TRUE(store.insertObjectAsRowAndResize("user_items", parseJson("{\"x\":{\"n\":1},\"y\":[1]}")));
+    EXPECT_EQ(dumpJson(store.findByTypeFromDB("user_items")), "{\"x\":{\"n\":1},\"y\":[1]}");
 }
 
 TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
@@ -135,11 +128,11 @@ TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
     registerTypes(store);
     store.init(524288, false);
     EXPECT_EQ(store.findByType("user_mails"), nullptr);
-    ASSERT_TRUE(store.putAndResizeOnCache("user_mails", "m1", obj("{\"t\":1}")));
-    ASSERT_TRUE(store.putObjectAsRowAndResizeOnCache("user_mails", obj("{\"m2\":{\"t\":2}}")));
-    EXPECT_EQ(dumpSorted(store.findByType("user_mails")), "{\"m1\":{\"t\":1},\"m2\":{\"t\":2}}");
-    EXPECT_EQ(dumpSorted(table(store, "user_mails")->findAll()), "{}");  // cache only
-    ASSERT_TRUE(store.insert("user_mails", "m3", obj("{\"t\":3}")));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_mails", "m1", parseJson("{\"t\":1}")));
+    ASSERT_TRUE(store.putObjectAsRowAndResizeOnCache("user_mails", parseJson("{\"m2\":{\"t\":2}}")));
+    EXPECT_EQ(dumpJson(store.findByType("user_mails")), "{\"m1\":{\"t\":1},\"m2\":{\"t\":2}}");
+    EXPECT_EQ(dumpJson(table(store, "user_mails")->findAll()), "{}");  // cache only
+    ASSERT_TRUE(store.insert("user_mails", "m3", parseJson("{\"t\":3}")));
     EXPECT_EQ(store.findIdentifiersByType("user_mails"), (std::vector<std::string>{"m3", "m1", "m2"}));
 
     ASSERT_TRUE(store.deleteByType("user_mails"));
@@ -152,9 +145,9 @@ TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
     registerTypes(store);
     store.init(60, false);
     const char* record = "{\"a\":1,\"bb\":\"xyz\"}";  // 29 bytes under a 3-character id
-    ASSERT_TRUE(store.insert("user_items", "k01", obj(record)));
-    ASSERT_TRUE(store.insert("user_items", "k02", obj(record)));
-    ASSERT_TRUE(store.insert("user_items", "k03", obj(record)));
+    ASSERT_TRUE(store.insert("user_items", "k01", parseJson(record)));
+    ASSERT_TRUE(store.insert("user_items", "k02", parseJson(record)));
+    ASSERT_TRUE(store.insert("user_items", "k03", parseJson(record)));
     EXPECT_EQ(store.findByIdentifierFromCache("user_items", "k01"), nullptr);
     auto fromCache = store.findByTypeFromCache("user_items");
     EXPECT_EQ(json_object_size(fromCache.get()), 2u);
@@ -162,7 +155,7 @@ TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "k01"));
     EXPECT_EQ(store.getMaxCacheSize("user_items"), 87);  // grown for the record read back
 
-    ASSERT_TRUE(store.insertAndResize("user_items", "k04", obj(record)));
+    ASSERT_TRUE(store.insertAndResize("user_items", "k04", parseJson(record)));
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "k02"));
     store.resizeCache("user_items", 0);  // ignored
     EXPECT_EQ(store.getMaxCacheSize("user_items"), 116);
@@ -172,19 +165,19 @@ TEST_F(DocumentStore, BulkCopiesAndReset) {
     DataStore store;
     registerTypes(store);
     store.init(524288, false);
-    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "1", obj("{\"v\":1}")));
-    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "2", obj("{\"v\":2}")));
-    table(store, "user_items")->insert("stale", obj("{}"));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "1", parseJson("{\"v\":1}")));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "2", parseJson("{\"v\":2}")));
+    table(store, "user_items")->insert("stale", parseJson("{}"));
     ASSERT_TRUE(store.syncCacheToDatabase());
-    EXPECT_EQ(dumpSorted(store.findByTypeFromDB("user_items")), "{\"1\":{\"v\":1},\"2\":{\"v\":2}}");
+    EXPECT_EQ(dumpJson(store.findByTypeFromDB("user_items")), "{\"1\":{\"v\":1},\"2\":{\"v\":2}}");
 
-    table(store, "user_items")->insert("3", obj("{\"v\":3}"));
+    table(store, "user_items")->insert("3", parseJson("{\"v\":3}"));
     ASSERT_TRUE(store.syncDatabaseToCache());
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "3"));
     ASSERT_TRUE(store.dumpCacheToDatabase());
 
-    EXPECT_EQ(dumpSorted(store.findAllFromCache()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
-    EXPECT_EQ(dumpSorted(store.findAllFromDB()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
+    EXPECT_EQ(dumpJson(store.findAllFromCache()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
+    EXPECT_EQ(dumpJson(store.findAllFromDB()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
     store.reset();
     EXPECT_EQ(store.findAll().get() ? json_object_size(store.findAll().get()) : 99, 0u);
     EXPECT_EQ(store.findByIdentifier("user_items", "1"), nullptr);
@@ -213,16 +206,16 @@ TEST_F(DocumentStore, FriendListsPageAndDeleteForGood) {
 TEST_F(DocumentStore, DamagedTableLoadsNothingAndOthersStillWork) {
     {
         tovra::DatabaseDAOCreator items("user_items");
-        items.getDAOInstance()->insert("1", obj("{}"));
+        items.getDAOInstance()->insert("1", parseJson("{}"));
     }
     std::ofstream(jsonDir_ + "/user_items_database", std::ios::binary | std::ios::trunc) << std::string(8192, 'X');
     DataStore store;
     registerTypes(store);
     store.init(524288, false);
     EXPECT_EQ(store.findByType("user_items"), nullptr);
-    EXPECT_FALSE(store.insert("user_items", "2", obj("{}")));  // the table write fails ...
+    EXPECT_FALSE(store.insert("user_items", "2", parseJson("{}")));  // the table write fails ...
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "2"));  // ... the cache keeps it
-    ASSERT_TRUE(store.insert("user_mails", "m", obj("{}")));
+    ASSERT_TRUE(store.insert("user_mails", "m", parseJson("{}")));
     EXPECT_TRUE(store.findByIdentifier("user_mails", "m"));
 }
 
