@@ -116,3 +116,18 @@ TEST_F(CrashSafety, SettingsAndJsonFilesAreReplacedWhole) {
     ASSERT_TRUE(doc) << "the last document must be whole";
     EXPECT_GE(json_integer_value(json_object_get(doc.get(), "i")), done - 1);
 }
+
+TEST_F(CrashSafety, ASettingsBatchCutShortLeavesTheFileAsBefore) {
+    auto* store = tovra::UserDefaultManager::getInstance();
+    store->setIntegerForKey("before", 7);
+    const int done = runAndKill([store](int i) {
+        // Opened by the first write and never ended: the child is killed inside it.
+        static auto* batch = new tovra::UserDefaultManager::Batch();
+        (void)batch;
+        store->setIntegerForKey("in_batch_" + std::to_string(i), i);
+    });
+    ASSERT_GE(done, kReportsBeforeKill);
+    engine::Settings::destroyInstance();
+    EXPECT_EQ(store->getIntegerForKey("before", -1), 7);
+    for (int i = 0; i < done; ++i) EXPECT_EQ(store->getIntegerForKey("in_batch_" + std::to_string(i), -1), -1) << i;
+}
