@@ -147,6 +147,12 @@ bool DataStore::lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* ta
     return true;
 }
 
+bool DataStore::unchanged(JsonCache& cache, DatabaseDAO& table, const std::string& identifier, const Json& record) {
+    if (cache.compare(identifier, record.get()) != 0) return false;
+    const Json stored = table.findByIdentifier(identifier);
+    return stored && JsonCache::sameRecord(stored.get(), record.get());
+}
+
 void DataStore::grow(JsonCache& cache, const std::string& identifier, const Json& record) {
     cache.growToFit(cache.sizeOf(identifier, record));
 }
@@ -201,7 +207,7 @@ bool DataStore::update(const std::string& type, const std::string& identifier, J
     auto cache = cacheFor(type);
     if (!table || !cache || !isContainer(record)) return false;
     if (!cache->getByKey(identifier)) return false;
-    if (cache->compare(identifier, record.get()) == 0) return true;
+    if (unchanged(*cache, *table, identifier, record)) return true;
     cache->put(identifier, record);
     return table->update(identifier, record);
 }
@@ -210,7 +216,7 @@ bool DataStore::insertOrUpdate(const std::string& type, const std::string& ident
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return false;
-    if (cache->compare(identifier, record.get()) == 0) return true;
+    if (unchanged(*cache, *table, identifier, record)) return true;
     if (!findByIdentifier(type, identifier)) return insert(type, identifier, record);
     return update(type, identifier, record);
 }

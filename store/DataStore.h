@@ -103,6 +103,10 @@ private:
     std::shared_ptr<JsonCache> cacheFor(const std::string& type) const;
     // Both at once, under one lock (the cached-read path); false when the type has no table.
     bool lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table, std::shared_ptr<JsonCache>* cache) const;
+    // Whether writing `record` would change nothing: the cached record compares equal and so
+    // does the table's. The cache alone cannot tell, since a record read from the store is the
+    // cached object itself and its caller may have changed it in place.
+    static bool unchanged(JsonCache& cache, DatabaseDAO& table, const std::string& identifier, const Json& record);
     // Grows the type's budget so that the record fits without an eviction.
     void grow(JsonCache& cache, const std::string& identifier, const Json& record);
     // The type's cache, grown for the record; null when the type has no table or cache.

@@ -85,10 +85,14 @@ TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
     EXPECT_FALSE(store.insert("user_items", "s", parseJson("\"text\"")));
     EXPECT_FALSE(store.insert("unknown_type", "1", parseJson("{}")));
 
-    // Equal (members in another order): true and the table is untouched.
+    // Equal (members in another order) to the cache and the table: true, one row as before.
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", parseJson("{\"b\":2,\"a\":1}")));
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
+    // Equal to the cache only (the table changed behind the store's back): written again, since
+    // what the table holds is what counts.
     items->update("1", parseJson("{\"marker\":true}"));
     EXPECT_TRUE(store.insertOrUpdate("user_items", "1", parseJson("{\"b\":2,\"a\":1}")));
-    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"marker\":true}");
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
 
     // A record only in the table: update refuses it, insertOrUpdate updates the row.
     items->insert("dbonly", parseJson("{\"v\":0}"));
@@ -109,6 +113,39 @@ TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
     const auto listed = store.findIdentifiersByType("user_items");
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "twice"), 1);
     EXPECT_EQ(json_object_get(store.findByType("user_items").get(), "twice"), nullptr);
+}
+
+TEST_F(DocumentStore, ARecordChangedInPlaceIsWrittenAndCountedRight) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    // A record read from the store may be the cached object; a caller changes it and writes it.
+    using Write = bool (DataStore::*)(const std::string&, const std::string&, DataStore::Json);
+    const std::pair<const char*, Write> writes[] = {{"insertOrUpdate", &DataStore::insertOrUpdate},
+                                                    {"update", &DataStore::update},
+                                                    {"insertOrUpdateAndResize", &DataStore::insertOrUpdateAndResize}};
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(store.insert("user_items", "a", parseJson("{\"n\":1}")));
+        const auto before = store.getCachedSize("user_items");
+        auto record = store.findByIdentifier("user_items", "a");
+        json_object_set_new(record.get(), "note", json_string(std::string(200, 'x').c_str()));
+        EXPECT_TRUE((store.*write)("user_items", "a", record));
+        EXPECT_EQ(dumpJson(table(store, "user_items")->findByIdentifier("a")), dumpJson(record));
+        EXPECT_GT(store.getCachedSize("user_items"), before) << "the larger record is counted";
+        ASSERT_TRUE(store.deleteByIdentifier("user_items", "a"));
+        EXPECT_EQ(store.getCachedSize("user_items"), 0);
+    }
+    // A record grown in place and then dropped without a write never drives the size below 0,
+    // so the cache still evicts afterwards.
+    ASSERT_TRUE(store.insert("user_items", "b", parseJson("{\"n\":1}")));
+    json_object_set_new(store.findByIdentifier("user_items", "b").get(), "note", json_string(std::string(500, 'y').c_str()));
+    ASSERT_TRUE(store.deleteByIdentifier("user_items", "b"));
+    EXPECT_EQ(store.getCachedSize("user_items"), 0);
+    store.resizeCache("user_items", 40);
+    for (int i = 0; i < 10; ++i) store.insert("user_items", std::to_string(i), parseJson("{\"n\":1}"));
+    EXPECT_LE(store.getCachedSize("user_items"), 40);
+    EXPECT_FALSE(store.findByIdentifierFromCache("user_items", "0")) << "the oldest record was evicted";
 }
 
 TEST_F(DocumentStore, InsertObjectAsRowStopsAtANonContainer) {
