@@ -2,6 +2,10 @@
 // friend lists and damaged tables.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "store/DataStore.h"
@@ -19,6 +23,27 @@ using tovra::DataStore;
 using namespace tovra::testing;
 
 namespace {
+
+// While it lives, no file of this process may grow past its present size limit of `bytes`:
+// writes beyond fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_;
+};
 
 class DocumentStore : public StoreFixture {
 protected:
@@ -254,6 +279,31 @@ TEST_F(DocumentStore, DamagedTableLoadsNothingAndOthersStillWork) {
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "2"));  // ... the cache keeps it
     ASSERT_TRUE(store.insert("user_mails", "m", parseJson("{}")));
     EXPECT_TRUE(store.findByIdentifier("user_mails", "m"));
+}
+
+TEST_F(DocumentStore, AFailedBatchCommitRollsTheTableBackAndTheCacheFollows) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    ASSERT_TRUE(store.insert("user_items", "kept", parseJson("{\"n\":1}")));
+    {
+        DataStore::Batch batch(store, "user_items");
+        const std::string pad(1000, 'p');
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(store.insert("user_items", "b" + std::to_string(i), adoptJson(json_pack("{s:s}", "pad", pad.c_str()))));
+        }
+        ASSERT_TRUE(store.update("user_items", "kept", parseJson("{\"n\":2}")));
+        const FileSizeLimit full(std::filesystem::file_size(store.getDatabasePathForType("user_items")));
+        EXPECT_FALSE(batch.commit());
+    }
+    const std::string before = "{\"kept\":{\"n\":1}}";
+    EXPECT_EQ(dumpJson(table(store, "user_items")->findAll()), before);
+    EXPECT_EQ(dumpJson(store.findByTypeFromCache("user_items")), before);
+    EXPECT_EQ(dumpJson(store.findByType("user_items")), before);
+    EXPECT_EQ(store.findByIdentifierFromCache("user_items", "b0"), nullptr);
+    // The store goes on working, one transaction per write again.
+    ASSERT_TRUE(store.insert("user_items", "after", parseJson("{}")));
+    EXPECT_TRUE(table(store, "user_items")->findByIdentifier("after"));
 }
 
 TEST_F(DocumentStore, BatchWritesOneTransactionPerType) {
