@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/dispatch/Dispatch.h"
@@ -337,31 +338,22 @@ void checkSettings(benchmark::State& state, int round) {
     }
 }
 
+// batch 0: each set replaces the file on its own; batch 1: the 50 sets go out in one replace.
 void BM_Settings50Sets(benchmark::State& state) {
     useBenchSettings();
     auto* store = tovra::UserDefaultManager::getInstance();
+    const bool batched = state.range(0) != 0;
     int round = 0;
     for (auto _ : state) {
         ++round;
+        std::optional<tovra::UserDefaultManager::Batch> batch;
+        if (batched) batch.emplace();
         for (int k = 0; k < kMoveKeys; ++k) store->setIntegerForKey("key_move_" + std::to_string(k), round);
+        if (batch && !batch->commit()) state.SkipWithError("batch not written");
     }
     checkSettings(state, round);
 }
-BENCHMARK(BM_Settings50Sets)->Unit(benchmark::kMillisecond);
-
-void BM_Settings50SetsInOneBatch(benchmark::State& state) {
-    useBenchSettings();
-    auto* store = tovra::UserDefaultManager::getInstance();
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        tovra::UserDefaultManager::Batch batch;
-        for (int k = 0; k < kMoveKeys; ++k) store->setIntegerForKey("key_move_" + std::to_string(k), round);
-        if (!batch.commit()) state.SkipWithError("batch not written");
-    }
-    checkSettings(state, round);
-}
-BENCHMARK(BM_Settings50SetsInOneBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Settings50Sets)->ArgName("batch")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
