@@ -360,12 +360,13 @@ void DataStore::reset() {
 // ---------------------------------------------------------------------------------------------
 
 DataStore::Json DataStore::findByIdentifier(const std::string& type, const std::string& identifier) {
-    const BatchGate::Pass pass(gate_, type);
     std::shared_ptr<DatabaseDAO> table;
     std::shared_ptr<JsonCache> cache;
     if (!lookup(type, &table, &cache)) return nullptr;
     Json cached = cache->get(identifier);
     if (cached && !json_is_null(cached.get())) return cached;
+    // Only the table read waits for another thread's batch; a cached read never does.
+    const BatchGate::Pass pass(gate_, type);
     Json record = table->findByIdentifier(identifier);
     if (record) {
         grow(*cache, identifier, record);
