@@ -1,5 +1,5 @@
 // CallbackPair: the stored success and failure callbacks of one kind of parent-SDK request,
-// and the answer steps every listener adapter's native methods share. Threads as CallbackSlot.
+// the request steps, and the answer steps every listener adapter's native methods share. Threads as CallbackSlot.
 #pragma once
 
 #include <jni.h>
@@ -9,20 +9,36 @@
 #include <utility>
 
 #include "bridge/CallbackSlot.h"
+#include "bridge/TarnixCall.h"
 #include "bridge/TarnixJniHelper.h"
 
 namespace tarnix {
 
 template <class Success, class Failure = CallbackSlot<int, std::string>>
 struct CallbackPair {
+    using SuccessCallback = typename Success::Callback;
+    using FailureCallback = typename Failure::Callback;
+
     Success success;
     Failure failure;
 
-    void store(typename Success::Callback onSuccess, typename Failure::Callback onFailure) {
+    void store(SuccessCallback onSuccess, FailureCallback onFailure) {
         success.store(std::move(onSuccess));
         failure.store(std::move(onFailure));
     }
 };
+
+// The steps of a request: service, method and listener found, then `invoke(call)` makes the
+// SDK call, and only after it returned are the callbacks stored. Nothing is stored (and no
+// callback runs) when a step fails.
+template <class Pair, class Invoke>
+void request(jobject service, const char* method, const char* signature, const char* listenerClass, Pair& pair,
+             typename Pair::SuccessCallback success, typename Pair::FailureCallback failure, Invoke invoke) {
+    TarnixCall call(service, method, signature, listenerClass);
+    if (!call) return;
+    invoke(call);
+    pair.store(std::move(success), std::move(failure));
+}
 
 // An answer without a value.
 inline void answerSuccess(CallbackSlot<>& slot) {
