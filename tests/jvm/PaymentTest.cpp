@@ -288,6 +288,15 @@ TEST_F(PaymentTest, ProductListFillsTheCacheThatOrdersAndAlertsUse) {
               (std::vector<std::string>{"queryOrder [\"gem_2\",\"" + orderListener + "\"]", "queryOrder [\"gem_2\",\"" + orderListener + "\"]",
                                         "queryPurchaseAlert [\"gem_1\",\"net.dravo.tarnix.payment.shop.jnibind.QueryPurchaseAlertListener\","
                                         "\"UTF-8\"]"}));
+
+    // A product whose JSON form cannot be read never reaches the SDK, and nothing answers.
+    g_seen.clear();
+    jvmtest::clearCalls();
+    const tarnix::Product broken = tarnix::Product::Builder().setIdentifier("gem_x").setJson("{not json").build();
+    payment()->queryOrder(broken, order("plain"), order("caution"), onFail("order"));
+    settle();
+    EXPECT_TRUE(g_seen.empty());
+    EXPECT_TRUE(jvmtest::callsOf("Shop").empty());
 }
 
 TEST_F(PaymentTest, ArrayAnswersAreReadWholeOrNotAtAll) {
@@ -303,8 +312,11 @@ TEST_F(PaymentTest, ArrayAnswersAreReadWholeOrNotAtAll) {
     };
     auto products = [](Payment* p) {
         p->queryProductList([](tarnix::ProductList l) {
+            // The first product's JSON form, shortened to its identifier when it has one.
+            std::string json = l.products().empty() ? "" : l.products()[0].json();
+            if (json.rfind("{\"id\":\"gem_1\",", 0) == 0) json = "{gem_1...}";
             see("products " + std::to_string(l.products().size()) + " welcome " + std::to_string(l.welcome()) +
-                (l.products().empty() ? "" : " json '" + l.products()[0].json() + "'"));
+                (l.products().empty() ? "" : " json '" + json + "'"));
         }, onFail("p"));
     };
     auto balances = [](Payment* p) {
@@ -315,8 +327,9 @@ TEST_F(PaymentTest, ArrayAnswersAreReadWholeOrNotAtAll) {
         {"DepositBook.queryHistory", "ok:nnx", history, {}},  // the third lacks getFormattedPrice
         {"DepositBook.queryHistory", "ok:n0", history, {}},
         {"DepositBook.queryHistory", "ok:~", history, {"history 0"}},  // a null array reads as empty
-        {"Shop.queryProductList", "ok:|3", products, {"products 2 welcome 3 json '{\"id\":\"gem_1\""}},
+        {"Shop.queryProductList", "ok:|3", products, {"products 2 welcome 3 json '{gem_1...}'"}},
         {"Shop.queryProductList", "ok:s|4", products, {"products 1 welcome 4 json ''"}},
+        {"Shop.queryProductList", "ok:[]|6", products, {"products 0 welcome 6"}},
         {"Shop.queryProductList", "ok:x|4", products, {}},
         {"DepositBook.queryBalanceList", "ok:0n", balances, {}},
         {"DepositBook.queryBalanceList", "ok:nnn", balances, {"balances 3"}},
@@ -327,12 +340,7 @@ TEST_F(PaymentTest, ArrayAnswersAreReadWholeOrNotAtAll) {
         jvmtest::setAnswer(c.key, c.script);
         c.issue(payment());
         settle();
-        if (c.delivered.size() == 1 && c.delivered[0].find("json '{") != std::string::npos) {
-            ASSERT_EQ(g_seen.size(), 1u);
-            EXPECT_EQ(g_seen[0].rfind(c.delivered[0], 0), 0u) << g_seen[0];
-        } else {
-            EXPECT_EQ(g_seen, c.delivered);
-        }
+        EXPECT_EQ(g_seen, c.delivered);
     }
 }
 

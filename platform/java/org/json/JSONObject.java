@@ -5,6 +5,8 @@ import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 
+import platform.testing.Json;
+
 /**
  * Desktop stand-in of the platform's JSON object: parses a JSON object text (nested objects
  * and arrays included), answers typed lookups with defaults and writes itself back as compact
@@ -86,7 +88,7 @@ public class JSONObject {
             for (Map.Entry<String, Object> e : ((JSONObject) v).values.entrySet()) {
                 if (!first) sb.append(',');
                 first = false;
-                quote(sb, e.getKey());
+                Json.string(sb, e.getKey());
                 sb.append(':');
                 write(sb, e.getValue());
             }
@@ -103,26 +105,8 @@ public class JSONObject {
         } else if (v instanceof Number || v instanceof Boolean) {
             sb.append(v);
         } else {
-            quote(sb, v.toString());
+            Json.string(sb, v.toString());
         }
-    }
-
-    private static void quote(StringBuilder sb, String s) {
-        sb.append('"');
-        for (int i = 0; i < s.length(); i++) {
-            char c = s.charAt(i);
-            switch (c) {
-                case '"': sb.append("\\\""); break;
-                case '\\': sb.append("\\\\"); break;
-                case '\n': sb.append("\\n"); break;
-                case '\r': sb.append("\\r"); break;
-                case '\t': sb.append("\\t"); break;
-                default:
-                    if (c < 0x20) sb.append(String.format("\\u%04x", (int) c));
-                    else sb.append(c);
-            }
-        }
-        sb.append('"');
     }
 
     private static final class Parser {

@@ -41,11 +41,13 @@ public final class StandIn {
 
     /**
      * An answer's object array from a spec of one character per element: 'n' a normal
-     * element, '0' a null element, 'x' an element of a class that lacks one of the getters.
-     * A null spec gives a null array.
+     * element, '0' a null element, 'x' an element of a class that lacks one of the getters
+     * (any other character is passed to `normal` too). "[]" is the empty array, a null spec
+     * a null array.
      */
     public static Object[] array(String spec, IntFunction<Object> normal, IntFunction<Object> lacking) {
         if (spec == null) return null;
+        if (spec.equals("[]")) return new Object[0];
         Object[] out = new Object[spec.length()];
         for (int i = 0; i < out.length; i++) {
             char c = spec.charAt(i);

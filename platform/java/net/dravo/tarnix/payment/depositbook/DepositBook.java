@@ -12,7 +12,7 @@ import platform.testing.TestControl;
  *  - queryBalanceList: "ok:elements|total|hasMore" (default "nn"|120|false);
  *  - queryHistory: "ok:elements|hasMore" (default "nn"|false).
  * `elements` has one character per array element ('n' normal, '0' null, 'x' of a class
- * lacking a getter; "~" is a null array). Offset and limit are answered as requested.
+ * lacking a getter; "[]" is the empty array, "~" a null array). Offset and limit are answered as requested.
  * Scripting "DepositBook.getInstance" to "~" makes the service missing.
  */
 public final class DepositBook {

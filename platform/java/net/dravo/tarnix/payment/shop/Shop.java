@@ -21,7 +21,7 @@ import platform.testing.TestControl;
  *    threshold, the product's price, false, false);
  *  - getPurchaseAlertSetting answers what updatePurchaseAlertSetting stored (false, 5000);
  *  - queryTicketStatus: "ok:elements" (default "n").
- * `elements` as for the deposit book ('n', '0', 'x', "~" a null array). Scripting
+ * `elements` as for the deposit book ('n', '0', 'x', "[]" empty, "~" a null array). Scripting
  * "Shop.getInstance" to "~" makes the service missing.
  */
 public final class Shop {
@@ -60,12 +60,10 @@ public final class Shop {
         Answer a = Answer.of(CLS, "queryProductList");
         String spec = a.text(0, "nn");
         long charge = a.number(2, -1);
-        Object[] items = spec == null ? null : new Object[spec.length()];
-        for (int i = 0; items != null && i < items.length; i++) {
+        Object[] items = StandIn.array(spec, i -> {
             JSONObject json = productJson(i, charge >= 0 ? charge : 100L * (i + 1));
-            char c = spec.charAt(i);
-            items[i] = c == '0' ? null : c == 'x' ? new Object() : c == 's' ? Product.withoutJson(json) : new Product(json);
-        }
+            return spec.charAt(i) == 's' ? Product.withoutJson(json) : new Product(json);
+        }, i -> new Object());
         Object[] v = {(int) a.number(1, 1), items};
         a.post(() -> listener.onSuccess(v), listener::onFailure);
     }
