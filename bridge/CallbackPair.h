@@ -4,13 +4,16 @@
 
 #include <jni.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "bridge/CallbackSlot.h"
 #include "bridge/TarnixCall.h"
 #include "bridge/TarnixJniHelper.h"
+#include "bridge/TarnixObjectReader.h"
 
 namespace tarnix {
 
@@ -49,6 +52,17 @@ inline void answerSuccess(CallbackSlot<>& slot) {
 template <class Slot>
 void answerFailure(Slot& slot, JNIEnv* env, jint code, jstring message) {
     slot.answer([&] { return std::tuple<int, std::string>(code, jstringToString(env, message)); });
+}
+
+// An answer carrying an object array: the elements are read with `read` (TarnixObjectReader)
+// and the record made with `build(elements)`; an element that cannot be read drops the answer.
+template <class Element, class Slot, class Read, class Build>
+void answerArray(Slot& slot, JNIEnv* env, jobjectArray array, Read read, Build build) {
+    slot.answer([&]() -> std::optional<decltype(std::make_tuple(build(std::vector<Element>())))> {
+        auto elements = TarnixObjectReader::readArray<Element>(env, array, read);
+        if (!elements) return std::nullopt;
+        return std::make_tuple(build(std::move(*elements)));
+    });
 }
 
 }  // namespace tarnix

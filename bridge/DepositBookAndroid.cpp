@@ -101,13 +101,11 @@ JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_depositbook_jnibind_QueryBa
 
 JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_depositbook_jnibind_QueryBalanceListListener_nativeOnSuccess(
     JNIEnv* env, jobject, jlong totalBalance, jobjectArray balances, jboolean hasMore, jint offset, jint limit) {
-    tarnix::g_queryBalanceList.success.answer([&]() -> std::optional<std::tuple<tarnix::BalanceList>> {
-        auto items = tarnix::TarnixObjectReader::readArray<tarnix::FixedTermBalance>(env, balances,
-                                                                                   tarnix::readFixedTermBalance);
-        if (!items) return std::nullopt;
-        return std::tuple<tarnix::BalanceList>(
-            tarnix::BalanceList(tarnix::narrowLong(totalBalance), *items, hasMore == JNI_TRUE, offset, limit));
-    });
+    tarnix::answerArray<tarnix::FixedTermBalance>(tarnix::g_queryBalanceList.success, env, balances, tarnix::readFixedTermBalance,
+                                                  [&](std::vector<tarnix::FixedTermBalance> items) {
+                                                      return tarnix::BalanceList(tarnix::narrowLong(totalBalance), items,
+                                                                                 hasMore == JNI_TRUE, offset, limit);
+                                                  });
 }
 
 JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_depositbook_jnibind_QueryBalanceListListener_nativeOnFailure(
@@ -117,11 +115,10 @@ JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_depositbook_jnibind_QueryBa
 
 JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_depositbook_jnibind_QueryHistoryListener_nativeOnSuccess(
     JNIEnv* env, jobject, jobjectArray transactions, jboolean hasMore, jint offset, jint limit) {
-    tarnix::g_queryHistory.success.answer([&]() -> std::optional<std::tuple<tarnix::TransactionHistory>> {
-        auto items = tarnix::TarnixObjectReader::readArray<tarnix::Transaction>(env, transactions, tarnix::readTransaction);
-        if (!items) return std::nullopt;
-        return std::tuple<tarnix::TransactionHistory>(tarnix::TransactionHistory(*items, hasMore == JNI_TRUE, offset, limit));
-    });
+    tarnix::answerArray<tarnix::Transaction>(tarnix::g_queryHistory.success, env, transactions, tarnix::readTransaction,
+                                             [&](std::vector<tarnix::Transaction> items) {
+                                                 return tarnix::TransactionHistory(items, hasMore == JNI_TRUE, offset, limit);
+                                             });
 }
 
 JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_depositbook_jnibind_QueryHistoryListener_nativeOnFailure(

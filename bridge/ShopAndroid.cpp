@@ -186,11 +186,8 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_shop_jnibind_QueryProductListListener_nativeOnSuccess(
     JNIEnv* env, jobject, jint welcome, jobjectArray products) {
-    tarnix::g_queryProductList.success.answer([&]() -> std::optional<std::tuple<tarnix::ProductList>> {
-        auto items = tarnix::TarnixObjectReader::readArray<tarnix::Product>(env, products, tarnix::readProduct);
-        if (!items) return std::nullopt;
-        return std::tuple<tarnix::ProductList>(tarnix::ProductList(*items, welcome));
-    });
+    tarnix::answerArray<tarnix::Product>(tarnix::g_queryProductList.success, env, products, tarnix::readProduct,
+                                         [&](std::vector<tarnix::Product> items) { return tarnix::ProductList(items, welcome); });
 }
 TARNIX_SHOP_FAILURE(QueryProductListListener, g_queryProductList)
 
@@ -265,11 +262,8 @@ TARNIX_SHOP_FAILURE(UpdatePurchaseAlertSettingListener, g_updatePurchaseAlertSet
 
 JNIEXPORT void JNICALL Java_net_dravo_tarnix_payment_shop_jnibind_QueryTicketStatusListener_nativeOnSuccess(
     JNIEnv* env, jobject, jobjectArray tickets) {
-    tarnix::g_queryTicketStatus.success.answer([&]() -> std::optional<std::tuple<tarnix::TicketList>> {
-        auto items = tarnix::TarnixObjectReader::readArray<tarnix::Ticket>(env, tickets, tarnix::readTicket);
-        if (!items) return std::nullopt;
-        return std::tuple<tarnix::TicketList>(tarnix::TicketList(*items));
-    });
+    tarnix::answerArray<tarnix::Ticket>(tarnix::g_queryTicketStatus.success, env, tickets, tarnix::readTicket,
+                                        [](std::vector<tarnix::Ticket> items) { return tarnix::TicketList(items); });
 }
 TARNIX_SHOP_FAILURE(QueryTicketStatusListener, g_queryTicketStatus)
 
