@@ -56,11 +56,6 @@ public:
         const jboolean r = info_.env->CallBooleanMethod(service_, info_.methodID, args...);
         return !settle() && r == JNI_TRUE;
     }
-    template <class... A>
-    int32_t callInt(A... args) {
-        const jint r = info_.env->CallIntMethod(service_, info_.methodID, args...);
-        return settle() ? 0 : r;
-    }
     // The returned text; a null result (or a thrown exception) gives "".
     template <class... A>
     std::string callString(A... args) {

@@ -22,6 +22,10 @@ import platform.testing.TestControl;
  * this order: an answer scripted through TestControl under "TovraActivity.<method>", the
  * config file, a default. Every call is recorded in TestControl.
  *
+ * The stand-in parent SDK services read their settings from the same config: "paymentAppId",
+ * "paymentSigningKey", "paymentUuid", "moderationAppId", "moderationSigningKey",
+ * "moderationUuid" and "storeCountry" (test defaults otherwise).
+ *
  * Loading the class loads the core library named by the system property "tovra.core.library",
  * as an app's activity loads its native library, so the core's exported natives resolve.
  */
