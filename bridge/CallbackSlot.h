@@ -67,14 +67,14 @@ private:
 
     template <class Values>
     void post(Values values) {
-            dispatch::main().async([this, values = std::move(values)]() mutable {
-                Callback callback;
-                {
-                    std::lock_guard lock(mutex_);
-                    callback = callback_;
-                }
-                if (callback) std::apply(callback, std::move(values));
-            });
+        dispatch::main().async([this, values = std::move(values)]() mutable {
+            Callback callback;
+            {
+                std::lock_guard lock(mutex_);
+                callback = callback_;
+            }
+            if (callback) std::apply(callback, std::move(values));
+        });
     }
 
     mutable std::mutex mutex_;
