@@ -38,6 +38,10 @@ const std::string* const kStatusKeys[] = {
 };
 constexpr int kFirstTaneId = 5110000;
 
+// The level scaling rounds every step to single precision. The growth and the sum are separate
+// statements so that no compiler fuses them into one multiply-add, whose single rounding would
+// change the truncated results.
+
 // Single-precision float to int, truncated toward zero, held inside the int range.
 int truncated(float value)
 {
@@ -54,7 +58,8 @@ int truncated(float value)
 int scaleBonus(int bonus, int x)
 {
     const float base = static_cast<float>(bonus);
-    return truncated(base + static_cast<float>(x) * (base * 0.1f));
+    const float growth = static_cast<float>(x) * (base * 0.1f);
+    return truncated(base + growth);
 }
 
 // A multiplier other than 100 grows by 2 % of its level-1 value per level above 1.
@@ -64,7 +69,8 @@ int scaleMultiplier(int mul, int x)
         return mul;
     }
     const float base = static_cast<float>(mul);
-    return truncated(base + static_cast<float>(x) * (base * 0.02f));
+    const float growth = static_cast<float>(x) * (base * 0.02f);
+    return truncated(base + growth);
 }
 
 std::string format(const char* pattern, const std::string& label, int value)
