@@ -320,7 +320,7 @@ std::string MasterItemModel::getIconPath(const std::string& key) const
 int MasterItemModel::getEnhancingCoinsCost(int from, int to) const
 {
     std::int64_t squares = 0;
-    for (std::int64_t k = from + 1; k <= to; ++k) {
+    for (std::int64_t k = std::int64_t{from} + 1; k <= to; ++k) {
         squares += k * k;
     }
     return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(squares * m_enhancingCoins)));
@@ -330,7 +330,7 @@ int MasterItemModel::getEnhancingPowerStonesCost(int from, int to) const
 {
     const std::int64_t unit = m_enhancingPowerStones;
     std::int64_t total = 0;
-    for (std::int64_t k = from + 1; k <= to; ++k) {
+    for (std::int64_t k = std::int64_t{from} + 1; k <= to; ++k) {
         total += unit + unit * k * k * k / 5;
     }
     return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(total)));
