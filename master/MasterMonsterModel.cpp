@@ -73,7 +73,7 @@ void MasterMonsterModel::updateForStatus(int percent)
         return std::int64_t{m_hp} + m_offense + m_defense + m_speed + m_luck;
     };
     const std::int64_t before = sum();
-    const float factor = static_cast<float>(percent + 100) / 100.0f;
+    const float factor = static_cast<float>(std::int64_t{percent} + 100) / 100.0f;
     m_offense = scaled(m_offense, factor);
     m_defense = scaled(m_defense, factor);
     m_speed = scaled(m_speed, factor);
