@@ -15,6 +15,7 @@
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
 #include "master/MasterDataVersionModel.h"
+#include "master/MasterTextSource.h"
 #include "platform/base/Log.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/files/Files.h"
@@ -195,6 +196,9 @@ void MasterDataManager::init(long cacheSize)
         registerCreator(TYPE_MASTER_VERSION, std::make_shared<DatabaseDAOCreator>(TYPE_MASTER_VERSION));
         DataStore::init(cacheSize, false);
         dropAllIndexes();
+        if (this == getInstance()) {
+            MasterTextSource::install();  // the text helpers now read the installed tables
+        }
     });
 }
 
