@@ -1,8 +1,10 @@
 #include "store/DatabaseDAO.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
+#include "store/BatchGate.h"
 #include "store/LocalStorage.h"
 #include "store/SharedJson.h"
 
@@ -79,6 +81,18 @@ std::string DatabaseDAO::encodeValue(json_t* record) const { return getEncrypted
 
 std::shared_ptr<json_t> DatabaseDAO::decodeValue(const std::string& bytes) const { return getDecryptedString(bytes); }
 
+std::unique_lock<std::mutex> DatabaseDAO::lockConnection() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto mayRun = [this] { return batchDepth_ == 0 || batchOwner_ == std::this_thread::get_id(); };
+    while (!mayRun()) {
+        lock.unlock();
+        BatchGate::notifyWaiting();
+        lock.lock();
+        if (!mayRun()) batchEnded_.wait(lock);
+    }
+    return lock;
+}
+
 void DatabaseDAO::noteFailure(int code) {
     if ((code & 0xFF) == SQLITE_CONSTRAINT) return;
     // Dropping the connection now would roll the open batch back behind its owner's back.
@@ -121,6 +135,7 @@ void DatabaseDAO::rollback() {
 
 bool DatabaseDAO::runStatement(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind) {
     auto lock = lockConnection();
+    if (batchFailed_) return false;  // the batch is lost already; nothing more joins it
     sqlite3_stmt* stmt = connection_.statement(sql);
     if (!stmt) return false;
     StatementScope scope(stmt);
@@ -130,6 +145,7 @@ bool DatabaseDAO::runStatement(const std::string& sql, const std::function<void(
 
 bool DatabaseDAO::runInTransaction(const std::string& sql, const std::function<int(sqlite3_stmt*)>& steps) {
     auto lock = lockConnection();
+    if (batchFailed_) return false;
     if (!begin()) {
         connection_.markBroken();
         return false;
@@ -163,6 +179,7 @@ bool DatabaseDAO::beginBatch() {
         return false;
     }
     batchDepth_ = 1;
+    batchOwner_ = std::this_thread::get_id();
     batchFailed_ = false;
     return true;
 }
@@ -171,14 +188,16 @@ bool DatabaseDAO::endBatch() {
     auto lock = lockConnection();
     if (batchDepth_ == 0) return false;
     if (--batchDepth_ > 0) return true;
-    const bool committed = connection_.exec("COMMIT;");
+    // A batch whose statement failed at the file level is not committed in part: all or none.
+    const bool committed = !batchFailed_ && connection_.exec("COMMIT;");
     if (!committed) {
         if (sqlite3* db = connection_.raw(); db && !sqlite3_get_autocommit(db)) {
             sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         }
+        connection_.markBroken();
     }
-    if (!committed || batchFailed_) connection_.markBroken();
     batchFailed_ = false;
+    batchEnded_.notify_all();
     return committed;
 }
 
@@ -330,6 +349,51 @@ std::shared_ptr<json_t> DatabaseDAO::readRecords(bool ranged, int offset, int co
 }
 
 std::shared_ptr<json_t> DatabaseDAO::findAll() { return readRecords(false, 0, 0); }
+
+std::unordered_map<std::string, std::shared_ptr<json_t>> DatabaseDAO::findByIdentifiers(
+    const std::vector<std::string>& identifiers) {
+    std::unordered_map<std::string, std::shared_ptr<json_t>> records;
+    if (identifiers.empty()) return records;
+    // The identifiers travel as one bound JSON array; SQLite's json_each lists them.
+    json_t* list = json_array();
+    for (const auto& identifier : identifiers) json_array_append_new(list, json_stringn(identifier.data(), identifier.size()));
+    char* listText = json_dumps(list, JSON_COMPACT);
+    json_decref(list);
+    if (!listText) return records;
+    const std::string bound(listText);
+    std::free(listText);
+    // The last row of each identifier, as findByIdentifier reads it (null bytes: not a BLOB).
+    std::unordered_map<std::string, std::optional<std::string>> last;
+    {
+        auto lock = lockConnection();
+        sqlite3_stmt* stmt = connection_.statement("SELECT " + keyColumn() + ", " + KEY_JSON_VALUE + " FROM " +
+                                                   tableName_ + " WHERE " + keyColumn() +
+                                                   " IN (SELECT value FROM json_each(?)) ORDER BY " +
+                                                   rowOrderColumn() + ";");
+        if (!stmt) return records;
+        StatementScope scope(stmt);
+        bindText(stmt, 1, bound);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            auto& value = last[columnText(stmt, 0)];
+            if (sqlite3_column_type(stmt, 1) == SQLITE_BLOB) {
+                value = columnBytes(stmt, 1);
+            } else {
+                value.reset();
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            noteFailure(rc);
+            return records;
+        }
+    }
+    // Decode outside the connection lock.
+    for (const auto& [identifier, bytes] : last) {
+        if (!bytes) continue;
+        if (auto record = decodeValue(*bytes)) records.emplace(identifier, std::move(record));
+    }
+    return records;
+}
 
 std::shared_ptr<json_t> DatabaseDAO::findByRange(int /*offset*/, int /*count*/) {
     throw std::logic_error("not implemented exception");

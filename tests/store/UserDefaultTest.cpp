@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/engine/Application.h"
 #include "platform/files/Base64.h"
 #include "platform/files/Settings.h"
 #include "store/LocalStorage.h"
@@ -43,84 +44,168 @@ TEST_F(UserDefault, StoredKeysAreDeterministicReversibleAndEnciphered) {
 
 TEST_F(UserDefault, KeyTableHoldsDistinctStoredNamesKeptAsWritten) {
     using K = UserDefaultKeys;
-    const std::string* all[] = {
-        &K::LAST_APPLICATION_VERSION, &K::IS_FIRST_RUN_TOVRA, &K::IS_NEED_FIRST_SET_FACE,
-        &K::IS_SET_USER_NAME, &K::KEY_SESSITON_TIMESTAMP, &K::KEY_CURRENT_SOCIAL_ID,
-        &K::IS_FIRST_SHOW_INVITATION_AVATAR, &K::IS_FIRST_SHOW_INVITATION_WINDOW, &K::TUTORIAL_BALLOON_TAP_PREFIX,
-        &K::IS_SHOW_TUTORIAL_ADD_TOWER, &K::IS_SHOW_CENTRAL_TOWER_ICON, &K::IS_SHOW_UNDERGROUND_TOWER_ICON,
-        &K::IS_SHOW_EVENT_TOWER_ICON, &K::IS_SHOW_RAID_TOWER_ICON, &K::IS_SHOW_BACK_TO_HOME_GUIDE,
-        &K::IS_REVIEW_REQUESTED, &K::IS_SHOW_DUEL_TOWER_ICON, &K::KEY_UPDATED_ASSETS,
-        &K::KEY_REQUIRE_ASSETS_FULLSCAN, &K::KEY_BUNDLED_ASSETS_DIGEST, &K::KEY_BUNDLED_ASSETS_VERSION,
-        &K::KEY_LOCAL_ASSETS_DIGEST, &K::KEY_LOCAL_ASSETS_VERSION, &K::KEY_VERSION,
-        &K::KEY_FPS, &K::KEY_BGM, &K::KEY_SE,
-        &K::KEY_LOCALE, &K::KEY_PLATFORM, &K::KEY_VISITOR_SUMMARY_READ_FLAG,
-        &K::KEY_MY_TOWER_VISIT_LIMIT_TIME, &K::KEY_BATTLE_TOWER_L_GUARDIAN_ID, &K::KEY_BATTLE_TOWER_R_GUARDIAN_ID,
-        &K::KEY_LAST_UID, &K::KEY_LAST_VIEW_PRIOR_NOTICE, &K::KEY_LAST_VIEW_EVENT_SCHEDULE,
-        &K::KEY_LAST_VIEW_POWER_STONE, &K::KEY_LAST_VIEW_INVITATION, &K::KEY_LAST_VIEW_SHOP,
-        &K::KEY_CLIENT_VERSION, &K::KEY_DUNGEON_ENTER_TIMESTAMP, &K::KEY_IN_EXPENDITION,
-        &K::KEY_TOWER_TYPE, &K::KEY_TOWER_OWNER_NAME, &K::KEY_TOWER_ID,
-        &K::KEY_TOWER_LEVEL, &K::KEY_ENTER_TOWER_DATE, &K::KEY_TURN,
-        &K::KEY_DEFEAT_COUNT, &K::KEY_CONSECUTIVE_DEFEAT_COUNT, &K::KEY_COINS,
-        &K::KEY_FLOOR_NUM, &K::KEY_REACHED_FLOOR, &K::KEY_FLOOR_NEXT_SYNC_NUM,
-        &K::KEY_FLOOR_MAX_NUM, &K::KEY_USER_ITEM_INDEX, &K::KEY_PLAYER,
-        &K::KEY_OTHER_TOWER_ONWER, &K::KEY_CURRENT_ITEMS, &K::KEY_ENCOUNT_ENEMIES,
-        &K::KEY_DEFEAT_ENEMIES, &K::KEY_WEEKDAY, &K::KEY_NEXT_CONTINUE_EVENT,
-        &K::KEY_CURRENT_FLOOR, &K::KEY_POSITION_X, &K::KEY_POSITION_Y,
-        &K::KEY_SIGNATURE, &K::KEY_ENTER_LEVEL, &K::KEY_ENTER_LEVEL_ALREADY_SET,
-        &K::KEY_START_LEVEL, &K::KEY_START_TURN, &K::KEY_START_COINS,
-        &K::KEY_START_EQUIPMENTS, &K::KEY_START_ITEMS, &K::KEY_START_FLOORS,
-        &K::KEY_START_BALCONY, &K::KEY_START_ROOF, &K::KEY_ALLIES,
-        &K::KEY_IN_BALCONY, &K::KEY_IN_ROOF, &K::KEY_OTHERS_DECORATIONS,
-        &K::KEY_PARTY_BATTLE_LOG, &K::KEY_PARTY_BATTLE_COUNT, &K::KEY_PARTY_BATTLE_WIN_COUNT,
-        &K::KEY_GUARDIANS_REGULAR, &K::KEY_ACHIVEMENT_AGGREGATOR, &K::KEY_GATHER_ITEM_COUNT,
-        &K::KEY_FORCE_GAMEOVER, &K::KEY_IN_CONTINUE_REQUEST, &K::KEY_CONTINUE_REQUEST_DATA,
-        &K::KEY_IS_SOCIAL_SHARED, &K::KEY_TUTORIAL_BOARD_REACHED, &K::KEY_TUTORIAL_TREASURE_OPEN,
-        &K::KEY_TUTORIAL_FORCE_EQUIP, &K::KEY_ENTER_TOWER_REQUESTING, &K::KEY_ENTER_TOWER_PARAMS,
-        &K::KEY_FORCE_END_ASYNC, &K::KEY_DUNGEON_RESULT_TYPE, &K::KEY_RANKING_DAMAGE_SUM,
-        &K::KEY_RANKING_BOSS_ID, &K::KEY_RANKING_ATTACK_SCORE, &K::KEY_RANKING_ATTACK_SCORE_BASE_HP,
-        &K::KEY_RANKING_GUARD_SCORE, &K::KEY_RANKING_GUARD_PERCENTAGE_1, &K::KEY_RANKING_GUARD_PERCENTAGE_2,
-        &K::KEY_RANKING_GUARD_PERCENTAGE_3, &K::KEY_RANKING_TURN_SCORE, &K::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT,
-        &K::KEY_RANKING_GUARDIAN_IDS, &K::KEY_DUNGEON_TURN_ZERO_COUNT, &K::KEY_DUNGEON_PLAY_TIME,
-        &K::KEY_IS_ROOF_BOSS_WIN, &K::KEY_BATTLE_IN_EXPENDITION, &K::KEY_BATTLE_MY_HP,
-        &K::KEY_BATTLE_GUARDIAN_HP_1, &K::KEY_BATTLE_GUARDIAN_HP_2, &K::KEY_BATTLE_BOSS_HP,
-        &K::KEY_BATTLE_FOLLOWER_HP_1, &K::KEY_BATTLE_FOLLOWER_HP_2, &K::KEY_BATTLE_CURE_COUNT,
-        &K::KEY_BATTLE_ALLY_CONDITION, &K::KEY_BATTLE_ENEMY_CONDITION, &K::KEY_SEQ_CURRENT_BATTLE_COUNT,
-        &K::KEY_SEQ_BATTLE_MY_HP, &K::KEY_SEQ_DECK_GUARDIAN_HPS, &K::KEY_IS_SEE_ENDING,
-        &K::KEY_ENDING_BOSS_ID, &K::KEY_IS_IN_ENDING_SCENE, &K::KEY_GUARDIAN_REGULAR_IDS,
-        &K::KEY_NOTICEBOARD_IS_POWER_STONE_FIEST_SHOW, &K::KEY_NOTICEBOARD_UNREAD_PREFIX, &K::KEY_PREVIOUS_MAIN_SCENARIO_NUM,
-        &K::KEY_PREVIOUS_CENTRAL_SCENARIO_NUM, &K::KEY_PREVIOUS_BATTLE_SCENARIO_NUM, &K::KEY_PREVIOUS_UNDERGROUND_SCENARIO_NUM,
-        &K::KEY_ENTRY_CENTRAL_TOWER, &K::KEY_INVITATION_FEATURE, &K::KEY_EXPLORE_ID,
-        &K::KEY_TRACKING_QUEST, &K::KEY_DID_BUY_ALREADY, &K::KEY_ITEM_SORT_KEY,
-        &K::KEY_ITEM_SORT_ASC, &K::KEY_GUARDIAN_SORT_KEY, &K::KEY_GUARDIAN_SORT_ASC,
-        &K::KEY_ITEM_BOOK_SORT_KEY, &K::KEY_ITEM_BOOK_SORT_ASC, &K::KEY_MONSTER_BOOK_SORT_KEY,
-        &K::KEY_MONSTER_BOOK_SORT_ASC, &K::KEY_RECIPE_LIST_SORT_KEY, &K::KEY_RECIPE_LIST_SORT_ASC,
-        &K::KEY_MATERIAL_SORT_KEY, &K::KEY_MATERIAL_SORT_ASC,
-    };
-    // No two settings may share a stored key (nor an empty one).
-    std::set<std::string> names;
-    for (const std::string* name : all) {
-        EXPECT_FALSE(name->empty());
-        EXPECT_TRUE(names.insert(*name).second) << *name;
-    }
-    EXPECT_EQ(names.size(), 152u);
-    // Names an old build stored under; the odd spellings must stay as they are.
-    const std::pair<const std::string*, const char*> kept[] = {
-        {&K::KEY_LOCAL_ASSETS_VERSION, "kye_local_assts_version"},
-        {&K::KEY_SESSITON_TIMESTAMP, "key_session_time_stamp"},
-        {&K::KEY_IN_EXPENDITION, "key_is_expendition"},
-        {&K::KEY_OTHER_TOWER_ONWER, "key_other_tower_owner"},
-        {&K::KEY_FLOOR_MAX_NUM, "key_max_num"},
-        {&K::KEY_NEXT_CONTINUE_EVENT, "key_next_cevent"},
-        {&K::KEY_ACHIVEMENT_AGGREGATOR, "key_achievement_aggregator"},
-        {&K::KEY_RANKING_DAMAGE_SUM, "key_battle_damage_sum"},
-        {&K::KEY_GUARDIAN_REGULAR_IDS, "regular_ids"},
-        {&K::KEY_DID_BUY_ALREADY, "GEMLIST_KEY_DIDBUY_ALREADY"},
+    // Every constant with the stored name it must keep: the names that installed games have on
+    // disk, odd spellings included.
+    const std::pair<const std::string*, const char*> table[] = {
+        {&K::LAST_APPLICATION_VERSION, "key_last_application_version"},
         {&K::IS_FIRST_RUN_TOVRA, "firstRun"},
+        {&K::IS_NEED_FIRST_SET_FACE, "firstSetFace"},
+        {&K::IS_SET_USER_NAME, "setUserName"},
+        {&K::KEY_SESSITON_TIMESTAMP, "key_session_time_stamp"},
+        {&K::KEY_CURRENT_SOCIAL_ID, "key_current_social_id"},
+        {&K::IS_FIRST_SHOW_INVITATION_AVATAR, "key_first_show_avatar_invitation"},
+        {&K::IS_FIRST_SHOW_INVITATION_WINDOW, "key_first_show_invitation_window"},
+        {&K::TUTORIAL_BALLOON_TAP_PREFIX, "key_is_show_balloon_tap"},
+        {&K::IS_SHOW_TUTORIAL_ADD_TOWER, "key_is_show_add_tower"},
+        {&K::IS_SHOW_CENTRAL_TOWER_ICON, "key_central_tower_new"},
+        {&K::IS_SHOW_UNDERGROUND_TOWER_ICON, "key_underground_tower_new"},
+        {&K::IS_SHOW_EVENT_TOWER_ICON, "key_event_tower_new"},
+        {&K::IS_SHOW_RAID_TOWER_ICON, "key_raid_tower_new"},
+        {&K::IS_SHOW_BACK_TO_HOME_GUIDE, "key_back_to_home_guide"},
+        {&K::IS_REVIEW_REQUESTED, "key_is_review_requested"},
+        {&K::IS_SHOW_DUEL_TOWER_ICON, "key_duel_tower_new"},
+        {&K::KEY_UPDATED_ASSETS, "key_updated_assets"},
+        {&K::KEY_REQUIRE_ASSETS_FULLSCAN, "key_require_assets_fullscan"},
+        {&K::KEY_BUNDLED_ASSETS_DIGEST, "key_bundled_assets_digest"},
+        {&K::KEY_BUNDLED_ASSETS_VERSION, "key_bundled_assets_version"},
+        {&K::KEY_LOCAL_ASSETS_DIGEST, "key_local_assets_digest"},
+        {&K::KEY_LOCAL_ASSETS_VERSION, "kye_local_assts_version"},
         {&K::KEY_VERSION, "USER_SETTING_VERSION"},
+        {&K::KEY_FPS, "USER_SETTING_FPS"},
+        {&K::KEY_BGM, "USER_SETTING_BGM"},
+        {&K::KEY_SE, "USER_SETTING_SE"},
+        {&K::KEY_LOCALE, "USER_SETTING_LOCALE"},
         {&K::KEY_PLATFORM, "USER_SETTING_PLATFORM"},
+        {&K::KEY_VISITOR_SUMMARY_READ_FLAG, "key_visitor_summary_read_flag"},
+        {&K::KEY_MY_TOWER_VISIT_LIMIT_TIME, "key_my_tower_visit_limit_time"},
+        {&K::KEY_BATTLE_TOWER_L_GUARDIAN_ID, "key_battle_tower_l_guardian"},
+        {&K::KEY_BATTLE_TOWER_R_GUARDIAN_ID, "key_battle_tower_r_guardian"},
+        {&K::KEY_LAST_UID, "key_last_uid"},
+        {&K::KEY_LAST_VIEW_PRIOR_NOTICE, "key_last_view_prior_notice"},
+        {&K::KEY_LAST_VIEW_EVENT_SCHEDULE, "key_last_view_event_schedule"},
+        {&K::KEY_LAST_VIEW_POWER_STONE, "key_last_view_power_stone"},
+        {&K::KEY_LAST_VIEW_INVITATION, "key_last_view_invitation"},
+        {&K::KEY_LAST_VIEW_SHOP, "key_last_view_shop"},
+        {&K::KEY_CLIENT_VERSION, "key_client_version"},
+        {&K::KEY_DUNGEON_ENTER_TIMESTAMP, "key_dungeon_enter_timestamp"},
+        {&K::KEY_IN_EXPENDITION, "key_is_expendition"},
+        {&K::KEY_TOWER_TYPE, "key_tower_type"},
+        {&K::KEY_TOWER_OWNER_NAME, "key_tower_owner_name"},
+        {&K::KEY_TOWER_ID, "key_tower_id"},
+        {&K::KEY_TOWER_LEVEL, "key_tower_level"},
+        {&K::KEY_ENTER_TOWER_DATE, "key_enter_tower_date"},
+        {&K::KEY_TURN, "key_turn"},
+        {&K::KEY_DEFEAT_COUNT, "key_defeat_count"},
+        {&K::KEY_CONSECUTIVE_DEFEAT_COUNT, "key_consecutive_defeat_count"},
+        {&K::KEY_COINS, "key_coins"},
+        {&K::KEY_FLOOR_NUM, "key_floor_num"},
+        {&K::KEY_REACHED_FLOOR, "key_reached_floor"},
+        {&K::KEY_FLOOR_NEXT_SYNC_NUM, "key_floor_next_sync_num"},
+        {&K::KEY_FLOOR_MAX_NUM, "key_max_num"},
+        {&K::KEY_USER_ITEM_INDEX, "key_user_item_index"},
+        {&K::KEY_PLAYER, "key_player"},
+        {&K::KEY_OTHER_TOWER_ONWER, "key_other_tower_owner"},
+        {&K::KEY_CURRENT_ITEMS, "key_current_items"},
+        {&K::KEY_ENCOUNT_ENEMIES, "key_encount_enemies"},
+        {&K::KEY_DEFEAT_ENEMIES, "key_defeat_enemies"},
+        {&K::KEY_WEEKDAY, "key_weekday"},
+        {&K::KEY_NEXT_CONTINUE_EVENT, "key_next_cevent"},
+        {&K::KEY_CURRENT_FLOOR, "key_current_floor"},
+        {&K::KEY_POSITION_X, "key_position_x"},
+        {&K::KEY_POSITION_Y, "key_position_y"},
+        {&K::KEY_SIGNATURE, "key_signature"},
+        {&K::KEY_ENTER_LEVEL, "key_enter_level"},
+        {&K::KEY_ENTER_LEVEL_ALREADY_SET, "key_enter_level_already_set"},
+        {&K::KEY_START_LEVEL, "key_start_level"},
+        {&K::KEY_START_TURN, "key_start_turn"},
+        {&K::KEY_START_COINS, "key_start_coins"},
+        {&K::KEY_START_EQUIPMENTS, "key_start_equipments"},
+        {&K::KEY_START_ITEMS, "key_start_items"},
+        {&K::KEY_START_FLOORS, "key_start_floors"},
+        {&K::KEY_START_BALCONY, "key_start_balcony"},
+        {&K::KEY_START_ROOF, "key_start_roof"},
+        {&K::KEY_ALLIES, "key_allies"},
+        {&K::KEY_IN_BALCONY, "key_in_balcony"},
+        {&K::KEY_IN_ROOF, "key_in_roof"},
+        {&K::KEY_OTHERS_DECORATIONS, "key_others_decorations"},
+        {&K::KEY_PARTY_BATTLE_LOG, "key_party_battle_log"},
+        {&K::KEY_PARTY_BATTLE_COUNT, "key_party_battle_count"},
+        {&K::KEY_PARTY_BATTLE_WIN_COUNT, "key_party_battle_win_count"},
+        {&K::KEY_GUARDIANS_REGULAR, "key_guardians_regular"},
+        {&K::KEY_ACHIVEMENT_AGGREGATOR, "key_achievement_aggregator"},
+        {&K::KEY_GATHER_ITEM_COUNT, "key_gather_item_count"},
+        {&K::KEY_FORCE_GAMEOVER, "key_force_gameover"},
+        {&K::KEY_IN_CONTINUE_REQUEST, "key_in_continue_request"},
+        {&K::KEY_CONTINUE_REQUEST_DATA, "key_continue_request_data"},
+        {&K::KEY_IS_SOCIAL_SHARED, "key_is_social_shared"},
+        {&K::KEY_TUTORIAL_BOARD_REACHED, "key_tutorial_board_reached"},
+        {&K::KEY_TUTORIAL_TREASURE_OPEN, "key_tutorial_treasure_open"},
+        {&K::KEY_TUTORIAL_FORCE_EQUIP, "key_tutorial_force_equip"},
+        {&K::KEY_ENTER_TOWER_REQUESTING, "key_enter_tower_requesting"},
+        {&K::KEY_ENTER_TOWER_PARAMS, "key_enter_tower_params"},
+        {&K::KEY_FORCE_END_ASYNC, "key_force_end_async"},
+        {&K::KEY_DUNGEON_RESULT_TYPE, "key_dungeon_result_type"},
+        {&K::KEY_RANKING_DAMAGE_SUM, "key_battle_damage_sum"},
+        {&K::KEY_RANKING_BOSS_ID, "key_battle_boss_id"},
+        {&K::KEY_RANKING_ATTACK_SCORE, "key_battle_attack_score"},
+        {&K::KEY_RANKING_ATTACK_SCORE_BASE_HP, "key_battle_attack_score_base_hp"},
+        {&K::KEY_RANKING_GUARD_SCORE, "key_battle_guard_score"},
+        {&K::KEY_RANKING_GUARD_PERCENTAGE_1, "key_battle_guard_percentage_1"},
+        {&K::KEY_RANKING_GUARD_PERCENTAGE_2, "key_battle_guard_percentage_2"},
+        {&K::KEY_RANKING_GUARD_PERCENTAGE_3, "key_battle_guard_percentage_3"},
+        {&K::KEY_RANKING_TURN_SCORE, "key_battle_turn_score"},
+        {&K::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT, "key_boss_battle_command_count"},
+        {&K::KEY_RANKING_GUARDIAN_IDS, "key_battle_guardian_ids"},
+        {&K::KEY_DUNGEON_TURN_ZERO_COUNT, "key_dungeon_turn_zero_count"},
+        {&K::KEY_DUNGEON_PLAY_TIME, "key_dungeon_play_time"},
+        {&K::KEY_IS_ROOF_BOSS_WIN, "key_is_roof_boss_win"},
+        {&K::KEY_BATTLE_IN_EXPENDITION, "key_battle_in_expendition"},
+        {&K::KEY_BATTLE_MY_HP, "key_battle_my_hp"},
+        {&K::KEY_BATTLE_GUARDIAN_HP_1, "key_battle_guardian_hp_1"},
+        {&K::KEY_BATTLE_GUARDIAN_HP_2, "key_battle_guardian_hp_2"},
+        {&K::KEY_BATTLE_BOSS_HP, "key_battle_boss_hp"},
+        {&K::KEY_BATTLE_FOLLOWER_HP_1, "key_battle_follower_hp_1"},
+        {&K::KEY_BATTLE_FOLLOWER_HP_2, "key_battle_follower_hp_2"},
+        {&K::KEY_BATTLE_CURE_COUNT, "key_battle_cure_count"},
+        {&K::KEY_BATTLE_ALLY_CONDITION, "key_battle_ally_condition"},
+        {&K::KEY_BATTLE_ENEMY_CONDITION, "key_battle_enemy_condition"},
+        {&K::KEY_SEQ_CURRENT_BATTLE_COUNT, "key_seq_current_battle_count"},
+        {&K::KEY_SEQ_BATTLE_MY_HP, "key_seq_battle_my_hp"},
+        {&K::KEY_SEQ_DECK_GUARDIAN_HPS, "key_seq_deck_guardian_hps"},
+        {&K::KEY_IS_SEE_ENDING, "key_is_see_ending"},
+        {&K::KEY_ENDING_BOSS_ID, "key_ending_boss_id"},
+        {&K::KEY_IS_IN_ENDING_SCENE, "key_is_in_ending_scene"},
+        {&K::KEY_GUARDIAN_REGULAR_IDS, "regular_ids"},
+        {&K::KEY_NOTICEBOARD_IS_POWER_STONE_FIEST_SHOW, "key_nb_power_stone_first"},
+        {&K::KEY_NOTICEBOARD_UNREAD_PREFIX, "noticeboard_"},
+        {&K::KEY_PREVIOUS_MAIN_SCENARIO_NUM, "previous_main_scenario"},
+        {&K::KEY_PREVIOUS_CENTRAL_SCENARIO_NUM, "previous_central_scenario"},
+        {&K::KEY_PREVIOUS_BATTLE_SCENARIO_NUM, "previous_battle_scenario"},
+        {&K::KEY_PREVIOUS_UNDERGROUND_SCENARIO_NUM, "previous_underground_scenario"},
+        {&K::KEY_ENTRY_CENTRAL_TOWER, "first_entry_central_tower"},
+        {&K::KEY_INVITATION_FEATURE, "invitation_feature"},
+        {&K::KEY_EXPLORE_ID, "key_tr_explore_id"},
+        {&K::KEY_TRACKING_QUEST, "key_tr_quest"},
+        {&K::KEY_DID_BUY_ALREADY, "GEMLIST_KEY_DIDBUY_ALREADY"},
+        {&K::KEY_ITEM_SORT_KEY, "key_item_sort_key"},
+        {&K::KEY_ITEM_SORT_ASC, "key_item_sort_asc"},
+        {&K::KEY_GUARDIAN_SORT_KEY, "key_guardian_sort_key"},
+        {&K::KEY_GUARDIAN_SORT_ASC, "key_guardian_sort_asc"},
+        {&K::KEY_ITEM_BOOK_SORT_KEY, "key_item_book_sort_key"},
+        {&K::KEY_ITEM_BOOK_SORT_ASC, "key_item_book_sort_asc"},
+        {&K::KEY_MONSTER_BOOK_SORT_KEY, "key_monster_book_sort_key"},
+        {&K::KEY_MONSTER_BOOK_SORT_ASC, "key_monster_book_sort_asc"},
+        {&K::KEY_RECIPE_LIST_SORT_KEY, "key_recipe_list_sort_key"},
+        {&K::KEY_RECIPE_LIST_SORT_ASC, "key_recipe_list_sort_asc"},
+        {&K::KEY_MATERIAL_SORT_KEY, "key_material_list_sort_key"},
         {&K::KEY_MATERIAL_SORT_ASC, "key_material_list_sort_asc"},
     };
-    for (const auto& [name, text] : kept) EXPECT_EQ(*name, text);
+    EXPECT_EQ(std::size(table), 152u);
+    std::set<std::string> names;
+    for (const auto& [name, text] : table) {
+        EXPECT_EQ(*name, text);
+        EXPECT_TRUE(names.insert(*name).second) << "two settings share the stored name " << *name;
+    }
     // The two prefixes take their suffix as the users form it.
     char balloon[64];
     std::snprintf(balloon, sizeof balloon, "%s_%d", K::TUTORIAL_BALLOON_TAP_PREFIX.c_str(), 3);
@@ -187,6 +272,22 @@ TEST_F(UserDefault, WithoutACipherNothingIsStored) {
     store->setStringForKey("a", "plain");
     EXPECT_TRUE(engine::Settings::instance().keys().empty());
     EXPECT_EQ(store->getStringForKey("a", "d"), "d");
+}
+
+TEST_F(UserDefault, PlayerOptionsFirstRunTakesThePlatformFromTheEngine) {
+    struct App : engine::Application {
+        explicit App(engine::Platform p) : platform(p) {}
+        engine::Platform targetPlatform() const override { return platform; }
+        engine::Platform platform;
+    };
+    auto* options = tovra::UserSettingManager::getInstance();
+    for (const auto& [platform, expected] : {std::pair{engine::Platform::IOS, 0}, {engine::Platform::Android, 1}}) {
+        UserDefaultManager::getInstance()->reset();
+        App app(platform);
+        options->load();
+        EXPECT_EQ(options->getPlatform(), expected);
+        EXPECT_EQ(UserDefaultManager::getInstance()->getIntegerForKey(UserDefaultKeys::KEY_PLATFORM, -1), expected);
+    }
 }
 
 TEST_F(UserDefault, PlayerOptionsFirstRunWritesVersionOneAndReloads) {
