@@ -62,7 +62,8 @@ public:
     ~MasterDataManager() override;
 
     // Registers the 85 tables and "master_version" and opens the store keeping earlier rows;
-    // later calls do nothing.
+    // later calls do nothing. The process-wide instance also becomes the source of the text
+    // helpers' game texts and item and monster names.
     using DataStore::init;
     void init(long cacheSize);
 

@@ -1,14 +1,12 @@
 // The catalogue records on the sample master data: what the host and later screens see.
 #include <gtest/gtest.h>
 
-#include "Classes/Util/MasterTextLookup.h"
 #include "master/MasterItemModel.h"
 #include "master/MasterLocalMailModel.h"
 #include "master/MasterLoginBonusItemModel.h"
 #include "master/MasterMonsterModel.h"
 #include "master/MasterPriceModel.h"
 #include "master/MasterRecipeModel.h"
-#include "master/MasterTextSource.h"
 #include "master/MasterTicketModel.h"
 #include "master/MasterTipsTextModel.h"
 #include "master/MasterTowerConfigModel.h"
@@ -35,9 +33,7 @@ protected:
             ASSERT_TRUE(master->installJsonData(MasterDataManager::getMasterTypeName(type),
                                                 SampleMasterData::table(type, 0)));
         }
-        MasterTextSource::install();
     }
-    void TearDown() override { MasterTextLookup::resetSource(); }
 
     utiltest::ScopedTimeZone m_zone{"UTC"};
     mastertest::ScopedLocale m_english{1};
