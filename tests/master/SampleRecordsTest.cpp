@@ -50,6 +50,9 @@ TEST_F(SampleRecordsTest, ItemsScaleAndClassify)
     EXPECT_EQ(sword->getSellingCoins(), 400);
     EXPECT_EQ(sword->getDescription(), "A well-balanced blade.\nCuts through armour.");
     EXPECT_EQ(MasterItemModel::create(3000001)->getAppealMap().at("coin_mul"), "Coins: x120%");
+    EXPECT_EQ(MasterItemModel::create(5)->getName(), "Potion");
+    EXPECT_EQ(MasterItemModel::create(1)->getName(), "Wooden Sword");
+    EXPECT_TRUE(MasterItemModel::create(6)->getAppealMap().empty()) << "a headdress without bonuses";
     EXPECT_TRUE(MasterItemModel::isHeaddress(4000001));
     EXPECT_TRUE(MasterItemModel::isTicket(5030001));
     EXPECT_TRUE(MasterItemModel::isMateria(5100001));
