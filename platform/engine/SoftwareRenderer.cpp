@@ -150,7 +150,8 @@ void SoftwareRenderer::blendPixel(size_t index, const Colour& s, const BlendFunc
     p[0] = toByte(s.r * fs.r + d.r * fd.r);
     p[1] = toByte(s.g * fs.g + d.g * fd.g);
     p[2] = toByte(s.b * fs.b + d.b * fd.b);
-    p[3] = toByte(s.a * fs.a + d.a * fd.a);
+    // Coverage accumulates as "over", whatever the colour factors, so the picture stays opaque.
+    p[3] = toByte(s.a + d.a * (1.f - s.a));
 }
 
 void SoftwareRenderer::fillQuad(const AffineTransform& world, const Rect& area, const Renderer& renderer,

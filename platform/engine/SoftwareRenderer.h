@@ -6,7 +6,7 @@
 //   sliced sprites: nine quads (corners unstretched); progress bars: the shown part;
 //   labels: the text model's glyph boxes, or FreeType glyphs with TextMetrics::useFontFiles;
 // with the displayed colour multiplied in, the displayed opacity, the blend function on
-// straight alpha, the renderer's scissor rect, and clip nodes through an 8-bit stencil per
+// straight alpha (the picture's own alpha accumulates as "over"), the renderer's scissor rect, and clip nodes through an 8-bit stencil per
 // level (alpha threshold and inversion; nested clips all apply). The 3D rotations draw by the
 // orthographic projection of the node transform. Shaders are ignored. Main thread only.
 #pragma once

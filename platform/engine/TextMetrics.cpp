@@ -113,7 +113,7 @@ public:
                     flush(m_glyphs.size(), m_glyphs.size());
                     return;
                 }
-                breakLine();
+                breakLine(c);
             }
         }
         m_glyphs.push_back({c, m_x, a});
@@ -123,8 +123,10 @@ public:
     void finish() { flush(m_glyphs.size(), m_glyphs.size()); }
 
 private:
-    void breakLine() {
-        if (!m_anywhere) {
+    void breakLine(char32_t incoming) {
+        // Next to a wide character the line can end right before the incoming one.
+        const bool wideEdge = TextMetrics::isWide(incoming) || TextMetrics::isWide(m_glyphs.back().codePoint);
+        if (!m_anywhere && !wideEdge) {
             // The last opportunity: after a space (which is dropped) or before a wide character.
             for (size_t i = m_glyphs.size(); i-- > 0;) {
                 if (m_glyphs[i].codePoint == U' ') {

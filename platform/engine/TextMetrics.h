@@ -10,7 +10,7 @@
 // Layout (layoutText): "\n" breaks the line. With a wrap width w, a line breaks at the last
 // space when the next character would overflow (a space that overflows ends the line and is
 // dropped); with no space, or with wrap-anywhere, it breaks before the overflowing character;
-// a wide character can always start a new line. A character wider than w alone on its line
+// a wide character is always breakable (a line may end before or after one). A character wider than w alone on its line
 // stays there. Line width = the sum of its advances.
 //
 // useFontFiles(true) lets captures draw labels with real glyphs (FreeType); sizes still come
