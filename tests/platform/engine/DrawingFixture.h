@@ -4,16 +4,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/files/Files.h"
 #include "tests/platform/engine/EngineFixture.h"
+#include "tests/platform/engine/TempPackage.h"
 
 namespace engine_test {
 
@@ -21,26 +21,14 @@ class DrawingTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tovra-draw-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-        std::filesystem::create_directories(root / "package");
-        std::filesystem::create_directories(root / "writable");
-        auto& files = engine::Files::instance();
-        previousPackage = files.packageRoot();
-        previousWritable = files.writablePath();
-        files.setPackageRoot((root / "package").string());
-        files.setWritablePath((root / "writable").string());
+        package = std::make_unique<TempPackage>();
+        root = package->root;
         useView(64.f, 64.f);
     }
     void TearDown() override {
         engine::testing::setCaptureScale(1.f);
         EngineTest::TearDown();
-        auto& files = engine::Files::instance();
-        files.setPackageRoot(previousPackage);
-        files.setWritablePath(previousWritable);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        package.reset();
     }
 
     void useView(float w, float h) {
@@ -49,29 +37,13 @@ protected:
         director()->setView(view);
     }
 
-    // Writes a real PNG under the package root; `colour(x, y)` gives each pixel (y from the
-    // top). Returns the relative name.
-    std::string writePng(const std::string& name, int w, int h,
-                         const std::function<engine::Rgba(int, int)>& colour) {
-        engine::Image image(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image.setPixel(x, y, colour(x, y));
-        const auto full = root / "package" / name;
-        std::filesystem::create_directories(full.parent_path());
-        EXPECT_TRUE(image.writePng(full.string()));
-        return name;
+    std::string writePng(const std::string& name, int w, int h, const std::function<engine::Rgba(int, int)>& colour) {
+        return package->writePng(name, w, h, colour);
     }
     std::string writePng(const std::string& name, int w, int h, const engine::Rgba& fill) {
-        return writePng(name, w, h, [fill](int, int) { return fill; });
+        return package->writePng(name, w, h, fill);
     }
-    std::string writeFile(const std::string& name, const std::string& bytes) {
-        const auto full = root / "package" / name;
-        std::filesystem::create_directories(full.parent_path());
-        FILE* f = std::fopen(full.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        return name;
-    }
+    std::string writeFile(const std::string& name, const std::string& bytes) { return package->writeFile(name, bytes); }
 
     // A running scene holding `node` (added at the scene's origin).
     engine::Scene* show(engine::Node* node) {
@@ -80,11 +52,8 @@ protected:
         return scene;
     }
 
+    std::unique_ptr<TempPackage> package;
     std::filesystem::path root;
-
-private:
-    std::string previousPackage;
-    std::string previousWritable;
 };
 
 // Colour comparison within a tolerance per channel.
