@@ -1,10 +1,9 @@
-// A temporary package root and writable folder for tests that read real files: made and
-// installed in Files on construction, restored and removed on destruction. PNG files are
+// A temporary package root and writable folder for tests that read real files: made (in a
+// TempDir) and installed in Files on construction, restored and removed on destruction. PNG files are
 // written with the engine's own writer.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,15 +12,13 @@
 
 #include "platform/engine/Image.h"
 #include "platform/files/Files.h"
+#include "tests/support/TempDir.h"
 
 namespace engine_test {
 
 class TempPackage {
 public:
-    TempPackage() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tovra-pkg-XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-        root = tmpl;
+    TempPackage() : m_dir("tovra-pkg"), root(m_dir.path()) {
         std::filesystem::create_directories(root / "package");
         std::filesystem::create_directories(root / "writable");
         auto& files = engine::Files::instance();
@@ -34,8 +31,6 @@ public:
         auto& files = engine::Files::instance();
         files.setPackageRoot(m_previousPackage);
         files.setWritablePath(m_previousWritable);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     TempPackage(const TempPackage&) = delete;
     TempPackage& operator=(const TempPackage&) = delete;
@@ -63,6 +58,10 @@ public:
         return name;
     }
 
+private:
+    testsupport::TempDir m_dir;
+
+public:
     std::filesystem::path root;
 
 private:
