@@ -11,7 +11,7 @@ constexpr float kChildScale = 1.8f;
 Number* makeNumber() {
     Number* n = Number::createWithBorder(false);
     if (n != nullptr) {
-        n->ViewBase::setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        n->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         n->setScale(kChildScale);
     }
     return n;

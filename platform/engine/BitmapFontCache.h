@@ -3,7 +3,7 @@
 // (other lines, and bad ones, are skipped; characters the file does not list measure 0).
 // Otherwise a declared metric applies, or the default (line height 64, advance 40 for every
 // character but the zero-width ones), warned once per path. purge() forgets parsed files (after
-// a ".fnt" file was replaced). Main thread only.
+// a ".fnt" file was replaced). Main thread only; memory only, so a crash loses nothing.
 #pragma once
 
 #include <map>

@@ -1,6 +1,6 @@
 // FrameCache: image frames by name (sprite-sheet entries). Keeps a reference to each frame
 // until it is removed; removeUnused drops the frames only the cache holds. Owned by the
-// director; main thread only.
+// director; main thread only. Memory only: a crash loses nothing.
 #pragma once
 
 #include <map>

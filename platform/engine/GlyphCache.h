@@ -1,7 +1,7 @@
 // GlyphCache: glyph coverage bitmaps rendered with FreeType, for captures in exact text mode
 // only (sizes always come from TextMetrics). A font file that does not load falls back to the
 // installed DejaVu Sans face; without either, no glyph is drawn. Main thread only; faces and
-// glyphs live until the process ends.
+// glyphs live in memory until the process ends (a crash loses nothing).
 #pragma once
 
 #include <cstdint>

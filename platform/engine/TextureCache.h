@@ -2,7 +2,8 @@
 // (search paths, then the package root; absolute paths as they are); a PNG file found there
 // wins over a declared image of the same name, and a name with neither fails (null and one
 // warning naming the path). The cache keeps a reference to every texture it made until
-// removeUnused drops those nobody else holds. Owned by the director; main thread only.
+// removeUnused drops those nobody else holds. Owned by the director; main thread only. It
+// holds only what it read from files, so a crash loses nothing.
 #pragma once
 
 #include <map>

@@ -44,8 +44,12 @@ TEST_F(DrawingActionsTest, BezierPathsAreRelativeAndStack) {
 TEST_F(DrawingActionsTest, FramesShowInTurnAndTheLastStays) {
     engine::testing::declareImage("strip.png", 40, 10);
     engine::Texture* strip = director()->textureCache()->load("strip.png");
+    std::vector<engine::RefPtr<engine::ImageFrame>> held;
     std::vector<engine::ImageFrame*> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(engine::ImageFrame::create(strip, engine::Rect(i * 10.f, 0, 10, 10)));
+    for (int i = 0; i < 4; ++i) {
+        held.emplace_back(engine::ImageFrame::create(strip, engine::Rect(i * 10.f, 0, 10, 10)));
+        frames.push_back(held.back().get());
+    }
     engine::Sprite* sprite = engine::Sprite::createWithTexture(strip, engine::Rect(0, 0, 40, 10));
     show(sprite);
     auto shown = [&] { return int(sprite->getTextureRect().origin.x / 10.f); };

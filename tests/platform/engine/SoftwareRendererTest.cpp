@@ -7,6 +7,7 @@ namespace engine_test {
 namespace {
 
 using engine::Rgba;
+using engine::Size;
 using engine::Vec2;
 
 // The pixel whose lower-left corner is at world (x, y).
@@ -228,6 +229,34 @@ TEST_F(SoftwareRendererTest, LabelsDrawGlyphBoxesInTheirColour) {
     EXPECT_TRUE(near(at(image, 40, 20), Rgba(0, 0, 0, 255))) << "beyond the text";
     engine::testing::setCaptureScale(2.f);
     EXPECT_EQ(capture().width(), 128);
+}
+
+TEST_F(SoftwareRendererTest, ExactModeDrawsRealGlyphsInTheModelsPlace) {
+    engine::Label* label = engine::Label::createWithSystemFont("I", "", 40);
+    label->setAnchorPoint(Vec2::Zero);
+    label->setPosition(Vec2(10, 10));
+    show(label);
+    auto lit = [](const engine::Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y).r > 128 ? 1 : 0;
+        return count;
+    };
+    const int boxes = lit(capture());
+    engine::TextMetrics::instance().useFontFiles(true);
+    const engine::Image exact = capture();
+    engine::TextMetrics::instance().useFontFiles(false);
+    const Size size = label->getContentSize();
+    EXPECT_EQ(size, engine::Size(20, 50)) << "sizes still come from the model";
+    EXPECT_GT(lit(exact), 20) << "the fallback face draws the glyph";
+    EXPECT_LT(lit(exact), boxes) << "a thin stroke, not the model's box";
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (at(exact, x, y).r > 128) {
+                EXPECT_TRUE(x >= 10 && x < 30 && y >= 10 && y < 60) << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace
