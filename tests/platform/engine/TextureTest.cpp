@@ -100,6 +100,18 @@ TEST_F(TextureTest, RemoveUnusedKeepsTexturesStillShown) {
     cache->removeUnused();
     EXPECT_NE(cache->find("kept.png"), nullptr);
     EXPECT_EQ(cache->find("dropped.png"), nullptr);
+
+    auto* frames = director()->frameCache();
+    engine::RefPtr<engine::ImageFrame> held(engine::ImageFrame::create(cache->find("kept.png")));
+    frames->addFrame("held", held.get());
+    frames->addFrame("loose", engine::ImageFrame::create(cache->find("kept.png")));
+    engine::testing::drainReleasePool();
+    frames->removeUnused();
+    EXPECT_EQ(frames->getFrame("held"), held.get());
+    EXPECT_EQ(frames->getFrame("loose"), nullptr);
+
+    // Absolute paths are used as they are.
+    EXPECT_EQ(engine::Sprite::create((root / "package/kept.png").string())->getTexture(), cache->find("kept.png"));
 }
 
 TEST_F(TextureTest, TextureRectsFramesAndFilteringAreShared) {
