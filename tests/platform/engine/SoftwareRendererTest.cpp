@@ -240,6 +240,7 @@ TEST_F(SoftwareRendererTest, NestedClipsBothApplyAndStencilsKeepTheirActions) {
     step(10, 0.01f);
     EXPECT_TRUE(near(at(capture(), 20, 50), Rgba(255, 0, 0, 255)));
     EXPECT_TRUE(near(at(capture(), 20, 10), Rgba(0, 0, 0, 255)));
+    engine::RefPtr<engine::Sprite> keepMask(innerMask);
     outer->removeFromParent();
     EXPECT_FALSE(innerMask->isRunning());
 }
