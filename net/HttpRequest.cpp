@@ -102,6 +102,15 @@ void HttpRequest::send() {
 
 void HttpRequest::handleResponse(int, std::string, std::string) {}
 
+std::string HttpRequest::getAction() const {
+    const std::string marker = "game_client/api/";
+    const size_t at = url_.find(marker);
+    if (at != std::string::npos) return url_.substr(at + marker.size());
+    const size_t scheme = url_.find("://");
+    const size_t path = url_.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? url_ : url_.substr(path + 1);
+}
+
 int HttpRequest::responseStateForCode(long code) {
     if (code >= 200 && code <= 399) return 2;
     if (code >= 400 && code <= 499) return 4;
