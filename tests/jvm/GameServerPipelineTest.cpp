@@ -74,6 +74,11 @@ TEST_F(PipelineTest, SignsWithTheParentSdkAndChainsAnsweredRequests) {
     html.contentType = "text/html";
     server.queueAnswer("second", html);
     send("second");
+    // No answer at all (nothing listens there): the chain stays too.
+    auto lost = std::make_shared<tovra::GameServerRequest>("https://127.0.0.1:1/game_client/api/lost", "u7", "", "", "");
+    tovra::HttpClient::getInstance()->sendRequestAsync(lost, nullptr, nullptr);
+    settle();
+    EXPECT_EQ(lost->getResponseState(), 0);
     send("third");
     server.queueAnswer("fourth", Answer::errorList("20100104", 400));
     send("fourth");
