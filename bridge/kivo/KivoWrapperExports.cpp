@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/SceneBase.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "bridge/kivo/KIVOConfig.h"
 #include "bridge/kivo/KivoAuthProvider.h"
@@ -94,6 +95,10 @@ extern "C" {
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_setupKIVO(JNIEnv*, jclass) {
     vek::AuthFactory::useProvider(vek::AuthFactory::ProviderKIVO);
     vek::AuthFactory::getFactory()->getAuthProvider();
+    // Scenes coming back to the foreground re-verify the login through the provider.
+    SceneBase::setAuthVerifier([] {
+        if (const auto provider = KivoAuthProvider::getKivoProvider()) provider->handleOnForeground();
+    });
 }
 
 JNIEXPORT jstring JNICALL Java_net_corvane_KivoWrapper_getKivoAppId(JNIEnv* env, jclass) {
