@@ -109,6 +109,16 @@ GameServerFixture::Answer GameServerFixture::Answer::json(std::string body, int 
     return a;
 }
 
+GameServerFixture::Answer GameServerFixture::Answer::blocks(
+    const std::vector<std::pair<std::string, std::string>>& members) {
+    std::string body = "{";
+    for (const auto& [name, value] : members) {
+        if (body.size() > 1) body += ",";
+        body += "\"" + name + "\":" + value;
+    }
+    return json(body + "}");
+}
+
 GameServerFixture::Answer GameServerFixture::Answer::errorList(const std::string& code, int status,
                                                                const std::string& message) {
     return json("{\"error_list\":[{\"code\":\"" + code + "\",\"message\":\"" + message + "\"}]}", status);

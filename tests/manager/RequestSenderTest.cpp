@@ -254,7 +254,8 @@ TEST_F(RequestSender, FailuresWithoutAnAnswerGoBackToTheTitle) {
     html.contentType = "text/html";
     const std::vector<Case> cases = {{"not json with a success code", html},
                                      {"cut", Answer::cut(Answer::json("{\"a\":[1,2,3,4,5,6]}"))},
-                                     {"blocks not applicable", Answer::json("{\"user_info\":{}}")}};
+                                     {"blocks not applicable",
+                                      Answer::blocks({{"user_info", "[{\"operation\":\"update\",\"data\":{}}]"}})}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
