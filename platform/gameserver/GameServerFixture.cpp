@@ -321,6 +321,11 @@ size_t GameServerFixture::heldCount() const {
     return impl_->held;
 }
 
+bool GameServerFixture::waitForHeld(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->held >= count; });
+}
+
 void GameServerFixture::setClock(Clock clock) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->clock = std::move(clock);

@@ -117,6 +117,8 @@ public:
     // Lets every answer now held go out.
     void releaseHeld();
     size_t heldCount() const;
+    // Waits until at least `count` answers are held; false at the time limit.
+    bool waitForHeld(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     // The clock of the timestamp header (default: platform::now()).
     void setClock(Clock clock);

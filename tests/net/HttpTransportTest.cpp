@@ -116,9 +116,8 @@ TEST_F(Transport, RequestsRunOneAtATimeAndCompleteInOrderOnTheMainThread) {
         };
         HttpClient::getInstance()->sendRequestAsync(std::make_shared<KeepingRequest>(url(action)), done, done);
     }
-    ASSERT_TRUE(server.waitForRequests(1));
     // The first answer is held: nothing else reached the server and nothing completed.
-    while (server.heldCount() == 0) server.waitForRequests(1, std::chrono::milliseconds(10));
+    ASSERT_TRUE(server.waitForHeld(1));
     dispatch::testing::drainMain();
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_TRUE(order.empty());
