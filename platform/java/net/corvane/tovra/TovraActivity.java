@@ -63,6 +63,8 @@ public class TovraActivity {
         Files.createDirectories(Paths.get(assetDataDirectory));
         Files.createDirectories(Paths.get(jsonDirectory));
         current = this;
+        // The publisher SDK's wrapper starts with the activity.
+        net.corvane.KivoWrapper.start();
     }
 
     public static TovraActivity getCurrent() {
