@@ -39,9 +39,11 @@ void HttpClient::setObserver(Observer o) { observer = std::move(o); }
 void HttpClient::sendRequestAsync(std::shared_ptr<JsonHttpRequest> request, Callback onSuccess, Callback onError) {
     if (!request) return;
     const auto started = Clock::now();
-    queue_->async([request, onSuccess, onError, started] {
+    // The callbacks are moved, never copied, off the main thread: what they capture may only be
+    // touched on the main thread.
+    queue_->async([request, onSuccess = std::move(onSuccess), onError = std::move(onError), started]() mutable {
         request->send();
-        dispatch::main().async([request, onSuccess, onError, started] {
+        dispatch::main().async([request, onSuccess = std::move(onSuccess), onError = std::move(onError), started] {
             const bool success = request->getResponseJson() != nullptr && request->getResponseState() == 2;
             deliver(request, started, success, onSuccess, onError);
         });
@@ -52,7 +54,7 @@ void HttpClient::sendRequestSync(std::shared_ptr<JsonHttpRequest> request, Callb
     if (!request) return;
     const auto started = Clock::now();
     request->send();
-    dispatch::main().async([request, onSuccess, onError, started] {
+    dispatch::main().async([request, onSuccess = std::move(onSuccess), onError = std::move(onError), started] {
         deliver(request, started, request->getResponseState() == 2, onSuccess, onError);
     });
 }
