@@ -65,6 +65,7 @@ public class TovraActivity {
         current = this;
         // The publisher SDK's wrapper starts with the activity.
         net.corvane.KivoWrapper.start();
+        DeviceStandIns.onCreate(this);
     }
 
     public static TovraActivity getCurrent() {
@@ -182,4 +183,57 @@ public class TovraActivity {
         String[] keys = NativeSettings.keysWithPrefix(prefix == null ? "" : prefix);
         return keys != null ? keys : new String[0];
     }
+
+    // ---- web view, device services and tracking (recorded by the stand-ins beside this class) ----
+
+    public static void showWebView(String url, int x, int y, int w, int h) {
+        WebViewStandIn.open("showWebView", url, null, x, y, w, h);
+    }
+
+    public static void showWebViewWithMargins(String url, int left, int top, int right, int bottom) {
+        WebViewStandIn.open("showWebViewWithMargins", url, null, left, top, right, bottom);
+    }
+
+    public static void postWebViewWithMargins(String url, String body, int left, int top, int right, int bottom) {
+        WebViewStandIn.open("postWebViewWithMargins", url, body, left, top, right, bottom);
+    }
+
+    public static void dismissWebView() { WebViewStandIn.dismiss(); }
+    public static void setWhiteDomains(String json) { WebViewStandIn.domains("setWhiteDomains", json); }
+    public static void setBlackDomains(String json) { WebViewStandIn.domains("setBlackDomains", json); }
+    public static String getWebViewUrl() { return WebViewStandIn.currentUrl(); }
+    public static void pickImageFromGalleryForAvatar() { DeviceStandIns.pick("pickImageFromGalleryForAvatar"); }
+    public static void pickImageFromGalleryForWallpaper() { DeviceStandIns.pick("pickImageFromGalleryForWallpaper"); }
+    public static void pickImageFromGalleryForPicture() { DeviceStandIns.pick("pickImageFromGalleryForPicture"); }
+    public static void showLocalNotification(String text, int delay, int id) { DeviceStandIns.showNotification(text, delay, id); }
+    public static void cancelLocalNotification(int id) { DeviceStandIns.cancelNotification(id); }
+    public static void openUrl(String url) { TestControl.record(CLS, "openUrl", url); }
+    public static void openUrlScheme(String scheme, String parameter) { TestControl.record(CLS, "openUrlScheme", scheme, parameter); }
+    public static void copyToPasteboard(String text) { DeviceStandIns.copy(text); }
+    public static void shareMedia(String path) { TestControl.record(CLS, "shareMedia", path); }
+    public static void addTDEvent(String json, String database, String table) { TestControl.record(CLS, "addTDEvent", json, database, table); }
+    public static void setUserId(String id) { TestControl.record(CLS, "setUserId", id); }
+    public static void sendPayment(float price, String currency, String title) { TestControl.record(CLS, "sendPayment", price, currency, title); }
+
+    // Exports of the core (Java_net_corvane_tovra_TovraActivity_*).
+    static native void onPageStarted();
+    static native void onPageFinished();
+    static native void onError();
+    static native void onWebViewDismiss();
+    static native void onNativeBridge(String text);
+    static native String getHockeyAppId();
+    static native boolean getEnableBreakpad();
+    static native boolean getEnableHockeyUpdate();
+    static native String getTarNixPaymentAppId();
+    static native String getTarNixPaymentAppSecret();
+    static native String getTarNixDevelopDomain();
+    static native String getTarNixModerationAppId();
+    static native String getTarNixModerationAppSecret();
+    static native boolean isDevelopBuild();
+    static native String getLastUid();
+    static native void setupLocalStorage(TovraActivity activity, PackageAssetManager assetManager);
+    static native void setUpBreakpad(String dumpDirectory);
+    static native void nativeCrash();
+    static native String getApiEndPoint();
+    static native String getApiKey();
 }
