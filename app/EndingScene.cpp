@@ -4,6 +4,7 @@
 #include "app/StateManager.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace tovra {
 
@@ -19,13 +20,9 @@ engine::Scene* EndingScene::createScene(std::vector<std::shared_ptr<PlayerModel>
 EndingScene* EndingScene::create(std::vector<std::shared_ptr<PlayerModel>> party, int bossId,
                                  bool seenBefore, EndingState::PHASE_MAIN startPhase,
                                  bool endRequest) {
-    auto* layer = new EndingScene();
-    if (!layer->init(std::move(party), bossId, seenBefore, startPhase, endRequest)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->releaseLater();
-    return layer;
+    return engine::twoPhaseCreate(new EndingScene(), [&](EndingScene* s) {
+        return s->init(std::move(party), bossId, seenBefore, startPhase, endRequest);
+    });
 }
 
 bool EndingScene::init(std::vector<std::shared_ptr<PlayerModel>> party, int bossId,

@@ -1,16 +1,13 @@
 #include "app/EndingState.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace tovra {
 
 EndingState* EndingState::create(std::vector<std::shared_ptr<PlayerModel>> party, int bossId,
                                  bool seenBefore, PHASE_MAIN startPhase, bool endRequest) {
-    auto* state = new EndingState();
-    if (!state->init(std::move(party), bossId, seenBefore, startPhase, endRequest)) {
-        delete state;
-        return nullptr;
-    }
-    state->releaseLater();
-    return state;
+    return engine::twoPhaseCreate(new EndingState(), [&](EndingState* s) {
+        return s->init(std::move(party), bossId, seenBefore, startPhase, endRequest);
+    });
 }
 
 bool EndingState::init(std::vector<std::shared_ptr<PlayerModel>> p, int boss, bool seen,

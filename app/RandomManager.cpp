@@ -1,7 +1,5 @@
 #include "app/RandomManager.h"
 
-#include <cmath>
-
 namespace tovra {
 
 RandomManager* RandomManager::getInstance() {
@@ -9,42 +7,14 @@ RandomManager* RandomManager::getInstance() {
     return instance;
 }
 
-RandomManager::RandomManager() {
-    std::random_device device("default");
-    engine_.seed(static_cast<uint32_t>(device()));
-}
+void RandomManager::seed(uint32_t value) { rules_.seed(value); }
 
-void RandomManager::seed(uint32_t value) {
-    engine_.seed(value);
-}
+int RandomManager::generate() { return rules_.generate(); }
 
-int RandomManager::generate() {
-    return getInt(0, 1000);
-}
+int RandomManager::getInt(int a, int b) { return rules_.getInt(a, b); }
 
-int RandomManager::getInt(int a, int b) {
-    if (b <= a) {
-        return a;
-    }
-    // 64-bit arithmetic: b - a can exceed the int range (a very negative, b positive).
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - static_cast<int64_t>(a));
-    const uint64_t scaling = uint64_t{0xFFFFFFFFu} / span;
-    const uint64_t limit = span * scaling;
-    uint64_t raw;
-    do {
-        raw = engine_();
-    } while (raw >= limit);
-    return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(raw / scaling));
-}
+float RandomManager::getFloat(float a, float b) { return rules_.getFloat(a, b); }
 
-float RandomManager::getFloat(float a, float b) {
-    const uint32_t raw = static_cast<uint32_t>(engine_());
-    float u = static_cast<float>(raw) / 4294967296.0f;
-    if (u >= 1.0f) {
-        // Raw values within 128 of 2^32 round to 2^32 as floats; keep the range half-open.
-        u = std::nextafter(1.0f, 0.0f);
-    }
-    return a + (b - a) * u;
-}
+RandomStream& RandomManager::views() { return views_; }
 
 }  // namespace tovra

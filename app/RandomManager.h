@@ -1,37 +1,35 @@
-// The one random-number source of the game rules and views: a 32-bit Mersenne Twister
-// (std::mt19937) seeded once from the system's random device.
-// Every draw is made from raw 32-bit outputs in one fixed way (below), so the same seed and the
-// same sequence of calls give the same numbers on every platform; generated floors rely on it.
-// Main thread only; no lock.
+// The random-number source of the game: two independent streams (RandomStream), each seeded
+// once from the system's random device. The game rules (battles, floors) draw from the first
+// through the methods below; what only shows on screen (canned animations, world views, debug
+// markers) draws from views(). So a seeded run of the rules replays to the same results with
+// its screens shown or not. Main thread only; no lock.
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "app/RandomStream.h"
 
 namespace tovra {
 
 class RandomManager {
 public:
-    // Created on first use (seeded from std::random_device("default")), never destroyed.
+    // Created on first use, never destroyed.
     static RandomManager* getInstance();
 
-    // Restarts the generator from `value`, for reproducible runs in tests and tools.
+    // The rules' stream (see RandomStream for how each draw is made).
     void seed(uint32_t value);
-
-    // Uniform in 0..999, drawn as getInt(0, 1000).
     int generate();
-    // Uniform in a..b-1 (b exclusive). Downscaling with rejection: s = b - a,
-    // scaling = (2^32 - 1) / s, limit = s * scaling; raw outputs >= limit are drawn again and the
-    // result is a + raw / scaling. With b <= a the range is empty and the result is a (no draw).
     int getInt(int a, int b);
-    // a + (b - a) * u with u = float(raw) / 2^32 from one raw output, in single precision.
-    // u is kept below 1 (the one value that rounds up to 1 becomes the largest float below 1).
     float getFloat(float a, float b);
 
-private:
-    RandomManager();
+    // The views' stream; tests seed it on its own.
+    RandomStream& views();
 
-    std::mt19937 engine_;
+private:
+    RandomManager() = default;
+
+    RandomStream rules_;
+    RandomStream views_;
 };
 
 }  // namespace tovra

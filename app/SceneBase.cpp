@@ -1,6 +1,7 @@
 #include "app/SceneBase.h"
 
 #include "app/StateManager.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace {
 SceneBase::AuthVerifier& authVerifier() {
@@ -10,13 +11,7 @@ SceneBase::AuthVerifier& authVerifier() {
 }  // namespace
 
 SceneBase* SceneBase::create(bool flag) {
-    auto* layer = new SceneBase();
-    if (!layer->init(flag)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->releaseLater();
-    return layer;
+    return engine::twoPhaseCreate(new SceneBase(), [flag](SceneBase* s) { return s->init(flag); });
 }
 
 bool SceneBase::init(bool flag) {

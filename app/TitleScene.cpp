@@ -5,6 +5,7 @@
 #include "app/TitleState.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace tovra {
 
@@ -16,13 +17,7 @@ engine::Scene* TitleScene::createScene() {
 }
 
 TitleScene* TitleScene::create() {
-    auto* layer = new TitleScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->releaseLater();
-    return layer;
+    return engine::twoPhaseCreate(new TitleScene());
 }
 
 bool TitleScene::init() {

@@ -1,15 +1,10 @@
 #include "app/TitleState.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace tovra {
 
 TitleState* TitleState::create() {
-    auto* state = new TitleState();
-    if (!state->init()) {
-        delete state;
-        return nullptr;
-    }
-    state->releaseLater();
-    return state;
+    return engine::twoPhaseCreate(new TitleState());
 }
 
 bool TitleState::init() { return initView(true); }

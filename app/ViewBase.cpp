@@ -1,15 +1,10 @@
 #include "app/ViewBase.h"
 
 #include "app/OperableWalk.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 ViewBase* ViewBase::create() {
-    auto* view = new ViewBase();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->releaseLater();
-    return view;
+    return engine::twoPhaseCreate(new ViewBase());
 }
 
 void ViewBase::setOperable(bool flag) {

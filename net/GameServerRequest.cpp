@@ -24,17 +24,6 @@ std::string lastSignature;
 std::mutex hooksMutex;
 GameServerRequest::Hooks installedHooks;
 
-// The action part of a URL for log lines (no query, no host): ".../game_client/api/mail/get"
-// gives "mail/get".
-std::string actionOf(const std::string& url) {
-    const std::string marker = "game_client/api/";
-    const size_t at = url.find(marker);
-    if (at != std::string::npos) return url.substr(at + marker.size());
-    const size_t scheme = url.find("://");
-    const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    return path == std::string::npos ? url : url.substr(path + 1);
-}
-
 // A server time must be a plain decimal number of seconds; anything else is not read.
 bool readServerTime(const std::string& value, unsigned& out) {
     if (value.empty() || value.size() > 10) return false;
@@ -100,7 +89,7 @@ void GameServerRequest::handleJsonResponse(int code, std::string headers, std::s
     } else {
         if (!json) {
             platform::log(platform::Priority::Warn, kLogTag, "%s: no usable answer (HTTP %d)",
-                          actionOf(getUrl()).c_str(), code);
+                          getAction().c_str(), code);
         }
         onError(code, std::move(json));
     }
@@ -137,7 +126,7 @@ void GameServerRequest::onSuccess(std::shared_ptr<json_t> json) {
         setResponseJson(std::move(json));
     } else {
         platform::log(platform::Priority::Warn, kLogTag, "%s: the answer's blocks could not be applied",
-                      actionOf(getUrl()).c_str());
+                      getAction().c_str());
         setResponseState(5);
         setResponseJson(nullptr);
     }

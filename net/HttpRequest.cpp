@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <vector>
 
 #include "net/ServerSettings.h"
 
@@ -16,7 +17,12 @@ namespace {
 struct Shared {
     CURLSH* share = nullptr;
     std::mutex locks[CURL_LOCK_DATA_LAST];
+    // Easy handles of finished requests, reset and kept for the next ones (making a handle costs
+    // more than the rest of a kept-alive transfer). At most kPoolSize; any thread.
+    std::mutex poolMutex;
+    std::vector<CURL*> pool;
 };
+constexpr size_t kPoolSize = 4;
 
 Shared& shared() {
     static Shared* s = [] {
@@ -60,14 +66,32 @@ std::string wireForm(const std::string& line) {
 HttpRequest::HttpRequest(const std::string& url) : url_(url) { init(); }
 
 HttpRequest::~HttpRequest() {
-    if (handle_) curl_easy_cleanup(handle_);
+    if (!handle_) return;
+    curl_easy_reset(handle_);
+    Shared& s = shared();
+    {
+        std::lock_guard<std::mutex> lock(s.poolMutex);
+        if (s.pool.size() < kPoolSize) {
+            s.pool.push_back(handle_);
+            return;
+        }
+    }
+    curl_easy_cleanup(handle_);
 }
 
 void HttpRequest::init() {
     responseBody_.clear();
     responseHeaders_.clear();
-    CURLSH* share = shared().share;
-    handle_ = curl_easy_init();
+    Shared& s = shared();
+    {
+        std::lock_guard<std::mutex> lock(s.poolMutex);
+        if (!s.pool.empty()) {
+            handle_ = s.pool.back();
+            s.pool.pop_back();
+        }
+    }
+    if (!handle_) handle_ = curl_easy_init();
+    CURLSH* share = s.share;
     if (!handle_) return;
     curl_easy_setopt(handle_, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(handle_, CURLOPT_POST, 1L);
@@ -101,6 +125,15 @@ void HttpRequest::send() {
 }
 
 void HttpRequest::handleResponse(int, std::string, std::string) {}
+
+std::string HttpRequest::getAction() const {
+    const std::string marker = "game_client/api/";
+    const size_t at = url_.find(marker);
+    if (at != std::string::npos) return url_.substr(at + marker.size());
+    const size_t scheme = url_.find("://");
+    const size_t path = url_.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? url_ : url_.substr(path + 1);
+}
 
 int HttpRequest::responseStateForCode(long code) {
     if (code >= 200 && code <= 399) return 2;

@@ -50,6 +50,9 @@ public:
     static int responseStateForCode(long code);
 
     const std::string& getUrl() const { return url_; }
+    // The URL's game-server action ("mail/get" of ".../game_client/api/mail/get"), or its path
+    // after the host; for log lines, which never carry query texts or headers.
+    std::string getAction() const;
     const std::vector<std::string>& getHeaderLines() const { return headerLines_; }
 
 protected:

@@ -43,6 +43,7 @@ std::vector<std::string> DataStore::getRegisteredType() const {
 }
 
 void DataStore::init(long cacheSize, bool dropTables) {
+    const BatchGate::Pass pass(gate_);
     initialized_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<DAOCreator>>> creators;
     {
@@ -80,9 +81,14 @@ void DataStore::reloadDataToCache() {
             work.emplace_back(type, table);
         }
     }
-    // No lock is held while waiting: the tasks take it to add index pairs.
+    // No lock is held while waiting: the tasks take it to add index pairs. A type this thread
+    // holds a batch on is loaded here: its table answers only this thread until the batch ends.
     dispatch::Group group;
     for (const auto& [type, table] : work) {
+        if (gate_.ownedByCaller(type)) {
+            loadDataToCache(type, table);
+            continue;
+        }
         group.async(dispatch::global(dispatch::Priority::Default),
                     [this, type = type, table = table] { loadDataToCache(type, table); });
     }
@@ -107,8 +113,12 @@ void DataStore::loadDataToCache(const std::string& type, std::shared_ptr<Databas
     }
 }
 
-DataStore::Batch::Batch(DataStore& store, const std::string& type) : table_(store.tableFor(type)) {
-    open_ = table_ && table_->beginBatch();
+DataStore::Batch::Batch(DataStore& store, const std::string& type)
+    : store_(store), type_(type), table_(store.tableFor(type)) {
+    if (!table_) return;
+    store_.gate_.open(type_);
+    open_ = table_->beginBatch();
+    if (!open_) store_.gate_.close(type_);
 }
 
 DataStore::Batch::~Batch() { commit(); }
@@ -116,7 +126,21 @@ DataStore::Batch::~Batch() { commit(); }
 bool DataStore::Batch::commit() {
     if (!open_) return false;
     open_ = false;
-    return table_->endBatch();
+    const bool committed = table_->endBatch();
+    if (!committed) store_.reloadType(type_, table_);
+    store_.gate_.close(type_);
+    return committed;
+}
+
+void DataStore::reloadType(const std::string& type, const std::shared_ptr<DatabaseDAO>& table) {
+    auto cache = cacheFor(type);
+    if (!cache) return;
+    cache->trimToSize(-1);
+    {
+        std::lock_guard<std::recursive_mutex> lock(lock_);
+        index_.eraseType(type);
+    }
+    loadDataToCache(type, table);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -145,6 +169,12 @@ bool DataStore::lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* ta
     if (table) *table = t->second;
     *cache = c->second;
     return true;
+}
+
+bool DataStore::unchanged(JsonCache& cache, DatabaseDAO& table, const std::string& identifier, const Json& record) {
+    if (cache.compare(identifier, record.get()) != 0) return false;
+    const Json stored = table.findByIdentifier(identifier);
+    return stored && JsonCache::sameRecord(stored.get(), record.get());
 }
 
 void DataStore::grow(JsonCache& cache, const std::string& identifier, const Json& record) {
@@ -187,6 +217,7 @@ void DataStore::emptyCaches() {
 // ---------------------------------------------------------------------------------------------
 
 bool DataStore::insert(const std::string& type, const std::string& identifier, Json record) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache || !isContainer(record)) return false;
@@ -197,20 +228,22 @@ bool DataStore::insert(const std::string& type, const std::string& identifier, J
 }
 
 bool DataStore::update(const std::string& type, const std::string& identifier, Json record) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache || !isContainer(record)) return false;
     if (!cache->getByKey(identifier)) return false;
-    if (cache->compare(identifier, record.get()) == 0) return true;
+    if (unchanged(*cache, *table, identifier, record)) return true;
     cache->put(identifier, record);
     return table->update(identifier, record);
 }
 
 bool DataStore::insertOrUpdate(const std::string& type, const std::string& identifier, Json record) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return false;
-    if (cache->compare(identifier, record.get()) == 0) return true;
+    if (unchanged(*cache, *table, identifier, record)) return true;
     if (!findByIdentifier(type, identifier)) return insert(type, identifier, record);
     return update(type, identifier, record);
 }
@@ -224,6 +257,7 @@ bool DataStore::updateAndResize(const std::string& type, const std::string& iden
 }
 
 bool DataStore::insertOrUpdateAndResize(const std::string& type, const std::string& identifier, Json record) {
+    const BatchGate::Pass pass(gate_, type);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     return grownCacheFor(type, identifier, record) && insertOrUpdate(type, identifier, record);
 }
@@ -242,6 +276,7 @@ bool DataStore::putAndResizeOnCache(const std::string& type, const std::string& 
 // ---------------------------------------------------------------------------------------------
 
 bool DataStore::writeObjectAsRows(const std::string& type, const Json& object, RowWrite mode) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache || !object || !json_is_object(object.get())) return false;
@@ -283,6 +318,7 @@ bool DataStore::putObjectAsRowAndResizeOnCache(const std::string& type, Json obj
 // ---------------------------------------------------------------------------------------------
 
 bool DataStore::deleteByIdentifier(const std::string& type, const std::string& identifier) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return false;
@@ -293,6 +329,7 @@ bool DataStore::deleteByIdentifier(const std::string& type, const std::string& i
 }
 
 bool DataStore::deleteByType(const std::string& type) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return false;
@@ -311,6 +348,7 @@ void DataStore::clearAllCache() {
 }
 
 void DataStore::reset() {
+    const BatchGate::Pass pass(gate_);
     clearAllCache();
     for (const auto& [type, table] : tablesSnapshot()) {
         if (table) table->deleteAll();
@@ -322,6 +360,7 @@ void DataStore::reset() {
 // ---------------------------------------------------------------------------------------------
 
 DataStore::Json DataStore::findByIdentifier(const std::string& type, const std::string& identifier) {
+    const BatchGate::Pass pass(gate_, type);
     std::shared_ptr<DatabaseDAO> table;
     std::shared_ptr<JsonCache> cache;
     if (!lookup(type, &table, &cache)) return nullptr;
@@ -344,6 +383,7 @@ DataStore::Json DataStore::findByIdentifierFromCache(const std::string& type, co
 }
 
 DataStore::Json DataStore::findByIdentifierFromDB(const std::string& type, const std::string& identifier) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return nullptr;
@@ -367,6 +407,7 @@ void DataStore::collectRecords(const std::string& type, std::vector<std::string>
 }
 
 DataStore::Json DataStore::findByType(const std::string& type) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     if (!table || !cacheFor(type)) return nullptr;
     std::vector<std::string> identifiers;
@@ -392,12 +433,14 @@ DataStore::Json DataStore::findByTypeFromCache(const std::string& type) {
 }
 
 DataStore::Json DataStore::findByTypeFromDB(const std::string& type) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     if (!table) return nullptr;
     return table->findAll();
 }
 
 std::vector<std::string> DataStore::findIdentifiersByType(const std::string& type) {
+    const BatchGate::Pass pass(gate_, type);
     std::vector<std::string> identifiers;
     auto table = tableFor(type);
     if (!table) return identifiers;
@@ -408,6 +451,7 @@ std::vector<std::string> DataStore::findIdentifiersByType(const std::string& typ
 }
 
 DataStore::Json DataStore::findAll() {
+    const BatchGate::Pass pass(gate_);
     const auto tables = tablesSnapshot();
     if (tables.empty()) return nullptr;
     json_t* result = json_object();
@@ -435,6 +479,7 @@ DataStore::Json DataStore::findAllFromCache() {
 }
 
 DataStore::Json DataStore::findAllFromDB() {
+    const BatchGate::Pass pass(gate_);
     const auto tables = tablesSnapshot();
     if (tables.empty()) return nullptr;
     json_t* result = json_object();
@@ -454,6 +499,7 @@ DataStore::Json DataStore::findAllFromDB() {
 }
 
 DataStore::Json DataStore::findByTypeAndRange(const std::string& type, int offset, int count) {
+    const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     if (!table) return nullptr;
     return table->findByRange(offset, count);
@@ -464,6 +510,7 @@ DataStore::Json DataStore::findByTypeAndRange(const std::string& type, int offse
 // ---------------------------------------------------------------------------------------------
 
 bool DataStore::dumpCacheToDatabase() {
+    const BatchGate::Pass pass(gate_);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     for (const auto& type : index_.types()) {
         auto table = tableFor(type);
@@ -477,6 +524,7 @@ bool DataStore::dumpCacheToDatabase() {
 }
 
 bool DataStore::syncCacheToDatabase() {
+    const BatchGate::Pass pass(gate_);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     for (const auto& type : index_.types()) {
         auto table = tableFor(type);
@@ -489,6 +537,7 @@ bool DataStore::syncCacheToDatabase() {
 }
 
 bool DataStore::syncDatabaseToCache() {
+    const BatchGate::Pass pass(gate_);
     emptyCaches();
     reloadDataToCache();
     return true;

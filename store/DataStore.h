@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "store/BatchGate.h"
 #include "store/CachedIdentifierIndex.h"
 #include "store/DAOCreator.h"
 #include "store/DatabaseDAO.h"
@@ -76,6 +77,14 @@ public:
     // DatabaseDAO::beginBatch). For applying a large answer: one durable commit instead of one
     // per record. The cache is written at once as usual; commit() answers whether the table
     // kept the batch.
+    //
+    // A batch belongs to the thread that opened it: only its writes join it. Other threads'
+    // operations on the type wait until the batch ends and then run in their own transactions
+    // (see BatchGate), so a write that answered true never depends on the batch's commit. The
+    // owner must not wait for another thread's store work on the type while the batch is open.
+    // A crash before commit() loses the batch's writes and nothing else. A failed commit
+    // answers false, leaves the table as it was before the batch and reloads the type's cache
+    // from the table, so cache and table agree again.
     class Batch {
     public:
         Batch(DataStore& store, const std::string& type);
@@ -85,6 +94,8 @@ public:
         bool commit();
 
     private:
+        DataStore& store_;
+        std::string type_;
         std::shared_ptr<DatabaseDAO> table_;
         bool open_ = false;
     };
@@ -103,11 +114,17 @@ private:
     std::shared_ptr<JsonCache> cacheFor(const std::string& type) const;
     // Both at once, under one lock (the cached-read path); false when the type has no table.
     bool lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table, std::shared_ptr<JsonCache>* cache) const;
+    // Whether writing `record` would change nothing: the cached record compares equal and so
+    // does the table's. The cache alone cannot tell, since a record read from the store is the
+    // cached object itself and its caller may have changed it in place.
+    static bool unchanged(JsonCache& cache, DatabaseDAO& table, const std::string& identifier, const Json& record);
     // Grows the type's budget so that the record fits without an eviction.
     void grow(JsonCache& cache, const std::string& identifier, const Json& record);
     // The type's cache, grown for the record; null when the type has no table or cache.
     std::shared_ptr<JsonCache> grownCacheFor(const std::string& type, const std::string& identifier,
                                              const Json& record);
+    // Empties the type's cache and its index pairs and loads the table again.
+    void reloadType(const std::string& type, const std::shared_ptr<DatabaseDAO>& table);
     // How the members of an object of records are written.
     enum class RowWrite {
         Insert,           // cache, index and table; every member must be an object or array
@@ -134,6 +151,7 @@ private:
     std::map<std::string, std::shared_ptr<DatabaseDAO>> tables_;
     std::map<std::string, std::shared_ptr<JsonCache>> caches_;
     CachedIdentifierIndex index_;
+    BatchGate gate_;
     std::atomic<bool> initialized_{false};
     std::atomic<bool> updating_{false};
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "store/BatchGate.h"
 #include "store/LocalStorage.h"
 #include "store/SharedJson.h"
 
@@ -79,6 +80,18 @@ std::string DatabaseDAO::encodeValue(json_t* record) const { return getEncrypted
 
 std::shared_ptr<json_t> DatabaseDAO::decodeValue(const std::string& bytes) const { return getDecryptedString(bytes); }
 
+std::unique_lock<std::mutex> DatabaseDAO::lockConnection() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto mayRun = [this] { return batchDepth_ == 0 || batchOwner_ == std::this_thread::get_id(); };
+    while (!mayRun()) {
+        lock.unlock();
+        BatchGate::notifyWaiting();
+        lock.lock();
+        if (!mayRun()) batchEnded_.wait(lock);
+    }
+    return lock;
+}
+
 void DatabaseDAO::noteFailure(int code) {
     if ((code & 0xFF) == SQLITE_CONSTRAINT) return;
     // Dropping the connection now would roll the open batch back behind its owner's back.
@@ -121,6 +134,7 @@ void DatabaseDAO::rollback() {
 
 bool DatabaseDAO::runStatement(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind) {
     auto lock = lockConnection();
+    if (batchFailed_) return false;  // the batch is lost already; nothing more joins it
     sqlite3_stmt* stmt = connection_.statement(sql);
     if (!stmt) return false;
     StatementScope scope(stmt);
@@ -130,6 +144,7 @@ bool DatabaseDAO::runStatement(const std::string& sql, const std::function<void(
 
 bool DatabaseDAO::runInTransaction(const std::string& sql, const std::function<int(sqlite3_stmt*)>& steps) {
     auto lock = lockConnection();
+    if (batchFailed_) return false;
     if (!begin()) {
         connection_.markBroken();
         return false;
@@ -163,6 +178,7 @@ bool DatabaseDAO::beginBatch() {
         return false;
     }
     batchDepth_ = 1;
+    batchOwner_ = std::this_thread::get_id();
     batchFailed_ = false;
     return true;
 }
@@ -171,14 +187,16 @@ bool DatabaseDAO::endBatch() {
     auto lock = lockConnection();
     if (batchDepth_ == 0) return false;
     if (--batchDepth_ > 0) return true;
-    const bool committed = connection_.exec("COMMIT;");
+    // A batch whose statement failed at the file level is not committed in part: all or none.
+    const bool committed = !batchFailed_ && connection_.exec("COMMIT;");
     if (!committed) {
         if (sqlite3* db = connection_.raw(); db && !sqlite3_get_autocommit(db)) {
             sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         }
+        connection_.markBroken();
     }
-    if (!committed || batchFailed_) connection_.markBroken();
     batchFailed_ = false;
+    batchEnded_.notify_all();
     return committed;
 }
 

@@ -11,10 +11,12 @@
 
 #include <jansson.h>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/SqliteConnection.h"
@@ -55,10 +57,13 @@ public:
     // Appends every identifier in row order, duplicates included.
     virtual bool getAllIdentifier(std::vector<std::string>& identifiers);
 
-    // Write batches: between beginBatch() and endBatch() every operation on this table, from
-    // any thread, joins one transaction, committed by the outermost endBatch() (false when the
-    // commit fails, and then none of the batch is stored). Without a batch every operation is
-    // its own transaction. Batches nest.
+    // Write batches: between beginBatch() and endBatch() every operation of the thread that
+    // began the batch joins one transaction, committed by the outermost endBatch(). Operations
+    // from other threads wait until the batch has ended and then run in their own
+    // transactions; they never join it. endBatch() answers false when the commit fails or a
+    // statement of the batch failed at the file level, and then none of the batch is stored
+    // (the table is as it was before the batch). A crash inside the batch loses the batch only.
+    // Without a batch every operation is its own transaction. Batches of one thread nest.
     bool beginBatch();
     bool endBatch();
 
@@ -85,8 +90,9 @@ protected:
     // Runs CREATE statements; false (and the connection dropped) when they fail.
     bool execSchema(const std::string& sql);
 
-    // Serialises one operation's use of the connection.
-    std::unique_lock<std::mutex> lockConnection() { return std::unique_lock<std::mutex>(mutex_); }
+    // Serialises one operation's use of the connection; waits while another thread's batch is
+    // open.
+    std::unique_lock<std::mutex> lockConnection();
     SqliteConnection& connection() { return connection_; }
     // BEGIN / COMMIT / ROLLBACK on the kept connection.
     bool begin();
@@ -113,7 +119,9 @@ private:
     bool runInTransaction(const std::string& sql, const std::function<int(sqlite3_stmt*)>& steps);
 
     std::mutex mutex_;
+    std::condition_variable batchEnded_;
     SqliteConnection connection_;
+    std::thread::id batchOwner_;  // under mutex_, while batchDepth_ > 0
     int batchDepth_ = 0;       // under mutex_
     bool batchFailed_ = false;  // a statement of the open batch failed with an I/O-level error
 };

@@ -99,6 +99,15 @@ int JsonCache::compare(const std::string& key, json_t* value) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+bool JsonCache::sameRecord(json_t* a, json_t* b) {
+    if (!a || !b) return false;
+    bool okA = false;
+    bool okB = false;
+    const std::string textA = sortedText(a, okA);
+    const std::string textB = sortedText(b, okB);
+    return okA && okB && textA == textB;
+}
+
 JsonCache::Value JsonCache::getAllKeyValue() {
     std::vector<std::pair<std::string, Value>> entries;
     {

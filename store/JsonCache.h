@@ -41,6 +41,8 @@ public:
 
     // 0 when the cached value equals `value` (the lookup is a use); -1 when nothing is cached.
     int compare(const std::string& key, json_t* value);
+    // Whether two records are equal in the sense of compare().
+    static bool sameRecord(json_t* a, json_t* b);
     // A new object with every entry, members in key order.
     virtual Value getAllKeyValue();
     // The cached value without moving it in the order; null when not cached.

@@ -5,6 +5,10 @@
 // Every operation, reads included, takes the cache's recursive lock. entryRemoved runs after the
 // lock is released, on the thread that caused the removal: evicted is true for evictions by
 // trimToSize, false for removal and replacement.
+//
+// Each entry keeps the size it was counted with when it was put, and leaving takes off exactly
+// that: a value that changes after the put (a shared object changed in place) cannot drive
+// the total below 0. The total never goes below 0.
 #pragma once
 
 #include <algorithm>
@@ -44,15 +48,17 @@ public:
         V previous{};
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
-            size_ += sizeOf(key, value);
+            const int32_t size = sizeOf(key, value);
+            size_ += size;
             auto it = entries_.find(key);
             if (it == entries_.end()) {
                 order_.push_front(key);
-                entries_.emplace(key, Entry{value, order_.begin()});
+                entries_.emplace(key, Entry{value, size, order_.begin()});
             } else {
                 previous = useLocked(key);  // counts as a use
-                size_ -= sizeOf(key, it->second.value);
+                shrinkLocked(it->second.size);
                 it->second.value = value;
+                it->second.size = size;
             }
         }
         if (previous) entryRemoved(false, key, previous, value);
@@ -69,7 +75,7 @@ public:
             auto it = entries_.find(key);
             if (it != entries_.end()) {
                 removed = it->second.value;
-                size_ -= sizeOf(key, removed);
+                shrinkLocked(it->second.size);
                 order_.erase(it->second.position);
                 entries_.erase(it);
             }
@@ -105,9 +111,9 @@ public:
                 key = order_.back();
                 auto it = entries_.find(key);
                 value = it->second.value;
+                shrinkLocked(it->second.size);
                 entries_.erase(it);
                 order_.pop_back();
-                size_ -= sizeOf(key, value);
             }
             entryRemoved(true, key, value, V{});
         }
@@ -138,6 +144,7 @@ public:
 protected:
     struct Entry {
         V value;
+        int32_t size;  // sizeOf at the put
         typename std::list<K>::iterator position;
     };
 
@@ -156,6 +163,8 @@ protected:
     std::recursive_mutex& mutex() const { return mutex_; }
 
 private:
+    void shrinkLocked(int32_t size) { size_ = std::max<int32_t>(0, size_ - size); }
+
     V useLocked(const K& key) {
         auto it = entries_.find(key);
         if (it == entries_.end() || !validValue(it->second.value)) return V{};

@@ -69,6 +69,9 @@ std::string UserDefaultManager::getStringForKey(const std::string& key, const st
 }
 
 void UserDefaultManager::reset() {
+    // Holding the store's lock throughout keeps another thread's set from writing the loaded
+    // entries back between the file's deletion and the drop of the loaded copy.
+    engine::Settings::Batch critical;
     LocalStorage::removeFile(engine::Settings::filePath());
     UserDefaultUtil::reset(KEY_PREFIX);
     engine::Settings::destroyInstance();

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "platform/files/Settings.h"
+
 namespace tovra {
 
 class UserDefaultManager {
@@ -31,8 +33,23 @@ public:
     std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
 
     // Deletes every entry: the settings file, the activity's keys under KEY_PREFIX, and the
-    // engine's loaded copy.
+    // engine's loaded copy. One critical section with the sets: a set from another thread goes
+    // wholly before the reset (and is deleted) or wholly after it (into a fresh file).
     void reset();
+
+    // Many sets at once (saving a dungeon move): the sets of the opening thread inside the
+    // batch are read back at once and go to disk together, in one atomic file replace, when the
+    // batch ends. Other threads' gets and sets wait until it ends. A crash inside the batch loses
+    // the batch's sets and keeps the file as it was before. See engine::Settings::Batch.
+    class Batch {
+    public:
+        Batch() = default;
+        // Ends the batch now; false when the file could not be written.
+        bool commit() { return batch_.commit(); }
+
+    private:
+        engine::Settings::Batch batch_;
+    };
 
     std::string getEncryptedEncodedString(const std::string& text) const;
     std::string getEncryptedEncodedStringWithPrefix(const std::string& key) const;

@@ -1,5 +1,7 @@
 #include "store/UserSettingManager.h"
 
+#include "platform/engine/Application.h"
+
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 
@@ -11,9 +13,12 @@ constexpr int kCurrentVersion = 1;
 constexpr int kPlatformIos = 0;
 constexpr int kPlatformAndroid = 1;
 
-// The engine's target platform. Every build of this game targets Android (the engine stand-in
-// reports Android too), so the first run selects the Android variants of master data.
-bool targetIsAndroid() { return true; }
+// The engine's target platform, as the running application reports it; before an application
+// exists, the platform this build targets (Android).
+bool targetIsAndroid() {
+    const engine::Application* app = engine::Application::instance();
+    return !app || app->targetPlatform() == engine::Platform::Android;
+}
 
 }  // namespace
 

@@ -155,7 +155,7 @@ void Button::_addColliderMarker() {
     }
     removeChildByTag(COLLIDER_MARKER_TAG);
     const engine::Rect collider = getCollider();
-    auto* random = tovra::RandomManager::getInstance();
+    auto* random = &tovra::RandomManager::getInstance()->views();
     const auto r = static_cast<uint8_t>(random->getInt(0, 255));
     const auto g = static_cast<uint8_t>(random->getInt(0, 255));
     const auto b = static_cast<uint8_t>(random->getInt(0, 255));

@@ -9,17 +9,12 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Touch.h"
 #include "platform/engine/TouchListener.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace vantor {
 
 FastScrollView* FastScrollView::create() {
-    auto* view = new FastScrollView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->releaseLater();
-    return view;
+    return engine::twoPhaseCreate(new FastScrollView());
 }
 
 FastScrollView::~FastScrollView() {

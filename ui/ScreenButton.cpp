@@ -3,6 +3,7 @@
 #include "app/EventManager.h"
 #include "app/State.h"
 #include "app/StateManager.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace tovra {
 
@@ -22,13 +23,9 @@ ScreenButton* ScreenButton::create(int touchMode, const engine::Rect& rect, int 
 
 ScreenButton* ScreenButton::create(int touchMode, const engine::Rect& rect, int event, int param,
                                    int longPressEvent, int longPressParam) {
-    auto* button = new ScreenButton();
-    if (!button->init(touchMode, rect, event, param, longPressEvent, longPressParam)) {
-        delete button;
-        return nullptr;
-    }
-    button->releaseLater();
-    return button;
+    return engine::twoPhaseCreate(new ScreenButton(), [&](ScreenButton* b) {
+        return b->init(touchMode, rect, event, param, longPressEvent, longPressParam);
+    });
 }
 
 bool ScreenButton::init(int mode, const engine::Rect& area, int tapEvent, int tapParam,

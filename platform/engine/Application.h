@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Platform { Android };
+enum class Platform { Android, IOS };
 
 enum class LanguageType { English, Japanese, French, Chinese, Korean, Other };
 

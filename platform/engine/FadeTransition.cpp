@@ -4,17 +4,13 @@
 
 #include "platform/engine/Action.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
 FadeTransition* FadeTransition::create(float duration, Scene* incoming, const Rgb& colour) {
-    auto* fade = new FadeTransition();
-    if (!fade->initWithDuration(duration, incoming, colour)) {
-        delete fade;
-        return nullptr;
-    }
-    fade->releaseLater();
-    return fade;
+    return twoPhaseCreate(new FadeTransition(),
+                          [&](FadeTransition* f) { return f->initWithDuration(duration, incoming, colour); });
 }
 
 FadeTransition::~FadeTransition() = default;

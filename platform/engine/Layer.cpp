@@ -1,18 +1,11 @@
 #include "platform/engine/Layer.h"
 
 #include "platform/engine/Director.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
-Layer* Layer::create() {
-    Layer* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->releaseLater();
-    return layer;
-}
+Layer* Layer::create() { return twoPhaseCreate(new Layer()); }
 
 Layer::Layer() {
     setAnchorPoint(Vec2(0.5f, 0.5f));

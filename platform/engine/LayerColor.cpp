@@ -2,31 +2,20 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
-namespace {
-template <class Init>
-LayerColor* make(LayerColor* layer, Init init) {
-    if (!init(layer)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->releaseLater();
-    return layer;
-}
-}  // namespace
-
 LayerColor* LayerColor::create() {
-    return make(new LayerColor, [](LayerColor* l) { return l->init(); });
+    return twoPhaseCreate(new LayerColor);
 }
 
 LayerColor* LayerColor::create(const Rgba& colour) {
-    return make(new LayerColor, [&](LayerColor* l) { return l->initWithColor(colour); });
+    return twoPhaseCreate(new LayerColor, [&](LayerColor* l) { return l->initWithColor(colour); });
 }
 
 LayerColor* LayerColor::create(const Rgba& colour, float width, float height) {
-    return make(new LayerColor, [&](LayerColor* l) { return l->initWithColor(colour, width, height); });
+    return twoPhaseCreate(new LayerColor, [&](LayerColor* l) { return l->initWithColor(colour, width, height); });
 }
 
 LayerColor::LayerColor() = default;

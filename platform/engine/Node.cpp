@@ -13,6 +13,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
@@ -47,15 +48,7 @@ std::function<void(float)> keepingAlive(Node* node, std::function<void(float)> f
 
 }  // namespace
 
-Node* Node::create() {
-    Node* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->releaseLater();
-    return node;
-}
+Node* Node::create() { return twoPhaseCreate(new Node()); }
 
 Node::Node() = default;
 

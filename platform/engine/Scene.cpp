@@ -1,18 +1,11 @@
 #include "platform/engine/Scene.h"
 
 #include "platform/engine/Director.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
-Scene* Scene::create() {
-    Scene* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->releaseLater();
-    return scene;
-}
+Scene* Scene::create() { return twoPhaseCreate(new Scene()); }
 
 Scene::Scene() {
     setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -1,15 +1,8 @@
 #include "platform/engine/TableCell.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
-TableCell* TableCell::create() {
-    TableCell* cell = new TableCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->releaseLater();
-    return cell;
-}
+TableCell* TableCell::create() { return twoPhaseCreate(new TableCell()); }
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "platform/engine/TouchListener.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
 TouchListener* TouchListener::create() {
-    auto* listener = new TouchListener();
-    listener->releaseLater();
-    return listener;
+    return twoPhaseCreate(new TouchListener(), [](TouchListener*) { return true; });
 }
 
 }  // namespace engine

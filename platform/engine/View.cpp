@@ -1,13 +1,12 @@
 #include "platform/engine/View.h"
 
 #include <cmath>
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace engine {
 
 View* View::create(const std::string& title) {
-    auto* view = new View(title);
-    view->releaseLater();
-    return view;
+    return twoPhaseCreate(new View(title), [](View*) { return true; });
 }
 
 View::View(const std::string& title) : m_title(title) {}

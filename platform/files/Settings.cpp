@@ -91,7 +91,32 @@ void Settings::destroyInstance() {
     Settings& s = instance();
     std::lock_guard<std::recursive_mutex> lock(s.mutex_);
     s.loaded_ = false;
+    s.batchDirty_ = false;  // nothing of an open batch is written back after this
     s.entries_.clear();
+}
+
+Settings::Batch::Batch() : lock_(instance().mutex_) { ++instance().batchDepth_; }
+
+Settings::Batch::~Batch() { commit(); }
+
+bool Settings::Batch::commit() {
+    if (!lock_.owns_lock()) return true;
+    Settings& s = instance();
+    bool written = true;
+    if (--s.batchDepth_ == 0 && s.batchDirty_) {
+        s.batchDirty_ = false;
+        written = s.save();
+    }
+    lock_.unlock();
+    return written;
+}
+
+bool Settings::changed() {
+    if (batchDepth_ > 0) {
+        batchDirty_ = true;
+        return true;
+    }
+    return save();
 }
 
 void Settings::setFilePath(const std::string& path) {
@@ -145,17 +170,12 @@ bool Settings::save() {
     const std::string tmp = path_ + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    // The data reaches the disk before the rename, so the name never points at a short file.
+    const bool written = writeAll(fd, content) && ::fdatasync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(tmp.c_str(), path_.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
-    }
-    // Make the rename itself durable.
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     return true;
 }
@@ -177,14 +197,14 @@ bool Settings::setString(const std::string& key, const std::string& value) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ensureLoaded();
     entries_[key] = value;
-    return save();
+    return changed();
 }
 
 bool Settings::removeKey(const std::string& key) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ensureLoaded();
     if (entries_.erase(key) == 0) return true;
-    return save();
+    return changed();
 }
 
 std::vector<std::string> Settings::keys() { return keysWithPrefix(""); }
@@ -209,7 +229,7 @@ bool Settings::removeKeysWithPrefix(const std::string& prefix) {
         it = entries_.erase(it);
         removed = true;
     }
-    return removed ? save() : true;
+    return removed ? changed() : true;
 }
 
 }  // namespace engine

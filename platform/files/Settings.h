@@ -1,7 +1,9 @@
 // Settings: the engine's persistent settings store, a map from string to string kept in one
 // file. Every set or remove is written through at once with an atomic replace (a temporary file
-// beside the store, flushed to disk, then renamed over it), so a crash leaves either the old
-// file or the new one, never a torn one. Thread-safe: one mutex guards the map and the file.
+// beside the store, its data flushed to disk, then renamed over it), so a killed process leaves
+// either the old file or the new one, never a torn one. The directory is not flushed after the
+// rename: after a power loss the last replace may be missing, but the file is still whole.
+// Thread-safe: one mutex guards the map and the file.
 //
 // File format: one "key\tvalue" line per entry; "\\", "\t" and "\n" inside keys and values are
 // written as backslash escapes ("\\\\", "\\t", "\\n"). Lines without a tab are ignored.
@@ -43,14 +45,38 @@ public:
     std::vector<std::string> keysWithPrefix(const std::string& prefix);
     bool removeKeysWithPrefix(const std::string& prefix);
 
+    // A batch of changes: while it is open, the sets and removes of the thread that opened it
+    // change the entries at once (reads see them) but write nothing; the outermost batch writes
+    // them all with one atomic replace when it ends. The batch holds the store's lock for its
+    // lifetime, so other threads' calls wait until it ends and never join it; its owner must
+    // not wait for another thread that uses the store. A process killed while a batch is open
+    // leaves the file as it was before the batch. Batches of one thread nest.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch now; false when the file could not be written (the changes stay in
+        // memory, as a failed single set leaves them). A nested batch answers true.
+        bool commit();
+
+    private:
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
+
 private:
     Settings() = default;
     void ensureLoaded();
+    // After a change: writes the file now, or marks it for the end of the open batch.
+    bool changed();
     bool save();
 
     std::recursive_mutex mutex_;
     std::string path_;
     bool loaded_ = false;
+    int batchDepth_ = 0;   // under mutex_
+    bool batchDirty_ = false;
     std::map<std::string, std::string> entries_;
 };
 

@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -318,6 +320,23 @@ void GameServerFixture::setSigningRule(SigningRule rule, std::string clientKey) 
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->signingRule = std::move(rule);
     impl_->clientKey = std::move(clientKey);
+}
+
+GameServerFixture::SigningRule GameServerFixture::hmacSha256Hex(std::string key) {
+    return [key = std::move(key)](const std::string& text) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                  reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length))
+            return std::string();
+        static const char* hex = "0123456789abcdef";
+        std::string out;
+        for (unsigned int i = 0; i < length; ++i) {
+            out += hex[digest[i] >> 4];
+            out += hex[digest[i] & 15];
+        }
+        return out;
+    };
 }
 
 std::vector<GameServerFixture::Request> GameServerFixture::requests() const {

@@ -118,6 +118,8 @@ public:
     // The clock of the timestamp header (default: platform::now()).
     void setClock(Clock clock);
     void setSigningRule(SigningRule rule, std::string clientKey);
+    // The rule of the parent SDK's stand-in: lowercase hex HMAC-SHA256 of the text under `key`.
+    static SigningRule hmacSha256Hex(std::string key);
 
     std::vector<Request> requests() const;
     size_t requestCount() const;

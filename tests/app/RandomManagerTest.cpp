@@ -75,5 +75,18 @@ TEST(RandomManagerTest, RangesAndDegenerateBounds) {
     EXPECT_EQ(random->getFloat(2.0f, 2.0f), 2.0f);
 }
 
+TEST(RandomManagerTest, ViewDrawsDoNotShiftTheRulesSequence) {
+    auto* random = RandomManager::getInstance();
+    random->seed(kSeed);
+    random->views().seed(kSeed);
+    // Both streams start from the same known outputs and advance on their own.
+    EXPECT_EQ(random->views().getInt(0, 1000), 814);
+    EXPECT_EQ(random->views().getInt(10, 16), 10);
+    EXPECT_EQ(random->getInt(0, 1000), 814);
+    for (int i = 0; i < 100; ++i) random->views().generate();
+    EXPECT_EQ(random->getInt(10, 16), 10);
+    EXPECT_FLOAT_EQ(random->getFloat(0.0f, 1.0f), 3890346734.0f / 4294967296.0f);
+}
+
 }  // namespace
 }  // namespace tovra

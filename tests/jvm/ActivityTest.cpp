@@ -15,6 +15,7 @@
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
 #include "tests/jvm/ActivityCalls.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,8 @@ TEST_F(ActivityTest, HookGetsTheEnvironmentAndTheActivityAndDirectoriesExist) {
 TEST_F(ActivityTest, HeaderValuesComeFromScriptThenConfigThenDefaults) {
     auto options = jvmOptions();
     options.activityConfig = {{"appVersionName", "2.3.4"}, {"userAgent", "UA/1"}};
-    const fs::path cfg = fs::temp_directory_path() / ("tovra-activity-" + std::to_string(::getpid()) + ".cfg");
+    const testsupport::TempDir tmp("tovra-activity");
+    const fs::path cfg = tmp.file("activity.cfg");
     {
         std::FILE* f = std::fopen(cfg.c_str(), "w");
         std::fputs("# comment\nosVersion = 14\nappVersionName=9.9\nnot a pair\n", f);
@@ -112,7 +114,6 @@ TEST_F(ActivityTest, HeaderValuesComeFromScriptThenConfigThenDefaults) {
     options.activityConfigFile = cfg.string();
     platform::Host host(options);
     ASSERT_TRUE(host.boot()) << host.lastError();
-    fs::remove(cfg);
 
     EXPECT_EQ(staticString("getAppVersionName"), "2.3.4");  // the options win over the file
     EXPECT_EQ(staticString("getOsVersion"), "14");

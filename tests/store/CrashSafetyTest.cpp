@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/files/Settings.h"
+#include "store/BatchGate.h"
 #include "store/DatabaseDAOCreator.h"
 #include "store/LocalStorage.h"
 #include "store/SharedJson.h"
@@ -101,6 +103,59 @@ TEST_F(CrashSafety, AnUnfinishedBatchLeavesTheCommittedOnesWhole) {
     EXPECT_LE(json_object_size(all.get()), static_cast<size_t>(done + 1) * 10);
 }
 
+TEST_F(CrashSafety, AnotherThreadsWriteDuringABatchIsNotLostWithIt) {
+    // The child opens a batch and lets a second thread write to the same table, reporting each
+    // write that answered true; it reports -1 once that thread has to wait. It is killed before
+    // the batch's owner commits.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        tovra::BatchGate::setWaitObserver([fd = fds[1]] {
+            const int waiting = -1;
+            if (write(fd, &waiting, sizeof waiting) != sizeof waiting) _exit(1);
+        });
+        tovra::DatabaseDAOCreator creator("user_items");
+        auto dao = creator.getDAOInstance();
+        dao->beginBatch();
+        dao->insert("owner", tovra::adoptJson(json_pack("{s:i}", "n", 0)));
+        std::thread other([&dao, fd = fds[1]] {
+            for (int i = 0;; ++i) {
+                if (dao->insert("other_" + std::to_string(i), tovra::adoptJson(json_pack("{s:i}", "n", i))) &&
+                    write(fd, &i, sizeof i) != sizeof i) {
+                    _exit(1);
+                }
+            }
+        });
+        for (;;) pause();
+    }
+    close(fds[1]);
+    std::vector<int> answeredTrue;
+    int value = 0;
+    bool waited = false;
+    while (!waited && answeredTrue.size() < 5 && read(fds[0], &value, sizeof value) == sizeof value) {
+        if (value < 0) {
+            waited = true;
+        } else {
+            answeredTrue.push_back(value);
+        }
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(fds[0], &value, sizeof value) == sizeof value) {
+        if (value >= 0) answeredTrue.push_back(value);
+    }
+    close(fds[0]);
+    EXPECT_TRUE(waited) << "the second thread's writes answered while the batch was open";
+    tovra::DatabaseDAOCreator creator("user_items");
+    auto all = creator.getDAOInstance()->findAll();
+    ASSERT_TRUE(all);
+    for (int i : answeredTrue) EXPECT_TRUE(json_object_get(all.get(), ("other_" + std::to_string(i)).c_str())) << i;
+    EXPECT_FALSE(json_object_get(all.get(), "owner")) << "the uncommitted batch is gone";
+}
+
 TEST_F(CrashSafety, SettingsAndJsonFilesAreReplacedWhole) {
     const std::string path = jsonDir_ + "/state.json";
     const int done = runAndKill([&](int i) {
@@ -115,4 +170,19 @@ TEST_F(CrashSafety, SettingsAndJsonFilesAreReplacedWhole) {
     auto doc = tovra::adoptJson(tovra::LocalStorage::newJsonFromPath(path));
     ASSERT_TRUE(doc) << "the last document must be whole";
     EXPECT_GE(json_integer_value(json_object_get(doc.get(), "i")), done - 1);
+}
+
+TEST_F(CrashSafety, ASettingsBatchCutShortLeavesTheFileAsBefore) {
+    auto* store = tovra::UserDefaultManager::getInstance();
+    store->setIntegerForKey("before", 7);
+    const int done = runAndKill([store](int i) {
+        // Opened by the first write and never ended: the child is killed inside it.
+        static auto* batch = new tovra::UserDefaultManager::Batch();
+        (void)batch;
+        store->setIntegerForKey("in_batch_" + std::to_string(i), i);
+    });
+    ASSERT_GE(done, kReportsBeforeKill);
+    engine::Settings::destroyInstance();
+    EXPECT_EQ(store->getIntegerForKey("before", -1), 7);
+    for (int i = 0; i < done; ++i) EXPECT_EQ(store->getIntegerForKey("in_batch_" + std::to_string(i), -1), -1) << i;
 }

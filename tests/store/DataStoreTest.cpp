@@ -2,6 +2,10 @@
 // friend lists and damaged tables.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "store/DataStore.h"
@@ -10,22 +14,36 @@
 #include "store/SharedJson.h"
 #include "store/SocialFriendsDAOCreator.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/JsonHelpers.h"
 
+using testsupport::dumpJson;
+using testsupport::parseJson;
 using tovra::adoptJson;
 using tovra::DataStore;
 using namespace tovra::testing;
 
 namespace {
 
-std::shared_ptr<json_t> obj(const char* text) { return adoptJson(json_loads(text, JSON_DECODE_ANY, nullptr)); }
+// While it lives, no file of this process may grow past its present size limit of `bytes`:
+// writes beyond fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
 
-std::string dumpSorted(const std::shared_ptr<json_t>& j) {
-    if (!j) return "null";
-    char* t = json_dumps(j.get(), JSON_SORT_KEYS | JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string s(t);
-    free(t);
-    return s;
-}
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_;
+};
 
 class DocumentStore : public StoreFixture {
 protected:
@@ -46,7 +64,7 @@ TEST_F(DocumentStore, NothingWorksBeforeInit) {
     DataStore store;
     registerTypes(store);
     EXPECT_FALSE(store.isInitialized());
-    EXPECT_FALSE(store.insert("user_items", "1", obj("{}")));
+    EXPECT_FALSE(store.insert("user_items", "1", parseJson("{}")));
     EXPECT_EQ(store.findByIdentifier("user_items", "1"), nullptr);
     EXPECT_EQ(store.findByType("user_items"), nullptr);
     EXPECT_EQ(store.getDatabasePathForType("user_items"), jsonDir_ + "/user_items_database");
@@ -60,7 +78,7 @@ TEST_F(DocumentStore, InitLoadsEveryTableAndGrowsBudgets) {
             items.getDAOInstance()->insert(std::to_string(i), adoptJson(json_pack("{s:i,s:s}", "id", i, "name", "sword")));
         }
         tovra::SocialFriendsDAOCreator friends("social_friends");
-        friends.getDAOInstance()->insert("f1", obj("{\"name\":\"Ann\"}"));
+        friends.getDAOInstance()->insert("f1", parseJson("{\"name\":\"Ann\"}"));
     }
     DataStore store;
     registerTypes(store);
@@ -71,7 +89,7 @@ TEST_F(DocumentStore, InitLoadsEveryTableAndGrowsBudgets) {
     EXPECT_GT(store.getCachedSize("user_items"), 100);
     EXPECT_EQ(store.getMaxCacheSize("user_mails"), 100);
     // Friend lists load too, since their table answers the whole-table read.
-    EXPECT_EQ(dumpSorted(store.findByIdentifierFromCache("social_friends", "f1")), "{\"name\":\"Ann\"}");
+    EXPECT_EQ(dumpJson(store.findByIdentifierFromCache("social_friends", "f1")), "{\"name\":\"Ann\"}");
     EXPECT_EQ(store.getNumberOfIdentifier("user_items"), 50);
     EXPECT_EQ(store.getNumberOfIdentifier(), 51);
     EXPECT_EQ(store.getRegisteredType(), (std::vector<std::string>{"social_friends", "user_items", "user_mails"}));
@@ -87,28 +105,32 @@ TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
     store.init(524288, false);
     auto items = table(store, "user_items");
 
-    ASSERT_TRUE(store.insert("user_items", "1", obj("{\"a\":1,\"b\":2}")));
-    EXPECT_EQ(dumpSorted(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
-    EXPECT_FALSE(store.insert("user_items", "s", obj("\"text\"")));
-    EXPECT_FALSE(store.insert("unknown_type", "1", obj("{}")));
+    ASSERT_TRUE(store.insert("user_items", "1", parseJson("{\"a\":1,\"b\":2}")));
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
+    EXPECT_FALSE(store.insert("user_items", "s", parseJson("\"text\"")));
+    EXPECT_FALSE(store.insert("unknown_type", "1", parseJson("{}")));
 
-    // Equal (members in another order): true and the table is untouched.
-    items->update("1", obj("{\"marker\":true}"));
-    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", obj("{\"b\":2,\"a\":1}")));
-    EXPECT_EQ(dumpSorted(items->findByIdentifier("1")), "{\"marker\":true}");
+    // Equal (members in another order) to the cache and the table: true, one row as before.
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", parseJson("{\"b\":2,\"a\":1}")));
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
+    // Equal to the cache only (the table changed behind the store's back): written again, since
+    // what the table holds is what counts.
+    items->update("1", parseJson("{\"marker\":true}"));
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "1", parseJson("{\"b\":2,\"a\":1}")));
+    EXPECT_EQ(dumpJson(items->findByIdentifier("1")), "{\"a\":1,\"b\":2}");
 
     // A record only in the table: update refuses it, insertOrUpdate updates the row.
-    items->insert("dbonly", obj("{\"v\":0}"));
-    EXPECT_FALSE(store.update("user_items", "dbonly", obj("{\"v\":1}")));
-    EXPECT_TRUE(store.insertOrUpdate("user_items", "dbonly", obj("{\"v\":2}")));
+    items->insert("dbonly", parseJson("{\"v\":0}"));
+    EXPECT_FALSE(store.update("user_items", "dbonly", parseJson("{\"v\":1}")));
+    EXPECT_TRUE(store.insertOrUpdate("user_items", "dbonly", parseJson("{\"v\":2}")));
     std::vector<std::string> ids;
     items->getAllIdentifier(ids);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "dbonly"), 1);
-    EXPECT_EQ(dumpSorted(items->findByIdentifier("dbonly")), "{\"v\":2}");
+    EXPECT_EQ(dumpJson(items->findByIdentifier("dbonly")), "{\"v\":2}");
 
     // Inserting twice: two rows and two index pairs; one delete removes both rows.
-    ASSERT_TRUE(store.insert("user_items", "twice", obj("{}")));
-    ASSERT_TRUE(store.insert("user_items", "twice", obj("{\"n\":2}")));
+    ASSERT_TRUE(store.insert("user_items", "twice", parseJson("{}")));
+    ASSERT_TRUE(store.insert("user_items", "twice", parseJson("{\"n\":2}")));
     ASSERT_TRUE(store.deleteByIdentifier("user_items", "twice"));
     EXPECT_EQ(items->findByIdentifier("twice"), nullptr);
     EXPECT_EQ(store.findByIdentifier("user_items", "twice"), nullptr);
@@ -118,16 +140,49 @@ TEST_F(DocumentStore, WritesGoThroughAndEqualRecordsAreNotRewritten) {
     EXPECT_EQ(json_object_get(store.findByType("user_items").get(), "twice"), nullptr);
 }
 
+TEST_F(DocumentStore, ARecordChangedInPlaceIsWrittenAndCountedRight) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    // A record read from the store may be the cached object; a caller changes it and writes it.
+    using Write = bool (DataStore::*)(const std::string&, const std::string&, DataStore::Json);
+    const std::pair<const char*, Write> writes[] = {{"insertOrUpdate", &DataStore::insertOrUpdate},
+                                                    {"update", &DataStore::update},
+                                                    {"insertOrUpdateAndResize", &DataStore::insertOrUpdateAndResize}};
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(store.insert("user_items", "a", parseJson("{\"n\":1}")));
+        const auto before = store.getCachedSize("user_items");
+        auto record = store.findByIdentifier("user_items", "a");
+        json_object_set_new(record.get(), "note", json_string(std::string(200, 'x').c_str()));
+        EXPECT_TRUE((store.*write)("user_items", "a", record));
+        EXPECT_EQ(dumpJson(table(store, "user_items")->findByIdentifier("a")), dumpJson(record));
+        EXPECT_GT(store.getCachedSize("user_items"), before) << "the larger record is counted";
+        ASSERT_TRUE(store.deleteByIdentifier("user_items", "a"));
+        EXPECT_EQ(store.getCachedSize("user_items"), 0);
+    }
+    // A record grown in place and then dropped without a write never drives the size below 0,
+    // so the cache still evicts afterwards.
+    ASSERT_TRUE(store.insert("user_items", "b", parseJson("{\"n\":1}")));
+    json_object_set_new(store.findByIdentifier("user_items", "b").get(), "note", json_string(std::string(500, 'y').c_str()));
+    ASSERT_TRUE(store.deleteByIdentifier("user_items", "b"));
+    EXPECT_EQ(store.getCachedSize("user_items"), 0);
+    store.resizeCache("user_items", 40);
+    for (int i = 0; i < 10; ++i) store.insert("user_items", std::to_string(i), parseJson("{\"n\":1}"));
+    EXPECT_LE(store.getCachedSize("user_items"), 40);
+    EXPECT_FALSE(store.findByIdentifierFromCache("user_items", "0")) << "the oldest record was evicted";
+}
+
 TEST_F(DocumentStore, InsertObjectAsRowStopsAtANonContainer) {
     DataStore store;
     registerTypes(store);
     store.init(524288, false);
-    EXPECT_FALSE(store.insertObjectAsRow("user_items", obj("{\"a\":{\"n\":1},\"b\":\"str\",\"c\":{}}")));
+    EXPECT_FALSE(store.insertObjectAsRow("user_items", parseJson("{\"a\":{\"n\":1},\"b\":\"str\",\"c\":{}}")));
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "a"));
     EXPECT_EQ(store.findByIdentifierFromCache("user_items", "c"), nullptr);
     EXPECT_EQ(store.findByTypeFromDB("user_items").get() ? json_object_size(store.findByTypeFromDB("user_items").get()) : 99, 0u);
-    ASSERT_TRUE(store.insertObjectAsRowAndResize("user_items", obj("{\"x\":{\"n\":1},\"y\":[1]}")));
-    EXPECT_EQ(dumpSorted(store.findByTypeFromDB("user_items")), "{\"x\":{\"n\":1},\"y\":[1]}");
+    ASSERT_TRUE(store.insertObjectAsRowAndResize("user_items", parseJson("{\"x\":{\"n\":1},\"y\":[1]}")));
+    EXPECT_EQ(dumpJson(store.findByTypeFromDB("user_items")), "{\"x\":{\"n\":1},\"y\":[1]}");
 }
 
 TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
@@ -135,11 +190,11 @@ TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
     registerTypes(store);
     store.init(524288, false);
     EXPECT_EQ(store.findByType("user_mails"), nullptr);
-    ASSERT_TRUE(store.putAndResizeOnCache("user_mails", "m1", obj("{\"t\":1}")));
-    ASSERT_TRUE(store.putObjectAsRowAndResizeOnCache("user_mails", obj("{\"m2\":{\"t\":2}}")));
-    EXPECT_EQ(dumpSorted(store.findByType("user_mails")), "{\"m1\":{\"t\":1},\"m2\":{\"t\":2}}");
-    EXPECT_EQ(dumpSorted(table(store, "user_mails")->findAll()), "{}");  // cache only
-    ASSERT_TRUE(store.insert("user_mails", "m3", obj("{\"t\":3}")));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_mails", "m1", parseJson("{\"t\":1}")));
+    ASSERT_TRUE(store.putObjectAsRowAndResizeOnCache("user_mails", parseJson("{\"m2\":{\"t\":2}}")));
+    EXPECT_EQ(dumpJson(store.findByType("user_mails")), "{\"m1\":{\"t\":1},\"m2\":{\"t\":2}}");
+    EXPECT_EQ(dumpJson(table(store, "user_mails")->findAll()), "{}");  // cache only
+    ASSERT_TRUE(store.insert("user_mails", "m3", parseJson("{\"t\":3}")));
     EXPECT_EQ(store.findIdentifiersByType("user_mails"), (std::vector<std::string>{"m3", "m1", "m2"}));
 
     ASSERT_TRUE(store.deleteByType("user_mails"));
@@ -152,9 +207,9 @@ TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
     registerTypes(store);
     store.init(60, false);
     const char* record = "{\"a\":1,\"bb\":\"xyz\"}";  // 29 bytes under a 3-character id
-    ASSERT_TRUE(store.insert("user_items", "k01", obj(record)));
-    ASSERT_TRUE(store.insert("user_items", "k02", obj(record)));
-    ASSERT_TRUE(store.insert("user_items", "k03", obj(record)));
+    ASSERT_TRUE(store.insert("user_items", "k01", parseJson(record)));
+    ASSERT_TRUE(store.insert("user_items", "k02", parseJson(record)));
+    ASSERT_TRUE(store.insert("user_items", "k03", parseJson(record)));
     EXPECT_EQ(store.findByIdentifierFromCache("user_items", "k01"), nullptr);
     auto fromCache = store.findByTypeFromCache("user_items");
     EXPECT_EQ(json_object_size(fromCache.get()), 2u);
@@ -162,7 +217,7 @@ TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "k01"));
     EXPECT_EQ(store.getMaxCacheSize("user_items"), 87);  // grown for the record read back
 
-    ASSERT_TRUE(store.insertAndResize("user_items", "k04", obj(record)));
+    ASSERT_TRUE(store.insertAndResize("user_items", "k04", parseJson(record)));
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "k02"));
     store.resizeCache("user_items", 0);  // ignored
     EXPECT_EQ(store.getMaxCacheSize("user_items"), 116);
@@ -172,19 +227,19 @@ TEST_F(DocumentStore, BulkCopiesAndReset) {
     DataStore store;
     registerTypes(store);
     store.init(524288, false);
-    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "1", obj("{\"v\":1}")));
-    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "2", obj("{\"v\":2}")));
-    table(store, "user_items")->insert("stale", obj("{}"));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "1", parseJson("{\"v\":1}")));
+    ASSERT_TRUE(store.putAndResizeOnCache("user_items", "2", parseJson("{\"v\":2}")));
+    table(store, "user_items")->insert("stale", parseJson("{}"));
     ASSERT_TRUE(store.syncCacheToDatabase());
-    EXPECT_EQ(dumpSorted(store.findByTypeFromDB("user_items")), "{\"1\":{\"v\":1},\"2\":{\"v\":2}}");
+    EXPECT_EQ(dumpJson(store.findByTypeFromDB("user_items")), "{\"1\":{\"v\":1},\"2\":{\"v\":2}}");
 
-    table(store, "user_items")->insert("3", obj("{\"v\":3}"));
+    table(store, "user_items")->insert("3", parseJson("{\"v\":3}"));
     ASSERT_TRUE(store.syncDatabaseToCache());
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "3"));
     ASSERT_TRUE(store.dumpCacheToDatabase());
 
-    EXPECT_EQ(dumpSorted(store.findAllFromCache()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
-    EXPECT_EQ(dumpSorted(store.findAllFromDB()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
+    EXPECT_EQ(dumpJson(store.findAllFromCache()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
+    EXPECT_EQ(dumpJson(store.findAllFromDB()), "{\"1\":{\"v\":1},\"2\":{\"v\":2},\"3\":{\"v\":3}}");
     store.reset();
     EXPECT_EQ(store.findAll().get() ? json_object_size(store.findAll().get()) : 99, 0u);
     EXPECT_EQ(store.findByIdentifier("user_items", "1"), nullptr);
@@ -213,17 +268,42 @@ TEST_F(DocumentStore, FriendListsPageAndDeleteForGood) {
 TEST_F(DocumentStore, DamagedTableLoadsNothingAndOthersStillWork) {
     {
         tovra::DatabaseDAOCreator items("user_items");
-        items.getDAOInstance()->insert("1", obj("{}"));
+        items.getDAOInstance()->insert("1", parseJson("{}"));
     }
     std::ofstream(jsonDir_ + "/user_items_database", std::ios::binary | std::ios::trunc) << std::string(8192, 'X');
     DataStore store;
     registerTypes(store);
     store.init(524288, false);
     EXPECT_EQ(store.findByType("user_items"), nullptr);
-    EXPECT_FALSE(store.insert("user_items", "2", obj("{}")));  // the table write fails ...
+    EXPECT_FALSE(store.insert("user_items", "2", parseJson("{}")));  // the table write fails ...
     EXPECT_TRUE(store.findByIdentifierFromCache("user_items", "2"));  // ... the cache keeps it
-    ASSERT_TRUE(store.insert("user_mails", "m", obj("{}")));
+    ASSERT_TRUE(store.insert("user_mails", "m", parseJson("{}")));
     EXPECT_TRUE(store.findByIdentifier("user_mails", "m"));
+}
+
+TEST_F(DocumentStore, AFailedBatchCommitRollsTheTableBackAndTheCacheFollows) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    ASSERT_TRUE(store.insert("user_items", "kept", parseJson("{\"n\":1}")));
+    {
+        DataStore::Batch batch(store, "user_items");
+        const std::string pad(1000, 'p');
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(store.insert("user_items", "b" + std::to_string(i), adoptJson(json_pack("{s:s}", "pad", pad.c_str()))));
+        }
+        ASSERT_TRUE(store.update("user_items", "kept", parseJson("{\"n\":2}")));
+        const FileSizeLimit full(std::filesystem::file_size(store.getDatabasePathForType("user_items")));
+        EXPECT_FALSE(batch.commit());
+    }
+    const std::string before = "{\"kept\":{\"n\":1}}";
+    EXPECT_EQ(dumpJson(table(store, "user_items")->findAll()), before);
+    EXPECT_EQ(dumpJson(store.findByTypeFromCache("user_items")), before);
+    EXPECT_EQ(dumpJson(store.findByType("user_items")), before);
+    EXPECT_EQ(store.findByIdentifierFromCache("user_items", "b0"), nullptr);
+    // The store goes on working, one transaction per write again.
+    ASSERT_TRUE(store.insert("user_items", "after", parseJson("{}")));
+    EXPECT_TRUE(table(store, "user_items")->findByIdentifier("after"));
 }
 
 TEST_F(DocumentStore, BatchWritesOneTransactionPerType) {

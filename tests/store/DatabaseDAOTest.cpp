@@ -13,22 +13,15 @@
 #include "store/SocialFriendsDAO.h"
 #include "store/SocialFriendsDAOCreator.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/JsonHelpers.h"
 
+using testsupport::dumpJson;
+using testsupport::parseJson;
 using tovra::adoptJson;
 using tovra::DatabaseDAO;
 using namespace tovra::testing;
 
 namespace {
-
-std::shared_ptr<json_t> obj(const char* text) { return adoptJson(json_loads(text, 0, nullptr)); }
-
-std::string dumpSorted(const std::shared_ptr<json_t>& j) {
-    if (!j) return "null";
-    char* t = json_dumps(j.get(), JSON_SORT_KEYS | JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string s(t);
-    free(t);
-    return s;
-}
 
 // Reads one column of the raw table with plain SQLite.
 std::vector<std::string> rawColumn(const std::string& path, const std::string& sql) {
@@ -57,27 +50,27 @@ TEST_F(RecordTables, DuplicatesUpdatesAndArrays) {
     EXPECT_EQ(dao->getDatabasePath(), jsonDir_ + "/user_items_database");
     EXPECT_EQ(dao->getTableName(), "user_items");
 
-    ASSERT_TRUE(dao->insert("1", obj("{\"v\":1}")));
-    ASSERT_TRUE(dao->insert("1", obj("{\"v\":2}")));
-    EXPECT_EQ(dumpSorted(dao->findByIdentifier("1")), "{\"v\":2}");
-    EXPECT_EQ(dumpSorted(dao->findAll()), "{\"1\":{\"v\":2}}");
+    ASSERT_TRUE(dao->insert("1", parseJson("{\"v\":1}")));
+    ASSERT_TRUE(dao->insert("1", parseJson("{\"v\":2}")));
+    EXPECT_EQ(dumpJson(dao->findByIdentifier("1")), "{\"v\":2}");
+    EXPECT_EQ(dumpJson(dao->findAll()), "{\"1\":{\"v\":2}}");
     std::vector<std::string> ids;
     ASSERT_TRUE(dao->getAllIdentifier(ids));
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "1"}));
 
-    EXPECT_TRUE(dao->update("nobody", obj("{\"v\":9}")));  // true, adds nothing
+    EXPECT_TRUE(dao->update("nobody", parseJson("{\"v\":9}")));  // true, adds nothing
     EXPECT_EQ(dao->findByIdentifier("nobody"), nullptr);
-    EXPECT_TRUE(dao->update("1", obj("{\"v\":3}")));  // every row of the identifier
-    EXPECT_EQ(dumpSorted(dao->findByIdentifier("1")), "{\"v\":3}");
+    EXPECT_TRUE(dao->update("1", parseJson("{\"v\":3}")));  // every row of the identifier
+    EXPECT_EQ(dumpJson(dao->findByIdentifier("1")), "{\"v\":3}");
 
-    ASSERT_TRUE(dao->insert("arr", obj("[1,2]")));
-    EXPECT_TRUE(dao->insertOrUpdate("arr", obj("[3]")));  // a stored array is not updated: a new row
+    ASSERT_TRUE(dao->insert("arr", parseJson("[1,2]")));
+    EXPECT_TRUE(dao->insertOrUpdate("arr", parseJson("[3]")));  // a stored array is not updated: a new row
     ids.clear();
     dao->getAllIdentifier(ids);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "arr"), 2);
-    EXPECT_EQ(dumpSorted(dao->findByIdentifier("arr")), "[3]");
+    EXPECT_EQ(dumpJson(dao->findByIdentifier("arr")), "[3]");
 
-    EXPECT_FALSE(dao->insert("", obj("{}")));
+    EXPECT_FALSE(dao->insert("", parseJson("{}")));
     EXPECT_FALSE(dao->insert("x", nullptr));
     EXPECT_EQ(dao->findByIdentifier(""), nullptr);
     EXPECT_FALSE(dao->deleteByIdentifier(""));
@@ -90,8 +83,8 @@ TEST_F(RecordTables, ValuesAreEncipheredBlobsAndCallerTextStaysData) {
     tovra::DatabaseDAOCreator creator("user_mails");
     auto dao = creator.getDAOInstance();
     const std::string hostile = "x'); DROP TABLE user_mails; --";
-    ASSERT_TRUE(dao->insert(hostile, obj("{\"secret\":\"letter\"}")));
-    EXPECT_EQ(dumpSorted(dao->findByIdentifier(hostile)), "{\"secret\":\"letter\"}");
+    ASSERT_TRUE(dao->insert(hostile, parseJson("{\"secret\":\"letter\"}")));
+    EXPECT_EQ(dumpJson(dao->findByIdentifier(hostile)), "{\"secret\":\"letter\"}");
     const auto blobs = rawColumn(dao->getDatabasePath(), "SELECT json_value FROM user_mails");
     ASSERT_EQ(blobs.size(), 1u);
     EXPECT_EQ(blobs[0].find("letter"), std::string::npos);
@@ -101,28 +94,28 @@ TEST_F(RecordTables, ValuesAreEncipheredBlobsAndCallerTextStaysData) {
 TEST_F(RecordTables, InsertObjectAsRowIsOneTransaction) {
     tovra::DatabaseDAOCreator creator("user_guardians");
     auto dao = creator.getDAOInstance();
-    EXPECT_TRUE(dao->insertObjectAsRow(obj("{}")));
-    EXPECT_FALSE(dao->insertObjectAsRow(obj("[1]")));
-    ASSERT_TRUE(dao->insertObjectAsRow(obj("{\"a\":{\"n\":1},\"b\":[2],\"c\":\"text\"}")));
-    EXPECT_EQ(dumpSorted(dao->findAll()), "{\"a\":{\"n\":1},\"b\":[2]}");  // "c" does not parse strictly
+    EXPECT_TRUE(dao->insertObjectAsRow(parseJson("{}")));
+    EXPECT_FALSE(dao->insertObjectAsRow(parseJson("[1]")));
+    ASSERT_TRUE(dao->insertObjectAsRow(parseJson("{\"a\":{\"n\":1},\"b\":[2],\"c\":\"text\"}")));
+    EXPECT_EQ(dumpJson(dao->findAll()), "{\"a\":{\"n\":1},\"b\":[2]}");  // "c" does not parse strictly
 
     // deleteAll leaves an empty table whose numbering restarts.
     ASSERT_TRUE(dao->deleteAll());
-    EXPECT_EQ(dumpSorted(dao->findAll()), "{}");
-    ASSERT_TRUE(dao->insert("z", obj("{}")));
+    EXPECT_EQ(dumpJson(dao->findAll()), "{}");
+    ASSERT_TRUE(dao->insert("z", parseJson("{}")));
     EXPECT_EQ(rawColumn(dao->getDatabasePath(), "SELECT CAST(_id AS TEXT) FROM user_guardians"),
               (std::vector<std::string>{"1"}));
 }
 
 TEST_F(RecordTables, ReadFlagHelpers) {
-    auto record = obj("{\"id\":5}");
+    auto record = parseJson("{\"id\":5}");
     auto wrapped = tovra::ReadCheckBaseDAO::encodeDatabaseJson(record, true);
-    EXPECT_EQ(dumpSorted(wrapped), "{\"json_value\":{\"id\":5},\"read\":1}");
+    EXPECT_EQ(dumpJson(wrapped), "{\"json_value\":{\"id\":5},\"read\":1}");
     EXPECT_TRUE(tovra::ReadCheckBaseDAO::getIsRead(wrapped));
     EXPECT_EQ(json_object_get(tovra::ReadCheckBaseDAO::getJsonValue(wrapped), "id") != nullptr, true);
     EXPECT_FALSE(tovra::ReadCheckBaseDAO::getIsRead(tovra::ReadCheckBaseDAO::encodeDatabaseJson(record)));
-    EXPECT_EQ(dumpSorted(tovra::ReadCheckBaseDAO::encodeDatabaseJson(false)), "{\"read\":0}");
-    EXPECT_EQ(tovra::ReadCheckBaseDAO::getJsonValue(obj("{}")), nullptr);
+    EXPECT_EQ(dumpJson(tovra::ReadCheckBaseDAO::encodeDatabaseJson(false)), "{\"read\":0}");
+    EXPECT_EQ(tovra::ReadCheckBaseDAO::getJsonValue(parseJson("{}")), nullptr);
 }
 
 TEST_F(RecordTables, FriendListsWorkOnSocialIdInPlainText) {
@@ -131,7 +124,7 @@ TEST_F(RecordTables, FriendListsWorkOnSocialIdInPlainText) {
     for (int i = 0; i < 25; ++i) {
         ASSERT_TRUE(dao->insert("s" + std::to_string(i), adoptJson(json_pack("{s:i}", "n", i))));
     }
-    EXPECT_FALSE(dao->insert("s3", obj("{}")));  // unique social id
+    EXPECT_FALSE(dao->insert("s3", parseJson("{}")));  // unique social id
     auto page = dao->findByRange(0, 10);
     ASSERT_TRUE(page);
     EXPECT_EQ(json_object_size(page.get()), 10u);
@@ -154,12 +147,12 @@ TEST_F(RecordTables, FriendListsWorkOnSocialIdInPlainText) {
     EXPECT_TRUE(dao->deleteByIdentifier("s7"));
     EXPECT_EQ(dao->findByIdentifier("s7"), nullptr);
     EXPECT_EQ(json_object_size(dao->findAll().get()), 24u);
-    EXPECT_TRUE(dao->insertObjectAsRow(obj("{\"t1\":{\"n\":100},\"t2\":{\"n\":101}}")));
-    EXPECT_EQ(dumpSorted(dao->findByIdentifier("t2")), "{\"n\":101}");
-    EXPECT_FALSE(dao->insertObjectAsRow(obj("{\"t3\":{},\"t1\":{}}")));  // duplicate: nothing written
+    EXPECT_TRUE(dao->insertObjectAsRow(parseJson("{\"t1\":{\"n\":100},\"t2\":{\"n\":101}}")));
+    EXPECT_EQ(dumpJson(dao->findByIdentifier("t2")), "{\"n\":101}");
+    EXPECT_FALSE(dao->insertObjectAsRow(parseJson("{\"t3\":{},\"t1\":{}}")));  // duplicate: nothing written
     EXPECT_EQ(dao->findByIdentifier("t3"), nullptr);
-    EXPECT_TRUE(dao->insertOrUpdate("t1", obj("{\"n\":5}")));
-    EXPECT_EQ(dumpSorted(dao->findByIdentifier("t1")), "{\"n\":5}");
+    EXPECT_TRUE(dao->insertOrUpdate("t1", parseJson("{\"n\":5}")));
+    EXPECT_EQ(dumpJson(dao->findByIdentifier("t1")), "{\"n\":5}");
     ASSERT_TRUE(dao->deleteAll());
     EXPECT_EQ(json_object_size(dao->findAll().get()), 0u);
 }
@@ -167,7 +160,7 @@ TEST_F(RecordTables, FriendListsWorkOnSocialIdInPlainText) {
 TEST_F(RecordTables, DamagedFilesAndRowsGiveEmptyResults) {
     tovra::DatabaseDAOCreator creator("master_item");
     auto dao = creator.getDAOInstance();
-    ASSERT_TRUE(dao->insert("good", obj("{\"ok\":true}")));
+    ASSERT_TRUE(dao->insert("good", parseJson("{\"ok\":true}")));
     // A row whose value was written under other cipher settings, and one of a wrong type.
     {
         sqlite3* db = nullptr;
@@ -177,7 +170,7 @@ TEST_F(RecordTables, DamagedFilesAndRowsGiveEmptyResults) {
         sqlite3_close(db);
     }
     EXPECT_EQ(dao->findByIdentifier("junk"), nullptr);
-    EXPECT_EQ(dumpSorted(dao->findAll()), "{\"good\":{\"ok\":true}}");
+    EXPECT_EQ(dumpJson(dao->findAll()), "{\"good\":{\"ok\":true}}");
     {
         sqlite3* db = nullptr;
         sqlite3_open(dao->getDatabasePath().c_str(), &db);
@@ -192,8 +185,8 @@ TEST_F(RecordTables, DamagedFilesAndRowsGiveEmptyResults) {
     std::ofstream(dao->getDatabasePath(), std::ios::binary | std::ios::trunc) << std::string(4096, 'G');
     EXPECT_EQ(dao->findAll(), nullptr);
     EXPECT_EQ(dao->findByIdentifier("good"), nullptr);
-    EXPECT_FALSE(dao->insert("new", obj("{}")));
-    EXPECT_FALSE(dao->insertObjectAsRow(obj("{\"a\":{}}")));
+    EXPECT_FALSE(dao->insert("new", parseJson("{}")));
+    EXPECT_FALSE(dao->insertObjectAsRow(parseJson("{\"a\":{}}")));
     EXPECT_FALSE(dao->getAllIdentifier(ids));
     EXPECT_FALSE(dao->deleteAll());
     EXPECT_FALSE(dao->createTable());
@@ -202,5 +195,5 @@ TEST_F(RecordTables, DamagedFilesAndRowsGiveEmptyResults) {
     std::remove(dao->getDatabasePath().c_str());
     EXPECT_EQ(dao->findAll(), nullptr);
     ASSERT_TRUE(dao->createTable());
-    EXPECT_EQ(dumpSorted(dao->findAll()), "{}");
+    EXPECT_EQ(dumpJson(dao->findAll()), "{}");
 }

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "store/JsonCache.h"
+#include "tests/support/JsonHelpers.h"
 #include "store/SharedJson.h"
 
+using testsupport::dumpJson;
+using testsupport::parseJson;
 using tovra::adoptJson;
 using tovra::JsonCache;
 
 namespace {
-
-std::shared_ptr<json_t> obj(const char* text) { return adoptJson(json_loads(text, JSON_DECODE_ANY, nullptr)); }
 
 struct Removal {
     bool evicted;
@@ -23,13 +24,6 @@ struct Removal {
     std::string newValue;
 };
 
-std::string text(const std::shared_ptr<json_t>& j) {
-    if (!j) return "";
-    char* t = json_dumps(j.get(), JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string s(t);
-    free(t);
-    return s;
-}
 
 }  // namespace
 
@@ -41,13 +35,13 @@ TEST(JsonCache, SizeEstimate) {
     };
     const Case cases[] = {{"{\"a\":1,\"bb\":\"xyz\"}", 22}, {"{}", 0},  {"[]", 0},      {"[1,2.5,true,null]", 32},
                           {"\"\"", 8},                      {"{\"k\":{\"n\":[false]}}", 10}};
-    for (const auto& c : cases) EXPECT_EQ(JsonCache::estimate(obj(c.json).get()), c.estimate) << c.json;
-    EXPECT_EQ(cache.sizeOf("abc", obj("{\"a\":1,\"bb\":\"xyz\"}")), 29);
+    for (const auto& c : cases) EXPECT_EQ(JsonCache::estimate(parseJson(c.json).get()), c.estimate) << c.json;
+    EXPECT_EQ(cache.sizeOf("abc", parseJson("{\"a\":1,\"bb\":\"xyz\"}")), 29);
     EXPECT_EQ(JsonCache::estimate(nullptr), 0);
 }
 
 TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
-    const auto record = obj("{\"a\":1,\"bb\":\"xyz\"}");  // 29 bytes under a 3-character key
+    const auto record = parseJson("{\"a\":1,\"bb\":\"xyz\"}");  // 29 bytes under a 3-character key
     // Between the second and third put "k01" is left alone, read, or written again: a read and
     // a replacement are both uses, so "k02" becomes the least recently used.
     enum class Touch { None, Read, Rewrite };
@@ -55,14 +49,14 @@ TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
         std::vector<Removal> removals;  // outlives the cache, which reports its last entries
         JsonCache cache(60);
         cache.setEntryRemovedCallback([&](bool evicted, const std::string& key, auto oldValue, auto newValue) {
-            if (evicted) removals.push_back({evicted, key, text(oldValue), text(newValue)});
+            if (evicted) removals.push_back({evicted, key, dumpJson(oldValue), dumpJson(newValue)});
         });
         cache.put("k01", record);
         cache.put("k02", record);
         if (touch == Touch::Read) {
             EXPECT_TRUE(cache.get("k01"));
         } else if (touch == Touch::Rewrite) {
-            cache.put("k01", obj("{\"a\":2,\"bb\":\"xyz\"}"));
+            cache.put("k01", parseJson("{\"a\":2,\"bb\":\"xyz\"}"));
         }
         cache.put("k03", record);
         ASSERT_EQ(removals.size(), 1u);
@@ -87,10 +81,10 @@ TEST(JsonCache, ReplacementReportsOldAndNewAndAdjustsSize) {
     std::vector<Removal> removals;
     JsonCache cache(1000);
     cache.setEntryRemovedCallback([&](bool evicted, const std::string& key, auto oldValue, auto newValue) {
-        removals.push_back({evicted, key, text(oldValue), text(newValue)});
+        removals.push_back({evicted, key, dumpJson(oldValue), dumpJson(newValue)});
     });
-    cache.put("key", obj("{\"a\":1}"));      // 1 + 8 + 3 + 4 = 16
-    cache.put("key", obj("{\"a\":\"xy\"}"));  // 1 + 10 + 3 + 4 = 18
+    cache.put("key", parseJson("{\"a\":1}"));      // 1 + 8 + 3 + 4 = 16
+    cache.put("key", parseJson("{\"a\":\"xy\"}"));  // 1 + 10 + 3 + 4 = 18
     ASSERT_EQ(removals.size(), 1u);
     EXPECT_FALSE(removals[0].evicted);
     EXPECT_EQ(removals[0].oldValue, "{\"a\":1}");
@@ -100,10 +94,10 @@ TEST(JsonCache, ReplacementReportsOldAndNewAndAdjustsSize) {
     cache.remove("key");
     ASSERT_EQ(removals.size(), 2u);
     EXPECT_FALSE(removals[1].evicted);
-    EXPECT_EQ(removals[1].newValue, "");
+    EXPECT_EQ(removals[1].newValue, "null");
     EXPECT_EQ(cache.getSize(), 0);
 
-    cache.put("", obj("{}"));  // refused
+    cache.put("", parseJson("{}"));  // refused
     cache.put("null", nullptr);
     EXPECT_EQ(cache.count(), 0u);
     cache.resize(0);
@@ -112,10 +106,10 @@ TEST(JsonCache, ReplacementReportsOldAndNewAndAdjustsSize) {
 
 TEST(JsonCache, CompareIgnoresMemberOrderButNotNumberKind) {
     JsonCache cache(1000);
-    cache.put("r", obj("{\"a\":1,\"b\":[1,2]}"));
-    EXPECT_EQ(cache.compare("r", obj("{\"b\":[1,2],\"a\":1}").get()), 0);
-    EXPECT_NE(cache.compare("r", obj("{\"a\":1.0,\"b\":[1,2]}").get()), 0);
-    EXPECT_EQ(cache.compare("missing", obj("{}").get()), -1);
+    cache.put("r", parseJson("{\"a\":1,\"b\":[1,2]}"));
+    EXPECT_EQ(cache.compare("r", parseJson("{\"b\":[1,2],\"a\":1}").get()), 0);
+    EXPECT_NE(cache.compare("r", parseJson("{\"a\":1.0,\"b\":[1,2]}").get()), 0);
+    EXPECT_EQ(cache.compare("missing", parseJson("{}").get()), -1);
 
     std::deque<std::string> order{"a", "b", "a"};
     JsonCache::eraseFromDeque(order, "a");  // the first one only
@@ -129,13 +123,13 @@ TEST(JsonCache, GetByKeyDoesNotCountAsAUseAndDestructorEvictsAll) {
         cache.setEntryRemovedCallback([&](bool e, const std::string& key, auto, auto) {
             if (e) evicted.push_back(key);
         });
-        cache.put("a", obj("{\"x\":1}"));  // 1 + 8 + 1 + 4 = 14
-        cache.put("b", obj("{\"x\":1}"));
+        cache.put("a", parseJson("{\"x\":1}"));  // 1 + 8 + 1 + 4 = 14
+        cache.put("b", parseJson("{\"x\":1}"));
         EXPECT_TRUE(cache.getByKey("a"));  // no use: "a" stays least recent
-        cache.put("c", obj("{\"x\":1}"));
+        cache.put("c", parseJson("{\"x\":1}"));
         ASSERT_EQ(evicted, std::vector<std::string>{"a"});
         auto all = cache.getAllKeyValue();
-        EXPECT_EQ(text(all), "{\"b\":{\"x\":1},\"c\":{\"x\":1}}");
+        EXPECT_EQ(testsupport::dumpJsonInOrder(all.get()), "{\"b\":{\"x\":1},\"c\":{\"x\":1}}");
     }
     EXPECT_EQ(evicted.size(), 3u);
 }

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/files/Settings.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
+#include "tests/support/TempDir.h"
 
 namespace tovra::testing {
 
@@ -29,9 +29,7 @@ inline void useTestCipher() { CipherSettings::configure(fromHex(kTestKeyHex), fr
 class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tovra-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = tempDir_.path();
         jsonDir_ = root_ + "/json";
         assetDir_ = root_ + "/assets";
         std::filesystem::create_directories(jsonDir_);
@@ -40,11 +38,8 @@ protected:
         engine::Settings::setFilePath(root_ + "/settings.tsv");
         useTestCipher();
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
 
+    testsupport::TempDir tempDir_{"tovra-store"};
     std::string root_;
     std::string jsonDir_;
     std::string assetDir_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/engine/Application.h"
 #include "platform/files/Base64.h"
 #include "platform/files/Settings.h"
 #include "store/LocalStorage.h"
@@ -187,6 +188,22 @@ TEST_F(UserDefault, WithoutACipherNothingIsStored) {
     store->setStringForKey("a", "plain");
     EXPECT_TRUE(engine::Settings::instance().keys().empty());
     EXPECT_EQ(store->getStringForKey("a", "d"), "d");
+}
+
+TEST_F(UserDefault, PlayerOptionsFirstRunTakesThePlatformFromTheEngine) {
+    struct App : engine::Application {
+        explicit App(engine::Platform p) : platform(p) {}
+        engine::Platform targetPlatform() const override { return platform; }
+        engine::Platform platform;
+    };
+    auto* options = tovra::UserSettingManager::getInstance();
+    for (const auto& [platform, expected] : {std::pair{engine::Platform::IOS, 0}, {engine::Platform::Android, 1}}) {
+        UserDefaultManager::getInstance()->reset();
+        App app(platform);
+        options->load();
+        EXPECT_EQ(options->getPlatform(), expected);
+        EXPECT_EQ(UserDefaultManager::getInstance()->getIntegerForKey(UserDefaultKeys::KEY_PLATFORM, -1), expected);
+    }
 }
 
 TEST_F(UserDefault, PlayerOptionsFirstRunWritesVersionOneAndReloads) {

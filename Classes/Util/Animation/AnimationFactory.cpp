@@ -77,7 +77,7 @@ engine::Action* AnimationFactory::boundLabel(engine::Node* node) {
 
 engine::Action* AnimationFactory::shake(engine::Node* node, float amplitude, float duration) {
     // The angle is drawn in 0..360 but used as radians, as the effect has always looked.
-    const float a = RandomManager::getInstance()->getFloat(0.f, 360.f);
+    const float a = RandomManager::getInstance()->views().getFloat(0.f, 360.f);
     const std::string start =
         format("x:%f, y:%f", std::sin(a) * amplitude, std::cos(a) * amplitude);
     return engine::act::parallel({Between::tween(node, "x:0, y:0", start, duration, 22)});
@@ -112,7 +112,7 @@ void AnimationFactory::shakeDamageCount(engine::Node* node, const engine::Vec2& 
         {center.x + amplitude, center.y + amplitude},
         {center.x - amplitude, center.y - amplitude},
     };
-    RandomManager* random = RandomManager::getInstance();
+    RandomStream* random = &RandomManager::getInstance()->views();
     int i = random->getInt(0, 4);
     std::vector<engine::Action*> steps;
     for (int n = 0; n < count; ++n) {

@@ -1,15 +1,11 @@
 #include "Classes/Util/Animation/HierarchyFadeTo.h"
 
 #include "platform/engine/Node.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 HierarchyFadeTo* HierarchyFadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new HierarchyFadeTo();
-    if (!action->initWithDuration(duration, opacity)) {
-        delete action;
-        return nullptr;
-    }
-    action->releaseLater();
-    return action;
+    return engine::twoPhaseCreate(new HierarchyFadeTo(),
+                                  [&](HierarchyFadeTo* a) { return a->initWithDuration(duration, opacity); });
 }
 
 HierarchyFadeTo* HierarchyFadeTo::clone() const { return create(m_duration, toOpacity); }

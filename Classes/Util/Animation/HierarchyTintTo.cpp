@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace {
 
@@ -15,13 +16,8 @@ uint8_t mix(uint8_t from, uint8_t to, float t) {
 }  // namespace
 
 HierarchyTintTo* HierarchyTintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
-    auto* action = new HierarchyTintTo();
-    if (!action->initWithDuration(duration, r, g, b)) {
-        delete action;
-        return nullptr;
-    }
-    action->releaseLater();
-    return action;
+    return engine::twoPhaseCreate(new HierarchyTintTo(),
+                                  [&](HierarchyTintTo* a) { return a->initWithDuration(duration, r, g, b); });
 }
 
 bool HierarchyTintTo::initWithDuration(float duration, uint8_t r, uint8_t g, uint8_t b) {

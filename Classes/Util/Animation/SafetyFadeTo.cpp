@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 SafetyFadeTo* SafetyFadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new SafetyFadeTo();
-    if (!action->initWithDuration(duration, opacity)) {
-        delete action;
-        return nullptr;
-    }
-    action->releaseLater();
-    return action;
+    return engine::twoPhaseCreate(new SafetyFadeTo(),
+                                  [&](SafetyFadeTo* a) { return a->initWithDuration(duration, opacity); });
 }
 
 bool SafetyFadeTo::initWithDuration(float duration, uint8_t opacity) {

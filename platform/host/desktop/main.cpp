@@ -5,6 +5,11 @@
 // device size and runs the frame loop at 60 frames a second of virtual time, printing scene
 // changes and a summary on exit.
 //
+// The game server is --server-url (with --ca-file for its roots), or, with neither, a local
+// test server on 127.0.0.1 with its own test CA, started here. The host sends one probe action
+// through the core's request sender at launch and prints every request's action, state and
+// time.
+//
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch.
 #include <dlfcn.h>
@@ -26,6 +31,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
+#include "platform/gameserver/GameServerFixture.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
 
@@ -38,7 +44,10 @@ constexpr const char* kStartHook = "tovra_app_start";
 // whenever it changes. Until the core offers it, state-stack changes are not shown.
 constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
+constexpr const char* kRequestsHook = "tovra_host_describe_requests";
+constexpr const char* kSendRequestHook = "tovra_host_send_request";
 using DescribeFn = const char* (*)();
+using SendFn = void (*)(const char*);
 
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
@@ -51,6 +60,9 @@ struct Args {
     std::string dataDir;
     std::string config;
     std::string cipherConfig;
+    std::string serverUrl;
+    std::string caFile;
+    std::string probe = "mail/get";
 };
 
 void usage(FILE* out) {
@@ -66,6 +78,12 @@ void usage(FILE* out) {
                  "  --data-dir DIR    the app's data folder, kept after exit (default: a\n"
                  "                    temporary folder, removed on exit)\n"
                  "  --config FILE     key=value answers of the stand-in activity\n"
+                 "  --server-url URL  the game server's base URL (default: a local test server\n"
+                 "                    on 127.0.0.1 with its own test CA, started by the host)\n"
+                 "  --ca-file FILE    PEM roots the game server's certificate must chain to\n"
+                 "                    (default: the system's bundle)\n"
+                 "  --request PATH    the action sent once at launch (default mail/get; \"\" for\n"
+                 "                    none)\n"
                  "  --help            this text\n");
 }
 
@@ -116,6 +134,15 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--config") {
             if (!value(v)) return 1;
             a.config = v;
+        } else if (opt == "--server-url") {
+            if (!value(v)) return 1;
+            a.serverUrl = v;
+        } else if (opt == "--ca-file") {
+            if (!value(v)) return 1;
+            a.caFile = fs::absolute(v).string();
+        } else if (opt == "--request") {
+            if (!value(v)) return 1;
+            a.probe = v;
         } else if (opt == "--cipher-config") {
             if (!value(v)) return 1;
             a.cipherConfig = v;
@@ -169,6 +196,25 @@ std::string prepareCipherConfig(const Args& args, std::string& removeDir) {
     return written ? file.string() : "";
 }
 
+// A "key=value" line of the activity's config file, or `fallback`.
+std::string configValue(const std::string& path, const std::string& key, const std::string& fallback) {
+    FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+    if (!f) return fallback;
+    std::string found = fallback;
+    char line[1024];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+        const size_t eq = text.find('=');
+        if (eq == std::string::npos || text[0] == '#') continue;
+        std::string name = text.substr(0, eq);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (name == key) found = text.substr(eq + 1);
+    }
+    std::fclose(f);
+    return found;
+}
+
 std::string sceneName(engine::Scene* scene) {
     return scene ? engine::testing::kindOf(scene) : std::string("(none)");
 }
@@ -214,7 +260,30 @@ int main(int argc, char** argv) {
     }
     setenv("TOVRA_CIPHER_CONFIG", cipherConfig.c_str(), 1);
 
+    // The game server: as given, or the local test server. The core reads both settings from
+    // the environment on first use.
+    platform::testing::GameServerFixture localServer;
+    const bool useLocalServer = args.serverUrl.empty() && args.caFile.empty();
+    if (useLocalServer) {
+        // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
+        localServer.setSigningRule(
+            platform::testing::GameServerFixture::hmacSha256Hex(
+                configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
+            configValue(args.config, "signature", ""));
+        if (!localServer.start()) {
+            std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n",
+                         localServer.lastError().c_str());
+            return 2;
+        }
+        args.serverUrl = localServer.baseUrl();
+        args.caFile = localServer.caFile();
+    }
+    if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
+    if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
+
     std::printf("tovra_host: device %dx%d, %ld frames\n", args.width, args.height, args.frames);
+    std::printf("tovra_host: game server %s%s\n", args.serverUrl.c_str(),
+                useLocalServer ? " (local test server)" : "");
     std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
     std::fflush(stdout);
 
@@ -236,9 +305,13 @@ int main(int argc, char** argv) {
         // The state-stack hook, when the core exports one.
         DescribeFn describeStack = nullptr;
         DescribeFn describeScreen = nullptr;
+        DescribeFn describeRequests = nullptr;
+        SendFn sendRequest = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
+            describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
+            sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
             dlclose(core);
         }
 
@@ -255,6 +328,7 @@ int main(int argc, char** argv) {
             std::string lastStack;
             long sceneChanges = 0;
             long stackChanges = 0;
+            long requestsDone = 0;
             long frame = 0;
             const double dt = 1.0 / 60.0;
             auto next = std::chrono::steady_clock::now();
@@ -266,6 +340,17 @@ int main(int argc, char** argv) {
                     ++sceneChanges;
                     std::printf("[frame %ld] scene: %s\n", f, lastSceneName.c_str());
                 }
+                if (describeRequests) {
+                    const std::string lines = describeRequests();
+                    size_t start = 0;
+                    while (start < lines.size()) {
+                        size_t end = lines.find('\n', start);
+                        if (end == std::string::npos) end = lines.size();
+                        std::printf("[frame %ld] request %s\n", f, lines.substr(start, end - start).c_str());
+                        ++requestsDone;
+                        start = end + 1;
+                    }
+                }
                 if (describeStack) {
                     const char* text = describeStack();
                     std::string stack = text ? text : "";
@@ -276,6 +361,13 @@ int main(int argc, char** argv) {
                     }
                 }
             };
+            if (describeRequests) describeRequests();  // starts the recording
+            if (sendRequest && !args.probe.empty()) {
+                // The transfer runs on the core's request queue; its outcome arrives with the
+                // first frame, so every run shows it at the same frame.
+                sendRequest(args.probe.c_str());
+                dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+            }
             report(0);
             while (!g_stop && (args.frames == 0 || frame < args.frames)) {
                 host.stepFrame(dt);
@@ -303,6 +395,9 @@ int main(int argc, char** argv) {
             else
                 std::printf("  state changes    (the core offers no state-stack hook yet)\n");
             std::printf("  main-queue tasks %llu run\n", static_cast<unsigned long long>(mainQueue.run));
+            std::printf("  requests         %ld completed", requestsDone);
+            if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
+            std::printf("\n");
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
         }

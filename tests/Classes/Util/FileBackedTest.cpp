@@ -4,6 +4,7 @@
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/MockModelLoader.h"
 #include "platform/files/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using Row = MockModelLoader::Row;
 
-class PackageRoot : public ::testing::Test {
+class PackageRoot : public testsupport::TempDirTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tovra-util-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
+        m_root = tempDir_.path();
         m_previousRoot = engine::Files::instance().packageRoot();
         engine::Files::instance().setPackageRoot(m_root.string());
     }
@@ -30,7 +29,6 @@ protected:
     {
         engine::Files::instance().setPackageRoot(m_previousRoot);
         tovra::AssetPathLookup::resetResolver();
-        fs::remove_all(m_root);
     }
     void write(const std::string& relative, const std::string& bytes) const
     {

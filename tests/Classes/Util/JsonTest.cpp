@@ -1,5 +1,6 @@
 #include "Classes/Util/JSONEncoder.h"
 #include "Classes/Util/LazyJSON.h"
+#include "tests/support/JsonHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,10 @@ namespace {
 
 using engine::Value;
 
-struct JsonDeleter {
-    void operator()(json_t* j) const { json_decref(j); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
-
-JsonPtr parse(const std::string& text)
+std::shared_ptr<json_t> parse(const std::string& text)
 {
-    json_error_t error;
-    JsonPtr json(json_loads(text.c_str(), JSON_DECODE_ANY, &error));
-    EXPECT_TRUE(json) << text << ": " << error.text;
+    auto json = testsupport::parseJson(text);
+    EXPECT_TRUE(json) << text;
     return json;
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/Util/RequestParam.h"
+#include "tests/support/JsonHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,7 @@ namespace {
 using tovra::RequestParam;
 using tovra::RequestParamMap;
 
-std::string dump(const std::shared_ptr<json_t>& json)
-{
-    char* text = json_dumps(json.get(), JSON_SORT_KEYS | JSON_COMPACT);
-    std::string result = text ? text : "";
-    free(text);
-    return result;
-}
+using testsupport::dumpJson;
 
 TEST(RequestParam, creatorsMakeTypedTextEntries)
 {
@@ -41,15 +36,15 @@ TEST(RequestParam, bodyHoldsOneMemberPerUsableEntry)
     params.emplace("unknown", std::make_pair(9, std::string("x")));
     params.emplace("badutf8", std::make_pair(2, std::string("\xFF")));
 
-    EXPECT_EQ(dump(RequestParam::buildBody(&params)),
+    EXPECT_EQ(dumpJson(RequestParam::buildBody(&params)),
               R"({"digits":12,"empty":[],"letters":0,"level":5,"name":"hero","obj":{"k":[1,2]},"tags":["a","b"]})");
 }
 
 TEST(RequestParam, noParametersGiveAnEmptyObject)
 {
     const RequestParamMap empty;
-    EXPECT_EQ(dump(RequestParam::buildBody(nullptr)), "{}");
-    EXPECT_EQ(dump(RequestParam::buildBody(&empty)), "{}");
+    EXPECT_EQ(dumpJson(RequestParam::buildBody(nullptr)), "{}");
+    EXPECT_EQ(dumpJson(RequestParam::buildBody(&empty)), "{}");
 }
 
 }  // namespace

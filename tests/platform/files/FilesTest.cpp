@@ -7,15 +7,14 @@
 
 #include "platform/files/Files.h"
 #include "platform/files/PackageAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-class FilesLookup : public ::testing::Test {
+class FilesLookup : public testsupport::TempDirTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tovra-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = tempDir_.path();
         write(dir_ + "/package/preload/x.txt", "packaged");
         write(dir_ + "/package/only.txt", "package");
         write(dir_ + "/first/both.txt", "first");
@@ -29,7 +28,6 @@ protected:
     void TearDown() override {
         engine::Files::instance().setSearchPaths({});
         engine::Files::instance().setPackageRoot("");
-        std::filesystem::remove_all(dir_);
     }
     static void write(const std::string& path, const std::string& content) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -7,18 +7,16 @@
 #include <thread>
 
 #include "platform/files/Settings.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public testsupport::TempDirTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tovra-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = tempDir_.path();
         engine::Settings::setFilePath(dir_ + "/sub/settings.tsv");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string dir_;
 };
 

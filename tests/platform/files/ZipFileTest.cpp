@@ -7,17 +7,15 @@
 
 #include "platform/files/ZipFile.h"
 #include "tests/platform/files/ZipWriter.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-class Zip : public ::testing::Test {
+class Zip : public testsupport::TempDirTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tovra-zip-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = tempDir_.path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string readAll(engine::ZipFile& zip, size_t chunk) {
         std::string out;
         std::string buf(chunk, '\0');

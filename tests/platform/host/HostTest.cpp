@@ -14,6 +14,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Settings.h"
 #include "platform/host/Host.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -129,8 +130,8 @@ TEST_F(HostTest, SandboxIsWiredIntoTheEngineAndRemovedAfterwards) {
 }
 
 TEST_F(HostTest, ChosenDirectoriesAreKept) {
-    const fs::path base = fs::temp_directory_path() / ("tovra-host-kept-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const testsupport::TempDir tmp("tovra-host-kept");
+    const fs::path base = fs::path(tmp.path()) / "root";
     {
         auto options = withHook();
         options.sandboxRoot = base.string();
@@ -165,7 +166,6 @@ TEST_F(HostTest, ChosenDirectoriesAreKept) {
         EXPECT_NE(written.find("jsonDirectory=" + (base / "json").string() + "\n"), std::string::npos);
     }
     EXPECT_TRUE(fs::exists(base)) << "a chosen sandbox root belongs to the caller";
-    fs::remove_all(base);
 }
 
 TEST_F(HostTest, FramesRunMainQueueTasksAndCountVirtualTime) {

@@ -113,8 +113,20 @@ TEST_F(AnimationFactoryTest, NotifyWigglesAndComesBackToRestEachCycle) {
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
 }
 
+TEST_F(AnimationFactoryTest, RandomAnimationsLeaveTheRulesDrawsAlone) {
+    auto* random = tovra::RandomManager::getInstance();
+    random->seed(11);
+    const int expected[] = {random->getInt(0, 1000), random->getInt(0, 1000), random->getInt(0, 1000)};
+    random->seed(11);
+    engine::Node* node = addNode();
+    node->runAction(AnimationFactory::shake(node, 5.f, 0.2f));
+    AnimationFactory::shakeDamageCount(node, Vec2(0.f, 0.f), 8, 0.4f, 3.f);
+    run(0.5);
+    for (int want : expected) EXPECT_EQ(random->getInt(0, 1000), want);
+}
+
 TEST_F(AnimationFactoryTest, ShakeJumpsToTheAmplitudeAndSpringsBackToTheOrigin) {
-    tovra::RandomManager::getInstance()->seed(7);
+    tovra::RandomManager::getInstance()->views().seed(7);
     engine::Node* node = addNode();
     node->setPosition(30.f, 30.f);
     node->runAction(AnimationFactory::shake(node, 12.f, 0.5f));
@@ -130,7 +142,7 @@ TEST_F(AnimationFactoryTest, ShakeDamageCountVisitsCornersInCycleOrderThenReturn
     const Vec2 corners[4] = {{110, 190}, {90, 210}, {110, 210}, {90, 190}};
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
-        tovra::RandomManager::getInstance()->seed(seed);
+        tovra::RandomManager::getInstance()->views().seed(seed);
         engine::Node* node = addNode();
         node->setPosition(center);
         AnimationFactory::shakeDamageCount(node, center, 8, 0.8f, amp);
