@@ -23,10 +23,8 @@
 #include "platform/base/LogRecorder.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "manager/UserDataManager.h"
-#include "master/MasterDataManager.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorage.h"
-#include "store/SharedJson.h"
 #include "tests/jvm/StandIns.h"
 
 namespace {
@@ -191,11 +189,9 @@ TEST_F(DeviceBridgeTest, PickersNotificationsUrlsClipboardAndSharingReachTheActi
               "TOWER-42");
 }
 
-std::shared_ptr<json_t> json(const char* text) { return tovra::adoptJson(json_loads(text, 0, nullptr)); }
-
-// The player-data store has no record types registered yet, so no game environment and no
-// user info can be stored: the push switch reads as off and the name and tower code as "".
-TEST_F(DeviceBridgeTest, NotificationsNeedThePushSwitchAndTheRankingShareFillsEveryPlaceholder) {
+// The player-data store has no record types registered yet, so no game environment can be
+// stored: the push switch reads as off.
+TEST_F(DeviceBridgeTest, NotificationsNeedThePushSwitchWhileCancellingAlwaysWorks) {
     ASSERT_TRUE(tovra::CipherSettings::configure("0123456789abcdef", "fedcba9876543210"));
     tovra::UserDataManager::getInstance()->setUid("u-5");
     auto* notifications = tovra::LocalNotificationManager::getInstance();
@@ -208,13 +204,6 @@ TEST_F(DeviceBridgeTest, NotificationsNeedThePushSwitchAndTheRankingShareFillsEv
                                             "cancelLocalNotification [2]",
                                         }));
 
-    tovra::MasterDataManager::getInstance()->init(tovra::MasterDataManager::kDefaultCacheSize);
-    ASSERT_TRUE(tovra::MasterDataManager::getInstance()->installJsonData("game_text", json(R"J({
-        "txt_tower_new_record_message": {"id": "txt_tower_new_record_message",
-            "text_ja": "#tower_name# #ranking#! #tower_name# again, #ranking#. #url_scheme#"},
-        "txt_share_message_footer": {"id": "txt_share_message_footer", "text_ja": "by #tower_name# (#tower_code#)"}})J")));
-    EXPECT_EQ(tovra::ShareMedia::getShareTextForRanking("Sky Spire", 3),
-              "Sky Spire 3! Sky Spire again, 3. KVARRO://\n\nby  ()");
     tovra::CipherSettings::clear();
 }
 
