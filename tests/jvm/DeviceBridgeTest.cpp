@@ -67,7 +67,7 @@ TEST_F(DeviceBridgeTest, WebViewCallsCarryTheirArgumentsAndEventsReachTheCallbac
     view->post("https://pay.example.com/p", "a=1&b=2", 5, 6, 7, 8);
     view->setWhiteDomains({});
     view->setBlackDomains({"bad.example.com", "x\"y"});
-    EXPECT_EQ(callsOf("WebView"), (std::vector<std::string>{
+    EXPECT_EQ(callsOf("TovraActivity"), (std::vector<std::string>{
                                       "showWebView [\"https://news.example.com/a\",10,20,300,400]",
                                       "showWebViewWithMargins [\"https://news.example.com/b\",1,2,3,4]",
                                       "postWebViewWithMargins [\"https://pay.example.com/p\",\"a=1&b=2\",5,6,7,8]",
@@ -86,7 +86,7 @@ TEST_F(DeviceBridgeTest, WebViewCallsCarryTheirArgumentsAndEventsReachTheCallbac
     platform::testing::LogRecorder log;
     log.setEcho(false);
     view->dismiss();
-    EXPECT_EQ(callsOf("WebView").back(), "dismissWebView []");
+    EXPECT_EQ(callsOf("TovraActivity").back(), "dismissWebView []");
     seen.clear();
     for (const char* kind : {"started", "finished", "error", "dismiss"}) webEvent(kind);
     EXPECT_TRUE(seen.empty());

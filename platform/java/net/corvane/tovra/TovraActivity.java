@@ -22,6 +22,10 @@ import platform.testing.TestControl;
  * this order: an answer scripted through TestControl under "TovraActivity.<method>", the
  * config file, a default. Every call is recorded in TestControl.
  *
+ * The stand-in parent SDK services read their settings from the same config: "paymentAppId",
+ * "paymentSigningKey", "paymentUuid", "moderationAppId", "moderationSigningKey",
+ * "moderationUuid" and "storeCountry" (test defaults otherwise).
+ *
  * Loading the class loads the core library named by the system property "tovra.core.library",
  * as an app's activity loads its native library, so the core's exported natives resolve.
  */
@@ -184,38 +188,108 @@ public class TovraActivity {
         return keys != null ? keys : new String[0];
     }
 
-    // ---- web view, device services and tracking (recorded by the stand-ins beside this class) ----
+    // ---- web view, pickers, notifications, outside apps, tracking ----
+    // Recorded only: the stand-in shows nothing and opens nothing. The web view's state is
+    // kept so tests can see what is shown.
 
-    public static void showWebView(String url, int x, int y, int w, int h) {
-        WebViewStandIn.open("showWebView", url, null, x, y, w, h);
+    // Package access: the web view stand-in moves it when a test navigates the page.
+    static volatile String webViewUrl;
+
+    /** The URL of the web view on show, or null. */
+    public static String shownWebViewUrl() {
+        return webViewUrl;
+    }
+
+    public static void showWebView(String url, int x, int y, int width, int height) {
+        TestControl.record(CLS, "showWebView", url, x, y, width, height);
+        webViewUrl = url;
     }
 
     public static void showWebViewWithMargins(String url, int left, int top, int right, int bottom) {
-        WebViewStandIn.open("showWebViewWithMargins", url, null, left, top, right, bottom);
+        TestControl.record(CLS, "showWebViewWithMargins", url, left, top, right, bottom);
+        webViewUrl = url;
     }
 
     public static void postWebViewWithMargins(String url, String body, int left, int top, int right, int bottom) {
-        WebViewStandIn.open("postWebViewWithMargins", url, body, left, top, right, bottom);
+        TestControl.record(CLS, "postWebViewWithMargins", url, body, left, top, right, bottom);
+        webViewUrl = url;
     }
 
-    public static void dismissWebView() { WebViewStandIn.dismiss(); }
-    public static void setWhiteDomains(String json) { WebViewStandIn.domains("setWhiteDomains", json); }
-    public static void setBlackDomains(String json) { WebViewStandIn.domains("setBlackDomains", json); }
-    public static String getWebViewUrl() { return WebViewStandIn.currentUrl(); }
-    public static void pickImageFromGalleryForAvatar() { DeviceStandIns.pick("pickImageFromGalleryForAvatar"); }
-    public static void pickImageFromGalleryForWallpaper() { DeviceStandIns.pick("pickImageFromGalleryForWallpaper"); }
-    public static void pickImageFromGalleryForPicture() { DeviceStandIns.pick("pickImageFromGalleryForPicture"); }
-    public static void showLocalNotification(String text, int delay, int id) { DeviceStandIns.showNotification(text, delay, id); }
-    public static void cancelLocalNotification(int id) { DeviceStandIns.cancelNotification(id); }
-    public static void openUrl(String url) { TestControl.record(CLS, "openUrl", url); }
-    public static void openUrlScheme(String scheme, String parameter) { TestControl.record(CLS, "openUrlScheme", scheme, parameter); }
-    public static void copyToPasteboard(String text) { DeviceStandIns.copy(text); }
-    public static void shareMedia(String path) { TestControl.record(CLS, "shareMedia", path); }
-    public static void addTDEvent(String json, String database, String table) { TestControl.record(CLS, "addTDEvent", json, database, table); }
-    public static void setUserId(String id) { TestControl.record(CLS, "setUserId", id); }
-    public static void sendPayment(float price, String currency, String title) { TestControl.record(CLS, "sendPayment", price, currency, title); }
+    public static void dismissWebView() {
+        TestControl.record(CLS, "dismissWebView");
+        webViewUrl = null;
+    }
 
-    // Exports of the core (Java_net_corvane_tovra_TovraActivity_*).
+    public static void setWhiteDomains(String domainsJson) {
+        TestControl.record(CLS, "setWhiteDomains", domainsJson);
+    }
+
+    public static void setBlackDomains(String domainsJson) {
+        TestControl.record(CLS, "setBlackDomains", domainsJson);
+    }
+
+    /** The page the web view shows ("" when none), which the core asks before it passes a
+     *  page's message on. */
+    public static String getWebViewUrl() {
+        String url = webViewUrl;
+        return url == null ? "" : url;
+    }
+
+    public static void pickImageFromGalleryForAvatar() {
+        DeviceStandIns.pick("pickImageFromGalleryForAvatar");
+    }
+
+    public static void pickImageFromGalleryForWallpaper() {
+        DeviceStandIns.pick("pickImageFromGalleryForWallpaper");
+    }
+
+    public static void pickImageFromGalleryForPicture() {
+        DeviceStandIns.pick("pickImageFromGalleryForPicture");
+    }
+
+    public static void showLocalNotification(String text, int delaySeconds, int id) {
+        DeviceStandIns.showNotification(text, delaySeconds, id);
+    }
+
+    public static void cancelLocalNotification(int id) {
+        DeviceStandIns.cancelNotification(id);
+    }
+
+    public static void openUrl(String url) {
+        TestControl.record(CLS, "openUrl", url);
+    }
+
+    public static void openUrlScheme(String scheme, String parameter) {
+        TestControl.record(CLS, "openUrlScheme", scheme, parameter);
+    }
+
+    public static void copyToPasteboard(String text) {
+        DeviceStandIns.copy(text);
+    }
+
+    public static void shareMedia(String path) {
+        TestControl.record(CLS, "shareMedia", path);
+    }
+
+    public static void setUserId(String userId) {
+        TestControl.record(CLS, "setUserId", userId);
+    }
+
+    public static void sendPayment(float amount, String currency, String productId) {
+        TestControl.record(CLS, "sendPayment", amount, currency, productId);
+    }
+
+    public static void addTDEvent(String database, String table, String json) {
+        TestControl.record(CLS, "addTDEvent", database, table, json);
+    }
+
+    /** Scripted, then the config's "hasKIVO", else false. */
+    public static boolean hasKIVO() {
+        TestControl.record(CLS, "hasKIVO");
+        return Boolean.parseBoolean(text("hasKIVO", "hasKIVO", "false"));
+    }
+
+    // ---- exports of the core (Java_net_corvane_tovra_TovraActivity_*) ----
     static native void onPageStarted();
     static native void onPageFinished();
     static native void onError();
