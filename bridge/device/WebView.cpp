@@ -78,6 +78,16 @@ std::string currentPage() {
     return senders().lastOpened;
 }
 
+// Hands a domain list to the activity as one JSON array text.
+void sendDomains(const char* method, const std::vector<std::string>& domains) {
+    tovra::JavaStaticCall call(kActivity, method, "(Ljava/lang/String;)V");
+    if (!call.found()) {
+        platform::log(platform::Priority::Debug, kTag, "%s is missing", method);
+        return;
+    }
+    call.callVoid(call.string(tovra::JSONEncoder::stringVectorToJSON(domains)));
+}
+
 void run(const WebView::Callback& callback) {
     if (callback) callback();
 }
@@ -138,22 +148,12 @@ void WebView::setNativeBridgeCallback(BridgeCallback f) { slots().bridge = std::
 
 void WebView::setWhiteDomains(const std::vector<std::string>& domains) {
     senders().white = normalDomains(domains);
-    tovra::JavaStaticCall call(kActivity, "setWhiteDomains", "(Ljava/lang/String;)V");
-    if (!call.found()) {
-        platform::log(platform::Priority::Debug, kTag, "setWhiteDomains is missing");
-        return;
-    }
-    call.callVoid(call.string(tovra::JSONEncoder::stringVectorToJSON(domains)));
+    sendDomains("setWhiteDomains", domains);
 }
 
 void WebView::setBlackDomains(const std::vector<std::string>& domains) {
     senders().black = normalDomains(domains);
-    tovra::JavaStaticCall call(kActivity, "setBlackDomains", "(Ljava/lang/String;)V");
-    if (!call.found()) {
-        platform::log(platform::Priority::Debug, kTag, "setBlackDomains is missing");
-        return;
-    }
-    call.callVoid(call.string(tovra::JSONEncoder::stringVectorToJSON(domains)));
+    sendDomains("setBlackDomains", domains);
 }
 
 std::string WebView::hostOf(const std::string& url) {

@@ -7,9 +7,7 @@ namespace tovra {
 std::shared_ptr<TrackingDungeonBuyerModel> TrackingDungeonBuyerModel::create(const std::string& uid) {
     std::shared_ptr<TrackingDungeonBuyerModel> record(new TrackingDungeonBuyerModel());
     record->setString("uid", uid);
-    record->setInt("tower_type", 0);
-    record->setString("tower_id", "");
-    record->setInt("floor", 0);
+    record->setTowerKeys(0, "", 0);
     record->setInt("buyer_group_id", 0);
     record->setValueVector("master_item_ids");
     record->setInt("total_coin", 0);
@@ -17,9 +15,7 @@ std::shared_ptr<TrackingDungeonBuyerModel> TrackingDungeonBuyerModel::create(con
 }
 
 void TrackingDungeonBuyerModel::updateTowerInfo(int towerType, const std::string& towerId, int floor) {
-    updateInt("tower_type", towerType);
-    updateString("tower_id", towerId);
-    updateInt("floor", floor);
+    setTowerKeys(towerType, towerId, floor);
 }
 
 void TrackingDungeonBuyerModel::updateDungeonBuyerInfo(int groupId, const std::vector<std::shared_ptr<UserItemModel>>& items,

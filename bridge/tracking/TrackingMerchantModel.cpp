@@ -5,9 +5,7 @@ namespace tovra {
 std::shared_ptr<TrackingMerchantModel> TrackingMerchantModel::create(const std::string& uid) {
     std::shared_ptr<TrackingMerchantModel> record(new TrackingMerchantModel());
     record->setString("uid", uid);
-    record->setInt("tower_type", 0);
-    record->setString("tower_id", "");
-    record->setInt("floor", 0);
+    record->setTowerKeys(0, "", 0);
     record->setInt("gained_item_master_id", 0);
     record->setInt("total_coin", 0);
     record->setInt("paying_coin", 0);
@@ -15,9 +13,7 @@ std::shared_ptr<TrackingMerchantModel> TrackingMerchantModel::create(const std::
 }
 
 void TrackingMerchantModel::updateTowerInfo(int towerType, const std::string& towerId, int floor) {
-    updateInt("tower_type", towerType);
-    updateString("tower_id", towerId);
-    updateInt("floor", floor);
+    setTowerKeys(towerType, towerId, floor);
 }
 
 void TrackingMerchantModel::updateShoppingInfo(int itemId, int totalCoin, int payingCoin) {

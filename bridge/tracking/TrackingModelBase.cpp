@@ -22,6 +22,12 @@ void TrackingModelBase::incrementInt(const char* key) {
     values_[key] = engine::Value(current + 1);
 }
 
+void TrackingModelBase::setTowerKeys(int towerType, const std::string& towerId, int floor) {
+    setInt("tower_type", towerType);
+    setString("tower_id", towerId);
+    setInt("floor", floor);
+}
+
 engine::Value TrackingModelBase::get(const char* key) const {
     const auto it = values_.find(key);
     return it == values_.end() ? engine::Value() : it->second;

@@ -36,6 +36,8 @@ public:
 
 protected:
     TrackingModelBase() = default;
+    // "tower_type", "tower_id" and "floor", which several record kinds carry.
+    void setTowerKeys(int towerType, const std::string& towerId, int floor);
 
     engine::Value::Map values_;
 };

@@ -74,6 +74,17 @@ std::string compactJson(json_t* value) {
 
 std::string uid() { return tovra::UserDataManager::getInstance()->getUid(); }
 
+// A reservation: the order's id and status ("" when absent), or the failure.
+void reserve(const std::string& path, const Fill& fill, KivoAuthProvider::OrderSuccess success,
+             std::function<void(Answer)> onFailure) {
+    sendToGameServer(
+        path, uid(), kListTimeout, fill,
+        [success](Answer answer) {
+            if (success) success(text(answer, "order_id"), text(answer, "order_status"));
+        },
+        std::move(onFailure));
+}
+
 }  // namespace
 
 void KivoAuthProvider::queryBalance(BalanceSuccess success, Failure failure) {
@@ -162,8 +173,8 @@ void KivoAuthProvider::queryOrder(const std::string& productId, const std::strin
                                   const std::string& price, const std::string& paymentId, int slotId,
                                   OrderSuccess success, Failure failure) {
     const std::string country = getCountryCode();
-    sendToGameServer(
-        "kivolib/api/payment/reserve", uid(), kListTimeout,
+    reserve(
+        "kivolib/api/payment/reserve",
         [=](tovra::GameServerRequest& r) {
             r.addParam("product_id", productId);
             r.addParam("country_code", country);
@@ -172,18 +183,15 @@ void KivoAuthProvider::queryOrder(const std::string& productId, const std::strin
             r.addParam("payment_id", paymentId);
             r.addParam("slot_id", slotId);
         },
-        [success](Answer answer) {
-            if (success) success(text(answer, "order_id"), text(answer, "order_status"));
-        },
-        [failure](Answer answer) { failWithAnswerError(failure, answer); });
+        std::move(success), [failure](Answer answer) { failWithAnswerError(failure, answer); });
 }
 
 void KivoAuthProvider::queryPackOrder(const std::string& productId, const std::string& currencyCode,
                                       const std::string& price, const std::string& packageId, OrderSuccess success,
                                       Failure failure) {
     const std::string country = getCountryCode();
-    sendToGameServer(
-        "kivolib/api/package/reserve", uid(), kListTimeout,
+    reserve(
+        "kivolib/api/package/reserve",
         [=](tovra::GameServerRequest& r) {
             r.addParam("product_id", productId);
             r.addParam("country_code", country);
@@ -191,10 +199,7 @@ void KivoAuthProvider::queryPackOrder(const std::string& productId, const std::s
             r.addParam("price", price);
             r.addParam("package_id", packageId);
         },
-        [success](Answer answer) {
-            if (success) success(text(answer, "order_id"), text(answer, "order_status"));
-        },
-        [failure](Answer) {
+        std::move(success), [failure](Answer) {
             if (failure) failure(-1, "");
         });
 }
