@@ -16,6 +16,11 @@ audio::Bank* gDefaultBank = nullptr;
 
 bool effectsOn() { return UserSettingManager::getInstance()->getSE(); }
 
+std::vector<SE::Played>& played() {
+    static std::vector<SE::Played> list;
+    return list;
+}
+
 }  // namespace
 
 void SE::init() {
@@ -25,6 +30,7 @@ void SE::init() {
 }
 
 void SE::play(const std::string& name, float volume, int containerType) {
+    played().push_back({name, volume, containerType});
     if (!BGM::isInitiated()) BGM::init();
     if (!effectsOn()) return;
     audio::Sound* sound = audio::Sound::fromBank(gDefaultBank, name);
@@ -55,6 +61,10 @@ void SE::playStream(const std::string& name, float volume) {
     const std::string path = AssetPathLookup::getAssetPath("sound/" + name + ".ogg");
     SeManager::getInstance()->playEffect(path, volume, SeManager::SOUND_CONTAINER_TYPE_STREAM, true);
 }
+
+const std::vector<SE::Played>& SE::playedForTesting() { return played(); }
+
+void SE::clearPlayedForTesting() { played().clear(); }
 
 void SE::onPause() {
     if (BGM::isInitiated()) audio::Kit::suspend();

@@ -3,10 +3,12 @@
 // "sound/<name>.ogg"; both go to tovra::SeManager, which limits and cleans them up. Every call
 // applies the player's sound-effect option (off: nothing is created). The standard interface
 // sounds play at fixed volumes: "se_click" 0.3, "se_open" and "se_close" 0.2, "se_yes" and
-// "se_no" 0.5. Shares tovra::BGM's initiated flag. Main thread only.
+// "se_no" 0.5. Shares tovra::BGM's initiated flag. For tests, every call of play() is also
+// listed (name, volume, container), whatever the option. Main thread only.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace audio {
 class Sound;
@@ -21,9 +23,15 @@ public:
     // Loads the default bank (a repeated call reloads it).
     static void init();
 
+    struct Played {
+        std::string name;
+        float volume = 0.f;
+        int containerType = 0;
+    };
+
     // A bank effect at `volume`, tracked by the manager's container `containerType` (0 for
     // screens).
-    static void play(const std::string& name, float volume = 1.0f, int containerType = 0);
+    static void play(const std::string& name, float volume, int containerType = 0);
     // A started bank effect the caller owns (and destroys), or null when the option is off or
     // the sound failed or is still loading.
     static audio::Sound* getSound(const std::string& name, float volume);
@@ -35,6 +43,10 @@ public:
 
     static void onPause();
     static void onResume();
+
+    // The calls of play() so far, oldest first.
+    static const std::vector<Played>& playedForTesting();
+    static void clearPlayedForTesting();
 };
 
 }  // namespace tovra
