@@ -19,6 +19,7 @@
 #include "platform/files/Files.h"
 #include "store/DatabaseDAOCreator.h"
 #include "store/SharedJson.h"
+#include "master/MasterType.h"
 
 namespace tovra {
 
@@ -27,9 +28,6 @@ namespace {
 constexpr const char* kLogTag = "MasterData";
 constexpr const char* kPackagedFolder = "master_data/";
 constexpr const char* kPackagedVersionFile = "version.json";
-constexpr int kGameTextType = 23;
-constexpr int kAbilityType = 70;
-constexpr int kAbilityGrowthType = 71;
 
 constexpr std::array<const char*, MasterDataManager::kMasterTypeCount> kMasterTypeNames = {
     "achievement", "achievement_text", "floor", "floor_enter", "floor_unlock", "floor_unlock_requirement",
@@ -201,7 +199,7 @@ void MasterDataManager::init(long cacheSize)
 
 void MasterDataManager::initFastFromLocalJson()
 {
-    installLocalJson({getMasterTypeName(kGameTextType)});
+    installLocalJson({getMasterTypeName(MASTER_GAME_TEXT)});
 }
 
 void MasterDataManager::initFromLocalJson()
@@ -463,11 +461,11 @@ std::string MasterDataManager::getRootMasterVersionHash() const
 void MasterDataManager::initPreloadModels()
 {
     std::vector<std::shared_ptr<MasterAbilityModel>> abilities;
-    for (const auto& row : loadAll(kAbilityType, true)) {
+    for (const auto& row : loadAll(MASTER_ABILITY, true)) {
         abilities.push_back(MasterAbilityModel::parse(row));
     }
     std::vector<std::shared_ptr<MasterAbilityGrowthModel>> growths;
-    for (const auto& row : loadAll(kAbilityGrowthType, true)) {
+    for (const auto& row : loadAll(MASTER_ABILITY_GROWTH, true)) {
         growths.push_back(MasterAbilityGrowthModel::parse(row));
     }
     setAbilityModels(std::move(abilities));

@@ -46,6 +46,8 @@ constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
 constexpr const char* kRequestsHook = "tovra_host_describe_requests";
 constexpr const char* kSendRequestHook = "tovra_host_send_request";
+// Optional core export that installs the sample master data and describes its tables.
+constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 
@@ -307,11 +309,13 @@ int main(int argc, char** argv) {
         DescribeFn describeScreen = nullptr;
         DescribeFn describeRequests = nullptr;
         SendFn sendRequest = nullptr;
+        DescribeFn installMasterData = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
             describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
             sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
+            installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             dlclose(core);
         }
 
@@ -323,6 +327,7 @@ int main(int argc, char** argv) {
                             design.height);
             }
             if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
+            if (installMasterData) std::printf("tovra_host: master data: %s\n", installMasterData());
             engine::Scene* lastScene = nullptr;
             std::string lastSceneName = "(none)";
             std::string lastStack;

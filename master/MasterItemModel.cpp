@@ -1,0 +1,28 @@
+#include "master/MasterItemModel.h"
+
+namespace tovra {
+
+std::shared_ptr<MasterItemModel> MasterItemModel::parse(const Row& row)
+{
+    std::shared_ptr<MasterItemModel> record(new MasterItemModel());
+    record->setId(readInt(row, "id"));
+    return record;
+}
+
+std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
+{
+    const Row row = MasterDataManager::getInstance()->load(MASTER_ITEM, id);
+    if (row.empty()) {
+        return nullptr;
+    }
+    auto record = parse(row);
+    record->setId(id);
+    return record;
+}
+
+std::string MasterItemModel::getName() const
+{
+    return getText(MASTER_ITEM_TEXT, "name", m_id);
+}
+
+}  // namespace tovra

@@ -1,0 +1,28 @@
+#include "master/MasterTitleModel.h"
+
+namespace tovra {
+
+std::shared_ptr<MasterTitleModel> MasterTitleModel::parse(const Row& row)
+{
+    std::shared_ptr<MasterTitleModel> record(new MasterTitleModel());
+    record->setId(readInt(row, "id"));
+    return record;
+}
+
+std::shared_ptr<MasterTitleModel> MasterTitleModel::create(int id)
+{
+    const Row row = MasterDataManager::getInstance()->load(MASTER_TITLE, id);
+    if (row.empty()) {
+        return nullptr;
+    }
+    auto record = parse(row);
+    record->setId(id);
+    return record;
+}
+
+std::string MasterTitleModel::getName() const
+{
+    return getText(MASTER_TITLE_TEXT, "name", m_id);
+}
+
+}  // namespace tovra
