@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -51,6 +52,7 @@ const char* reasonPhrase(int status) {
         case 200: return "OK";
         case 302: return "Found";
         case 400: return "Bad Request";
+        case 403: return "Forbidden";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -136,6 +138,15 @@ GameServerFixture::Answer GameServerFixture::Answer::cut(Answer then) {
     return then;
 }
 
+GameServerFixture::Answer GameServerFixture::Answer::errorPage(int status) {
+    Answer a;
+    a.status = status;
+    a.contentType = "text/html";
+    a.body = "<html><body><h1>" + std::to_string(status) + "</h1></body></html>";
+    a.serverTimestamp = false;
+    return a;
+}
+
 // ---- the server -------------------------------------------------------------------------------
 
 struct GameServerFixture::Impl {
@@ -158,6 +169,8 @@ struct GameServerFixture::Impl {
 
     Handler handler;
     std::map<std::string, std::deque<Answer>> queued;
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::deque<Answer>> queuedFiles;
     uint64_t releaseGeneration = 0;
     size_t held = 0;
     Clock clock;
@@ -298,6 +311,29 @@ void GameServerFixture::queueAnswer(const std::string& action, Answer answer) {
     impl_->queued[action].push_back(std::move(answer));
 }
 
+void GameServerFixture::putFile(const std::string& target, std::string bytes) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->files[target] = std::move(bytes);
+}
+
+void GameServerFixture::removeFile(const std::string& target) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->files.erase(target);
+}
+
+void GameServerFixture::queueFileAnswer(const std::string& target, Answer answer) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->queuedFiles[target].push_back(std::move(answer));
+}
+
+size_t GameServerFixture::fileRequestCount(const std::string& target) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    size_t n = 0;
+    for (const auto& r : impl_->recorded)
+        if (r.method == "GET" && r.target == target) ++n;
+    return n;
+}
+
 void GameServerFixture::releaseHeld() {
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -391,6 +427,21 @@ GameServerFixture::Answer GameServerFixture::Impl::pick(const Request& request) 
     Handler h;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (request.method == "GET") {
+            auto q = queuedFiles.find(request.target);
+            if (q != queuedFiles.end() && !q->second.empty()) {
+                Answer a = std::move(q->second.front());
+                q->second.pop_front();
+                return a;
+            }
+            auto f = files.find(request.target);
+            if (f == files.end()) return Answer::errorPage(404);
+            Answer a;
+            a.body = f->second;
+            a.contentType = "application/octet-stream";
+            a.serverTimestamp = false;
+            return a;
+        }
         for (const std::string& key : {request.action, std::string()}) {
             auto it = queued.find(key);
             if (it != queued.end() && !it->second.empty()) {
@@ -526,7 +577,9 @@ void GameServerFixture::Impl::serve(int fd, int id) {
                         written = false;
                         break;
                     }
-                    written = writeAll(answer.body.substr(i, 1));
+                    const size_t n = std::max<size_t>(1, answer.dripBytes);
+                    written = writeAll(answer.body.substr(i, n));
+                    i += n - 1;
                 }
             } else if (answer.mode == Answer::Mode::Cut) {
                 writeAll(response + answer.body.substr(0, answer.body.size() / 2));
