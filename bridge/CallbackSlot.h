@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -39,20 +40,18 @@ public:
         return static_cast<bool>(callback_);
     }
 
-    // `convert()` returns the values as a std::tuple; it runs only when a callback is set.
+    // `convert()` returns the values as a std::tuple, or a std::optional of one that is empty
+    // when the answer must be dropped; it runs only when a callback is set.
     template <class Convert>
     void answer(Convert&& convert) noexcept {
         try {
             if (!isSet()) return;
-            auto values = convert();
-            dispatch::main().async([this, values = std::move(values)]() mutable {
-                Callback callback;
-                {
-                    std::lock_guard lock(mutex_);
-                    callback = callback_;
-                }
-                if (callback) std::apply(callback, std::move(values));
-            });
+            auto converted = convert();
+            if constexpr (IsOptional<decltype(converted)>::value) {
+                if (converted) post(std::move(*converted));
+            } else {
+                post(std::move(converted));
+            }
         } catch (const std::exception& e) {
             platform::log(platform::Priority::Error, "tarnix", "answer dropped: %s", e.what());
         } catch (...) {
@@ -61,6 +60,23 @@ public:
     }
 
 private:
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class T>
+    struct IsOptional<std::optional<T>> : std::true_type {};
+
+    template <class Values>
+    void post(Values values) {
+        dispatch::main().async([this, values = std::move(values)]() mutable {
+            Callback callback;
+            {
+                std::lock_guard lock(mutex_);
+                callback = callback_;
+            }
+            if (callback) std::apply(callback, std::move(values));
+        });
+    }
+
     mutable std::mutex mutex_;
     Callback callback_;
 };

@@ -4,17 +4,18 @@
 
 namespace tarnix {
 
-KeywordFilter* KeywordFilter::_instance = nullptr;
+std::atomic<KeywordFilter*> KeywordFilter::_instance{nullptr};
 
 KeywordFilter* KeywordFilter::getInstance() {
-    if (!_instance) _instance = new KeywordFilterAndroid();
-    return _instance;
+    KeywordFilter* current = _instance.load();
+    if (current) return current;
+    auto* made = new KeywordFilterAndroid();
+    if (_instance.compare_exchange_strong(current, made)) return made;
+    delete made;  // another thread made it first
+    return current;
 }
 
-void KeywordFilter::dispose() {
-    delete _instance;
-    _instance = nullptr;
-}
+void KeywordFilter::dispose() { delete _instance.exchange(nullptr); }
 
 std::string KeywordFilter::version() { return "1.0.3"; }
 

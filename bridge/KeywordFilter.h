@@ -4,9 +4,12 @@
 // KeywordFilterAndroid; screens and managers use this interface through getInstance().
 //
 // Requests answer only through their callbacks, on the main thread, after the call has
-// returned; with the SDK missing they do nothing. Main thread only.
+// returned; with the SDK missing they do nothing. Main thread only, except sign(), which the
+// game-server requests call on their transfer thread; getInstance() may therefore run on two
+// threads at once and makes exactly one instance.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -46,7 +49,7 @@ public:
     static std::string version();
 
 private:
-    static KeywordFilter* _instance;
+    static std::atomic<KeywordFilter*> _instance;
 };
 
 }  // namespace tarnix

@@ -17,10 +17,6 @@ CallbackPair<CallbackSlot<>> g_registerXuid;
 CallbackPair<CallbackSlot<>> g_queryKeywordList;
 CallbackSlot<ResultType> g_filter;
 
-TarnixCall moderationCall(const char* method, const char* signature, const char* listener = nullptr) {
-    return TarnixCall(getKeywordFilter(), method, signature, listener);
-}
-
 }  // namespace
 
 bool KeywordFilterAndroid::getInstanceMethodInfo(jni_host::MethodInfo& info, jobject object, const char* name,
@@ -29,68 +25,46 @@ bool KeywordFilterAndroid::getInstanceMethodInfo(jni_host::MethodInfo& info, job
 }
 
 void KeywordFilterAndroid::authorize(const std::string& json, SuccessCallback success, FailureCallback failure) {
-    TarnixCall call = moderationCall("authorize", "(Ljava/lang/String;Lnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
-                                     TARNIX_MODERATION_LISTENER("AuthorizeListener"));
-    if (!call) return;
-    call.callVoid(call.text(json), call.listener());
-    g_authorize.store(std::move(success), std::move(failure));
+    request(getKeywordFilter(), "authorize", "(Ljava/lang/String;Lnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
+            TARNIX_MODERATION_LISTENER("AuthorizeListener"), g_authorize, std::move(success), std::move(failure),
+            [&](TarnixCall& c) { c.callVoid(c.text(json), c.listener()); });
 }
 
 void KeywordFilterAndroid::queryXuid(XuidCallback success, FailureCallback failure, int type) {
-    TarnixCall call = moderationCall("queryXuid", "(ILnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
-                                     TARNIX_MODERATION_LISTENER("QueryXuidListener"));
-    if (!call) return;
-    call.callVoid(static_cast<jint>(type), call.listener());
-    g_queryXuid.store(std::move(success), std::move(failure));
+    request(getKeywordFilter(), "queryXuid", "(ILnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
+            TARNIX_MODERATION_LISTENER("QueryXuidListener"), g_queryXuid, std::move(success), std::move(failure),
+            [&](TarnixCall& c) { c.callVoid(static_cast<jint>(type), c.listener()); });
 }
 
 void KeywordFilterAndroid::registerXuid(Xuid xuid, SuccessCallback success, FailureCallback failure) {
-    TarnixCall call = moderationCall("registerXuid", 
-                                     "(Ljava/lang/String;Ljava/lang/String;Lnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
-                                     TARNIX_MODERATION_LISTENER("RegisterXuidListener"));
-    if (!call) return;
-    call.callVoid(call.text(xuid.xuid()), call.text(xuid.xappid()), call.listener());
-    g_registerXuid.store(std::move(success), std::move(failure));
+    request(getKeywordFilter(), "registerXuid",
+            "(Ljava/lang/String;Ljava/lang/String;Lnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
+            TARNIX_MODERATION_LISTENER("RegisterXuidListener"), g_registerXuid, std::move(success), std::move(failure),
+            [&](TarnixCall& c) { c.callVoid(c.text(xuid.xuid()), c.text(xuid.xappid()), c.listener()); });
 }
 
-void KeywordFilterAndroid::sign(const std::string& text, std::string& out) {
-    TarnixCall call = moderationCall("sign", "(Ljava/lang/String;)Ljava/lang/String;");
-    if (!call) return;
-    out = call.callString(call.text(text));
-}
+void KeywordFilterAndroid::sign(const std::string& text, std::string& out) { signText(getKeywordFilter(), text, out); }
 
-bool KeywordFilterAndroid::isAuthorized() {
-    TarnixCall call = moderationCall("isAuthorized", "()Z");
-    return call && call.callBool();
-}
+bool KeywordFilterAndroid::isAuthorized() { return queryFlag(getKeywordFilter(), "isAuthorized"); }
 
-std::string KeywordFilterAndroid::uuid() {
-    TarnixCall call = moderationCall("getUuid", "()Ljava/lang/String;");
-    return call ? call.callString() : std::string();
-}
+std::string KeywordFilterAndroid::uuid() { return queryString(getKeywordFilter(), "getUuid"); }
 
-void KeywordFilterAndroid::resetAuthorization() {
-    TarnixCall call = moderationCall("resetAuthorization", "()V");
-    if (call) call.callVoid();
-}
+void KeywordFilterAndroid::resetAuthorization() { queryVoid(getKeywordFilter(), "resetAuthorization"); }
 
 void KeywordFilterAndroid::enableCache(bool enabled) {
-    TarnixCall call = moderationCall("setCacheEnabled", "(Z)V");
+    TarnixCall call(getKeywordFilter(), "setCacheEnabled", "(Z)V");
     if (call) call.callVoid(static_cast<jboolean>(enabled ? JNI_TRUE : JNI_FALSE));
 }
 
 void KeywordFilterAndroid::updateKeywordList(SuccessCallback success, FailureCallback failure) {
-    TarnixCall call = moderationCall("queryKeywordList", "(Lnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
-                                     TARNIX_MODERATION_LISTENER("QueryKeywordListListener"));
-    if (!call) return;
-    call.callVoid(call.listener());
-    g_queryKeywordList.store(std::move(success), std::move(failure));
+    request(getKeywordFilter(), "queryKeywordList", "(Lnet/dravo/tarnix/moderation/KeywordFilterListener;)V",
+            TARNIX_MODERATION_LISTENER("QueryKeywordListListener"), g_queryKeywordList, std::move(success), std::move(failure),
+            [](TarnixCall& c) { c.callVoid(c.listener()); });
 }
 
 void KeywordFilterAndroid::filter(const std::string& text, FilterCallback completion) {
-    TarnixCall call = moderationCall("filter",
-                                     "(Ljava/lang/String;Lnet/dravo/tarnix/moderation/FilteringResultListener;)V",
-                                     TARNIX_MODERATION_LISTENER("FilterListener"));
+    TarnixCall call(getKeywordFilter(), "filter", "(Ljava/lang/String;Lnet/dravo/tarnix/moderation/FilteringResultListener;)V",
+                    TARNIX_MODERATION_LISTENER("FilterListener"));
     if (!call) return;
     call.callVoid(call.text(text), call.listener());
     g_filter.store(std::move(completion));

@@ -23,7 +23,8 @@ namespace tarnix {
 
 class TarnixCall {
 public:
-    // `listenerClass` in slash form ("net/dravo/.../AuthorizeListener"), or null for a query.
+    // `listenerClass` in slash form ("net/dravo/.../AuthorizeListener"), or null for a query
+    // (or for a request that builds its Java arguments before the listener: createListener).
     TarnixCall(jobject service, const char* method, const char* signature, const char* listenerClass = nullptr);
     ~TarnixCall();
     TarnixCall(const TarnixCall&) = delete;
@@ -33,6 +34,13 @@ public:
     JNIEnv* env() const { return info_.env; }
     jobject listener() const { return listener_; }
 
+    // Finds the listener adapter's constructor and creates the listener; false (and the call
+    // unusable) when either fails.
+    bool createListener(const char* listenerClass);
+    // A new object of `className` (slash form) through the constructor `signature`, released
+    // with this call; null (and the call unusable) when the class, constructor or object is
+    // unavailable.
+    jobject newObject(const char* className, const char* signature, ...);
     // A new Java string of `value`, released with this call.
     jstring text(const std::string& value);
     // Keeps a local reference made by the caller (an argument object) until this call ends.
@@ -47,11 +55,6 @@ public:
     bool callBool(A... args) {
         const jboolean r = info_.env->CallBooleanMethod(service_, info_.methodID, args...);
         return !settle() && r == JNI_TRUE;
-    }
-    template <class... A>
-    int32_t callInt(A... args) {
-        const jint r = info_.env->CallIntMethod(service_, info_.methodID, args...);
-        return settle() ? 0 : r;
     }
     // The returned text; a null result (or a thrown exception) gives "".
     template <class... A>
@@ -78,5 +81,13 @@ private:
     std::vector<jobject> owned_;
     bool ready_ = false;
 };
+
+// The synchronous queries the services share; each fetches the method anew and yields ""
+// or false (or leaves `out` unchanged) when the service or the method is unavailable.
+std::string queryString(jobject service, const char* method);  // "()Ljava/lang/String;"
+bool queryFlag(jobject service, const char* method);            // "()Z"
+void queryVoid(jobject service, const char* method);            // "()V"
+// "sign" "(Ljava/lang/String;)Ljava/lang/String;": the signature ("" for a null one) into `out`.
+void signText(jobject service, const std::string& text, std::string& out);
 
 }  // namespace tarnix

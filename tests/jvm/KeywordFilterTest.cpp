@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bridge/KeywordFilter.h"
@@ -153,6 +154,10 @@ TEST_F(KeywordFilterTest, QueriesReturnTheServicesValues) {
     filter()->sign("payload2", other);
     EXPECT_EQ(out, again);
     EXPECT_NE(out, other);
+    // Game-server requests sign on their transfer thread: that thread reaches the SDK too.
+    std::string fromWorker;
+    std::thread([&] { filter()->sign("payload", fromWorker); }).join();
+    EXPECT_EQ(fromWorker, out);
     jvmtest::setAnswer("KeywordFilter.sign", nullptr);  // the SDK answers null
     filter()->sign("payload", out);
     EXPECT_EQ(out, "");

@@ -39,6 +39,7 @@ inline std::vector<std::string> callsOf(const std::string& cls) {
 }
 
 // The native methods of these classes the JVM could not bind, one per line ("" when all bound).
+// The probe calls' answers are dropped from the main queue, so they reach no stored callback.
 inline std::string unboundNatives(const std::vector<std::string>& classes) {
     JNIEnv* e = jni_host::env();
     jni_host::LocalRef<jclass> str(e, e->FindClass("java/lang/String"));
@@ -47,8 +48,10 @@ inline std::string unboundNatives(const std::vector<std::string>& classes) {
         jni_host::LocalRef<jstring> s(e, jni_host::newString(e, classes[i]));
         e->SetObjectArrayElement(names.get(), static_cast<jsize>(i), s.get());
     }
-    return jni_host::callStaticString("platform.testing.NativeLinks", "unbound", "([Ljava/lang/String;)Ljava/lang/String;",
-                                      names.get());
+    std::string unbound = jni_host::callStaticString("platform.testing.NativeLinks", "unbound",
+                                                     "([Ljava/lang/String;)Ljava/lang/String;", names.get());
+    dispatch::testing::discardMain();
+    return unbound;
 }
 
 // A host on the embedded JVM with an application that does nothing, for the bridge tests.

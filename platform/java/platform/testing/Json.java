@@ -1,7 +1,7 @@
 package platform.testing;
 
-/** Minimal JSON text of recorded call arguments. */
-final class Json {
+/** Minimal JSON text of recorded call arguments, and JSON string quoting for the stand-ins. */
+public final class Json {
     private Json() {}
 
     static String array(Object... values) {
@@ -35,7 +35,8 @@ final class Json {
         }
     }
 
-    private static void string(StringBuilder sb, String s) {
+    /** Appends `s` as a quoted JSON string. */
+    public static void string(StringBuilder sb, String s) {
         sb.append('"');
         for (int i = 0; i < s.length(); i++) {
             char c = s.charAt(i);

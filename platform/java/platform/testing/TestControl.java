@@ -166,11 +166,19 @@ public final class TestControl {
         post(() -> record("TestControl", "probe", label, Thread.currentThread() == deliveringFor));
     }
 
-    /** Forgets calls, answers and pending deliveries. */
+    private static final List<Runnable> resetters = new ArrayList<>();
+
+    /** Registers state of a stand-in that reset() returns to its start. */
+    public static synchronized void onReset(Runnable resetter) {
+        resetters.add(resetter);
+    }
+
+    /** Forgets calls, answers and pending deliveries, and resets the stand-ins' state. */
     public static synchronized void reset() {
         calls.clear();
         answers.clear();
         pending.clear();
         foreignThread = false;
+        for (Runnable r : resetters) r.run();
     }
 }

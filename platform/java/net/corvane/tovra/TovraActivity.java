@@ -22,6 +22,10 @@ import platform.testing.TestControl;
  * this order: an answer scripted through TestControl under "TovraActivity.<method>", the
  * config file, a default. Every call is recorded in TestControl.
  *
+ * The stand-in parent SDK services read their settings from the same config: "paymentAppId",
+ * "paymentSigningKey", "paymentUuid", "moderationAppId", "moderationSigningKey",
+ * "moderationUuid" and "storeCountry" (test defaults otherwise).
+ *
  * Loading the class loads the core library named by the system property "tovra.core.library",
  * as an app's activity loads its native library, so the core's exported natives resolve.
  */
@@ -181,5 +185,98 @@ public class TovraActivity {
         TestControl.record(CLS, "keysUserDefault", prefix);
         String[] keys = NativeSettings.keysWithPrefix(prefix == null ? "" : prefix);
         return keys != null ? keys : new String[0];
+    }
+
+    // ---- web view, pickers, notifications, outside apps, tracking ----
+    // Recorded only: the stand-in shows nothing and opens nothing. The web view's state is
+    // kept so tests can see what is shown.
+
+    private static volatile String webViewUrl;
+
+    /** The URL of the web view on show, or null. */
+    public static String shownWebViewUrl() {
+        return webViewUrl;
+    }
+
+    public static void showWebView(String url, int x, int y, int width, int height) {
+        TestControl.record(CLS, "showWebView", url, x, y, width, height);
+        webViewUrl = url;
+    }
+
+    public static void showWebViewWithMargins(String url, int left, int top, int right, int bottom) {
+        TestControl.record(CLS, "showWebViewWithMargins", url, left, top, right, bottom);
+        webViewUrl = url;
+    }
+
+    public static void postWebViewWithMargins(String url, String body, int left, int top, int right, int bottom) {
+        TestControl.record(CLS, "postWebViewWithMargins", url, body, left, top, right, bottom);
+        webViewUrl = url;
+    }
+
+    public static void dismissWebView() {
+        TestControl.record(CLS, "dismissWebView");
+        webViewUrl = null;
+    }
+
+    public static void setWhiteDomains(String domainsJson) {
+        TestControl.record(CLS, "setWhiteDomains", domainsJson);
+    }
+
+    public static void setBlackDomains(String domainsJson) {
+        TestControl.record(CLS, "setBlackDomains", domainsJson);
+    }
+
+    public static void pickImageFromGalleryForAvatar() {
+        TestControl.record(CLS, "pickImageFromGalleryForAvatar");
+    }
+
+    public static void pickImageFromGalleryForWallpaper() {
+        TestControl.record(CLS, "pickImageFromGalleryForWallpaper");
+    }
+
+    public static void pickImageFromGalleryForPicture() {
+        TestControl.record(CLS, "pickImageFromGalleryForPicture");
+    }
+
+    public static void showLocalNotification(String text, int delaySeconds, int id) {
+        TestControl.record(CLS, "showLocalNotification", text, delaySeconds, id);
+    }
+
+    public static void cancelLocalNotification(int id) {
+        TestControl.record(CLS, "cancelLocalNotification", id);
+    }
+
+    public static void openUrl(String url) {
+        TestControl.record(CLS, "openUrl", url);
+    }
+
+    public static void openUrlScheme(String scheme, String parameter) {
+        TestControl.record(CLS, "openUrlScheme", scheme, parameter);
+    }
+
+    public static void copyToPasteboard(String text) {
+        TestControl.record(CLS, "copyToPasteboard", text);
+    }
+
+    public static void shareMedia(String path) {
+        TestControl.record(CLS, "shareMedia", path);
+    }
+
+    public static void setUserId(String userId) {
+        TestControl.record(CLS, "setUserId", userId);
+    }
+
+    public static void sendPayment(float amount, String currency, String productId) {
+        TestControl.record(CLS, "sendPayment", amount, currency, productId);
+    }
+
+    public static void addTDEvent(String database, String table, String json) {
+        TestControl.record(CLS, "addTDEvent", database, table, json);
+    }
+
+    /** Scripted, then the config's "hasKIVO", else false. */
+    public static boolean hasKIVO() {
+        TestControl.record(CLS, "hasKIVO");
+        return Boolean.parseBoolean(text("hasKIVO", "hasKIVO", "false"));
     }
 }

@@ -1,17 +1,13 @@
 package net.dravo.tarnix.moderation;
 
-import java.nio.charset.StandardCharsets;
-import java.security.GeneralSecurityException;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Locale;
 
-import javax.crypto.Mac;
-import javax.crypto.spec.SecretKeySpec;
-
-import net.corvane.tovra.TovraActivity;
 import platform.testing.Answer;
+import platform.testing.Signing;
+import platform.testing.StandIn;
 import platform.testing.TestControl;
 
 /**
@@ -36,33 +32,20 @@ public final class KeywordFilter {
     private volatile boolean cacheEnabled = true;
     private final List<String> keywords = new ArrayList<>(Arrays.asList("badword", "cheat"));
 
-    private KeywordFilter() {}
+    private KeywordFilter() {
+        TestControl.onReset(() -> {
+            authorized = false;
+            cacheEnabled = true;
+        });
+    }
 
     public static KeywordFilter getInstance() {
-        if ("~".equals(TestControl.answer(CLS + ".getInstance"))) return null;
+        if (StandIn.scriptedNull(CLS, "getInstance")) return null;
         return INSTANCE;
     }
 
-    private static String setting(String key, String fallback) {
-        TovraActivity a = TovraActivity.getCurrent();
-        String v = a != null ? a.configValue(key) : null;
-        return v != null ? v : fallback;
-    }
-
-    private static String listenerName(Object listener) {
-        return listener == null ? null : listener.getClass().getName();
-    }
-
-    /** A scripted synchronous result: the script's text ("~" is null), else `fallback`. */
-    private static String scripted(String method, String fallback) {
-        String key = CLS + "." + method;
-        if (!TestControl.hasAnswer(key)) return fallback;
-        String v = TestControl.answer(key);
-        return v == null || "~".equals(v) ? null : v;
-    }
-
     public void authorize(String json, KeywordFilterListener listener) {
-        TestControl.record(CLS, "authorize", json, listenerName(listener));
+        TestControl.record(CLS, "authorize", json, StandIn.listenerName(listener));
         Answer.of(CLS, "authorize").post(() -> {
             authorized = true;
             listener.onSuccess();
@@ -70,38 +53,35 @@ public final class KeywordFilter {
     }
 
     public void queryXuid(int type, KeywordFilterListener listener) {
-        TestControl.record(CLS, "queryXuid", type, listenerName(listener));
+        TestControl.record(CLS, "queryXuid", type, StandIn.listenerName(listener));
         Answer a = Answer.of(CLS, "queryXuid");
         String xuid = a.text(0, "xuid-" + getUuidValue());
-        String xappid = a.text(1, setting("moderationAppId", "moderation-app"));
+        String xappid = a.text(1, StandIn.setting("moderationAppId", "moderation-app"));
         a.post(() -> listener.onSuccess(xuid, xappid), listener::onFailure);
     }
 
     public void registerXuid(String xuid, String xappid, KeywordFilterListener listener) {
-        TestControl.record(CLS, "registerXuid", xuid, xappid, listenerName(listener));
+        TestControl.record(CLS, "registerXuid", xuid, xappid, StandIn.listenerName(listener));
         Answer.of(CLS, "registerXuid").post(() -> listener.onSuccess(), listener::onFailure);
     }
 
     public String sign(String text) {
         TestControl.record(CLS, "sign", text);
-        String key = CLS + ".sign";
-        if (TestControl.hasAnswer(key)) return scripted("sign", null);
-        return hmacHex(setting("moderationSigningKey", DEFAULT_SIGNING_KEY), text == null ? "" : text);
+        return StandIn.scripted(CLS, "sign", Signing.hmacHex(StandIn.setting("moderationSigningKey", DEFAULT_SIGNING_KEY), text));
     }
 
     public boolean isAuthorized() {
         TestControl.record(CLS, "isAuthorized");
-        String v = scripted("isAuthorized", null);
-        return v != null ? Boolean.parseBoolean(v) : authorized;
+        return StandIn.scriptedFlag(CLS, "isAuthorized", authorized);
     }
 
     public String getUuid() {
         TestControl.record(CLS, "getUuid");
-        return scripted("getUuid", getUuidValue());
+        return StandIn.scripted(CLS, "getUuid", getUuidValue());
     }
 
     private static String getUuidValue() {
-        return setting("moderationUuid", "00000000-0000-4000-8000-000000000001");
+        return StandIn.setting("moderationUuid", "00000000-0000-4000-8000-000000000001");
     }
 
     public void resetAuthorization() {
@@ -119,12 +99,12 @@ public final class KeywordFilter {
     }
 
     public void queryKeywordList(KeywordFilterListener listener) {
-        TestControl.record(CLS, "queryKeywordList", listenerName(listener));
+        TestControl.record(CLS, "queryKeywordList", StandIn.listenerName(listener));
         Answer.of(CLS, "queryKeywordList").post(() -> listener.onSuccess(), listener::onFailure);
     }
 
     public void filter(String text, FilteringResultListener listener) {
-        TestControl.record(CLS, "filter", text, listenerName(listener));
+        TestControl.record(CLS, "filter", text, StandIn.listenerName(listener));
         Answer a = Answer.of(CLS, "filter");
         int verdict = (int) a.number(0, verdictOf(text));
         a.post(() -> listener.onCompleted(verdict));
@@ -138,18 +118,5 @@ public final class KeywordFilter {
             }
         }
         return 2;
-    }
-
-    static String hmacHex(String key, String text) {
-        try {
-            Mac mac = Mac.getInstance("HmacSHA256");
-            mac.init(new SecretKeySpec(key.getBytes(StandardCharsets.UTF_8), "HmacSHA256"));
-            byte[] d = mac.doFinal(text.getBytes(StandardCharsets.UTF_8));
-            StringBuilder sb = new StringBuilder(d.length * 2);
-            for (byte b : d) sb.append(String.format("%02x", b & 0xff));
-            return sb.toString();
-        } catch (GeneralSecurityException e) {
-            throw new IllegalStateException(e);
-        }
     }
 }
