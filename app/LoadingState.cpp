@@ -3,17 +3,12 @@
 #include "app/StateManager.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/TwoPhaseCreate.h"
 
 namespace tovra {
 
 LoadingState* LoadingState::create(Type type) {
-    auto* state = new LoadingState();
-    if (!state->init(type)) {
-        delete state;
-        return nullptr;
-    }
-    state->releaseLater();
-    return state;
+    return engine::twoPhaseCreate(new LoadingState(), [type](LoadingState* s) { return s->init(type); });
 }
 
 bool LoadingState::init(Type type) {

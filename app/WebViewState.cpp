@@ -1,6 +1,7 @@
 #include "app/WebViewState.h"
 
 #include "app/StateManager.h"
+#include "platform/engine/TwoPhaseCreate.h"
 #include "ui/ScreenButton.h"
 
 namespace tovra {
@@ -15,13 +16,7 @@ bool WebViewState::pushWebViewState(ContentType type, std::function<void()> onCl
 }
 
 WebViewState* WebViewState::create(ContentType type) {
-    auto* state = new WebViewState();
-    if (!state->init(type)) {
-        delete state;
-        return nullptr;
-    }
-    state->releaseLater();
-    return state;
+    return engine::twoPhaseCreate(new WebViewState(), [type](WebViewState* s) { return s->init(type); });
 }
 
 bool WebViewState::init(ContentType type) {

@@ -70,6 +70,7 @@ private:
     struct Outcome;
     void completeSuccess(const std::shared_ptr<Outcome>& outcome);
     void completeFailure(const std::shared_ptr<Outcome>& outcome);
+    void closeLoading(const std::shared_ptr<Outcome>& outcome);
     void loadingClosed(const std::shared_ptr<Outcome>& outcome);
     void showErrorDialog(const std::shared_ptr<Outcome>& outcome);
     void routeError(const std::shared_ptr<Outcome>& outcome);

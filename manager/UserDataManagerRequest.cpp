@@ -68,7 +68,8 @@ struct UserDataManager::Outcome {
     Callback callback;
     bool showLoading = false;
     bool showErrorDialog = false;
-    engine::RefPtr<LoadingState> loading;
+    // Observed only: the stack owns the loading state, whose callback holds this outcome.
+    engine::Weak<LoadingState> loading;
     std::shared_ptr<JsonHttpRequest> request;
     int code = 0;
     std::shared_ptr<json_t> json;
@@ -110,7 +111,7 @@ void UserDataManager::requestGameServerAsyncFullAction(const std::string& path, 
         outcome->loading = LoadingState::create(LoadingState::TYPE_CENTER_DIMMED);
     }
     // Without a loading state the request still goes out, completing as one sent without it.
-    outcome->showLoading = outcome->loading != nullptr;
+    outcome->showLoading = static_cast<bool>(outcome->loading);
     if (showLoading && !outcome->showLoading) {
         platform::log(platform::Priority::Warn, kLogTag, "%s: sent without the loading state", path.c_str());
     }
@@ -148,7 +149,7 @@ void UserDataManager::completeSuccess(const std::shared_ptr<Outcome>& outcome) {
         outcome->call(0, json);
         return;
     }
-    outcome->loading->done();
+    closeLoading(outcome);
 }
 
 void UserDataManager::completeFailure(const std::shared_ptr<Outcome>& outcome) {
@@ -158,7 +159,7 @@ void UserDataManager::completeFailure(const std::shared_ptr<Outcome>& outcome) {
     lastResultCode_ = outcome->code;
     lastResultJson_ = json;
     if (outcome->showLoading) {
-        outcome->loading->done();
+        closeLoading(outcome);
         return;
     }
     if (!outcome->showErrorDialog) {
@@ -166,6 +167,17 @@ void UserDataManager::completeFailure(const std::shared_ptr<Outcome>& outcome) {
         return;
     }
     showErrorDialog(outcome);
+}
+
+void UserDataManager::closeLoading(const std::shared_ptr<Outcome>& outcome) {
+    LoadingState* loading = outcome->loading.get();
+    if (loading && StateManager::getInstance()->getCurrent() == loading) {
+        loading->done();  // its pop continues with loadingClosed
+        return;
+    }
+    // The loading state left the stack (or is covered) before the answer came: the outcome
+    // goes on without it.
+    loadingClosed(outcome);
 }
 
 void UserDataManager::loadingClosed(const std::shared_ptr<Outcome>& outcome) {

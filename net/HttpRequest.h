@@ -9,7 +9,10 @@
 // the system bundle) and match the host name. A transfer is aborted when it runs slower than
 // 1 byte/s for 15 s, or when the connection takes over 5 s; there is no overall time limit and
 // redirects are not followed. Requests of the process share libcurl's connection cache, so
-// one TLS connection to the game server is kept and reused where the server allows it.
+// one TLS connection to the game server is kept and reused where the server allows it, and a
+// finished request's easy handle is reset and kept (up to four) for the next request, which
+// then starts from libcurl's defaults like a new one. Both caches may be used from any thread
+// (they take their own locks) and hold nothing that a crash could lose.
 // A request is built, sent once and then read; it is not meant for concurrent use.
 #pragma once
 

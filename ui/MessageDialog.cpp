@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/TwoPhaseCreate.h"
 #include "ui/ScreenButton.h"
 
 namespace tovra {
@@ -14,13 +15,8 @@ MessageDialog* MessageDialog::create(const std::string& text, bool backdrop, Gra
 
 MessageDialog* MessageDialog::create(const std::string& text, bool backdrop, const engine::Size& size,
                                      Gravity gravity) {
-    auto* dialog = new MessageDialog();
-    if (!dialog->init(text, backdrop, size, gravity)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->releaseLater();
-    return dialog;
+    return engine::twoPhaseCreate(new MessageDialog(),
+                                  [&](MessageDialog* d) { return d->init(text, backdrop, size, gravity); });
 }
 
 float MessageDialog::positionYFor(Gravity gravity) {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/SceneBase.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "bridge/kivo/KIVOConfig.h"
 #include "bridge/kivo/KivoAuthProvider.h"
@@ -77,9 +78,14 @@ std::vector<vek::ProductMap> parseProductList(const std::string& json) {
     return list;
 }
 
-template <class... T>
-auto values(T... v) {
-    return [=] { return std::tuple<T...>(v...); };
+// A friends answer: the failure slot for a non-zero code, else the success slot.
+void answerFriends(tarnix::CallbackSlot<std::string>& success, tarnix::CallbackSlot<int, std::string>& failure,
+                   JNIEnv* env, jint code, jstring message, jstring json) {
+    if (code != 0) {
+        failure.answer([&] { return std::tuple<int, std::string>(code, text(env, message)); });
+    } else {
+        success.answer([&] { return std::tuple<std::string>(text(env, json)); });
+    }
 }
 
 }  // namespace
@@ -89,6 +95,10 @@ extern "C" {
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_setupKIVO(JNIEnv*, jclass) {
     vek::AuthFactory::useProvider(vek::AuthFactory::ProviderKIVO);
     vek::AuthFactory::getFactory()->getAuthProvider();
+    // Scenes coming back to the foreground re-verify the login through the provider.
+    SceneBase::setAuthVerifier([] {
+        if (const auto provider = KivoAuthProvider::getKivoProvider()) provider->handleOnForeground();
+    });
 }
 
 JNIEXPORT jstring JNICALL Java_net_corvane_KivoWrapper_getKivoAppId(JNIEnv* env, jclass) {
@@ -135,7 +145,7 @@ JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGetMyProfile(JNIEnv* e
     const std::string profile = code == 0 ? text(env, json) : std::string();
     // The cache is updated before the callback runs: both happen on the main thread, in order.
     if (code == 0) withProvider([profile](KivoAuthProvider& p) { p.parseProfileModel(profile); });
-    slots().profile.answer(values(profile));
+    slots().profile.answer([&] { return std::tuple<std::string>(profile); });
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGetProfiles(JNIEnv* env, jclass, jint code, jstring json) {
@@ -144,20 +154,12 @@ JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGetProfiles(JNIEnv* en
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGetMyFriends(JNIEnv* env, jclass, jint code,
                                                                         jstring message, jstring json) {
-    if (code != 0) {
-        slots().friendsFailure.answer([&] { return std::tuple<int, std::string>(code, text(env, message)); });
-    } else {
-        slots().friendsSuccess.answer([&] { return std::tuple<std::string>(text(env, json)); });
-    }
+    answerFriends(slots().friendsSuccess, slots().friendsFailure, env, code, message, json);
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGetMyGameFriends(JNIEnv* env, jclass, jint code,
                                                                             jstring message, jstring json) {
-    if (code != 0) {
-        slots().gameFriendsFailure.answer([&] { return std::tuple<int, std::string>(code, text(env, message)); });
-    } else {
-        slots().gameFriendsSuccess.answer([&] { return std::tuple<std::string>(text(env, json)); });
-    }
+    answerFriends(slots().gameFriendsSuccess, slots().gameFriendsFailure, env, code, message, json);
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGetRankingScoreList(JNIEnv* env, jclass, jstring json) {

@@ -111,6 +111,16 @@ GameServerFixture::Answer GameServerFixture::Answer::json(std::string body, int 
     return a;
 }
 
+GameServerFixture::Answer GameServerFixture::Answer::blocks(
+    const std::vector<std::pair<std::string, std::string>>& members) {
+    std::string body = "{";
+    for (const auto& [name, value] : members) {
+        if (body.size() > 1) body += ",";
+        body += "\"" + name + "\":" + value;
+    }
+    return json(body + "}");
+}
+
 GameServerFixture::Answer GameServerFixture::Answer::errorList(const std::string& code, int status,
                                                                const std::string& message) {
     return json("{\"error_list\":[{\"code\":\"" + code + "\",\"message\":\"" + message + "\"}]}", status);
@@ -345,6 +355,11 @@ void GameServerFixture::releaseHeld() {
 size_t GameServerFixture::heldCount() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->held;
+}
+
+bool GameServerFixture::waitForHeld(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->held >= count; });
 }
 
 void GameServerFixture::setClock(Clock clock) {

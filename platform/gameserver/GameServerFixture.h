@@ -75,6 +75,9 @@ public:
         size_t dripBytes = 1;                        // Drip: bytes per piece
 
         static Answer json(std::string body, int status = 200);
+        // A success answer of blocks: each (name, JSON text) is one member, in order, e.g.
+        // {{"user_info", "[{\"operation\":\"update\",\"data\":{...}}]"}}.
+        static Answer blocks(const std::vector<std::pair<std::string, std::string>>& members);
         // An error answer: {"error_list":[{"code":"<code>","message":"<message>"}]}.
         static Answer errorList(const std::string& code, int status = 400, const std::string& message = "error");
         static Answer stall();
@@ -130,6 +133,8 @@ public:
     // Lets every answer now held go out.
     void releaseHeld();
     size_t heldCount() const;
+    // Waits until at least `count` answers are held; false at the time limit.
+    bool waitForHeld(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     // The clock of the timestamp header (default: platform::now()).
     void setClock(Clock clock);

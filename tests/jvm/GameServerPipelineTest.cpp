@@ -30,21 +30,13 @@ using Answer = Server::Answer;
 
 constexpr const char* kClientKey = "client-secret-1";
 
-class PipelineTest : public ::testing::Test {
+class PipelineTest : public jvmtest::BridgeHost {
 protected:
-    class NullApp : public engine::Application {};
-
     void SetUp() override {
-        platform::testing::HostOptions o;
-        o.jvm = true;
-        o.startHook = [](JNIEnv*, jobject) {
-            if (!engine::Application::instance()) new NullApp();
-        };
-        o.activityConfig["signature"] = kClientKey;
-        host = std::make_unique<platform::Host>(o);
-        ASSERT_TRUE(host->boot()) << host->lastError();
+        BridgeHost::SetUp();
         jvmtest::clearAnswers();
         jvmtest::clearCalls();
+        jvmtest::setAnswer("TovraActivity.getSignature", kClientKey);
         tovra::HttpHeaderUtil::setUp();
         tovra::UserDataManager::getInstance();  // connects the requests to the player-data store
         server.setSigningRule(Server::hmacSha256Hex("stand-in-signing-key"), kClientKey);
@@ -56,16 +48,14 @@ protected:
         settle();
         server.stop();
         tovra::ServerSettings::clear();
-        host.reset();
-        delete engine::Application::instance();
+        jvmtest::clearAnswers();
+        tovra::HttpHeaderUtil::setValues("", "", "", "", "");
+        BridgeHost::TearDown();
     }
+    // Frames until the requests are answered and the stand-ins hold no queued answer.
     void settle() {
-        for (int i = 0; i < 50; ++i) {
-            dispatch::testing::waitBackgroundIdle();
-            const bool javaQuiet = jni_host::callStaticInt(jvmtest::kTestControl, "pendingCount", "()I") == 0;
-            if (javaQuiet && dispatch::testing::mainPending() == 0) return;
-            host->stepFrame();
-        }
+        dispatch::testing::waitBackgroundIdle();
+        BridgeHost::settle();
     }
     void send(const std::string& action, const std::string& uid = "u7") {
         auto request = std::make_shared<tovra::GameServerRequest>(server.baseUrl() + "game_client/api/" + action, uid,
@@ -74,7 +64,6 @@ protected:
         settle();
     }
 
-    std::unique_ptr<platform::Host> host;
     Server server;
 };
 
@@ -85,6 +74,11 @@ TEST_F(PipelineTest, SignsWithTheParentSdkAndChainsAnsweredRequests) {
     html.contentType = "text/html";
     server.queueAnswer("second", html);
     send("second");
+    // No answer at all (nothing listens there): the chain stays too.
+    auto lost = std::make_shared<tovra::GameServerRequest>("https://127.0.0.1:1/game_client/api/lost", "u7", "", "", "");
+    tovra::HttpClient::getInstance()->sendRequestAsync(lost, nullptr, nullptr);
+    settle();
+    EXPECT_EQ(lost->getResponseState(), 0);
     send("third");
     server.queueAnswer("fourth", Answer::errorList("20100104", 400));
     send("fourth");
@@ -133,9 +127,9 @@ TEST_F(PipelineTest, AnUnverifiedLoginSendsNothingAndLeadsToTheTitle) {
     tovra::UserDataManager::getInstance()->requestGameServerAsync("mail/get", 1,
                                                                   [&calls](int, std::shared_ptr<json_t>) { ++calls; });
     EXPECT_NE(dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()), nullptr);
-    host->stepFrames(30);
+    host_->stepFrames(30);
     engine::testing::tap(engine::Vec2(320, 480));
-    for (int i = 0; i < 120 && engine::Director::instance()->runningScene() == first; ++i) host->stepFrame();
+    for (int i = 0; i < 120 && engine::Director::instance()->runningScene() == first; ++i) host_->stepFrame();
     EXPECT_NE(engine::Director::instance()->runningScene(), first);
     settle();
     EXPECT_EQ(calls, 0);

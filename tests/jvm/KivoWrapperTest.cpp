@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneBase.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "platform/dispatch/Dispatch.h"
 #include "tests/jvm/StandIns.h"
@@ -139,7 +140,10 @@ TEST_F(KivoWrapperTest, AForegroundCheckCanEndTheVerifiedLogin) {
     auto p = provider();
     ASSERT_NE(p, nullptr);
     jvmtest::setAnswer("KivoWrapper.verifyKivoAuth", "fail:131584");
-    p->handleOnForeground();
+    // Scenes reach the check through their foreground hook.
+    SceneBase* scene = SceneBase::create(false);
+    ASSERT_NE(scene, nullptr);
+    scene->verifyKivoAuthAsync();
     settle();
     EXPECT_FALSE(p->isKivoVerified());
     const auto calls = jvmtest::callsOf("KivoWrapper");

@@ -146,6 +146,24 @@ TEST_F(RequestSender, ParametersFormTheBody) {
     EXPECT_EQ(server.requests().back().body, "{\"floor\":3}");
 }
 
+TEST_F(RequestSender, ARootPathSkipsTheApiPrefix) {
+    Result r;
+    manager()->requestGameServerAsyncFullAction("kivolib/api/verify", 1, nullptr, record(r), true, false, false);
+    pump([&] { return r.calls > 0; });
+    EXPECT_EQ(server.requests().back().target, "/kivolib/api/verify");
+}
+
+TEST_F(RequestSender, WithoutAScreenTheRequestGoesOutWithoutTheLoadingState) {
+    // The first scene is not shown yet: no state to cover, so no loading state.
+    engine::testing::resetDirector();
+    StateManager::getInstance()->init(nullptr, nullptr, 0);
+    Result r;
+    manager()->requestGameServerAsync("early", 1, nullptr, record(r), true, false);
+    pump([&] { return r.calls > 0; }, 10);
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_EQ(r.status, 0);
+}
+
 TEST_F(RequestSender, EachRequestGetsItsOwnAnswer) {
     server.queueAnswer("first", Answer::json("{\"n\":1}"));
     server.queueAnswer("second", Answer::json("{\"n\":2}"));
@@ -236,7 +254,8 @@ TEST_F(RequestSender, FailuresWithoutAnAnswerGoBackToTheTitle) {
     html.contentType = "text/html";
     const std::vector<Case> cases = {{"not json with a success code", html},
                                      {"cut", Answer::cut(Answer::json("{\"a\":[1,2,3,4,5,6]}"))},
-                                     {"blocks not applicable", Answer::json("{\"user_info\":{}}")}};
+                                     {"blocks not applicable",
+                                      Answer::blocks({{"user_info", "[{\"operation\":\"update\",\"data\":{}}]"}})}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();

@@ -104,7 +104,7 @@ TEST_F(GameServerRequestTest, SendsTheHeaderSetInOrder) {
 }
 
 TEST_F(GameServerRequestTest, SuccessAppliesTheBlocksForTheUser) {
-    server.queueAnswer("ok", Answer::json("{\"user_info\":[]}"));
+    server.queueAnswer("ok", Answer::blocks({{"user_info", "[]"}}));
     auto r = request("ok", "player-9");
     r->addParam("n", 1);
     sendNow(r);

@@ -116,9 +116,8 @@ TEST_F(Transport, RequestsRunOneAtATimeAndCompleteInOrderOnTheMainThread) {
         };
         HttpClient::getInstance()->sendRequestAsync(std::make_shared<KeepingRequest>(url(action)), done, done);
     }
-    ASSERT_TRUE(server.waitForRequests(1));
     // The first answer is held: nothing else reached the server and nothing completed.
-    while (server.heldCount() == 0) server.waitForRequests(1, std::chrono::milliseconds(10));
+    ASSERT_TRUE(server.waitForHeld(1));
     dispatch::testing::drainMain();
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_TRUE(order.empty());
@@ -132,6 +131,32 @@ TEST_F(Transport, RequestsRunOneAtATimeAndCompleteInOrderOnTheMainThread) {
     EXPECT_EQ(recorded[2].action, "third");
     // One kept TLS connection served all three.
     EXPECT_EQ(server.connectionsAccepted(), 1);
+}
+
+TEST_F(Transport, AKeptHandleCarriesNothingOfTheRequestBefore) {
+    Answer html = Answer::json("<p>moved</p>", 302);
+    html.contentType = "text/html";
+    server.queueAnswer("before", html);
+    {
+        auto before = std::make_shared<KeepingRequest>(url("before"));
+        before->addHeader("X-Only-Before", "1");
+        before->addParam("a", 1);
+        before->send();
+        EXPECT_EQ(before->getResponseState(), 2);
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto after = std::make_shared<KeepingRequest>(url("after"));
+        after->send();
+        EXPECT_EQ(after->getResponseState(), 2);
+        ASSERT_NE(after->getResponseJson(), nullptr);
+    }
+    const auto recorded = server.requests();
+    ASSERT_EQ(recorded.size(), 7u);
+    for (size_t i = 1; i < recorded.size(); ++i) {
+        EXPECT_EQ(recorded[i].target, "/game_client/api/after");
+        EXPECT_FALSE(recorded[i].hasHeader("X-Only-Before"));
+        EXPECT_EQ(recorded[i].body, "{}");
+    }
 }
 
 TEST_F(Transport, CallerMayDropItsReferenceAtOnce) {
