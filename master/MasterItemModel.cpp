@@ -11,13 +11,7 @@ std::shared_ptr<MasterItemModel> MasterItemModel::parse(const Row& row)
 
 std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
 {
-    const Row row = MasterDataManager::getInstance()->load(MASTER_ITEM, id);
-    if (row.empty()) {
-        return nullptr;
-    }
-    auto record = parse(row);
-    record->setId(id);
-    return record;
+    return readExistingRow<MasterItemModel>(MASTER_ITEM, id);
 }
 
 std::string MasterItemModel::getName() const

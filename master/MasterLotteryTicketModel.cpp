@@ -11,13 +11,7 @@ std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::parse(const 
 
 std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::create(int id)
 {
-    const Row row = MasterDataManager::getInstance()->load(MASTER_LOTTERY_TICKET, id);
-    if (row.empty()) {
-        return nullptr;
-    }
-    auto record = parse(row);
-    record->setId(id);
-    return record;
+    return readExistingRow<MasterLotteryTicketModel>(MASTER_LOTTERY_TICKET, id);
 }
 
 }  // namespace tovra

@@ -11,13 +11,7 @@ std::shared_ptr<MasterRecipeModel> MasterRecipeModel::parse(const Row& row)
 
 std::shared_ptr<MasterRecipeModel> MasterRecipeModel::create(int id)
 {
-    const Row row = MasterDataManager::getInstance()->load(MASTER_RECIPE, id);
-    if (row.empty()) {
-        return nullptr;
-    }
-    auto record = parse(row);
-    record->setId(id);
-    return record;
+    return readExistingRow<MasterRecipeModel>(MASTER_RECIPE, id);
 }
 
 }  // namespace tovra

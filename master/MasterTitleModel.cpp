@@ -11,13 +11,7 @@ std::shared_ptr<MasterTitleModel> MasterTitleModel::parse(const Row& row)
 
 std::shared_ptr<MasterTitleModel> MasterTitleModel::create(int id)
 {
-    const Row row = MasterDataManager::getInstance()->load(MASTER_TITLE, id);
-    if (row.empty()) {
-        return nullptr;
-    }
-    auto record = parse(row);
-    record->setId(id);
-    return record;
+    return readExistingRow<MasterTitleModel>(MASTER_TITLE, id);
 }
 
 std::string MasterTitleModel::getName() const
