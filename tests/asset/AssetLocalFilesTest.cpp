@@ -129,7 +129,9 @@ TEST_F(AssetLocalFilesTest, PackagedDefinitionIsInstalledWhenNeeded)
         ASSERT_TRUE(runUntil([&] { return done.has_value(); }));
         EXPECT_TRUE(*done);
         EXPECT_EQ(!AssetFileUtils::isAssetUpdated("kept.png"), step.copied);
-        if (step.copied) EXPECT_EQ(readFile(base() + "assets_current.json"), readFile(root + "/package/preload/assets_current.json"));
+        if (step.copied) {
+            EXPECT_EQ(readFile(base() + "assets_current.json"), readFile(root + "/package/preload/assets_current.json"));
+        }
     }
 }
 
