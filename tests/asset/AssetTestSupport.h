@@ -1,7 +1,8 @@
 // Shared set-up of the asset tests. The asset base folder is fixed for the life of a process,
 // so one temporary tree serves the whole executable: <root>/assets (the asset data folder),
 // <root>/json, <root>/package (the application package, with preload/ inside). Every test
-// starts with those folders emptied, a fresh settings file, an empty updated-asset set, plenty
+// starts with the asset and package folders emptied (the stores opened once per process keep
+// their files in json), a fresh settings file, an empty updated-asset set, plenty
 // of free space, and a loopback HTTPS server with its own test CA whose file server stands in
 // for the asset, master-data and image servers.
 #pragma once
@@ -72,12 +73,13 @@ protected:
     {
         static int settingsFile = 0;
         root = assetTestRoot();
-        for (const char* dir : {"assets", "json", "package"}) {
+        for (const char* dir : {"assets", "package"}) {
             fs::remove_all(root + "/" + dir);
             fs::create_directories(root + "/" + dir);
         }
         engine::Files::instance().setPackageRoot(root + "/package");
         LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
+        fs::create_directories(root + "/json");  // kept: stores opened once per process live here
         LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");
         LocalStorageAndroid::setAvailableSize(int64_t{1} << 40);
         engine::Settings::setFilePath(root + "/settings-" + std::to_string(++settingsFile) + ".tsv");
