@@ -1,5 +1,7 @@
 #include "asset/FileDownloadEngine.h"
 
+#include <algorithm>
+
 #include "asset/AssetFileUtils.h"
 #include "platform/dispatch/Dispatch.h"
 #include "store/LocalStorage.h"
@@ -49,6 +51,10 @@ void FileDownloadEngine::addTarget(const Descriptors& files)
             m_failed = true;
             continue;
         }
+        // Two transfers into one staging file would corrupt it: a name is fetched once.
+        const bool queued = std::any_of(m_queue.begin(), m_queue.end(),
+                                        [&](const FileDownloader::Job& j) { return j.name == file->getName(); });
+        if (queued) continue;
         FileDownloader::Job job;
         job.name = file->getName();
         job.url = file->getPath();

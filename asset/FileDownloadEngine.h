@@ -6,7 +6,8 @@
 // callback.
 //
 // A descriptor whose name is not a safe relative path is refused before any file is made: it
-// is not transferred and fails the batch. A file that arrives empty, with the digest of no
+// is not transferred and fails the batch. A second descriptor of a name already queued is
+// left out (its transfer would write the same staging file). A file that arrives empty, with the digest of no
 // bytes, or (when its hash is checkable) with another digest fails the batch too.
 //
 // Main thread only: every callback runs there. The user owns the engine and may destroy it in

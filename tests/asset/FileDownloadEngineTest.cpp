@@ -128,6 +128,16 @@ TEST_F(FileDownloadEngineTest, UnsafeNamesAreRefusedBeforeAnyFileIsMade)
     EXPECT_EQ(readFile(outside), "keep me");
 }
 
+TEST_F(FileDownloadEngineTest, ANameIsFetchedOnceEvenWhenListedTwice)
+{
+    const auto first = asset("twice.bin", std::string(5000, 't'));
+    run({first, DownloadFileModel::createForAsset("twice.bin", url("/a/twice.bin"), first->getHash(), 5000)});
+    ASSERT_TRUE(runUntil([&] { return ended(); }));
+    EXPECT_EQ(events.back(), "finished true");
+    EXPECT_EQ(server.fileRequestCount("/a/twice.bin"), 1u);
+    EXPECT_EQ(progress, (std::vector<float>{1.0f}));
+}
+
 TEST_F(FileDownloadEngineTest, AMasterTableIsStagedWithJsonAppended)
 {
     server.putFile("/m/floor", "{}");
