@@ -8,6 +8,7 @@
 #include "asset/DownloadFileModel.h"
 #include "asset/FileDownloadEngine.h"
 #include "platform/dispatch/Dispatch.h"
+#include "platform/engine/BitmapFontCache.h"
 #include "store/LocalStorage.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
@@ -203,7 +204,8 @@ bool AssetManager::relocateAsset(const std::string& stagingPath, const std::stri
             LocalStorage::getInstance()->disableBackup(destination);
             AssetFileUtils::addUpdatedAsset(relativePath);
             AssetFileUtils::saveUpdatedAssetList();
-            if (endsWith(relativePath, ".fnt") && m_fontCachePurge) m_fontCachePurge();
+            // The engine reads the new font file, not the metrics it parsed from the old one.
+            if (endsWith(relativePath, ".fnt")) engine::BitmapFontCache::purge();
             return true;
         }
     }

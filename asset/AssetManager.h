@@ -48,10 +48,6 @@ public:
     void updateAssetDefiition();
     void finalizeAsset(bool success, const std::string& text);
 
-    // Called after a relocated ".fnt" file, so the engine reads the new font file; the engine's
-    // bitmap-font cache installs it (nothing to purge until it does).
-    void setFontCachePurge(std::function<void()> purge) { m_fontCachePurge = std::move(purge); }
-
     const std::string& getServer() const { return m_server; }
     std::int32_t getLocalVersion() const { return m_localVersion; }
     std::int32_t getRemoteVersion() const { return m_remoteVersion; }
@@ -72,7 +68,6 @@ private:
     std::vector<std::string> m_removedFiles;
     std::unique_ptr<FileDownloadEngine> m_definitionEngine;
     std::unique_ptr<FileDownloadEngine> m_engine;
-    std::function<void()> m_fontCachePurge;
 };
 
 }  // namespace tovra

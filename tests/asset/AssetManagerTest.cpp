@@ -4,6 +4,7 @@
 
 #include "asset/AssetDefinition.h"
 #include "asset/DownloadFileModel.h"
+#include "platform/engine/BitmapFontCache.h"
 #include "store/SharedJson.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
@@ -24,8 +25,6 @@ protected:
     {
         AssetTest::SetUp();
         manager = AssetManager::getInstance();
-        purges = 0;
-        manager->setFontCachePurge([this] { ++purges; });
     }
     void package(const std::string& definition, const std::map<std::string, std::string>& files)
     {
@@ -68,12 +67,11 @@ protected:
     }
 
     AssetManager* manager = nullptr;
-    int purges = 0;
 };
 
 const std::string kOldPng = "old picture";
 const std::string kNewPng = "new picture";
-const std::string kFont = "info face=new";
+const std::string kFont = "common lineHeight=32";
 const std::string kDropped = "dropped sound";
 
 TEST_F(AssetManagerTest, UpdateFromTwelveToThirteen)
@@ -93,6 +91,8 @@ TEST_F(AssetManagerTest, UpdateFromTwelveToThirteen)
     manager->installLocalDefinition(false, [&](bool ok) { local = ok; });
     ASSERT_TRUE(runUntil([&] { return local.has_value(); }));
     writeFile(base() + "files/sound/gone.ogg", kDropped);
+    writeFile(base() + "files/font/main.fnt", "common lineHeight=20");  // an earlier download
+    ASSERT_EQ(engine::BitmapFontCache::get(base() + "files/font/main.fnt").lineHeight, 20.f);
     AssetFileUtils::addUpdatedAsset("sound/gone.ogg");
     UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_REQUIRE_ASSETS_FULLSCAN, false);
     ASSERT_EQ(manager->getLocalVersion(), 12);
@@ -109,7 +109,7 @@ TEST_F(AssetManagerTest, UpdateFromTwelveToThirteen)
     EXPECT_FALSE(fs::exists(base() + "files/sound/gone.ogg"));
     EXPECT_EQ(AssetFileUtils::getAssetPath("image/a.png"), base() + "files/image/a.png");
     EXPECT_EQ(AssetFileUtils::getAssetPath("sound/gone.ogg"), "preload/files/sound/gone.ogg");
-    EXPECT_EQ(purges, 1);
+    EXPECT_EQ(engine::BitmapFontCache::get(base() + "files/font/main.fnt").lineHeight, 32.f);  // read anew
     EXPECT_EQ(readFile(base() + "assets_current.json"), v13);
     EXPECT_FALSE(fs::exists(base() + "assets_new.json"));
     EXPECT_EQ(AssetFileUtils::loadUpdatedAssetList(), 2);
