@@ -13,7 +13,8 @@
 #include "asset/DownloadFileModel.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/files/Files.h"
-#include "store/LocalStorage.h"
+#include "platform/files/PackageAssets.h"
+#include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
 
 namespace {
@@ -36,6 +37,8 @@ extern "C" const char* tovra_host_update_assets(const char* assetsVersionJson)
 {
     static std::string text;
     text.clear();
+    // The start-up passes the core no package reader on the desktop: the package folder's.
+    tovra::LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
     // The desktop package carries no asset set of its own: an empty one of version 1.
     const std::string package = engine::Files::instance().packageRoot();
     const std::string packaged = package + "/" + tovra::AssetExtractor::PRELOAD_DIR + tovra::AssetExtractor::PRELOAD_DEFINITION;
