@@ -168,6 +168,25 @@ TEST_F(AssetManagerTest, AHostileDefinitionTouchesNothingOutsideTheAssetFolder)
     EXPECT_EQ(server.requestCount(), 1u);  // only the definition
 }
 
+TEST_F(AssetManagerTest, ADefinitionWithANulInAPathIsRefusedWhole)
+{
+    package("{\"version\":\"12\",\"assets\":{}}", {});
+    server.putFile("/assets/13/assets_current.json",
+                   "{\"version\":\"13\",\"assets\":{\"a\\u0000/../../x\":" + entry("evil", 1) + "}}");
+    init(13);
+    std::optional<bool> step;
+    manager->installLocalDefinition(false, [&](bool ok) { step = ok; });
+    ASSERT_TRUE(runUntil([&] { return step.has_value(); }));
+    const auto before = snapshot(root);
+    step.reset();
+    manager->installRemoteDefinition([&](bool ok) { step = ok; });
+    ASSERT_TRUE(runUntil([&] { return step.has_value(); }));
+    EXPECT_FALSE(*step);
+    auto after = snapshot(root);
+    after.erase("assets/assets_new.json");  // kept as it came, never read as a definition
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(AssetManagerTest, AReplyWithoutAssetVersionUsesTheDefaultServer)
 {
     manager->init(nullptr);
