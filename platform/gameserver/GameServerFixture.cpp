@@ -47,6 +47,16 @@ bool equalsIgnoreCase(const std::string& a, const char* b) {
     return i == a.size() && b[i] == '\0';
 }
 
+std::string toHex(const unsigned char* bytes, unsigned int length) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[bytes[i] >> 4];
+        out += hex[bytes[i] & 15];
+    }
+    return out;
+}
+
 const char* reasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
@@ -380,14 +390,15 @@ GameServerFixture::SigningRule GameServerFixture::hmacSha256Hex(std::string key)
         if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
                   reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length))
             return std::string();
-        static const char* hex = "0123456789abcdef";
-        std::string out;
-        for (unsigned int i = 0; i < length; ++i) {
-            out += hex[digest[i] >> 4];
-            out += hex[digest[i] & 15];
-        }
-        return out;
+        return toHex(digest, length);
     };
+}
+
+std::string GameServerFixture::md5Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return std::string();
+    return toHex(digest, length);
 }
 
 std::vector<GameServerFixture::Request> GameServerFixture::requests() const {

@@ -141,6 +141,8 @@ public:
     void setSigningRule(SigningRule rule, std::string clientKey);
     // The rule of the parent SDK's stand-in: lowercase hex HMAC-SHA256 of the text under `key`.
     static SigningRule hmacSha256Hex(std::string key);
+    // Lowercase hex MD5 of the bytes: the checksum a served file's definition lists.
+    static std::string md5Hex(const std::string& bytes);
 
     std::vector<Request> requests() const;
     size_t requestCount() const;

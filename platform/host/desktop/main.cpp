@@ -19,7 +19,6 @@
 // 4 when the screenshot could not be written.
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -65,19 +64,6 @@ using UpdateFn = const char* (*)(const char*);
 // The local server's asset set: files of 1 KB to 256 KB under "assets/<version>/".
 constexpr int kSampleAssetVersion = 2;
 
-std::string md5Hex(const std::string& bytes) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), md, &length, EVP_md5(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[md[i] >> 4];
-        out += hex[md[i] & 15];
-    }
-    return out;
-}
-
 void serveSampleAssets(platform::testing::GameServerFixture& server) {
     const std::string prefix = "/assets/" + std::to_string(kSampleAssetVersion) + "/";
     std::string assets;
@@ -86,8 +72,8 @@ void serveSampleAssets(platform::testing::GameServerFixture& server) {
         std::string bytes(1024u << (i % 9), '\0');
         for (size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<char>((b * 31 + static_cast<size_t>(i)) & 0xff);
         if (!assets.empty()) assets += ",";
-        assets += "\"" + path + "\":{\"md5\":\"" + md5Hex(bytes) + "\",\"size\":" + std::to_string(bytes.size()) +
-                  ",\"version\":1}";
+        assets += "\"" + path + "\":{\"md5\":\"" + platform::testing::GameServerFixture::md5Hex(bytes) +
+                  "\",\"size\":" + std::to_string(bytes.size()) + ",\"version\":1}";
         server.putFile(prefix + path, std::move(bytes));
     }
     server.putFile(prefix + "assets_current.json",
