@@ -26,6 +26,7 @@
 
 namespace tovra {
 
+class GameEnvironmentModel;
 class GameServerRequest;
 class ImageCacheModel;
 
@@ -52,6 +53,13 @@ public:
     virtual void setUid(std::string uid);
     virtual std::string getUuidCache();
     void setUuidCache(const std::string& uuid);
+
+    // Readers of stored records (UserDataManagerRecords.cpp): the "game_environment" record of
+    // the uid (empty when there is none), and the player's name and tower code from the
+    // "user_info" record ("" when it is missing or not an object).
+    std::shared_ptr<GameEnvironmentModel> getGameEnvironmentModel();
+    std::string getName();
+    std::string getTowerCode();
 
     // Applies a successful answer; false for an empty answer or one whose blocks could not be
     // applied. Request queue, under the signing lock.

@@ -111,8 +111,11 @@ public:
 
     // The server records whose hash differs from the stored one (or that have no stored record).
     void buildMasterDataDownloadList(const Json& masterVersion);
+    // The list as download descriptors (name = type name, hash checked). This class fetches
+    // nothing: the title flow hands the list to the download engine and, for each file it
+    // reports done, calls installJsonDataFromTemporaryFile(name, staging path) and then
+    // updateVersionNumberFromDownloadList(name).
     std::vector<std::shared_ptr<DownloadFileModel>> getDownloadList() const;
-    VersionList getDownloadVersionList() const { return m_downloadList; }
 
     // The sum of the versions and the MD5 of the hashes of the object's members, in key order.
     void updateRootMasterVersion(const Json& masterVersion);

@@ -11,7 +11,7 @@ std::shared_ptr<MasterItemModel> MasterItemModel::parse(const Row& row)
 
 std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
 {
-    return readExistingRow<MasterItemModel>(MASTER_ITEM, id);
+    return readRowKeepingId<MasterItemModel>(MASTER_ITEM, id);
 }
 
 std::string MasterItemModel::getName() const

@@ -16,7 +16,7 @@ class MasterItemModel : public MasterModelBase {
 public:
     // Reads every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterItemModel> parse(const Row& row);
-    // The row of the id; null when the table has no such row.
+    // The row of the id; never null: a missing row gives a record of defaults with the given id.
     static std::shared_ptr<MasterItemModel> create(int id);
     // The localised "name" of the text row with the same id.
     std::string getName() const;

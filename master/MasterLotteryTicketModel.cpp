@@ -11,7 +11,7 @@ std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::parse(const 
 
 std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::create(int id)
 {
-    return readExistingRow<MasterLotteryTicketModel>(MASTER_LOTTERY_TICKET, id);
+    return readRow<MasterLotteryTicketModel>(MASTER_LOTTERY_TICKET, id);
 }
 
 }  // namespace tovra

@@ -16,7 +16,7 @@ class MasterLotteryTicketModel : public MasterModelBase {
 public:
     // Reads every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterLotteryTicketModel> parse(const Row& row);
-    // The row of the id; null when the table has no such row.
+    // The row of the id; never null: a missing row gives a record of defaults.
     static std::shared_ptr<MasterLotteryTicketModel> create(int id);
 
     virtual ~MasterLotteryTicketModel() = default;

@@ -68,18 +68,6 @@ public:
         record->setId(id);
         return record;
     }
-    // The row stored under the id, read keeping the given id; null when there is none.
-    template <class T>
-    static std::shared_ptr<T> readExistingRow(int type, int id)
-    {
-        const Row row = MasterDataManager::getInstance()->load(type, id);
-        if (row.empty()) {
-            return nullptr;
-        }
-        auto record = T::parse(row);
-        record->setId(id);
-        return record;
-    }
     // The first record, in ascending id, whose getId() equals the id; null when none.
     template <class T>
     static std::shared_ptr<T> findById(int type, int id)

@@ -11,7 +11,7 @@ std::shared_ptr<MasterRecipeModel> MasterRecipeModel::parse(const Row& row)
 
 std::shared_ptr<MasterRecipeModel> MasterRecipeModel::create(int id)
 {
-    return readExistingRow<MasterRecipeModel>(MASTER_RECIPE, id);
+    return readRow<MasterRecipeModel>(MASTER_RECIPE, id);
 }
 
 }  // namespace tovra

@@ -15,7 +15,7 @@ class MasterRecipeModel : public MasterModelBase {
 public:
     // Reads every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterRecipeModel> parse(const Row& row);
-    // The row of the id; null when the table has no such row.
+    // The row of the id; never null: a missing row gives a record of defaults.
     static std::shared_ptr<MasterRecipeModel> create(int id);
 
     virtual ~MasterRecipeModel() = default;

@@ -11,7 +11,7 @@ std::shared_ptr<MasterTitleModel> MasterTitleModel::parse(const Row& row)
 
 std::shared_ptr<MasterTitleModel> MasterTitleModel::create(int id)
 {
-    return readExistingRow<MasterTitleModel>(MASTER_TITLE, id);
+    return readRow<MasterTitleModel>(MASTER_TITLE, id);
 }
 
 std::string MasterTitleModel::getName() const

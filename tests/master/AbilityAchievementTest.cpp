@@ -91,7 +91,7 @@ TEST(AchievementTest, RewardsAndDescription)
     EXPECT_EQ(first->getNorm(), 10);
     EXPECT_EQ(first->getRewardName(), "Item slots");
     EXPECT_EQ(first->getMasterItemModel()->getId(), 7);
-    EXPECT_EQ(first->getMasterTitleModel(), nullptr) << "no title row";
+    EXPECT_EQ(first->getMasterTitleModel()->getId(), 0) << "no title row: a record of defaults";
     EXPECT_EQ(first->getMasterRecipeModel(), nullptr);
     EXPECT_TRUE(first->getVisibleInProgress());
     EXPECT_EQ(first->getEndTime(), 1893456000u);
