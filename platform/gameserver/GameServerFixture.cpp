@@ -28,6 +28,8 @@ namespace platform::testing {
 namespace {
 
 constexpr const char* kApiPrefix = "/game_client/api/";
+constexpr const char* kPublisherPrefix = "/kivolib/api/";
+constexpr const char* kPublisherVerify = "kivolib/api/verify";
 constexpr size_t kMaxHeaderBytes = 1 << 20;
 
 std::string trimBlanks(const std::string& s) {
@@ -416,7 +418,10 @@ GameServerFixture::Answer GameServerFixture::Impl::pick(const Request& request) 
         }
         h = handler;
     }
-    return h ? h(request) : Answer::json("{}");
+    if (h) return h(request);
+    // The publisher's check of a login accepts it unless a test says otherwise.
+    if (request.action == kPublisherVerify) return Answer::json("{\"result\":\"OK\"}");
+    return Answer::json("{}");
 }
 
 void GameServerFixture::Impl::serve(int fd, int id) {
@@ -461,7 +466,11 @@ void GameServerFixture::Impl::serve(int fd, int id) {
             const size_t sp2 = requestLine.find(' ', sp1 + 1);
             request.method = requestLine.substr(0, sp1);
             request.target = sp1 == std::string::npos ? "" : requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-            if (request.target.rfind(kApiPrefix, 0) == 0) request.action = request.target.substr(std::string(kApiPrefix).size());
+            if (request.target.rfind(kApiPrefix, 0) == 0) {
+                request.action = request.target.substr(std::string(kApiPrefix).size());
+            } else if (request.target.rfind(kPublisherPrefix, 0) == 0) {
+                request.action = request.target.substr(1);
+            }
             size_t contentLength = 0;
             bool expectContinue = false;
             bool closeAfter = false;

@@ -306,6 +306,25 @@ TEST_F(DocumentStore, AFailedBatchCommitRollsTheTableBackAndTheCacheFollows) {
     EXPECT_TRUE(table(store, "user_items")->findByIdentifier("after"));
 }
 
+TEST_F(DocumentStore, ARolledBackBatchKeepsTheTableAndCacheAsBefore) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    ASSERT_TRUE(store.insert("user_items", "kept", parseJson("{\"n\":1}")));
+    {
+        DataStore::Batch batch(store, "user_items");
+        ASSERT_TRUE(store.insert("user_items", "new", parseJson("{}")));
+        ASSERT_TRUE(store.deleteByIdentifier("user_items", "kept"));
+        EXPECT_FALSE(batch.rollback());
+        EXPECT_FALSE(batch.commit());  // ended already
+    }
+    const std::string before = "{\"kept\":{\"n\":1}}";
+    EXPECT_EQ(dumpJson(table(store, "user_items")->findAll()), before);
+    EXPECT_EQ(dumpJson(store.findByType("user_items")), before);
+    ASSERT_TRUE(store.insert("user_items", "after", parseJson("{}")));
+    EXPECT_TRUE(table(store, "user_items")->findByIdentifier("after"));
+}
+
 TEST_F(DocumentStore, BatchWritesOneTransactionPerType) {
     DataStore store;
     registerTypes(store);
