@@ -340,8 +340,9 @@ void KivoAuthProvider::processAfterLogin() {
 void KivoAuthProvider::sendVerify() {
     queryXUID(
         [this](std::map<std::string, std::string> ids) {
+            // An empty identifier names nobody the server could check.
             const auto xuid = ids.find("x_uid");
-            if (xuid == ids.end()) {
+            if (xuid == ids.end() || xuid->second.empty()) {
                 authorised_ = false;
                 callLoginFailure(5000, "Verify Failed");
                 return;
