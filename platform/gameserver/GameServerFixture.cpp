@@ -111,6 +111,12 @@ GameServerFixture::Answer GameServerFixture::Answer::json(std::string body, int 
     return a;
 }
 
+GameServerFixture::Answer GameServerFixture::standardAnswer(const Request& request) {
+    // The publisher's check of a login accepts it unless a test says otherwise.
+    if (request.action == kPublisherVerify) return Answer::json("{\"result\":\"OK\"}");
+    return Answer::json("{}");
+}
+
 GameServerFixture::Answer GameServerFixture::Answer::blocks(
     const std::vector<std::pair<std::string, std::string>>& members) {
     std::string body = "{";
@@ -418,10 +424,7 @@ GameServerFixture::Answer GameServerFixture::Impl::pick(const Request& request) 
         }
         h = handler;
     }
-    if (h) return h(request);
-    // The publisher's check of a login accepts it unless a test says otherwise.
-    if (request.action == kPublisherVerify) return Answer::json("{\"result\":\"OK\"}");
-    return Answer::json("{}");
+    return h ? h(request) : standardAnswer(request);
 }
 
 void GameServerFixture::Impl::serve(int fd, int id) {

@@ -114,6 +114,8 @@ public:
     std::string caFile() const;
 
     void setHandler(Handler handler);
+    // The answer without a queued one or a handler; handlers may fall back to it.
+    static Answer standardAnswer(const Request& request);
     // A one-shot answer for the next request of `action` ("" = the next request of any action
     // that has no answer of its own queued). Answers of one action are used in queue order.
     void queueAnswer(const std::string& action, Answer answer);
