@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "app/EventManager.h"
 #include "app/RandomManager.h"
 #include "app/ScreenManager.h"
 #include "app/State.h"
 #include "app/StateManager.h"
 #include "platform/engine/EventDispatcher.h"
-#include "platform/engine/LayerColor.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/Touch.h"
 #include "platform/engine/TouchListener.h"
 
@@ -141,6 +142,22 @@ void Button::onTouchCancelled(engine::Touch& touch) {
     onPressOut();
 }
 
+void Button::postPair(int event, int param, int globalParam, bool thenUpdate) const {
+    if (getGlobal()) {
+        tovra::EventManager::getInstance()->setEvent(event, globalParam);
+        return;
+    }
+    State* current = StateManager::getInstance()->getCurrent();
+    if (current == nullptr) {
+        return;
+    }
+    engine::RefPtr<State> keep(current);
+    current->setEvent(event, param);
+    if (thenUpdate) {
+        current->update(0.f);
+    }
+}
+
 void Button::scheduleLongPress() {
     scheduleOnce([this](float dt) { onLongPress(dt); }, LONG_PRESS_SECONDS, kLongPressKey);
 }
@@ -159,12 +176,13 @@ void Button::_addColliderMarker() {
     const auto r = static_cast<uint8_t>(random->getInt(0, 255));
     const auto g = static_cast<uint8_t>(random->getInt(0, 255));
     const auto b = static_cast<uint8_t>(random->getInt(0, 255));
-    auto* marker = engine::LayerColor::create(engine::Rgba(r, g, b, 150), collider.size.width,
-                                              collider.size.height);
+    auto* marker = engine::Sprite::create();
     if (marker == nullptr) {
         return;
     }
-    marker->setIgnoreAnchorPointForPosition(false);
+    marker->setTextureRect(collider);
+    marker->setColor(engine::Rgb(r, g, b));
+    marker->setOpacity(150);
     marker->setAnchorPoint(colliderAnchorPoint);
     addChild(marker, COLLIDER_MARKER_TAG, COLLIDER_MARKER_TAG);
 }

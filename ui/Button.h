@@ -85,6 +85,10 @@ protected:
     // Subclasses that act on a long press set this, so the following release is no tap.
     bool isLongPressed = false;
 
+    // The posting rule: (event, globalParam) to the global mailbox when global; otherwise
+    // (event, param) to the current state, followed by its update(0) when `thenUpdate`.
+    void postPair(int event, int param, int globalParam, bool thenUpdate) const;
+
 private:
     void scheduleLongPress();
     void cancelLongPress();

@@ -50,6 +50,12 @@ void withProvider(Step step) {
     });
 }
 
+// A lifecycle answer of the login screen (kind, status, text), handed to the provider.
+void forwardGameEvent(void (KivoAuthProvider::*handler)(int, int, const std::string&), JNIEnv* env, jint kind,
+                      jint status, jstring value) {
+    withProvider([handler, kind, status, v = text(env, value)](KivoAuthProvider& p) { (p.*handler)(kind, status, v); });
+}
+
 // A product list: each object of the JSON array as a map of its members' texts (strings as
 // they are, other values as compact JSON). Anything else gives an empty list.
 std::vector<vek::ProductMap> parseProductList(const std::string& json) {
@@ -115,22 +121,22 @@ JNIEXPORT jint JNICALL Java_net_corvane_KivoWrapper_getKivoTimeout(JNIEnv*, jcla
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGameStart(JNIEnv* env, jclass, jint kind, jint status,
                                                                      jstring data) {
-    withProvider([kind, status, d = text(env, data)](KivoAuthProvider& p) { p.onGameStart(kind, status, d); });
+    forwardGameEvent(&KivoAuthProvider::onGameStart, env, kind, status, data);
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGameExit(JNIEnv* env, jclass, jint kind, jint status,
                                                                     jstring message) {
-    withProvider([kind, status, m = text(env, message)](KivoAuthProvider& p) { p.onGameExit(kind, status, m); });
+    forwardGameEvent(&KivoAuthProvider::onGameExit, env, kind, status, message);
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGamePause(JNIEnv* env, jclass, jint kind, jint status,
                                                                      jstring message) {
-    withProvider([kind, status, m = text(env, message)](KivoAuthProvider& p) { p.onGamePause(kind, status, m); });
+    forwardGameEvent(&KivoAuthProvider::onGamePause, env, kind, status, message);
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGameRestart(JNIEnv* env, jclass, jint kind, jint status,
                                                                        jstring message) {
-    withProvider([kind, status, m = text(env, message)](KivoAuthProvider& p) { p.onGameRestart(kind, status, m); });
+    forwardGameEvent(&KivoAuthProvider::onGameRestart, env, kind, status, message);
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoGameResume(JNIEnv*, jclass, jint, jint, jstring) {}

@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class FrameSequence;
 class Node;
 
 namespace act {
@@ -49,6 +50,21 @@ Action* fadeTo(float duration, uint8_t opacity);
 Action* fadeIn(float duration);
 Action* fadeOut(float duration);
 Action* tintTo(float duration, const Rgb& colour);
+
+// Progress of a ProgressBar target (percentages 0..100); progressTo starts from the bar's
+// percentage at start.
+Action* progressTo(float duration, float percentage);
+Action* progressFromTo(float duration, float from, float to);
+
+// Cubic Bézier paths from the start point (relative, stackable like the moves); bezierTo turns
+// its points into offsets from the start position at start.
+Action* bezierBy(float duration, const Vec2& control1, const Vec2& control2, const Vec2& end);
+Action* bezierTo(float duration, const Vec2& control1, const Vec2& control2, const Vec2& end);
+
+// Shows the frames of `frames` on a Sprite target: frame i of n shows from t = i/n of each
+// loop; the last frame stays unless the sequence restores the original frame at the end.
+// Lasts frames × delay × loops. (Implemented in DrawingActions.cpp.)
+Action* playFrames(FrameSequence* frames);
 
 // Instant actions.
 Action* show();

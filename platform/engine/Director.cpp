@@ -5,10 +5,12 @@
 #include "platform/engine/ActionRunner.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/FadeTransition.h"
+#include "platform/engine/FrameCache.h"
 #include "platform/engine/MainThreadCheck.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/TextureCache.h"
 #include "platform/engine/View.h"
 
 namespace engine {
@@ -36,7 +38,9 @@ Director::Director()
     : m_scheduler(new Scheduler()),
       m_actionRunner(new ActionRunner()),
       m_dispatcher(new EventDispatcher()),
-      m_renderer(new Renderer()) {}
+      m_renderer(new Renderer()),
+      m_textureCache(new TextureCache()),
+      m_frameCache(new FrameCache()) {}
 
 Director::~Director() {
     m_tearingDown = true;
@@ -60,9 +64,14 @@ Director::~Director() {
     m_scheduler->unscheduleAll();
     m_dispatcher->removeAllListeners();
     m_view.reset();
+    m_captures.clear();
+    m_frameCache->removeAll();
+    m_textureCache->removeAll();
     testing::drainReleasePool();
     // Objects that outlive the director (held by tests) find no director from here on.
     g_director = nullptr;
+    delete m_frameCache;
+    delete m_textureCache;
     delete m_renderer;
     delete m_dispatcher;
     delete m_actionRunner;
@@ -250,7 +259,12 @@ void Director::stepFrame(float dt) {
     }
     applyPendingSceneChange();
     // 6. Render, only when asked.
-    if (m_renderRequested) {
+    if (!m_captures.empty()) {
+        m_renderRequested = false;
+        std::vector<std::function<void()>> captures;
+        captures.swap(m_captures);
+        for (auto& capture : captures) capture();
+    } else if (m_renderRequested) {
         m_renderRequested = false;
         renderNow();
     }

@@ -12,7 +12,7 @@
 //   5. Scene switch point: a running fade transition advances (and may finish); then a
 //      pending replace/push/pop is applied.
 //   6. Render: only when asked (requestRender, captures): the running scene is visited and
-//      the render list run (render hooks, scissor changes).
+//      the render list run (render hooks, scissor changes); a capture draws it into pixels.
 //   7. Release pool: the references handed over with releaseLater are dropped.
 // While paused or with the animation stopped, stepFrame does nothing: queued input is dropped
 // and main-queue tasks wait.
@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/RefCounted.h"
@@ -43,7 +44,8 @@ class Renderer;
 class Scene;
 class Scheduler;
 class View;
-// Later: class TextureCache; class FrameCache;
+class FrameCache;
+class TextureCache;
 
 class Director {
 public:
@@ -90,7 +92,8 @@ public:
     ActionRunner* actionRunner() const { return m_actionRunner; }
     EventDispatcher* eventDispatcher() const { return m_dispatcher; }
     Renderer* renderer() const { return m_renderer; }
-    // Later: TextureCache* textureCache() const; FrameCache* frameCache() const;
+    TextureCache* textureCache() const { return m_textureCache; }
+    FrameCache* frameCache() const { return m_frameCache; }
 
     // Runs one frame (see the order above).
     void stepFrame(float dt);
@@ -100,6 +103,9 @@ public:
 
     // Asks for a render at step 6 of the next frame.
     void requestRender() { m_renderRequested = true; }
+    // Runs `atRender` at step 6 of this frame (of the next one when asked after step 6), in
+    // place of the plain render; captures draw the frame there.
+    void requestFrameCapture(std::function<void()> atRender) { m_captures.push_back(std::move(atRender)); }
     // Visits the running scene and runs the render list now; returns the nodes drawn.
     std::vector<const Node*> renderNow();
 
@@ -147,6 +153,9 @@ private:
     ActionRunner* m_actionRunner = nullptr;
     EventDispatcher* m_dispatcher = nullptr;
     Renderer* m_renderer = nullptr;
+    TextureCache* m_textureCache = nullptr;
+    FrameCache* m_frameCache = nullptr;
+    std::vector<std::function<void()>> m_captures;
 
     double m_interval = 1.0 / 60.0;
     double m_pendingInterval = 1.0 / 60.0;

@@ -34,6 +34,7 @@ std::vector<const Node*> Renderer::render() {
     for (Command& c : list) {
         if (c.kind == Command::Kind::Draw) {
             drawn.push_back(c.node);
+            if (m_target && c.node) m_target->drawNode(*c.node, c.transform, *this);
             continue;
         }
         if (auto* log = testing::RenderLog::installed())

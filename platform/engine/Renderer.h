@@ -4,8 +4,9 @@
 // is plain data in world units; hooks set and restore it (rectangle clipping of scroll views,
 // nested views clipping to the intersection, is the caller's logic).
 //
-// Nothing draws pixels here: a software renderer for captures plugs in later through the same
-// list (the render commands keep node and transform for it).
+// Nothing draws pixels here: while a DrawTarget is installed (the software renderer of
+// captures) each node drawing is handed to it in draw order, with its world transform, and
+// clip nodes pass their stencil steps to it through their hooks.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,20 @@ struct RenderHook {
     std::function<void(Renderer&)> fn;
     // Shown in the RenderLog; optional.
     std::string name;
+};
+
+// The receiver of the drawing while a capture runs.
+class DrawTarget {
+public:
+    virtual ~DrawTarget() = default;
+    // One node's own drawing (its kind decides what), at `worldTransform`, under the
+    // renderer's present scissor state.
+    virtual void drawNode(const Node& node, const AffineTransform& worldTransform, const Renderer& renderer) = 0;
+    // Stencil clipping: the drawings between beginStencil and beginClipped write the stencil
+    // (their alpha); those up to the matching endClip show only where it lets them through.
+    virtual void beginStencil() = 0;
+    virtual void beginClipped(float alphaThreshold, bool inverted) = 0;
+    virtual void endClip() = 0;
 };
 
 class Renderer {
@@ -52,6 +67,10 @@ public:
     void clearList() { m_list.clear(); }
     const std::vector<Command>& list() const { return m_list; }
 
+    // Installs the receiver of the drawings (null: none, the headless default).
+    void setDrawTarget(DrawTarget* target) { m_target = target; }
+    DrawTarget* drawTarget() const { return m_target; }
+
     bool scissorEnabled() const { return m_scissorEnabled; }
     Rect scissorRect() const { return m_scissorRect; }
     void setScissorEnabled(bool enabled);
@@ -59,6 +78,7 @@ public:
 
 private:
     std::vector<Command> m_list;
+    DrawTarget* m_target = nullptr;
     bool m_scissorEnabled = false;
     Rect m_scissorRect;
 };

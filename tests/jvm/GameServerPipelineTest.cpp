@@ -67,6 +67,25 @@ protected:
     Server server;
 };
 
+TEST_F(PipelineTest, HeaderTextsComeFromTheActivityOnce) {
+    jvmtest::setAnswer("TovraActivity.getAppVersionName", "2.4.0");
+    jvmtest::setAnswer("TovraActivity.getAppVersionCode", "240");
+    jvmtest::setAnswer("TovraActivity.getOsVersion", nullptr);  // no value: stays empty
+    jvmtest::setAnswer("TovraActivity.getUserAgent", "Agent/3");
+    jvmtest::clearCalls();
+    tovra::HttpHeaderUtil::setUp();
+    EXPECT_EQ(tovra::HttpHeaderUtil::getVersionName(), "2.4.0");
+    EXPECT_EQ(tovra::HttpHeaderUtil::getBuildNumberVersionCode(), "2.4.0");  // the name, not the code
+    EXPECT_EQ(tovra::HttpHeaderUtil::getVersionCode(), "240");
+    EXPECT_EQ(tovra::HttpHeaderUtil::getClientOsVersion(), "");
+    EXPECT_EQ(tovra::HttpHeaderUtil::getUserAgent(), "Agent/3");
+    EXPECT_EQ(tovra::HttpHeaderUtil::getClientPrivateKey(), kClientKey);
+    std::vector<std::string> asked;
+    for (const auto& c : jvmtest::callsOf("TovraActivity")) asked.push_back(c.substr(0, c.find(' ')));
+    EXPECT_EQ(asked, (std::vector<std::string>{"getAppVersionName", "getAppVersionCode", "getOsVersion",
+                                               "getUserAgent", "getSignature"}));
+}
+
 TEST_F(PipelineTest, SignsWithTheParentSdkAndChainsAnsweredRequests) {
     platform::testing::setWallClock(1700000042);
     send("first");

@@ -9,9 +9,12 @@
 // test server on 127.0.0.1 with its own test CA, started here. The host sends one probe action
 // through the core's request sender at launch and prints every request's action, state and
 // time.
+// With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
+// one) at the visible size as a PNG, drawing text with real glyphs.
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
-// not be started, 3 when the core offers no start-up hook or its application failed to launch.
+// not be started, 3 when the core offers no start-up hook or its application failed to launch,
+// 4 when the screenshot could not be written.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,9 +30,11 @@
 #include <thread>
 
 #include "platform/dispatch/Dispatch.h"
+#include "platform/engine/Capture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/UserDataAnswer.h"
@@ -66,6 +71,8 @@ struct Args {
     std::string serverUrl;
     std::string caFile;
     std::string probe = "mail/get";
+    std::string screenshot;
+    long screenshotFrame = -1;  // -1 = the last frame
 };
 
 void usage(FILE* out) {
@@ -87,6 +94,9 @@ void usage(FILE* out) {
                  "                    (default: the system's bundle)\n"
                  "  --request PATH    the action sent once at launch (default mail/get; \"\" for\n"
                  "                    none)\n"
+                 "  --screenshot FILE writes the chosen frame as a PNG of the visible size\n"
+                 "  --screenshot-frame N  the frame to capture (1 = the first; default the last,\n"
+                 "                    or 60 when running in real time)\n"
                  "  --help            this text\n");
 }
 
@@ -146,6 +156,18 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--request") {
             if (!value(v)) return 1;
             a.probe = v;
+        } else if (opt == "--screenshot") {
+            if (!value(v)) return 1;
+            a.screenshot = v;
+        } else if (opt == "--screenshot-frame") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (!*v || *end || n < 1) {
+                std::fprintf(stderr, "tovra_host: bad screenshot frame '%s'\n", v);
+                return 1;
+            }
+            a.screenshotFrame = n;
         } else if (opt == "--cipher-config") {
             if (!value(v)) return 1;
             a.cipherConfig = v;
@@ -403,7 +425,18 @@ int main(int argc, char** argv) {
                 signInPending = true;
             }
             report(0);
+            long shotFrame = args.screenshotFrame;
+            if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
+            enum class Shot { None, Asked, Written, Failed } shot = Shot::None;
+            const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             while (!g_stop && (args.frames == 0 || frame < args.frames)) {
+                if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
+                    // Rendered at this frame's render step, after its updates.
+                    engine::TextMetrics::instance().useFontFiles(true);
+                    engine::captureScreen([&shot](bool ok, const std::string&) { shot = ok ? Shot::Written : Shot::Failed; },
+                                          shotPath);
+                    shot = Shot::Asked;
+                }
                 host.stepFrame(dt);
                 ++frame;
                 // The sign-in's transfers run on the request queue; each frame waits for them,
@@ -416,6 +449,7 @@ int main(int argc, char** argv) {
                 }
             }
             dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
+            if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             const auto mainQueue = dispatch::testing::counters(dispatch::main());
             std::printf("tovra_host: summary\n");
@@ -438,6 +472,17 @@ int main(int argc, char** argv) {
             if (signInPending) std::printf("  sign-in          not finished\n");
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
+            if (!shotPath.empty()) {
+                const engine::Size visible = director->visibleSize();
+                if (shot == Shot::Written) {
+                    std::printf("  screenshot       %s (frame %ld, %.0fx%.0f)\n", shotPath.c_str(), shotFrame,
+                                visible.width, visible.height);
+                } else {
+                    std::printf("  screenshot       not written (%s)\n",
+                                shot == Shot::None ? "the run ended before that frame" : "the capture failed");
+                    status = 4;
+                }
+            }
         }
         std::fflush(stdout);
     }

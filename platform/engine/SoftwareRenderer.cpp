@@ -1,0 +1,303 @@
+#include "platform/engine/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Director.h"
+#include "platform/engine/GlyphCache.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/engine/ProgressBar.h"
+#include "platform/engine/SlicedSprite.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
+#include "platform/files/Files.h"
+
+namespace engine {
+
+using Colour = SoftwareRenderer::Colour;
+
+namespace {
+
+Colour fromRgba(const Rgba& c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+
+// The node's displayed colour and opacity as a multiplier.
+Colour tintOf(const Node& node) {
+    const Rgb& c = node.getDisplayedColor();
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, node.getDisplayedOpacity() / 255.f};
+}
+
+Colour times(const Colour& a, const Colour& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Factor {
+    float r, g, b, a;
+};
+
+Factor factor(BlendFactor f, const Colour& s, const Colour& d) {
+    switch (f) {
+        case BlendFactor::Zero: return {0.f, 0.f, 0.f, 0.f};
+        case BlendFactor::One: return {1.f, 1.f, 1.f, 1.f};
+        case BlendFactor::SrcColor: return {s.r, s.g, s.b, s.a};
+        case BlendFactor::OneMinusSrcColor: return {1.f - s.r, 1.f - s.g, 1.f - s.b, 1.f - s.a};
+        case BlendFactor::SrcAlpha: return {s.a, s.a, s.a, s.a};
+        case BlendFactor::OneMinusSrcAlpha: return {1.f - s.a, 1.f - s.a, 1.f - s.a, 1.f - s.a};
+        case BlendFactor::DstColor: return {d.r, d.g, d.b, d.a};
+        case BlendFactor::OneMinusDstColor: return {1.f - d.r, 1.f - d.g, 1.f - d.b, 1.f - d.a};
+    }
+    return {1.f, 1.f, 1.f, 1.f};
+}
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// Piecewise map of one axis of a nine-slice: [0, size] onto [0, texLength] with the ends
+// (first, last) kept at their size (shrunk in proportion when they do not fit).
+float sliceAxis(float u, float size, float texLength, float first, float last) {
+    float a = first;
+    float b = last;
+    if (a + b > size && a + b > 0.f) {
+        const float k = size / (a + b);
+        a *= k;
+        b *= k;
+        if (u < a) return u / k;
+        return texLength - (size - u) / k;
+    }
+    if (u < a) return u;
+    if (u > size - b) return texLength - (size - u);
+    const float middle = size - a - b;
+    const float texMiddle = texLength - first - last;
+    return first + (middle > 0.f ? (u - a) / middle * texMiddle : 0.f);
+}
+
+}  // namespace
+
+Colour sampleTexture(const Texture& texture, float x, float y, const Rect& bounds) {
+    const Image* image = texture.image();
+    if (!image) return fromRgba(texture.fillColor());
+    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.minX())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.minY())));
+    const int x1 = std::min(image->width() - 1, static_cast<int>(std::ceil(bounds.maxX())) - 1);
+    const int y1 = std::min(image->height() - 1, static_cast<int>(std::ceil(bounds.maxY())) - 1);
+    if (x1 < x0 || y1 < y0) return {};
+    auto at = [&](int px, int py) {
+        return fromRgba(image->pixel(std::clamp(px, x0, x1), std::clamp(py, y0, y1)));
+    };
+    if (!texture.isSmooth()) return at(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    const float fx = x - 0.5f;
+    const float fy = y - 0.5f;
+    const int ix = static_cast<int>(std::floor(fx));
+    const int iy = static_cast<int>(std::floor(fy));
+    const float tx = fx - float(ix);
+    const float ty = fy - float(iy);
+    const Colour c00 = at(ix, iy), c10 = at(ix + 1, iy), c01 = at(ix, iy + 1), c11 = at(ix + 1, iy + 1);
+    auto mix = [&](float a, float b, float c, float d) {
+        return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
+    };
+    return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
+            mix(c00.a, c10.a, c01.a, c11.a)};
+}
+
+SoftwareRenderer::SoftwareRenderer(const Size& visible, float scale)
+    : m_image(static_cast<int>(std::lround(visible.width * scale)), static_cast<int>(std::lround(visible.height * scale)),
+              Rgba(0, 0, 0, 255)),
+      m_scale(scale > 0.f ? scale : 1.f),
+      m_visibleHeight(visible.height) {}
+
+Image SoftwareRenderer::renderRunningScene(float scale) {
+    Director* director = Director::instance();
+    SoftwareRenderer target(director->visibleSize(), scale);
+    Renderer* renderer = director->renderer();
+    renderer->setDrawTarget(&target);
+    director->renderNow();
+    renderer->setDrawTarget(nullptr);
+    return target.takeImage();
+}
+
+void SoftwareRenderer::beginStencil() {
+    StencilLevel level;
+    level.alpha.assign(static_cast<size_t>(m_image.width()) * m_image.height(), 0);
+    m_stencils.push_back(std::move(level));
+}
+
+void SoftwareRenderer::beginClipped(float alphaThreshold, bool inverted) {
+    if (m_stencils.empty()) return;
+    m_stencils.back().writing = false;
+    m_stencils.back().threshold = alphaThreshold;
+    m_stencils.back().inverted = inverted;
+}
+
+void SoftwareRenderer::endClip() {
+    if (!m_stencils.empty()) m_stencils.pop_back();
+}
+
+bool SoftwareRenderer::passesClips(size_t index, bool skipTop) const {
+    const size_t n = m_stencils.size() - (skipTop && !m_stencils.empty() ? 1 : 0);
+    for (size_t i = 0; i < n; ++i) {
+        const StencilLevel& level = m_stencils[i];
+        if (level.writing) continue;
+        const uint8_t a = level.alpha[index];
+        bool pass = level.threshold >= 1.f ? a > 0 : float(a) > level.threshold * 255.f;
+        if (level.inverted) pass = !pass;
+        if (!pass) return false;
+    }
+    return true;
+}
+
+void SoftwareRenderer::blendPixel(size_t index, const Colour& s, const BlendFunc& blend) {
+    uint8_t* p = &m_image.pixels()[index * 4];
+    const Colour d{p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+    const Factor fs = factor(blend.src, s, d);
+    const Factor fd = factor(blend.dst, s, d);
+    p[0] = toByte(s.r * fs.r + d.r * fd.r);
+    p[1] = toByte(s.g * fs.g + d.g * fd.g);
+    p[2] = toByte(s.b * fs.b + d.b * fd.b);
+    // Coverage accumulates as "over", whatever the colour factors, so the picture stays opaque.
+    p[3] = toByte(s.a + d.a * (1.f - s.a));
+}
+
+void SoftwareRenderer::fillQuad(const AffineTransform& world, const Rect& area, const Renderer& renderer,
+                                const BlendFunc& blend, const Shader& shader) {
+    if (area.size.width <= 0.f || area.size.height <= 0.f) return;
+    // Local -> pixel: world, then y down and the capture scale.
+    const AffineTransform toPixel{m_scale, 0.f, 0.f, -m_scale, 0.f, m_visibleHeight * m_scale};
+    const AffineTransform m = toPixel * world;
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f) return;
+    const AffineTransform inv = m.inverted();
+    Rect bounds = m.applyRect(area);
+    bounds = bounds.intersection(Rect(0.f, 0.f, float(m_image.width()), float(m_image.height())));
+    if (renderer.scissorEnabled()) {
+        const Rect s = renderer.scissorRect();
+        const Rect sp(s.minX() * m_scale, (m_visibleHeight - s.maxY()) * m_scale, s.size.width * m_scale,
+                      s.size.height * m_scale);
+        if (!bounds.intersectsRect(sp)) return;
+        bounds = bounds.intersection(sp);
+    }
+    const int px0 = static_cast<int>(std::floor(bounds.minX() + 0.5f));
+    const int px1 = static_cast<int>(std::floor(bounds.maxX() + 0.5f));
+    const int py0 = static_cast<int>(std::floor(bounds.minY() + 0.5f));
+    const int py1 = static_cast<int>(std::floor(bounds.maxY() + 0.5f));
+    const bool writingStencil = !m_stencils.empty() && m_stencils.back().writing;
+    const size_t width = static_cast<size_t>(m_image.width());
+    for (int py = std::max(py0, 0); py < std::min(py1, m_image.height()); ++py) {
+        for (int px = std::max(px0, 0); px < std::min(px1, m_image.width()); ++px) {
+            const Vec2 local = inv.apply(Vec2(float(px) + 0.5f, float(py) + 0.5f));
+            if (local.x < area.minX() || local.x >= area.maxX() || local.y < area.minY() || local.y >= area.maxY())
+                continue;
+            const size_t index = static_cast<size_t>(py) * width + static_cast<size_t>(px);
+            if (!passesClips(index, writingStencil)) continue;
+            const Colour c = shader(local.x, local.y);
+            if (writingStencil) {
+                uint8_t& s = m_stencils.back().alpha[index];
+                s = std::max(s, toByte(c.a));
+                continue;
+            }
+            blendPixel(index, c, blend);
+        }
+    }
+}
+
+void SoftwareRenderer::drawNode(const Node& node, const AffineTransform& t, const Renderer& r) {
+    if (auto* sprite = dynamic_cast<const Sprite*>(&node)) return drawSprite(*sprite, t, r);
+    if (auto* sliced = dynamic_cast<const SlicedSprite*>(&node)) return drawSliced(*sliced, t, r);
+    if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) return drawBar(*bar, t, r);
+    if (auto* label = dynamic_cast<const Label*>(&node)) return drawLabel(*label, t, r);
+    if (dynamic_cast<const LayerColor*>(&node)) {
+        const Colour tint = tintOf(node);
+        const Size& s = node.getContentSize();
+        fillQuad(t, Rect(0.f, 0.f, s.width, s.height), r, BlendFunc::Normal, [tint](float, float) { return tint; });
+    }
+}
+
+void SoftwareRenderer::drawSprite(const Sprite& sprite, const AffineTransform& t, const Renderer& r) {
+    const Colour tint = tintOf(sprite);
+    const Size& size = sprite.getContentSize();
+    const Rect area(0.f, 0.f, size.width, size.height);
+    const Texture* texture = sprite.getTexture();
+    if (!texture) {
+        fillQuad(t, area, r, sprite.getBlendFunc(), [tint](float, float) { return tint; });
+        return;
+    }
+    const Rect rect = sprite.getTextureRect();
+    const bool fx = sprite.isFlippedX();
+    const bool fy = sprite.isFlippedY();
+    const float kx = size.width > 0.f ? rect.size.width / size.width : 1.f;
+    const float ky = size.height > 0.f ? rect.size.height / size.height : 1.f;
+    fillQuad(t, area, r, sprite.getBlendFunc(), [&](float u, float v) {
+        const float x = rect.minX() + (fx ? size.width - u : u) * kx;
+        const float y = rect.minY() + (fy ? v : size.height - v) * ky;
+        return times(sampleTexture(*texture, x, y, rect), tint);
+    });
+}
+
+void SoftwareRenderer::drawSliced(const SlicedSprite& sliced, const AffineTransform& t, const Renderer& r) {
+    const Texture* texture = sliced.getTexture();
+    if (!texture) return;
+    const Colour tint = tintOf(sliced);
+    const Size& size = sliced.getContentSize();
+    const Rect rect = sliced.getTextureRect();
+    const Rect centre = sliced.getCentreRect();
+    const float left = centre.minX();
+    const float right = rect.size.width - centre.maxX();
+    const float top = centre.minY();
+    const float bottom = rect.size.height - centre.maxY();
+    fillQuad(t, Rect(0.f, 0.f, size.width, size.height), r, BlendFunc::Normal, [&](float u, float v) {
+        const float x = sliceAxis(u, size.width, rect.size.width, left, right);
+        // v runs up from the bottom; texture rows run down from the top.
+        const float yFromBottom = sliceAxis(v, size.height, rect.size.height, bottom, top);
+        const float y = rect.size.height - yFromBottom;
+        return times(sampleTexture(*texture, rect.minX() + x, rect.minY() + y, rect), tint);
+    });
+}
+
+void SoftwareRenderer::drawBar(const ProgressBar& bar, const AffineTransform& t, const Renderer& r) {
+    const Sprite* sprite = bar.getSprite();
+    if (!sprite) return;
+    const Rect shown = bar.shownRect();
+    const Colour own = tintOf(bar);
+    const Rgb& sc = sprite->getColor();
+    const Colour tint = times(own, Colour{sc.r / 255.f, sc.g / 255.f, sc.b / 255.f, sprite->getOpacity() / 255.f});
+    const Texture* texture = sprite->getTexture();
+    const Size& size = sprite->getContentSize();
+    const Rect rect = sprite->getTextureRect();
+    fillQuad(t, shown, r, sprite->getBlendFunc(), [&](float u, float v) {
+        if (!texture) return tint;
+        return times(sampleTexture(*texture, rect.minX() + u, rect.minY() + (size.height - v), rect), tint);
+    });
+}
+
+void SoftwareRenderer::drawLabel(const Label& label, const AffineTransform& t, const Renderer& r) {
+    const TextLayout& layout = label.layout();
+    const Colour colour = times(fromRgba(label.getTextColor()), tintOf(label));
+    const float lh = layout.lineHeight;
+    const bool exact = TextMetrics::instance().usesFontFiles();
+    std::string fontPath;
+    if (exact && label.kind() == Label::Kind::TrueType) fontPath = Files::instance().fullPath(label.fontSpec().path);
+    // Pixels per local unit, for the glyph size in exact mode.
+    const float unit = std::sqrt(std::fabs(t.a * t.d - t.b * t.c)) * m_scale;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const Vec2 origin = label.lineOrigin(i);
+        for (const TextLayout::Glyph& g : layout.lines[i].glyphs) {
+            if (g.advance <= 0.f || g.codePoint == U' ' || g.codePoint == 0x3000) continue;
+            if (!exact) {
+                // The model's glyph box: most of the advance, from just above the line's bottom.
+                const Rect box(origin.x + g.x + g.advance * 0.1f, origin.y + lh * 0.1f, g.advance * 0.8f, lh * 0.7f);
+                fillQuad(t, box, r, BlendFunc::Normal, [colour](float, float) { return colour; });
+                continue;
+            }
+            const int pixelSize = static_cast<int>(std::lround(lh / 1.25f * unit));
+            const GlyphBitmap* bm = GlyphCache::instance().glyph(fontPath, g.codePoint, pixelSize);
+            if (!bm || bm->width == 0 || unit <= 0.f) continue;
+            const float baseline = origin.y + lh * 0.22f;
+            const Rect box(origin.x + g.x + float(bm->left) / unit, baseline + float(bm->top - bm->height) / unit,
+                           float(bm->width) / unit, float(bm->height) / unit);
+            fillQuad(t, box, r, BlendFunc::Normal, [&](float u, float v) {
+                const int bx = std::clamp(static_cast<int>((u - box.minX()) * unit), 0, bm->width - 1);
+                const int by = std::clamp(static_cast<int>((box.maxY() - v) * unit), 0, bm->height - 1);
+                Colour c = colour;
+                c.a *= bm->coverage[static_cast<size_t>(by) * bm->width + bx] / 255.f;
+                return c;
+            });
+        }
+    }
+}
+
+}  // namespace engine
