@@ -86,6 +86,19 @@ Operation operationAt(json_t* block, size_t i) {
     return op;
 }
 
+// Calls apply(op) for every operation of the block that has a "data" object, in order; with
+// stopAtNull a null element ends the block. False when the block is not an array.
+template <class Apply>
+bool eachOperation(json_t* block, bool stopAtNull, Apply apply) {
+    if (!json_is_array(block)) return false;
+    for (size_t i = 0; i < json_array_size(block); ++i) {
+        if (stopAtNull && json_is_null(json_array_get(block, i))) break;
+        const Operation op = operationAt(block, i);
+        if (op.data) apply(op);
+    }
+    return true;
+}
+
 std::string keyText(json_t* data, const std::string& key) {
     return UserDataManager::getStringFromJsonIntegerOrString(json_object_get(data, key.c_str()));
 }
@@ -262,29 +275,19 @@ std::string UserDataManager::getStringFromJsonIntegerOrString(json_t* value) {
 
 bool UserDataManager::updateSingle(std::string identifier, std::shared_ptr<json_t> block, std::string,
                                    std::string type) {
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        const Operation op = operationAt(ops, i);
-        if (!op.data) continue;
+    return eachOperation(block.get(), false, [&](const Operation& op) {
         if (op.name == kUpdate) {
             put(Write::InsertOrUpdate, type, identifier, retainJson(op.data));
         } else if (op.name == kDelete) {
             deleteByIdentifier(type, identifier);
         }
-    }
-    return true;
+    });
 }
 
 bool UserDataManager::updateMulti(std::shared_ptr<json_t> block, std::string, std::string type, std::string key,
                                   bool twoKeys, std::string secondKey) {
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
     std::unordered_set<std::string> seen;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        if (json_is_null(json_array_get(ops, i))) break;
-        const Operation op = operationAt(ops, i);
-        if (!op.data) continue;
+    const bool applied = eachOperation(block.get(), true, [&](const Operation& op) {
         std::string id = keyText(op.data, key);
         if (twoKeys) id += "_" + keyText(op.data, secondKey);
         if (op.name == kUpdate) {
@@ -293,7 +296,9 @@ bool UserDataManager::updateMulti(std::shared_ptr<json_t> block, std::string, st
         } else if (op.name == kDelete) {
             deleteByIdentifier(type, id);
         }
-    }
+    });
+    if (!applied) return false;
+    // Until the full user data has arrived a block lists every record of its kind.
     if (!fullUserData_) {
         for (const auto& id : findIdentifiersByType(type)) {
             if (!seen.count(id)) deleteByIdentifier(type, id);
@@ -303,26 +308,16 @@ bool UserDataManager::updateMulti(std::shared_ptr<json_t> block, std::string, st
 }
 
 bool UserDataManager::updateUserBook(std::shared_ptr<json_t> block, std::string, std::string type, std::string key) {
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        if (json_is_null(json_array_get(ops, i))) break;
-        const Operation op = operationAt(ops, i);
-        if (!op.data) continue;
+    return eachOperation(block.get(), true, [&](const Operation& op) {
         const std::string id = keyText(op.data, key);
         if (op.name == kUpdate) {
             auto stored = findByIdentifier(type, id);
-            if (json_is_object(stored.get())) {
-                const bool read = ReadCheckBaseDAO::getIsRead(stored);
-                put(Write::Update, type, id, ReadCheckBaseDAO::encodeDatabaseJson(retainJson(op.data), read));
-            } else {
-                put(Write::Insert, type, id, ReadCheckBaseDAO::encodeDatabaseJson(retainJson(op.data), false));
-            }
+            const bool read = json_is_object(stored.get()) && ReadCheckBaseDAO::getIsRead(stored);
+            putBook(type, id, op.data, stored != nullptr && json_is_object(stored.get()), read);
         } else if (op.name == kDelete) {
             deleteByIdentifier(type, id);
         }
-    }
-    return true;
+    });
 }
 
 void UserDataManager::put(Write how, const std::string& type, const std::string& identifier,
@@ -340,6 +335,12 @@ void UserDataManager::put(Write how, const std::string& type, const std::string&
         case Write::Update: written = updateAndResize(type, identifier, std::move(record)); break;
     }
     if (!written) blockWriteFailed_ = true;
+}
+
+void UserDataManager::putBook(const std::string& type, const std::string& identifier, json_t* data, bool stored,
+                              bool read) {
+    auto record = ReadCheckBaseDAO::encodeDatabaseJson(retainJson(data), read);
+    put(stored ? Write::Update : Write::Insert, type, identifier, std::move(record));
 }
 
 std::vector<std::string> UserDataManager::getUserTicketIds() {
@@ -363,11 +364,8 @@ bool UserDataManager::updateUserInfo(std::string uid, std::shared_ptr<json_t> bl
 }
 
 bool UserDataManager::updateUserWallet(std::shared_ptr<json_t> block) {
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        const Operation op = operationAt(ops, i);
-        if (!op.data || op.name != kUpdate) continue;
+    return eachOperation(block.get(), false, [this](const Operation& op) {
+        if (op.name != kUpdate) return;
         const int coins = LazyJSON::getIntegerByPath(op.data, "coins");
         const int ranking = LazyJSON::getIntegerByPath(op.data, "ranking_points");
         const int gacha = LazyJSON::getIntegerByPath(op.data, "gacha_points");
@@ -378,8 +376,7 @@ bool UserDataManager::updateUserWallet(std::shared_ptr<json_t> block) {
             setGachaPoints(gacha);
             setPowerStones(stones);
         });
-    }
-    return true;
+    });
 }
 
 bool UserDataManager::updateUserEquipments(std::shared_ptr<json_t> block) {
@@ -427,39 +424,27 @@ bool UserDataManager::updatePlayers(std::shared_ptr<json_t> block) {
 }
 
 bool UserDataManager::updateUserAchivements(std::shared_ptr<json_t> block) {
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        const Operation op = operationAt(ops, i);
-        if (!op.data) continue;
+    return eachOperation(block.get(), false, [this](const Operation& op) {
         const std::string id = keyText(op.data, "achievement_id");
         if (op.name == kUpdate) {
             auto stored = findByIdentifier(BLOCK_ACHIEVEMENT_PROGRESS, id);
+            bool read = false;
             if (stored) {
                 // Read stays read only while the progress is what the player saw.
                 const auto before = AchievementProgressModel::create(ReadCheckBaseDAO::getJsonValue(stored), false);
                 const auto after = AchievementProgressModel::create(op.data, false);
-                const bool read = ReadCheckBaseDAO::getIsRead(stored) && before &&
-                                  before->getProgress() == after->getProgress();
-                put(Write::Update, BLOCK_ACHIEVEMENT_PROGRESS, id,
-                    ReadCheckBaseDAO::encodeDatabaseJson(retainJson(op.data), read));
-            } else {
-                put(Write::Insert, BLOCK_ACHIEVEMENT_PROGRESS, id,
-                    ReadCheckBaseDAO::encodeDatabaseJson(retainJson(op.data), false));
+                read = ReadCheckBaseDAO::getIsRead(stored) && before && before->getProgress() == after->getProgress();
             }
+            putBook(BLOCK_ACHIEVEMENT_PROGRESS, id, op.data, stored != nullptr, read);
         } else if (op.name == kDelete) {
             deleteByIdentifier(BLOCK_ACHIEVEMENT_PROGRESS, id);
         }
-    }
-    return true;
+    });
 }
 
 bool UserDataManager::updateGems(std::shared_ptr<json_t> block) {
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        const Operation op = operationAt(ops, i);
-        if (!op.data || op.name != kUpdate) continue;
+    return eachOperation(block.get(), false, [this](const Operation& op) {
+        if (op.name != kUpdate) return;
         const int total = LazyJSON::getIntegerByPath(op.data, "total");
         const int charged = LazyJSON::getIntegerByPath(op.data, "charged");
         const int free = LazyJSON::getIntegerByPath(op.data, "free");
@@ -468,8 +453,7 @@ bool UserDataManager::updateGems(std::shared_ptr<json_t> block) {
             setChargedGems(charged);
             setFreeGems(free);
         });
-    }
-    return true;
+    });
 }
 
 bool UserDataManager::updateMailCategoryState(std::shared_ptr<json_t> block) {
@@ -510,19 +494,14 @@ bool UserDataManager::updateGuardianItems(std::shared_ptr<json_t> block) {
 
 bool UserDataManager::updateUserTickets(std::shared_ptr<json_t> block) {
     // Stored tickets the block does not name are kept.
-    json_t* ops = block.get();
-    if (!json_is_array(ops)) return false;
-    for (size_t i = 0; i < json_array_size(ops); ++i) {
-        const Operation op = operationAt(ops, i);
-        if (!op.data) continue;
+    return eachOperation(block.get(), false, [this](const Operation& op) {
         const std::string id = keyText(op.data, "id");
         if (op.name == kUpdate) {
             put(Write::InsertOrUpdate, BLOCK_USER_TICKETS, id, retainJson(op.data));
         } else if (op.name == kDelete) {
             deleteByIdentifier(BLOCK_USER_TICKETS, id);
         }
-    }
-    return true;
+    });
 }
 
 bool UserDataManager::updateUserInvitations(std::shared_ptr<json_t> block) {

@@ -215,6 +215,12 @@ public:
     void updateTimestampDifference(unsigned serverTime);
     // The device clock plus the kept difference (any thread).
     std::int32_t getCurrentTimestamp();
+    // The corrected time of the last sign-in (the title flow sets it after init).
+    void updateReloadTimestamp(long t);
+    // Whether the game day (from midnight UTC+9) changed since the last sign-in, so the home
+    // screen goes back to the title: never on the title scene, within five minutes of a
+    // sign-in or before the first; players are spread over the day's first 30 minutes by uid.
+    bool shouldReload();
     // Stores the uid as the last signed-in user on the main thread (callable from any thread).
     void setLastUid(const std::string& uid);
     std::string getLastUid();
@@ -257,6 +263,8 @@ private:
     enum class Write { InsertOrUpdate, Insert, Update };
     // One record write of a block; a failed write marks the block as failed.
     void put(Write how, const std::string& type, const std::string& identifier, std::shared_ptr<json_t> record);
+    // A read-flagged record: rewritten with `read` when already stored, else inserted.
+    void putBook(const std::string& type, const std::string& identifier, json_t* data, bool stored, bool read);
     template <class Model>
     std::vector<std::shared_ptr<Model>> readBooks(const std::string& type, bool markRead);
     // Runs `task` on the main thread, after what is queued there already.
@@ -272,6 +280,7 @@ private:
     std::string uuid_;
     std::atomic<std::int64_t> timestampDifference_{0};
     std::atomic<bool> fullUserData_{false};
+    std::int32_t reloadTimestamp_ = 0;
     bool tablesRegistered_ = false;
     bool dropTablesAtInit_ = false;
     // Set on the request queue when a handler wrote part of a block and then failed.

@@ -2,6 +2,10 @@
 // clock and the player's identity. Main thread, except where a function says otherwise.
 #include <jansson.h>
 
+#include <cstdlib>
+
+#include "app/StateManager.h"
+#include "app/TitleScene.h"
 #include "manager/UserDataManager.h"
 #include "platform/base/Clock.h"
 #include "store/ReadCheckBaseDAO.h"
@@ -90,6 +94,25 @@ void UserDataManager::updateTimestampDifference(unsigned serverTime) {
 
 std::int32_t UserDataManager::getCurrentTimestamp() {
     return static_cast<std::int32_t>(platform::now() + timestampDifference_.load());
+}
+
+void UserDataManager::updateReloadTimestamp(long t) { reloadTimestamp_ = static_cast<std::int32_t>(t); }
+
+bool UserDataManager::shouldReload() {
+    // The title scene is where a reload would lead anyway. The state stack follows the running
+    // scene, so its scene tells which one runs.
+    if (dynamic_cast<TitleScene*>(StateManager::getInstance()->getScene())) return false;
+    if (reloadTimestamp_ < 2) return false;
+    const std::int64_t now = platform::now() + timestampDifference_.load();
+    if (now - reloadTimestamp_ < 300) return false;
+    // The game day starts at midnight UTC+9.
+    constexpr std::int64_t kDayOffset = 32400;
+    const auto day = [](std::int64_t t) { return static_cast<std::int64_t>(static_cast<double>(t + kDayOffset) / 86400.0); };
+    if (day(now) == day(reloadTimestamp_)) return false;
+    const std::int64_t minuteOfDay = ((now + kDayOffset) % 86400) / 60;
+    // Players are spread over the first half hour of the day by their uid.
+    const std::int64_t spread = static_cast<std::int64_t>(std::strtoll(getUid().c_str(), nullptr, 10)) % 30;
+    return minuteOfDay >= spread;
 }
 
 void UserDataManager::setLastUid(const std::string& uid) {

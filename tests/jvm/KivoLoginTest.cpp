@@ -167,4 +167,25 @@ TEST_F(KivoLoginTest, AnotherPlatformUserResetsTheAuthorisationAndIsAFirstLoginA
     EXPECT_EQ(provider->getCachedMid(), "mid-2");
 }
 
+TEST_F(KivoLoginTest, MessagesAndBoardsReachTheWrapperAsJsonTexts) {
+    std::string answer;
+    provider->sendMessage({"a\"1", "b"}, "tpl", {{"k", "v"}}, {}, {}, {}, [&](bool failed, std::string, std::string text) {
+        answer = (failed ? "failed " : "sent ") + text;
+    });
+    provider->showBoardTerm("t9");
+    provider->showBoardHelp();
+    settle();
+    EXPECT_EQ(answer, "sent sent");
+    const auto calls = jvmtest::callsOf("KivoWrapper");
+    auto has = [&](const std::string& c) { return std::find(calls.begin(), calls.end(), c) != calls.end(); };
+    const auto sent = std::find_if(calls.begin(), calls.end(), [](auto& c) { return c.rfind("sendMessage ", 0) == 0; });
+    ASSERT_NE(sent, calls.end());
+    auto args = testsupport::parseJson(sent->substr(12));
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < json_array_size(args.get()); ++i) texts.push_back(json_string_value(json_array_get(args.get(), i)));
+    EXPECT_EQ(texts, (std::vector<std::string>{R"(["a\"1","b"])", "tpl", R"({"k":"v"})", "{}", "{}", "{}"}));
+    EXPECT_TRUE(has("showBoardWithTermId [\"terms\",\"t9\",\"\"]"));
+    EXPECT_TRUE(has("showBoard [\"help\",\"\",\"\"]"));
+}
+
 }  // namespace

@@ -2,22 +2,17 @@
 // the answer table's order and stops, identifiers, read flags, tickets, the fields handed to
 // the main thread, and the rollback of a block whose table could not be written.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "manager/UserDataManager.h"
 #include "platform/dispatch/Dispatch.h"
-#include "platform/files/Settings.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/ReadCheckBaseDAO.h"
 #include "store/SharedJson.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/support/JsonHelpers.h"
-#include "tests/support/TempDir.h"
 
 namespace tovra {
 namespace {
@@ -25,12 +20,6 @@ namespace {
 using testsupport::dumpJson;
 using testsupport::parseJson;
 
-// One folder for the whole program: the manager is a process-wide singleton that registers
-// its tables once.
-testsupport::TempDir& folder() {
-    static testsupport::TempDir dir("tovra-userdata");
-    return dir;
-}
 
 std::string op(const std::string& name, const std::string& data) {
     return "{\"operation\":\"" + name + "\",\"data\":" + data + "}";
@@ -40,12 +29,7 @@ std::string upd(const std::string& data) { return op("update", data); }
 class UserDataBlocks : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string root = folder().path();
-        std::filesystem::create_directories(root + "/json");
-        std::filesystem::create_directories(root + "/assets");
-        LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");
-        engine::Settings::setFilePath(root + "/settings.tsv");
-        CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
+        testing::useUserDataFolder();
         m()->init(524288);
         m()->reset();
         m()->setUid("u1");
@@ -181,26 +165,6 @@ TEST_F(UserDataBlocks, TicketsNotNamedAreKeptEvenInAFullAnswer) {
     EXPECT_EQ(m()->getUserTicketIds(), (std::vector<std::string>{"b", "c"}));
 }
 
-// Writes beyond this size fail, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
 TEST_F(UserDataBlocks, ABlockThatCannotBeStoredLeavesItsTableAsItWas) {
     ASSERT_TRUE(apply("{\"user_items\":[" + upd("{\"id\":1,\"v\":\"old\"}") + "," + upd("{\"id\":2}") + "]}"));
     std::string big = "[";
@@ -208,7 +172,7 @@ TEST_F(UserDataBlocks, ABlockThatCannotBeStoredLeavesItsTableAsItWas) {
     big += upd("{\"id\":1,\"v\":\"new\"}") + "]";
     bool ok = true;
     {
-        const FileSizeLimit full(std::filesystem::file_size(m()->getDatabasePathForType("user_items")));
+        const testsupport::FileSizeLimit full(std::filesystem::file_size(m()->getDatabasePathForType("user_items")));
         ok = apply("{\"user_items\":" + big + ",\"user_titles\":[" + upd("{\"title_id\":1}") + "]}");
     }
     EXPECT_FALSE(ok);

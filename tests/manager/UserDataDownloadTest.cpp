@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,12 @@
 #include "net/HttpHeaderUtil.h"
 #include "net/ServerSettings.h"
 #include "platform/dispatch/Dispatch.h"
-#include "platform/files/Settings.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/UserDataAnswer.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
+#include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/support/JsonHelpers.h"
-#include "tests/support/TempDir.h"
 
 namespace tovra {
 namespace {
@@ -33,10 +29,6 @@ using platform::testing::UserDataAnswer;
 using Server = platform::testing::GameServerFixture;
 using testsupport::parseJson;
 
-testsupport::TempDir& folder() {
-    static testsupport::TempDir dir("tovra-download");
-    return dir;
-}
 
 // MD5 hex of the compact, key-sorted dump of an object of records, computed here.
 std::string expectedDigest(const std::string& recordsJson) {
@@ -59,12 +51,7 @@ std::string expectedDigest(const std::string& recordsJson) {
 class UserDataDownload : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string root = folder().path();
-        std::filesystem::create_directories(root + "/json");
-        std::filesystem::create_directories(root + "/assets");
-        LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");
-        engine::Settings::setFilePath(root + "/settings.tsv");
-        CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
+        testing::useUserDataFolder();
         HttpHeaderUtil::setValues("2.1.0", "210", "14", "agent", "key");
         UserDefaultManager::getInstance()->reset();
         ASSERT_TRUE(server.start()) << server.lastError();

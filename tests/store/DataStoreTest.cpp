@@ -14,6 +14,7 @@
 #include "store/SharedJson.h"
 #include "store/SocialFriendsDAOCreator.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/JsonHelpers.h"
 
 using testsupport::dumpJson;
@@ -24,27 +25,7 @@ using namespace tovra::testing;
 
 namespace {
 
-// While it lives, no file of this process may grow past its present size limit of `bytes`:
-// writes beyond fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
+using testsupport::FileSizeLimit;
 class DocumentStore : public StoreFixture {
 protected:
     void registerTypes(DataStore& store) {
