@@ -273,31 +273,32 @@ std::string UserDataManager::getStringFromJsonIntegerOrString(json_t* value) {
     return "";
 }
 
-bool UserDataManager::updateSingle(std::string identifier, std::shared_ptr<json_t> block, std::string,
-                                   std::string type) {
-    return eachOperation(block.get(), false, [&](const Operation& op) {
+bool UserDataManager::applyRecords(const std::shared_ptr<json_t>& block, const std::string& type,
+                                   const std::function<std::string(json_t* data)>& identifierOf, bool stopAtNull,
+                                   std::unordered_set<std::string>* updated) {
+    return eachOperation(block.get(), stopAtNull, [&](const Operation& op) {
+        const std::string id = identifierOf(op.data);
         if (op.name == kUpdate) {
-            put(Write::InsertOrUpdate, type, identifier, retainJson(op.data));
+            put(Write::InsertOrUpdate, type, id, retainJson(op.data));
+            if (updated) updated->insert(id);
         } else if (op.name == kDelete) {
-            deleteByIdentifier(type, identifier);
+            deleteByIdentifier(type, id);
         }
     });
+}
+
+bool UserDataManager::updateSingle(std::string identifier, std::shared_ptr<json_t> block, std::string,
+                                   std::string type) {
+    return applyRecords(block, type, [&](json_t*) { return identifier; }, false, nullptr);
 }
 
 bool UserDataManager::updateMulti(std::shared_ptr<json_t> block, std::string, std::string type, std::string key,
                                   bool twoKeys, std::string secondKey) {
     std::unordered_set<std::string> seen;
-    const bool applied = eachOperation(block.get(), true, [&](const Operation& op) {
-        std::string id = keyText(op.data, key);
-        if (twoKeys) id += "_" + keyText(op.data, secondKey);
-        if (op.name == kUpdate) {
-            put(Write::InsertOrUpdate, type, id, retainJson(op.data));
-            seen.insert(id);
-        } else if (op.name == kDelete) {
-            deleteByIdentifier(type, id);
-        }
-    });
-    if (!applied) return false;
+    const auto identifierOf = [&](json_t* data) {
+        return twoKeys ? keyText(data, key) + "_" + keyText(data, secondKey) : keyText(data, key);
+    };
+    if (!applyRecords(block, type, identifierOf, true, &seen)) return false;
     // Until the full user data has arrived a block lists every record of its kind.
     if (!fullUserData_) {
         for (const auto& id : findIdentifiersByType(type)) {
@@ -494,14 +495,7 @@ bool UserDataManager::updateGuardianItems(std::shared_ptr<json_t> block) {
 
 bool UserDataManager::updateUserTickets(std::shared_ptr<json_t> block) {
     // Stored tickets the block does not name are kept.
-    return eachOperation(block.get(), false, [this](const Operation& op) {
-        const std::string id = keyText(op.data, "id");
-        if (op.name == kUpdate) {
-            put(Write::InsertOrUpdate, BLOCK_USER_TICKETS, id, retainJson(op.data));
-        } else if (op.name == kDelete) {
-            deleteByIdentifier(BLOCK_USER_TICKETS, id);
-        }
-    });
+    return applyRecords(block, BLOCK_USER_TICKETS, [](json_t* data) { return keyText(data, "id"); }, false, nullptr);
 }
 
 bool UserDataManager::updateUserInvitations(std::shared_ptr<json_t> block) {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/Util/RequestParam.h"
@@ -260,6 +261,11 @@ private:
     struct Outcome;
     // One handler of the answer table, applied inside a batch of its table.
     bool applyInBatch(const std::string& type, const std::function<bool()>& apply);
+    // Stores each "update" under identifierOf(data) and removes each "delete"'s record, noting
+    // the updated identifiers; false when the block is not an array.
+    bool applyRecords(const std::shared_ptr<json_t>& block, const std::string& type,
+                      const std::function<std::string(json_t* data)>& identifierOf, bool stopAtNull,
+                      std::unordered_set<std::string>* updated);
     enum class Write { InsertOrUpdate, Insert, Update };
     // One record write of a block; a failed write marks the block as failed.
     void put(Write how, const std::string& type, const std::string& identifier, std::shared_ptr<json_t> record);
