@@ -71,8 +71,10 @@ protected:
     }
     static UserDataManager* m() { return UserDataManager::getInstance(); }
 
-    // One "user_data" round trip answered with `answer`; the status the caller got.
+    // One sign-in's "user_data" round trip answered with `answer` (the store set up first, as
+    // the title screen does); the status the caller got.
     int download(const std::string& answer) {
+        m()->init(524288);
         server.queueAnswer("user_data", Server::Answer::json(answer));
         int status = 99;
         m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "social-1", true, false, 1);
@@ -109,13 +111,17 @@ TEST_F(UserDataDownload, AFullAnswerReplacesEveryTableAndLaterOnesChangeWhatThey
     EXPECT_EQ(testsupport::dumpJson(json_object_get(body.get(), "force_login")), "1");
     EXPECT_TRUE(sentDigests().empty());  // nothing stored for this version before
 
-    // Now blocks only change what they name; an empty block removes nothing.
-    UserDataAnswer::Options next;
-    next.records = 1;
-    next.firstId = 2;
-    next.recordsOf["user_tower_visits"] = 0;
-    ASSERT_EQ(download(UserDataAnswer::make(next)), 0);
+    // Now an action's blocks only change what they name; an empty block removes nothing.
+    server.queueAnswer("item/sell", Server::Answer::blocks({{"user_items", "[{\"operation\":\"update\",\"data\":"
+                                                                           "{\"id\":2,\"level\":9}}]"},
+                                                          {"user_tower_visits", "[]"}}));
+    int status = 99;
+    m()->requestGameServerAsync("item/sell", 1, nullptr, [&](int s, std::shared_ptr<json_t>) { status = s; }, false,
+                                false);
+    dispatch::testing::settle();
+    ASSERT_EQ(status, 0);
     EXPECT_EQ(m()->findIdentifiersByType("user_items"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(testsupport::dumpJson(m()->findByIdentifier("user_items", "2")), "{\"id\":2,\"level\":9}");
     EXPECT_EQ(m()->getNumberOfIdentifier("user_tower_visits"), 2);
 }
 
@@ -132,6 +138,7 @@ TEST_F(UserDataDownload, DigestsMatchAnIndependentComputationAndFollowTheVersion
     // Same version as the stored data: one digest per listed block, the empty one as "".
     UserDataAnswer::Options again;
     again.omit = {"user_items"};  // a matching digest: the server leaves the block out
+    again.recordsOf["user_towers"] = 1;
     ASSERT_EQ(download(UserDataAnswer::make(again)), 0);
     std::vector<std::string> expected;
     for (const auto& block : UserDataManager::DIGEST_AVAILABLE_BLOCKS) expected.push_back(block + "_digest");
@@ -141,7 +148,10 @@ TEST_F(UserDataDownload, DigestsMatchAnIndependentComputationAndFollowTheVersion
     EXPECT_EQ(sent, expected);
     const auto body = parseJson(server.requests().back().body);
     EXPECT_EQ(testsupport::dumpJson(json_object_get(body.get(), "user_bookmarks_digest")), "\"\"");
-    EXPECT_EQ(m()->getNumberOfIdentifier("user_items"), 2);  // left out, so kept
+    // While a sign-in's answer is applied every block it holds replaces its table, and a block
+    // it leaves out keeps its records.
+    EXPECT_EQ(m()->getNumberOfIdentifier("user_towers"), 1);
+    EXPECT_EQ(m()->getNumberOfIdentifier("user_items"), 2);
 
     // After an update of the application the first download sends none, the next ones do.
     HttpHeaderUtil::setValues("2.2.0", "220", "14", "agent", "key");
