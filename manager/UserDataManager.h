@@ -44,6 +44,7 @@
 
 namespace tovra {
 
+class GameEnvironmentModel;
 class GameServerRequest;
 
 class UserDataManager : public DataStore {

@@ -27,20 +27,6 @@ std::shared_ptr<UserInfoModel> UserDataManager::getUserInfo() {
     return UserInfoModel::create(findByIdentifier(BLOCK_INFO, getUid()).get());
 }
 
-std::string UserDataManager::getName() {
-    const auto info = getUserInfo();
-    return info ? info->getName() : "";
-}
-
-std::string UserDataManager::getTowerCode() {
-    const auto info = getUserInfo();
-    return info ? info->getTowerCode() : "";
-}
-
-std::shared_ptr<GameEnvironmentModel> UserDataManager::getGameEnvironmentModel() {
-    return GameEnvironmentModel::create(findByIdentifier(BLOCK_GAME_ENVIRONMENT, getUid()));
-}
-
 bool UserDataManager::updateUserInfoCache() {
     onMain([this] { userInfoCache_ = getUserInfo(); });
     return true;

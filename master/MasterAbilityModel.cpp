@@ -6,12 +6,11 @@
 #include "Classes/Util/TypeTextUtil.h"
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterGameTextModel.h"
+#include "master/MasterType.h"
 
 namespace tovra {
 
 namespace {
-
-constexpr int kAbilityTextType = 72;
 
 bool isStatusName(const std::string& name)
 {
@@ -51,7 +50,7 @@ std::string MasterAbilityModel::getTargetStatusText(const std::string& statusNam
 
 std::string MasterAbilityModel::getName() const
 {
-    return getText(kAbilityTextType, "name", m_id);
+    return getText(MASTER_ABILITY_TEXT, "name", m_id);
 }
 
 std::string MasterAbilityModel::getFormattedDescription(int level) const

@@ -15,10 +15,13 @@
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
 #include "master/MasterDataVersionModel.h"
+#include "master/MasterTextSource.h"
 #include "platform/base/Log.h"
+#include "platform/dispatch/Dispatch.h"
 #include "platform/files/Files.h"
 #include "store/DatabaseDAOCreator.h"
 #include "store/SharedJson.h"
+#include "master/MasterType.h"
 
 namespace tovra {
 
@@ -27,9 +30,6 @@ namespace {
 constexpr const char* kLogTag = "MasterData";
 constexpr const char* kPackagedFolder = "master_data/";
 constexpr const char* kPackagedVersionFile = "version.json";
-constexpr int kGameTextType = 23;
-constexpr int kAbilityType = 70;
-constexpr int kAbilityGrowthType = 71;
 
 constexpr std::array<const char*, MasterDataManager::kMasterTypeCount> kMasterTypeNames = {
     "achievement", "achievement_text", "floor", "floor_enter", "floor_unlock", "floor_unlock_requirement",
@@ -102,21 +102,57 @@ void restoreIntegers(json_t* value)
     }
 }
 
-// Logs the columns of a row that the conversion will leave out because their number is out of
-// range (the record then reads the column's default).
-void logOutOfRangeColumns(const std::string& typeName, const char* rowKey, const json_t* row)
-{
-    const char* column;
-    json_t* value;
-    json_object_foreach(const_cast<json_t*>(row), column, value) {
-        const bool hugeInteger = json_is_integer(value) && !fitsInt32(json_integer_value(value));
-        const bool hugeReal = json_is_real(value) && std::fabs(json_real_value(value)) >= 9.2e18;
-        if (hugeInteger || hugeReal) {
-            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: column %s is out of range, read as 0",
-                          typeName.c_str(), rowKey, column);
+// The problems of one table's rows: one log line per kind of problem, naming the first row that
+// has it and how many more do, so a large table with a systematic fault logs a few lines.
+class RowProblems {
+public:
+    void note(std::string problem, const char* rowKey)
+    {
+        const auto [it, added] = m_index.emplace(problem, m_entries.size());
+        if (added) {
+            m_entries.push_back({std::move(problem), rowKey, 0});
+        } else {
+            ++m_entries[it->second].more;
         }
     }
-}
+    // The columns the conversion leaves out although a record may read them: numbers out of
+    // range and arrays or objects (the record then reads the column's default).
+    void noteColumns(const char* rowKey, const json_t* row)
+    {
+        const char* column;
+        json_t* value;
+        json_object_foreach(const_cast<json_t*>(row), column, value) {
+            const bool hugeInteger = json_is_integer(value) && !fitsInt32(json_integer_value(value));
+            const bool hugeReal = json_is_real(value) && std::fabs(json_real_value(value)) >= 9.2e18;
+            if (hugeInteger || hugeReal) {
+                note(std::string("column ") + column + " is out of range, read as 0", rowKey);
+            } else if (json_is_array(value) || json_is_object(value)) {
+                note(std::string("column ") + column + " is an array or object, read as absent", rowKey);
+            }
+        }
+    }
+    void report(const std::string& typeName) const
+    {
+        for (const auto& entry : m_entries) {
+            if (entry.more > 0) {
+                platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: %s (and %d more rows)",
+                              typeName.c_str(), entry.firstRow.c_str(), entry.problem.c_str(), entry.more);
+            } else {
+                platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: %s", typeName.c_str(),
+                              entry.firstRow.c_str(), entry.problem.c_str());
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        std::string problem;
+        std::string firstRow;
+        int more;
+    };
+    std::vector<Entry> m_entries;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
 
 const MasterDataVersionModel* findByKey(const MasterDataManager::VersionList& list, const std::string& key)
 {
@@ -196,12 +232,15 @@ void MasterDataManager::init(long cacheSize)
         registerCreator(TYPE_MASTER_VERSION, std::make_shared<DatabaseDAOCreator>(TYPE_MASTER_VERSION));
         DataStore::init(cacheSize, false);
         dropAllIndexes();
+        if (this == getInstance()) {
+            MasterTextSource::install();  // the text helpers now read the installed tables
+        }
     });
 }
 
 void MasterDataManager::initFastFromLocalJson()
 {
-    installLocalJson({getMasterTypeName(kGameTextType)});
+    installLocalJson({getMasterTypeName(MASTER_GAME_TEXT)});
 }
 
 void MasterDataManager::initFromLocalJson()
@@ -213,6 +252,7 @@ void MasterDataManager::installLocalJson(const std::vector<std::string>& typeNam
 {
     const std::unordered_set<std::string> wanted(typeNames.begin(), typeNames.end());
     const VersionList stored = getCurrentVersionList();
+    VersionList needed;
     for (const auto& packaged : getFileVersionList()) {
         const std::string& key = packaged->getKey();
         if (wanted.count(key) == 0) {
@@ -222,8 +262,25 @@ void MasterDataManager::installLocalJson(const std::vector<std::string>& typeNam
         if (current != nullptr && packaged->getVersion() <= current->getVersion()) {
             continue;
         }
-        if (installJsonDataFromAssetFile(key, key + ".json")) {
-            updateVersionNumber(key, packaged);
+        needed.push_back(packaged);
+    }
+    // The tables are separate databases: they are read, parsed and written side by side on the
+    // global queue, and this thread waits for all of them.
+    std::vector<TableWrite> outcomes(needed.size(), TableWrite::Unreadable);
+    dispatch::Group group;
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        group.async(dispatch::global(dispatch::Priority::Default), [this, &needed, &outcomes, i] {
+            const std::string& key = needed[i]->getKey();
+            outcomes[i] = replaceTableFromFile(key, std::string(kPackagedFolder) + key + ".json");
+        });
+    }
+    group.wait();
+    // One commit for the version records of this install. Each table has committed before its
+    // record is written, so a crash can lose only records, and their tables are installed again.
+    Batch versions(*this, TYPE_MASTER_VERSION);
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        if (finishInstall(needed[i]->getKey(), outcomes[i])) {
+            updateVersionNumber(needed[i]->getKey(), needed[i]);
         }
     }
 }
@@ -247,33 +304,37 @@ MasterDataManager::VersionList MasterDataManager::getRemoteVersionList(const Jso
 
 bool MasterDataManager::installJsonDataFromAssetFile(const std::string& typeName, const std::string& fileName)
 {
-    return installJsonFile(typeName, std::string(kPackagedFolder) + fileName);
+    return finishInstall(typeName, replaceTableFromFile(typeName, std::string(kPackagedFolder) + fileName));
 }
 
 bool MasterDataManager::installJsonDataFromTemporaryFile(const std::string& typeName, const std::string& filePath)
 {
-    return installJsonFile(typeName, filePath);
+    return finishInstall(typeName, replaceTableFromFile(typeName, filePath));
 }
 
-bool MasterDataManager::installJsonFile(const std::string& typeName, const std::string& path)
+bool MasterDataManager::installJsonData(const std::string& typeName, const Json& json)
+{
+    return finishInstall(typeName, replaceTable(typeName, json));
+}
+
+MasterDataManager::TableWrite MasterDataManager::replaceTableFromFile(const std::string& typeName,
+                                                                      const std::string& path)
 {
     const Json json = getJsonFromFile(path);
     if (!json) {
         platform::log(platform::Priority::Warn, kLogTag, "table %s: %s is unreadable or not JSON, rows kept",
                       typeName.c_str(), path.c_str());
-        m_failedInstalls.insert(typeName);
-        return false;
+        return TableWrite::Unreadable;
     }
-    return installJsonData(typeName, json);
+    return replaceTable(typeName, json);
 }
 
-bool MasterDataManager::installJsonData(const std::string& typeName, const Json& json)
+MasterDataManager::TableWrite MasterDataManager::replaceTable(const std::string& typeName, const Json& json)
 {
     const int type = getMasterTypeIndex(typeName);
     if (type < 0 || !json || !json_is_object(json.get())) {
         platform::log(platform::Priority::Warn, kLogTag, "table %s: no table object, rows kept", typeName.c_str());
-        m_failedInstalls.insert(typeName);
-        return false;
+        return TableWrite::Unreadable;
     }
     // Only object rows are stored; the others are dropped here, as every lookup would skip them.
     Json rows = json;
@@ -289,20 +350,21 @@ bool MasterDataManager::installJsonData(const std::string& typeName, const Json&
     if (!allObjects) {
         rows = adoptJson(json_object());
     }
+    RowProblems problems;
     json_object_foreach(json.get(), key, value) {
         if (!json_is_object(value)) {
-            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: not an object, left out",
-                          typeName.c_str(), key);
+            problems.note("not an object, left out", key);
             continue;
         }
         if (json_object_get(value, "id") == nullptr) {
-            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: no id column", typeName.c_str(), key);
+            problems.note("no id column", key);
         }
-        logOutOfRangeColumns(typeName, key, value);
+        problems.noteColumns(key, value);
         if (!allObjects) {
             json_object_set(rows.get(), key, value);
         }
     }
+    problems.report(typeName);
 
     dropIndex(type);
     bool written;
@@ -314,15 +376,25 @@ bool MasterDataManager::installJsonData(const std::string& typeName, const Json&
     }
     dropIndex(type);
     if (!written) {
-        // The table rolled back as a whole; bring the caches back in line with it.
         platform::log(platform::Priority::Error, kLogTag, "table %s: the install was not stored", typeName.c_str());
+        return TableWrite::NotStored;
+    }
+    return TableWrite::Replaced;
+}
+
+bool MasterDataManager::finishInstall(const std::string& typeName, TableWrite outcome)
+{
+    if (outcome == TableWrite::Replaced) {
+        m_failedInstalls.erase(typeName);
+        return true;
+    }
+    if (outcome == TableWrite::NotStored) {
+        // The table rolled back as a whole; bring the caches back in line with it.
         syncDatabaseToCache();
         dropAllIndexes();
-        m_failedInstalls.insert(typeName);
-        return false;
     }
-    m_failedInstalls.erase(typeName);
-    return true;
+    m_failedInstalls.insert(typeName);
+    return false;
 }
 
 MasterDataManager::Json MasterDataManager::getJsonFromFile(const std::string& path)
@@ -463,11 +535,11 @@ std::string MasterDataManager::getRootMasterVersionHash() const
 void MasterDataManager::initPreloadModels()
 {
     std::vector<std::shared_ptr<MasterAbilityModel>> abilities;
-    for (const auto& row : loadAll(kAbilityType, true)) {
+    for (const auto& row : loadAll(MASTER_ABILITY, true)) {
         abilities.push_back(MasterAbilityModel::parse(row));
     }
     std::vector<std::shared_ptr<MasterAbilityGrowthModel>> growths;
-    for (const auto& row : loadAll(kAbilityGrowthType, true)) {
+    for (const auto& row : loadAll(MASTER_ABILITY_GROWTH, true)) {
         growths.push_back(MasterAbilityGrowthModel::parse(row));
     }
     setAbilityModels(std::move(abilities));
@@ -547,15 +619,17 @@ MasterDataManager::Row MasterDataManager::convertRow(const json_t* row)
     if (!json_is_object(row)) {
         return converted;
     }
+    converted.reserve(json_object_size(row));
     const char* column;
     json_t* value;
     std::string text;
     json_object_foreach(const_cast<json_t*>(row), column, value) {
         if (columnText(value, text)) {
-            converted.emplace(column, std::move(text));
+            converted.append(column, std::move(text));
             text.clear();
         }
     }
+    converted.seal();
     return converted;
 }
 

@@ -5,16 +5,13 @@
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/StringUtil.h"
 #include "master/MasterGameTextModel.h"
+#include "master/MasterType.h"
 
 namespace tovra {
 
-namespace {
-constexpr int kErrorTextType = 20;
-}
-
 std::string MasterErrorTextModel::get(int code)
 {
-    std::string text = getText(kErrorTextType, "message", Converter::fastIntegerToString(code));
+    std::string text = getText(MASTER_ERROR_TEXT, "message", Converter::fastIntegerToString(code));
     if (text.empty()) {
         if (code == -1) {
             text = MasterGameTextModel::get("txt_network_error_common");

@@ -1,16 +1,13 @@
 #include "master/MasterGameTextModel.h"
 
 #include "Classes/Util/StringUtil.h"
+#include "master/MasterType.h"
 
 namespace tovra {
 
-namespace {
-constexpr int kGameTextType = 23;
-}
-
 std::string MasterGameTextModel::get(const std::string& key)
 {
-    return StringUtil::replaceEscapedLinebreak(getText(kGameTextType, "text", key));
+    return StringUtil::replaceEscapedLinebreak(getText(MASTER_GAME_TEXT, "text", key));
 }
 
 }  // namespace tovra

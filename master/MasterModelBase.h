@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "master/MasterDataManager.h"
 
@@ -38,6 +40,56 @@ public:
     // A UTC "%Y-%m-%d %H:%M:%S" date and time in seconds; 0 (an open bound) otherwise.
     static std::uint64_t readTime(const Row& row, const char* column);
     static float readFloat(const Row& row, const char* column);
+
+    // The lookup shapes every record class shares, for a class T with a static parse(row).
+    // All rows of the table read, ascending id.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> readAll(int type)
+    {
+        return readRows<T>(MasterDataManager::getInstance()->loadAll(type, true));
+    }
+    // The rows whose column matches the value, ascending id.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> readWhere(int type, const std::string& column, const std::string& value)
+    {
+        return readRows<T>(MasterDataManager::getInstance()->select(type, column, value, true));
+    }
+    // The row stored under the id, read; every field at its default when there is none.
+    template <class T>
+    static std::shared_ptr<T> readRow(int type, int id)
+    {
+        return T::parse(MasterDataManager::getInstance()->load(type, id));
+    }
+    // The same, keeping the given id in the record.
+    template <class T>
+    static std::shared_ptr<T> readRowKeepingId(int type, int id)
+    {
+        auto record = readRow<T>(type, id);
+        record->setId(id);
+        return record;
+    }
+    // The first record, in ascending id, whose getId() equals the id; null when none.
+    template <class T>
+    static std::shared_ptr<T> findById(int type, int id)
+    {
+        for (const auto& row : MasterDataManager::getInstance()->loadAll(type, true)) {
+            auto record = T::parse(row);
+            if (record->getId() == id) {
+                return record;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<std::shared_ptr<T>> readRows(const MasterDataManager::Rows& rows)
+    {
+        std::vector<std::shared_ptr<T>> records;
+        records.reserve(rows.size());
+        for (const auto& row : rows) {
+            records.push_back(T::parse(row));
+        }
+        return records;
+    }
 
 protected:
     MasterModelBase() = default;

@@ -11,6 +11,7 @@
 // player-data store through the one seam PlayerData, which that store installs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,6 +156,34 @@ public:
     void onGameRestart(int kind, int status, const std::string& message);
 
     AndroidImpl& receiver() { return receiver_; }
+
+    // Billing (billing/KivoAuthProviderBilling.cpp): the gem balance, the products on sale (the game
+    // server's lists cut down to what the store offers), reservations on the game server and
+    // the store purchase. Game-server outcomes arrive on the main thread; failures as
+    // (code, message) pairs.
+    using BalanceSuccess = std::function<void(std::map<std::string, int64_t> balance)>;
+    using ProductListSuccess = std::function<void(std::string cpId, std::vector<ProductMap> products,
+                                                  std::vector<ProductMap> packageSummaries)>;
+    using PackProductListSuccess = std::function<void(std::string cpId, std::vector<ProductMap> products)>;
+    using StoreListCallback = std::function<void(std::vector<ProductMap> products)>;
+    using OrderSuccess = std::function<void(std::string orderId, std::string orderStatus)>;
+    using PurchaseCallback = std::function<void(int status, int code, std::string text)>;
+
+    void queryBalance(BalanceSuccess success, Failure failure);
+    void queryProductList(ProductListSuccess success, Failure failure);
+    void queryPackProductList(int packageId, PackProductListSuccess success, Failure failure);
+    void queryGameServerProductList(ProductListSuccess success, Failure failure);
+    void queryGameServerPackProductList(int packageId, PackProductListSuccess success, Failure failure);
+    void queryStoreProductList(const std::vector<std::string>& productIds, StoreListCallback callback);
+    void queryOrder(const std::string& productId, const std::string& currencyCode, const std::string& price,
+                    const std::string& paymentId, int slotId, OrderSuccess success, Failure failure);
+    void queryPackOrder(const std::string& productId, const std::string& currencyCode, const std::string& price,
+                        const std::string& packageId, OrderSuccess success, Failure failure);
+    void doInAppPurchase(const std::string& cpId, const std::string& productId, const std::string& currency,
+                         const std::string& price, const std::string& reservationId,
+                         const std::string& reservationStatus, PurchaseCallback callback);
+    void setVirtualPurchase(bool flag) { virtualPurchase_ = flag; }
+    bool getVirtualPurchase() const { return virtualPurchase_; }
 
 private:
     void onKivoLoginSuccess(const std::string& data);

@@ -14,6 +14,7 @@
 #include "bridge/kivo/AuthFactory.h"
 #include "bridge/kivo/KIVOConfig.h"
 #include "bridge/kivo/KivoAuthProvider.h"
+#include "bridge/kivo/KivoAuthProviderShop.h"
 #include "bridge/kivo/KivoWrapper.h"
 #include "platform/base/Log.h"
 #include "platform/dispatch/Queue.h"
@@ -54,34 +55,6 @@ void withProvider(Step step) {
 void forwardGameEvent(void (KivoAuthProvider::*handler)(int, int, const std::string&), JNIEnv* env, jint kind,
                       jint status, jstring value) {
     withProvider([handler, kind, status, v = text(env, value)](KivoAuthProvider& p) { (p.*handler)(kind, status, v); });
-}
-
-// A product list: each object of the JSON array as a map of its members' texts (strings as
-// they are, other values as compact JSON). Anything else gives an empty list.
-std::vector<vek::ProductMap> parseProductList(const std::string& json) {
-    std::vector<vek::ProductMap> list;
-    json_error_t error;
-    auto root = tovra::adoptJson(json_loadb(json.data(), json.size(), 0, &error));
-    if (!json_is_array(root.get())) return list;
-    size_t i;
-    json_t* item;
-    json_array_foreach(root.get(), i, item) {
-        if (!json_is_object(item)) continue;
-        vek::ProductMap product;
-        const char* key;
-        json_t* value;
-        json_object_foreach(item, key, value) {
-            if (json_is_string(value)) {
-                product[key] = std::string(json_string_value(value), json_string_length(value));
-            } else {
-                char* dumped = json_dumps(value, JSON_COMPACT | JSON_ENCODE_ANY);
-                product[key] = dumped ? dumped : "";
-                std::free(dumped);
-            }
-        }
-        list.push_back(std::move(product));
-    }
-    return list;
 }
 
 // A friends answer: the failure slot for a non-zero code, else the success slot.
@@ -183,7 +156,11 @@ JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoInAppBillingResult(JNI
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoStoreProductList(JNIEnv* env, jclass, jstring json) {
-    slots().storeList.answer([&] { return std::tuple<std::vector<vek::ProductMap>>(parseProductList(text(env, json))); });
+    slots().storeList.answer([&] {
+        std::vector<vek::ProductMap> list;
+        vek::KivoAuthProviderShop::jsonToProductList(text(env, json), list);
+        return std::tuple<std::vector<vek::ProductMap>>(std::move(list));
+    });
 }
 
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoUpdateGameToken(JNIEnv* env, jclass, jstring token) {

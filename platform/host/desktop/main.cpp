@@ -54,6 +54,8 @@ constexpr const char* kRequestsHook = "tovra_host_describe_requests";
 constexpr const char* kSendRequestHook = "tovra_host_send_request";
 constexpr const char* kSignInHook = "tovra_host_sign_in";
 constexpr const char* kSignInReportHook = "tovra_host_sign_in_report";
+// Optional core export that installs the sample master data and describes its tables.
+constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 
@@ -342,6 +344,7 @@ int main(int argc, char** argv) {
         using SignInFn = void (*)();
         SignInFn signIn = nullptr;
         DescribeFn signInReport = nullptr;
+        DescribeFn installMasterData = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -349,6 +352,7 @@ int main(int argc, char** argv) {
             sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
             signIn = reinterpret_cast<SignInFn>(dlsym(core, kSignInHook));
             signInReport = reinterpret_cast<DescribeFn>(dlsym(core, kSignInReportHook));
+            installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             dlclose(core);
         }
 
@@ -360,6 +364,7 @@ int main(int argc, char** argv) {
                             design.height);
             }
             if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
+            if (installMasterData) std::printf("tovra_host: master data: %s\n", installMasterData());
             engine::Scene* lastScene = nullptr;
             std::string lastSceneName = "(none)";
             std::string lastStack;

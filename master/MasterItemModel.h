@@ -1,0 +1,36 @@
+#pragma once
+// tovra::MasterItemModel: one row of the "item" table. This form carries the id and the localised
+// name only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "master/MasterModelBase.h"
+#include "master/MasterType.h"
+
+namespace tovra {
+
+class MasterItemModel : public MasterModelBase {
+public:
+    // Reads every column of the row; absent columns give the defaults.
+    static std::shared_ptr<MasterItemModel> parse(const Row& row);
+    // The row of the id; never null: a missing row gives a record of defaults with the given id.
+    static std::shared_ptr<MasterItemModel> create(int id);
+    // The localised "name" of the text row with the same id.
+    std::string getName() const;
+
+    virtual ~MasterItemModel() = default;
+
+    virtual int getId() const { return m_id; }
+    virtual void setId(int value) { m_id = value; }
+
+protected:
+    MasterItemModel() = default;
+
+private:
+    int m_id = 0;
+};
+
+}  // namespace tovra
