@@ -3,13 +3,13 @@
 #include <jansson.h>
 
 #include <cstdlib>
-#include <optional>
 #include <tuple>
 
 #include "bridge/KeywordFilter.h"
 #include "bridge/TarnixCall.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "bridge/kivo/KivoWrapper.h"
+#include "model/ErrorJsonResponseModel.h"
 #include "net/GameServerRequest.h"
 #include "net/HttpClient.h"
 #include "net/ServerSettings.h"
@@ -47,15 +47,6 @@ std::string dump(json_t* value) {
     return out;
 }
 
-// The first "error_list" entry's "code" as an integer; no value without an entry.
-std::optional<int> errorCode(json_t* answer) {
-    json_t* list = json_object_get(answer, "error_list");
-    json_t* first = json_is_array(list) ? json_array_get(list, 0) : nullptr;
-    if (!first) return std::nullopt;
-    json_t* code = json_object_get(first, "code");
-    if (json_is_integer(code)) return static_cast<int>(json_integer_value(code));
-    return json_is_string(code) ? std::atoi(json_string_value(code)) : 0;
-}
 
 using tarnix::TarnixCall;
 
@@ -389,10 +380,10 @@ void KivoAuthProvider::verifyWithGameServer(const std::string& xuid) {
         },
         [this](std::shared_ptr<tovra::JsonHttpRequest> answered) {
             authorised_ = false;
-            const std::optional<int> code = errorCode(answered->getResponseJson().get());
-            if (!code) {
+            const auto error = tovra::ErrorJsonResponseModel::create(answered->getResponseJson());
+            if (!error) {
                 callLoginFailure(5000, "Verify Failed");
-            } else if (*code == kServiceEnded) {
+            } else if (error->getErrorCode() == kServiceEnded) {
                 callLoginFailure(5002, "Service End");
             } else {
                 tarnix::KeywordFilter::getInstance()->resetAuthorization();
