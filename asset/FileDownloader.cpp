@@ -9,6 +9,7 @@
 
 #include "asset/AssetFileUtils.h"
 #include "net/ServerSettings.h"
+#include "platform/dispatch/BlockingWork.h"
 #include "platform/dispatch/Dispatch.h"
 #include "store/LocalStorage.h"
 
@@ -196,6 +197,9 @@ void FileDownloader::complete(CURL* easy, int result)
 
 void FileDownloader::start(FileDone fileDone, Finished finished)
 {
+    // The loop below waits on its sockets for as long as the transfers take: lend this worker
+    // out so the other global-queue work (and other downloads) keeps running.
+    dispatch::ScopedBlockingWork blocking;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_started) return;

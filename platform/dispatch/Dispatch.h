@@ -2,6 +2,7 @@
 // and their test hooks.
 #pragma once
 
+#include "platform/dispatch/BlockingWork.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/dispatch/Group.h"
 #include "platform/dispatch/Once.h"

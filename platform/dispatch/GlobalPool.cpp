@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/dispatch/BackgroundTracker.h"
+#include "platform/dispatch/BlockingWork.h"
 
 namespace dispatch {
 
@@ -46,6 +47,28 @@ GlobalPool::GlobalPool()
 Queue& GlobalPool::queue(Priority priority) { return *queues_[static_cast<int>(priority)]; }
 
 size_t GlobalPool::workerCount() const { return size_; }
+
+void GlobalPool::beginBlocking() {
+    std::lock_guard lock(mutex_);
+    ++blocking_;
+    // Keep size_ workers free for queued tasks besides the ones lent out.
+    while (!workers_.empty() && workers_.size() < size_ + static_cast<size_t>(blocking_))
+        workers_.emplace_back([this] { run(); });
+    wake_.notify_all();
+}
+
+void GlobalPool::endBlocking() {
+    std::lock_guard lock(mutex_);
+    --blocking_;
+}
+
+ScopedBlockingWork::ScopedBlockingWork() : counted_(t_inPoolTask) {
+    if (counted_) GlobalPool::instance().beginBlocking();
+}
+
+ScopedBlockingWork::~ScopedBlockingWork() {
+    if (counted_) GlobalPool::instance().endBlocking();
+}
 
 void GlobalPool::post(PriorityQueue* queue, int level, Task task) {
     BackgroundTracker::instance().added();

@@ -21,6 +21,10 @@ public:
     void shutdown();
     size_t workerCount() const;
 
+    // A running pool task lends its worker out while it waits (see ScopedBlockingWork).
+    void beginBlocking();
+    void endBlocking();
+
 private:
     class PriorityQueue;
     struct Item {
@@ -40,6 +44,7 @@ private:
     bool stopping_ = false;
     int busy_ = 0;    // tasks running on workers
     int exempt_ = 0;  // 1 while shutdown() runs inside a pool task
+    int blocking_ = 0;  // running tasks inside a ScopedBlockingWork
     size_t size_;
 };
 

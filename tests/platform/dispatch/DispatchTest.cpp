@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include "platform/base/LogRecorder.h"
 #include "platform/dispatch/Dispatch.h"
+#include "platform/dispatch/GlobalPool.h"
 
 using namespace std::chrono_literals;
 
@@ -357,6 +359,45 @@ TEST_F(DispatchTest, MainThreadIsTheBoundThread) {
     bool other = true;
     std::thread([&] { other = dispatch::isMainThread(); }).join();
     EXPECT_FALSE(other);
+}
+
+}  // namespace
+
+namespace {
+
+// Tasks that wait for a long time (download loops) must not starve the pool: with every worker
+// inside a blocking scope, a task posted afterwards still runs while they all wait.
+TEST_F(DispatchTest, WaitingTasksLendTheirWorkersOut) {
+    const size_t workers = dispatch::GlobalPool::instance().workerCount();
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t waiting = 0;
+    bool release = false, laterRan = false;
+    for (size_t i = 0; i < workers + 2; ++i) {
+        dispatch::global().async([&] {
+            dispatch::ScopedBlockingWork blocking;
+            std::unique_lock lock(mutex);
+            ++waiting;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+        });
+    }
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return waiting == workers + 2; }));
+    }
+    dispatch::global().async([&] {
+        std::lock_guard lock(mutex);
+        laterRan = true;
+        changed.notify_all();
+    });
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, 10s, [&] { return laterRan; }));
+        release = true;
+        changed.notify_all();
+    }
+    EXPECT_TRUE(dispatch::testing::settle(10s));  // the tasks read this frame's variables
 }
 
 }  // namespace
