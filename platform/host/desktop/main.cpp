@@ -44,6 +44,8 @@ constexpr const char* kStartHook = "tovra_app_start";
 // whenever it changes. Until the core offers it, state-stack changes are not shown.
 constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
+// Optional core export that installs the sample master data and describes its tables.
+constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 using DescribeFn = const char* (*)();
 
 std::atomic<bool> g_stop{false};
@@ -259,9 +261,11 @@ int main(int argc, char** argv) {
         // The state-stack hook, when the core exports one.
         DescribeFn describeStack = nullptr;
         DescribeFn describeScreen = nullptr;
+        DescribeFn installMasterData = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
+            installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             dlclose(core);
         }
 
@@ -273,6 +277,7 @@ int main(int argc, char** argv) {
                             design.height);
             }
             if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
+            if (installMasterData) std::printf("tovra_host: master data: %s\n", installMasterData());
             engine::Scene* lastScene = nullptr;
             std::string lastSceneName = "(none)";
             std::string lastStack;

@@ -1,0 +1,21 @@
+#include "master/MasterLotteryTicketModel.h"
+
+#include "master/MasterModelBase.h"
+#include "master/MasterType.h"
+
+namespace tovra {
+
+std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::parse(const Row& row)
+{
+    std::shared_ptr<MasterLotteryTicketModel> record(new MasterLotteryTicketModel());
+    record->setId(MasterModelBase::readInt(row, "id"));
+    record->setItemId(MasterModelBase::readInt(row, "item_id"));
+    return record;
+}
+
+std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::create(int id)
+{
+    return MasterModelBase::readRow<MasterLotteryTicketModel>(MASTER_LOTTERY_TICKET, id);
+}
+
+}  // namespace tovra

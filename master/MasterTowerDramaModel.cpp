@@ -1,0 +1,30 @@
+#include "master/MasterTowerDramaModel.h"
+
+#include "Classes/Util/Converter.h"
+#include "Classes/Util/StringUtil.h"
+#include "master/MasterType.h"
+
+namespace tovra {
+
+std::shared_ptr<MasterTowerDramaModel> MasterTowerDramaModel::parse(const Row& row)
+{
+    std::shared_ptr<MasterTowerDramaModel> record(new MasterTowerDramaModel());
+    record->setId(readInt(row, "id"));
+    record->setSpritePath(readText(row, "sprite"));
+    return record;
+}
+
+std::shared_ptr<MasterTowerDramaModel> MasterTowerDramaModel::create(int id)
+{
+    auto record = readRow<MasterTowerDramaModel>(MASTER_TOWER_DRAMA, id);
+    record->setId(id);
+    return record;
+}
+
+std::string MasterTowerDramaModel::getText() const
+{
+    return Converter::convertMasterIdToName(
+        StringUtil::replaceEscapedLinebreak(MasterModelBase::getText(MASTER_TOWER_DRAMA, "text", m_id)));
+}
+
+}  // namespace tovra
