@@ -1,6 +1,6 @@
 // Fixture of the window and dialog tests: the widget fixture's running scene with the toolkit's
 // frame, button and indicator images, a small item table in the process-wide master store, and
-// helpers that push a dialog over the root state and record what its opener receives.
+// the scene's per-frame state step, and helpers that push a dialog over the root state and record what its opener receives.
 #pragma once
 
 #include <optional>
@@ -30,6 +30,8 @@ protected:
             "1000006": {"id": 1000006, "type": 6}})");
         texts["txt_sort"] = "Sort";
         answers.clear();
+        // As a concrete scene does: the current state's step every frame.
+        layer->schedule([](float dt) { StateManager::getInstance()->update(dt); }, 0.f, "drive states");
     }
 
     // Pushes `dialog` over the root state; its answer is appended to `answers`.
