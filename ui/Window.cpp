@@ -9,6 +9,7 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
+#include "ui/LineSprite.h"
 #include "ui/WeaponTypeIcon.h"
 #include "ui/WindowFactory.h"
 
@@ -18,15 +19,6 @@ namespace {
 constexpr engine::Rgb kLineColour(96, 96, 96);
 constexpr int kHeaderLineZ = 90;
 
-engine::Sprite* plainRect(float w, float h, const engine::Vec2& at) {
-    engine::Sprite* line = engine::Sprite::create();
-    if (line == nullptr) return nullptr;
-    line->setTextureRect(engine::Rect(0, 0, w, h));
-    line->setColor(kLineColour);
-    line->setAnchorPoint(engine::Vec2(0, 0));
-    line->setPosition(at);
-    return line;
-}
 }  // namespace
 
 Window* Window::create(const engine::Size& size) {
@@ -132,13 +124,13 @@ engine::Sprite* Window::addLine(int y) {
 engine::Sprite* Window::addFooterLine() { return addLine(FOOTER_HEIGHT); }
 
 engine::Sprite* Window::addHorizontalLine(const engine::Vec2& position, int length) {
-    engine::Sprite* line = plainRect(float(length), 2.f, position);
+    engine::Sprite* line = LineSprite::createAt(engine::Size(float(length), 2.f), kLineColour, position);
     if (line != nullptr) addChild(line, kHeaderLineZ);
     return line;
 }
 
 engine::Sprite* Window::addVerticalLine(const engine::Vec2& position, int length) {
-    engine::Sprite* line = plainRect(2.f, float(length), position);
+    engine::Sprite* line = LineSprite::createAt(engine::Size(2.f, float(length)), kLineColour, position);
     if (line != nullptr) addChild(line);
     return line;
 }
