@@ -10,6 +10,7 @@
 
 #include "bridge/Transaction.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "tests/ui/CountingGrid.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/FastScrollView.h"
 #include "ui/GridViewLayer.h"
@@ -21,39 +22,7 @@ using engine::Node;
 using engine::Size;
 using engine::Vec2;
 
-// A table whose cells are plain 200 x 100 nodes tagged with their element index; it counts
-// the cells it is asked for and the pooled cells it was handed.
-class CountingGrid : public vantor::GridViewLayer<int> {
-public:
-    static CountingGrid* create(int columns, float pitch) {
-        return engine::twoPhaseCreate(new CountingGrid(columns, pitch));
-    }
-    Node* getItem(Node* reused, int index) override {
-        ++items;
-        if (reused != nullptr) ++reusedItems;
-        Node* cell = reused != nullptr ? reused : Node::create();
-        cell->setContentSize(Size(200, heightOf(0)));
-        cell->setTag(index);
-        return cell;
-    }
-    float getItemWidth() override { return pitch; }
-    float getItemHeight(int row) override {
-        ++heightReads;
-        return heightOf(row);
-    }
-    int getColumnCount() override { return columns; }
-    float heightOf(int row) const { return heights.empty() ? 100.f : heights[size_t(row) % heights.size()]; }
-
-    int columns;
-    float pitch;
-    std::vector<float> heights;
-    int items = 0;
-    int reusedItems = 0;
-    int heightReads = 0;
-
-private:
-    CountingGrid(int c, float p) : columns(c), pitch(p) {}
-};
+using grid_test::CountingGrid;
 
 class GridViewLayerTest : public WidgetFixture {
 protected:
@@ -158,6 +127,42 @@ TEST_F(GridViewLayerTest, ScrollingOneRowRecyclesOneRowFromThePoolFront) {
         EXPECT_EQ(cell->getPosition(), Vec2(200.f * j, 400));  // 1000 - 6 x 100
         EXPECT_TRUE(cell->isVisible());
     }
+}
+
+TEST_F(GridViewLayerTest, ScrollingTheWholeListKeepsCellsToTheBand) {
+    CountingGrid* grid = attach(3, 200);
+    std::vector<int> elements(30000, 0);  // 10,000 rows
+    grid->setData(elements);
+    grid->prepare();
+    const int pooled = int(grid->getReusePool().size());
+    view->setScrollSize(grid->getContentSize());
+    view->scrollToTop();
+    engine::testing::stepFrames(1);
+    const int bound = (400 / 100 + 2) * 3 + pooled;
+    // Finger drags first: 10 px steps leave no glide.
+    for (int drag = 0; drag < 20; ++drag) {
+        down(Vec2(320, 150));
+        for (int step = 1; step <= 30; ++step) {
+            move(Vec2(320, 150.f + 10.f * step));
+            engine::testing::stepFrames(1);
+        }
+        up(Vec2(320, 450));
+        engine::testing::stepFrames(1);
+    }
+    const float dragged = view->getScrollLayer()->getPositionY();
+    EXPECT_NEAR(dragged, -(1000000.f - 400.f) + 20 * 300.f, 1.f);
+    EXPECT_GE(grid->getFirstVisibleRow(), 59);
+    EXPECT_LE(grid->created(), bound);
+    // Then the rest of the way at an uneven pace.
+    for (float y = dragged; y < 0.f; y += 37.f) {
+        scrollTo(y);
+        ASSERT_LE(grid->created(), bound) << y;
+    }
+    scrollTo(0);
+    EXPECT_EQ(grid->getLastVisibleRow(), 9999);
+    EXPECT_NE(grid->getVisibleCell(29999), nullptr);
+    EXPECT_LE(grid->created(), bound);
+    EXPECT_GT(grid->items, 29000);
 }
 
 TEST_F(GridViewLayerTest, PrepareCountsThePoolAndFillsAtLeastOneCell) {
