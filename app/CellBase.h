@@ -2,20 +2,10 @@
 // operable walk treats it as a typed node).
 #pragma once
 
+#include "app/OperableNode.h"
 #include "platform/engine/TableCell.h"
 
-class CellBase : public engine::TableCell {
-public:
-    void setOperable(bool flag);
-    // Sets this cell's mark, then walks `node`'s subtree (see app/OperableWalk.h).
-    void setOperable(engine::Node* node, bool flag, int depth);
-    bool getOperable() const { return operable; }
-
-    void setVisible(bool visible) override;
-
+class CellBase : public OperableNode<engine::TableCell> {
 protected:
     CellBase() = default;
-
-private:
-    bool operable = true;
 };

@@ -1,6 +1,5 @@
 #include "app/LayerBase.h"
 
-#include "app/OperableWalk.h"
 #include "platform/engine/EventDispatcher.h"
 #include "ui/ScreenButton.h"
 
@@ -40,17 +39,3 @@ void LayerBase::recursiveLock(engine::Node* node, bool enabled) {
     target->eventDispatcher()->setEnabled(enabled);
 }
 
-void LayerBase::setOperable(bool flag) {
-    setOperable(this, flag, 0);
-}
-
-void LayerBase::setOperable(engine::Node* node, bool flag, int depth) {
-    operable = flag;
-    operable::walkChildren(node, flag, depth,
-                           [this](engine::Node* child, bool f, int d) { setOperable(child, f, d); });
-}
-
-void LayerBase::setVisible(bool visible) {
-    setOperable(this, visible, 0);
-    engine::Node::setVisible(visible);
-}

@@ -10,13 +10,14 @@
 // and its subtree off.
 #pragma once
 
+#include "app/OperableNode.h"
 #include "platform/engine/Layer.h"
 
 namespace tovra {
 class ScreenButton;
 }
 
-class LayerBase : public engine::Layer {
+class LayerBase : public OperableNode<engine::Layer> {
 public:
     // Z-order of the blocker: above everything a screen adds.
     static constexpr int BLOCKER_Z_ORDER = 2147483647 - 100;
@@ -33,12 +34,6 @@ public:
     // Switches the (global) event dispatcher for `node` and, with it, every node.
     void recursiveLock(engine::Node* node, bool enabled);
 
-    void setOperable(bool flag);
-    // Sets this layer's mark, then walks `node`'s subtree (see app/OperableWalk.h).
-    void setOperable(engine::Node* node, bool flag, int depth);
-    bool getOperable() const { return operable; }
-
-    void setVisible(bool visible) override;
 
     // Called by the application when the app leaves and re-enters the foreground; scenes
     // override them.
@@ -53,6 +48,5 @@ protected:
 
 private:
     int lockCount = 0;
-    bool operable = true;
     tovra::ScreenButton* blocker = nullptr;  // held by the engine's child reference
 };

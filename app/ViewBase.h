@@ -4,23 +4,15 @@
 // switches it off; showing it switches it on again.
 #pragma once
 
+#include "app/OperableNode.h"
 #include "platform/engine/Node.h"
 
-class ViewBase : public engine::Node {
+class ViewBase : public OperableNode<engine::Node> {
 public:
     // A plain, operable container node (handed to the release pool), or null.
     static ViewBase* create();
 
-    void setOperable(bool flag);
-    // Sets this view's mark, then walks `node`'s subtree (see app/OperableWalk.h).
-    void setOperable(engine::Node* node, bool flag, int depth);
-    bool getOperable() const { return operable; }
-
-    void setVisible(bool visible) override;
 
 protected:
     ViewBase() = default;
-
-private:
-    bool operable = true;
 };

@@ -6,7 +6,7 @@ PACKAGES=(
   libjansson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
   default-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  openssl sqlite3
+  openssl sqlite3 tzdata
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,7 @@
 #include "store/BatchGate.h"
 
+#include <vector>
+
 namespace tovra {
 
 namespace {
@@ -30,15 +32,27 @@ void BatchGate::setWaitObserver(std::function<void()> f) {
     observer() = std::move(f);
 }
 
-bool BatchGate::othersIn(const ThreadCounts& counts) {
-    const auto me = std::this_thread::get_id();
-    for (const auto& [thread, count] : counts) {
-        if (thread != me && count > 0) return true;
+namespace {
+
+// The passes the calling thread holds, innermost last (passes nest with the calls).
+struct Held {
+    const BatchGate* gate;
+    const std::string* type;  // null for every type
+};
+thread_local std::vector<Held> t_held;
+
+int heldByCaller(const BatchGate* gate, const std::string* type) {
+    int n = 0;
+    for (const Held& h : t_held) {
+        if (h.gate == gate && (type ? h.type && *h.type == *type : !h.type)) ++n;
     }
-    return false;
+    return n;
 }
 
+}  // namespace
+
 bool BatchGate::blockedForCaller(const std::string& type) const {
+    if (owners_.empty()) return false;
     const auto it = owners_.find(type);
     return it != owners_.end() && it->second.thread != std::this_thread::get_id();
 }
@@ -50,6 +64,15 @@ bool BatchGate::anyBlockedForCaller() const {
     return false;
 }
 
+int BatchGate::othersPasses(const std::string* type) const {
+    int total = allPasses_;
+    if (type) {
+        const auto it = passes_.find(*type);
+        total = it == passes_.end() ? 0 : it->second;
+    }
+    return total - heldByCaller(this, type);
+}
+
 template <class Ready>
 void BatchGate::waitUntil(std::unique_lock<std::mutex>& lock, Ready ready) {
     while (!ready()) {
@@ -57,38 +80,46 @@ void BatchGate::waitUntil(std::unique_lock<std::mutex>& lock, Ready ready) {
         notifyWaiting();
         lock.lock();
         if (ready()) break;
+        ++waiters_;
         changed_.wait(lock);
+        --waiters_;
     }
 }
 
-BatchGate::Pass::Pass(BatchGate& gate, const std::string& type) : gate_(gate), type_(type), all_(false) {
-    std::unique_lock<std::mutex> lock(gate_.mutex_);
-    gate_.waitUntil(lock, [&] { return !gate_.blockedForCaller(type_); });
-    ++gate_.passes_[type_][std::this_thread::get_id()];
+BatchGate::Pass::Pass(BatchGate& gate, const std::string& type) : gate_(gate), type_(&type) {
+    {
+        std::unique_lock<std::mutex> lock(gate_.mutex_);
+        gate_.waitUntil(lock, [&] { return !gate_.blockedForCaller(type); });
+        ++gate_.passes_[type];
+    }
+    t_held.push_back({&gate_, type_});
 }
 
-BatchGate::Pass::Pass(BatchGate& gate) : gate_(gate), all_(true) {
-    std::unique_lock<std::mutex> lock(gate_.mutex_);
-    gate_.waitUntil(lock, [&] { return !gate_.anyBlockedForCaller(); });
-    ++gate_.allPasses_[std::this_thread::get_id()];
+BatchGate::Pass::Pass(BatchGate& gate) : gate_(gate), type_(nullptr) {
+    {
+        std::unique_lock<std::mutex> lock(gate_.mutex_);
+        gate_.waitUntil(lock, [&] { return !gate_.anyBlockedForCaller(); });
+        ++gate_.allPasses_;
+    }
+    t_held.push_back({&gate_, nullptr});
 }
 
-BatchGate::Pass::~Pass() {
-    std::lock_guard<std::mutex> lock(gate_.mutex_);
-    auto& counts = all_ ? gate_.allPasses_ : gate_.passes_[type_];
-    const auto it = counts.find(std::this_thread::get_id());
-    if (--it->second == 0) counts.erase(it);
-    if (!all_ && counts.empty()) gate_.passes_.erase(type_);
-    gate_.changed_.notify_all();
+BatchGate::Pass::~Pass() { gate_.release(type_); }
+
+void BatchGate::release(const std::string* type) {
+    t_held.pop_back();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (type) {
+        --passes_[*type];
+    } else {
+        --allPasses_;
+    }
+    if (waiters_ > 0) changed_.notify_all();
 }
 
 void BatchGate::open(const std::string& type) {
     std::unique_lock<std::mutex> lock(mutex_);
-    waitUntil(lock, [&] {
-        if (blockedForCaller(type)) return false;
-        const auto it = passes_.find(type);
-        return (it == passes_.end() || !othersIn(it->second)) && !othersIn(allPasses_);
-    });
+    waitUntil(lock, [&] { return !blockedForCaller(type) && othersPasses(&type) == 0 && othersPasses(nullptr) == 0; });
     Owner& owner = owners_[type];
     owner.thread = std::this_thread::get_id();
     ++owner.depth;
@@ -99,7 +130,7 @@ void BatchGate::close(const std::string& type) {
     const auto it = owners_.find(type);
     if (it == owners_.end() || it->second.thread != std::this_thread::get_id()) return;
     if (--it->second.depth == 0) owners_.erase(it);
-    changed_.notify_all();
+    if (waiters_ > 0) changed_.notify_all();
 }
 
 bool BatchGate::ownedByCaller(const std::string& type) const {

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 namespace tovra {
 
@@ -24,7 +25,7 @@ class BatchGate {
 public:
     class Pass {
     public:
-        // A pass for one type.
+        // A pass for one type; `type` must outlive the pass.
         Pass(BatchGate& gate, const std::string& type);
         // A pass for every type (whole-store operations).
         explicit Pass(BatchGate& gate);
@@ -34,8 +35,7 @@ public:
 
     private:
         BatchGate& gate_;
-        std::string type_;
-        bool all_;
+        const std::string* type_;  // null for every type
     };
 
     // Opens (or, for its owner, nests) a batch of the calling thread on the type; waits while
@@ -57,20 +57,24 @@ private:
         std::thread::id thread;
         int depth = 0;
     };
-    using ThreadCounts = std::map<std::thread::id, int>;
 
     // Under mutex_.
     bool blockedForCaller(const std::string& type) const;
     bool anyBlockedForCaller() const;
-    static bool othersIn(const ThreadCounts& counts);
+    // Passes that threads other than the caller hold for the type (null: for every type).
+    int othersPasses(const std::string* type) const;
     template <class Ready>
     void waitUntil(std::unique_lock<std::mutex>& lock, Ready ready);
+    void release(const std::string* type);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
+    int waiters_ = 0;
     std::map<std::string, Owner> owners_;
-    std::map<std::string, ThreadCounts> passes_;
-    ThreadCounts allPasses_;
+    // Passes held, by type, over all threads; entries stay once made, so a pass allocates
+    // nothing after a type's first use. The calling thread's own passes are kept beside it.
+    std::unordered_map<std::string, int> passes_;
+    int allPasses_ = 0;
 };
 
 }  // namespace tovra

@@ -360,12 +360,13 @@ void DataStore::reset() {
 // ---------------------------------------------------------------------------------------------
 
 DataStore::Json DataStore::findByIdentifier(const std::string& type, const std::string& identifier) {
-    const BatchGate::Pass pass(gate_, type);
     std::shared_ptr<DatabaseDAO> table;
     std::shared_ptr<JsonCache> cache;
     if (!lookup(type, &table, &cache)) return nullptr;
     Json cached = cache->get(identifier);
     if (cached && !json_is_null(cached.get())) return cached;
+    // Only the table read waits for another thread's batch; a cached read never does.
+    const BatchGate::Pass pass(gate_, type);
     Json record = table->findByIdentifier(identifier);
     if (record) {
         grow(*cache, identifier, record);
@@ -396,13 +397,24 @@ void DataStore::collectRecords(const std::string& type, std::vector<std::string>
     auto cache = cacheFor(type);
     if (!table || !cache) return;
     appendIndexedIdentifiers(type, identifiers);
-    for (const auto& identifier : identifiers) {
-        Json record = cache->get(identifier);
+    // Cached records first (each a use), then every missing one read with one statement.
+    std::vector<Json> records(identifiers.size());
+    std::vector<std::string> missing;
+    for (size_t i = 0; i < identifiers.size(); ++i) {
+        records[i] = cache->get(identifiers[i]);
+        if (!records[i]) missing.push_back(identifiers[i]);
+    }
+    auto read = table->findByIdentifiers(missing);
+    for (size_t i = 0; i < identifiers.size(); ++i) {
+        Json& record = records[i];
         if (!record) {
-            record = table->findByIdentifier(identifier);
-            if (record) cache->put(identifier, record);  // no growing: this may evict
+            const auto it = read.find(identifiers[i]);
+            if (it != read.end()) {
+                record = it->second;
+                cache->put(identifiers[i], record);  // no growing: this may evict
+            }
         }
-        if (record) json_object_set(result, identifier.c_str(), record.get());
+        if (record) json_object_set(result, identifiers[i].c_str(), record.get());
     }
 }
 

@@ -79,8 +79,8 @@ public:
     // kept the batch.
     //
     // A batch belongs to the thread that opened it: only its writes join it. Other threads'
-    // operations on the type wait until the batch ends and then run in their own transactions
-    // (see BatchGate), so a write that answered true never depends on the batch's commit. The
+    // operations that reach the type's table wait until the batch ends and then run in their
+    // own transactions (see BatchGate; reads served from the cache do not wait), so a write that answered true never depends on the batch's commit. The
     // owner must not wait for another thread's store work on the type while the batch is open.
     // A crash before commit() loses the batch's writes and nothing else. A failed commit
     // answers false, leaves the table as it was before the batch and reloads the type's cache

@@ -1,6 +1,7 @@
 #include "store/DatabaseDAO.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "store/BatchGate.h"
@@ -348,6 +349,51 @@ std::shared_ptr<json_t> DatabaseDAO::readRecords(bool ranged, int offset, int co
 }
 
 std::shared_ptr<json_t> DatabaseDAO::findAll() { return readRecords(false, 0, 0); }
+
+std::unordered_map<std::string, std::shared_ptr<json_t>> DatabaseDAO::findByIdentifiers(
+    const std::vector<std::string>& identifiers) {
+    std::unordered_map<std::string, std::shared_ptr<json_t>> records;
+    if (identifiers.empty()) return records;
+    // The identifiers travel as one bound JSON array; SQLite's json_each lists them.
+    json_t* list = json_array();
+    for (const auto& identifier : identifiers) json_array_append_new(list, json_stringn(identifier.data(), identifier.size()));
+    char* listText = json_dumps(list, JSON_COMPACT);
+    json_decref(list);
+    if (!listText) return records;
+    const std::string bound(listText);
+    std::free(listText);
+    // The last row of each identifier, as findByIdentifier reads it (null bytes: not a BLOB).
+    std::unordered_map<std::string, std::optional<std::string>> last;
+    {
+        auto lock = lockConnection();
+        sqlite3_stmt* stmt = connection_.statement("SELECT " + keyColumn() + ", " + KEY_JSON_VALUE + " FROM " +
+                                                   tableName_ + " WHERE " + keyColumn() +
+                                                   " IN (SELECT value FROM json_each(?)) ORDER BY " +
+                                                   rowOrderColumn() + ";");
+        if (!stmt) return records;
+        StatementScope scope(stmt);
+        bindText(stmt, 1, bound);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            auto& value = last[columnText(stmt, 0)];
+            if (sqlite3_column_type(stmt, 1) == SQLITE_BLOB) {
+                value = columnBytes(stmt, 1);
+            } else {
+                value.reset();
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            noteFailure(rc);
+            return records;
+        }
+    }
+    // Decode outside the connection lock.
+    for (const auto& [identifier, bytes] : last) {
+        if (!bytes) continue;
+        if (auto record = decodeValue(*bytes)) records.emplace(identifier, std::move(record));
+    }
+    return records;
+}
 
 std::shared_ptr<json_t> DatabaseDAO::findByRange(int /*offset*/, int /*count*/) {
     throw std::logic_error("not implemented exception");

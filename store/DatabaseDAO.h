@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "store/SqliteConnection.h"
@@ -56,6 +57,11 @@ public:
     virtual std::shared_ptr<json_t> findByRange(int offset, int count);
     // Appends every identifier in row order, duplicates included.
     virtual bool getAllIdentifier(std::vector<std::string>& identifiers);
+    // The records of many identifiers with one statement: for each identifier that has rows,
+    // what findByIdentifier would answer (the last row's record); identifiers without a row or
+    // whose last row does not decode are left out. Empty when the table cannot be read.
+    std::unordered_map<std::string, std::shared_ptr<json_t>> findByIdentifiers(
+        const std::vector<std::string>& identifiers);
 
     // Write batches: between beginBatch() and endBatch() every operation of the thread that
     // began the batch joins one transaction, committed by the outermost endBatch(). Operations

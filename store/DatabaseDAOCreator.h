@@ -1,19 +1,14 @@
 // DatabaseDAOCreator: the creator of a plain record table (`DatabaseDAO`); the table is created when the creator is made.
 #pragma once
 
-#include <string>
-
-#include "store/DAOCreator.h"
+#include "store/DatabaseDAO.h"
+#include "store/TableCreator.h"
 
 namespace tovra {
 
-class DatabaseDAOCreator : public DAOCreator {
+class DatabaseDAOCreator : public TableCreator<DatabaseDAO> {
 public:
-    explicit DatabaseDAOCreator(const std::string& tableName);
-    std::shared_ptr<DatabaseDAO> getDAOInstance() override;
-
-private:
-    std::shared_ptr<DatabaseDAO> dao_;
+    using TableCreator::TableCreator;
 };
 
 }  // namespace tovra

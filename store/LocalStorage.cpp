@@ -182,42 +182,41 @@ json_t* LocalStorage::newJsonFromFile(const std::string& name) {
     return newJsonFromPath(getInstance()->getJsonFilePath(name));
 }
 
+namespace {
+
+// Runs `work` on the global queue and hands its result to `completion` on the main queue.
+template <class Result, class Work, class Completion>
+void inBackground(Work work, Completion completion) {
+    dispatch::global(dispatch::Priority::Default).async([work = std::move(work), completion = std::move(completion)] {
+        Result result = work();
+        if (completion) dispatch::main().async([completion, result] { completion(result); });
+    });
+}
+
+}  // namespace
+
 bool LocalStorage::writeJsonToPathAsync(std::shared_ptr<json_t> document, const std::string& path,
                                         WriteCompletion completion) {
     if (path.empty()) return false;
-    dispatch::global(dispatch::Priority::Default).async([document, path, completion] {
-        const bool ok = writeJsonToPath(document.get(), path);
-        if (completion) dispatch::main().async([completion, ok] { completion(ok); });
-    });
+    inBackground<bool>([document, path] { return writeJsonToPath(document.get(), path); }, std::move(completion));
     return true;
 }
 
 bool LocalStorage::writeJsonToFileAsync(std::shared_ptr<json_t> document, const std::string& name,
                                         WriteCompletion completion) {
     if (name.empty()) return false;
-    dispatch::global(dispatch::Priority::Default).async([document, name, completion] {
-        const bool ok = writeJsonToFile(document.get(), name);
-        if (completion) dispatch::main().async([completion, ok] { completion(ok); });
-    });
-    return true;
+    return writeJsonToPathAsync(std::move(document), getInstance()->getJsonFilePath(name), std::move(completion));
 }
 
 bool LocalStorage::newJsonFromPathAsync(const std::string& path, ReadCompletion completion) {
     if (path.empty() || !completion) return false;
-    dispatch::global(dispatch::Priority::Default).async([path, completion] {
-        auto document = adoptJson(newJsonFromPath(path));
-        dispatch::main().async([completion, document] { completion(document); });
-    });
+    inBackground<std::shared_ptr<json_t>>([path] { return adoptJson(newJsonFromPath(path)); }, std::move(completion));
     return true;
 }
 
 bool LocalStorage::newJsonFromFileAsync(const std::string& name, ReadCompletion completion) {
     if (name.empty() || !completion) return false;
-    dispatch::global(dispatch::Priority::Default).async([name, completion] {
-        auto document = adoptJson(newJsonFromFile(name));
-        dispatch::main().async([completion, document] { completion(document); });
-    });
-    return true;
+    return newJsonFromPathAsync(getInstance()->getJsonFilePath(name), std::move(completion));
 }
 
 int LocalStorage::removeDirectory(const std::string& path) {

@@ -1,19 +1,14 @@
-// ReadCheckDatabaseDAOCreator: the creator of a table of read-flagged records (`ReadCheckBaseDAO`); the table is created when the creator is made.
+// ReadCheckDatabaseDAOCreator: the creator of a record table with read flags (`ReadCheckBaseDAO`); the table is created when the creator is made.
 #pragma once
 
-#include <string>
-
-#include "store/DAOCreator.h"
+#include "store/ReadCheckBaseDAO.h"
+#include "store/TableCreator.h"
 
 namespace tovra {
 
-class ReadCheckDatabaseDAOCreator : public DAOCreator {
+class ReadCheckDatabaseDAOCreator : public TableCreator<ReadCheckBaseDAO> {
 public:
-    explicit ReadCheckDatabaseDAOCreator(const std::string& tableName);
-    std::shared_ptr<DatabaseDAO> getDAOInstance() override;
-
-private:
-    std::shared_ptr<DatabaseDAO> dao_;
+    using TableCreator::TableCreator;
 };
 
 }  // namespace tovra

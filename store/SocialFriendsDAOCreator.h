@@ -1,19 +1,14 @@
 // SocialFriendsDAOCreator: the creator of a friend-list table (`SocialFriendsDAO`); the table is created when the creator is made.
 #pragma once
 
-#include <string>
-
-#include "store/DAOCreator.h"
+#include "store/SocialFriendsDAO.h"
+#include "store/TableCreator.h"
 
 namespace tovra {
 
-class SocialFriendsDAOCreator : public DAOCreator {
+class SocialFriendsDAOCreator : public TableCreator<SocialFriendsDAO> {
 public:
-    explicit SocialFriendsDAOCreator(const std::string& tableName);
-    std::shared_ptr<DatabaseDAO> getDAOInstance() override;
-
-private:
-    std::shared_ptr<DatabaseDAO> dao_;
+    using TableCreator::TableCreator;
 };
 
 }  // namespace tovra

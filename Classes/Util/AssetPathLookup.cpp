@@ -1,23 +1,12 @@
 #include "Classes/Util/AssetPathLookup.h"
 
-#include <memory>
-#include <mutex>
+#include "Classes/Util/SwappableSource.h"
 
 namespace tovra {
 
 namespace {
 
-std::mutex& resolverMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<const AssetPathLookup::Resolver>& currentResolver()
-{
-    static std::shared_ptr<const AssetPathLookup::Resolver> resolver;
-    return resolver;
-}
+using Installed = SwappableSource<AssetPathLookup, AssetPathLookup::Resolver>;
 
 }  // namespace
 
@@ -26,12 +15,7 @@ std::string AssetPathLookup::getAssetPath(const std::string& relativePath)
     if (relativePath.empty()) {
         return relativePath;
     }
-    std::shared_ptr<const Resolver> resolver;
-    {
-        const std::lock_guard<std::mutex> lock(resolverMutex());
-        resolver = currentResolver();
-    }
-    if (resolver && *resolver) {
+    if (const auto resolver = Installed::get()) {
         return (*resolver)(relativePath);
     }
     return "preload/" + relativePath;
@@ -39,9 +23,7 @@ std::string AssetPathLookup::getAssetPath(const std::string& relativePath)
 
 void AssetPathLookup::setResolver(Resolver resolver)
 {
-    auto next = resolver ? std::make_shared<const Resolver>(std::move(resolver)) : nullptr;
-    const std::lock_guard<std::mutex> lock(resolverMutex());
-    currentResolver() = std::move(next);
+    Installed::set(resolver ? std::make_shared<const Resolver>(std::move(resolver)) : nullptr);
 }
 
 }  // namespace tovra

@@ -1,30 +1,20 @@
 #include "Classes/Util/MasterTextLookup.h"
 
-#include <memory>
-#include <mutex>
+#include "Classes/Util/SwappableSource.h"
 
 namespace tovra {
 
 namespace {
 
-std::mutex& sourceMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+using Installed = SwappableSource<MasterTextLookup, MasterTextLookup::Source>;
 
-std::shared_ptr<const MasterTextLookup::Source>& currentSource()
-{
-    static std::shared_ptr<const MasterTextLookup::Source> source =
-        std::make_shared<const MasterTextLookup::Source>();
-    return source;
-}
-
-// The installed source, kept alive for the caller's lookup even if it is replaced meanwhile.
+// The installed source (an empty one when none is), kept alive for the caller's lookup even if
+// it is replaced meanwhile.
 std::shared_ptr<const MasterTextLookup::Source> snapshot()
 {
-    const std::lock_guard<std::mutex> lock(sourceMutex());
-    return currentSource();
+    static const auto empty = std::make_shared<const MasterTextLookup::Source>();
+    auto source = Installed::get();
+    return source ? source : empty;
 }
 
 }  // namespace
@@ -49,9 +39,7 @@ std::string MasterTextLookup::monsterName(int id)
 
 void MasterTextLookup::setSource(Source source)
 {
-    auto next = std::make_shared<const Source>(std::move(source));
-    const std::lock_guard<std::mutex> lock(sourceMutex());
-    currentSource() = std::move(next);
+    Installed::set(std::make_shared<const Source>(std::move(source)));
 }
 
 }  // namespace tovra

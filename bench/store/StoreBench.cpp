@@ -1,25 +1,33 @@
 // Benchmarks of the document store against raw SQLite doing the same work on the same
 // enciphered rows. Run once; every figure is printed beside its baseline.
 //
-//   findByType of a 5,000-record type          vs one SELECT + decipher + parse of those rows
+//   findByType of a 5,000-record type, warm and cold (cache emptied first)
+//                                               vs one SELECT + decipher + parse of those rows
 //   a cached single-record read, 5,000 / 50,000 records
 //   init of 32 types holding 10,000 records     vs reading them with raw SQLite on one thread
 //   5,000 record writes as a first full user-data answer applies them, with its parts
+//   50 settings writes one by one               vs the same 50 in one settings batch
+// Benchmarks that write or load check what they produced, so a failure cannot pass as a fast
+// figure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/dispatch/Dispatch.h"
+#include "platform/files/Settings.h"
 #include "store/CipherSettings.h"
 #include "store/DataStore.h"
 #include "store/DatabaseDAOCreator.h"
 #include "store/LocalStorage.h"
 #include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
+#include "store/UserDefaultManager.h"
 
 namespace {
 
@@ -38,8 +46,9 @@ std::shared_ptr<json_t> userRecord(int i) {
 class Sandbox {
 public:
     Sandbox() {
-        char pattern[] = "/tmp/tovra-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tovra-bench-XXXXXX";
+        root_ = mkdtemp(pattern.data());
         tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_);
         useBenchCipher();
     }
@@ -110,6 +119,20 @@ void BM_FindByType5000(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByType5000)->Unit(benchmark::kMillisecond);
 
+// Nothing cached: every record comes from the table.
+void BM_FindByType5000Cold(benchmark::State& state) {
+    auto& s = readAllStore();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.store.clearAllCache();
+        state.ResumeTiming();
+        auto all = s.store.findByType("bench_read_all");
+        if (json_object_size(all.get()) != 5000) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_FindByType5000Cold)->Unit(benchmark::kMillisecond);
+
 void BM_RawSelectDecipherParse5000(benchmark::State& state) {
     readAllStore();
     for (auto _ : state) {
@@ -164,7 +187,13 @@ void BM_InitParallel32Types(benchmark::State& state) {
             store.registerCreator(type, std::make_shared<tovra::DatabaseDAOCreator>(type));
         }
         store.init(524288, false);
-        benchmark::DoNotOptimize(store.getCachedSize("bench_init_0"));
+        state.PauseTiming();
+        size_t loaded = 0;
+        for (int t = 0; t < kInitTypes; ++t) {
+            loaded += json_object_size(store.findByTypeFromCache("bench_init_" + std::to_string(t)).get());
+        }
+        if (loaded != kInitRecords) state.SkipWithError("wrong count");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_InitParallel32Types)->Unit(benchmark::kMillisecond);
@@ -201,6 +230,15 @@ AnswerFixture freshAnswer(const std::string& type) {
     return f;
 }
 
+// What a fresh table object finds on disk after the writes.
+void checkStored(benchmark::State& state, const std::string& type) {
+    tovra::DatabaseDAOCreator creator(type);
+    std::vector<std::string> identifiers;
+    if (!creator.getDAOInstance()->getAllIdentifier(identifiers) || identifiers.size() != kAnswerRecords) {
+        state.SkipWithError("wrong count");
+    }
+}
+
 void BM_FirstUserDataAnswer5000(benchmark::State& state) {
     sandbox();
     int round = 0;
@@ -209,6 +247,9 @@ void BM_FirstUserDataAnswer5000(benchmark::State& state) {
         auto [type, store, records] = freshAnswer("bench_answer_" + std::to_string(round++));
         state.ResumeTiming();
         for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
+        state.PauseTiming();
+        checkStored(state, type);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FirstUserDataAnswer5000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -223,6 +264,9 @@ void BM_FirstUserDataAnswer5000Batched(benchmark::State& state) {
         tovra::DataStore::Batch batch(*store, type);
         for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
         if (!batch.commit()) state.SkipWithError("commit failed");
+        state.PauseTiming();
+        checkStored(state, type);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FirstUserDataAnswer5000Batched)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -234,12 +278,16 @@ void BM_Part_Insert5000OwnTransactions(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tovra::DatabaseDAOCreator creator("bench_part_insert_" + std::to_string(round++));
+        const std::string type = "bench_part_insert_" + std::to_string(round++);
+        tovra::DatabaseDAOCreator creator(type);
         auto dao = creator.getDAOInstance();
         std::vector<std::shared_ptr<json_t>> records;
         for (int i = 0; i < kAnswerRecords; ++i) records.push_back(userRecord(i));
         state.ResumeTiming();
         for (int i = 0; i < kAnswerRecords; ++i) dao->insert(std::to_string(i), records[i]);
+        state.PauseTiming();
+        checkStored(state, type);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Part_Insert5000OwnTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -265,6 +313,47 @@ void BM_Part_SerialiseEncipher5000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Part_SerialiseEncipher5000)->Unit(benchmark::kMillisecond);
+
+// ---- 50 settings writes, as saving one dungeon move does ------------------------------------------
+
+constexpr int kMoveKeys = 50;
+
+void useBenchSettings() {
+    engine::Settings::setFilePath(sandbox().root() + "/settings.tsv");
+    // A store that already holds a run's worth of keys, as in play.
+    auto* store = tovra::UserDefaultManager::getInstance();
+    tovra::UserDefaultManager::Batch batch;
+    for (int i = 0; i < 150; ++i) store->setStringForKey("key_present_" + std::to_string(i), "value");
+}
+
+// Whether the file, read afresh, holds the last round's values.
+void checkSettings(benchmark::State& state, int round) {
+    engine::Settings::destroyInstance();
+    auto* store = tovra::UserDefaultManager::getInstance();
+    for (int k = 0; k < kMoveKeys; ++k) {
+        if (store->getIntegerForKey("key_move_" + std::to_string(k), -1) != round) {
+            state.SkipWithError("settings not stored");
+            return;
+        }
+    }
+}
+
+// batch 0: each set replaces the file on its own; batch 1: the 50 sets go out in one replace.
+void BM_Settings50Sets(benchmark::State& state) {
+    useBenchSettings();
+    auto* store = tovra::UserDefaultManager::getInstance();
+    const bool batched = state.range(0) != 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        std::optional<tovra::UserDefaultManager::Batch> batch;
+        if (batched) batch.emplace();
+        for (int k = 0; k < kMoveKeys; ++k) store->setIntegerForKey("key_move_" + std::to_string(k), round);
+        if (batch && !batch->commit()) state.SkipWithError("batch not written");
+    }
+    checkSettings(state, round);
+}
+BENCHMARK(BM_Settings50Sets)->ArgName("batch")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 namespace dispatch {
 namespace detail {
 uint64_t likelyDeadlockCount();
+void awaitMainWaiting();
 }
 
 namespace testing {
@@ -49,6 +50,8 @@ bool settle(std::chrono::milliseconds timeout) {
 Counters counters(const Queue& queue) { return {queue.postedCount(), queue.runCount()}; }
 
 uint64_t likelyDeadlocks() { return detail::likelyDeadlockCount(); }
+
+void awaitMainThreadWaitingOnGroup() { detail::awaitMainWaiting(); }
 
 void shutdown() {
     // Serial queues first: their tasks may still post to the global queue. Then once more,

@@ -36,6 +36,9 @@ Counters counters(const Queue& queue);
 
 // Main-queue posts seen from a group task while the main thread waited on that group.
 uint64_t likelyDeadlocks();
+// Blocks the calling background thread until the main thread is waiting on a group, so a test
+// can post at that moment and not before.
+void awaitMainThreadWaitingOnGroup();
 
 // Finishes the queued background tasks and joins every worker thread, then drops the waiting
 // main-queue tasks. Queues start again on their next post.

@@ -19,13 +19,23 @@ namespace {
 thread_local Group::State* t_runningGroup = nullptr;
 std::atomic<Group::State*> g_mainWaitsOn{nullptr};
 std::atomic<uint64_t> g_likelyDeadlocks{0};
+// Announces the main thread's waits to awaitMainWaiting().
+std::mutex g_markMutex;
+std::condition_variable g_markChanged;
 
 struct MainWaitMark {
     explicit MainWaitMark(Group::State* s) : active(isMainThread()) {
-        if (active) g_mainWaitsOn.store(s);
+        if (!active) return;
+        {
+            std::lock_guard lock(g_markMutex);
+            g_mainWaitsOn.store(s);
+        }
+        g_markChanged.notify_all();
     }
     ~MainWaitMark() {
-        if (active) g_mainWaitsOn.store(nullptr);
+        if (!active) return;
+        std::lock_guard lock(g_markMutex);
+        g_mainWaitsOn.store(nullptr);
     }
     bool active;
 };
@@ -40,6 +50,10 @@ bool postIsLikelyDeadlock() {
     return false;
 }
 uint64_t likelyDeadlockCount() { return g_likelyDeadlocks.load(); }
+void awaitMainWaiting() {
+    std::unique_lock lock(g_markMutex);
+    g_markChanged.wait(lock, [] { return g_mainWaitsOn.load() != nullptr; });
+}
 }  // namespace detail
 
 Group::Group() : state_(std::make_shared<State>()) {}

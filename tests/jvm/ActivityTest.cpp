@@ -14,7 +14,8 @@
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
-#include "tests/jvm/ActivityCalls.h"
+#include "store/LocalStorage.h"
+#include "store/UserDefaultUtil.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -48,21 +49,9 @@ std::string staticString(const char* method) {
     return jni_host::callStaticString(kActivity, method, "()Ljava/lang/String;");
 }
 
-// getAvailableSize as the core reads it: a java.lang.Long, then longValue; 0 for no object.
-int64_t availableSize(bool* gotObject = nullptr) {
-    jni_host::MethodInfo info;
-    if (!jni_host::staticMethod(info, kActivity, "getAvailableSize", "()Ljava/lang/Long;")) return -1;
-    jni_host::LocalRef<jclass> cls(info.env, info.classID);
-    jni_host::LocalRef<jobject> boxed(info.env, info.env->CallStaticObjectMethod(cls.get(), info.methodID));
-    if (gotObject) *gotObject = bool(boxed);
-    if (!boxed) return 0;
-    jni_host::MethodInfo value;
-    if (!jni_host::method(value, "java.lang.Long", "longValue", "()J")) return -1;
-    jni_host::LocalRef<jclass> longCls(value.env, value.classID);
-    return value.env->CallLongMethod(boxed.get(), value.methodID);
-}
-
-using jvmtest::keysUserDefault;
+// The core's own calls into the activity.
+int64_t availableSize() { return tovra::LocalStorage::getInstance()->getAvailableSize(); }
+using tovra::UserDefaultUtil;
 
 void setAnswer(const std::string& key, const char* value) {
     JNIEnv* e = jni_host::env();
@@ -134,10 +123,8 @@ TEST_F(ActivityTest, AvailableSizeFollowsTheHost) {
     EXPECT_EQ(availableSize(), (int64_t(1) << 32) + 5);
     host.setAvailableBytes(1024);
     EXPECT_EQ(availableSize(), 1024);
-    bool gotObject = true;
-    setAnswer("TovraActivity.getAvailableSize", nullptr);
-    EXPECT_EQ(availableSize(&gotObject), 0);
-    EXPECT_FALSE(gotObject);
+    setAnswer("TovraActivity.getAvailableSize", nullptr);  // no object at all
+    EXPECT_EQ(availableSize(), 0);
 }
 
 TEST_F(ActivityTest, SettingsResetAndKeysActOnTheEngineStore) {
@@ -146,19 +133,18 @@ TEST_F(ActivityTest, SettingsResetAndKeysActOnTheEngineStore) {
     auto& settings = engine::Settings::instance();
     for (const char* k : {"user.a", "user.b", "other", "user"}) settings.setString(k, "1");
 
-    EXPECT_EQ(keysUserDefault("user."), (std::vector<std::string>{"user.a", "user.b"}));
-    EXPECT_EQ(keysUserDefault("").size(), 4u);
-    EXPECT_TRUE(keysUserDefault("nothing").empty());
+    EXPECT_EQ(UserDefaultUtil::keys("user."), (std::vector<std::string>{"user.a", "user.b"}));
+    EXPECT_EQ(UserDefaultUtil::keys("").size(), 4u);
+    EXPECT_TRUE(UserDefaultUtil::keys("nothing").empty());
 
-    JNIEnv* e = jni_host::env();
-    jni_host::LocalRef<jstring> prefix(e, jni_host::newString(e, "user."));
-    jni_host::callStaticVoid(kActivity, "resetUserDefault", "(Ljava/lang/String;)V", prefix.get());
+    UserDefaultUtil::reset("user.");
     EXPECT_EQ(settings.keys(), (std::vector<std::string>{"other", "user"}));
     // Written through: a fresh read of the file agrees.
     engine::Settings::destroyInstance();
     EXPECT_EQ(engine::Settings::instance().keys(), (std::vector<std::string>{"other", "user"}));
 
     // Each call is recorded with its arguments as JSON.
+    JNIEnv* e = jni_host::env();
     EXPECT_EQ(jni_host::callStaticInt(kControl, "countOf", "(Ljava/lang/String;Ljava/lang/String;)I",
                                       jni_host::LocalRef<jstring>(e, jni_host::newString(e, "TovraActivity")).get(),
                                       jni_host::LocalRef<jstring>(e, jni_host::newString(e, "keysUserDefault")).get()),

@@ -15,11 +15,11 @@
 #include "store/CipherSettings.h"
 #include "store/LocalStorage.h"
 #include "store/UserDefaultManager.h"
-#include "tests/jvm/ActivityCalls.h"
+#include "store/UserDefaultUtil.h"
 
 namespace {
 
-using jvmtest::keysUserDefault;
+using tovra::UserDefaultUtil;
 
 class CoreStartupTest : public ::testing::Test {
 protected:
@@ -60,14 +60,14 @@ TEST_F(CoreStartupTest, SettingsWrittenByTheCoreAreListedByTheActivityUnderTheir
     settings->setStringForKey("KEY_PLAYER_NAME", "Ayla");
     EXPECT_EQ(settings->getStringForKey("KEY_PLAYER_NAME", ""), "Ayla");
 
-    const std::vector<std::string> keys = keysUserDefault(tovra::UserDefaultManager::KEY_PREFIX);
+    const std::vector<std::string> keys = UserDefaultUtil::keys(tovra::UserDefaultManager::KEY_PREFIX);
     ASSERT_EQ(keys.size(), 1u);
     // The activity sees the enciphered name, never the plain one.
     EXPECT_EQ(keys[0], settings->getEncryptedEncodedStringWithPrefix("KEY_PLAYER_NAME"));
     EXPECT_EQ(keys[0].find("KEY_PLAYER_NAME"), std::string::npos);
 
     settings->reset();
-    EXPECT_TRUE(keysUserDefault(tovra::UserDefaultManager::KEY_PREFIX).empty());
+    EXPECT_TRUE(UserDefaultUtil::keys(tovra::UserDefaultManager::KEY_PREFIX).empty());
     EXPECT_EQ(settings->getStringForKey("KEY_PLAYER_NAME", "none"), "none");
 }
 

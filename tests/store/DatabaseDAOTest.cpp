@@ -79,6 +79,31 @@ TEST_F(RecordTables, DuplicatesUpdatesAndArrays) {
     EXPECT_THROW(dao->findByRange(0, 10), std::logic_error);
 }
 
+TEST_F(RecordTables, ManyIdentifiersReadInOneGoAnswerAsOneByOne) {
+    tovra::DatabaseDAOCreator creator("user_items");
+    auto dao = creator.getDAOInstance();
+    // Identifiers that are data, never SQL or JSON syntax.
+    const std::vector<std::string> stored = {"1", "a\"b", "x') OR 1=1 --", "\xe5\x90\x8d", "[\"1\"]"};
+    for (size_t i = 0; i < stored.size(); ++i) ASSERT_TRUE(dao->insert(stored[i], adoptJson(json_pack("{s:i}", "i", (int)i))));
+    ASSERT_TRUE(dao->insert("1", parseJson("{\"later\":true}")));  // the last row wins
+    ASSERT_TRUE(dao->insert("bad", parseJson("{}")));
+    sqlite3* db = nullptr;
+    sqlite3_open(dao->getDatabasePath().c_str(), &db);
+    sqlite3_exec(db, "UPDATE user_items SET json_value = x'00' WHERE identifier = 'bad';", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    std::vector<std::string> wanted = stored;
+    wanted.insert(wanted.end(), {"bad", "missing", ""});
+    const auto records = dao->findByIdentifiers(wanted);
+    for (const auto& identifier : wanted) {
+        const auto it = records.find(identifier);
+        EXPECT_EQ(it == records.end() ? "null" : dumpJson(it->second), dumpJson(dao->findByIdentifier(identifier)))
+            << identifier;
+    }
+    EXPECT_EQ(records.size(), stored.size());
+    EXPECT_TRUE(dao->findByIdentifiers({}).empty());
+}
+
 TEST_F(RecordTables, ValuesAreEncipheredBlobsAndCallerTextStaysData) {
     tovra::DatabaseDAOCreator creator("user_mails");
     auto dao = creator.getDAOInstance();

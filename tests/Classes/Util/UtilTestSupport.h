@@ -5,6 +5,8 @@
 #include "Classes/Util/GameClock.h"
 #include "Classes/Util/MasterTextLookup.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +16,8 @@
 
 namespace utiltest {
 
+// Sets TZ for its lifetime and fails the test when the zone did not load: without time-zone
+// data the C library silently runs in UTC, and a zone's case would test nothing.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* zone)
@@ -23,6 +27,18 @@ public:
         }
         setenv("TZ", zone, 1);
         tzset();
+        // UTC offsets at 2024-01-01 12:00:00 UTC (no daylight saving in any of them then).
+        static const std::map<std::string, long> kOffsets = {
+            {"UTC", 0}, {"Asia/Tokyo", 9 * 3600}, {"America/New_York", -5 * 3600}};
+        const auto expected = kOffsets.find(zone);
+        if (expected == kOffsets.end()) {
+            ADD_FAILURE() << "no known offset for the time zone " << zone;
+            return;
+        }
+        const std::time_t instant = 1704110400;
+        std::tm local{};
+        localtime_r(&instant, &local);
+        EXPECT_EQ(local.tm_gmtoff, expected->second) << "the time zone " << zone << " did not load (tzdata missing?)";
     }
     ~ScopedTimeZone()
     {

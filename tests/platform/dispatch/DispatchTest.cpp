@@ -233,7 +233,10 @@ TEST_F(DispatchTest, MainQueuePostFromAGroupTheMainThreadWaitsOnIsReported) {
     const auto before = dispatch::testing::likelyDeadlocks();
     dispatch::Group group;
     bool ran = false;
-    group.async(dispatch::global(), [&] { dispatch::main().async([&] { ran = true; }); });
+    group.async(dispatch::global(), [&] {
+        dispatch::testing::awaitMainThreadWaitingOnGroup();  // post only once the main thread waits
+        dispatch::main().async([&] { ran = true; });
+    });
     group.wait();
     EXPECT_EQ(dispatch::testing::likelyDeadlocks(), before + 1);
     EXPECT_TRUE(recorder.contains("likely deadlock", "dispatch"));

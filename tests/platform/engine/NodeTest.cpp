@@ -160,22 +160,37 @@ TEST_F(EngineTest, TransformsFollowTheDocumentedFormula) {
     expectNear(ignoring->convertToWorldSpaceAR(Vec2(0, 0)), Vec2(60, 45));
 }
 
-TEST_F(EngineTest, WorldAndNodeSpaceRoundTripThroughAHierarchy) {
+TEST_F(EngineTest, WorldPositionsThroughARotatedScaledAndSkewedChain) {
+    // root: at (100, 50), turned 90 degrees clockwise, scaled by 2: (x, y) -> (2y + 100, -2x + 50).
     Node* root = Node::create();
-    root->setPosition(30, 40);
+    root->setPosition(100, 50);
+    root->setRotation(90);
     root->setScale(2);
+    // child: 10 x 10 with anchor (0.5, 0) at (10, 0), x-skew 30 degrees, y scaled by 3:
+    // q = (x - 5, y) -> (q.x + 3 sin 30 q.y + 10, 3 cos 30 q.y).
     Node* child = Node::create();
     child->setContentSize(Size(10, 10));
-    child->setAnchorPoint(Vec2(1, 0));
-    child->setPosition(5, 5);
+    child->setAnchorPoint(Vec2(0.5f, 0));
+    child->setPosition(10, 0);
     child->setRotationSkewX(30);
-    child->setRotationSkewY(-20);
+    child->setScale(1, 3);
     root->addChild(child);
-    const Vec2 p(3, 7);
-    const Vec2 world = child->convertToWorldSpace(p);
-    expectNear(child->convertToNodeSpace(world), p);
-    expectNear(child->convertToNodeSpaceAR(world), p - Vec2(10, 0));
-    expectNear(child->nodeToWorldTransform().apply(p), world);
+    struct Case {
+        Vec2 local;
+        Vec2 world;  // worked out by hand from the two maps above
+    };
+    const Case cases[] = {
+        {{0, 0}, {100, 40}},
+        {{4, 2}, {110.392305f, 26}},
+        {{10, 10}, {151.961524f, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.local.x << ", " << c.local.y);
+        expectNear(child->convertToWorldSpace(c.local), c.world);
+        expectNear(child->nodeToWorldTransform().apply(c.local), c.world);
+        expectNear(child->convertToNodeSpace(c.world), c.local);
+        expectNear(child->convertToNodeSpaceAR(c.world), c.local - Vec2(5, 0));
+    }
 }
 
 TEST_F(EngineTest, OpacityAndColourCascadeOnlyFromCascadingParents) {

@@ -193,6 +193,58 @@ TEST_F(SoftwareRendererTest, StencilThresholdAndInversion) {
     }
 }
 
+TEST_F(SoftwareRendererTest, ScreenBlendRotationAndBilinearSampling) {
+    engine::Scene* scene = show(nullptr);
+    scene->addChild(solid(32, 32, engine::Rgb(100, 100, 100), Vec2(0, 0)));
+    engine::Sprite* screen = solid(32, 32, engine::Rgb(100, 0, 255), Vec2(0, 0));
+    screen->setBlendFunc(engine::BlendFunc::Screen);
+    scene->addChild(screen);
+    // A 40 x 4 bar turned a quarter turn clockwise about its centre stands 4 x 40.
+    engine::Sprite* turned = solid(40, 4, engine::Rgb(0, 255, 0), Vec2(48, 32));
+    turned->setAnchorPoint(Vec2(0.5f, 0.5f));
+    turned->setRotation(90.f);
+    scene->addChild(turned);
+    // Two texels, black and white, stretched 16 times: smooth sampling blends across the middle.
+    writePng("bw.png", 2, 1, [](int x, int) { return x == 0 ? Rgba(0, 0, 0, 255) : Rgba(255, 255, 255, 255); });
+    engine::Sprite* smooth = engine::Sprite::create("bw.png");
+    smooth->setAnchorPoint(Vec2::Zero);
+    smooth->setScale(16.f, 8.f);
+    smooth->setPosition(Vec2(0, 40));
+    scene->addChild(smooth);
+    const engine::Image image = capture();
+    EXPECT_TRUE(near(at(image, 10, 10), Rgba(161, 100, 255, 255))) << "screen: src × (1 - dst) + dst";
+    EXPECT_TRUE(near(at(image, 48, 50), Rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(at(image, 48, 14), Rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(at(image, 60, 32), Rgba(0, 0, 0, 255))) << "no longer wide";
+    EXPECT_TRUE(near(at(image, 2, 44), Rgba(0, 0, 0, 255)));
+    EXPECT_TRUE(near(at(image, 29, 44), Rgba(255, 255, 255, 255)));
+    EXPECT_NEAR(at(image, 16, 44).r, 128, 20) << "blended in the middle";
+}
+
+TEST_F(SoftwareRendererTest, NestedClipsBothApplyAndStencilsKeepTheirActions) {
+    engine::Sprite* outerMask = solid(40, 64, engine::Rgb::White, Vec2::Zero);
+    engine::ClipNode* outer = engine::ClipNode::create(outerMask);
+    engine::Sprite* innerMask = solid(64, 40, engine::Rgb::White, Vec2::Zero);
+    engine::ClipNode* inner = engine::ClipNode::create(innerMask);
+    inner->addChild(solid(64, 64, engine::Rgb(255, 0, 0), Vec2::Zero));
+    outer->addChild(inner);
+    show(outer);
+    const engine::Image image = capture();
+    EXPECT_TRUE(near(at(image, 20, 20), Rgba(255, 0, 0, 255)));
+    EXPECT_TRUE(near(at(image, 50, 20), Rgba(0, 0, 0, 255)));
+    EXPECT_TRUE(near(at(image, 20, 50), Rgba(0, 0, 0, 255)));
+
+    // The stencil is not a child, yet it runs with the clip node.
+    EXPECT_TRUE(innerMask->isRunning());
+    innerMask->runAction(engine::act::moveBy(0.1f, Vec2(0, 24)));
+    step(10, 0.01f);
+    EXPECT_TRUE(near(at(capture(), 20, 50), Rgba(255, 0, 0, 255)));
+    EXPECT_TRUE(near(at(capture(), 20, 10), Rgba(0, 0, 0, 255)));
+    engine::RefPtr<engine::Sprite> keepMask(innerMask);
+    outer->removeFromParent();
+    EXPECT_FALSE(innerMask->isRunning());
+}
+
 TEST_F(SoftwareRendererTest, NestedScissorsClipToTheIntersection) {
     ScissorNode* outer = ScissorNode::create(engine::Rect(0, 0, 40, 40));
     ScissorNode* inner = ScissorNode::create(engine::Rect(20, 20, 40, 40));
@@ -227,6 +279,23 @@ TEST_F(SoftwareRendererTest, LabelsDrawGlyphBoxesInTheirColour) {
     const engine::Image image = capture();
     EXPECT_TRUE(near(at(image, 15, 20), Rgba(255, 255, 0, 255))) << "inside the first glyph box";
     EXPECT_TRUE(near(at(image, 40, 20), Rgba(0, 0, 0, 255))) << "beyond the text";
+
+    // Centred in a 64 x 40 box, right-aligned, bottom-aligned: the glyph box moves with it.
+    struct Case {
+        engine::TextHAlignment h;
+        engine::TextVAlignment v;
+        int litX, litY, darkX, darkY;
+    };
+    for (const Case& c : {Case{engine::TextHAlignment::Center, engine::TextVAlignment::Center, 32, 20, 20, 20},
+                          Case{engine::TextHAlignment::Right, engine::TextVAlignment::Bottom, 59, 10, 32, 20},
+                          Case{engine::TextHAlignment::Left, engine::TextVAlignment::Top, 4, 30, 4, 10}}) {
+        engine::Label* boxed = engine::Label::createWithSystemFont("H", "", 20, engine::Size(64, 40), c.h, c.v);
+        boxed->setAnchorPoint(Vec2::Zero);
+        show(boxed);
+        const engine::Image shot = capture();
+        EXPECT_GT(at(shot, c.litX, c.litY).r, 200) << c.litX << "," << c.litY;
+        EXPECT_LT(at(shot, c.darkX, c.darkY).r, 50) << c.darkX << "," << c.darkY;
+    }
     engine::testing::setCaptureScale(2.f);
     EXPECT_EQ(capture().width(), 128);
 }

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <numbers>
 #include <string>
 
 #include "Classes/Util/Animation/Between.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Actions.h"
+#include "platform/engine/Easing.h"
 #include "tests/Classes/Util/Animation/AnimTestFixture.h"
 
 namespace {
@@ -195,83 +194,39 @@ TEST_F(BetweenTest, ActionsAreTargetedAtTheirNodeWhereverTheyRun) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
-// The easing curves written out from their standard formulas (durations of 1 s, so the
-// elastic period, which equals the duration, is 1).
-double bounceOut(double t) {
-    if (t < 1 / 2.75) return 7.5625 * t * t;
-    if (t < 2 / 2.75) { t -= 1.5 / 2.75; return 7.5625 * t * t + 0.75; }
-    if (t < 2.5 / 2.75) { t -= 2.25 / 2.75; return 7.5625 * t * t + 0.9375; }
-    t -= 2.625 / 2.75;
-    return 7.5625 * t * t + 0.984375;
-}
-
 TEST_F(BetweenTest, EveryEasingCodeFollowsTheCurveItNames) {
-    constexpr double pi = std::numbers::pi;
-    constexpr double s = 1.70158;
-    constexpr double p = 1.0;  // period = duration
-    using Curve = std::function<double(double)>;
-    const Curve quadIn = [](double t) { return t * t; };
-    const Curve expoIn = [](double t) { return t == 0 ? 0 : std::pow(2, 10 * (t - 1)); };
+    // Which curve each code selects; the curves themselves are pinned by the engine's easing
+    // tests. Elastic curves take the tween's duration (1 s here) as their period.
+    using engine::EaseKind;
     struct Case {
         int code;
-        Curve curve;
+        EaseKind kind;
     };
     const Case cases[] = {
-        {11, quadIn},
-        {12, [](double t) { return -t * (t - 2); }},
-        {13, [](double t) { return t < 0.5 ? 2 * t * t : -2 * t * t + 4 * t - 1; }},
-        {21, [=](double t) {
-             if (t == 0 || t == 1) return t;
-             const double u = t - 1;
-             return -std::pow(2, 10 * u) * std::sin((u - p / 4) * 2 * pi / p);
-         }},
-        {22, [=](double t) {
-             if (t == 0 || t == 1) return t;
-             return std::pow(2, -10 * t) * std::sin((t - p / 4) * 2 * pi / p) + 1;
-         }},
-        {23, [=](double t) {
-             if (t == 0 || t == 1) return t;
-             const double u = 2 * t - 1;
-             if (t < 0.5) return -0.5 * std::pow(2, 10 * u) * std::sin((u - p / 4) * 2 * pi / p);
-             return 0.5 * std::pow(2, -10 * u) * std::sin((u - p / 4) * 2 * pi / p) + 1;
-         }},
-        {31, expoIn},
-        {32, [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }},
-        {33, expoIn},  // no exponential in-out: the same as 31
-        {41, [=](double t) { return t * t * ((s + 1) * t - s); }},
-        {42, [=](double t) { const double u = t - 1; return u * u * ((s + 1) * u + s) + 1; }},
-        {43, [=](double t) {
-             const double k = s * 1.525;
-             double u = t * 2;
-             if (u < 1) return 0.5 * (u * u * ((k + 1) * u - k));
-             u -= 2;
-             return 0.5 * (u * u * ((k + 1) * u + k) + 2);
-         }},
-        {51, [](double t) { return 1 - bounceOut(1 - t); }},
-        {52, [](double t) { return bounceOut(t); }},
-        {53, [](double t) {
-             return t < 0.5 ? 0.5 * (1 - bounceOut(1 - 2 * t)) : 0.5 * bounceOut(2 * t - 1) + 0.5;
-         }},
-        {61, [](double t) { return t * t * t * t; }},
-        {62, [](double t) { return 1 - std::pow(t - 1, 4); }},
-        {63, [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - 8 * std::pow(t - 1, 4); }},
+        {11, EaseKind::QuadIn},    {12, EaseKind::QuadOut},    {13, EaseKind::QuadInOut},
+        {21, EaseKind::ElasticIn}, {22, EaseKind::ElasticOut}, {23, EaseKind::ElasticInOut},
+        {31, EaseKind::ExpoIn},    {32, EaseKind::ExpoOut},    {33, EaseKind::ExpoIn},  // no in-out: as 31
+        {41, EaseKind::BackIn},    {42, EaseKind::BackOut},    {43, EaseKind::BackInOut},
+        {51, EaseKind::BounceIn},  {52, EaseKind::BounceOut},  {53, EaseKind::BounceInOut},
+        {61, EaseKind::QuartIn},   {62, EaseKind::QuartOut},   {63, EaseKind::QuartInOut},
         // Anything else is linear.
-        {0, [](double t) { return t; }},
-        {10, [](double t) { return t; }},
-        {34, [](double t) { return t; }},
-        {99, [](double t) { return t; }},
-        {-12, [](double t) { return t; }},
+        {0, EaseKind::Linear},     {10, EaseKind::Linear},     {34, EaseKind::Linear},
+        {99, EaseKind::Linear},    {-12, EaseKind::Linear},
     };
     const double samples[] = {0.2, 0.3, 0.5, 0.7, 0.9, 1.0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
+        const bool elastic = c.kind == EaseKind::ElasticIn || c.kind == EaseKind::ElasticOut ||
+                             c.kind == EaseKind::ElasticInOut;
+        const float param = elastic ? 1.0f : engine::defaultEaseParam(c.kind);
         engine::Node* node = addNode();
         node->runAction(Between::to(node, "x:1000", 1.0f, c.code));
         double at = 0;
         for (double t : samples) {
             run(t - at);
             at = t;
-            EXPECT_NEAR(node->getPositionX(), 1000.0 * c.curve(t), 0.05) << "t = " << t;
+            EXPECT_NEAR(node->getPositionX(), 1000.0 * engine::easeValue(c.kind, static_cast<float>(t), param), 0.05)
+                << "t = " << t;
         }
     }
 }
