@@ -16,6 +16,7 @@
 #include "master/MasterAbilityModel.h"
 #include "master/MasterDataVersionModel.h"
 #include "platform/base/Log.h"
+#include "platform/dispatch/Dispatch.h"
 #include "platform/files/Files.h"
 #include "store/DatabaseDAOCreator.h"
 #include "store/SharedJson.h"
@@ -211,6 +212,7 @@ void MasterDataManager::installLocalJson(const std::vector<std::string>& typeNam
 {
     const std::unordered_set<std::string> wanted(typeNames.begin(), typeNames.end());
     const VersionList stored = getCurrentVersionList();
+    VersionList needed;
     for (const auto& packaged : getFileVersionList()) {
         const std::string& key = packaged->getKey();
         if (wanted.count(key) == 0) {
@@ -220,8 +222,25 @@ void MasterDataManager::installLocalJson(const std::vector<std::string>& typeNam
         if (current != nullptr && packaged->getVersion() <= current->getVersion()) {
             continue;
         }
-        if (installJsonDataFromAssetFile(key, key + ".json")) {
-            updateVersionNumber(key, packaged);
+        needed.push_back(packaged);
+    }
+    // The tables are separate databases: they are read, parsed and written side by side on the
+    // global queue, and this thread waits for all of them.
+    std::vector<TableWrite> outcomes(needed.size(), TableWrite::Unreadable);
+    dispatch::Group group;
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        group.async(dispatch::global(dispatch::Priority::Default), [this, &needed, &outcomes, i] {
+            const std::string& key = needed[i]->getKey();
+            outcomes[i] = replaceTableFromFile(key, std::string(kPackagedFolder) + key + ".json");
+        });
+    }
+    group.wait();
+    // One commit for the version records of this install. Each table has committed before its
+    // record is written, so a crash can lose only records, and their tables are installed again.
+    Batch versions(*this, TYPE_MASTER_VERSION);
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        if (finishInstall(needed[i]->getKey(), outcomes[i])) {
+            updateVersionNumber(needed[i]->getKey(), needed[i]);
         }
     }
 }
@@ -245,33 +264,37 @@ MasterDataManager::VersionList MasterDataManager::getRemoteVersionList(const Jso
 
 bool MasterDataManager::installJsonDataFromAssetFile(const std::string& typeName, const std::string& fileName)
 {
-    return installJsonFile(typeName, std::string(kPackagedFolder) + fileName);
+    return finishInstall(typeName, replaceTableFromFile(typeName, std::string(kPackagedFolder) + fileName));
 }
 
 bool MasterDataManager::installJsonDataFromTemporaryFile(const std::string& typeName, const std::string& filePath)
 {
-    return installJsonFile(typeName, filePath);
+    return finishInstall(typeName, replaceTableFromFile(typeName, filePath));
 }
 
-bool MasterDataManager::installJsonFile(const std::string& typeName, const std::string& path)
+bool MasterDataManager::installJsonData(const std::string& typeName, const Json& json)
+{
+    return finishInstall(typeName, replaceTable(typeName, json));
+}
+
+MasterDataManager::TableWrite MasterDataManager::replaceTableFromFile(const std::string& typeName,
+                                                                      const std::string& path)
 {
     const Json json = getJsonFromFile(path);
     if (!json) {
         platform::log(platform::Priority::Warn, kLogTag, "table %s: %s is unreadable or not JSON, rows kept",
                       typeName.c_str(), path.c_str());
-        m_failedInstalls.insert(typeName);
-        return false;
+        return TableWrite::Unreadable;
     }
-    return installJsonData(typeName, json);
+    return replaceTable(typeName, json);
 }
 
-bool MasterDataManager::installJsonData(const std::string& typeName, const Json& json)
+MasterDataManager::TableWrite MasterDataManager::replaceTable(const std::string& typeName, const Json& json)
 {
     const int type = getMasterTypeIndex(typeName);
     if (type < 0 || !json || !json_is_object(json.get())) {
         platform::log(platform::Priority::Warn, kLogTag, "table %s: no table object, rows kept", typeName.c_str());
-        m_failedInstalls.insert(typeName);
-        return false;
+        return TableWrite::Unreadable;
     }
     // Only object rows are stored; the others are dropped here, as every lookup would skip them.
     Json rows = json;
@@ -312,15 +335,25 @@ bool MasterDataManager::installJsonData(const std::string& typeName, const Json&
     }
     dropIndex(type);
     if (!written) {
-        // The table rolled back as a whole; bring the caches back in line with it.
         platform::log(platform::Priority::Error, kLogTag, "table %s: the install was not stored", typeName.c_str());
+        return TableWrite::NotStored;
+    }
+    return TableWrite::Replaced;
+}
+
+bool MasterDataManager::finishInstall(const std::string& typeName, TableWrite outcome)
+{
+    if (outcome == TableWrite::Replaced) {
+        m_failedInstalls.erase(typeName);
+        return true;
+    }
+    if (outcome == TableWrite::NotStored) {
+        // The table rolled back as a whole; bring the caches back in line with it.
         syncDatabaseToCache();
         dropAllIndexes();
-        m_failedInstalls.insert(typeName);
-        return false;
     }
-    m_failedInstalls.erase(typeName);
-    return true;
+    m_failedInstalls.insert(typeName);
+    return false;
 }
 
 MasterDataManager::Json MasterDataManager::getJsonFromFile(const std::string& path)
@@ -545,15 +578,17 @@ MasterDataManager::Row MasterDataManager::convertRow(const json_t* row)
     if (!json_is_object(row)) {
         return converted;
     }
+    converted.reserve(json_object_size(row));
     const char* column;
     json_t* value;
     std::string text;
     json_object_foreach(const_cast<json_t*>(row), column, value) {
         if (columnText(value, text)) {
-            converted.emplace(column, std::move(text));
+            converted.append(column, std::move(text));
             text.clear();
         }
     }
+    converted.seal();
     return converted;
 }
 

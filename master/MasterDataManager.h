@@ -11,14 +11,16 @@
 // An install of a table drops its index; the next lookup rebuilds it. The tables are written
 // only through this class's install operations. The index sits behind its own mutex and is
 // shared read-only, so lookups may run on any thread (the player-data store loads two big
-// tables on a background queue); installs and version bookkeeping run on the main thread. A
-// crash loses nothing of it: it is rebuilt from the stored tables.
+// tables on a background queue); installs and version bookkeeping are called on the main
+// thread, and the packaged install spreads its tables over the global queue and waits for them.
+// A crash loses nothing of the index: it is rebuilt from the stored tables. A crash during an
+// install loses at most that install's version records (each table commits as a whole first),
+// so the affected tables are installed again at the next start.
 #pragma once
 
 #include <jansson.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -27,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "master/MasterRow.h"
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -39,7 +42,7 @@ class MasterDataVersionModel;
 class MasterDataManager : public DataStore {
 public:
     // One converted row: column name to text.
-    using Row = std::map<std::string, std::string>;
+    using Row = MasterRow;
     using Rows = std::vector<Row>;
     using VersionList = std::vector<std::shared_ptr<MasterDataVersionModel>>;
 
@@ -139,7 +142,13 @@ private:
     std::shared_ptr<const TableIndex> indexFor(int type);
     void dropIndex(int type);
     void dropAllIndexes();
-    bool installJsonFile(const std::string& typeName, const std::string& path);
+
+    enum class TableWrite { Replaced, Unreadable, NotStored };
+    // Replace one table's rows; any thread, one call per table at a time. No bookkeeping.
+    TableWrite replaceTable(const std::string& typeName, const Json& json);
+    TableWrite replaceTableFromFile(const std::string& typeName, const std::string& path);
+    // The bookkeeping of an install on the main thread; whether the table was replaced.
+    bool finishInstall(const std::string& typeName, TableWrite outcome);
 
     std::once_flag m_initOnce;
     std::vector<std::shared_ptr<MasterAbilityModel>> m_abilityModels;

@@ -1,5 +1,6 @@
 #include "master/MasterItemModel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "Classes/Util/TypeTextUtil.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterOptionModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 #include "model/TaneStructModel.h"
 
@@ -36,6 +38,10 @@ const std::string* const kStatusKeys[] = {
 };
 constexpr int kFirstTaneId = 5110000;
 
+// The level scaling rounds every step to single precision. The growth and the sum are separate
+// statements so that no compiler fuses them into one multiply-add, whose single rounding would
+// change the truncated results.
+
 // Single-precision float to int, truncated toward zero, held inside the int range.
 int truncated(float value)
 {
@@ -52,7 +58,8 @@ int truncated(float value)
 int scaleBonus(int bonus, int x)
 {
     const float base = static_cast<float>(bonus);
-    return truncated(base + static_cast<float>(x) * (base * 0.1f));
+    const float growth = static_cast<float>(x) * (base * 0.1f);
+    return truncated(base + growth);
 }
 
 // A multiplier other than 100 grows by 2 % of its level-1 value per level above 1.
@@ -62,7 +69,8 @@ int scaleMultiplier(int mul, int x)
         return mul;
     }
     const float base = static_cast<float>(mul);
-    return truncated(base + static_cast<float>(x) * (base * 0.02f));
+    const float growth = static_cast<float>(x) * (base * 0.02f);
+    return truncated(base + growth);
 }
 
 std::string format(const char* pattern, const std::string& label, int value)
@@ -93,7 +101,9 @@ std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
     }
     std::shared_ptr<MasterItemModel> record(new MasterItemModel());
     record->parse(id);
-    record->setLevel(1);
+    // setLevel(1) without reading the row a second time: the record holds the row as read.
+    record->m_level = std::min(1, record->m_maxLevel);
+    record->applyLevel(record->m_level);
     return record;
 }
 
@@ -116,36 +126,37 @@ std::shared_ptr<MasterItemModel> MasterItemModel::createEmpty(int code)
 void MasterItemModel::parse(int id)
 {
     const Row row = MasterDataManager::getInstance()->load(MASTER_ITEM, id);
+    MasterRowReader in(MASTER_ITEM, row);
     m_id = id;
-    m_albumId = readWholeInt(row, "album_id");
-    m_type = static_cast<ItemType>(readWholeInt(row, "type"));
-    m_equipType = readWholeInt(row, "equip_type");
-    m_elementType = readWholeInt(row, "element_type");
-    m_option = readText(row, "option");
-    m_possessable = readBool(row, "possessable") ? 1 : 0;
-    m_maxLevel = readWholeInt(row, "max_level");
-    m_sellingCoins = readWholeInt(row, "selling_coins");
-    m_sellingGachaPoints = readWholeInt(row, "gacha_point");
-    m_enhancingCoins = readWholeInt(row, "enhancing_coins");
-    m_enhancingPowerStones = readWholeInt(row, "enhancing_power_stones");
-    m_rarity = readWholeInt(row, "rarity");
-    m_hpInc = readWholeInt(row, "hp_inc");
-    m_hpMul = readWholeInt(row, "hp_mul");
-    m_attackInc = readWholeInt(row, "attack_inc");
-    m_attackMul = readWholeInt(row, "attack_mul");
-    m_defenseInc = readWholeInt(row, "defense_inc");
-    m_defenseMul = readWholeInt(row, "defense_mul");
-    m_speedInc = readWholeInt(row, "speed_inc");
-    m_speedMul = readWholeInt(row, "speed_mul");
-    m_luckInc = readWholeInt(row, "luck_inc");
-    m_luckMul = readWholeInt(row, "luck_mul");
-    m_skill = readWholeInt(row, "skill");
-    m_bloodAttackSkillId = readWholeInt(row, "blood_attack_skill");
-    m_bloodDefenseSkillId = readWholeInt(row, "blood_defense_skill");
-    m_conditionDefenseGroupId = readWholeInt(row, "condition_defense_group_id");
-    m_offsetX = readWholeInt(row, "offset_x");
-    m_offsetY = readWholeInt(row, "offset_y");
-    m_offsetRot = readWholeInt(row, "offset_rot");
+    m_albumId = in.wholeInteger("album_id");
+    m_type = static_cast<ItemType>(in.wholeInteger("type"));
+    m_equipType = in.wholeInteger("equip_type");
+    m_elementType = in.wholeInteger("element_type");
+    m_option = in.text("option");
+    m_possessable = in.flag("possessable") ? 1 : 0;
+    m_maxLevel = in.wholeInteger("max_level");
+    m_sellingCoins = in.wholeInteger("selling_coins");
+    m_sellingGachaPoints = in.wholeInteger("gacha_point");
+    m_enhancingCoins = in.wholeInteger("enhancing_coins");
+    m_enhancingPowerStones = in.wholeInteger("enhancing_power_stones");
+    m_rarity = in.wholeInteger("rarity");
+    m_hpInc = in.wholeInteger("hp_inc");
+    m_hpMul = in.wholeInteger("hp_mul");
+    m_attackInc = in.wholeInteger("attack_inc");
+    m_attackMul = in.wholeInteger("attack_mul");
+    m_defenseInc = in.wholeInteger("defense_inc");
+    m_defenseMul = in.wholeInteger("defense_mul");
+    m_speedInc = in.wholeInteger("speed_inc");
+    m_speedMul = in.wholeInteger("speed_mul");
+    m_luckInc = in.wholeInteger("luck_inc");
+    m_luckMul = in.wholeInteger("luck_mul");
+    m_skill = in.wholeInteger("skill");
+    m_bloodAttackSkillId = in.wholeInteger("blood_attack_skill");
+    m_bloodDefenseSkillId = in.wholeInteger("blood_defense_skill");
+    m_conditionDefenseGroupId = in.wholeInteger("condition_defense_group_id");
+    m_offsetX = in.wholeInteger("offset_x");
+    m_offsetY = in.wholeInteger("offset_y");
+    m_offsetRot = in.wholeInteger("offset_rot");
 }
 
 void MasterItemModel::applyLevel(int level)
@@ -309,7 +320,7 @@ std::string MasterItemModel::getIconPath(const std::string& key) const
 int MasterItemModel::getEnhancingCoinsCost(int from, int to) const
 {
     std::int64_t squares = 0;
-    for (std::int64_t k = from + 1; k <= to; ++k) {
+    for (std::int64_t k = std::int64_t{from} + 1; k <= to; ++k) {
         squares += k * k;
     }
     return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(squares * m_enhancingCoins)));
@@ -319,7 +330,7 @@ int MasterItemModel::getEnhancingPowerStonesCost(int from, int to) const
 {
     const std::int64_t unit = m_enhancingPowerStones;
     std::int64_t total = 0;
-    for (std::int64_t k = from + 1; k <= to; ++k) {
+    for (std::int64_t k = std::int64_t{from} + 1; k <= to; ++k) {
         total += unit + unit * k * k * k / 5;
     }
     return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(total)));

@@ -4,6 +4,7 @@
 #include "Classes/Util/StringUtil.h"
 #include "Classes/Util/TemplateModel.h"
 #include "master/MasterGameTextModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
@@ -30,15 +31,16 @@ std::shared_ptr<MasterLocalMailModel> MasterLocalMailModel::create(int id)
 
 std::shared_ptr<MasterLocalMailModel> MasterLocalMailModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_LOCAL_MAIL, row);
     std::shared_ptr<MasterLocalMailModel> record(new MasterLocalMailModel());
-    record->setId(MasterModelBase::readInt(row, "id"));
-    record->setAlbumId(MasterModelBase::readInt(row, "album_id"));
+    record->setId(in.integer("id"));
+    record->setAlbumId(in.integer("album_id"));
     record->setTitle(filledText(row, "title", "title_params"));
     record->setBody(filledText(row, "body", "body_params"));
-    record->setFrom(MasterGameTextModel::get(MasterModelBase::readText(row, "from")));
-    record->setHeaderSprite(MasterModelBase::readText(row, "header_sprite"));
-    record->setLink(MasterModelBase::readText(row, "link"));
-    record->setSenderCharacterId(MasterModelBase::readInt(row, "sender_character_id"));
+    record->setFrom(MasterGameTextModel::get(in.text("from")));
+    record->setHeaderSprite(in.text("header_sprite"));
+    record->setLink(in.text("link"));
+    record->setSenderCharacterId(in.integer("sender_character_id"));
     return record;
 }
 

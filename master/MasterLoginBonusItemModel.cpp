@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterLoginBonusItemModel> MasterLoginBonusItemModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_LOGIN_BONUS_ITEM, row);
     std::shared_ptr<MasterLoginBonusItemModel> record(new MasterLoginBonusItemModel());
-    record->setId(readInt(row, "id"));
-    record->setReceiveDays(readInt(row, "receive_days"));
-    record->setRewardType(readInt(row, "reward_type"));
-    record->setRewardId(readInt(row, "reward_id"));
-    record->setAmount(readInt(row, "amount"));
-    record->setPickup(readBool(row, "pickup"));
+    record->setId(in.integer("id"));
+    record->setReceiveDays(in.integer("receive_days"));
+    record->setRewardType(in.integer("reward_type"));
+    record->setRewardId(in.integer("reward_id"));
+    record->setAmount(in.integer("amount"));
+    record->setPickup(in.flag("pickup"));
     return record;
 }
 

@@ -1,15 +1,17 @@
 #include "master/MasterLotteryTicketModel.h"
 
 #include "master/MasterModelBase.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterLotteryTicketModel> MasterLotteryTicketModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_LOTTERY_TICKET, row);
     std::shared_ptr<MasterLotteryTicketModel> record(new MasterLotteryTicketModel());
-    record->setId(MasterModelBase::readInt(row, "id"));
-    record->setItemId(MasterModelBase::readInt(row, "item_id"));
+    record->setId(in.integer("id"));
+    record->setItemId(in.integer("item_id"));
     return record;
 }
 

@@ -1,19 +1,21 @@
 #include "master/MasterMonsterLoseTipsModel.h"
 
 #include "Classes/Util/Converter.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterMonsterLoseTipsModel> MasterMonsterLoseTipsModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_MONSTER_LOSE_TIPS, row);
     std::shared_ptr<MasterMonsterLoseTipsModel> record(new MasterMonsterLoseTipsModel());
-    record->setId(readInt(row, "id"));
-    record->setTowerType(static_cast<TowerType>(readInt(row, "tower_type")));
-    record->setTowerId(readInt(row, "tower_id"));
-    record->setFloorIndex(readInt(row, "floor_index"));
-    record->setLose(readInt(row, "value"));
-    record->setMessageId(readInt(row, "message"));
+    record->setId(in.integer("id"));
+    record->setTowerType(static_cast<TowerType>(in.integer("tower_type")));
+    record->setTowerId(in.integer("tower_id"));
+    record->setFloorIndex(in.integer("floor_index"));
+    record->setLose(in.integer("value"));
+    record->setMessageId(in.integer("message"));
     return record;
 }
 

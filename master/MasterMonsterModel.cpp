@@ -5,37 +5,39 @@
 
 #include "Classes/Util/Converter.h"
 #include "master/MasterSkillModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterMonsterModel> MasterMonsterModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_MONSTER, row);
     std::shared_ptr<MasterMonsterModel> record(new MasterMonsterModel());
-    record->setAlbumId(readInt(row, "album_id"));
-    record->setEquipType(readInt(row, "equip_type"));
-    record->setAtkElementType(readInt(row, "attack_element_type"));
-    record->setDefElementType(readInt(row, "defense_element_type"));
-    record->setUseResistance(readBool(row, "use_resistance"));
-    record->setCharacterType(readInt(row, "character_type"));
-    record->setBlood(readInt(row, "blood_id"));
-    record->setConditionDefenseGroupId(readInt(row, "condition_defense_group_id"));
-    record->setHp(readInt(row, "hp"));
-    record->setOffense(readInt(row, "attack"));
-    record->setDefense(readInt(row, "defense"));
-    record->setSpeed(readInt(row, "speed"));
-    record->setLuck(readInt(row, "luck"));
-    record->setExp(readInt(row, "exp"));
-    record->setCoin(readInt(row, "coins"));
-    record->setFirstAttackRate(readInt(row, "first_attack_rate"));
-    record->setPositionX(readInt(row, "px"));
-    record->setPositionY(readInt(row, "py"));
-    record->setSkill(readInt(row, "skill"));
-    record->setRate(readInt(row, "rate"));
-    record->setItemIdType1(readInt(row, "item_id_type1"));
-    record->setWeightType1(readInt(row, "weight_type1"));
-    record->setItemIdType2(readInt(row, "item_id_type2"));
-    record->setWeightType2(readInt(row, "weight_type2"));
+    record->setAlbumId(in.integer("album_id"));
+    record->setEquipType(in.integer("equip_type"));
+    record->setAtkElementType(in.integer("attack_element_type"));
+    record->setDefElementType(in.integer("defense_element_type"));
+    record->setUseResistance(in.flag("use_resistance"));
+    record->setCharacterType(in.integer("character_type"));
+    record->setBlood(in.integer("blood_id"));
+    record->setConditionDefenseGroupId(in.integer("condition_defense_group_id"));
+    record->setHp(in.integer("hp"));
+    record->setOffense(in.integer("attack"));
+    record->setDefense(in.integer("defense"));
+    record->setSpeed(in.integer("speed"));
+    record->setLuck(in.integer("luck"));
+    record->setExp(in.integer("exp"));
+    record->setCoin(in.integer("coins"));
+    record->setFirstAttackRate(in.integer("first_attack_rate"));
+    record->setPositionX(in.integer("px"));
+    record->setPositionY(in.integer("py"));
+    record->setSkill(in.integer("skill"));
+    record->setRate(in.integer("rate"));
+    record->setItemIdType1(in.integer("item_id_type1"));
+    record->setWeightType1(in.integer("weight_type1"));
+    record->setItemIdType2(in.integer("item_id_type2"));
+    record->setWeightType2(in.integer("weight_type2"));
     return record;
 }
 
@@ -71,7 +73,7 @@ void MasterMonsterModel::updateForStatus(int percent)
         return std::int64_t{m_hp} + m_offense + m_defense + m_speed + m_luck;
     };
     const std::int64_t before = sum();
-    const float factor = static_cast<float>(percent + 100) / 100.0f;
+    const float factor = static_cast<float>(std::int64_t{percent} + 100) / 100.0f;
     m_offense = scaled(m_offense, factor);
     m_defense = scaled(m_defense, factor);
     m_speed = scaled(m_speed, factor);

@@ -1,14 +1,16 @@
 #include "master/MasterMuralModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterMuralModel> MasterMuralModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_MURAL, row);
     std::shared_ptr<MasterMuralModel> record(new MasterMuralModel());
-    record->setId(readInt(row, "id"));
-    record->setMuralFileName(readInt(row, "mural_filename"));
+    record->setId(in.integer("id"));
+    record->setMuralFileName(in.integer("mural_filename"));
     return record;
 }
 

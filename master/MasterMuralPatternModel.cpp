@@ -1,17 +1,19 @@
 #include "master/MasterMuralPatternModel.h"
 
 #include "master/MasterRecordQuery.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterMuralPatternModel> MasterMuralPatternModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_MURAL_PATTERN, row);
     std::shared_ptr<MasterMuralPatternModel> record(new MasterMuralPatternModel());
-    record->setId(readInt(row, "id"));
-    record->setTowerType(static_cast<TowerType>(readInt(row, "tower_type")));
-    record->setFloorBlockIndex(readInt(row, "floor_block_index"));
-    record->setMuralId(readInt(row, "mural_id"));
+    record->setId(in.integer("id"));
+    record->setTowerType(static_cast<TowerType>(in.integer("tower_type")));
+    record->setFloorBlockIndex(in.integer("floor_block_index"));
+    record->setMuralId(in.integer("mural_id"));
     return record;
 }
 

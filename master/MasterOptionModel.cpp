@@ -1,14 +1,16 @@
 #include "master/MasterOptionModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterOptionModel> MasterOptionModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_OPTION, row);
     std::shared_ptr<MasterOptionModel> record(new MasterOptionModel());
-    record->setOptionType(readInt(row, "option_type"));
-    record->setParam(readInt(row, "param"));
+    record->setOptionType(in.integer("option_type"));
+    record->setParam(in.integer("param"));
     return record;
 }
 

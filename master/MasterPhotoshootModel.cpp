@@ -2,6 +2,7 @@
 
 #include "Classes/Util/StringUtil.h"
 #include "app/RandomManager.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
@@ -17,24 +18,25 @@ engine::Vec2 MasterPhotoshootModel::getPointFromString(const std::string& text)
 
 std::shared_ptr<MasterPhotoshootModel> MasterPhotoshootModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_PHOTOSHOOT, row);
     std::shared_ptr<MasterPhotoshootModel> record(new MasterPhotoshootModel());
-    record->setKey(readText(row, "id"));
-    record->setFrame(readText(row, "frame"));
-    record->setFooter(readText(row, "footer"));
-    record->setFooterPos(getPointFromString(readText(row, "footer_pos")));
-    record->setEnemyPhoto(readText(row, "enemy_photo"));
-    record->setEnemyPhotoScale(readFloat(row, "enemy_photo_scale") / 100.0f);
-    record->setEnemyPhotoPos(getPointFromString(readText(row, "enemy_photo_pos")));
-    record->setshowFloor(readInt(row, "show_floor") == 1);
-    record->setShareTextId(readText(row, "share_text"));
+    record->setKey(in.text("id"));
+    record->setFrame(in.text("frame"));
+    record->setFooter(in.text("footer"));
+    record->setFooterPos(getPointFromString(in.text("footer_pos")));
+    record->setEnemyPhoto(in.text("enemy_photo"));
+    record->setEnemyPhotoScale(in.real("enemy_photo_scale") / 100.0f);
+    record->setEnemyPhotoPos(getPointFromString(in.text("enemy_photo_pos")));
+    record->setshowFloor(in.integer("show_floor") == 1);
+    record->setShareTextId(in.text("share_text"));
     for (int n = 1; n <= kAvatarCount; ++n) {
         const std::string prefix = "avatar" + std::to_string(n);
         AvatarConfig config;
-        const std::string& winPos = readText(row, (prefix + "_win_pos").c_str());
+        const std::string& winPos = in.text((prefix + "_win_pos").c_str());
         if (!winPos.empty()) {
             config.winPos = getPointFromString(winPos);
-            config.losePos = getPointFromString(readText(row, (prefix + "_lose_pos").c_str()));
-            config.scale = readFloat(row, (prefix + "_scale").c_str()) / 100.0f;
+            config.losePos = getPointFromString(in.text((prefix + "_lose_pos").c_str()));
+            config.scale = in.real((prefix + "_scale").c_str()) / 100.0f;
             config.enabled = true;
         }
         record->m_avatarConfigs.push_back(config);

@@ -3,30 +3,32 @@
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/GameClock.h"
 #include "master/MasterEventModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterRecipeModel> MasterRecipeModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_RECIPE, row);
     std::shared_ptr<MasterRecipeModel> record(new MasterRecipeModel());
-    record->setId(readInt(row, "id"));
-    record->setProductId(readInt(row, "product_id"));
-    record->setRequiredCoins(readInt(row, "required_coins"));
-    record->setIngredients1(readInt(row, "ingredients_1"));
-    record->setIngredients1LV(readInt(row, "ingredients_level_1"));
-    record->setIngredients1Count(readInt(row, "ingredients_count_1"));
-    record->setIngredients2(readInt(row, "ingredients_2"));
-    record->setIngredients2LV(readInt(row, "ingredients_level_2"));
-    record->setIngredients2Count(readInt(row, "ingredients_count_2"));
-    record->setIngredients3(readInt(row, "ingredients_3"));
-    record->setIngredients3LV(readInt(row, "ingredients_level_3"));
-    record->setIngredients3Count(readInt(row, "ingredients_count_3"));
-    record->setDaily(readBool(row, "daily"));
-    record->setWeekday(readInt(row, "weekday"));
-    record->setEventId(readInt(row, "event_id"));
-    record->setStartTime(readTime(row, "start_time"));
-    record->setEndTime(readTime(row, "end_time"));
+    record->setId(in.integer("id"));
+    record->setProductId(in.integer("product_id"));
+    record->setRequiredCoins(in.integer("required_coins"));
+    record->setIngredients1(in.integer("ingredients_1"));
+    record->setIngredients1LV(in.integer("ingredients_level_1"));
+    record->setIngredients1Count(in.integer("ingredients_count_1"));
+    record->setIngredients2(in.integer("ingredients_2"));
+    record->setIngredients2LV(in.integer("ingredients_level_2"));
+    record->setIngredients2Count(in.integer("ingredients_count_2"));
+    record->setIngredients3(in.integer("ingredients_3"));
+    record->setIngredients3LV(in.integer("ingredients_level_3"));
+    record->setIngredients3Count(in.integer("ingredients_count_3"));
+    record->setDaily(in.flag("daily"));
+    record->setWeekday(in.integer("weekday"));
+    record->setEventId(in.integer("event_id"));
+    record->setStartTime(in.time("start_time"));
+    record->setEndTime(in.time("end_time"));
     record->m_masterItemModel = MasterItemModel::create(record->getProductId());
     return record;
 }

@@ -65,11 +65,10 @@ public:
     // The product's item type.
     MasterItemModel::ItemType getType() const { return m_masterItemModel->getType(); }
 
-    // Whether a daily row is offered on weekday d (0 Sunday) and open at `now`.
-    bool isOpenTemporary(int weekday, std::int32_t now) const;
-
 private:
     MasterRecipeModel() = default;
+    // Whether a daily row is offered on weekday d (0 Sunday) and open at `now`.
+    bool isOpenTemporary(int weekday, std::int32_t now) const;
 
     int m_id = 0;
     int m_productId = 0;

@@ -1,17 +1,19 @@
 #include "master/MasterScenarioEventModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterScenarioEventModel> MasterScenarioEventModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_SCENARIO_EVENT, row);
     std::shared_ptr<MasterScenarioEventModel> record(new MasterScenarioEventModel());
-    record->setId(readText(row, "id"));
-    record->setTowerType(static_cast<TowerType>(readInt(row, "tower_type")));
-    record->setTargetScenarioId(readInt(row, "target_scenario_id"));
-    record->setEventArg1(readText(row, "event_arg1"));
-    record->setEventArg2(readText(row, "event_arg2"));
+    record->setId(in.text("id"));
+    record->setTowerType(static_cast<TowerType>(in.integer("tower_type")));
+    record->setTargetScenarioId(in.integer("target_scenario_id"));
+    record->setEventArg1(in.text("event_arg1"));
+    record->setEventArg2(in.text("event_arg2"));
     return record;
 }
 

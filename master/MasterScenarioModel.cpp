@@ -1,19 +1,21 @@
 #include "master/MasterScenarioModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterScenarioModel> MasterScenarioModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_SCENARIO, row);
     std::shared_ptr<MasterScenarioModel> record(new MasterScenarioModel());
-    record->setId(readInt(row, "id"));
-    record->setTowerType(static_cast<TowerType>(readInt(row, "tower_type")));
-    record->setAvailableHeight(readInt(row, "available_height"));
-    record->setLevel(readInt(row, "level"));
-    record->setConditions(static_cast<TowerType>(readInt(row, "conditions")));
-    record->setConditionsParam(readInt(row, "conditions_param"));
-    record->setConditionsParam2(readInt(row, "conditions_param2"));
+    record->setId(in.integer("id"));
+    record->setTowerType(static_cast<TowerType>(in.integer("tower_type")));
+    record->setAvailableHeight(in.integer("available_height"));
+    record->setLevel(in.integer("level"));
+    record->setConditions(static_cast<TowerType>(in.integer("conditions")));
+    record->setConditionsParam(in.integer("conditions_param"));
+    record->setConditionsParam2(in.integer("conditions_param2"));
     return record;
 }
 

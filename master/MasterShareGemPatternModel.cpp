@@ -1,14 +1,16 @@
 #include "master/MasterShareGemPatternModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterShareGemPatternModel> MasterShareGemPatternModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_SHARING_GEM_PATTERN, row);
     std::shared_ptr<MasterShareGemPatternModel> record(new MasterShareGemPatternModel());
-    record->setMaxFriends(readInt(row, "max_friends"));
-    record->setSharingGemAmount(readInt(row, "sharing_gem_amount"));
+    record->setMaxFriends(in.integer("max_friends"));
+    record->setSharingGemAmount(in.integer("sharing_gem_amount"));
     return record;
 }
 

@@ -1,19 +1,21 @@
 #include "master/MasterSharingPatternModel.h"
 
 #include "master/MasterRecordQuery.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterSharingPatternModel> MasterSharingPatternModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_SHARING_PATTERN, row);
     std::shared_ptr<MasterSharingPatternModel> record(new MasterSharingPatternModel());
-    record->setId(readInt(row, "id"));
-    record->setItemId(readInt(row, "item_id"));
-    record->setItemAmount(readInt(row, "item_amount"));
-    record->setFriendCount(readInt(row, "friend_count"));
-    record->setGameTextId(readText(row, "game_text_id"));
-    record->setKivoMessage(readText(row, "kivo_message"));
+    record->setId(in.integer("id"));
+    record->setItemId(in.integer("item_id"));
+    record->setItemAmount(in.integer("item_amount"));
+    record->setFriendCount(in.integer("friend_count"));
+    record->setGameTextId(in.text("game_text_id"));
+    record->setKivoMessage(in.text("kivo_message"));
     return record;
 }
 

@@ -4,26 +4,28 @@
 
 #include "Classes/Util/TypeTextUtil.h"
 #include "master/MasterGameTextModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterSkillModel> MasterSkillModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_SKILL, row);
     std::shared_ptr<MasterSkillModel> record(new MasterSkillModel());
-    record->setId(readInt(row, "id"));
-    record->setSkillRate(readInt(row, "skill_rate"));
-    record->setSkillRateMax(readInt(row, "skill_rate_max"));
-    record->setDamageMul(readInt(row, "damage_mul"));
-    record->setDamageInc(readInt(row, "damage_inc"));
-    record->setTarget(readInt(row, "target"));
-    record->setElementType(readInt(row, "element_type"));
-    record->setElementTypeMul(readInt(row, "element_type_mul"));
-    record->setBlood(readInt(row, "blood_id"));
-    record->setBloodMul(readInt(row, "blood_mul"));
-    record->setEffectId(readInt(row, "effect_id"));
-    record->setComboLimit(readInt(row, "combo_limit"));
-    record->setConditionAttackSkill(readInt(row, "condition_attack_skill"));
+    record->setId(in.integer("id"));
+    record->setSkillRate(in.integer("skill_rate"));
+    record->setSkillRateMax(in.integer("skill_rate_max"));
+    record->setDamageMul(in.integer("damage_mul"));
+    record->setDamageInc(in.integer("damage_inc"));
+    record->setTarget(in.integer("target"));
+    record->setElementType(in.integer("element_type"));
+    record->setElementTypeMul(in.integer("element_type_mul"));
+    record->setBlood(in.integer("blood_id"));
+    record->setBloodMul(in.integer("blood_mul"));
+    record->setEffectId(in.integer("effect_id"));
+    record->setComboLimit(in.integer("combo_limit"));
+    record->setConditionAttackSkill(in.integer("condition_attack_skill"));
     return record;
 }
 

@@ -1,16 +1,18 @@
 #include "master/MasterStaffRollModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterStaffRollModel> MasterStaffRollModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_STAFF_ROLL, row);
     std::shared_ptr<MasterStaffRollModel> record(new MasterStaffRollModel());
-    record->setId(readInt(row, "id"));
-    record->setMessage(readText(row, "message"));
-    record->setFontSize(readInt(row, "font_size"));
-    record->setPadding(readInt(row, "padding"));
+    record->setId(in.integer("id"));
+    record->setMessage(in.text("message"));
+    record->setFontSize(in.integer("font_size"));
+    record->setPadding(in.integer("padding"));
     return record;
 }
 

@@ -1,18 +1,20 @@
 #include "master/MasterTicketModel.h"
 
 #include "master/MasterRecordQuery.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTicketModel> MasterTicketModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TICKET, row);
     std::shared_ptr<MasterTicketModel> record(new MasterTicketModel());
-    record->setId(readInt(row, "id"));
-    record->setHoldLimit(readInt(row, "hold_limit"));
-    record->setTowerType(readInt(row, "tower_type"));
-    record->setTowerId(readInt(row, "tower_id"));
-    record->setItemId(readInt(row, "item_id"));
+    record->setId(in.integer("id"));
+    record->setHoldLimit(in.integer("hold_limit"));
+    record->setTowerType(in.integer("tower_type"));
+    record->setTowerId(in.integer("tower_id"));
+    record->setItemId(in.integer("item_id"));
     return record;
 }
 

@@ -1,14 +1,16 @@
 #include "master/MasterTitleModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTitleModel> MasterTitleModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TITLE, row);
     std::shared_ptr<MasterTitleModel> record(new MasterTitleModel());
-    record->setId(readInt(row, "id"));
-    record->setAlbumId(readInt(row, "album_id"));
+    record->setId(in.integer("id"));
+    record->setAlbumId(in.integer("album_id"));
     return record;
 }
 

@@ -3,37 +3,39 @@
 #include <mutex>
 
 #include "Classes/Util/GameClock.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTowerConfigModel> MasterTowerConfigModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TOWER_CONFIG, row);
     std::shared_ptr<MasterTowerConfigModel> record(new MasterTowerConfigModel());
-    record->setId(readWholeInt(row, "id"));
-    record->setPriority(readWholeInt(row, "priority"));
-    record->setTowerType(readWholeInt(row, "tower_type"));
-    record->setTowerId(readWholeInt(row, "tower_id"));
-    record->setDungeonLevel(readWholeInt(row, "dungeon_level"));
-    record->setStartTurn(readWholeInt(row, "start_turn"));
-    record->setIsFreeTurn(readBool(row, "free_turn"));
-    record->setIsBigTower(readBool(row, "big_tower"));
-    record->setIsMyTower(readBool(row, "my_tower"));
-    record->setIsDown(readBool(row, "down"));
-    record->setShowMapAll(readBool(row, "map_show_all"));
-    record->setShowMapStencil(readBool(row, "map_show_stencil"));
-    record->setAllyType(readInt(row, "ally_type"));
-    record->setTurnBonusCoin(readWholeInt(row, "turn_bonus_coin"));
-    record->setFloorBonusTurn(readWholeInt(row, "floor_bonus_turn"));
-    record->setWinBonusTurn(readWholeInt(row, "win_bonus_turn"));
-    record->setLosePenaltyTurn(readWholeInt(row, "lose_penalty_turn"));
-    record->setRevisitLimitCount(readWholeInt(row, "revisit_limit_count"));
-    record->setRevisitCoolDownSeconds(readWholeInt(row, "revisit_cool_down_seconds"));
-    record->setScenarioFrom(readWholeInt(row, "scenario_from"));
-    record->setScenarioTo(readWholeInt(row, "scenario_to"));
-    record->setStartTime(readText(row, "start_time"));
-    record->setEndTime(readText(row, "end_time"));
-    record->setTimeLimit(readWholeInt(row, "time_limit"));
+    record->setId(in.wholeInteger("id"));
+    record->setPriority(in.wholeInteger("priority"));
+    record->setTowerType(in.wholeInteger("tower_type"));
+    record->setTowerId(in.wholeInteger("tower_id"));
+    record->setDungeonLevel(in.wholeInteger("dungeon_level"));
+    record->setStartTurn(in.wholeInteger("start_turn"));
+    record->setIsFreeTurn(in.flag("free_turn"));
+    record->setIsBigTower(in.flag("big_tower"));
+    record->setIsMyTower(in.flag("my_tower"));
+    record->setIsDown(in.flag("down"));
+    record->setShowMapAll(in.flag("map_show_all"));
+    record->setShowMapStencil(in.flag("map_show_stencil"));
+    record->setAllyType(in.integer("ally_type"));
+    record->setTurnBonusCoin(in.wholeInteger("turn_bonus_coin"));
+    record->setFloorBonusTurn(in.wholeInteger("floor_bonus_turn"));
+    record->setWinBonusTurn(in.wholeInteger("win_bonus_turn"));
+    record->setLosePenaltyTurn(in.wholeInteger("lose_penalty_turn"));
+    record->setRevisitLimitCount(in.wholeInteger("revisit_limit_count"));
+    record->setRevisitCoolDownSeconds(in.wholeInteger("revisit_cool_down_seconds"));
+    record->setScenarioFrom(in.wholeInteger("scenario_from"));
+    record->setScenarioTo(in.wholeInteger("scenario_to"));
+    record->setStartTime(in.text("start_time"));
+    record->setEndTime(in.text("end_time"));
+    record->setTimeLimit(in.wholeInteger("time_limit"));
     return record;
 }
 

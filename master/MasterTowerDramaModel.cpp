@@ -2,15 +2,17 @@
 
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/StringUtil.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTowerDramaModel> MasterTowerDramaModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TOWER_DRAMA, row);
     std::shared_ptr<MasterTowerDramaModel> record(new MasterTowerDramaModel());
-    record->setId(readInt(row, "id"));
-    record->setSpritePath(readText(row, "sprite"));
+    record->setId(in.integer("id"));
+    record->setSpritePath(in.text("sprite"));
     return record;
 }
 

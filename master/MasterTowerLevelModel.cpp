@@ -2,19 +2,21 @@
 
 #include "Classes/Util/Converter.h"
 #include "master/MasterTowerLevelTextModel.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTowerLevelModel> MasterTowerLevelModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TOWER_LEVEL, row);
     std::shared_ptr<MasterTowerLevelModel> record(new MasterTowerLevelModel());
-    record->setId(readInt(row, "id"));
-    record->setLevelPatternId(readInt(row, "level_pattern_id"));
-    record->setLevel(readInt(row, "level"));
-    record->setTextId(readInt(row, "text_id"));
-    record->setMaxPotionCount(readInt(row, "max_potion_count"));
-    record->setEquipmentLimit(readInt(row, "equipment_limit"));
+    record->setId(in.integer("id"));
+    record->setLevelPatternId(in.integer("level_pattern_id"));
+    record->setLevel(in.integer("level"));
+    record->setTextId(in.integer("text_id"));
+    record->setMaxPotionCount(in.integer("max_potion_count"));
+    record->setEquipmentLimit(in.integer("equipment_limit"));
     record->setAllowEquipType(parseEquipType(record->getEquipmentLimit()));
     record->setLevelText(MasterTowerLevelTextModel::get(record->getTextId()));
     return record;

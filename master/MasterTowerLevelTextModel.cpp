@@ -1,16 +1,18 @@
 #include "master/MasterTowerLevelTextModel.h"
 
 #include "Classes/Util/Converter.h"
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTowerLevelTextModel> MasterTowerLevelTextModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TOWER_LEVEL_TEXT, row);
     std::shared_ptr<MasterTowerLevelTextModel> record(new MasterTowerLevelTextModel());
-    record->setId(readInt(row, "id"));
-    record->setPatternId(readInt(row, "pattern_id"));
-    record->setLevel(readInt(row, "level"));
+    record->setId(in.integer("id"));
+    record->setPatternId(in.integer("pattern_id"));
+    record->setLevel(in.integer("level"));
     return record;
 }
 

@@ -1,16 +1,18 @@
 #include "master/MasterTurnOverTipsModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterTurnOverTipsModel> MasterTurnOverTipsModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_TURN_OVER_TIPS, row);
     std::shared_ptr<MasterTurnOverTipsModel> record(new MasterTurnOverTipsModel());
-    record->setId(readInt(row, "id"));
-    record->setScenarioFrom(readInt(row, "scenario_from"));
-    record->setScenarioTo(readInt(row, "scenario_to"));
-    record->setMessageId(readInt(row, "message"));
+    record->setId(in.integer("id"));
+    record->setScenarioFrom(in.integer("scenario_from"));
+    record->setScenarioTo(in.integer("scenario_to"));
+    record->setMessageId(in.integer("message"));
     return record;
 }
 

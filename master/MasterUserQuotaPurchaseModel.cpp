@@ -1,18 +1,20 @@
 #include "master/MasterUserQuotaPurchaseModel.h"
 
+#include "master/MasterRowReader.h"
 #include "master/MasterType.h"
 
 namespace tovra {
 
 std::shared_ptr<MasterUserQuotaPurchaseModel> MasterUserQuotaPurchaseModel::parse(const Row& row)
 {
+    MasterRowReader in(MASTER_USER_QUOTA_PURCHASE, row);
     std::shared_ptr<MasterUserQuotaPurchaseModel> record(new MasterUserQuotaPurchaseModel());
-    record->setId(readInt(row, "id"));
-    record->setQuotaType(readText(row, "quota_type"));
-    record->setPurchaseType(readInt(row, "purchase_type"));
-    record->setUnit(readInt(row, "unit"));
-    record->setPrice(readInt(row, "price"));
-    record->setLimit(readInt(row, "limit"));
+    record->setId(in.integer("id"));
+    record->setQuotaType(in.text("quota_type"));
+    record->setPurchaseType(in.integer("purchase_type"));
+    record->setUnit(in.integer("unit"));
+    record->setPrice(in.integer("price"));
+    record->setLimit(in.integer("limit"));
     return record;
 }
 
