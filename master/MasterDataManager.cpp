@@ -15,6 +15,7 @@
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
 #include "master/MasterDataVersionModel.h"
+#include "master/MasterTextSource.h"
 #include "platform/base/Log.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/files/Files.h"
@@ -101,21 +102,57 @@ void restoreIntegers(json_t* value)
     }
 }
 
-// Logs the columns of a row that the conversion will leave out because their number is out of
-// range (the record then reads the column's default).
-void logOutOfRangeColumns(const std::string& typeName, const char* rowKey, const json_t* row)
-{
-    const char* column;
-    json_t* value;
-    json_object_foreach(const_cast<json_t*>(row), column, value) {
-        const bool hugeInteger = json_is_integer(value) && !fitsInt32(json_integer_value(value));
-        const bool hugeReal = json_is_real(value) && std::fabs(json_real_value(value)) >= 9.2e18;
-        if (hugeInteger || hugeReal) {
-            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: column %s is out of range, read as 0",
-                          typeName.c_str(), rowKey, column);
+// The problems of one table's rows: one log line per kind of problem, naming the first row that
+// has it and how many more do, so a large table with a systematic fault logs a few lines.
+class RowProblems {
+public:
+    void note(std::string problem, const char* rowKey)
+    {
+        const auto [it, added] = m_index.emplace(problem, m_entries.size());
+        if (added) {
+            m_entries.push_back({std::move(problem), rowKey, 0});
+        } else {
+            ++m_entries[it->second].more;
         }
     }
-}
+    // The columns the conversion leaves out although a record may read them: numbers out of
+    // range and arrays or objects (the record then reads the column's default).
+    void noteColumns(const char* rowKey, const json_t* row)
+    {
+        const char* column;
+        json_t* value;
+        json_object_foreach(const_cast<json_t*>(row), column, value) {
+            const bool hugeInteger = json_is_integer(value) && !fitsInt32(json_integer_value(value));
+            const bool hugeReal = json_is_real(value) && std::fabs(json_real_value(value)) >= 9.2e18;
+            if (hugeInteger || hugeReal) {
+                note(std::string("column ") + column + " is out of range, read as 0", rowKey);
+            } else if (json_is_array(value) || json_is_object(value)) {
+                note(std::string("column ") + column + " is an array or object, read as absent", rowKey);
+            }
+        }
+    }
+    void report(const std::string& typeName) const
+    {
+        for (const auto& entry : m_entries) {
+            if (entry.more > 0) {
+                platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: %s (and %d more rows)",
+                              typeName.c_str(), entry.firstRow.c_str(), entry.problem.c_str(), entry.more);
+            } else {
+                platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: %s", typeName.c_str(),
+                              entry.firstRow.c_str(), entry.problem.c_str());
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        std::string problem;
+        std::string firstRow;
+        int more;
+    };
+    std::vector<Entry> m_entries;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
 
 const MasterDataVersionModel* findByKey(const MasterDataManager::VersionList& list, const std::string& key)
 {
@@ -195,6 +232,9 @@ void MasterDataManager::init(long cacheSize)
         registerCreator(TYPE_MASTER_VERSION, std::make_shared<DatabaseDAOCreator>(TYPE_MASTER_VERSION));
         DataStore::init(cacheSize, false);
         dropAllIndexes();
+        if (this == getInstance()) {
+            MasterTextSource::install();  // the text helpers now read the installed tables
+        }
     });
 }
 
@@ -310,20 +350,21 @@ MasterDataManager::TableWrite MasterDataManager::replaceTable(const std::string&
     if (!allObjects) {
         rows = adoptJson(json_object());
     }
+    RowProblems problems;
     json_object_foreach(json.get(), key, value) {
         if (!json_is_object(value)) {
-            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: not an object, left out",
-                          typeName.c_str(), key);
+            problems.note("not an object, left out", key);
             continue;
         }
         if (json_object_get(value, "id") == nullptr) {
-            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: no id column", typeName.c_str(), key);
+            problems.note("no id column", key);
         }
-        logOutOfRangeColumns(typeName, key, value);
+        problems.noteColumns(key, value);
         if (!allObjects) {
             json_object_set(rows.get(), key, value);
         }
     }
+    problems.report(typeName);
 
     dropIndex(type);
     bool written;

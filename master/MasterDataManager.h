@@ -62,7 +62,8 @@ public:
     ~MasterDataManager() override;
 
     // Registers the 85 tables and "master_version" and opens the store keeping earlier rows;
-    // later calls do nothing.
+    // later calls do nothing. The process-wide instance also becomes the source of the text
+    // helpers' game texts and item and monster names.
     using DataStore::init;
     void init(long cacheSize);
 
@@ -110,8 +111,11 @@ public:
 
     // The server records whose hash differs from the stored one (or that have no stored record).
     void buildMasterDataDownloadList(const Json& masterVersion);
+    // The list as download descriptors (name = type name, hash checked). This class fetches
+    // nothing: the title flow hands the list to the download engine and, for each file it
+    // reports done, calls installJsonDataFromTemporaryFile(name, staging path) and then
+    // updateVersionNumberFromDownloadList(name).
     std::vector<std::shared_ptr<DownloadFileModel>> getDownloadList() const;
-    VersionList getDownloadVersionList() const { return m_downloadList; }
 
     // The sum of the versions and the MD5 of the hashes of the object's members, in key order.
     void updateRootMasterVersion(const Json& masterVersion);

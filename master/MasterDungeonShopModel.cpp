@@ -11,9 +11,7 @@ std::shared_ptr<MasterDungeonShopModel> MasterDungeonShopModel::parse(const Row&
 
 std::shared_ptr<MasterDungeonShopModel> MasterDungeonShopModel::create(int id)
 {
-    auto record = readRow<MasterDungeonShopModel>(MASTER_DUNGEON_SHOP, id);
-    record->setId(id);
-    return record;
+    return readRowKeepingId<MasterDungeonShopModel>(MASTER_DUNGEON_SHOP, id);
 }
 
 }  // namespace tovra

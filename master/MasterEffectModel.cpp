@@ -26,9 +26,7 @@ std::shared_ptr<MasterEffectModel> MasterEffectModel::parse(const Row& row)
 
 std::shared_ptr<MasterEffectModel> MasterEffectModel::create(int id)
 {
-    auto record = readRow<MasterEffectModel>(MASTER_EFFECT, id);
-    record->setId(id);
-    return record;
+    return readRowKeepingId<MasterEffectModel>(MASTER_EFFECT, id);
 }
 
 std::vector<int> MasterEffectModel::parseFrame(const std::string& text)

@@ -18,9 +18,7 @@ std::shared_ptr<MasterGuardianBoxModel> MasterGuardianBoxModel::parse(const Row&
 
 std::shared_ptr<MasterGuardianBoxModel> MasterGuardianBoxModel::create(int id)
 {
-    auto record = readRow<MasterGuardianBoxModel>(MASTER_GUARDIAN_BOX, id);
-    record->setId(id);
-    return record;
+    return readRowKeepingId<MasterGuardianBoxModel>(MASTER_GUARDIAN_BOX, id);
 }
 
 std::vector<std::shared_ptr<MasterGuardianBoxModel>> MasterGuardianBoxModel::select(const std::string& column,

@@ -60,6 +60,14 @@ public:
     {
         return T::parse(MasterDataManager::getInstance()->load(type, id));
     }
+    // The same, keeping the given id in the record.
+    template <class T>
+    static std::shared_ptr<T> readRowKeepingId(int type, int id)
+    {
+        auto record = readRow<T>(type, id);
+        record->setId(id);
+        return record;
+    }
     // The first record, in ascending id, whose getId() equals the id; null when none.
     template <class T>
     static std::shared_ptr<T> findById(int type, int id)

@@ -43,8 +43,7 @@ std::shared_ptr<MasterMonsterModel> MasterMonsterModel::parse(const Row& row)
 
 std::shared_ptr<MasterMonsterModel> MasterMonsterModel::create(int id)
 {
-    auto record = readRow<MasterMonsterModel>(MASTER_MONSTER, id);
-    record->setId(id);
+    auto record = readRowKeepingId<MasterMonsterModel>(MASTER_MONSTER, id);
     record->setLevel(1);
     return record;
 }

@@ -6,7 +6,8 @@
 // The story step and the underground level come from the story rules, which sit above the master
 // data: they install them with setScenarioSource; until then both read 0, so rows bound to a
 // level or a story step apply only as far as 0 allows. The source is read under a lock, so any
-// thread may call get().
+// thread may call get() or replace the source; it lives in memory only and is installed again
+// at each start, so a crash loses nothing.
 #pragma once
 
 #include <functional>

@@ -18,9 +18,7 @@ std::shared_ptr<MasterTowerDramaModel> MasterTowerDramaModel::parse(const Row& r
 
 std::shared_ptr<MasterTowerDramaModel> MasterTowerDramaModel::create(int id)
 {
-    auto record = readRow<MasterTowerDramaModel>(MASTER_TOWER_DRAMA, id);
-    record->setId(id);
-    return record;
+    return readRowKeepingId<MasterTowerDramaModel>(MASTER_TOWER_DRAMA, id);
 }
 
 std::string MasterTowerDramaModel::getText() const

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "master/MasterDataManager.h"
-#include "master/MasterTextSource.h"
 #include "master/sample/SampleMasterData.h"
 #include "platform/files/Files.h"
 
@@ -23,7 +22,6 @@ extern "C" const char* tovra_host_install_sample_master_data()
     master->init(tovra::MasterDataManager::kDefaultCacheSize);
     master->initFromLocalJson();
     master->initPreloadModels();
-    tovra::MasterTextSource::install();
 
     std::string lines;
     long rows = 0;

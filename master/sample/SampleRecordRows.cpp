@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "master/MasterDataManager.h"
+#include "master/MasterType.h"
 
 namespace tovra {
 
@@ -29,6 +30,20 @@ const std::map<std::string_view, const char*>& rows()
             "8": {"id": 8, "priority": 2, "tower_type": 1, "my_tower": true, "scenario_from": 10, "start_turn": 45,
                   "down": true}})"},
         {"item", R"({
+            "1": {"id": 1, "album_id": 101, "type": 1, "equip_type": 2, "max_level": 10, "selling_coins": 10, "rarity": 1,
+                  "attack_inc": 10},
+            "2": {"id": 2, "album_id": 102, "type": 2, "equip_type": 1, "max_level": 10, "selling_coins": 12, "rarity": 2,
+                  "defense_inc": 8},
+            "3": {"id": 3, "album_id": 103, "type": 3, "max_level": 10, "selling_coins": 15, "rarity": 3, "hp_inc": 20},
+            "4": {"id": 4, "album_id": 104, "type": 4, "max_level": 1, "selling_coins": 30, "rarity": 4, "luck_inc": 3},
+            "5": {"id": 5, "album_id": 105, "type": 5, "max_level": 1, "rarity": 5, "possessable": true},
+            "6": {"id": 6, "album_id": 106, "type": 6, "max_level": 1, "rarity": 1},
+            "7": {"id": 7, "album_id": 107, "type": 1, "equip_type": 3, "element_type": 1, "max_level": 15,
+                  "selling_coins": 25, "rarity": 2, "attack_inc": 14, "skill": 1},
+            "8": {"id": 8, "album_id": 108, "type": 5, "max_level": 1, "rarity": 3, "possessable": true},
+            "9": {"id": 9, "album_id": 109, "type": 1, "equip_type": 1, "max_level": 20, "selling_coins": 40, "rarity": 4,
+                  "attack_inc": 18, "speed_mul": 95},
+            "10": {"id": 10, "album_id": 110, "type": 6, "max_level": 1, "rarity": 5},
             "1000001": {"id": 1000001, "album_id": 1, "type": 1, "equip_type": 2, "element_type": 1, "possessable": true,
                         "max_level": 20, "selling_coins": 40, "gacha_point": 2, "enhancing_coins": 10,
                         "enhancing_power_stones": 2, "rarity": 2, "hp_inc": 25, "hp_mul": 100, "attack_inc": 30,
@@ -221,6 +236,19 @@ void SampleRecordRows::addTo(int type, json_t* table)
     }
     json_object_update(table, sample);
     json_decref(sample);
+    if (type == MASTER_ITEM) {
+        // Every item row carries the five multipliers: one a row does not name is 100 (unchanged).
+        static const char* const kMultipliers[] = {"hp_mul", "attack_mul", "defense_mul", "speed_mul", "luck_mul"};
+        const char* key;
+        json_t* row;
+        json_object_foreach(table, key, row) {
+            for (const char* column : kMultipliers) {
+                if (json_is_object(row) && json_object_get(row, column) == nullptr) {
+                    json_object_set_new(row, column, json_integer(100));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace tovra

@@ -2,11 +2,9 @@
 // and achievement records with their reward records and description.
 #include <gtest/gtest.h>
 
-#include "Classes/Util/MasterTextLookup.h"
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
 #include "master/MasterAchievementModel.h"
-#include "master/MasterTextSource.h"
 #include "tests/master/MasterFixture.h"
 
 namespace {
@@ -35,10 +33,8 @@ protected:
             "txt_ability_1": {"id": "txt_ability_1", "text_ja": "#type#: #param_type1# #multiplier1#%, #param_type2# #multiplier2#%"},
             "txt_attack": {"id": "txt_attack", "text_ja": "ATK"}, "txt_hp": {"id": "txt_hp", "text_ja": "HP"},
             "txt_slash": {"id": "txt_slash", "text_ja": "Slash"}})");
-        tovra::MasterTextSource::install();
         mastertest::sharedMaster()->initPreloadModels();
     }
-    void TearDown() override { tovra::MasterTextLookup::resetSource(); }
 };
 
 TEST_F(AbilityTest, LevelFromExperience)
@@ -95,8 +91,7 @@ TEST(AchievementTest, RewardsAndDescription)
     EXPECT_EQ(first->getNorm(), 10);
     EXPECT_EQ(first->getRewardName(), "Item slots");
     EXPECT_EQ(first->getMasterItemModel()->getId(), 7);
-    ASSERT_NE(first->getMasterTitleModel(), nullptr) << "a title without a row reads as zeros";
-    EXPECT_EQ(first->getMasterTitleModel()->getId(), 0);
+    EXPECT_EQ(first->getMasterTitleModel()->getId(), 0) << "no title row: a record of defaults";
     EXPECT_EQ(first->getMasterRecipeModel(), nullptr);
     EXPECT_TRUE(first->getVisibleInProgress());
     EXPECT_EQ(first->getEndTime(), 1893456000u);

@@ -6,7 +6,6 @@
 #include "master/MasterMonsterLoseTipsModel.h"
 #include "master/MasterOptionModel.h"
 #include "master/MasterStaffRollModel.h"
-#include "master/MasterTextSource.h"
 #include "master/MasterTitleModel.h"
 #include "master/MasterTurnOverTipsModel.h"
 #include "tests/master/MasterFixture.h"
@@ -28,7 +27,6 @@ TEST(LocalMailRecordsTest, TemplatesFilledAndNamed)
               "from": "mail_from", "header_sprite": "image/mail/h1.png", "link": "tower://3",
               "sender_character_id": 2},
         "2": {"id": 2, "title": "mail_body", "title_params": ""}})");
-    MasterTextSource::install();
 
     auto mail = MasterLocalMailModel::create(1);
     EXPECT_EQ(mail->getAlbumId(), 4);

@@ -204,18 +204,21 @@ TEST_F(MasterDataManagerTest, MalformedRowsAreLoggedAndTheRestInstalls)
     log.setEcho(false);
     writePackaged("version.json", R"({"item": {"version": 1}, "monster": {"version": 1}})");
     writePackaged("item.json", R"({"1": {"id": 1, "price": 123456789012345678901234567890},
-                                   "2": "not a row", "3": {"name": "no id"}, "4": {"id": 4}})");
+                                   "2": "not a row", "3": {"name": "no id"}, "4": {"id": 4, "tags": [1, 2]},
+                                   "5": {"id": 5, "price": 99999999999}, "6": {"id": 6, "price": -99999999999}})");
     writePackaged("monster.json", R"({"1": {"id": 1}})");
     manager_->initFromLocalJson();
 
     EXPECT_EQ(manager_->load(kItem, 1), (MasterDataManager::Row{{"id", "1"}}));
     EXPECT_TRUE(manager_->load(kItem, 2).empty());
     EXPECT_EQ(manager_->load(kItem, 3).at("name"), "no id");
-    EXPECT_EQ(manager_->load(kItem, 4).at("id"), "4");
+    EXPECT_EQ(manager_->load(kItem, 4), (MasterDataManager::Row{{"id", "4"}}));
+    EXPECT_EQ(manager_->load(kItem, 5), (MasterDataManager::Row{{"id", "5"}}));
     EXPECT_EQ(manager_->load(9, 1).at("id"), "1") << "the next table still installs";
-    EXPECT_TRUE(log.contains("table item row 1: column price"));
-    EXPECT_TRUE(log.contains("table item row 2: not an object"));
-    EXPECT_TRUE(log.contains("table item row 3: no id"));
+    EXPECT_TRUE(log.contains("table item row 1: column price is out of range, read as 0 (and 2 more rows)"));
+    EXPECT_TRUE(log.contains("table item row 2: not an object, left out"));
+    EXPECT_TRUE(log.contains("table item row 3: no id column"));
+    EXPECT_TRUE(log.contains("table item row 4: column tags is an array or object"));
 }
 
 TEST_F(MasterDataManagerTest, SortedReadsOrderByNumericId)

@@ -4,7 +4,6 @@
 
 #include "master/MasterMonsterModel.h"
 #include "master/MasterSkillModel.h"
-#include "master/MasterTextSource.h"
 #include "tests/master/MasterFixture.h"
 
 namespace {
@@ -30,7 +29,6 @@ protected:
         mastertest::installShared("game_text", R"({
             "u_type_element_1": {"id": "u_type_element_1", "text_ja": "Fire"},
             "u_type_string_1": {"id": "u_type_string_1", "text_ja": "None"}})");
-        tovra::MasterTextSource::install();
     }
 };
 

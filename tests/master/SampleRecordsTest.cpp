@@ -1,14 +1,12 @@
 // The catalogue records on the sample master data: what the host and later screens see.
 #include <gtest/gtest.h>
 
-#include "Classes/Util/MasterTextLookup.h"
 #include "master/MasterItemModel.h"
 #include "master/MasterLocalMailModel.h"
 #include "master/MasterLoginBonusItemModel.h"
 #include "master/MasterMonsterModel.h"
 #include "master/MasterPriceModel.h"
 #include "master/MasterRecipeModel.h"
-#include "master/MasterTextSource.h"
 #include "master/MasterTicketModel.h"
 #include "master/MasterTipsTextModel.h"
 #include "master/MasterTowerConfigModel.h"
@@ -35,9 +33,7 @@ protected:
             ASSERT_TRUE(master->installJsonData(MasterDataManager::getMasterTypeName(type),
                                                 SampleMasterData::table(type, 0)));
         }
-        MasterTextSource::install();
     }
-    void TearDown() override { MasterTextLookup::resetSource(); }
 
     utiltest::ScopedTimeZone m_zone{"UTC"};
     mastertest::ScopedLocale m_english{1};
@@ -54,6 +50,9 @@ TEST_F(SampleRecordsTest, ItemsScaleAndClassify)
     EXPECT_EQ(sword->getSellingCoins(), 400);
     EXPECT_EQ(sword->getDescription(), "A well-balanced blade.\nCuts through armour.");
     EXPECT_EQ(MasterItemModel::create(3000001)->getAppealMap().at("coin_mul"), "Coins: x120%");
+    EXPECT_EQ(MasterItemModel::create(5)->getName(), "Potion");
+    EXPECT_EQ(MasterItemModel::create(1)->getName(), "Wooden Sword");
+    EXPECT_TRUE(MasterItemModel::create(6)->getAppealMap().empty()) << "a headdress without bonuses";
     EXPECT_TRUE(MasterItemModel::isHeaddress(4000001));
     EXPECT_TRUE(MasterItemModel::isTicket(5030001));
     EXPECT_TRUE(MasterItemModel::isMateria(5100001));

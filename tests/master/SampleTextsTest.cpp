@@ -10,7 +10,6 @@
 #include "master/MasterAbilityModel.h"
 #include "master/MasterErrorTextModel.h"
 #include "master/MasterGameTextModel.h"
-#include "master/MasterTextSource.h"
 #include "master/sample/SampleMasterData.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/master/MasterFixture.h"
@@ -30,10 +29,8 @@ protected:
             ASSERT_TRUE(master->installJsonData(tovra::MasterDataManager::getMasterTypeName(type),
                                                 tovra::SampleMasterData::table(type, 0)));
         }
-        master->initPreloadModels();
-        tovra::MasterTextSource::install();
+        master->initPreloadModels();  // the opened store is already the helpers' source
     }
-    void TearDown() override { tovra::MasterTextLookup::resetSource(); }
 
     utiltest::ScopedGameClock m_clock{kNow};
     mastertest::ScopedLocale m_english{1};

@@ -10,7 +10,6 @@
 #include "master/MasterScenarioEventModel.h"
 #include "master/MasterScenarioModel.h"
 #include "master/MasterStaticFloorModel.h"
-#include "master/MasterTextSource.h"
 #include "master/MasterTowerDramaModel.h"
 #include "master/MasterTowerLevelModel.h"
 #include "master/MasterTowerLevelTextModel.h"
@@ -117,7 +116,6 @@ TEST(TowerDramaRecordsTest, DramaAndStaticFloor)
     mastertest::installShared("tower_drama", R"({
         "2": {"id": 2, "sprite": "image/drama/2.png", "text_ja": "The tower grows.\\nA #item_id:5# appears.\\n"}})");
     mastertest::installShared("static_floor", R"({"tutorial_1": {"id": "tutorial_1", "json": "{\"width\":3}"}})");
-    MasterTextSource::install();
 
     auto drama = MasterTowerDramaModel::create(2);
     EXPECT_EQ(drama->getSpritePath(), "image/drama/2.png");

@@ -2,7 +2,6 @@
 // and duel result messages, board texts and boss scripts.
 #include <gtest/gtest.h>
 
-#include "Classes/Util/MasterTextLookup.h"
 #include "app/RandomManager.h"
 #include "master/MasterAppUrlModel.h"
 #include "master/MasterBattleResultModel.h"
@@ -10,7 +9,6 @@
 #include "master/MasterBossLoseTipsModel.h"
 #include "master/MasterBossScriptModel.h"
 #include "master/MasterDuelResultTextModel.h"
-#include "master/MasterTextSource.h"
 #include "master/MasterTipsTextModel.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/master/MasterFixture.h"
@@ -65,7 +63,6 @@ TEST(TextRecordsTest, BattleAndDuelResultsAreDrawnFromTheirRows)
     mastertest::installShared("duel_result_text", R"({
         "1": {"id": 1, "win": true, "message_ja": "Won"},
         "2": {"id": 2, "win": false, "message_ja": "Lost"}})");
-    tovra::MasterTextSource::install();
     utiltest::ScopedGameClock clock(1704243600);  // 2024
 
     EXPECT_EQ(tovra::MasterBattleResultModel::getAtRandom(true), nullptr) << "every won row is out of its window";
@@ -82,7 +79,6 @@ TEST(TextRecordsTest, BattleAndDuelResultsAreDrawnFromTheirRows)
     const auto lost = tovra::MasterDuelResultTextModel::getAtRandom(false);
     EXPECT_EQ(lost->getText(), "Lost");
     EXPECT_FALSE(lost->getIsWin());
-    tovra::MasterTextLookup::resetSource();
 }
 
 TEST(TextRecordsTest, BoardTextsScriptsAndTips)
@@ -92,13 +88,11 @@ TEST(TextRecordsTest, BoardTextsScriptsAndTips)
     mastertest::installShared("tips_text", R"({"3": {"id": 3, "text_ja": "Use #item_id:5#"}})");
     mastertest::installShared("monster_text", R"({"7": {"id": 7, "name_ja": "Slime"}})");
     mastertest::installShared("item_text", R"({"5": {"id": 5, "name_ja": "Potion"}})");
-    tovra::MasterTextSource::install();
     EXPECT_EQ(tovra::MasterBoardTextModel::get(1), "a\nb");
     EXPECT_EQ(tovra::MasterBossScriptModel::getPreScript(2), "Beware Slime\n");
     EXPECT_EQ(tovra::MasterBossScriptModel::getPostScript(2), "Gone");
     EXPECT_EQ(tovra::MasterBossScriptModel::getPreScript(3), "");
     EXPECT_EQ(tovra::MasterTipsTextModel::get(3), "Use Potion");
-    tovra::MasterTextLookup::resetSource();
 }
 
 }  // namespace
