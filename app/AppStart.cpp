@@ -1,6 +1,7 @@
 #include "app/AppStart.h"
 
 #include "app/GameApplication.h"
+#include "net/HttpHeaderUtil.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Plugins.h"
 #include "store/LocalStorageAndroid.h"
@@ -12,8 +13,8 @@ extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
     // Asks the activity for the asset-data and document directories.
     tovra::LocalStorageAndroid::setupLocalStorage();
 
-    // Request headers: tovra::HttpHeaderUtil::setUp() reads the version, OS, user agent and
-    // client key from the activity here, once the game-server request layer exists.
+    // The version, OS, user agent and client key for the game-server request headers.
+    tovra::HttpHeaderUtil::setUp();
 
     // Exactly one application per process: a repeated call keeps the running one.
     if (engine::Application::instance() == nullptr) {

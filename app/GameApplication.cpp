@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "app/BGM.h"
+#include "app/SE.h"
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/State.h"
@@ -18,8 +20,8 @@ bool GameApplication::onLaunch() {
 
     tovra::ScreenManager::getInstance()->init();
 
-    // Sound: tovra::BGM::init(), then tovra::SE::init() (which loads the default sound bank)
-    // belong here, in that order, once the music and sound-effect facades exist.
+    tovra::BGM::init();
+    tovra::SE::init();  // loads the default sound bank
 
     if (engine::Scene* title = tovra::TitleScene::createScene()) {
         director->runWithScene(title);
@@ -30,8 +32,7 @@ bool GameApplication::onLaunch() {
 }
 
 void GameApplication::update(float dt) {
-    // Sound: tovra::BGM::update(dt) is the whole per-frame step once the music facade exists.
-    (void)dt;
+    tovra::BGM::update(dt);
 }
 
 void GameApplication::onEnterBackground() {
@@ -47,7 +48,8 @@ void GameApplication::onEnterBackground() {
     director->stopAnimation();
     director->pause();
 
-    // Sound: tovra::BGM::onPause(), then tovra::SE::onPause().
+    tovra::BGM::onPause();
+    tovra::SE::onPause();
 }
 
 void GameApplication::onEnterForeground() {
@@ -63,5 +65,6 @@ void GameApplication::onEnterForeground() {
         }
     }
 
-    // Sound: tovra::BGM::onResume(), then tovra::SE::onResume().
+    tovra::BGM::onResume();
+    tovra::SE::onResume();
 }

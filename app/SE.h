@@ -1,11 +1,18 @@
-// tovra::SE: sound effects by name and volume, the facade screens and widgets call.
-// Easily missed: in this form play() only records the call (name, volume, container) for tests;
-// the sound bank, the player's sound-effect option and the effect containers join it here.
-// Main thread only.
+// tovra::SE: sound effects by name, the facade screens and views call. Short effects come from
+// the default sound bank ("sound/default.ckb", loaded by init), longer ones are streamed from
+// "sound/<name>.ogg"; both go to tovra::SeManager, which limits and cleans them up. Every call
+// applies the player's sound-effect option (off: nothing is created). The standard interface
+// sounds play at fixed volumes: "se_click" 0.3, "se_open" and "se_close" 0.2, "se_yes" and
+// "se_no" 0.5. Shares tovra::BGM's initiated flag. For tests, every call of play() is also
+// listed (name, volume, container), whatever the option. Main thread only.
 #pragma once
 
 #include <string>
 #include <vector>
+
+namespace audio {
+class Sound;
+}
 
 namespace tovra {
 
@@ -13,14 +20,29 @@ class SE {
 public:
     SE() = delete;
 
+    // Loads the default bank (a repeated call reloads it).
+    static void init();
+
     struct Played {
         std::string name;
         float volume = 0.f;
         int containerType = 0;
     };
 
-    // Plays the named effect of the default bank at `volume` (screens pass container 0).
+    // A bank effect at `volume`, tracked by the manager's container `containerType` (0 for
+    // screens).
     static void play(const std::string& name, float volume, int containerType = 0);
+    // A started bank effect the caller owns (and destroys), or null when the option is off or
+    // the sound failed or is still loading.
+    static audio::Sound* getSound(const std::string& name, float volume);
+    // Stops `sound` when it is one of the streams playing; anything else is left alone.
+    static void stop(audio::Sound* sound);
+    static void stopAll();
+    // A streamed effect (container 1, forced past the stream cap).
+    static void playStream(const std::string& name, float volume);
+
+    static void onPause();
+    static void onResume();
 
     // The calls of play() so far, oldest first.
     static const std::vector<Played>& playedForTesting();

@@ -27,7 +27,7 @@ void SceneBase::onEnter() {
 void SceneBase::update(float dt) { (void)dt; }
 
 void SceneBase::verifyKivoAuthAsync() {
-    // FIXME: call the publisher provider's handleOnForeground() once the auth bridge exists.
+    // The publisher provider installs its foreground check here when the wrapper makes it.
     if (const AuthVerifier& verifier = authVerifier()) verifier();
 }
 

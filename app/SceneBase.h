@@ -24,8 +24,9 @@ public:
     void update(float dt) override;
 
     // Asks the publisher-platform provider to re-verify the login. The home, dungeon and
-    // decoration scenes call it when they come back to the foreground. Until the provider
-    // exists the request goes to the installed verifier (none: nothing happens).
+    // decoration scenes call it when they come back to the foreground. The request goes to the
+    // installed verifier: the provider's foreground check once the wrapper has made the
+    // provider, nothing before.
     void verifyKivoAuthAsync();
     using AuthVerifier = std::function<void()>;
     static void setAuthVerifier(AuthVerifier verifier);

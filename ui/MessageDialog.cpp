@@ -22,38 +22,39 @@ MessageDialog* MessageDialog::create(const std::string& text, bool backdrop, con
                                   [&](MessageDialog* d) { return d->init(text, backdrop, size, gravity); });
 }
 
-bool MessageDialog::init(const std::string& text, bool backdrop, const engine::Size& size, Gravity gravity) {
+bool MessageDialog::init(const std::string& message, bool backdrop, const engine::Size& size, Gravity gravity) {
     if (!initDialog(backdrop)) {
         return false;
     }
+    text = message;
     Dialog* dialog = Dialog::create(true, size);
     if (dialog == nullptr) {
         return false;
     }
     dialog->addText(text);
     setWindow(dialog);
-    addChild(dialog, 0, DIALOG_TAG);
+    addChild(dialog, 0, TAG_WINDOW);
     SE::play("se_open", 0.2f);
-    dialog->setPosition(engine::Vec2(float(DIALOG_CENTER_X), float(messageY(gravity))));
+    dialog->setPosition(engine::Vec2(float(DIALOG_CENTER_X), positionYFor(gravity)));
     ScreenButton* catcher =
-        ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_TAP, 0);
+        ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_CLOSE, 0);
     if (catcher == nullptr) {
         return false;
     }
-    addChild(catcher, 2, SCREEN_BUTTON_TAG);
+    addChild(catcher, 2, TAG_SCREEN_BUTTON);
     AnimIn(nullptr);
     return true;
 }
 
 void MessageDialog::update(float dt) {
     (void)dt;
-    if (popEvent().event == EVENT_TAP) {
+    if (popEvent().event == EVENT_CLOSE) {
         AnimOut([] { StateManager::getInstance()->popState(); });
     }
 }
 
 void MessageDialog::setScreenButtonGlobalZOrder(int z) {
-    if (engine::Node* catcher = getChildByTag(SCREEN_BUTTON_TAG)) {
+    if (engine::Node* catcher = getChildByTag(TAG_SCREEN_BUTTON)) {
         catcher->setGlobalZOrder(float(z));
     }
 }

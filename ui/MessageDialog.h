@@ -16,21 +16,28 @@ class MessageDialog : public State {
 public:
     static constexpr int DIALOG_DEFAULT_WIDTH = 600;
     static constexpr int DIALOG_DEFAULT_HEIGHT = 280;
-    static constexpr int EVENT_TAP = 1;
-    static constexpr int DIALOG_TAG = 1;
-    static constexpr int SCREEN_BUTTON_TAG = 2;
+    static constexpr int EVENT_CLOSE = 1;
+    static constexpr int TAG_WINDOW = 1;
+    static constexpr int TAG_SCREEN_BUTTON = 2;
 
     static MessageDialog* create(const std::string& text, Gravity gravity);
     static MessageDialog* create(const std::string& text, bool backdrop, Gravity gravity);
     static MessageDialog* create(const std::string& text, bool backdrop, const engine::Size& size, Gravity gravity);
 
     using State::init;
-    virtual bool init(const std::string& text, bool backdrop, const engine::Size& size, Gravity gravity);
+    virtual bool init(const std::string& message, bool backdrop, const engine::Size& size, Gravity gravity);
     void update(float dt) override;
     void setScreenButtonGlobalZOrder(int z);
 
+    const std::string& getText() const { return text; }
+    // The y of a gravity value.
+    static float positionYFor(Gravity gravity) { return float(messageY(gravity)); }
+
 protected:
     MessageDialog() = default;
+
+private:
+    std::string text;
 };
 
 }  // namespace tovra

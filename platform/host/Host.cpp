@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/audio/Kit.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/dispatch/Dispatch.h"
@@ -232,6 +233,8 @@ bool Host::boot() {
 
     // 2. The activity, then the core's start-up hook with (JNIEnv*, activity).
     if (options_.jvm && !startJava()) return false;
+    // On the JVM the activity's start-up export starts the audio kit; without it the host does.
+    if (!options_.jvm) audio::Kit::init(audio::Config{});
     hook_ = options_.startHook;
     if (!hook_ && !options_.startHookSymbol.empty()) resolveStartHook();
     if (hook_) hook_(options_.jvm ? jni_host::env() : nullptr, activity_);

@@ -49,7 +49,7 @@ TEST_F(JniHostTest, FailedLookupsAreSkippedAndLeaveTheThreadUsable) {
     const Case cases[] = {
         {"net.corvane.tovra.TovraActivity", "noSuchMethod", "()Ljava/lang/String;"},
         {"net.corvane.tovra.TovraActivity", "getAppVersionCode", "()I"},  // wrong signature
-        {"com/marvex/KVARRO/KvarroActivity", "briskoLogin", "(Ljava/lang/String;ZLjava/lang/String;)V"},
+        {"com/marvex/KVARRO/NoSuchActivity", "briskoLogin", "(Ljava/lang/String;ZLjava/lang/String;)V"},
         {"", "x", "()V"},
     };
     for (const auto& c : cases) {

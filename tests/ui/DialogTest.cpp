@@ -195,7 +195,7 @@ TEST_F(DialogTest, MessageDialogPlacementAndTapToClose) {
 
     auto* d = tovra::MessageDialog::create("Hello", tovra::GRAVITY_UPPER);
     d->setScreenButtonGlobalZOrder(5000);
-    EXPECT_FLOAT_EQ(d->getChildByTag(tovra::MessageDialog::SCREEN_BUTTON_TAG)->getGlobalZOrder(), 5000);
+    EXPECT_FLOAT_EQ(d->getChildByTag(tovra::MessageDialog::TAG_SCREEN_BUTTON)->getGlobalZOrder(), 5000);
     open(d);
     run(0.5f);
     down(Vec2(30, 30));  // anywhere

@@ -5,6 +5,10 @@
 // device size and runs the frame loop at 60 frames a second of virtual time, printing scene
 // changes and a summary on exit.
 //
+// The game server is --server-url (with --ca-file for its roots), or, with neither, a local
+// test server on 127.0.0.1 with its own test CA, started here. The host sends one probe action
+// through the core's request sender at launch and prints every request's action, state and
+// time.
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
 // one) at the visible size as a PNG, drawing text with real glyphs.
 //
@@ -32,6 +36,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
+#include "platform/gameserver/GameServerFixture.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
 
@@ -44,9 +49,12 @@ constexpr const char* kStartHook = "tovra_app_start";
 // whenever it changes. Until the core offers it, state-stack changes are not shown.
 constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
+constexpr const char* kRequestsHook = "tovra_host_describe_requests";
+constexpr const char* kSendRequestHook = "tovra_host_send_request";
 // Optional core export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 using DescribeFn = const char* (*)();
+using SendFn = void (*)(const char*);
 
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
@@ -59,6 +67,9 @@ struct Args {
     std::string dataDir;
     std::string config;
     std::string cipherConfig;
+    std::string serverUrl;
+    std::string caFile;
+    std::string probe = "mail/get";
     std::string screenshot;
     long screenshotFrame = -1;  // -1 = the last frame
 };
@@ -76,6 +87,12 @@ void usage(FILE* out) {
                  "  --data-dir DIR    the app's data folder, kept after exit (default: a\n"
                  "                    temporary folder, removed on exit)\n"
                  "  --config FILE     key=value answers of the stand-in activity\n"
+                 "  --server-url URL  the game server's base URL (default: a local test server\n"
+                 "                    on 127.0.0.1 with its own test CA, started by the host)\n"
+                 "  --ca-file FILE    PEM roots the game server's certificate must chain to\n"
+                 "                    (default: the system's bundle)\n"
+                 "  --request PATH    the action sent once at launch (default mail/get; \"\" for\n"
+                 "                    none)\n"
                  "  --screenshot FILE writes the chosen frame as a PNG of the visible size\n"
                  "  --screenshot-frame N  the frame to capture (1 = the first; default the last,\n"
                  "                    or 60 when running in real time)\n"
@@ -129,6 +146,15 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--config") {
             if (!value(v)) return 1;
             a.config = v;
+        } else if (opt == "--server-url") {
+            if (!value(v)) return 1;
+            a.serverUrl = v;
+        } else if (opt == "--ca-file") {
+            if (!value(v)) return 1;
+            a.caFile = fs::absolute(v).string();
+        } else if (opt == "--request") {
+            if (!value(v)) return 1;
+            a.probe = v;
         } else if (opt == "--screenshot") {
             if (!value(v)) return 1;
             a.screenshot = v;
@@ -194,6 +220,25 @@ std::string prepareCipherConfig(const Args& args, std::string& removeDir) {
     return written ? file.string() : "";
 }
 
+// A "key=value" line of the activity's config file, or `fallback`.
+std::string configValue(const std::string& path, const std::string& key, const std::string& fallback) {
+    FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+    if (!f) return fallback;
+    std::string found = fallback;
+    char line[1024];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+        const size_t eq = text.find('=');
+        if (eq == std::string::npos || text[0] == '#') continue;
+        std::string name = text.substr(0, eq);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (name == key) found = text.substr(eq + 1);
+    }
+    std::fclose(f);
+    return found;
+}
+
 std::string sceneName(engine::Scene* scene) {
     return scene ? engine::testing::kindOf(scene) : std::string("(none)");
 }
@@ -239,7 +284,30 @@ int main(int argc, char** argv) {
     }
     setenv("TOVRA_CIPHER_CONFIG", cipherConfig.c_str(), 1);
 
+    // The game server: as given, or the local test server. The core reads both settings from
+    // the environment on first use.
+    platform::testing::GameServerFixture localServer;
+    const bool useLocalServer = args.serverUrl.empty() && args.caFile.empty();
+    if (useLocalServer) {
+        // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
+        localServer.setSigningRule(
+            platform::testing::GameServerFixture::hmacSha256Hex(
+                configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
+            configValue(args.config, "signature", ""));
+        if (!localServer.start()) {
+            std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n",
+                         localServer.lastError().c_str());
+            return 2;
+        }
+        args.serverUrl = localServer.baseUrl();
+        args.caFile = localServer.caFile();
+    }
+    if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
+    if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
+
     std::printf("tovra_host: device %dx%d, %ld frames\n", args.width, args.height, args.frames);
+    std::printf("tovra_host: game server %s%s\n", args.serverUrl.c_str(),
+                useLocalServer ? " (local test server)" : "");
     std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
     std::fflush(stdout);
 
@@ -261,10 +329,14 @@ int main(int argc, char** argv) {
         // The state-stack hook, when the core exports one.
         DescribeFn describeStack = nullptr;
         DescribeFn describeScreen = nullptr;
+        DescribeFn describeRequests = nullptr;
+        SendFn sendRequest = nullptr;
         DescribeFn installMasterData = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
+            describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
+            sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             dlclose(core);
         }
@@ -283,6 +355,7 @@ int main(int argc, char** argv) {
             std::string lastStack;
             long sceneChanges = 0;
             long stackChanges = 0;
+            long requestsDone = 0;
             long frame = 0;
             const double dt = 1.0 / 60.0;
             auto next = std::chrono::steady_clock::now();
@@ -294,6 +367,17 @@ int main(int argc, char** argv) {
                     ++sceneChanges;
                     std::printf("[frame %ld] scene: %s\n", f, lastSceneName.c_str());
                 }
+                if (describeRequests) {
+                    const std::string lines = describeRequests();
+                    size_t start = 0;
+                    while (start < lines.size()) {
+                        size_t end = lines.find('\n', start);
+                        if (end == std::string::npos) end = lines.size();
+                        std::printf("[frame %ld] request %s\n", f, lines.substr(start, end - start).c_str());
+                        ++requestsDone;
+                        start = end + 1;
+                    }
+                }
                 if (describeStack) {
                     const char* text = describeStack();
                     std::string stack = text ? text : "";
@@ -304,6 +388,13 @@ int main(int argc, char** argv) {
                     }
                 }
             };
+            if (describeRequests) describeRequests();  // starts the recording
+            if (sendRequest && !args.probe.empty()) {
+                // The transfer runs on the core's request queue; its outcome arrives with the
+                // first frame, so every run shows it at the same frame.
+                sendRequest(args.probe.c_str());
+                dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+            }
             report(0);
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
@@ -343,6 +434,9 @@ int main(int argc, char** argv) {
             else
                 std::printf("  state changes    (the core offers no state-stack hook yet)\n");
             std::printf("  main-queue tasks %llu run\n", static_cast<unsigned long long>(mainQueue.run));
+            std::printf("  requests         %ld completed", requestsDone);
+            if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
+            std::printf("\n");
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
             if (!shotPath.empty()) {

@@ -67,6 +67,9 @@ public class TovraActivity {
         Files.createDirectories(Paths.get(assetDataDirectory));
         Files.createDirectories(Paths.get(jsonDirectory));
         current = this;
+        // The publisher SDK's wrapper starts with the activity.
+        net.corvane.KivoWrapper.start();
+        DeviceStandIns.onCreate(this);
     }
 
     public static TovraActivity getCurrent() {
@@ -189,7 +192,8 @@ public class TovraActivity {
     // Recorded only: the stand-in shows nothing and opens nothing. The web view's state is
     // kept so tests can see what is shown.
 
-    private static volatile String webViewUrl;
+    // Package access: the web view stand-in moves it when a test navigates the page.
+    static volatile String webViewUrl;
 
     /** The URL of the web view on show, or null. */
     public static String shownWebViewUrl() {
@@ -224,24 +228,31 @@ public class TovraActivity {
         TestControl.record(CLS, "setBlackDomains", domainsJson);
     }
 
+    /** The page the web view shows ("" when none), which the core asks before it passes a
+     *  page's message on. */
+    public static String getWebViewUrl() {
+        String url = webViewUrl;
+        return url == null ? "" : url;
+    }
+
     public static void pickImageFromGalleryForAvatar() {
-        TestControl.record(CLS, "pickImageFromGalleryForAvatar");
+        DeviceStandIns.pick("pickImageFromGalleryForAvatar");
     }
 
     public static void pickImageFromGalleryForWallpaper() {
-        TestControl.record(CLS, "pickImageFromGalleryForWallpaper");
+        DeviceStandIns.pick("pickImageFromGalleryForWallpaper");
     }
 
     public static void pickImageFromGalleryForPicture() {
-        TestControl.record(CLS, "pickImageFromGalleryForPicture");
+        DeviceStandIns.pick("pickImageFromGalleryForPicture");
     }
 
     public static void showLocalNotification(String text, int delaySeconds, int id) {
-        TestControl.record(CLS, "showLocalNotification", text, delaySeconds, id);
+        DeviceStandIns.showNotification(text, delaySeconds, id);
     }
 
     public static void cancelLocalNotification(int id) {
-        TestControl.record(CLS, "cancelLocalNotification", id);
+        DeviceStandIns.cancelNotification(id);
     }
 
     public static void openUrl(String url) {
@@ -253,7 +264,7 @@ public class TovraActivity {
     }
 
     public static void copyToPasteboard(String text) {
-        TestControl.record(CLS, "copyToPasteboard", text);
+        DeviceStandIns.copy(text);
     }
 
     public static void shareMedia(String path) {
@@ -277,4 +288,26 @@ public class TovraActivity {
         TestControl.record(CLS, "hasKIVO");
         return Boolean.parseBoolean(text("hasKIVO", "hasKIVO", "false"));
     }
+
+    // ---- exports of the core (Java_net_corvane_tovra_TovraActivity_*) ----
+    static native void onPageStarted();
+    static native void onPageFinished();
+    static native void onError();
+    static native void onWebViewDismiss();
+    static native void onNativeBridge(String text);
+    static native String getHockeyAppId();
+    static native boolean getEnableBreakpad();
+    static native boolean getEnableHockeyUpdate();
+    static native String getTarNixPaymentAppId();
+    static native String getTarNixPaymentAppSecret();
+    static native String getTarNixDevelopDomain();
+    static native String getTarNixModerationAppId();
+    static native String getTarNixModerationAppSecret();
+    static native boolean isDevelopBuild();
+    static native String getLastUid();
+    static native void setupLocalStorage(TovraActivity activity, PackageAssetManager assetManager);
+    static native void setUpBreakpad(String dumpDirectory);
+    static native void nativeCrash();
+    static native String getApiEndPoint();
+    static native String getApiKey();
 }

@@ -1,0 +1,8 @@
+package net.corvane.tovra.imagepicker;
+
+/** Stand-in of the gallery picker activity; hands the chosen path to the core. */
+public final class WallpaperSelectActivity {
+    private WallpaperSelectActivity() {}
+
+    public static native void sendImgPathCallback(String path);
+}
