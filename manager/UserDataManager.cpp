@@ -1,9 +1,11 @@
 #include "manager/UserDataManager.h"
 
 #include "Classes/Util/GameClock.h"
+#include "asset/ImageCacheModel.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "net/GameServerRequest.h"
 #include "platform/base/Clock.h"
+#include "store/DatabaseDAOCreator.h"
 
 namespace tovra {
 
@@ -39,6 +41,34 @@ UserDataManager::UserDataManager() {
     };
     GameServerRequest::setHooks(std::move(hooks));
     GameClock::setSource([] { return getInstance()->getCurrentTimestamp(); });
+}
+
+const char* const UserDataManager::BLOCK_IMAGE_CACHE = "image_cache";
+
+void UserDataManager::init(long cacheSize) {
+    std::call_once(initOnce_, [this, cacheSize] {
+        registerCreator(BLOCK_IMAGE_CACHE, std::make_shared<DatabaseDAOCreator>(BLOCK_IMAGE_CACHE));
+        DataStore::init(cacheSize, false);
+    });
+}
+
+std::vector<std::shared_ptr<ImageCacheModel>> UserDataManager::getImageCacheModels() {
+    std::vector<std::shared_ptr<ImageCacheModel>> models;
+    const Json records = findByType(BLOCK_IMAGE_CACHE);
+    if (!records) return models;
+    const char* key;
+    json_t* record;
+    json_object_foreach(records.get(), key, record) {
+        if (auto model = ImageCacheModel::create(record)) models.push_back(model);
+    }
+    return models;
+}
+
+void UserDataManager::removeImageCacheModel(const std::string& name) { deleteByIdentifier(BLOCK_IMAGE_CACHE, name); }
+
+void UserDataManager::addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model) {
+    if (!model) return;
+    insertOrUpdateAndResize(BLOCK_IMAGE_CACHE, model->getName(), model->convertToJsonString());
 }
 
 std::string UserDataManager::getUid() { return uid_; }

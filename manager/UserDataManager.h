@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "Classes/Util/RequestParam.h"
 #include "store/DataStore.h"
@@ -26,6 +28,7 @@ namespace tovra {
 
 class GameEnvironmentModel;
 class GameServerRequest;
+class ImageCacheModel;
 
 class UserDataManager : public DataStore {
 public:
@@ -33,6 +36,18 @@ public:
     using Callback = std::function<void(int status, std::shared_ptr<json_t> json)>;
 
     static UserDataManager* getInstance();
+
+    // Local blocks: records the device keeps for itself, never sent by the server.
+    static const char* const BLOCK_IMAGE_CACHE;  // "image_cache"
+
+    // Registers the document tables built so far (the local blocks) and opens the store, once;
+    // later calls do nothing. The server's block tables join as their updaters are built.
+    void init(long cacheSize);
+
+    // Records of the image cache, one per cache key.
+    std::vector<std::shared_ptr<ImageCacheModel>> getImageCacheModels();
+    void removeImageCacheModel(const std::string& name);
+    void addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model);
 
     virtual std::string getUid();
     virtual void setUid(std::string uid);
@@ -83,6 +98,7 @@ private:
     void showErrorDialog(const std::shared_ptr<Outcome>& outcome);
     void routeError(const std::shared_ptr<Outcome>& outcome);
 
+    std::once_flag initOnce_;
     std::string uid_;
     std::string uuid_;
     std::atomic<std::int64_t> timestampDifference_{0};
