@@ -1,14 +1,26 @@
-// tovra::UserDataManager: the player's data on the device (a typed document store) and the
-// sender of every game-server action.
+// tovra::UserDataManager: the player's data on the device (a typed document store whose record
+// types are the user-data blocks, plus the wallet, gem counts, flags and caches held in
+// memory) and the sender of every game-server action.
 //
-// What is here so far: the player's uid and the parent SDK's UUID, the server-clock offset, the
-// application of an answer (only answers without user-data blocks, until the block updaters
-// exist: an answer with a block is refused, so nothing is reported applied that was not), and
-// the request sender with its error routing (UserDataManagerRequest.cpp).
+// One class in files split by concern: store set-up and block updates (UserDataManager.cpp),
+// the fields, caches and book lists filled from the blocks (UserDataManagerBlocks.cpp), the
+// user-data download and block digests (UserDataManagerDownload.cpp), and the request sender
+// with its error routing (UserDataManagerRequest.cpp).
 //
 // Creating the manager connects it to the game-server requests (answers, server clock, country
-// code) and makes the game clock read its server-corrected time. Main thread only, except
-// updateInfos (the request queue) and getCurrentTimestamp (any thread).
+// code), to the publisher provider (the uid of a login) and makes the game clock read its
+// server-corrected time.
+//
+// Threads: updateInfos and the block updaters run on the request queue under the signing lock,
+// one answer at a time; what screens read without the store (wallet, gems, user info, mail
+// category state, book counts, guardian count, the power-stone share flag) is written only by
+// tasks posted to the main thread while an answer is applied, so they run before that request's
+// completion. getCurrentTimestamp and setLastUid: any thread. Everything else: main thread.
+//
+// Our addition: every block of one answer is written inside a DataStore::Batch of its table (one
+// durable commit per table per answer). A crash while an answer is applied loses that answer's
+// unfinished table only; a block whose write fails part-way rolls its table back to what it was
+// before the block, and the answer then counts as not applied.
 #pragma once
 
 #include <jansson.h>
@@ -17,11 +29,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/Util/RequestParam.h"
+#include "model/AchievementProgressModel.h"
+#include "model/GameEnvironmentModel.h"
+#include "model/MailCategoryStateModel.h"
+#include "model/UserItemBooksModel.h"
+#include "model/UserMonsterBooksModel.h"
+#include "model/UserInfoModel.h"
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -35,39 +53,194 @@ public:
     using ParamType = tovra::ParamType;
     using Callback = std::function<void(int status, std::shared_ptr<json_t> json)>;
 
+    // Block names: each is a record type of the store (or a block held in memory) and the
+    // member name of the block in an answer.
+    static const std::string BLOCK_INFO;                    // "user_info"
+    static const std::string BLOCK_WALLET;                  // "user_wallet"
+    static const std::string BLOCK_EQUIPMENTS;              // "user_equipments"
+    static const std::string BLOCK_ITEMS;                   // "user_items"
+    static const std::string BLOCK_HEADDRESSES;             // "user_headdresses"
+    static const std::string BLOCK_TOWERS;                  // "user_towers"
+    static const std::string BLOCK_FLOOR_BLOCKS;            // "user_floor_blocks"
+    static const std::string BLOCK_MONSTER_BOOKS;           // "user_monster_books"
+    static const std::string BLOCK_ITEM_BOOKS;              // "user_item_books"
+    static const std::string BLOCK_RECIPE_BOOKS;            // "user_recipe_books"
+    static const std::string BLOCK_USER_RECIPE_BOOKS;       // "user_recipe_books"
+    static const std::string BLOCK_BOOKMARKS;               // "user_bookmarks"
+    static const std::string BLOCK_DECORATIONS;             // "user_tower_decorations"
+    static const std::string BLOCK_PLAYERS;                 // "players"
+    static const std::string BLOCK_ACHIEVEMENT_PROGRESS;    // "user_achievements"
+    static const std::string BLOCK_TOWER_VISITOR_SUMMARY;   // "tower_visitor_summary"
+    static const std::string BLOCK_GEMS;                    // "gems"
+    static const std::string BLOCK_MAIL_CATEGORY_STATES;    // "mail_category_states"
+    static const std::string BLOCK_USER_MAPS;               // "user_maps"
+    static const std::string BLOCK_USER_TOWER_VISITS;       // "user_tower_visits"
+    static const std::string BLOCK_GUARDIAN_INFO;           // "user_guardian_infos"
+    static const std::string BLOCK_GUARDIAN_EQUIPMENTS;     // "user_guardian_equipments"
+    static const std::string BLOCK_GUARDIAN_ITEMS;          // "user_guardian_items"
+    static const std::string BLOCK_USER_TICKETS;            // "user_tickets"
+    static const std::string BLOCK_USER_INVITATIONS;        // "user_invitations"
+    static const std::string BLOCK_IMAGE_CACHE;             // "image_cache"
+    static const std::string BLOCK_SOCIAL_GAME_FRIENDS;     // "social_game_friends"
+    static const std::string BLOCK_SOCIAL_NON_GAME_FRIENDS; // "social_non_game_friends"
+    static const std::string BLOCK_USER_TOWER_HISTORY;      // "user_tower_history"
+    static const std::string BLOCK_GAME_ENVIRONMENT;        // "game_environment"
+    static const std::string BLOCK_USER_SHARING_GEM_INFOS;  // "user_sharing_gem_infos"
+    static const std::string BLOCK_EVENT_TOWER_READ_FLAGS;  // "event_tower_read_flags"
+    static const std::string BLOCK_POWER_STONE_SHARE_COUNT; // "user_sharing_stone_info"
+    static const std::string BLOCK_LOCAL_MAIL_READ_FLAG;    // "local_mail_read_flags"
+    static const std::string BLOCK_USER_LOTTERY_TICKETS;    // "user_lottery_tickets"
+    static const std::string BLOCK_USER_TITLES;             // "user_titles"
+    static const std::string BLOCK_USER_MATERIALS;          // "user_materials"
+    static const std::string BLOCK_USER_BOX_BUTTON_STATE;   // "user_box_button_states"
+    static const std::string BLOCK_PRIOR_NOTICES;           // "prior_notices"
+
+    // The blocks a "user_data" request may send a digest of, in request order.
+    static const std::vector<std::string> DIGEST_AVAILABLE_BLOCKS;
+
     static UserDataManager* getInstance();
 
-    // Local blocks: records the device keeps for itself, never sent by the server.
-    static const char* const BLOCK_IMAGE_CACHE;  // "image_cache"
-
-    // Registers the document tables built so far (the local blocks) and opens the store, once;
-    // later calls do nothing. The server's block tables join as their updaters are built.
+    // --- store set-up and block updates ---
+    // The first call registers the tables and initialises the store (dropping the tables when
+    // reset() asked for it); every call clears the full-user-data flag and the in-memory state
+    // that a sign-in starts afresh.
     void init(long cacheSize);
+    // Before the first full user data: the tables are dropped at the next first init. Then
+    // every table is emptied and every cache cleared.
+    void reset() override;
+    // Applies a successful answer's blocks in their fixed order; false for an empty answer or
+    // when a block that must apply could not (the blocks before it stay applied).
+    bool updateInfos(std::string uid, std::shared_ptr<json_t> answer);
+    // Applies a block of operations to the one record (type, identifier).
+    bool updateSingle(std::string identifier, std::shared_ptr<json_t> block, std::string label, std::string type);
+    // A block of "update"/"delete" operations on records identified by data[key] (with
+    // twoKeys: data[key] + "_" + data[secondKey]). Until the full user data has been received
+    // the block replaces the table. False when the block is not an array.
+    bool updateMulti(std::shared_ptr<json_t> block, std::string label, std::string type, std::string key,
+                     bool twoKeys = false, std::string secondKey = "");
+    // The same for read-flagged records: an update keeps the stored read flag, a new record
+    // starts unread; no pruning.
+    bool updateUserBook(std::shared_ptr<json_t> block, std::string label, std::string type, std::string key);
+    // The decimal text of a JSON integer, the text of a JSON string, else "".
+    static std::string getStringFromJsonIntegerOrString(json_t* value);
+    // The "id" text of every stored ticket, in the store's order.
+    std::vector<std::string> getUserTicketIds();
+
+    bool updateUserInfo(std::string uid, std::shared_ptr<json_t> block);
+    bool updateUserWallet(std::shared_ptr<json_t> block);
+    bool updateUserEquipments(std::shared_ptr<json_t> block);
+    bool updateUserItems(std::shared_ptr<json_t> block);
+    bool updateUserHeaddresses(std::shared_ptr<json_t> block);
+    bool updateUserTowers(std::shared_ptr<json_t> block);
+    bool updateUserMonsterBooks(std::shared_ptr<json_t> block);
+    bool updateUserItemBooks(std::shared_ptr<json_t> block);
+    bool updateBookmarks(std::shared_ptr<json_t> block);
+    bool updateDecorations(std::shared_ptr<json_t> block);
+    bool updatePlayers(std::shared_ptr<json_t> block);
+    bool updateUserAchivements(std::shared_ptr<json_t> block);
+    bool updateGems(std::shared_ptr<json_t> block);
+    bool updateMailCategoryState(std::shared_ptr<json_t> block);
+    bool updateUserMaps(std::shared_ptr<json_t> block);
+    bool updateTowerVisitorSummary(std::string uid, std::shared_ptr<json_t> block);
+    bool updateUserTowerVisits(std::shared_ptr<json_t> block);
+    bool updateGuardianInfo(std::shared_ptr<json_t> block);
+    bool updateGuardianEquipments(std::shared_ptr<json_t> block);
+    bool updateGuardianItems(std::shared_ptr<json_t> block);
+    bool updateUserTickets(std::shared_ptr<json_t> block);
+    bool updateUserInvitations(std::shared_ptr<json_t> block);
+    bool updateUserRecipeBooks(std::shared_ptr<json_t> block);
+    bool updateUserLotteryTickets(std::shared_ptr<json_t> block);
+    bool updateGameEnvironment(std::shared_ptr<json_t> block);
+    bool updateUserSharingGemInfos(std::shared_ptr<json_t> block);
+    bool updateUserTitles(std::shared_ptr<json_t> block);
+    bool updateUserMaterials(std::shared_ptr<json_t> block);
+    bool updateUserBoxButtonStates(std::shared_ptr<json_t> block);
+    bool updatePriorNotice(std::shared_ptr<json_t> block);
+    void debugPrintJson(const std::string&, json_t*) {}
 
     // Records of the image cache, one per cache key.
     std::vector<std::shared_ptr<ImageCacheModel>> getImageCacheModels();
     void removeImageCacheModel(const std::string& name);
     void addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model);
 
+    // --- fields, caches and book lists (main thread) ---
     virtual std::string getUid();
     virtual void setUid(std::string uid);
+    virtual int getCoins() { return coins_; }
+    virtual void setCoins(int v) { coins_ = v; }
+    virtual int getRankingPoints() { return rankingPoints_; }
+    virtual void setRankingPoints(int v) { rankingPoints_ = v; }
+    virtual int getGachaPoints() { return gachaPoints_; }
+    virtual void setGachaPoints(int v) { gachaPoints_ = v; }
+    virtual int getPowerStones() { return powerStones_; }
+    virtual void setPowerStones(int v) { powerStones_ = v; }
+    virtual int getTotalGems() { return totalGems_; }
+    virtual void setTotalGems(int v) { totalGems_ = v; }
+    virtual int getChargedGems() { return chargedGems_; }
+    virtual void setChargedGems(int v) { chargedGems_ = v; }
+    virtual int getFreeGems() { return freeGems_; }
+    virtual void setFreeGems(int v) { freeGems_ = v; }
+    virtual bool getIsPowerStoneShareAvailable() { return powerStoneShareAvailable_; }
+    virtual void setIsPowerStoneShareAvailable(bool v) { powerStoneShareAvailable_ = v; }
+    virtual bool getIsAvatarAlreadyShown() { return avatarAlreadyShown_; }
+    virtual void setIsAvatarAlreadyShown(bool v) { avatarAlreadyShown_ = v; }
+    virtual bool getIsAvatarAlreadyTapped() { return avatarAlreadyTapped_; }
+    virtual void setIsAvatarAlreadyTapped(bool v) { avatarAlreadyTapped_ = v; }
+    virtual bool getHasLoginBonus() { return hasLoginBonus_; }
+    virtual void setHasLoginBonus(bool v) { hasLoginBonus_ = v; }
     virtual std::string getUuidCache();
+    virtual bool getIsForceExitDungon() { return forceExitDungeon_; }
+    virtual void setIsForceExitDungon(bool v) { forceExitDungeon_ = v; }
     void setUuidCache(const std::string& uuid);
 
-    // Readers of stored records (UserDataManagerRecords.cpp): the "game_environment" record of
-    // the uid (empty when there is none), and the player's name and tower code from the
-    // "user_info" record ("" when it is missing or not an object).
-    std::shared_ptr<GameEnvironmentModel> getGameEnvironmentModel();
+    // Whether the first full "user_data" answer has reached its caller since the last init.
+    bool getHasFullUserData() const { return fullUserData_.load(); }
+    // The "user_info" record stored under the uid as a model (empty when there is none).
+    std::shared_ptr<UserInfoModel> getUserInfo();
+    // The cached user info (refreshed on the main thread after each "user_info" block).
+    std::shared_ptr<UserInfoModel> getUserInfoCache() const { return userInfoCache_; }
     std::string getName();
     std::string getTowerCode();
+    std::shared_ptr<MailCategoryStateModel> getMailCategoryState() const { return mailCategoryState_; }
+    int getGuardianCount() const { return guardianCount_; }
+    int getMonsterBookCount() const { return monsterBookCount_; }
+    int getItemBookCount() const { return itemBookCount_; }
+    // The "game_environment" record stored under the uid as a model (empty when none).
+    std::shared_ptr<GameEnvironmentModel> getGameEnvironmentModel();
+    // Posts the reload of the cached user info; true.
+    bool updateUserInfoCache();
+    // Rebuilds the item-book list cache from the store; true.
+    bool updateItemBookCache();
+    // Rebuilds the monster-book list cache from the store.
+    void updateMonsterBookCache();
+    // The book records with the read flag they had; with markRead, unread ones are stored as
+    // read (the models keep the old flag). A valid cache answers when markRead is false.
+    std::vector<std::shared_ptr<UserMonsterBooksModel>> getMonsterBooksList(bool markRead);
+    std::vector<std::shared_ptr<UserItemBooksModel>> getItemBooksList(bool markRead);
 
-    // Applies a successful answer; false for an empty answer or one whose blocks could not be
-    // applied. Request queue, under the signing lock.
-    bool updateInfos(std::string uid, std::shared_ptr<json_t> answer);
+    // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
     void updateTimestampDifference(unsigned serverTime);
-    // The device clock plus the kept difference.
+    // The device clock plus the kept difference (any thread).
     std::int32_t getCurrentTimestamp();
+    // The corrected time of the last sign-in (the title flow sets it after init).
+    void updateReloadTimestamp(long t);
+    // Whether the game day (from midnight UTC+9) changed since the last sign-in, so the home
+    // screen goes back to the title: never on the title scene, within five minutes of a
+    // sign-in or before the first; players are spread over the day's first 30 minutes by uid.
+    bool shouldReload();
+    // Stores the uid as the last signed-in user on the main thread (callable from any thread).
+    void setLastUid(const std::string& uid);
+    std::string getLastUid();
+
+    // --- user-data download ---
+    // Downloads the player's whole state ("user_data"), sending block digests when the stored
+    // data was written by this application version; the callback gets the sender's outcome
+    // after the full-user-data flag and the version have been stored. True.
+    bool requestUserData(Callback callback, std::string socialId, bool forceLogin, bool showLoading, int t);
+    // MD5 (lower-case hex) of the block's stored records dumped compact with sorted keys; ""
+    // when nothing is stored.
+    std::string getBlockDigest(const std::string& block);
 
     // The sender. t is the time-out factor (recorded as t x 10 s, or 15 s for t <= 1).
     void requestGameServerAsync(const std::string& path, int t, const RequestParamMap* params, Callback callback,
@@ -78,6 +251,8 @@ public:
     void requestGameServerAsync(const std::string& path, int t, Callback callback);
     void requestGameServerAsyncFullAction(const std::string& path, int t, const RequestParamMap* params,
                                           Callback callback, bool rootPath, bool showLoading, bool showErrorDialog);
+    // A signed game-server request for the URL and user id with this device's identity.
+    std::shared_ptr<GameServerRequest> makeGameServerRequest(const std::string& url, const std::string& uid);
     // Whether the publisher login is still verified; when not, shows the notice that leads back
     // to the title scene.
     bool checkAuthConsitency();
@@ -91,6 +266,22 @@ protected:
 
 private:
     struct Outcome;
+    // One handler of the answer table, applied inside a batch of its table.
+    bool applyInBatch(const std::string& type, const std::function<bool()>& apply);
+    // Stores each "update" under identifierOf(data) and removes each "delete"'s record, noting
+    // the updated identifiers; false when the block is not an array.
+    bool applyRecords(const std::shared_ptr<json_t>& block, const std::string& type,
+                      const std::function<std::string(json_t* data)>& identifierOf, bool stopAtNull,
+                      std::unordered_set<std::string>* updated);
+    enum class Write { InsertOrUpdate, Insert, Update };
+    // One record write of a block; a failed write marks the block as failed.
+    void put(Write how, const std::string& type, const std::string& identifier, std::shared_ptr<json_t> record);
+    // A read-flagged record: rewritten with `read` when already stored, else inserted.
+    void putBook(const std::string& type, const std::string& identifier, json_t* data, bool stored, bool read);
+    template <class Model>
+    std::vector<std::shared_ptr<Model>> readBooks(const std::string& type, bool markRead);
+    // Runs `task` on the main thread, after what is queued there already.
+    static void onMain(std::function<void()> task);
     void completeSuccess(const std::shared_ptr<Outcome>& outcome);
     void completeFailure(const std::shared_ptr<Outcome>& outcome);
     void closeLoading(const std::shared_ptr<Outcome>& outcome);
@@ -98,10 +289,29 @@ private:
     void showErrorDialog(const std::shared_ptr<Outcome>& outcome);
     void routeError(const std::shared_ptr<Outcome>& outcome);
 
-    std::once_flag initOnce_;
     std::string uid_;
     std::string uuid_;
     std::atomic<std::int64_t> timestampDifference_{0};
+    std::atomic<bool> fullUserData_{false};
+    std::int32_t reloadTimestamp_ = 0;
+    bool tablesRegistered_ = false;
+    bool dropTablesAtInit_ = false;
+    // Set on the request queue when a handler wrote part of a block and then failed.
+    bool blockWriteFailed_ = false;
+    // The uid of the answer being applied (request queue).
+    std::string applyingUid_;
+    int coins_ = 0, rankingPoints_ = 0, gachaPoints_ = 0, powerStones_ = 0;
+    int totalGems_ = 0, chargedGems_ = 0, freeGems_ = 0;
+    bool powerStoneShareAvailable_ = false;
+    bool avatarAlreadyShown_ = false, avatarAlreadyTapped_ = false, hasLoginBonus_ = false, forceExitDungeon_ = false;
+    int guardianCount_ = 0;
+    int monsterBookCount_ = 0, itemBookCount_ = 0;
+    std::shared_ptr<UserInfoModel> userInfoCache_;
+    std::shared_ptr<MailCategoryStateModel> mailCategoryState_;
+    std::vector<std::shared_ptr<UserItemBooksModel>> itemBookCache_;
+    bool itemBookCacheValid_ = false;
+    std::vector<std::shared_ptr<UserMonsterBooksModel>> monsterBookCache_;
+    bool monsterBookCacheValid_ = false;
     int lastResultCode_ = 0;
     std::shared_ptr<json_t> lastResultJson_;
 };

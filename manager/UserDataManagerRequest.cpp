@@ -117,10 +117,7 @@ void UserDataManager::requestGameServerAsyncFullAction(const std::string& path, 
     }
 
     const std::string url = ServerSettings::getBaseUrl() + (rootPath ? "" : "game_client/api/") + path;
-    const std::string sessionId =
-        getUid() + UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::KEY_SESSITON_TIMESTAMP, "");
-    auto request = std::make_shared<GameServerRequest>(
-        url, getUid(), MasterDataManager::getInstance()->getRootMasterVersionHeader(), uuid_, sessionId);
+    auto request = makeGameServerRequest(url, getUid());
     request->setTimeout(t > 1 ? t * 10 : 15);
     const auto body = RequestParam::buildBody(params);
     const char* key;
@@ -135,6 +132,14 @@ void UserDataManager::requestGameServerAsyncFullAction(const std::string& path, 
     HttpClient::getInstance()->sendRequestAsync(
         request, [this, outcome](std::shared_ptr<JsonHttpRequest>) { completeSuccess(outcome); },
         [this, outcome](std::shared_ptr<JsonHttpRequest>) { completeFailure(outcome); });
+}
+
+std::shared_ptr<GameServerRequest> UserDataManager::makeGameServerRequest(const std::string& url,
+                                                                        const std::string& uid) {
+    const std::string sessionId =
+        uid + UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::KEY_SESSITON_TIMESTAMP, "");
+    return std::make_shared<GameServerRequest>(url, uid, MasterDataManager::getInstance()->getRootMasterVersionHeader(),
+                                               uuid_, sessionId);
 }
 
 void UserDataManager::completeSuccess(const std::shared_ptr<Outcome>& outcome) {

@@ -132,6 +132,12 @@ bool DataStore::Batch::commit() {
     return committed;
 }
 
+bool DataStore::Batch::rollback() {
+    if (open_) table_->abandonBatch();
+    commit();
+    return false;
+}
+
 void DataStore::reloadType(const std::string& type, const std::shared_ptr<DatabaseDAO>& table) {
     auto cache = cacheFor(type);
     if (!cache) return;

@@ -92,6 +92,9 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         bool commit();
+        // Ends the batch storing none of its writes: the table stays as it was before the
+        // batch and the type's cache is reloaded from it. Answers false like a failed commit.
+        bool rollback();
 
     private:
         DataStore& store_;

@@ -201,6 +201,11 @@ bool DatabaseDAO::endBatch() {
     return committed;
 }
 
+void DatabaseDAO::abandonBatch() {
+    auto lock = lockConnection();
+    if (batchDepth_ > 0 && batchOwner_ == std::this_thread::get_id()) batchFailed_ = true;
+}
+
 bool DatabaseDAO::execSchema(const std::string& sql) {
     auto lock = lockConnection();
     if (connection_.exec(sql)) return true;

@@ -72,6 +72,9 @@ public:
     // Without a batch every operation is its own transaction. Batches of one thread nest.
     bool beginBatch();
     bool endBatch();
+    // Marks the calling thread's open batch as lost: its endBatch() then stores none of it and
+    // answers false. Nothing when this thread has no open batch.
+    void abandonBatch();
 
     std::string getDatabasePath() const;
     // The record's compact JSON text, enciphered; "" when it cannot be serialised or enciphered.

@@ -5,11 +5,10 @@
 // request replaces it, a slot is never cleared, and an answer that finds its slot empty is
 // dropped. Main thread only, apart from the slots' answer side.
 //
-// What is here: the identity and verification calls, the profile, friend and ranking requests,
-// the game token and the wrapper's answers. The login stops after the platform's own
-// verification of the login answer: the parent SDK's authorisation and the game server's
-// check of the login are not part of this class yet, so a login that gets that far reports
-// (-1, "Login Failed") and nothing reports success.
+// The login runs: the platform's login, its verification of the answer, the parent SDK's
+// authorisation of the device, and (except on a first login) the parent SDK's user identifier
+// and the game server's check of the login ("kivolib/api/verify"). The provider reaches the
+// player-data store through the one seam PlayerData, which that store installs.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +20,10 @@
 
 #include "bridge/CallbackSlot.h"
 #include "bridge/kivo/AuthProvider.h"
+
+namespace tovra {
+class GameServerRequest;
+}
 
 namespace vek {
 
@@ -70,6 +73,16 @@ public:
     };
     static Slots& slots();
 
+    // What the login needs of the player-data store, installed by that store: keeping the
+    // uid of a login (as the player's and as the last signed-in one) and making a signed
+    // game-server request for a URL and user id. Main thread.
+    struct PlayerData {
+        std::function<void(const std::string& uid)> identity;
+        std::function<std::shared_ptr<tovra::GameServerRequest>(const std::string& url, const std::string& uid)>
+            request;
+    };
+    static void setPlayerData(PlayerData playerData);
+
     KivoAuthProvider();
 
     // The factory's provider as this class (empty until the wrapper's set-up has made it).
@@ -84,6 +97,15 @@ public:
     void getFriendList(int a, int b, TextSuccess success, Failure failure) override;
     void getGameFriendList(int a, int b, TextSuccess success, Failure failure) override;
     virtual void getRankingScoreList(int a, int b, int c, TextSuccess success, Failure failure);
+
+    // The platform's other login, which this platform build does not offer: the failure
+    // callback gets (-1, "Not Implemented. Your device is Android").
+    void leadKivoLogin(LoginSuccess success, Failure failure);
+    bool isLoggedIn() const { return loggedIn_; }
+    bool isAuthorised() const { return authorised_; }
+    // The authorisation text of a first login: {"access_token","verify_token","country_code",
+    // "language_code"} as compact JSON.
+    std::string getPayload();
 
     void beginLoginFlow() { loginInProgress_ = true; }
     void endLoginFlow() { loginInProgress_ = false; }
@@ -114,6 +136,18 @@ public:
 
     void getMyProfile(TextSuccess callback);
     void getProfiles(const std::vector<std::string>& ids, TextSuccess callback);
+    using MessageCallback = std::function<void(bool, std::string, std::string)>;
+    void sendMessage(const std::vector<std::string>& ids, const std::string& templateId,
+                     const std::map<std::string, std::string>& params1, const std::map<std::string, std::string>& params2,
+                     const std::map<std::string, std::string>& params3, const std::map<std::string, std::string>& params4,
+                     MessageCallback callback);
+    void showBoardHelp();
+    void showBoardNotice();
+    void showBoardTerm(const std::string& termId);
+    void showNotice(bool flag);
+    // Compact JSON written by jansson: an array of texts, an object of text members.
+    static std::string vectorToJson(const std::vector<std::string>& list);
+    static std::string mapToJson(const std::map<std::string, std::string>& map);
 
     // The wrapper's answers (main thread).
     void onGameStart(int kind, int status, const std::string& data);
@@ -154,6 +188,11 @@ public:
 private:
     void onKivoLoginSuccess(const std::string& data);
     void onKivoLoginFailed(int code);
+    void processAfterLogin();
+    void sendVerify();
+    // The game server's check of the login for the parent SDK's user id.
+    void verifyWithGameServer(const std::string& xuid);
+    void callLoginSuccess();
     void callLoginFailure(int code, const std::string& message);
 
     bool loggedIn_ = false;

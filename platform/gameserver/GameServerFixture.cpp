@@ -29,6 +29,8 @@ namespace platform::testing {
 namespace {
 
 constexpr const char* kApiPrefix = "/game_client/api/";
+constexpr const char* kPublisherPrefix = "/kivolib/api/";
+constexpr const char* kPublisherVerify = "kivolib/api/verify";
 constexpr size_t kMaxHeaderBytes = 1 << 20;
 
 std::string trimBlanks(const std::string& s) {
@@ -119,6 +121,12 @@ GameServerFixture::Answer GameServerFixture::Answer::json(std::string body, int 
     a.status = status;
     a.body = std::move(body);
     return a;
+}
+
+GameServerFixture::Answer GameServerFixture::standardAnswer(const Request& request) {
+    // The publisher's check of a login accepts it unless a test says otherwise.
+    if (request.action == kPublisherVerify) return Answer::json("{\"result\":\"OK\"}");
+    return Answer::json("{}");
 }
 
 GameServerFixture::Answer GameServerFixture::Answer::blocks(
@@ -478,7 +486,7 @@ GameServerFixture::Answer GameServerFixture::Impl::pick(const Request& request) 
         }
         h = handler;
     }
-    return h ? h(request) : Answer::json("{}");
+    return h ? h(request) : standardAnswer(request);
 }
 
 void GameServerFixture::Impl::serve(int fd, int id) {
@@ -523,7 +531,11 @@ void GameServerFixture::Impl::serve(int fd, int id) {
             const size_t sp2 = requestLine.find(' ', sp1 + 1);
             request.method = requestLine.substr(0, sp1);
             request.target = sp1 == std::string::npos ? "" : requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-            if (request.target.rfind(kApiPrefix, 0) == 0) request.action = request.target.substr(std::string(kApiPrefix).size());
+            if (request.target.rfind(kApiPrefix, 0) == 0) {
+                request.action = request.target.substr(std::string(kApiPrefix).size());
+            } else if (request.target.rfind(kPublisherPrefix, 0) == 0) {
+                request.action = request.target.substr(1);
+            }
             size_t contentLength = 0;
             bool expectContinue = false;
             bool closeAfter = false;

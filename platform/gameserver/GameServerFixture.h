@@ -13,7 +13,8 @@
 // carries "X-TOVRA-SERVER-TIMESTAMP" unless the answer says otherwise.
 //
 // Answers come from, in this order: a one-shot answer queued for the action (or for any
-// action), the handler, the default (200 with "{}"). An answer can also stall (read the
+// action), the handler, the default (200 with "{}"; the publisher's login check
+// "kivolib/api/verify" answers {"result":"OK"}). UserDataAnswer makes full "user_data" answers. An answer can also stall (read the
 // request, send nothing until the server stops), drip its body a byte at a time, be held until
 // releaseHeld(), or cut the connection half-way through its body.
 //
@@ -48,7 +49,9 @@ public:
         int connection = 0;         // 1 for the first accepted connection, and so on
         std::string method;         // "POST"
         std::string target;         // "/game_client/api/user_data"
-        std::string action;         // "user_data"; "" for a target outside "/game_client/api/"
+        // "user_data" for "/game_client/api/user_data"; a publisher endpoint keeps its whole
+        // path ("kivolib/api/verify"); "" for any other target.
+        std::string action;
         std::vector<Header> headers;  // in wire order; value without the blank after the colon
         std::string body;
         std::optional<bool> signatureValid;  // set when a signing rule is installed
@@ -120,6 +123,8 @@ public:
     std::string caFile() const;
 
     void setHandler(Handler handler);
+    // The answer without a queued one or a handler; handlers may fall back to it.
+    static Answer standardAnswer(const Request& request);
     // A one-shot answer for the next request of `action` ("" = the next request of any action
     // that has no answer of its own queued). Answers of one action are used in queue order.
     void queueAnswer(const std::string& action, Answer answer);

@@ -14,6 +14,7 @@
 #include "store/SharedJson.h"
 #include "store/SocialFriendsDAOCreator.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/JsonHelpers.h"
 
 using testsupport::dumpJson;
@@ -24,27 +25,7 @@ using namespace tovra::testing;
 
 namespace {
 
-// While it lives, no file of this process may grow past its present size limit of `bytes`:
-// writes beyond fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
+using testsupport::FileSizeLimit;
 class DocumentStore : public StoreFixture {
 protected:
     void registerTypes(DataStore& store) {
@@ -302,6 +283,25 @@ TEST_F(DocumentStore, AFailedBatchCommitRollsTheTableBackAndTheCacheFollows) {
     EXPECT_EQ(dumpJson(store.findByType("user_items")), before);
     EXPECT_EQ(store.findByIdentifierFromCache("user_items", "b0"), nullptr);
     // The store goes on working, one transaction per write again.
+    ASSERT_TRUE(store.insert("user_items", "after", parseJson("{}")));
+    EXPECT_TRUE(table(store, "user_items")->findByIdentifier("after"));
+}
+
+TEST_F(DocumentStore, ARolledBackBatchKeepsTheTableAndCacheAsBefore) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    ASSERT_TRUE(store.insert("user_items", "kept", parseJson("{\"n\":1}")));
+    {
+        DataStore::Batch batch(store, "user_items");
+        ASSERT_TRUE(store.insert("user_items", "new", parseJson("{}")));
+        ASSERT_TRUE(store.deleteByIdentifier("user_items", "kept"));
+        EXPECT_FALSE(batch.rollback());
+        EXPECT_FALSE(batch.commit());  // ended already
+    }
+    const std::string before = "{\"kept\":{\"n\":1}}";
+    EXPECT_EQ(dumpJson(table(store, "user_items")->findAll()), before);
+    EXPECT_EQ(dumpJson(store.findByType("user_items")), before);
     ASSERT_TRUE(store.insert("user_items", "after", parseJson("{}")));
     EXPECT_TRUE(table(store, "user_items")->findByIdentifier("after"));
 }

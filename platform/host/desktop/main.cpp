@@ -39,6 +39,7 @@
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
 
@@ -53,6 +54,8 @@ constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
 constexpr const char* kRequestsHook = "tovra_host_describe_requests";
 constexpr const char* kSendRequestHook = "tovra_host_send_request";
+constexpr const char* kSignInHook = "tovra_host_sign_in";
+constexpr const char* kSignInReportHook = "tovra_host_sign_in_report";
 // Optional core export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 // Optional core export that runs the start-up asset update against an asset server.
@@ -318,6 +321,13 @@ int main(int argc, char** argv) {
             platform::testing::GameServerFixture::hmacSha256Hex(
                 configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
             configValue(args.config, "signature", ""));
+        // Its sample player: every "user_data" answer holds each block of a full sign-in.
+        localServer.setHandler([](const platform::testing::GameServerFixture::Request& request) {
+            if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
+            platform::testing::UserDataAnswer::Options player;
+            player.uid = request.header("X-TOVRA-USER");
+            return platform::testing::GameServerFixture::Answer::json(platform::testing::UserDataAnswer::make(player));
+        });
         if (!localServer.start()) {
             std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n",
                          localServer.lastError().c_str());
@@ -356,6 +366,9 @@ int main(int argc, char** argv) {
         DescribeFn describeScreen = nullptr;
         DescribeFn describeRequests = nullptr;
         SendFn sendRequest = nullptr;
+        using SignInFn = void (*)();
+        SignInFn signIn = nullptr;
+        DescribeFn signInReport = nullptr;
         DescribeFn installMasterData = nullptr;
         UpdateFn updateAssets = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
@@ -363,6 +376,8 @@ int main(int argc, char** argv) {
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
             describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
             sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
+            signIn = reinterpret_cast<SignInFn>(dlsym(core, kSignInHook));
+            signInReport = reinterpret_cast<DescribeFn>(dlsym(core, kSignInReportHook));
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             updateAssets = reinterpret_cast<UpdateFn>(dlsym(core, kAssetUpdateHook));
             dlclose(core);
@@ -389,6 +404,7 @@ int main(int argc, char** argv) {
             long stackChanges = 0;
             long requestsDone = 0;
             long frame = 0;
+            bool signInPending = false;
             const double dt = 1.0 / 60.0;
             auto next = std::chrono::steady_clock::now();
             auto report = [&](long f) {
@@ -410,6 +426,19 @@ int main(int argc, char** argv) {
                         start = end + 1;
                     }
                 }
+                if (signInPending) {
+                    if (const char* text = signInReport()) {
+                        signInPending = false;
+                        const std::string lines = text;
+                        size_t start = 0;
+                        while (start < lines.size()) {
+                            size_t end = lines.find('\n', start);
+                            if (end == std::string::npos) end = lines.size();
+                            std::printf("[frame %ld] sign-in %s\n", f, lines.substr(start, end - start).c_str());
+                            start = end + 1;
+                        }
+                    }
+                }
                 if (describeStack) {
                     const char* text = describeStack();
                     std::string stack = text ? text : "";
@@ -427,6 +456,11 @@ int main(int argc, char** argv) {
                 sendRequest(args.probe.c_str());
                 dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
             }
+            if (signIn && signInReport) {
+                // The sample player signs in as the title screen does; the report follows.
+                signIn();
+                signInPending = true;
+            }
             report(0);
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
@@ -442,6 +476,9 @@ int main(int argc, char** argv) {
                 }
                 host.stepFrame(dt);
                 ++frame;
+                // The sign-in's transfers run on the request queue; each frame waits for them,
+                // so every run reports at the same frame.
+                if (signInPending) dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
                 report(frame);
                 if (args.frames == 0) {
                     next += std::chrono::microseconds(16667);
@@ -469,6 +506,7 @@ int main(int argc, char** argv) {
             std::printf("  requests         %ld completed", requestsDone);
             if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
             std::printf("\n");
+            if (signInPending) std::printf("  sign-in          not finished\n");
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
             if (!shotPath.empty()) {

@@ -1,0 +1,186 @@
+#include "platform/gameserver/UserDataAnswer.h"
+
+#include <jansson.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace platform::testing {
+
+namespace {
+
+// How a multi-record block's record i is made: its identifier members.
+struct RecordShape {
+    std::string block;
+    std::function<void(json_t* data, int id)> fill;
+};
+
+void setInt(json_t* o, const char* key, json_int_t v) { json_object_set_new(o, key, json_integer(v)); }
+void setText(json_t* o, const char* key, const std::string& v) { json_object_set_new(o, key, json_string(v.c_str())); }
+
+RecordShape byId(const std::string& block, const char* key) {
+    return {block, [key](json_t* d, int id) { setInt(d, key, id); }};
+}
+
+const std::vector<RecordShape>& shapes() {
+    static const std::vector<RecordShape> s = {
+        byId("user_equipments", "equipment_id"),
+        {"user_items", [](json_t* d, int id) { setInt(d, "id", id); setInt(d, "item_id", 1000 + id); setInt(d, "level", 1); }},
+        byId("user_headdresses", "item_id"),
+        {"user_towers", [](json_t* d, int id) { setInt(d, "type", 1); setInt(d, "tower_id", id); }},
+        byId("user_monster_books", "monster_id"),
+        byId("user_item_books", "item_id"),
+        byId("user_bookmarks", "id"),
+        byId("user_tower_decorations", "id"),
+        {"user_achievements", [](json_t* d, int id) { setInt(d, "achievement_id", id); setInt(d, "progress", 1); setText(d, "count", "1"); }},
+        byId("user_maps", "id"),
+        {"user_tower_visits", [](json_t* d, int id) { setInt(d, "tower_type", 1); setInt(d, "tower_id", id); }},
+        byId("user_guardian_infos", "id"),
+        {"user_guardian_equipments", [](json_t* d, int id) { setInt(d, "id", id); setText(d, "guardian_id", std::to_string(id)); }},
+        byId("user_guardian_items", "id"),
+        {"user_tickets", [](json_t* d, int id) { setText(d, "id", "t" + std::to_string(id)); setInt(d, "ticket_id", id); setInt(d, "quantity", 1); }},
+        byId("user_invitations", "id"),
+        byId("user_recipe_books", "recipe_id"),
+        byId("user_lottery_tickets", "lottery_ticket_id"),
+        byId("user_titles", "title_id"),
+        {"user_materials", [](json_t* d, int id) { setInt(d, "item_id", id); setInt(d, "quantity", 3); }},
+        byId("user_box_button_states", "id"),
+    };
+    return s;
+}
+
+json_t* update(json_t* data) {
+    json_t* op = json_object();
+    setText(op, "operation", "update");
+    json_object_set_new(op, "data", data);
+    return op;
+}
+
+json_t* single(json_t* data) {
+    json_t* block = json_array();
+    json_array_append_new(block, update(data));
+    return block;
+}
+
+}  // namespace
+
+const std::vector<std::string>& UserDataAnswer::blockNames() {
+    static const std::vector<std::string> names = {
+        "user_info", "user_wallet", "user_equipments", "user_items", "user_headdresses", "user_towers",
+        "user_monster_books", "user_item_books", "user_bookmarks", "user_tower_decorations", "players",
+        "user_achievements", "gems", "mail_category_states", "user_maps", "tower_visitor_summary",
+        "user_tower_visits", "user_guardian_infos", "user_guardian_equipments", "user_guardian_items", "user_tickets",
+        "user_invitations", "user_recipe_books", "user_lottery_tickets", "game_environment", "user_sharing_gem_infos",
+        "user_sharing_stone_info", "user_titles", "user_materials", "user_box_button_states", "prior_notices",
+    };
+    return names;
+}
+
+const std::vector<std::string>& UserDataAnswer::multiRecordBlocks() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& shape : shapes()) out.push_back(shape.block);
+        out.push_back("players");
+        return out;
+    }();
+    return names;
+}
+
+UserDataAnswer::Options UserDataAnswer::withTotalRecords(int total) {
+    Options o;
+    const int blocks = static_cast<int>(multiRecordBlocks().size());
+    o.records = (total + blocks - 1) / blocks;
+    return o;
+}
+
+std::string UserDataAnswer::make(const Options& options) {
+    json_t* answer = json_object();
+    auto countOf = [&](const std::string& block) {
+        auto it = options.recordsOf.find(block);
+        return it != options.recordsOf.end() ? it->second : options.records;
+    };
+    auto records = [&](const RecordShape& shape) {
+        json_t* block = json_array();
+        for (int i = 0; i < countOf(shape.block); ++i) {
+            json_t* data = json_object();
+            shape.fill(data, options.firstId + i);
+            json_array_append_new(block, update(data));
+        }
+        return block;
+    };
+    for (const std::string& name : blockNames()) {
+        if (options.omit.count(name)) continue;
+        json_t* block = nullptr;
+        if (name == "user_info") {
+            json_t* info = json_object();
+            setText(info, "id", options.uid);
+            setText(info, "name", "Sample Player");
+            setInt(info, "floor_count", 3);
+            setInt(info, "current_equipment_id", 1);
+            setText(info, "tower_code", "TWR-" + options.uid);
+            block = single(info);
+        } else if (name == "user_wallet") {
+            json_t* w = json_object();
+            setInt(w, "coins", options.coins);
+            setInt(w, "ranking_points", 5);
+            setInt(w, "gacha_points", 7);
+            setInt(w, "power_stones", 2);
+            block = single(w);
+        } else if (name == "gems") {
+            json_t* g = json_object();
+            setInt(g, "total", 30);
+            setInt(g, "charged", 10);
+            setInt(g, "free", 20);
+            block = single(g);
+        } else if (name == "players") {
+            block = json_array();
+            for (int i = 0; i < countOf(name); ++i) {
+                json_t* p = json_object();
+                setText(p, "user_id", "p" + std::to_string(options.firstId + i));
+                setText(p, "name", "Visitor");
+                json_array_append_new(block, p);
+            }
+        } else if (name == "mail_category_states") {
+            block = json_array();
+            for (int category = 1; category <= 3; ++category) {
+                json_t* c = json_object();
+                setInt(c, "category", category);
+                setInt(c, "unread_count", category);
+                json_array_append_new(block, c);
+            }
+        } else if (name == "tower_visitor_summary") {
+            json_t* v = json_object();
+            setInt(v, "total_visitors", 4);
+            setInt(v, "get_coins", 0);
+            block = single(v);
+        } else if (name == "game_environment") {
+            block = json_object();
+            json_t* activation = json_object();
+            json_object_set_new(activation, "push", json_true());
+            json_object_set_new(block, "activation_setting", activation);
+        } else if (name == "user_sharing_stone_info") {
+            block = json_object();
+            setInt(block, "max", 3);
+            setInt(block, "available", 3);
+        } else if (name == "user_sharing_gem_infos" || name == "prior_notices") {
+            block = json_array();
+        } else {
+            for (const auto& shape : shapes()) {
+                if (shape.block == name) block = records(shape);
+            }
+        }
+        if (block) json_object_set_new(answer, name.c_str(), block);
+    }
+    json_t* assets = json_object();
+    setText(assets, "server", "https://127.0.0.1/assets/");
+    setInt(assets, "version", 1);
+    json_object_set_new(answer, "assets_version", assets);
+    json_object_set_new(answer, "master_version", json_object());
+    char* text = json_dumps(answer, JSON_COMPACT);
+    std::string out = text ? text : "{}";
+    std::free(text);
+    json_decref(answer);
+    return out;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,36 @@
+// UserDataAnswer: full "user_data" answers of the test game server, made from a few numbers
+// instead of typed by hand: every one of the 31 blocks a sign-in answer carries (multi-record
+// blocks with `records` records each, numbered from `firstId`), plus the asset and master-data
+// version members. Deterministic: the same options give the same text. Any thread.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+class UserDataAnswer {
+public:
+    struct Options {
+        std::string uid = "u1";
+        int records = 2;  // per multi-record block
+        int firstId = 1;
+        std::map<std::string, int> recordsOf;  // per-block override of `records`
+        std::set<std::string> omit;            // blocks left out (as a matching digest does)
+        int coins = 100;
+    };
+
+    // The 31 block names in the order the client applies them.
+    static const std::vector<std::string>& blockNames();
+    // The blocks stored one record per identifier (the ones `records` applies to).
+    static const std::vector<std::string>& multiRecordBlocks();
+    // The answer's JSON text.
+    static std::string make(const Options& options);
+    // Options whose multi-record blocks hold `total` records between them (within one block's
+    // worth of rounding up).
+    static Options withTotalRecords(int total);
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,188 @@
+// The user-data download against the loopback game server: a full answer of every block
+// replaces the tables, later answers change what they name, and the block digests (checked
+// against a computation of the test's own) go out only for data of the running version.
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bridge/kivo/AuthFactory.h"
+#include "manager/UserDataManager.h"
+#include "net/HttpHeaderUtil.h"
+#include "net/ServerSettings.h"
+#include "platform/dispatch/Dispatch.h"
+#include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/UserDataAnswer.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "tests/manager/UserDataStoreSetUp.h"
+#include "tests/support/JsonHelpers.h"
+
+namespace tovra {
+namespace {
+
+using platform::testing::UserDataAnswer;
+using Server = platform::testing::GameServerFixture;
+using testsupport::parseJson;
+
+
+// MD5 hex of the compact, key-sorted dump of an object of records, computed here.
+std::string expectedDigest(const std::string& recordsJson) {
+    auto records = parseJson(recordsJson);
+    char* text = json_dumps(records.get(), JSON_COMPACT | JSON_SORT_KEYS);
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text, std::strlen(text), md, &length, EVP_md5(), nullptr);
+    std::free(text);
+    std::string hex;
+    char byte[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        const unsigned char c = md[i];
+        std::snprintf(byte, sizeof byte, "%02x", c);
+        hex += byte;
+    }
+    return hex;
+}
+
+class UserDataDownload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::useUserDataFolder();
+        HttpHeaderUtil::setValues("2.1.0", "210", "14", "agent", "key");
+        UserDefaultManager::getInstance()->reset();
+        ASSERT_TRUE(server.start()) << server.lastError();
+        ServerSettings::setBaseUrl(server.baseUrl());
+        ServerSettings::setCaFile(server.caFile());
+        vek::AuthFactory::useProvider("KIVO");
+        vek::AuthFactory::getFactory()->getAuthProvider();
+        m()->init(524288);
+        m()->reset();
+        m()->setUid("u1");
+    }
+    void TearDown() override {
+        dispatch::testing::settle();
+        server.stop();
+        ServerSettings::clear();
+        HttpHeaderUtil::setValues("", "", "", "", "");
+    }
+    static UserDataManager* m() { return UserDataManager::getInstance(); }
+
+    // One sign-in's "user_data" round trip answered with `answer` (the store set up first, as
+    // the title screen does); the status the caller got.
+    int download(const std::string& answer) {
+        m()->init(524288);
+        server.queueAnswer("user_data", Server::Answer::json(answer));
+        int status = 99;
+        m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "social-1", true, false, 1);
+        dispatch::testing::settle();
+        return status;
+    }
+    // The digest members of the last request's body.
+    std::vector<std::string> sentDigests() {
+        std::vector<std::string> names;
+        auto body = parseJson(server.requests().back().body);
+        const char* key;
+        json_t* value;
+        json_object_foreach(body.get(), key, value) {
+            const std::string name = key;
+            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_digest") == 0) names.push_back(name);
+        }
+        return names;
+    }
+
+    Server server;
+};
+
+TEST_F(UserDataDownload, AFullAnswerReplacesEveryTableAndLaterOnesChangeWhatTheyName) {
+    ASSERT_TRUE(m()->insertOrUpdateAndResize("user_items", "99", parseJson("{\"id\":99}")));
+    ASSERT_EQ(download(UserDataAnswer::make({})), 0);
+    EXPECT_TRUE(m()->getHasFullUserData());
+    EXPECT_EQ(m()->findIdentifiersByType("user_items"), (std::vector<std::string>{"1", "2"}));
+    for (const auto& block : UserDataAnswer::multiRecordBlocks()) {
+        EXPECT_EQ(m()->getNumberOfIdentifier(block), 2) << block;
+    }
+    EXPECT_EQ(m()->getCoins(), 100);  // the wallet task ran before the callback
+    const auto body = parseJson(server.requests().back().body);
+    EXPECT_EQ(testsupport::dumpJson(json_object_get(body.get(), "social_id")), "\"social-1\"");
+    EXPECT_EQ(testsupport::dumpJson(json_object_get(body.get(), "force_login")), "1");
+    EXPECT_TRUE(sentDigests().empty());  // nothing stored for this version before
+
+    // Now an action's blocks only change what they name; an empty block removes nothing.
+    server.queueAnswer("item/sell", Server::Answer::blocks({{"user_items", "[{\"operation\":\"update\",\"data\":"
+                                                                           "{\"id\":2,\"level\":9}}]"},
+                                                          {"user_tower_visits", "[]"}}));
+    int status = 99;
+    m()->requestGameServerAsync("item/sell", 1, nullptr, [&](int s, std::shared_ptr<json_t>) { status = s; }, false,
+                                false);
+    dispatch::testing::settle();
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(m()->findIdentifiersByType("user_items"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(testsupport::dumpJson(m()->findByIdentifier("user_items", "2")), "{\"id\":2,\"level\":9}");
+    EXPECT_EQ(m()->getNumberOfIdentifier("user_tower_visits"), 2);
+}
+
+TEST_F(UserDataDownload, DigestsMatchAnIndependentComputationAndFollowTheVersion) {
+    UserDataAnswer::Options first;
+    first.omit = {"user_bookmarks"};
+    ASSERT_EQ(download(UserDataAnswer::make(first)), 0);
+    EXPECT_EQ(m()->getBlockDigest("user_items"),
+              expectedDigest("{\"1\":{\"id\":1,\"item_id\":1001,\"level\":1},\"2\":{\"id\":2,\"item_id\":1002,\"level\":1}}"));
+    EXPECT_EQ(m()->getBlockDigest("user_towers"),
+              expectedDigest("{\"1_1\":{\"type\":1,\"tower_id\":1},\"1_2\":{\"tower_id\":2,\"type\":1}}"));
+    EXPECT_EQ(m()->getBlockDigest("user_bookmarks"), "");
+
+    // Same version as the stored data: one digest per listed block, the empty one as "".
+    UserDataAnswer::Options again;
+    again.omit = {"user_items"};  // a matching digest: the server leaves the block out
+    again.recordsOf["user_towers"] = 1;
+    ASSERT_EQ(download(UserDataAnswer::make(again)), 0);
+    std::vector<std::string> expected;
+    for (const auto& block : UserDataManager::DIGEST_AVAILABLE_BLOCKS) expected.push_back(block + "_digest");
+    auto sent = sentDigests();
+    std::sort(sent.begin(), sent.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sent, expected);
+    const auto body = parseJson(server.requests().back().body);
+    EXPECT_EQ(testsupport::dumpJson(json_object_get(body.get(), "user_bookmarks_digest")), "\"\"");
+    // While a sign-in's answer is applied every block it holds replaces its table, and a block
+    // it leaves out keeps its records.
+    EXPECT_EQ(m()->getNumberOfIdentifier("user_towers"), 1);
+    EXPECT_EQ(m()->getNumberOfIdentifier("user_items"), 2);
+
+    // After an update of the application the first download sends none, the next ones do.
+    HttpHeaderUtil::setValues("2.2.0", "220", "14", "agent", "key");
+    ASSERT_EQ(download(UserDataAnswer::make({})), 0);
+    EXPECT_TRUE(sentDigests().empty());
+    ASSERT_EQ(download(UserDataAnswer::make({})), 0);
+    EXPECT_EQ(sentDigests().size(), 11u);
+}
+
+TEST_F(UserDataDownload, TwoStoresWithTheSameRecordsInAnotherOrderGiveOneDigest) {
+    auto apply = [](const std::string& block) {
+        m()->updateInfos("u1", parseJson("{\"user_invitations\":" + block + "}"));
+        dispatch::testing::drainMain();
+        return m()->getBlockDigest("user_invitations");
+    };
+    const std::string a = "{\"operation\":\"update\",\"data\":{\"id\":1,\"b\":{\"y\":1,\"x\":2}}}";
+    const std::string b = "{\"operation\":\"update\",\"data\":{\"id\":2}}";
+    const std::string one = apply("[" + a + "," + b + "]");
+    m()->deleteByType("user_invitations");
+    EXPECT_EQ(apply("[" + b + "," + a + "]"), one);
+}
+
+TEST_F(UserDataDownload, AFailedDownloadStillEndsTheFullAnswerPhase) {
+    server.queueAnswer("user_data", Server::Answer::errorList("20300001"));
+    int status = 99;
+    m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "s", false, false, 1);
+    dispatch::testing::settle();
+    EXPECT_EQ(status, 20300001);
+    EXPECT_TRUE(m()->getHasFullUserData());
+    EXPECT_EQ(UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::LAST_APPLICATION_VERSION, ""), "2.1.0");
+}
+
+}  // namespace
+}  // namespace tovra
