@@ -1,16 +1,19 @@
 #include "ui/MessageDialog.h"
 
+#include "app/SE.h"
 #include "app/StateManager.h"
-#include "platform/engine/Node.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "ui/Dialog.h"
 #include "ui/ScreenButton.h"
 
 namespace tovra {
 
-MessageDialog* MessageDialog::create(const std::string& text, Gravity gravity) { return create(text, false, gravity); }
+MessageDialog* MessageDialog::create(const std::string& text, Gravity gravity) {
+    return create(text, false, gravity);
+}
 
 MessageDialog* MessageDialog::create(const std::string& text, bool backdrop, Gravity gravity) {
-    return create(text, backdrop, engine::Size(DIALOG_DEFAULT_WIDTH, DIALOG_DEFAULT_HEIGHT), gravity);
+    return create(text, backdrop, engine::Size(float(DIALOG_DEFAULT_WIDTH), float(DIALOG_DEFAULT_HEIGHT)), gravity);
 }
 
 MessageDialog* MessageDialog::create(const std::string& text, bool backdrop, const engine::Size& size,
@@ -19,39 +22,41 @@ MessageDialog* MessageDialog::create(const std::string& text, bool backdrop, con
                                   [&](MessageDialog* d) { return d->init(text, backdrop, size, gravity); });
 }
 
-float MessageDialog::positionYFor(Gravity gravity) {
-    switch (static_cast<int>(gravity)) {
-        case 1: return 350.f;
-        case 2: return 170.f;
-        case 3: return 640.f;
-        default: return 410.f;
+bool MessageDialog::init(const std::string& message, bool backdrop, const engine::Size& size, Gravity gravity) {
+    if (!initDialog(backdrop)) {
+        return false;
     }
-}
-
-bool MessageDialog::init(const std::string& text, bool backdrop, const engine::Size& size, Gravity gravity) {
-    if (!initDialog(backdrop)) return false;
-    text_ = text;
-    engine::Node* body = engine::Node::create();
-    if (!body) return false;
-    body->setContentSize(size);
-    body->setPosition(320.f, positionYFor(gravity));
-    addChild(body, 0, TAG_WINDOW);
-    setWindow(body);
+    text = message;
+    Dialog* dialog = Dialog::create(true, size);
+    if (dialog == nullptr) {
+        return false;
+    }
+    dialog->addText(text);
+    setWindow(dialog);
+    addChild(dialog, 0, TAG_WINDOW);
+    SE::play("se_open", 0.2f);
+    dialog->setPosition(engine::Vec2(float(DIALOG_CENTER_X), positionYFor(gravity)));
     ScreenButton* catcher =
         ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_CLOSE, 0);
-    if (!catcher) return false;
+    if (catcher == nullptr) {
+        return false;
+    }
     addChild(catcher, 2, TAG_SCREEN_BUTTON);
     AnimIn(nullptr);
     return true;
 }
 
-void MessageDialog::update(float) {
-    if (popEvent().event != EVENT_CLOSE) return;
-    AnimOut([] { StateManager::getInstance()->popState(); });
+void MessageDialog::update(float dt) {
+    (void)dt;
+    if (popEvent().event == EVENT_CLOSE) {
+        AnimOut([] { StateManager::getInstance()->popState(); });
+    }
 }
 
 void MessageDialog::setScreenButtonGlobalZOrder(int z) {
-    if (engine::Node* catcher = getChildByTag(TAG_SCREEN_BUTTON)) catcher->setGlobalZOrder(static_cast<float>(z));
+    if (engine::Node* catcher = getChildByTag(TAG_SCREEN_BUTTON)) {
+        catcher->setGlobalZOrder(float(z));
+    }
 }
 
 }  // namespace tovra

@@ -3,6 +3,7 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/Sprite.h"
+#include "ui/LineSprite.h"
 
 namespace {
 
@@ -57,10 +58,5 @@ engine::SlicedSprite* WindowFactory::createFrameBg(const engine::Size& size) { r
 engine::SlicedSprite* WindowFactory::createTab(const engine::Size& size) { return make(kTab, size); }
 
 engine::Sprite* WindowFactory::createLine(int y) {
-    engine::Sprite* line = engine::Sprite::create();
-    line->setTextureRect(engine::Rect(0.f, 0.f, 608.f, 2.f));
-    line->setColor(engine::Rgb(96, 96, 96));
-    line->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    line->setPosition(engine::Vec2(2.f, float(y)));
-    return line;
+    return LineSprite::createAt(engine::Size(608.f, 2.f), engine::Rgb(96, 96, 96), engine::Vec2(2.f, float(y)));
 }
