@@ -46,7 +46,7 @@ public:
     bool init() override;
 
     Kind kind() const { return m_kind; }
-    // TrueType: the spec in use; setFontSpec switches the label to that font.
+    // TrueType: the font description in use; setFontSpec switches the label to that font.
     const FontSpec& fontSpec() const { return m_spec; }
     const FontSpec& getFontSpec() const { return m_spec; }
     virtual bool setFontSpec(const FontSpec& spec);
