@@ -1,34 +1,34 @@
+// tovra::MasterLotteryTicketModel: a ticket spent on lucky-box draws ("lottery_ticket"), shown as
+// an item. It has no base class and reads its row with the record base's column readers.
 #pragma once
-// tovra::MasterLotteryTicketModel: one row of the "lottery_ticket" table. This form carries the
-// id only.
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "master/MasterModelBase.h"
-#include "master/MasterType.h"
 
 namespace tovra {
 
-class MasterLotteryTicketModel : public MasterModelBase {
+class MasterLotteryTicketModel {
 public:
-    // Reads every column of the row; absent columns give the defaults.
+    using Row = MasterDataManager::Row;
+
+    // Every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterLotteryTicketModel> parse(const Row& row);
-    // The row of the id; never null: a missing row gives a record of defaults.
+    // The row with that id; zeros when there is none.
     static std::shared_ptr<MasterLotteryTicketModel> create(int id);
 
     virtual ~MasterLotteryTicketModel() = default;
 
     virtual int getId() const { return m_id; }
     virtual void setId(int value) { m_id = value; }
-
-protected:
-    MasterLotteryTicketModel() = default;
+    virtual int getItemId() const { return m_itemId; }
+    virtual void setItemId(int value) { m_itemId = value; }
 
 private:
+    MasterLotteryTicketModel() = default;
+
     int m_id = 0;
+    int m_itemId = 0;
 };
 
 }  // namespace tovra

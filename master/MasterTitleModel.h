@@ -1,36 +1,36 @@
+// tovra::MasterTitleModel: a title a player can earn and wear ("title"), named by the
+// "title_text" row with the same id.
 #pragma once
-// tovra::MasterTitleModel: one row of the "title" table. This form carries the id and the
-// localised name only.
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "master/MasterModelBase.h"
-#include "master/MasterType.h"
 
 namespace tovra {
 
 class MasterTitleModel : public MasterModelBase {
 public:
-    // Reads every column of the row; absent columns give the defaults.
+    // Every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterTitleModel> parse(const Row& row);
-    // The row of the id; never null: a missing row gives a record of defaults.
+    // The row with that id; zeros when there is none.
     static std::shared_ptr<MasterTitleModel> create(int id);
-    // The localised "name" of the text row with the same id.
-    std::string getName() const;
 
     virtual ~MasterTitleModel() = default;
 
     virtual int getId() const { return m_id; }
     virtual void setId(int value) { m_id = value; }
+    virtual int getAlbumId() const { return m_albumId; }
+    virtual void setAlbumId(int value) { m_albumId = value; }
 
-protected:
-    MasterTitleModel() = default;
+    // The localised "name" and "description" of the "title_text" row.
+    std::string getName() const;
+    std::string getDescription() const;
 
 private:
+    MasterTitleModel() = default;
+
     int m_id = 0;
+    int m_albumId = 0;
 };
 
 }  // namespace tovra

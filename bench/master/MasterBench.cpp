@@ -167,7 +167,7 @@ void BM_LoadAllSorted5000Rows(benchmark::State& state)
     Sandbox& s = lookupSandbox();
     for (auto _ : state) {
         auto rows = s.manager_.loadAll(tovra::MASTER_ITEM, true);
-        if (rows.size() != static_cast<std::size_t>(kLookupRows)) state.SkipWithError("wrong count");
+        if (rows.size() != s.keys_.size()) state.SkipWithError("wrong count");
         benchmark::DoNotOptimize(rows);
     }
 }

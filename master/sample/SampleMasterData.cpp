@@ -10,6 +10,7 @@
 #include "Classes/Util/StringUtil.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterType.h"
+#include "master/sample/SampleRecordRows.h"
 #include "store/SharedJson.h"
 
 namespace tovra {
@@ -299,6 +300,7 @@ std::shared_ptr<json_t> SampleMasterData::table(int type, int extraRows)
 {
     json_t* table = json_object();
     addSampleRows(type, table);
+    SampleRecordRows::addTo(type, table);
     for (int i = 0; i < extraRows; ++i) {
         const int id = kFirstGeneratedId + i;
         json_object_set(table, rowKey(type, id).c_str(), generatedRow(type, id).get());
