@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<DownloadFileModel> createForMaster(const std::string& name, const std::string& path,
                                                               std::int32_t version, const std::string& hash,
                                                               std::int32_t size);
+    // A server image: fetched from the image server at the name with every "_" as "/"; the
+    // expected MD5 is the name's last "_" piece before its first ".".
+    static std::shared_ptr<DownloadFileModel> createForImageCache(const std::string& name);
     // An outside image: fetched from its own URL, no hash.
     static std::shared_ptr<DownloadFileModel> createForExternalImageCache(const std::string& name,
                                                                           const std::string& url);

@@ -7,6 +7,7 @@
 
 #include "Classes/Util/GameClock.h"
 #include "Classes/Util/LazyJSON.h"
+#include "asset/ImageCacheModel.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "net/GameServerRequest.h"
 #include "platform/base/Clock.h"
@@ -134,6 +135,29 @@ UserDataManager::UserDataManager() : mailCategoryState_(MailCategoryStateModel::
 }
 
 void UserDataManager::onMain(std::function<void()> task) { dispatch::main().async(std::move(task)); }
+
+// ---------------------------------------------------------------------------------------------
+// Image cache records
+// ---------------------------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<ImageCacheModel>> UserDataManager::getImageCacheModels() {
+    std::vector<std::shared_ptr<ImageCacheModel>> models;
+    const Json records = findByType(BLOCK_IMAGE_CACHE);
+    if (!records) return models;
+    const char* key;
+    json_t* record;
+    json_object_foreach(records.get(), key, record) {
+        if (auto model = ImageCacheModel::create(record)) models.push_back(model);
+    }
+    return models;
+}
+
+void UserDataManager::removeImageCacheModel(const std::string& name) { deleteByIdentifier(BLOCK_IMAGE_CACHE, name); }
+
+void UserDataManager::addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model) {
+    if (!model) return;
+    insertOrUpdateAndResize(BLOCK_IMAGE_CACHE, model->getName(), model->convertToJsonString());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Set-up

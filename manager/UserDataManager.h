@@ -47,6 +47,7 @@ namespace tovra {
 
 class GameEnvironmentModel;
 class GameServerRequest;
+class ImageCacheModel;
 
 class UserDataManager : public DataStore {
 public:
@@ -157,6 +158,11 @@ public:
     bool updateUserBoxButtonStates(std::shared_ptr<json_t> block);
     bool updatePriorNotice(std::shared_ptr<json_t> block);
     void debugPrintJson(const std::string&, json_t*) {}
+
+    // Records of the image cache, one per cache key.
+    std::vector<std::shared_ptr<ImageCacheModel>> getImageCacheModels();
+    void removeImageCacheModel(const std::string& name);
+    void addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model);
 
     // --- fields, caches and book lists (main thread) ---
     virtual std::string getUid();

@@ -20,6 +20,7 @@ struct StorageValues {
     std::string assetDataDirectory;
     std::string jsonDirectory;
     platform::PackageAssets* assetManager = nullptr;
+    int64_t availableSize = -1;
 };
 
 StorageValues& values() {
@@ -162,7 +163,16 @@ unsigned char* LocalStorageAndroid::getResourcesFileData(const std::string& path
     return buffer;
 }
 
+void LocalStorageAndroid::setAvailableSize(int64_t bytes) {
+    std::lock_guard<std::mutex> lock(values().mutex);
+    values().availableSize = bytes;
+}
+
 int64_t LocalStorageAndroid::getAvailableSize() {
+    {
+        std::lock_guard<std::mutex> lock(values().mutex);
+        if (values().availableSize >= 0) return values().availableSize;
+    }
     jni_host::MethodInfo info;
     if (!jni_host::staticMethod(info, kActivityClass, "getAvailableSize", "()Ljava/lang/Long;")) return 0;
     JNIEnv* env = info.env;

@@ -20,6 +20,9 @@ public:
     static void setAssetManager(platform::PackageAssets* assetManager);
     // The values the activity would report, for hosts without a VM and for tests.
     static void setDirectories(const std::string& assetDataDirectory, const std::string& jsonDirectory);
+    // The free space the activity would report, for hosts without a VM and for tests; a
+    // negative value (the default) asks the activity again.
+    static void setAvailableSize(int64_t bytes);
 
     std::string getAssetFilePath(const std::string& name) override;
     void disableBackup(const std::string& path) override;

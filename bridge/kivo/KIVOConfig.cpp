@@ -1,7 +1,6 @@
 #include "bridge/kivo/KIVOConfig.h"
 
-#include <cstdlib>
-#include <mutex>
+#include "Classes/Util/DeploymentSetting.h"
 
 namespace vek {
 
@@ -9,48 +8,34 @@ const std::string KIVOConfig::appID = "KVARRO";
 
 namespace {
 
-struct Values {
-    std::mutex mutex;
-    bool loaded = false;
-    std::string channelID, channelSecret, configKey;
-};
+using tovra::DeploymentSetting;
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
+DeploymentSetting& channelIDSetting() {
+    static DeploymentSetting setting("TOVRA_KIVO_CHANNEL_ID", "");
+    return setting;
 }
 
-Values& values() {
-    static Values v;
-    std::lock_guard<std::mutex> lock(v.mutex);
-    if (!v.loaded) {
-        v.loaded = true;
-        v.channelID = env("TOVRA_KIVO_CHANNEL_ID");
-        v.channelSecret = env("TOVRA_KIVO_CHANNEL_SECRET");
-        v.configKey = env("TOVRA_KIVO_CONFIG_KEY");
-    }
-    return v;
+DeploymentSetting& channelSecretSetting() {
+    static DeploymentSetting setting("TOVRA_KIVO_CHANNEL_SECRET", "");
+    return setting;
 }
 
-std::string read(std::string Values::*field) {
-    Values& v = values();
-    std::lock_guard<std::mutex> lock(v.mutex);
-    return v.*field;
+DeploymentSetting& configKeySetting() {
+    static DeploymentSetting setting("TOVRA_KIVO_CONFIG_KEY", "");
+    return setting;
 }
 
 }  // namespace
 
 void KIVOConfig::configure(const std::string& channelID, const std::string& channelSecret,
                            const std::string& configKey) {
-    Values& v = values();
-    std::lock_guard<std::mutex> lock(v.mutex);
-    v.channelID = channelID;
-    v.channelSecret = channelSecret;
-    v.configKey = configKey;
+    channelIDSetting().set(channelID);
+    channelSecretSetting().set(channelSecret);
+    configKeySetting().set(configKey);
 }
 
-std::string KIVOConfig::channelID() { return read(&Values::channelID); }
-std::string KIVOConfig::channelSecret() { return read(&Values::channelSecret); }
-std::string KIVOConfig::configKey() { return read(&Values::configKey); }
+std::string KIVOConfig::channelID() { return channelIDSetting().get(); }
+std::string KIVOConfig::channelSecret() { return channelSecretSetting().get(); }
+std::string KIVOConfig::configKey() { return configKeySetting().get(); }
 
 }  // namespace vek

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -48,11 +49,22 @@ bool equalsIgnoreCase(const std::string& a, const char* b) {
     return i == a.size() && b[i] == '\0';
 }
 
+std::string toHex(const unsigned char* bytes, unsigned int length) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[bytes[i] >> 4];
+        out += hex[bytes[i] & 15];
+    }
+    return out;
+}
+
 const char* reasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
         case 302: return "Found";
         case 400: return "Bad Request";
+        case 403: return "Forbidden";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -154,6 +166,15 @@ GameServerFixture::Answer GameServerFixture::Answer::cut(Answer then) {
     return then;
 }
 
+GameServerFixture::Answer GameServerFixture::Answer::errorPage(int status) {
+    Answer a;
+    a.status = status;
+    a.contentType = "text/html";
+    a.body = "<html><body><h1>" + std::to_string(status) + "</h1></body></html>";
+    a.serverTimestamp = false;
+    return a;
+}
+
 // ---- the server -------------------------------------------------------------------------------
 
 struct GameServerFixture::Impl {
@@ -176,6 +197,8 @@ struct GameServerFixture::Impl {
 
     Handler handler;
     std::map<std::string, std::deque<Answer>> queued;
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::deque<Answer>> queuedFiles;
     uint64_t releaseGeneration = 0;
     size_t held = 0;
     Clock clock;
@@ -316,6 +339,29 @@ void GameServerFixture::queueAnswer(const std::string& action, Answer answer) {
     impl_->queued[action].push_back(std::move(answer));
 }
 
+void GameServerFixture::putFile(const std::string& target, std::string bytes) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->files[target] = std::move(bytes);
+}
+
+void GameServerFixture::removeFile(const std::string& target) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->files.erase(target);
+}
+
+void GameServerFixture::queueFileAnswer(const std::string& target, Answer answer) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->queuedFiles[target].push_back(std::move(answer));
+}
+
+size_t GameServerFixture::fileRequestCount(const std::string& target) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    size_t n = 0;
+    for (const auto& r : impl_->recorded)
+        if (r.method == "GET" && r.target == target) ++n;
+    return n;
+}
+
 void GameServerFixture::releaseHeld() {
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -352,14 +398,15 @@ GameServerFixture::SigningRule GameServerFixture::hmacSha256Hex(std::string key)
         if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
                   reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length))
             return std::string();
-        static const char* hex = "0123456789abcdef";
-        std::string out;
-        for (unsigned int i = 0; i < length; ++i) {
-            out += hex[digest[i] >> 4];
-            out += hex[digest[i] & 15];
-        }
-        return out;
+        return toHex(digest, length);
     };
+}
+
+std::string GameServerFixture::md5Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return std::string();
+    return toHex(digest, length);
 }
 
 std::vector<GameServerFixture::Request> GameServerFixture::requests() const {
@@ -414,6 +461,21 @@ GameServerFixture::Answer GameServerFixture::Impl::pick(const Request& request) 
     Handler h;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (request.method == "GET") {
+            auto q = queuedFiles.find(request.target);
+            if (q != queuedFiles.end() && !q->second.empty()) {
+                Answer a = std::move(q->second.front());
+                q->second.pop_front();
+                return a;
+            }
+            auto f = files.find(request.target);
+            if (f == files.end()) return Answer::errorPage(404);
+            Answer a;
+            a.body = f->second;
+            a.contentType = "application/octet-stream";
+            a.serverTimestamp = false;
+            return a;
+        }
         for (const std::string& key : {request.action, std::string()}) {
             auto it = queued.find(key);
             if (it != queued.end() && !it->second.empty()) {
@@ -553,7 +615,9 @@ void GameServerFixture::Impl::serve(int fd, int id) {
                         written = false;
                         break;
                     }
-                    written = writeAll(answer.body.substr(i, 1));
+                    const size_t n = std::max<size_t>(1, answer.dripBytes);
+                    written = writeAll(answer.body.substr(i, n));
+                    i += n - 1;
                 }
             } else if (answer.mode == Answer::Mode::Cut) {
                 writeAll(response + answer.body.substr(0, answer.body.size() / 2));

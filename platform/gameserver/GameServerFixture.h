@@ -18,6 +18,12 @@
 // request, send nothing until the server stops), drip its body a byte at a time, be held until
 // releaseHeld(), or cut the connection half-way through its body.
 //
+// File server: GET requests for a target put with putFile() are answered with the file's
+// bytes (200, "application/octet-stream"); other GET targets get a 404 error page. One-shot
+// answers queued with queueFileAnswer() for a target go first, in queue order, so a test can
+// make a file fail N times (cut connections), stall, drip slowly, come back truncated or as an
+// error page before it is served whole. Drip sends dripBytes per pause.
+//
 // All methods are thread-safe. stop() (and the destructor) shut every connection and join the
 // threads; held and stalled answers end without being sent.
 #pragma once
@@ -68,7 +74,8 @@ public:
         bool serverTimestamp = true;
         std::string timestampValue;
         Mode mode = Mode::Respond;
-        std::chrono::milliseconds dripInterval{50};  // Drip: pause before each body byte
+        std::chrono::milliseconds dripInterval{50};  // Drip: pause before each piece of the body
+        size_t dripBytes = 1;                        // Drip: bytes per piece
 
         static Answer json(std::string body, int status = 200);
         // A success answer of blocks: each (name, JSON text) is one member, in order, e.g.
@@ -80,6 +87,8 @@ public:
         static Answer hold(Answer then);
         static Answer drip(Answer then, std::chrono::milliseconds interval);
         static Answer cut(Answer then);
+        // An HTML error page with that status.
+        static Answer errorPage(int status);
     };
 
     using Handler = std::function<Answer(const Request&)>;
@@ -119,6 +128,13 @@ public:
     // A one-shot answer for the next request of `action` ("" = the next request of any action
     // that has no answer of its own queued). Answers of one action are used in queue order.
     void queueAnswer(const std::string& action, Answer answer);
+    // File server (see above). Targets are request targets such as "/assets/13/a.png".
+    void putFile(const std::string& target, std::string bytes);
+    void removeFile(const std::string& target);
+    void queueFileAnswer(const std::string& target, Answer answer);
+    // GET requests recorded for the target.
+    size_t fileRequestCount(const std::string& target) const;
+
     // Lets every answer now held go out.
     void releaseHeld();
     size_t heldCount() const;
@@ -130,6 +146,8 @@ public:
     void setSigningRule(SigningRule rule, std::string clientKey);
     // The rule of the parent SDK's stand-in: lowercase hex HMAC-SHA256 of the text under `key`.
     static SigningRule hmacSha256Hex(std::string key);
+    // Lowercase hex MD5 of the bytes: the checksum a served file's definition lists.
+    static std::string md5Hex(const std::string& bytes);
 
     std::vector<Request> requests() const;
     size_t requestCount() const;

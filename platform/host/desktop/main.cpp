@@ -8,7 +8,9 @@
 // The game server is --server-url (with --ca-file for its roots), or, with neither, a local
 // test server on 127.0.0.1 with its own test CA, started here. The host sends one probe action
 // through the core's request sender at launch and prints every request's action, state and
-// time.
+// time. The local server also serves an asset set, which the host downloads at start through
+// the core's asset update, printing its progress.
+//
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
 // one) at the visible size as a PNG, drawing text with real glyphs.
 //
@@ -56,8 +58,30 @@ constexpr const char* kSignInHook = "tovra_host_sign_in";
 constexpr const char* kSignInReportHook = "tovra_host_sign_in_report";
 // Optional core export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
+// Optional core export that runs the start-up asset update against an asset server.
+constexpr const char* kAssetUpdateHook = "tovra_host_update_assets";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
+using UpdateFn = const char* (*)(const char*);
+
+// The local server's asset set: files of 1 KB to 256 KB under "assets/<version>/".
+constexpr int kSampleAssetVersion = 2;
+
+void serveSampleAssets(platform::testing::GameServerFixture& server) {
+    const std::string prefix = "/assets/" + std::to_string(kSampleAssetVersion) + "/";
+    std::string assets;
+    for (int i = 0; i < 40; ++i) {
+        const std::string path = (i % 2 ? "image/sample_" : "sound/sample_") + std::to_string(i) + ".bin";
+        std::string bytes(1024u << (i % 9), '\0');
+        for (size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<char>((b * 31 + static_cast<size_t>(i)) & 0xff);
+        if (!assets.empty()) assets += ",";
+        assets += "\"" + path + "\":{\"md5\":\"" + platform::testing::GameServerFixture::md5Hex(bytes) +
+                  "\",\"size\":" + std::to_string(bytes.size()) + ",\"version\":1}";
+        server.putFile(prefix + path, std::move(bytes));
+    }
+    server.putFile(prefix + "assets_current.json",
+                   "{\"version\":\"" + std::to_string(kSampleAssetVersion) + "\",\"assets\":{" + assets + "}}");
+}
 
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
@@ -311,6 +335,7 @@ int main(int argc, char** argv) {
         }
         args.serverUrl = localServer.baseUrl();
         args.caFile = localServer.caFile();
+        serveSampleAssets(localServer);
     }
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
@@ -345,6 +370,7 @@ int main(int argc, char** argv) {
         SignInFn signIn = nullptr;
         DescribeFn signInReport = nullptr;
         DescribeFn installMasterData = nullptr;
+        UpdateFn updateAssets = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -353,6 +379,7 @@ int main(int argc, char** argv) {
             signIn = reinterpret_cast<SignInFn>(dlsym(core, kSignInHook));
             signInReport = reinterpret_cast<DescribeFn>(dlsym(core, kSignInReportHook));
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
+            updateAssets = reinterpret_cast<UpdateFn>(dlsym(core, kAssetUpdateHook));
             dlclose(core);
         }
 
@@ -365,6 +392,11 @@ int main(int argc, char** argv) {
             }
             if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
             if (installMasterData) std::printf("tovra_host: master data: %s\n", installMasterData());
+            if (updateAssets && useLocalServer) {
+                const std::string assetsVersion = "{\"server\":\"" + localServer.baseUrl() + "assets\",\"version\":" +
+                                                  std::to_string(kSampleAssetVersion) + "}";
+                std::printf("%s\n", updateAssets(assetsVersion.c_str()));
+            }
             engine::Scene* lastScene = nullptr;
             std::string lastSceneName = "(none)";
             std::string lastStack;

@@ -1,0 +1,245 @@
+#include "asset/AssetFileUtils.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+#include "Classes/Util/AssetPathLookup.h"
+#include "Classes/Util/StringUtil.h"
+#include "platform/files/Files.h"
+#include "store/LocalStorage.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+
+namespace tovra {
+
+const char* const AssetFileUtils::LOCAL_FILES_DIR = "files/";
+const char* const AssetFileUtils::IMAGE_CACHE_DIR = "cache/";
+const char* const AssetFileUtils::LOCAL_MASTER_DATA_DIR = "master_data/";
+const char* const AssetFileUtils::TEMPORARY_DIR = "tmp/";
+const char* const AssetFileUtils::EMPTY_BYTE_HASH = "d41d8cd98f00b204e9800998ecf8427e";
+const char* const AssetFileUtils::EMPTY_LIST_MARKER = "__dummy__";
+
+namespace {
+
+constexpr const char* kPreloadFiles = "preload/files/";
+
+struct UpdatedSet {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+
+UpdatedSet& updated()
+{
+    static UpdatedSet set;
+    return set;
+}
+
+}  // namespace
+
+std::string AssetFileUtils::getAssetBasePath()
+{
+    static const std::string base = [] {
+        std::string path = LocalStorage::getInstance()->getAssetFilePath("");
+        if (!path.empty() && path.back() != '/') path += "/";
+        return path;
+    }();
+    return base;
+}
+
+std::string AssetFileUtils::getAssetFilePath() { return getAssetBasePath() + LOCAL_FILES_DIR; }
+std::string AssetFileUtils::getAssetBundledFilePath() { return kPreloadFiles; }
+std::string AssetFileUtils::getMasterDataFilePath() { return getAssetBasePath() + LOCAL_MASTER_DATA_DIR; }
+std::string AssetFileUtils::getTemporaryPath() { return getAssetBasePath() + TEMPORARY_DIR; }
+
+std::string AssetFileUtils::getCachePath(const std::string& name)
+{
+    if (!isSafeRelativePath(name)) return "";
+    const std::string dir = getAssetBasePath() + IMAGE_CACHE_DIR;
+    if (!LocalStorage::exists(dir)) createDirectory(dir);
+    return dir + name;
+}
+
+std::string AssetFileUtils::getAssetPath(const std::string& name)
+{
+    if (name.empty()) return "";
+    if (isAssetUpdated(name)) return getAssetFilePath() + name;
+    return kPreloadFiles + name;
+}
+
+std::string AssetFileUtils::getMasterDataPath(const std::string& name)
+{
+    return name.empty() ? name : LOCAL_MASTER_DATA_DIR + name;
+}
+
+void AssetFileUtils::installPathResolver()
+{
+    AssetPathLookup::setResolver([](const std::string& name) { return getAssetPath(name); });
+}
+
+bool AssetFileUtils::isSafeRelativePath(const std::string& name)
+{
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool AssetFileUtils::createDirectory(const std::string& path)
+{
+    const std::string copy = path.substr(0, 4095);
+    const size_t slash = copy.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !createDirectory(copy.substr(0, slash))) return false;
+    if (copy.empty()) return true;
+    const mode_t previous = umask(0);
+    const int rc = mkdir(copy.c_str(), 0777);
+    umask(previous);
+    struct stat st {};
+    return rc == 0 || (stat(copy.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+std::string AssetFileUtils::calculateChecksum(const std::string& path)
+{
+    const auto data = engine::Files::instance().getData(path);
+    if (!data) return "";
+    return StringUtil::digest(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+}
+
+bool AssetFileUtils::existFileData(const std::string& path)
+{
+    if (!LocalStorage::exists(path)) return false;
+    const std::string sum = calculateChecksum(path);
+    return !sum.empty() && sum != EMPTY_BYTE_HASH;
+}
+
+bool AssetFileUtils::deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool AssetFileUtils::deleteDirectory(const std::string& path)
+{
+    const std::string dir = path.empty() || path.back() == '/' ? path : path + "/";
+    DIR* listing = opendir(dir.c_str());
+    if (!listing) return false;
+    bool ok = true;
+    while (dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string full = dir + name;
+        struct stat st {};
+        if (lstat(full.c_str(), &st) != 0) {
+            ok = false;
+            break;
+        }
+        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+            ok = ::unlink(full.c_str()) == 0 && ok;
+        } else if (S_ISDIR(st.st_mode)) {
+            ok = deleteDirectory(full) && ok;
+        } else {
+            ok = false;
+            break;
+        }
+    }
+    closedir(listing);
+    return ::rmdir(dir.c_str()) == 0 && ok;
+}
+
+bool AssetFileUtils::copyFile(const std::string& from, const std::string& to)
+{
+    FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return false;
+    ::unlink(to.c_str());
+    const mode_t previous = umask(0);
+    FILE* out = nullptr;
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    umask(previous);
+    if (fd >= 0) out = fdopen(fd, "wb");
+    if (!out) {
+        if (fd >= 0) ::close(fd);
+        std::fclose(in);
+        return false;
+    }
+    char block[1024];
+    bool ok = true;
+    for (;;) {
+        const size_t n = std::fread(block, 1, sizeof block, in);
+        if (n > 0 && std::fwrite(block, 1, n, out) != n) {
+            ok = false;
+            break;
+        }
+        if (n < sizeof block) {
+            ok = !std::ferror(in);
+            break;
+        }
+    }
+    std::fclose(in);
+    ok = std::fclose(out) == 0 && ok;
+    return ok;
+}
+
+bool AssetFileUtils::moveFile(const std::string& from, const std::string& to)
+{
+    const size_t slash = to.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    if (slash > 0) createDirectory(to.substr(0, slash));
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool AssetFileUtils::isAssetUpdated(const std::string& name)
+{
+    if (name.empty()) return false;
+    std::lock_guard<std::mutex> lock(updated().mutex);
+    return updated().names.count(name) > 0;
+}
+
+void AssetFileUtils::addUpdatedAsset(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(updated().mutex);
+    updated().names.insert(name);
+}
+
+void AssetFileUtils::removeUpdatedAsset(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(updated().mutex);
+    updated().names.erase(name);
+}
+
+void AssetFileUtils::clearUpdatedAssetList()
+{
+    std::lock_guard<std::mutex> lock(updated().mutex);
+    updated().names.clear();
+}
+
+int AssetFileUtils::loadUpdatedAssetList()
+{
+    clearUpdatedAssetList();
+    const std::string text =
+        UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::KEY_UPDATED_ASSETS, "");
+    std::lock_guard<std::mutex> lock(updated().mutex);
+    if (text == EMPTY_LIST_MARKER) return 0;
+    for (const std::string& piece : StringUtil::split(text, ',')) {
+        if (!piece.empty()) updated().names.insert(piece);
+    }
+    return updated().names.empty() ? -1 : static_cast<int>(updated().names.size());
+}
+
+void AssetFileUtils::saveUpdatedAssetList()
+{
+    std::lock_guard<std::mutex> lock(updated().mutex);
+    std::string text;
+    for (const std::string& name : updated().names) text += name + ",";
+    UserDefaultManager::getInstance()->setStringForKey(UserDefaultKeys::KEY_UPDATED_ASSETS,
+                                                       text.empty() ? EMPTY_LIST_MARKER : text);
+}
+
+}  // namespace tovra

@@ -1,0 +1,71 @@
+// tovra::AssetFileUtils: where asset files live and which copy of an asset to load.
+//
+// Under the asset base folder (the local storage's asset-data folder, with a "/" appended):
+// "files/" holds downloaded assets by their relative path, "cache/" downloaded images,
+// "tmp/" the files of running downloads, and "assets_current.json" / "assets_new.json" the
+// asset definitions. Packaged assets are read from "preload/files/" in the application package.
+//
+// The updated-asset set names the relative paths whose downloaded copy is to be used; it is
+// kept in the settings store under KEY_UPDATED_ASSETS as every path followed by ",", or
+// "__dummy__" for an empty set. The set has its own mutex, so any thread may use it; the other
+// operations are stateless file operations, safe on any thread.
+//
+// Names that come from a server are checked with isSafeRelativePath() before any file is
+// made, moved or deleted from them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tovra {
+
+class AssetFileUtils {
+public:
+    AssetFileUtils() = delete;
+
+    static const char* const LOCAL_FILES_DIR;        // "files/"
+    static const char* const IMAGE_CACHE_DIR;        // "cache/"
+    static const char* const LOCAL_MASTER_DATA_DIR;  // "master_data/"
+    static const char* const TEMPORARY_DIR;          // "tmp/"
+    static const char* const EMPTY_BYTE_HASH;        // MD5 of no bytes
+    static const char* const EMPTY_LIST_MARKER;      // "__dummy__"
+
+    // Fixed at the first call for the life of the process.
+    static std::string getAssetBasePath();
+    static std::string getAssetFilePath();
+    static std::string getAssetBundledFilePath();
+    static std::string getMasterDataFilePath();
+    static std::string getTemporaryPath();
+    // base + "cache/" + name, making the folder first; "" for a name that is not a safe
+    // relative path.
+    static std::string getCachePath(const std::string& name);
+    // The downloaded copy for an updated asset, else the packaged one; "" for "".
+    static std::string getAssetPath(const std::string& name);
+    static std::string getMasterDataPath(const std::string& name);
+    // Installs getAssetPath as the image-path helpers' resolver.
+    static void installPathResolver();
+
+    // A relative path that can only name something below the folder it is joined to: not
+    // empty, not absolute, no NUL or backslash, and no empty, "." or ".." segment.
+    static bool isSafeRelativePath(const std::string& name);
+
+    static bool createDirectory(const std::string& path);
+    // MD5 of the whole file as 32 lower-case hex digits; "" when it cannot be read.
+    static std::string calculateChecksum(const std::string& path);
+    static bool existFileData(const std::string& path);
+    static bool deleteFile(const std::string& path);
+    static bool deleteDirectory(const std::string& path);
+    static bool copyFile(const std::string& from, const std::string& to);
+    static bool moveFile(const std::string& from, const std::string& to);
+
+    static bool isAssetUpdated(const std::string& name);
+    static void addUpdatedAsset(const std::string& name);
+    static void removeUpdatedAsset(const std::string& name);
+    static void clearUpdatedAssetList();
+    // -1 when no list was ever stored (or it held no name), 0 for the stored empty marker,
+    // else the number of names loaded.
+    static int loadUpdatedAssetList();
+    static void saveUpdatedAssetList();
+};
+
+}  // namespace tovra

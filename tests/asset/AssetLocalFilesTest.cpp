@@ -1,0 +1,139 @@
+// File locations, the updated-asset set, definitions and the packaged-definition install.
+#include "asset/AssetDefinition.h"
+#include "asset/AssetExtractor.h"
+#include "asset/DownloadFileModel.h"
+#include "store/SharedJson.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "tests/asset/AssetTestSupport.h"
+
+namespace tovra::testing {
+namespace {
+
+using AssetLocalFilesTest = AssetTest;
+
+AssetDefinition::Json parse(const std::string& text) { return adoptJson(json_loads(text.c_str(), 0, nullptr)); }
+
+TEST_F(AssetLocalFilesTest, OnlyPlainRelativePathsAreSafe)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"image/a.png", true}, {"a", true},         {"", false},         {"/etc/passwd", false},
+        {"../a", false},       {"a/../../b", false}, {"a//b", false},    {"a/", false},
+        {"./a", false},        {"a\\b", false},     {std::string("a\0b", 3), false}, {"..a/b..", true},
+    };
+    for (const auto& [path, safe] : cases) EXPECT_EQ(AssetFileUtils::isSafeRelativePath(path), safe) << path;
+    EXPECT_EQ(AssetFileUtils::getCachePath("../x"), "");
+}
+
+TEST_F(AssetLocalFilesTest, UpdatedAssetListRoundTrips)
+{
+    const std::pair<const char*, int> stored[] = {{"a.png,b/c.png,", 2}, {"__dummy__", 0}, {"", -1}};
+    for (const auto& [text, count] : stored) {
+        UserDefaultManager::getInstance()->setStringForKey(UserDefaultKeys::KEY_UPDATED_ASSETS, text);
+        EXPECT_EQ(AssetFileUtils::loadUpdatedAssetList(), count) << text;
+    }
+    AssetFileUtils::clearUpdatedAssetList();
+    AssetFileUtils::saveUpdatedAssetList();
+    EXPECT_EQ(AssetFileUtils::loadUpdatedAssetList(), 0);
+    AssetFileUtils::addUpdatedAsset("image/a.png");
+    EXPECT_EQ(AssetFileUtils::getAssetPath("image/a.png"), base() + "files/image/a.png");
+    EXPECT_EQ(AssetFileUtils::getAssetPath("image/b.png"), "preload/files/image/b.png");
+    EXPECT_EQ(AssetFileUtils::getAssetPath(""), "");
+}
+
+TEST_F(AssetLocalFilesTest, FileOperations)
+{
+    writeFile(base() + "zero", "");
+    EXPECT_FALSE(AssetFileUtils::existFileData(base() + "zero"));
+    EXPECT_EQ(AssetFileUtils::calculateChecksum(base() + "zero"), AssetFileUtils::EMPTY_BYTE_HASH);
+    EXPECT_EQ(AssetFileUtils::calculateChecksum(base() + "missing"), "");
+    EXPECT_TRUE(AssetFileUtils::createDirectory(base() + "x/y/z"));
+    EXPECT_TRUE(AssetFileUtils::createDirectory(base() + "x/y/z"));
+    writeFile(base() + "src", "data");
+    EXPECT_FALSE(AssetFileUtils::moveFile(base() + "src", "no-slash"));
+    EXPECT_TRUE(fs::exists(base() + "src"));
+    EXPECT_TRUE(AssetFileUtils::copyFile(base() + "src", base() + "x/copy"));
+    EXPECT_EQ(readFile(base() + "x/copy"), "data");
+    EXPECT_TRUE(AssetFileUtils::moveFile(base() + "src", base() + "m/n/moved"));
+    EXPECT_TRUE(AssetFileUtils::deleteDirectory(base() + "x"));
+    EXPECT_FALSE(fs::exists(base() + "x"));
+}
+
+TEST_F(AssetLocalFilesTest, DiffListsNewAndRaisedVersionsOnly)
+{
+    const auto current = parse(R"({"version":"1","assets":{"same":{"md5":"a","version":2},"falls":{"version":3},
+        "rises":{"version":1},"notobj":5}})");
+    const auto next = parse(R"({"version":"2","assets":{"same":{"md5":"b","version":2},"falls":{"version":2},
+        "rises":{"md5":"c","size":7,"version":2},"new":{"platform":"pvr","version":1},"notobj":{"version":9}}})");
+    const auto diff = AssetDefinition::generateAssetDiff(current, next);
+    ASSERT_TRUE(diff);
+    std::vector<std::string> names;
+    for (const auto& e : *diff) names.push_back(e->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"rises", "new"}));
+    EXPECT_EQ((*diff)[0]->getHash(), "c");
+    EXPECT_EQ((*diff)[0]->getSize(), 7);
+    EXPECT_FALSE(AssetDefinition::generateAssetDiff(current, parse(R"({"assets":[]})")));
+    EXPECT_FALSE(AssetDefinition::filterUpToDateAssets(parse(R"({"assets":[]})"), nullptr));
+}
+
+TEST_F(AssetLocalFilesTest, FilterKeepsOnlyFilesWithoutAMatchingCopy)
+{
+    writeFile(root + "/package/preload/files/packaged.png", "p");
+    writeFile(base() + "files/downloaded.png", "d");
+    const auto definition = parse("{\"assets\":{\"packaged.png\":{\"md5\":\"" + md5("p") +
+                                  "\"},\"downloaded.png\":{\"md5\":\"" + md5("d") +
+                                  "\"},\"stale.png\":{\"md5\":\"x\"},\"other.pvr\":{\"md5\":\"x\",\"platform\":\"pvr\"},"
+                                  "\"mine.png\":{\"md5\":\"x\",\"platform\":\"android\"},\"nomd5\":{}}}");
+    const std::pair<const char*, int> statuses[] = {{"packaged.png", 0}, {"downloaded.png", 1}, {"stale.png", 2},
+                                                    {"other.pvr", 3},    {"mine.png", 2},       {"nomd5", 4}};
+    for (const auto& [name, status] : statuses) {
+        EXPECT_EQ(AssetDefinition::doesAssetNeedDownload(name, json_object_get(json_object_get(definition.get(), "assets"), name)),
+                  status)
+            << name;
+    }
+    const auto list = AssetDefinition::filterUpToDateAssets(definition, nullptr);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0]->getName(), "stale.png");
+    EXPECT_TRUE(AssetFileUtils::isAssetUpdated("downloaded.png"));
+    EXPECT_TRUE(AssetFileUtils::isAssetUpdated("other.pvr"));
+    EXPECT_FALSE(AssetFileUtils::isAssetUpdated("packaged.png"));
+}
+
+TEST_F(AssetLocalFilesTest, PackagedDefinitionIsInstalledWhenNeeded)
+{
+    writeFile(root + "/package/preload/assets_current.json", R"({"version":"5","assets":{}})");
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        bool force;
+        bool copied;
+    };
+    const Step steps[] = {
+        {"first start", [] {}, false, true},
+        {"everything current", [&] { fs::create_directories(base() + "files"); }, false, false},
+        {"force", [] {}, true, true},
+        {"empty current definition", [&] { writeFile(base() + "assets_current.json", ""); }, false, true},
+        {"newer package", [&] { writeFile(root + "/package/preload/assets_current.json", R"({"version":"6","assets":{}})"); },
+         false, true},
+        {"server newer than package", [&] { writeFile(base() + "assets_current.json", R"({"version":"9","assets":{}})"); },
+         false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        writeFile(base() + "marker", "");
+        AssetFileUtils::addUpdatedAsset("kept.png");
+        std::optional<bool> done;
+        AssetExtractor::getInstance()->initializePreloadedAssets(step.force, [&](bool ok) { done = ok; });
+        ASSERT_TRUE(runUntil([&] { return done.has_value(); }));
+        EXPECT_TRUE(*done);
+        EXPECT_EQ(!AssetFileUtils::isAssetUpdated("kept.png"), step.copied);
+        if (step.copied) {
+            EXPECT_EQ(readFile(base() + "assets_current.json"), readFile(root + "/package/preload/assets_current.json"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovra::testing
