@@ -28,6 +28,8 @@ const std::string PlayerModel::KEY_ACCESSORY6 = "accessory6";
 namespace {
 
 constexpr int kMaxAccessorySlots = 6;
+// The user id of figures built here rather than read from a player.
+const std::string kBuiltCharacterId = "0";
 
 const std::string& accessoryKey(int slot) {
     static const std::string* const keys[] = {&PlayerModel::KEY_ACCESSORY1, &PlayerModel::KEY_ACCESSORY2,
@@ -70,11 +72,13 @@ void PlayerModel::setInitialCounters() {
 std::shared_ptr<PlayerModel> PlayerModel::createWithInit() {
     std::shared_ptr<PlayerModel> player(new PlayerModel());
     player->name_ = DEFAULT_NAME;
-    player->id_ = "0";
+    player->id_ = kBuiltCharacterId;
     player->accessoryCount_ = 1;
     player->initStatus();
     player->setInitialCounters();
-    player->setFaceImageUrl(std::string(PRESET_FACE_PREFIX) + "1");
+    std::string face = PRESET_FACE_PREFIX;
+    face += '1';
+    player->setFaceImageUrl(face);
     player->rightHand_ = startingItem("0", INITIAL_WEAPON_ID);
     player->leftHand_ = startingItem("0", INITIAL_SHIELD_ID);
     player->body_ = startingItem("0", INITIAL_ARMOR_ID);
@@ -126,7 +130,7 @@ std::shared_ptr<PlayerModel> PlayerModel::createFromCharactorModel(const std::sh
     std::shared_ptr<PlayerModel> player(new PlayerModel());
     player->initStatus();
     player->name_ = character->getName();
-    player->id_ = "0";
+    player->id_ = kBuiltCharacterId;
     player->faceType_ = 1;
     player->faceImageId_ = character->getFace();
     player->faceMask_ = character->getFaceMask();
@@ -329,11 +333,18 @@ std::string PlayerModel::putModelToSimpleEquipmentsJsonString() const {
     add(KEY_HEAD, head_);
     for (int slot = 1; slot <= accessoryCount_; ++slot) {
         const auto it = accessories_.find(slot);
-        if (it != accessories_.end()) add("accessory" + Converter::toString(slot), it->second);
+        if (it == accessories_.end()) continue;
+        std::string key = "accessory";
+        key += Converter::toString(slot);
+        add(key, it->second);
     }
     std::string text = "[";
-    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "," : "") + parts[i];
-    return text + "]";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i) text += ',';
+        text += parts[i];
+    }
+    text += ']';
+    return text;
 }
 
 // --- equipment ---

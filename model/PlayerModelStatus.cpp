@@ -2,6 +2,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "Classes/Util/Converter.h"
 #include "app/Config.h"
@@ -160,6 +163,7 @@ std::shared_ptr<StatusModel> PlayerModel::calculateStatusWithBase(const std::vec
                                                                   const StatusModel& base) {
     int hpInc = 0, attackInc = 0, defenseInc = 0, speedInc = 0, luckInc = 0;
     Multipliers mul;
+    std::map<std::string, std::pair<bool, int>> coinOfOption;
     for (const auto& item : items) {
         hpInc += item->getHpInc();
         attackInc += item->getAttackInc();
@@ -173,8 +177,14 @@ std::shared_ptr<StatusModel> PlayerModel::calculateStatusWithBase(const std::vec
         mul.luck.push_back(item->getLuckMul());
         const std::string option = item->getOption();
         if (option.empty()) continue;
-        const auto row = MasterOptionModel::create(Converter::toInt(option));
-        if (row && row->getOptionType() == MasterOptionModel::OPTION_TYPE_COIN_MUL) mul.coin.push_back(row->getParam());
+        // Items often share an option: each distinct one is read once per call (0: no coin).
+        auto known = coinOfOption.find(option);
+        if (known == coinOfOption.end()) {
+            const auto row = MasterOptionModel::create(Converter::toInt(option));
+            const bool coin = row && row->getOptionType() == MasterOptionModel::OPTION_TYPE_COIN_MUL;
+            known = coinOfOption.emplace(option, std::make_pair(coin, coin ? row->getParam() : 0)).first;
+        }
+        if (known->second.first) mul.coin.push_back(known->second.second);
     }
     const auto combined = [](std::vector<int>& list) { return StatusCalculator::calculateMul(100, std::move(list)); };
     auto result = StatusModel::create();
