@@ -9,6 +9,7 @@
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
+#include "store/SharedJson.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ std::string describePlayer() {
     json_t* record;
     json_object_foreach(items.get(), id, record) {
         if (shown++ == 3) break;
-        char* text = json_dumps(record, JSON_COMPACT);
-        const auto item = tovra::UserItemModel::createFromJsonString(text ? text : "");
-        free(text);
+        const auto item = tovra::UserItemModel::createFromJsonString(tovra::dumpCompactJson(record));
         if (item) out += (shown == 1 ? " (" : ", ") + std::to_string(item->getMasterItemId()) + " Lv." + std::to_string(item->getLevel());
     }
     return out + (shown ? ")\n" : "\n");

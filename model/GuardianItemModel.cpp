@@ -1,7 +1,5 @@
 #include "model/GuardianItemModel.h"
 
-#include <cstdlib>
-
 #include "Classes/Util/LazyJSON.h"
 #include "store/SharedJson.h"
 
@@ -24,10 +22,7 @@ std::string GuardianItemModel::putModelToJsonString() const {
     if (const auto plus = adoptJson(json_loads(getTaneData().c_str(), JSON_DECODE_ANY, nullptr))) {
         json_object_set(out.get(), "plus", plus.get());
     }
-    char* dumped = json_dumps(out.get(), JSON_COMPACT);
-    std::string result = dumped ? dumped : "";
-    std::free(dumped);
-    return result;
+    return dumpCompactJson(out.get());
 }
 
 }  // namespace tovra

@@ -38,13 +38,6 @@ const std::string& accessoryKey(int slot) {
     return *keys[slot - 1];
 }
 
-std::string dumpCompact(const json_t* json) {
-    char* dumped = json_dumps(json, JSON_COMPACT);
-    std::string text = dumped ? dumped : "";
-    std::free(dumped);
-    return text;
-}
-
 PlayerModel::ItemPtr startingItem(const std::string& userItemId, int masterId) {
     return UserItemModel::create(userItemId, masterId, 1, true, "0", false);
 }
@@ -52,7 +45,7 @@ PlayerModel::ItemPtr startingItem(const std::string& userItemId, int masterId) {
 // The owned item of an "equipments" member that is an object; empty otherwise.
 PlayerModel::ItemPtr itemOf(json_t* equipments, const std::string& key) {
     json_t* member = json_object_get(equipments, key.c_str());
-    return json_is_object(member) ? UserItemModel::createFromJsonString(dumpCompact(member)) : nullptr;
+    return json_is_object(member) ? UserItemModel::createFromJsonString(dumpCompactJson(member)) : nullptr;
 }
 
 bool faceMaskOf(json_t* root) {
@@ -155,6 +148,18 @@ std::shared_ptr<PlayerModel> PlayerModel::createFromCharactorModel(const std::sh
     return player;
 }
 
+void PlayerModel::readSharedMembers(json_t* root) {
+    initStatus();
+    setProgressFromJson(root);
+    battleWins_ = LazyJSON::getIntegerByPath(root, "battle_wins");
+    battleLoses_ = LazyJSON::getIntegerByPath(root, "battle_loses");
+    duelWins_ = LazyJSON::getIntegerByPath(root, "duel_wins");
+    duelLoses_ = LazyJSON::getIntegerByPath(root, "duel_loses");
+    name_ = LazyJSON::getStringByPath(root, "name");
+    setFaceImageUrl(LazyJSON::getStringByPath(root, "face_image_name"));
+    faceMask_ = faceMaskOf(root);
+}
+
 void PlayerModel::setProgressFromJson(json_t* root) {
     json_t* progress = json_object_get(root, "progress");
     if (!json_is_object(progress)) {
@@ -175,22 +180,14 @@ std::shared_ptr<PlayerModel> PlayerModel::createFromJsonString(const std::string
     const auto root = adoptJson(json_loads(text.c_str(), 0, nullptr));
     json_t* r = root.get();
     std::shared_ptr<PlayerModel> player(new PlayerModel());
-    player->initStatus();
-    player->setProgressFromJson(r);
-    player->battleWins_ = LazyJSON::getIntegerByPath(r, "battle_wins");
-    player->battleLoses_ = LazyJSON::getIntegerByPath(r, "battle_loses");
-    player->duelWins_ = LazyJSON::getIntegerByPath(r, "duel_wins");
-    player->duelLoses_ = LazyJSON::getIntegerByPath(r, "duel_loses");
-    player->name_ = LazyJSON::getStringByPath(r, "name");
+    player->readSharedMembers(r);
     player->id_ = LazyJSON::getStringByPath(r, "id");
     player->level_ = LazyJSON::getIntegerByPath(r, "level");
     player->exp_ = LazyJSON::getIntegerByPath(r, "exp");
     player->diffLevel_ = LazyJSON::getIntegerByPath(r, "diff");
     player->accessoryCount_ = LazyJSON::getIntegerByPath(r, "slot");
-    player->setFaceImageUrl(LazyJSON::getStringByPath(r, "face_image_name"));
-    player->faceMask_ = faceMaskOf(r);
     if (json_t* status = LazyJSON::getObjectByPath(r, "status")) {
-        player->baseStatus_->setJsonStringToModel(dumpCompact(status));
+        player->baseStatus_->setJsonStringToModel(dumpCompactJson(status));
     }
     if (json_t* equipments = LazyJSON::getObjectByPath(r, "equipments")) {
         if (auto item = itemOf(equipments, KEY_LEFT)) player->leftHand_ = item;
@@ -210,19 +207,11 @@ std::shared_ptr<PlayerModel> PlayerModel::createOtherFromJsonString(const std::s
     const auto root = adoptJson(json_loads(text.c_str(), 0, nullptr));
     json_t* r = root.get();
     std::shared_ptr<PlayerModel> player(new PlayerModel());
-    player->initStatus();
-    player->setProgressFromJson(r);
-    player->battleWins_ = LazyJSON::getIntegerByPath(r, "battle_wins");
-    player->battleLoses_ = LazyJSON::getIntegerByPath(r, "battle_loses");
-    player->duelWins_ = LazyJSON::getIntegerByPath(r, "duel_wins");
-    player->duelLoses_ = LazyJSON::getIntegerByPath(r, "duel_loses");
+    player->readSharedMembers(r);  // this form carries no level or status
     player->titleKey_ = LazyJSON::getIntegerByPath(r, "title_key");
     player->id_ = LazyJSON::getStringByPath(r, "user_id");
-    player->name_ = LazyJSON::getStringByPath(r, "name");
     player->socialId_ = LazyJSON::getStringByPath(r, "social_id");
-    player->setFaceImageUrl(LazyJSON::getStringByPath(r, "face_image_name"));
     player->isRead_ = isRead;
-    player->faceMask_ = faceMaskOf(r);
     player->accessoryCount_ = kMaxAccessorySlots;
     player->leftHand_ = startingItem("0", INITIAL_SHIELD_ID);
     player->rightHand_ = startingItem("0", INITIAL_WEAPON_ID);
@@ -309,7 +298,7 @@ std::string PlayerModel::putModelToJsonString(bool forServer) const {
         if (it != accessories_.end()) put(accessoryKey(slot), it->second);
     }
     json_object_set_new(o, "equipments", equipments);
-    return dumpCompact(o);
+    return dumpCompactJson(o);
 }
 
 std::string PlayerModel::formatEquipmentPartJson(const std::string& slotKey, const ItemPtr& item) {
@@ -319,7 +308,7 @@ std::string PlayerModel::formatEquipmentPartJson(const std::string& slotKey, con
     const auto part = adoptJson(json_pack("{s:s,s:b,s:s,s:i}", "part", slotKey.c_str(), "is_user_item",
                                           item->getIsUserItem() ? 1 : 0, "item_id", itemId.c_str(), "level",
                                           item->getLevel()));
-    return dumpCompact(part.get());
+    return dumpCompactJson(part.get());
 }
 
 std::string PlayerModel::putModelToSimpleEquipmentsJsonString() const {

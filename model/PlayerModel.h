@@ -195,6 +195,9 @@ private:
     PlayerModel() = default;
     // The occupied slots' items in slot order.
     std::vector<ItemPtr> occupiedItems() const;
+    // What both JSON readers share: the initial status, the counters, the battle and duel
+    // records, name, face and face mask.
+    void readSharedMembers(json_t* root);
     void setProgressFromJson(json_t* root);
     void setInitialCounters();
 

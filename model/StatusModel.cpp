@@ -1,6 +1,7 @@
 #include "model/StatusModel.h"
 
 #include "Classes/Util/LazyJSON.h"
+#include "store/SharedJson.h"
 
 std::shared_ptr<StatusModel> StatusModel::create() { return std::shared_ptr<StatusModel>(new StatusModel()); }
 
@@ -21,12 +22,7 @@ json_t* StatusModel::putModelToJson() const {
 }
 
 std::string StatusModel::putModelToJsonString() const {
-    json_t* json = putModelToJson();
-    char* dumped = json_dumps(json, JSON_COMPACT);
-    std::string text = dumped ? dumped : "";
-    free(dumped);
-    json_decref(json);
-    return text;
+    return tovra::dumpCompactJson(tovra::adoptJson(putModelToJson()).get());
 }
 
 int& StatusModel::at(int index) {

@@ -19,13 +19,6 @@ namespace tovra {
 
 namespace {
 
-std::string dumpCompact(const json_t* json) {
-    char* dumped = json ? json_dumps(json, JSON_COMPACT | JSON_ENCODE_ANY) : nullptr;
-    std::string text = dumped ? dumped : "";
-    std::free(dumped);
-    return text;
-}
-
 // The text parsed as a JSON object; empty when it is not one.
 std::shared_ptr<json_t> parseObject(const std::string& text) {
     auto json = adoptJson(json_loads(text.c_str(), 0, nullptr));
@@ -90,7 +83,7 @@ void UserItemModel::readCommon(json_t* root) {
     obtainedAt_ = LazyJSON::getStringByPath(root, "obtained_at");
     isUserItem_ = LazyJSON::getBoolByPath(root, "is_user_item");
     if (json_t* plus = LazyJSON::getObjectByPath(root, "plus")) {
-        taneData_ = dumpCompact(plus);
+        taneData_ = dumpCompactJson(plus);
         taneStruct_ = TaneStructModel::create(taneData_);
     }
 }
@@ -102,7 +95,7 @@ std::shared_ptr<UserItemModel> UserItemModel::createFromJsonString(const std::st
     item->readCommon(root.get());
     item->isLocked_ = LazyJSON::getBoolByPath(root.get(), "locked");
     if (json_t* additional = LazyJSON::getObjectByPath(root.get(), "additional")) {
-        item->additional_ = dumpCompact(additional);
+        item->additional_ = dumpCompactJson(additional);
     }
     item->fillFromMaster(item->taneStruct_);
     return item;
@@ -127,7 +120,7 @@ void UserItemModel::setAdditionalData(const std::string& key, const std::string&
     auto object = parseObject(additional_);
     if (!object) object = adoptJson(json_object());
     json_object_set_new(object.get(), key.c_str(), json_string(value.c_str()));
-    additional_ = dumpCompact(object.get());
+    additional_ = dumpCompactJson(object.get());
 }
 
 std::string UserItemModel::getAdditionalStringData(const std::string& key) const {
@@ -205,7 +198,7 @@ std::string UserItemModel::putModelToJsonString(bool) const {
     if (const auto plus = adoptJson(json_loads(taneData_.c_str(), JSON_DECODE_ANY, nullptr))) {
         json_object_set(out.get(), "plus", plus.get());
     }
-    return dumpCompact(out.get());
+    return dumpCompactJson(out.get());
 }
 
 json_t* UserItemModel::putModelToJsonObjecct(bool forServer) const {
