@@ -1,8 +1,14 @@
-// tovra::DungeonManager: the dungeon-run singleton. Only what the request sender needs exists
-// so far: whether a run is in progress, and reset(), which ends it.
+// tovra::DungeonManager: the dungeon-run singleton. So far: whether a run is in progress,
+// reset(), which ends it, fresh ids for items made during a run, and the status lock in force
+// (the record without any lock until runs keep their tower and floor). Main thread only.
 #pragma once
 
+#include <memory>
+#include <string>
+
 namespace tovra {
+
+class MasterFloorStatusLockModel;
 
 class DungeonManager {
 public:
@@ -14,11 +20,18 @@ public:
     bool isRunning() const { return running_; }
     void setRunning(bool running) { running_ = running; }
 
+    // A new item id text, never handed out before by this process ("run_item_" and a number).
+    std::string getNewUserItemID();
+    // The status lock of the current run; never null (the record without any lock when none
+    // applies).
+    std::shared_ptr<MasterFloorStatusLockModel> loadStatusLockModel();
+
 protected:
     DungeonManager() = default;
 
 private:
     bool running_ = false;
+    long long nextItemNumber_ = 1;
 };
 
 }  // namespace tovra

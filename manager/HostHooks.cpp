@@ -3,16 +3,43 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
+#include "model/PlayerModel.h"
+#include "store/SharedJson.h"
 
 namespace {
 
 enum class SignIn { Idle, Running, Done, Reported };
 SignIn g_state = SignIn::Idle;
 std::string g_report;
+
+// The signed-in player as the records read it: the avatar's level and battle status, and the
+// owned items (the first few with their master id and level).
+std::string describePlayer() {
+    auto* m = tovra::UserDataManager::getInstance();
+    auto player = tovra::PlayerModel::createWithParams(m->getName(), m->getUid(), std::max(1, m->getMaxAccessorySlot()));
+    player->updateStatus();
+    const auto& s = *player->getBattleStatus();
+    std::string out = "player " + player->getName() + ": level " + std::to_string(player->getLevel()) + ", hp " +
+                      std::to_string(s.getHp()) + ", attack " + std::to_string(s.getAttack()) + ", defense " +
+                      std::to_string(s.getDefense()) + ", speed " + std::to_string(s.getSpeed()) + ", luck " +
+                      std::to_string(s.getLuck()) + ", coins x" + std::to_string(s.getCoinMul()) + "%\n";
+    const auto items = m->findByType(tovra::UserDataManager::BLOCK_ITEMS);
+    out += "items: " + std::to_string(json_object_size(items.get()));
+    int shown = 0;
+    const char* id;
+    json_t* record;
+    json_object_foreach(items.get(), id, record) {
+        if (shown++ == 3) break;
+        const auto item = tovra::UserItemModel::createFromJsonString(tovra::dumpCompactJson(record));
+        if (item) out += (shown == 1 ? " (" : ", ") + std::to_string(item->getMasterItemId()) + " Lv." + std::to_string(item->getLevel());
+    }
+    return out + (shown ? ")\n" : "\n");
+}
 
 // What the answer's blocks left: stored records per table, elements of the in-memory ones.
 std::string describeBlocks(const std::shared_ptr<json_t>& answer) {
@@ -31,7 +58,7 @@ std::string describeBlocks(const std::shared_ptr<json_t>& answer) {
                (stored ? " stored\n" : " kept in memory\n");
         ++blocks;
     }
-    return std::to_string(blocks) + " blocks applied for " + m->getUid() + "\n" + out;
+    return std::to_string(blocks) + " blocks applied for " + m->getUid() + "\n" + out + describePlayer();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "model/UserItemBooksModel.h"
 #include "model/UserMonsterBooksModel.h"
 #include "model/UserInfoModel.h"
+#include "model/UserTitleModel.h"
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -195,12 +196,11 @@ public:
 
     // Whether the first full "user_data" answer has reached its caller since the last init.
     bool getHasFullUserData() const { return fullUserData_.load(); }
-    // The "user_info" record stored under the uid as a model (empty when there is none).
+    // The cached account record when there is one, else the "user_info" record stored under the
+    // uid as a model (empty when there is none).
     std::shared_ptr<UserInfoModel> getUserInfo();
     // The cached user info (refreshed on the main thread after each "user_info" block).
     std::shared_ptr<UserInfoModel> getUserInfoCache() const { return userInfoCache_; }
-    std::string getName();
-    std::string getTowerCode();
     std::shared_ptr<MailCategoryStateModel> getMailCategoryState() const { return mailCategoryState_; }
     int getGuardianCount() const { return guardianCount_; }
     int getMonsterBookCount() const { return monsterBookCount_; }
@@ -217,6 +217,50 @@ public:
     // read (the models keep the old flag). A valid cache answers when markRead is false.
     std::vector<std::shared_ptr<UserMonsterBooksModel>> getMonsterBooksList(bool markRead);
     std::vector<std::shared_ptr<UserItemBooksModel>> getItemBooksList(bool markRead);
+
+    // --- account readers and client flags (UserDataManagerAccount.cpp) ---
+    // Readers of the "user_info" document (-1 or "" without one); see getUserInfo for those of
+    // the account record, which follow the document once the cache refresh has run.
+    enum QuotaGainType : int { QUOTA_GAIN_TOTAL = 1, QUOTA_GAIN_SHOP = 2, QUOTA_GAIN_ACHIEVEMENT = 3 };
+    int getTowerHeight();
+    int getMaxBarrelCoins();
+    int getMaxGuardianCount();
+    int getElapsedDays();
+    std::string getTowerCode();
+    int getLastSharedAt();
+    // Item capacity: 1 the total, 2 what was bought (total minus achievement rewards), 3 what
+    // achievements granted, 0 for any other gain; -1 without a document.
+    int getMaxItemCount(int gain);
+    // Readers of the account record ("", "preset://face_image/1" or -1 without one).
+    std::string getName();
+    std::string getFaceImageUrl();
+    int getTitleKey();
+    int getMaxAccessorySlot();
+    int getCurrentEquipmentId();
+    int getMaxWalletCoins();
+    // The sum of the integer at key over the rewards of completed achievements.
+    int getCompletedAchievementReward(const std::string& key);
+    // Flags kept in the settings store.
+    int getMyTowerVisitLimitTime();
+    void setMyTowerVisitLimitTime(int time);
+    void setCoinBarrelReadFlag(bool read);
+    // Whether the coin barrel's visitor summary is unread (false until a flag is stored).
+    bool shouldShowCoinBarrel();
+
+    // --- achievements and titles (UserDataManagerProgress.cpp) ---
+    // Every owned title in store order; with markRead, unread ones are stored as read (the
+    // records keep the old flag).
+    std::vector<std::shared_ptr<UserTitleModel>> getTitles(bool markRead);
+    std::shared_ptr<UserTitleModel> getTitle(int titleId);
+    bool hasTitle();
+    bool isTitleNew();
+    // Achievements waiting for their reward, then those in progress whose window is open and
+    // that are shown in progress; prerequisites must be completed. Each group by album id.
+    std::vector<std::shared_ptr<AchievementProgressModel>> getProgressAchievementList(bool markRead);
+    bool hasCompletedAchievement(int achievementId);
+    std::vector<std::shared_ptr<AchievementProgressModel>> getCompletedAchievementList();
+    std::vector<std::shared_ptr<AchievementProgressModel>> getHaveRewardAchievementList();
+    bool isAchievementNew();
 
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.

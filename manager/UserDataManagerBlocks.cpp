@@ -24,11 +24,12 @@ std::string UserDataManager::getUuidCache() { return uuid_; }
 void UserDataManager::setUuidCache(const std::string& uuid) { uuid_ = uuid; }
 
 std::shared_ptr<UserInfoModel> UserDataManager::getUserInfo() {
+    if (userInfoCache_) return userInfoCache_;
     return UserInfoModel::create(findByIdentifier(BLOCK_INFO, getUid()).get());
 }
 
 bool UserDataManager::updateUserInfoCache() {
-    onMain([this] { userInfoCache_ = getUserInfo(); });
+    onMain([this] { userInfoCache_ = UserInfoModel::create(findByIdentifier(BLOCK_INFO, getUid()).get()); });
     return true;
 }
 

@@ -16,4 +16,12 @@ std::shared_ptr<AchievementProgressModel> AchievementProgressModel::create(json_
     return model;
 }
 
+std::shared_ptr<AchievementProgressModel> AchievementProgressModel::createMock(int id) {
+    auto model = std::make_shared<AchievementProgressModel>();
+    model->id_ = id;
+    model->count_ = 1;
+    model->progress_ = 1;
+    return model;
+}
+
 }  // namespace tovra

@@ -1,6 +1,6 @@
 // tovra::AchievementProgressModel: one achievement of the player as a "user_achievements"
-// record gives it. Least form: the fields the block updates and the stored records need; the
-// list queries over achievements come with the achievement screens.
+// record gives it (its list queries are UserDataManager's). Held by shared pointer; not shared
+// across threads.
 #pragma once
 
 #include <jansson.h>
@@ -15,6 +15,8 @@ class AchievementProgressModel {
 public:
     // No model for a null record; other members read leniently (0, "").
     static std::shared_ptr<AchievementProgressModel> create(json_t* record, bool isNew);
+    // A placeholder in progress: the id, count 1, progress 1, not new.
+    static std::shared_ptr<AchievementProgressModel> createMock(int id);
     virtual ~AchievementProgressModel() = default;
 
     virtual std::int32_t getId() const { return id_; }

@@ -1,33 +1,57 @@
-// StatusModel: an avatar's five statuses and coin multiplier, each clamped to 0..99,999,999 on
-// every write. Least form: the values and their accessors; the status arithmetic of the
-// player-data layer builds on it. Held by shared pointer; not shared across threads.
+// StatusModel: the six status values of a fighting character: hit points, attack, defence,
+// speed, luck and the coin multiplier in percent. Every setter stores min(value, 99,999,999);
+// there is no lower bound. Index numbering: 0 hp, 1 attack, 2 defense, 3 speed, every other
+// index luck. The JSON form is {"hp", "atk", "def", "spd", "luk", "coin"}, integers. Held by
+// shared pointer; not shared across threads.
 #pragma once
 
+#include <jansson.h>
+
 #include <memory>
+#include <string>
 
 class StatusModel {
 public:
     static constexpr int MAX_VALUE = 99999999;
 
+    // All six values 0.
     static std::shared_ptr<StatusModel> create();
-    static std::shared_ptr<StatusModel> create(int hp, int attack, int defense, int speed, int luck);
 
-    int getHp() const { return hp_; }
-    void setHp(int v) { hp_ = clamp(v); }
-    int getAttack() const { return attack_; }
-    void setAttack(int v) { attack_ = clamp(v); }
-    int getDefense() const { return defense_; }
-    void setDefense(int v) { defense_ = clamp(v); }
-    int getSpeed() const { return speed_; }
-    void setSpeed(int v) { speed_ = clamp(v); }
-    int getLuck() const { return luck_; }
-    void setLuck(int v) { luck_ = clamp(v); }
-    int getCoinMultiplier() const { return coinMultiplier_; }
-    void setCoinMultiplier(int v) { coinMultiplier_ = clamp(v); }
+    virtual int getHp() const { return hp_; }
+    virtual int getAttack() const { return attack_; }
+    virtual int getDefense() const { return defense_; }
+    virtual int getSpeed() const { return speed_; }
+    virtual int getLuck() const { return luck_; }
+    virtual int getCoinMul() const { return coinMul_; }
+
+    void setHp(int v) { hp_ = bound(v); }
+    void setAttack(int v) { attack_ = bound(v); }
+    void setDefense(int v) { defense_ = bound(v); }
+    void setSpeed(int v) { speed_ = bound(v); }
+    void setLuck(int v) { luck_ = bound(v); }
+    void setCoinMul(int v) { coinMul_ = bound(v); }
+
+    // Reads all six values from the JSON form; a missing or non-integer member (or a text that
+    // is not JSON) gives 0.
+    void setJsonStringToModel(const std::string& text);
+    // The JSON form; the caller owns the object.
+    json_t* putModelToJson() const;
+    std::string putModelToJsonString() const;
+
+    int getFromIndex(int index) const;
+    // Bounded like the setters.
+    void setFromIndex(int index, int value);
+    // Adds without the upper bound; always true.
+    bool incrementFromIndex(int index, int amount);
+    // Takes up to `amount` back: 0 when the value is below 1, else what was taken.
+    int decrementFromIndex(int index, int amount);
+    // hp + attack + defense + speed + luck.
+    int getTotal() const;
 
 private:
     StatusModel() = default;
-    static int clamp(int v) { return v < 0 ? 0 : (v > MAX_VALUE ? MAX_VALUE : v); }
+    static int bound(int v) { return v > MAX_VALUE ? MAX_VALUE : v; }
+    int& at(int index);
 
-    int hp_ = 0, attack_ = 0, defense_ = 0, speed_ = 0, luck_ = 0, coinMultiplier_ = 0;
+    int hp_ = 0, attack_ = 0, defense_ = 0, speed_ = 0, luck_ = 0, coinMul_ = 0;
 };

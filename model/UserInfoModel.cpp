@@ -1,5 +1,6 @@
 #include "model/UserInfoModel.h"
 
+#include "Classes/Util/Converter.h"
 #include "Classes/Util/LazyJSON.h"
 
 namespace tovra {
@@ -7,11 +8,26 @@ namespace tovra {
 std::shared_ptr<UserInfoModel> UserInfoModel::create(json_t* record) {
     if (!json_is_object(record)) return nullptr;
     auto model = std::make_shared<UserInfoModel>();
-    model->id_ = LazyJSON::getStringByPath(record, "id");
-    model->name_ = LazyJSON::getStringByPath(record, "name");
-    model->floorCount_ = LazyJSON::getIntegerByPath(record, "floor_count");
-    model->currentEquipmentId_ = LazyJSON::getIntegerByPath(record, "current_equipment_id");
-    model->towerCode_ = LazyJSON::getStringByPath(record, "tower_code");
+    const auto text = [record](const char* key) { return LazyJSON::getStringByPath(record, key); };
+    const auto number = [record](const char* key) { return LazyJSON::getIntegerByPath(record, key); };
+    model->id_ = text("id");
+    model->name_ = text("name");
+    model->floorCount_ = number("floor_count");
+    model->clearedFloor_ = number("cleared_floor");
+    model->accessorySlotCount_ = number("accessory_slot_count");
+    model->currentEquipmentId_ = number("current_equipment_id");
+    model->titleKey_ = number("title_key");
+    model->maxItemCount_ = number("max_item_count");
+    model->maxGuardianCount_ = number("max_guardian_count");
+    model->battleWins_ = number("battle_wins");
+    model->battleLoses_ = number("battle_loses");
+    model->faceImageName_ = text("face_image_name");
+    model->elapsedDays_ = number("elapsed_days");
+    model->maxBarrelCoins_ = number("max_barrel_coins");
+    model->maxWalletCoins_ = number("max_wallet_coins");
+    model->towerCode_ = text("tower_code");
+    model->lastSharedAt_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(Converter::toUnixTime(text("last_shared_at"))));
+    model->setCurrentGuardianDeckId(number("current_guardian_deck_id"));
     return model;
 }
 

@@ -5,7 +5,9 @@
 
 #include <jansson.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace tovra {
 
@@ -17,6 +19,14 @@ inline std::shared_ptr<json_t> adoptJson(json_t* owned) {
 inline std::shared_ptr<json_t> retainJson(json_t* borrowed) {
     if (!borrowed) return nullptr;
     return adoptJson(json_incref(borrowed));
+}
+
+// The value as compact JSON text (any value, not only objects and arrays); "" for null.
+inline std::string dumpCompactJson(const json_t* value) {
+    char* dumped = value ? json_dumps(value, JSON_COMPACT | JSON_ENCODE_ANY) : nullptr;
+    std::string text = dumped ? dumped : "";
+    std::free(dumped);
+    return text;
 }
 
 }  // namespace tovra

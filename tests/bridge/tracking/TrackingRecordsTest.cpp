@@ -48,7 +48,13 @@ std::string compact(json_t* value) {
 std::shared_ptr<tovra::PlayerModel> player(const std::string& id, int level, int hp, int atk, int def, int spd, int luck) {
     auto p = tovra::PlayerModel::createWithParams("n", id, 6);
     p->setLevel(level);
-    p->setBattleStatus(StatusModel::create(hp, atk, def, spd, luck));
+    auto status = StatusModel::create();
+    status->setHp(hp);
+    status->setAttack(atk);
+    status->setDefense(def);
+    status->setSpeed(spd);
+    status->setLuck(luck);
+    p->setBattleStatus(status);
     return p;
 }
 
