@@ -44,6 +44,9 @@ function(tovra_finish_areas)
       if(is_area GREATER -1)
         if(TARGET ${a} AND TARGET ${d})
           target_link_libraries(${a} PUBLIC ${d})
+          # Some areas call each other (records and their stores); repeat such groups on the
+          # link line often enough for the linker to resolve every reference.
+          set_property(TARGET ${a} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
         endif()
       else()
         if(TARGET ${a})
