@@ -254,8 +254,10 @@ TEST_F(RequestSender, FailuresWithoutAnAnswerGoBackToTheTitle) {
     html.contentType = "text/html";
     const std::vector<Case> cases = {{"not json with a success code", html},
                                      {"cut", Answer::cut(Answer::json("{\"a\":[1,2,3,4,5,6]}"))},
+                                     // A block that is not a list of operations cannot be applied,
+                                     // whether or not the store is open.
                                      {"blocks not applicable",
-                                      Answer::blocks({{"user_info", "[{\"operation\":\"update\",\"data\":{}}]"}})}};
+                                      Answer::blocks({{"user_info", "{\"operation\":\"update\",\"data\":{}}"}})}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
