@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/Util/StringUtil.h"
 #include "asset/AssetFileUtils.h"
 #include "net/ServerSettings.h"
 #include "platform/dispatch/BlockingWork.h"
@@ -49,13 +50,7 @@ std::string hexDigest(EVP_MD_CTX* ctx)
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(ctx, md, &length) != 1) return "";
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[md[i] >> 4];
-        out += hex[md[i] & 15];
-    }
-    return out;
+    return StringUtil::toHex(md, length);
 }
 
 }  // namespace

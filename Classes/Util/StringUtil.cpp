@@ -167,11 +167,16 @@ std::string StringUtil::digest(std::string_view text)
     if (EVP_Digest(text.data(), text.size(), md, &length, EVP_md5(), nullptr) != 1) {
         return std::string();
     }
+    return toHex(md, length);
+}
+
+std::string StringUtil::toHex(const unsigned char* bytes, std::size_t length)
+{
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex(static_cast<std::size_t>(length) * 2, '0');
-    for (unsigned int i = 0; i < length; ++i) {
-        hex[2 * i] = kHex[md[i] >> 4];
-        hex[2 * i + 1] = kHex[md[i] & 0x0f];
+    std::string hex(length * 2, '0');
+    for (std::size_t i = 0; i < length; ++i) {
+        hex[2 * i] = kHex[bytes[i] >> 4];
+        hex[2 * i + 1] = kHex[bytes[i] & 0x0f];
     }
     return hex;
 }

@@ -4,6 +4,7 @@
 // to a width without ever splitting a character, two escape rewrites and the MD5 hex digest.
 // All static and stateless; any thread.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,4 +42,6 @@ public:
 
     // MD5 of the bytes as 32 lower-case hex digits.
     static std::string digest(std::string_view text);
+    // Lower-case hexadecimal of bytes (a digest), two digits a byte.
+    static std::string toHex(const unsigned char* bytes, std::size_t length);
 };
