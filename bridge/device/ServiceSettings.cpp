@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "Classes/Util/StringUtil.h"
+
 namespace tovra {
 
 namespace {
@@ -20,11 +22,7 @@ Values& values() {
     return v;
 }
 
-std::string trim(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) return "";
-    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
-}
+std::string trim(const std::string& text) { return StringUtil::trim(text, " \t\r"); }
 
 void loadFromEnvironmentOnce() {
     static std::once_flag once;
