@@ -40,12 +40,8 @@ KivoAuthProvider::PlayerData& playerData() {
     return data;
 }
 
-std::string dump(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT | JSON_PRESERVE_ORDER);
-    std::string out = text ? text : "";
-    std::free(text);
-    return out;
-}
+// Objects keep their insertion order when dumped (jansson always does).
+std::string dump(json_t* value) { return tovra::dumpCompactJson(value); }
 
 
 using tarnix::TarnixCall;

@@ -10,12 +10,7 @@ namespace vek {
 
 namespace {
 
-std::string compact(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string out = text ? text : "";
-    free(text);
-    return out;
-}
+std::string compact(json_t* value) { return tovra::dumpCompactJson(value); }
 
 std::string memberText(json_t* value) {
     if (json_is_string(value)) return std::string(json_string_value(value), json_string_length(value));

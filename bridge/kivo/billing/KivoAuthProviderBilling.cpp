@@ -59,17 +59,8 @@ std::vector<ProductMap> products(const Answer& answer, const char* key) {
     std::vector<ProductMap> list;
     json_t* array = json_object_get(answer.get(), key);
     if (!json_is_array(array)) return list;
-    char* dumped = json_dumps(array, JSON_COMPACT);
-    if (dumped) KivoAuthProviderShop::jsonToProductList(dumped, list);
-    free(dumped);
+    KivoAuthProviderShop::jsonToProductList(tovra::dumpCompactJson(array), list);
     return list;
-}
-
-std::string compactJson(json_t* value) {
-    char* dumped = json_dumps(value, JSON_COMPACT);
-    std::string out = dumped ? dumped : "";
-    free(dumped);
-    return out;
 }
 
 std::string uid() { return tovra::UserDataManager::getInstance()->getUid(); }
@@ -166,7 +157,7 @@ void KivoAuthProvider::queryStoreProductList(const std::vector<std::string>& pro
     auto ids = tovra::adoptJson(json_array());
     for (const std::string& id : productIds) json_array_append_new(ids.get(), json_string(id.c_str()));
     tarnix::TarnixCall call(getKivoWrapper(), "getStoreProductList", "(Ljava/lang/String;)V");
-    if (call) call.callVoid(call.text(compactJson(ids.get())));
+    if (call) call.callVoid(call.text(tovra::dumpCompactJson(ids.get())));
 }
 
 void KivoAuthProvider::queryOrder(const std::string& productId, const std::string& currencyCode,
@@ -219,7 +210,7 @@ void KivoAuthProvider::doInAppPurchase(const std::string& cpId, const std::strin
     json_object_set_new(order.get(), "location", json_string(getCountryCode().c_str()));
     slots().purchase.store(std::move(callback));
     tarnix::TarnixCall call(getKivoWrapper(), "doInAppPurchase", "(Ljava/lang/String;)V");
-    if (call) call.callVoid(call.text(compactJson(order.get())));
+    if (call) call.callVoid(call.text(tovra::dumpCompactJson(order.get())));
 }
 
 }  // namespace vek
