@@ -41,6 +41,9 @@ protected:
         playertest::installPlayerMaster();
         mastertest::installShared("game_text", R"({
             "txt_equip_preset_setnumber": {"id": "txt_equip_preset_setnumber", "text_ja": "Deck #1#"}})");
+        auto items = testsupport::parseJson(playertest::kPlayerItemRows);
+        json_object_set_new(items.get(), "6000000", json_pack("{s:i, s:i, s:i}", "id", 6000000, "type", 6, "max_level", 1));
+        mastertest::installShared("item", testsupport::dumpJson(items));
         installMaster();
         mastertest::sharedMaster()->initPreloadModels();
         testing::useUserDataFolder();
@@ -55,6 +58,7 @@ protected:
         setDecks({});
     }
     virtual void installMaster() {}
+
 
     static UserDataManager* m() { return UserDataManager::getInstance(); }
     static bool apply(const std::string& answer) {
