@@ -3,7 +3,6 @@
 #include <jansson.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/GameClock.h"
@@ -547,10 +546,7 @@ void DungeonManager::saveDungeonResultType() const {
 void DungeonManager::updateDungeonTime(float deltaSeconds, bool save) {
     if (!ignoreDungeonTime_) dungeonTime_ += deltaSeconds;
     if (!save) return;
-    // The shortest text that reads back as the same float.
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), dungeonTime_);
-    settings()->setStringForKey(UserDefaultKeys::KEY_DUNGEON_PLAY_TIME, std::string(text, result.ptr));
+    settings()->setStringForKey(UserDefaultKeys::KEY_DUNGEON_PLAY_TIME, Converter::toString(dungeonTime_));
 }
 
 void DungeonManager::autoSave() {}
