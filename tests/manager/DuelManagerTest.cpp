@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "manager/DuelManager.h"
 #include "manager/DungeonManager.h"
@@ -267,6 +268,34 @@ TEST_F(DuelManagerTest, ADuelRoomIsTypeTwentyOneOrDoorsUpAndDown) {
         EXPECT_EQ(duel()->isDuel(), expected[x]) << x;
     }
     dungeon->setFloorData(nullptr);
+}
+
+std::vector<std::string> rankedUsers() {
+    std::vector<std::string> out;
+    for (const auto& row : DuelManager::getInstance()->getCurrentRanking()) out.push_back(row->getUserId());
+    return out;
+}
+
+TEST(DuelRankingTest, RankingListTakesArraysInOrderAndObjectValues) {
+    auto* duel = DuelManager::getInstance();
+    const auto array = testsupport::parseJson(
+        R"({"ranking_list": [{"user_id": "b", "rank": 2}, {"user_id": "a", "rank": 1}], "my_rank": 9})");
+    duel->setCurrentRankingList(array.get());
+    EXPECT_EQ(rankedUsers(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(duel->getCurrentRanking()[0]->getRank(), 2);
+
+    const auto object = testsupport::parseJson(R"({"ranking_list": {"1": {"user_id": "x"}, "2": {"user_id": "y"}}})");
+    duel->setCurrentRankingList(object.get());
+    EXPECT_EQ(rankedUsers().size(), 2u);
+
+    for (const char* other : {R"({"ranking_list": 5})", R"({"error_list": [{"code": 3}]})", "[1]"}) {
+        duel->setCurrentRankingList(array.get());
+        const auto reply = testsupport::parseJson(other);
+        duel->setCurrentRankingList(reply.get());
+        EXPECT_TRUE(rankedUsers().empty()) << other;
+    }
+    duel->setCurrentRankingList(nullptr);
+    EXPECT_TRUE(rankedUsers().empty());
 }
 
 }  // namespace
