@@ -10,6 +10,7 @@
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
+#include "model/RankingPlayerModel.h"
 #include "model/VisitorListModel.h"
 #include "store/SharedJson.h"
 
@@ -63,7 +64,7 @@ std::string describeBlocks(const std::shared_ptr<json_t>& answer) {
     return std::to_string(blocks) + " blocks applied for " + m->getUid() + "\n" + out + describePlayer();
 }
 
-// The player's visitors, as the notice board reads them after the sign-in.
+// The player's visitors and coin ranking, as the notice board reads them after the sign-in.
 void describeSocial(std::string report, std::function<void(std::string)> finish) {
     tovra::UserDataManager::getInstance()->getVisitorListAsync(
         [report, finish](int status, std::vector<std::shared_ptr<tovra::VisitorListModel>> visitors) mutable {
@@ -74,7 +75,18 @@ void describeSocial(std::string report, std::function<void(std::string)> finish)
                           " floor " + std::to_string(v->getFloor());
             }
             report += visitors.empty() ? "\n" : ")\n";
-            finish(report);
+            auto* m = tovra::UserDataManager::getInstance();
+            m->getCoinRankingAsync(
+                tovra::TOWER_TYPE_PLAYER, m->getUid(), tovra::RANKING_TYPE_1,
+                [report, finish](int status, std::vector<std::shared_ptr<tovra::RankingPlayerModel>> rows) mutable {
+                    report += "coin ranking (" + std::to_string(status) + "):";
+                    for (const auto& row : rows) {
+                        report += " " + std::to_string(row->getRank()) + ". " +
+                                  (row->getPlayer() ? row->getPlayer()->getName() : row->getUserId()) + " " +
+                                  std::to_string(row->getScore());
+                    }
+                    finish(report + "\n");
+                });
         });
 }
 

@@ -47,6 +47,7 @@
 #include "model/UserInfoModel.h"
 #include "model/UserTitleModel.h"
 #include "model/ProfileType.h"
+#include "model/RankingType.h"
 #include "rules/TowerType.h"
 #include "store/DataStore.h"
 
@@ -615,6 +616,11 @@ public:
                                          std::function<void(int status, int level, int max, int current,
                                                             int previous, int runningDays, int wonItemId)>
                                              callback);
+    // Whatever the status: the reply goes to the duel manager's current ranking, and the rows of
+    // "ranking_list" (an array in order, or an object's member values) to the callback.
+    void getCoinRankingAsync(
+        TowerType towerType, std::string towerId, RankingType rankType,
+        std::function<void(int status, std::vector<std::shared_ptr<RankingPlayerModel>> players)> callback);
     // Campaigns, coupons, invitations, login bonus, achievements and quotas.
     // The progress of "user_login_bonus" on success, else 0.
     void getLoginBonusAsync(std::function<void(int status, int progress)> callback);
