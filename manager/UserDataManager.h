@@ -203,30 +203,30 @@ public:
     // --- fields, caches and book lists (main thread) ---
     virtual std::string getUid();
     virtual void setUid(std::string uid);
-    virtual int getCoins() { return coins_; }
+    virtual int getCoins() const { return coins_; }
     virtual void setCoins(int v) { coins_ = v; }
-    virtual int getRankingPoints() { return rankingPoints_; }
+    virtual int getRankingPoints() const { return rankingPoints_; }
     virtual void setRankingPoints(int v) { rankingPoints_ = v; }
-    virtual int getGachaPoints() { return gachaPoints_; }
+    virtual int getGachaPoints() const { return gachaPoints_; }
     virtual void setGachaPoints(int v) { gachaPoints_ = v; }
-    virtual int getPowerStones() { return powerStones_; }
+    virtual int getPowerStones() const { return powerStones_; }
     virtual void setPowerStones(int v) { powerStones_ = v; }
-    virtual int getTotalGems() { return totalGems_; }
+    virtual int getTotalGems() const { return totalGems_; }
     virtual void setTotalGems(int v) { totalGems_ = v; }
-    virtual int getChargedGems() { return chargedGems_; }
+    virtual int getChargedGems() const { return chargedGems_; }
     virtual void setChargedGems(int v) { chargedGems_ = v; }
-    virtual int getFreeGems() { return freeGems_; }
+    virtual int getFreeGems() const { return freeGems_; }
     virtual void setFreeGems(int v) { freeGems_ = v; }
-    virtual bool getIsPowerStoneShareAvailable() { return powerStoneShareAvailable_; }
+    virtual bool getIsPowerStoneShareAvailable() const { return powerStoneShareAvailable_; }
     virtual void setIsPowerStoneShareAvailable(bool v) { powerStoneShareAvailable_ = v; }
-    virtual bool getIsAvatarAlreadyShown() { return avatarAlreadyShown_; }
+    virtual bool getIsAvatarAlreadyShown() const { return avatarAlreadyShown_; }
     virtual void setIsAvatarAlreadyShown(bool v) { avatarAlreadyShown_ = v; }
-    virtual bool getIsAvatarAlreadyTapped() { return avatarAlreadyTapped_; }
+    virtual bool getIsAvatarAlreadyTapped() const { return avatarAlreadyTapped_; }
     virtual void setIsAvatarAlreadyTapped(bool v) { avatarAlreadyTapped_ = v; }
-    virtual bool getHasLoginBonus() { return hasLoginBonus_; }
+    virtual bool getHasLoginBonus() const { return hasLoginBonus_; }
     virtual void setHasLoginBonus(bool v) { hasLoginBonus_ = v; }
-    virtual std::string getUuidCache();
-    virtual bool getIsForceExitDungon() { return forceExitDungeon_; }
+    virtual std::string getUuidCache() const;
+    virtual bool getIsForceExitDungon() const { return forceExitDungeon_; }
     virtual void setIsForceExitDungon(bool v) { forceExitDungeon_ = v; }
     void setUuidCache(const std::string& uuid);
 

@@ -470,5 +470,19 @@ TEST_F(ServerActions, RankingsAsArrayOrObject) {
     }
 }
 
+TEST_F(ServerActions, TheWalletFollowsTheLastBlocks) {
+    const std::string wallet = R"([{"operation":"update","data":{"coins":5,"ranking_points":6,"gacha_points":7,"power_stones":8}},
+        {"operation":"update","data":{"coins":-1,"ranking_points":-2,"gacha_points":-3,"power_stones":-4}}])";
+    const std::string gems = R"([{"operation":"update","data":{"total":-9,"charged":-10,"free":-11}}])";
+    server.queueAnswer("equipment/change", Answer::blocks({{"user_wallet", wallet}, {"gems", gems}}));
+    std::vector<int> seen;
+    m()->changeCurrentEquipmentIdAsync(1, [&](int) {
+        seen = {m()->getCoins(), m()->getRankingPoints(), m()->getGachaPoints(), m()->getPowerStones(),
+                m()->getTotalGems(), m()->getChargedGems(), m()->getFreeGems()};
+    });
+    pump([&] { return !seen.empty(); });
+    EXPECT_EQ(seen, (std::vector<int>{-1, -2, -3, -4, -9, -10, -11}));
+}
+
 }  // namespace
 }  // namespace tovra
