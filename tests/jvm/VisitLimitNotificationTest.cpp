@@ -8,6 +8,7 @@
 #include "manager/UserDataManager.h"
 #include "platform/base/Clock.h"
 #include "platform/dispatch/DispatchTesting.h"
+#include "store/CipherSettings.h"
 #include "store/UserDefaultManager.h"
 #include "tests/jvm/StandIns.h"
 #include "tests/manager/UserDataStoreSetUp.h"
@@ -20,11 +21,13 @@ class VisitLimitNotificationTest : public jvmtest::BridgeHost {
 protected:
     void TearDown() override {
         platform::testing::clearWallClock();
+        tovra::CipherSettings::clear();
         BridgeHost::TearDown();
     }
 };
 
 TEST_F(VisitLimitNotificationTest, OnlyTheOwnTowerSchedulesNotificationTwo) {
+    mastertest::useTestCipher();  // earlier tests of this program may have cleared the cipher
     mastertest::installShared("game_text", R"({"txt_unlock_mytower_admission_limit":
         {"id": "txt_unlock_mytower_admission_limit", "text_ja": "Open again"}})");
     mastertest::installShared("tower_config", R"({
