@@ -9,6 +9,7 @@
 #include "Classes/Util/LazyJSON.h"
 #include "asset/ImageCacheModel.h"
 #include "bridge/kivo/KivoAuthProvider.h"
+#include "model/VisitorSummaryModel.h"
 #include "net/GameServerRequest.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -501,7 +502,17 @@ bool UserDataManager::updateUserMaps(std::shared_ptr<json_t> block) {
 }
 
 bool UserDataManager::updateTowerVisitorSummary(std::string uid, std::shared_ptr<json_t> block) {
-    return updateSingle(std::move(uid), std::move(block), "updateTowerVisitorSummary", BLOCK_TOWER_VISITOR_SUMMARY);
+    if (!updateSingle(std::move(uid), std::move(block), "updateTowerVisitorSummary", BLOCK_TOWER_VISITOR_SUMMARY)) {
+        return false;
+    }
+    // The coin-barrel task: coins waiting make the barrel unread, and its full notification is
+    // rescheduled (or cancelled when the block deleted the summary).
+    onMain([this] {
+        const auto summary = getVisitorSummary();
+        if (summary && summary->getGetCoins() >= 1) setCoinBarrelReadFlag(false);
+        checkCoinBarrelFullNotification();
+    });
+    return true;
 }
 
 bool UserDataManager::updateUserTowerVisits(std::shared_ptr<json_t> block) {

@@ -63,6 +63,14 @@ class UserRecipeBooksModel;
 class UserTicketModel;
 class UserHeaddressesModel;
 
+// Tower, visit and decoration records.
+class DecorationModel;
+class PlayerModel;
+class UserTowerHistoryModel;
+class UserTowerVisitsModel;
+class UserTowersModel;
+class VisitorSummaryModel;
+
 class UserDataManager : public DataStore {
 public:
     using ParamType = tovra::ParamType;
@@ -389,6 +397,36 @@ public:
     bool updateUserEquipmentsCache();
     bool updateUserMaterialsCache();
     bool updateGuardianEquipmentsCache();
+
+    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
+    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
+    // visit record look it up under the uid. -1 without a visit record.
+    int getClearedHeight(int towerType, const std::string& towerId);
+    int getReachedHeight(int towerType, const std::string& towerId);
+    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
+    // substitution); -1 without one.
+    int getFloor(int towerType, const std::string& towerId, const std::string& key);
+    // The default record (height 3 of 3) when the block holds none for the tower.
+    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
+    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
+    // The first decoration of the floor block; empty when none.
+    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
+    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
+    // Newest visit first (equal times in the store's order).
+    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
+    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
+    // 30 (at most one per call), and a tower already listed moves to the front.
+    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // Refreshes the owner's figure of a listed tower, keeping its visit time.
+    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // While the own tower's cleared height is below 3 (or there is no visit record of it).
+    bool isTutorial();
+    // Reschedules notification 1, which tells the player the coin barrel is full, from the
+    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
+    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
+    // story, the notification is cancelled.
+    void checkCoinBarrelFullNotification();
 
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
