@@ -51,10 +51,12 @@ protected:
         m()->init(524288);
         m()->reset();
         m()->setUid("u1");
-        // Empty blocks of every cached kind: the caches are on from here.
+        // Empty blocks of every cached kind: the caches are on from here, and emptied of what
+        // an earlier test left (they outlive the store's reset, as in the game).
         ASSERT_TRUE(apply(
             R"({"user_items":[],"user_equipments":[],"user_guardian_equipments":[],"user_guardian_items":[],
-                "user_materials":[]})"));
+                "user_materials":[],"user_item_books":[],"user_monster_books":[]})"));
+        m()->updateMonsterBookCache();
         setDecks({});
     }
     virtual void installMaster() {}
