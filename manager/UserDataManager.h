@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -532,8 +533,16 @@ private:
     };
     struct BigMaster;
     GuardianEquipmentCache& guardianEquipmentEntry(const std::string& guardianId);
+    // A guardian's avatar with its worn items; info (may be empty) decides the face mask.
+    std::shared_ptr<PlayerModel> dressGuardian(const std::string& guardianId, const std::string& name,
+                                               const std::string& faceImage,
+                                               const std::shared_ptr<GuardianInfoModel>& info);
     std::shared_ptr<json_t> findGuardianDocument(const std::string& type, const std::string& guardianId);
+    // The guardian's "user_guardian_infos" document through the guardian index.
+    std::shared_ptr<json_t> findGuardianInfoDocument(const std::string& guardianId);
     std::vector<ItemPtr> readStoredItems(bool withHeaddresses);
+    // Adds the user item ids worn in the preset's slots (as isEquipmentAt sees them).
+    void collectWornItemIds(int preset, std::unordered_set<std::string>& ids);
     bool hasUnread(const std::string& type);
     void clearPresetCache();
     // Empties the big master tables and their load state (init).
@@ -546,6 +555,15 @@ private:
     std::vector<std::shared_ptr<UserMaterialModel>> materialCache_;
     bool materialCacheReady_ = false;
     std::map<std::string, GuardianEquipmentCache> guardianEquipmentCache_;
+    // Our addition, so that a guardian lookup need not walk the block: guardian id -> the
+    // identifier of its first "user_guardian_infos" document in the store's order. Built on the
+    // main thread at the first lookup after the block or the tables changed (the generation,
+    // raised on the request queue once a block is stored and by reset), used there only; held
+    // in memory, so a crash loses nothing. A hit is checked against its document and a miss
+    // walks the block, so the index never answers otherwise than the walk.
+    std::unordered_map<std::string, std::string> guardianInfoIndex_;
+    std::uint64_t guardianInfoIndexGeneration_ = 0;
+    std::atomic<std::uint64_t> guardianInfoGeneration_{1};
     bool guardianEquipmentCacheReady_ = false;
     std::vector<std::shared_ptr<PriorNoticeModel>> priorNotices_;
     // The big master tables with their load state and item index. Written by the background

@@ -15,6 +15,7 @@
 #include "manager/GuardianDeckManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterDataManager.h"
+#include "model/PlayerModel.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/files/Settings.h"
 #include "store/CipherSettings.h"
