@@ -298,35 +298,6 @@ public:
     std::vector<std::shared_ptr<AchievementProgressModel>> getHaveRewardAchievementList();
     bool isAchievementNew();
 
-    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
-    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
-    // visit record look it up under the uid. -1 without a visit record.
-    int getClearedHeight(int towerType, const std::string& towerId);
-    int getReachedHeight(int towerType, const std::string& towerId);
-    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
-    // substitution); -1 without one.
-    int getFloor(int towerType, const std::string& towerId, const std::string& key);
-    // The default record (height 3 of 3) when the block holds none for the tower.
-    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
-    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
-    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
-    // The first decoration of the floor block; empty when none.
-    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
-    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
-    // Newest visit first (equal times in the store's order).
-    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
-    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
-    // 30 (at most one per call), and a tower already listed moves to the front.
-    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
-    // Refreshes the owner's figure of a listed tower, keeping its visit time.
-    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
-    // While the own tower's cleared height is below 3 (or there is no visit record of it).
-    bool isTutorial();
-    // Reschedules notification 1, which tells the player the coin barrel is full, from the
-    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
-    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
-    // story, the notification is cancelled.
-    void checkCoinBarrelFullNotification();
     // --- guardians, presets, inventory, event towers and books (UserDataManagerGuardians.cpp,
     // UserDataManagerPresets.cpp, UserDataManagerInventory.cpp, UserDataManagerEventTowers.cpp,
     // UserDataManagerBooks.cpp, with the item, preset, material and guardian-equipment caches
@@ -440,6 +411,36 @@ public:
     bool updateUserEquipmentsCache();
     bool updateUserMaterialsCache();
     bool updateGuardianEquipmentsCache();
+
+    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
+    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
+    // visit record look it up under the uid. -1 without a visit record.
+    int getClearedHeight(int towerType, const std::string& towerId);
+    int getReachedHeight(int towerType, const std::string& towerId);
+    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
+    // substitution); -1 without one.
+    int getFloor(int towerType, const std::string& towerId, const std::string& key);
+    // The default record (height 3 of 3) when the block holds none for the tower.
+    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
+    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
+    // The first decoration of the floor block; empty when none.
+    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
+    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
+    // Newest visit first (equal times in the store's order).
+    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
+    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
+    // 30 (at most one per call), and a tower already listed moves to the front.
+    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // Refreshes the owner's figure of a listed tower, keeping its visit time.
+    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // While the own tower's cleared height is below 3 (or there is no visit record of it).
+    bool isTutorial();
+    // Reschedules notification 1, which tells the player the coin barrel is full, from the
+    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
+    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
+    // story, the notification is cancelled.
+    void checkCoinBarrelFullNotification();
 
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
@@ -700,8 +701,16 @@ private:
     };
     struct BigMaster;
     GuardianEquipmentCache& guardianEquipmentEntry(const std::string& guardianId);
+    // A guardian's avatar with its worn items; info (may be empty) decides the face mask.
+    std::shared_ptr<PlayerModel> dressGuardian(const std::string& guardianId, const std::string& name,
+                                               const std::string& faceImage,
+                                               const std::shared_ptr<GuardianInfoModel>& info);
     std::shared_ptr<json_t> findGuardianDocument(const std::string& type, const std::string& guardianId);
+    // The guardian's "user_guardian_infos" document through the guardian index.
+    std::shared_ptr<json_t> findGuardianInfoDocument(const std::string& guardianId);
     std::vector<ItemPtr> readStoredItems(bool withHeaddresses);
+    // Adds the user item ids worn in the preset's slots (as isEquipmentAt sees them).
+    void collectWornItemIds(int preset, std::unordered_set<std::string>& ids);
     bool hasUnread(const std::string& type);
     void clearPresetCache();
     // Empties the big master tables and their load state (init).
@@ -714,6 +723,15 @@ private:
     std::vector<std::shared_ptr<UserMaterialModel>> materialCache_;
     bool materialCacheReady_ = false;
     std::map<std::string, GuardianEquipmentCache> guardianEquipmentCache_;
+    // Our addition, so that a guardian lookup need not walk the block: guardian id -> the
+    // identifier of its first "user_guardian_infos" document in the store's order. Built on the
+    // main thread at the first lookup after the block or the tables changed (the generation,
+    // raised on the request queue once a block is stored and by reset), used there only; held
+    // in memory, so a crash loses nothing. A hit is checked against its document and a miss
+    // walks the block, so the index never answers otherwise than the walk.
+    std::unordered_map<std::string, std::string> guardianInfoIndex_;
+    std::uint64_t guardianInfoIndexGeneration_ = 0;
+    std::atomic<std::uint64_t> guardianInfoGeneration_{1};
     bool guardianEquipmentCacheReady_ = false;
     std::vector<std::shared_ptr<PriorNoticeModel>> priorNotices_;
     // The big master tables with their load state and item index. Written by the background
