@@ -47,6 +47,7 @@
 #include "model/UserInfoModel.h"
 #include "model/UserTitleModel.h"
 #include "model/ProfileType.h"
+#include "model/RankingType.h"
 #include "rules/TowerType.h"
 #include "store/DataStore.h"
 
@@ -202,30 +203,30 @@ public:
     // --- fields, caches and book lists (main thread) ---
     virtual std::string getUid();
     virtual void setUid(std::string uid);
-    virtual int getCoins() { return coins_; }
+    virtual int getCoins() const { return coins_; }
     virtual void setCoins(int v) { coins_ = v; }
-    virtual int getRankingPoints() { return rankingPoints_; }
+    virtual int getRankingPoints() const { return rankingPoints_; }
     virtual void setRankingPoints(int v) { rankingPoints_ = v; }
-    virtual int getGachaPoints() { return gachaPoints_; }
+    virtual int getGachaPoints() const { return gachaPoints_; }
     virtual void setGachaPoints(int v) { gachaPoints_ = v; }
-    virtual int getPowerStones() { return powerStones_; }
+    virtual int getPowerStones() const { return powerStones_; }
     virtual void setPowerStones(int v) { powerStones_ = v; }
-    virtual int getTotalGems() { return totalGems_; }
+    virtual int getTotalGems() const { return totalGems_; }
     virtual void setTotalGems(int v) { totalGems_ = v; }
-    virtual int getChargedGems() { return chargedGems_; }
+    virtual int getChargedGems() const { return chargedGems_; }
     virtual void setChargedGems(int v) { chargedGems_ = v; }
-    virtual int getFreeGems() { return freeGems_; }
+    virtual int getFreeGems() const { return freeGems_; }
     virtual void setFreeGems(int v) { freeGems_ = v; }
-    virtual bool getIsPowerStoneShareAvailable() { return powerStoneShareAvailable_; }
+    virtual bool getIsPowerStoneShareAvailable() const { return powerStoneShareAvailable_; }
     virtual void setIsPowerStoneShareAvailable(bool v) { powerStoneShareAvailable_ = v; }
-    virtual bool getIsAvatarAlreadyShown() { return avatarAlreadyShown_; }
+    virtual bool getIsAvatarAlreadyShown() const { return avatarAlreadyShown_; }
     virtual void setIsAvatarAlreadyShown(bool v) { avatarAlreadyShown_ = v; }
-    virtual bool getIsAvatarAlreadyTapped() { return avatarAlreadyTapped_; }
+    virtual bool getIsAvatarAlreadyTapped() const { return avatarAlreadyTapped_; }
     virtual void setIsAvatarAlreadyTapped(bool v) { avatarAlreadyTapped_ = v; }
-    virtual bool getHasLoginBonus() { return hasLoginBonus_; }
+    virtual bool getHasLoginBonus() const { return hasLoginBonus_; }
     virtual void setHasLoginBonus(bool v) { hasLoginBonus_ = v; }
-    virtual std::string getUuidCache();
-    virtual bool getIsForceExitDungon() { return forceExitDungeon_; }
+    virtual std::string getUuidCache() const;
+    virtual bool getIsForceExitDungon() const { return forceExitDungeon_; }
     virtual void setIsForceExitDungon(bool v) { forceExitDungeon_ = v; }
     void setUuidCache(const std::string& uuid);
 
@@ -296,36 +297,6 @@ public:
     std::vector<std::shared_ptr<AchievementProgressModel>> getCompletedAchievementList();
     std::vector<std::shared_ptr<AchievementProgressModel>> getHaveRewardAchievementList();
     bool isAchievementNew();
-
-    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
-    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
-    // visit record look it up under the uid. -1 without a visit record.
-    int getClearedHeight(int towerType, const std::string& towerId);
-    int getReachedHeight(int towerType, const std::string& towerId);
-    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
-    // substitution); -1 without one.
-    int getFloor(int towerType, const std::string& towerId, const std::string& key);
-    // The default record (height 3 of 3) when the block holds none for the tower.
-    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
-    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
-    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
-    // The first decoration of the floor block; empty when none.
-    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
-    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
-    // Newest visit first (equal times in the store's order).
-    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
-    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
-    // 30 (at most one per call), and a tower already listed moves to the front.
-    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
-    // Refreshes the owner's figure of a listed tower, keeping its visit time.
-    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
-    // While the own tower's cleared height is below 3 (or there is no visit record of it).
-    bool isTutorial();
-    // Reschedules notification 1, which tells the player the coin barrel is full, from the
-    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
-    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
-    // story, the notification is cancelled.
-    void checkCoinBarrelFullNotification();
 
     // --- guardians, presets, inventory, event towers and books (UserDataManagerGuardians.cpp,
     // UserDataManagerPresets.cpp, UserDataManagerInventory.cpp, UserDataManagerEventTowers.cpp,
@@ -440,6 +411,36 @@ public:
     bool updateUserEquipmentsCache();
     bool updateUserMaterialsCache();
     bool updateGuardianEquipmentsCache();
+
+    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
+    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
+    // visit record look it up under the uid. -1 without a visit record.
+    int getClearedHeight(int towerType, const std::string& towerId);
+    int getReachedHeight(int towerType, const std::string& towerId);
+    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
+    // substitution); -1 without one.
+    int getFloor(int towerType, const std::string& towerId, const std::string& key);
+    // The default record (height 3 of 3) when the block holds none for the tower.
+    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
+    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
+    // The first decoration of the floor block; empty when none.
+    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
+    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
+    // Newest visit first (equal times in the store's order).
+    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
+    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
+    // 30 (at most one per call), and a tower already listed moves to the front.
+    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // Refreshes the owner's figure of a listed tower, keeping its visit time.
+    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // While the own tower's cleared height is below 3 (or there is no visit record of it).
+    bool isTutorial();
+    // Reschedules notification 1, which tells the player the coin barrel is full, from the
+    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
+    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
+    // story, the notification is cancelled.
+    void checkCoinBarrelFullNotification();
 
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
@@ -616,6 +617,11 @@ public:
                                          std::function<void(int status, int level, int max, int current,
                                                             int previous, int runningDays, int wonItemId)>
                                              callback);
+    // Whatever the status: the reply goes to the duel manager's current ranking, and the rows of
+    // "ranking_list" (an array in order, or an object's member values) to the callback.
+    void getCoinRankingAsync(
+        TowerType towerType, std::string towerId, RankingType rankType,
+        std::function<void(int status, std::vector<std::shared_ptr<RankingPlayerModel>> players)> callback);
     // Campaigns, coupons, invitations, login bonus, achievements and quotas.
     // The progress of "user_login_bonus" on success, else 0.
     void getLoginBonusAsync(std::function<void(int status, int progress)> callback);
