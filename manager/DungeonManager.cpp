@@ -3,17 +3,24 @@
 #include <jansson.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "Classes/Util/Converter.h"
+#include "Classes/Util/GameClock.h"
 #include "app/BGM.h"
 #include "app/Config.h"
 #include "manager/ImageCacheManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterAbilityModel.h"
 #include "master/MasterFloorStatusLockModel.h"
 #include "master/MasterItemModel.h"
+#include "master/MasterMonsterModel.h"
 #include "master/MasterTowerConfigModel.h"
+#include "model/AchievementAggregateModel.h"
+#include "model/DecorationModel.h"
+#include "model/EncounteredMonsterModel.h"
 #include "model/FloorModel.h"
+#include "model/GuardianInfoModel.h"
+#include "model/PartyBattleModel.h"
 #include "model/PlayerModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
@@ -44,6 +51,8 @@ DungeonManager* DungeonManager::getInstance() {
     static DungeonManager* instance = new DungeonManager();
     return instance;
 }
+
+DungeonManager::DungeonManager() : achievementAggregator_(AchievementAggregateModel::create()) {}
 
 void DungeonManager::reset() { isInExpedition_ = false; }
 
@@ -111,6 +120,17 @@ std::shared_ptr<MasterFloorStatusLockModel> DungeonManager::loadStatusLockModel(
                                                 blockIndexOf(floorNum_));
     // The guardian status reads the lock unchecked: without a row it is the record without any.
     return lock ? lock : MasterFloorStatusLockModel::createDefault();
+}
+
+std::shared_ptr<DecorationModel> DungeonManager::getCurrentDecoration() const {
+    const int block = blockIndexOf(floorNum_);
+    if (isMyTower()) return UserDataManager::getInstance()->getDecorationModel(block);
+    if (isOtherTower(ownUserId())) {
+        for (const auto& decoration : decorations_) {
+            if (decoration && decoration->getFloorIndex() == block) return decoration;
+        }
+    }
+    return nullptr;
 }
 
 void DungeonManager::updateNextShopString() {
@@ -205,7 +225,18 @@ int DungeonManager::getTotalCoins() const { return coins_ + getTurnBonusCoins();
 
 // --- monsters, party battles, gather counts ---
 
+void DungeonManager::addEncountered(int monsterId, int count) {
+    if (monsterId == MasterMonsterModel::UNKNOWN_MONSTER_ID) return;
+    encounteredMonsters_.push_back(EncounteredMonsterModel::create(monsterId, count, GameClock::now()));
+}
+
 void DungeonManager::addDefeated(int monsterId) { defeated_.push_back(monsterId); }
+
+void DungeonManager::addPartyBattleLog(const std::shared_ptr<PartyBattleLogModel>& log) {
+    if (!log) return;
+    if (!partyBattleLog_.empty()) partyBattleLog_ += ", ";
+    partyBattleLog_ += log->putModelToJsonString();
+}
 
 void DungeonManager::addPartyBattleResult(bool won) {
     partyBattleCount_ += 1;
@@ -341,6 +372,55 @@ bool DungeonManager::isExistAlly(AllyIndex index) const { return getAlly(index) 
 
 bool DungeonManager::canAddAlly() const { return alliesNum_ < 2; }
 
+void DungeonManager::setupAllyGuardian() {
+    if (!guardianAllies()) return;
+    PlayerPtr left, right;
+    UserDataManager::getInstance()->assignAllyGuardians(left, right, guardiansRegularMap_);
+    if (left) addAlly(left);
+    if (right) addAlly(right);
+}
+
+std::shared_ptr<GuardianRegularModel> DungeonManager::getGuardianRegular(const std::string& guardianId) const {
+    const auto it = guardiansRegularMap_.find(guardianId);
+    return it == guardiansRegularMap_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<GuardianRegularModel> DungeonManager::getGuardianParty(AllyIndex index) const {
+    if (!guardianAllies()) return GuardianRegularModel::create();
+    const auto ally = getAlly(index);
+    return ally ? getGuardianRegular(ally->getId()) : nullptr;
+}
+
+bool DungeonManager::useStamina(AllyIndex index, int n) {
+    if (!guardianAllies()) return false;
+    const auto ally = getAlly(index);
+    const auto regular = ally ? getGuardianRegular(ally->getId()) : nullptr;
+    if (!regular) return false;
+    regular->useStamina(n);
+    return true;
+}
+
+bool DungeonManager::recoveryAllStamina() {
+    if (!guardianAllies() || guardiansRegularMap_.empty()) return false;
+    for (auto& [id, regular] : guardiansRegularMap_) {
+        if (regular) regular->recoveryStamina();
+    }
+    return true;
+}
+
+DungeonManager::Abilities DungeonManager::getAbilities() const {
+    Abilities abilities;
+    for (const auto& ally : allies_) {
+        if (!ally) continue;
+        const auto guardian = UserDataManager::getInstance()->getGuardianInfo(ally->getId());
+        if (!guardian || guardian->getAbilityId() <= 0) continue;
+        const auto ability = MasterAbilityModel::get(guardian->getAbilityId());
+        if (!ability) continue;
+        abilities.emplace_back(ability->calculateLevel(guardian->getAbilityExp()), ability);
+    }
+    return abilities;
+}
+
 void DungeonManager::saveGuardianChange() const {
     auto* store = settings();
     store->setStringForKey(UserDefaultKeys::KEY_ALLIES, putAllyPlayerModelArrayToString());
@@ -466,10 +546,7 @@ void DungeonManager::saveDungeonResultType() const {
 void DungeonManager::updateDungeonTime(float deltaSeconds, bool save) {
     if (!ignoreDungeonTime_) dungeonTime_ += deltaSeconds;
     if (!save) return;
-    // The shortest text that reads back as the same float.
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), dungeonTime_);
-    settings()->setStringForKey(UserDefaultKeys::KEY_DUNGEON_PLAY_TIME, std::string(text, result.ptr));
+    settings()->setStringForKey(UserDefaultKeys::KEY_DUNGEON_PLAY_TIME, Converter::toString(dungeonTime_));
 }
 
 void DungeonManager::autoSave() {}

@@ -14,12 +14,12 @@
 // Created on first use, never destroyed. Main thread only.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/GuardianRegularModel.h"
 #include "rules/TowerType.h"
 #include "store/DataStore.h"
 
@@ -29,7 +29,6 @@ class AchievementAggregateModel;
 class DecorationModel;
 class EncounteredMonsterModel;
 class FloorModel;
-class GuardianRegularModel;
 class MasterAbilityModel;
 class MasterFloorStatusLockModel;
 class MasterTowerConfigModel;
@@ -42,7 +41,7 @@ class DungeonManager : public DataStore {
 public:
     using ItemPtr = std::shared_ptr<UserItemModel>;
     using PlayerPtr = std::shared_ptr<PlayerModel>;
-    using GuardiansRegularMap = std::map<std::string, std::shared_ptr<GuardianRegularModel>>;
+    using GuardiansRegularMap = GuardianRegularModel::Map;
     using Abilities = std::vector<std::pair<int, std::shared_ptr<MasterAbilityModel>>>;
 
     // How a run ended (sent as "loss_type"); 0 also while the run goes on.
@@ -202,6 +201,9 @@ public:
     std::shared_ptr<RoomModel> getCurrentRoom() const;
     // The room one step in that direction; none outside the floor.
     std::shared_ptr<RoomModel> getNextRoom(Direction direction) const;
+    // In the player's own tower the stored decoration of the block, in another player's tower
+    // the visited tower's decoration of the block; otherwise none.
+    std::shared_ptr<DecorationModel> getCurrentDecoration() const;
     // One step: the new room is marked reached, turns are spent unless on the balcony or on an
     // ending floor, then autoSave.
     void move(Direction direction);
@@ -250,7 +252,11 @@ public:
     int getTotalCoins() const;
 
     // --- monsters, party battles, gather counts ---
+    // Met now with that count; an unknown monster (id 0) is not recorded.
+    void addEncountered(int monsterId, int count);
     void addDefeated(int monsterId);
+    // Appends the log's JSON text, ", " between entries.
+    void addPartyBattleLog(const std::shared_ptr<PartyBattleLogModel>& log);
     void addPartyBattleResult(bool won);
     // Weapons, shields, armour and accessories each count, and all of them together.
     void updateGatherCountByItemType(int masterItemId, int n);
@@ -278,6 +284,9 @@ public:
     PlayerPtr getAlly(AllyIndex index) const;
     bool isExistAlly(AllyIndex index) const;
     bool canAddAlly() const;
+    // Where the tower takes guardian allies: the two guardians of the current deck (as players)
+    // into the slots, left first, with their stamina records. No empty player is added.
+    void setupAllyGuardian();
     // The allies text under KEY_ALLIES and the slots' ids under the battle-tower guardian keys
     // (an empty id for an empty slot).
     void saveGuardianChange() const;
@@ -288,6 +297,17 @@ public:
     // Clears both slots, then adds the stored players in order (an empty or unreadable entry is
     // skipped, so a lone second ally comes back in slot 0).
     void createAllyPlayerModelArrayFromString(const std::string& text);
+    // The stamina record of a guardian, or none.
+    std::shared_ptr<GuardianRegularModel> getGuardianRegular(const std::string& guardianId) const;
+    // With guardian allies the record of the slot's guardian (none without one); in every other
+    // case a new default record.
+    std::shared_ptr<GuardianRegularModel> getGuardianParty(AllyIndex index) const;
+    // Spends the slot's guardian's stamina; false without guardian allies or its record.
+    bool useStamina(AllyIndex index, int n);
+    // Refills every record; false without guardian allies or records.
+    bool recoveryAllStamina();
+    // For each taken slot, left first, whose guardian has an ability: (its level, its row).
+    Abilities getAbilities() const;
     // Asks the image cache ahead for the photo faces of the floor's other players.
     void getAvatarImages() const;
 
@@ -316,7 +336,8 @@ public:
     void autoSave();
 
 protected:
-    DungeonManager() = default;
+    // Every field empty; the achievement counters an empty aggregator.
+    DungeonManager();
 
 private:
     bool freeTurns() const;
