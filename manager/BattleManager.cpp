@@ -471,29 +471,41 @@ void BattleManager::processNextPhase(int phase)
     stepRequested_ = false;
 }
 
+bool BattleManager::openAttack(const std::shared_ptr<FighterModel>& attacker, const std::shared_ptr<FighterModel>& first,
+                               Conditions& own, int self, bool enemySide, AttackOpening& opening)
+{
+    opening.combo = DamageCalculator::getCombo(attacker, first);
+    opening.skillId = SkillSelector::select(attacker->getSkills(), attacker, first);
+    if (hasConditionOfKind(own, self, CONDITION_FORCE_NORMAL_ATTACK)) {
+        opening.skillId = 0;
+    }
+    if (hasConditionOfKind(own, self, CONDITION_SKIP_ATTACK)) {
+        phase_ = PHASE_CONDITIONS;
+        markSkipped(own, self);
+        return false;
+    }
+    opening.skill = MasterSkillModel::create(opening.skillId);
+    if (opening.skill) {
+        if (opening.skill->isAllTarget()) {
+            opening.targets = enemySide ? getAllTargetAlly() : getAllTargetEnemy();
+        }
+        opening.combo = std::min(opening.combo, opening.skill->getComboLimit());
+    }
+    return true;
+}
+
 void BattleManager::processAllyAttack(PhaseEvent& event)
 {
     const int position = nextOrder_ - ALLY_ORDER_BASE;
     const auto& member = slot(position);
     const int equipType = member->getAtkEquipType();
-    auto targets = getOneTargetEnemy();
-    const auto& first = enemies_.at(targets.front());
-    int combo = DamageCalculator::getCombo(member, first);
-    int skillId = SkillSelector::select(member->getSkills(), member, first);
-    if (isAllyForceNormalAttackCondition(position)) {
-        skillId = 0;
-    }
-    if (isAllySkipAttackCondition(position)) {
-        phase_ = PHASE_CONDITIONS;
-        onTriggerSkipAllyAttackPhase(position);
+    AttackOpening opening;
+    opening.targets = getOneTargetEnemy();
+    if (!openAttack(member, enemies_.at(opening.targets.front()), allyConditions_, position, false, opening)) {
         return;
     }
-    const auto skill = MasterSkillModel::create(skillId);
+    auto& [targets, combo, skillId, skill] = opening;
     if (skill) {
-        if (skill->isAllTarget()) {
-            targets = getAllTargetEnemy();
-        }
-        combo = std::min(combo, skill->getComboLimit());
         if (const auto counters = DungeonManager::getInstance()->getAchievementAggregator()) {
             counters->updateStoreCount(AchievementAggregateModel::SKILL_EXECUTIVE_COUNT, 1);
             if (combo >= 2) {
@@ -549,25 +561,12 @@ void BattleManager::processEnemyAttack(PhaseEvent& event)
     const int index = nextOrder_ - ENEMY_ORDER_BASE;
     const auto& enemy = enemies_.at(index);
     const bool isFirst = isFirstStrike();
-    auto targets = getOneTargetAlly();
-    const auto& first = slot(targets.front());
-    int combo = DamageCalculator::getCombo(enemy, first);
-    int skillId = SkillSelector::select(enemy->getSkills(), enemy, first);
-    if (isEnemyForceNormalAttackCondition(index)) {
-        skillId = 0;
-    }
-    if (isEnemySkipAttackCondition(index)) {
-        phase_ = PHASE_CONDITIONS;
-        onTriggerSkipEnemyAttackPhase(index);
+    AttackOpening opening;
+    opening.targets = getOneTargetAlly();
+    if (!openAttack(enemy, slot(opening.targets.front()), enemyConditions_, index, true, opening)) {
         return;
     }
-    const auto skill = MasterSkillModel::create(skillId);
-    if (skill) {
-        if (skill->isAllTarget()) {
-            targets = getAllTargetAlly();
-        }
-        combo = std::min(combo, skill->getComboLimit());
-    }
+    auto& [targets, combo, skillId, skill] = opening;
     int phase = PHASE_ENEMY_ATTACK;
     std::vector<std::shared_ptr<SingleAttackEvent>> hits;
     for (const int target : targets) {

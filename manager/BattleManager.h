@@ -38,6 +38,7 @@ namespace tovra {
 
 class BattleConditionModel;
 class FighterModel;
+class MasterSkillModel;
 class PlayerModel;
 
 class BattleManager {
@@ -228,6 +229,19 @@ private:
     static int getFastestSpeed(const Party& party, const std::map<int, std::shared_ptr<FighterModel>>& enemies);
     // Members at 0 hit points leave the turn order, standing members join it.
     void refreshPartyOrder();
+    // What an attack opens with: its targets (the one target drawn by the caller, all standing
+    // ones for an all-target skill), the combo and the skill rolled against the first target.
+    struct AttackOpening {
+        std::vector<int> targets;
+        int combo = 1;
+        int skillId = 0;
+        std::shared_ptr<MasterSkillModel> skill;
+    };
+    // Rolls the combo and the skill, applies the attacker's own conditions (plain attack only;
+    // a skipped attack makes the step phase 9 and returns false) and the skill's targets and
+    // combo limit.
+    bool openAttack(const std::shared_ptr<FighterModel>& attacker, const std::shared_ptr<FighterModel>& first,
+                    Conditions& own, int self, bool enemySide, AttackOpening& opening);
     void processAllyAttack(PhaseEvent& event);
     void processEnemyAttack(PhaseEvent& event);
     void processWin(PhaseEvent& event);

@@ -45,6 +45,13 @@ protected:
         return text;
     }
 
+    // What a sequential battle carries between waves.
+    static std::string waveLine()
+    {
+        return "hp " + std::to_string(battle()->getAllyHp(0)) + " potions " + std::to_string(battle()->getPotions()) +
+               " wave " + std::to_string(battle()->getWinSeqBattleCount());
+    }
+
     // Runs `body` in a child; what it writes to the pipe comes back; its exit status too.
     static std::string inChild(const std::function<void(int fd)>& body, int* status)
     {
@@ -140,9 +147,7 @@ TEST_F(BattleResumeTest, ASequentialBattleKilledBetweenWavesResumes)
             testsupport::BattleDriver driver;
             driver.begin(setup());
             driver.afterWave = [fd] {
-                send(fd, "hp " + std::to_string(battle()->getAllyHp(0)) + " potions " +
-                             std::to_string(battle()->getPotions()) + " wave " +
-                             std::to_string(battle()->getWinSeqBattleCount()));
+                send(fd, waveLine());
                 raise(SIGKILL);
             };
             driver.run();
@@ -155,9 +160,7 @@ TEST_F(BattleResumeTest, ASequentialBattleKilledBetweenWavesResumes)
         [&](int fd) {
             testsupport::BattleDriver driver;
             driver.begin(setup());
-            send(fd, "hp " + std::to_string(battle()->getAllyHp(0)) + " potions " +
-                         std::to_string(battle()->getPotions()) + " wave " +
-                         std::to_string(battle()->getWinSeqBattleCount()));
+            send(fd, waveLine());
             const bool ended = driver.run() && driver.ended();
             send(fd, ended ? "ended" : "did not end");
             send(fd, "waves won " + std::to_string(battle()->getWinSeqBattleCount()));
