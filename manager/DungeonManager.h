@@ -193,6 +193,10 @@ public:
     // The tower configuration of the run is chosen when it starts or resumes.
     void setTowerConfig(std::shared_ptr<MasterTowerConfigModel> v) { towerConfig_ = std::move(v); }
     void setReachedFloor(int v) { reachedFloor_ = v; }
+    // The last number handed out as a run-local item id.
+    int getUserItemIndex() const { return userItemIndex_; }
+    void setUserItemIndex(int v) { userItemIndex_ = v; }
+    void setGuardiansRegularMap(const GuardiansRegularMap& v) { guardiansRegularMap_ = v; }
 
     // --- position and floor ---
     void setPosition(int x, int y);
