@@ -146,7 +146,7 @@ std::shared_ptr<FloorModel> DungeonGenerator::generate(const Rooms& statics, con
                                                        int height)
 {
     const std::int64_t area = static_cast<std::int64_t>(width) * height;
-    if (width < 1 || height < 1 || area < 2 || area > INT_MAX) {
+    if (width < 1 || height < 1 || area < 2 || area > MAX_ROOMS) {
         platform::log(platform::Priority::Warn, kTag, "no floor of %d x %d rooms", width, height);
         return nullptr;
     }

@@ -8,7 +8,8 @@
 // always give the same floor; attempts that are thrown away consume their draws too.
 //
 // generate() gives no floor (and logs why) for sizes it cannot lay out (fewer than two rooms, a
-// side below 1) and when 10,000 attempts in one call were rejected for their boss room (a
+// side below 1, more than MAX_ROOMS rooms: a size from the server beyond any real floor must not
+// exhaust memory) and when 10,000 attempts in one call were rejected for their boss room (a
 // two-room floor with a locked boss can never succeed). Key and picture rooms that find no room
 // are retried up to the 10,000th attempt, which is then used without them.
 //
@@ -32,6 +33,8 @@ public:
 
     // Attempts whose key or picture rooms found no room are retried until this many.
     static constexpr int MAX_PLACEMENT_ATTEMPTS = 10000;
+    // The largest floor laid out, in rooms.
+    static constexpr int MAX_ROOMS = 10000;
     // Attempts whose boss room did not fit before the call gives up.
     static constexpr int MAX_BOSS_REJECTIONS = 10000;
 

@@ -338,7 +338,7 @@ TEST_F(DungeonGeneratorTest, BoundAndBadSizesGiveNoFloor)
     EXPECT_FALSE(DungeonGenerator::generate(lockedBoss.statics, {}, 2, 1));
     EXPECT_EQ(rules().getDrawCount(), 20000u);  // 10,000 attempts of two start draws
 
-    const std::pair<int, int> sizes[] = {{0, 3}, {3, 0}, {-2, 4}, {1, 1}, {70000, 70000}};
+    const std::pair<int, int> sizes[] = {{0, 3}, {3, 0}, {-2, 4}, {1, 1}, {101, 100}, {70000, 70000}};
     for (const auto& [w, h] : sizes) {
         rules().resetDrawCount();
         EXPECT_FALSE(DungeonGenerator::generate({}, {}, w, h)) << w << "x" << h;
