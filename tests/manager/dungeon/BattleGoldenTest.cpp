@@ -126,14 +126,16 @@ TEST_F(BattleGoldenTest, DuelAgainstAnotherPlayer)
 
 TEST_F(BattleGoldenTest, FightersWithoutSpeedOrLuckStillEnd)
 {
-    tovra::DungeonManager::getInstance()->setPlayer(
-        makePlayer("1", {.hp = 50, .attack = 30, .defense = 0, .speed = 0, .luck = 0, .coinMul = 0}));
+    // The party as given (a status recomputed from the base would raise the zeros to 1): every
+    // ratio 0 / 0 without the guard, which would never let a gauge reach the threshold.
     random().seed(9);
     BattleDriver driver;
     driver.maxSteps = 2000;
     BattleDriver::Setup setup;
+    setup.party = party(makePlayer("1", {.hp = 50, .attack = 30, .defense = 0, .speed = 0, .luck = 0, .coinMul = 0}));
     setup.waves = {{makeEnemy({.hp = 40, .attack = 20, .defense = 0, .speed = 0, .luck = 0})}};
     driver.begin(setup);
+    ASSERT_EQ(battle()->getAlly(0)->getSpeed(), 0);
     EXPECT_TRUE(driver.run());
     EXPECT_TRUE(driver.ended());
 }
