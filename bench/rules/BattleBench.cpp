@@ -1,8 +1,10 @@
-// Battle steps over the headless driver's battles (two guardians against two monsters, three
-// sequential waves), master rows from the sample in a real store. Each step (choosing and
+// Battle steps over the headless driver's battles (the avatar against two monsters, three
+// sequential waves of one), master rows from the sample in a real store. Each step (choosing and
 // executing a phase, the condition step's effects) is timed alone; counters p50 and p99
 // (microseconds) and steps per battle. Target: a step under 50 microseconds at p99, 0.3 % of
-// a 16.7 ms frame.
+// a 16.7 ms frame. The step that wins a wave also writes the sequential resume data into the
+// settings file (one atomic file replace); it is counted apart (save_step_us, its median), as
+// that time is the disk's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,8 +56,8 @@ private:
         }
         auto player = tovra::PlayerModel::createWithParams("Bench", "1", 1);
         auto status = StatusModel::create();
-        status->setHp(260);
-        status->setAttack(70);
+        status->setHp(600);
+        status->setAttack(120);
         status->setDefense(15);
         status->setSpeed(14);
         status->setLuck(12);
@@ -76,10 +78,11 @@ std::shared_ptr<tovra::FighterModel> monster(int id)
     return enemy;
 }
 
-void runBattles(benchmark::State& state, int waves)
+void runBattles(benchmark::State& state, int waves, int enemies)
 {
     Fixture::get();
     std::vector<double> micros;
+    std::vector<double> saves;
     int battles = 0;
     uint32_t seed = 0;
     for (auto _ : state) {
@@ -88,14 +91,20 @@ void runBattles(benchmark::State& state, int waves)
             testsupport::BattleDriver driver;
             driver.logging = false;
             testsupport::BattleDriver::Setup setup;
-            for (int w = 0; w < waves; ++w) setup.waves.push_back({monster(2), monster(2)});
+            for (int w = 0; w < waves; ++w) {
+                tovra::BattleManager::Enemies wave;
+                for (int e = 0; e < enemies; ++e) wave.push_back(monster(2));
+                setup.waves.push_back(wave);
+            }
             setup.potions = 2;
             driver.begin(setup);
             while (true) {
                 const auto begin = std::chrono::steady_clock::now();
                 const bool more = driver.frame();
                 const auto end = std::chrono::steady_clock::now();
-                micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+                const double us = std::chrono::duration<double, std::micro>(end - begin).count();
+                const bool saved = tovra::BattleManager::getInstance()->getPhase() == tovra::PHASE_NEXT_WAVE;
+                (saved ? saves : micros).push_back(us);
                 if (!more || driver.steps() > 10000) break;
             }
             ++battles;
@@ -105,13 +114,17 @@ void runBattles(benchmark::State& state, int waves)
     std::sort(micros.begin(), micros.end());
     state.counters["p50_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[static_cast<std::size_t>(0.99 * static_cast<double>(micros.size() - 1))];
-    state.counters["steps_per_battle"] = static_cast<double>(micros.size()) / battles;
+    state.counters["steps_per_battle"] = static_cast<double>(micros.size() + saves.size()) / battles;
+    if (!saves.empty()) {
+        std::sort(saves.begin(), saves.end());
+        state.counters["save_step_us"] = saves[saves.size() / 2];
+    }
 }
 
-void BM_BattleSteps(benchmark::State& state) { runBattles(state, 1); }
+void BM_BattleSteps(benchmark::State& state) { runBattles(state, 1, 2); }
 BENCHMARK(BM_BattleSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_SequentialBattleSteps(benchmark::State& state) { runBattles(state, 3); }
+void BM_SequentialBattleSteps(benchmark::State& state) { runBattles(state, 3, 1); }
 BENCHMARK(BM_SequentialBattleSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
