@@ -16,27 +16,29 @@ bool LevelUpEffect::init(bool scatter) {
     if (!engine::Node::init()) {
         return false;
     }
-    auto* label = engine::Sprite::create(tovra::AssetPathLookup::getAssetPath("image/ui/levelup.png"));
-    if (label == nullptr) {
-        return false;
-    }
-    label->setBlendFunc(engine::BlendFunc::Additive);
-    label->setScale(0.4f);
-    addChild(label);
-    setScale(0.85f);
-
     engine::Vec2 move(0.f, 140.f);
     if (scatter) {
-        auto* random = tovra::RandomManager::getInstance();
-        const int dx = int(280.f * random->getFloat(0.f, 1.f) - 140.f);
-        const int dy = int(100.f + 100.f * random->getFloat(0.f, 1.f));
+        tovra::RandomStream& random = tovra::RandomManager::getInstance()->views();
+        const int dx = int(280.f * random.getFloat(0.f, 1.f) - 140.f);
+        const int dy = int(100.f + 100.f * random.getFloat(0.f, 1.f));
         setRotation(float(-90.0 * std::atan2(double(-dx), double(dy)) / 3.14));
         move = engine::Vec2(float(dx), float(dy));
     }
-    using namespace engine::act;
-    label->runAction(parallel({ease(engine::EaseKind::QuadOut, moveBy(DURATION, move)),
-                               ease(engine::EaseKind::QuadOut, scaleTo(DURATION, 1.f)),
-                               ease(engine::EaseKind::ExpoIn, fadeOut(DURATION))}));
-    runAction(sequence({delay(DURATION), removeNode()}));
+    fly(this, "image/ui/levelup.png", engine::Vec2(0.f, 0.f), move, DURATION);
     return true;
+}
+
+void LevelUpEffect::fly(engine::Node* effect, const std::string& picture, const engine::Vec2& start, const engine::Vec2& by,
+                        float fadeSeconds) {
+    using namespace engine::act;
+    auto* label = engine::Sprite::create(tovra::AssetPathLookup::getAssetPath(picture));
+    label->setBlendFunc(engine::BlendFunc::Additive);
+    label->setScale(LABEL_SCALE);
+    label->setPosition(start);
+    effect->addChild(label);
+    effect->setScale(NODE_SCALE);
+    engine::Action* flight = parallel({ease(engine::EaseKind::QuadOut, moveBy(DURATION, by)),
+                                       ease(engine::EaseKind::QuadOut, scaleTo(DURATION, 1.f)),
+                                       ease(engine::EaseKind::ExpoIn, fadeOut(fadeSeconds))});
+    effect->runAction(sequence({onTarget(label, sequence({flight, removeNode()})), removeNode()}));
 }

@@ -1,6 +1,9 @@
 // TwinkleEffect: sparkling stars over an area around the node. reset adds hidden star sprites
-// ("image/ui/twinkle.png") for an area; the first play places them at random in the area and
-// shows them; later calls do nothing. Main thread only.
+// ("image/ui/twinkle.png") and keeps the area, the star scale and the twinkle duration; play
+// shows the stars, each shrinking from the star scale to 0 in duration x (0.5 to 1.5) at a
+// random place of the area and starting again elsewhere; a second play while playing does
+// nothing. stop lets every star finish its shrink and stay at scale 0; play again restarts each
+// at a new place. Random places come from the views' stream. Main thread only.
 #pragma once
 
 #include "platform/engine/Node.h"
@@ -11,6 +14,8 @@ class Sprite;
 
 class TwinkleEffect : public engine::Node {
 public:
+    static constexpr const char* STAR = "image/ui/twinkle.png";
+
     static TwinkleEffect* create();
 
     bool init() override;
@@ -18,7 +23,9 @@ public:
     // adds more).
     virtual void reset(int width, int height, int count, float scale, float duration);
     virtual void play();
-    // Moves one star to a random place in the area, at the star scale; nothing unless playing.
+    virtual void stop();
+    // Moves one star to a random place in the area at the star scale and starts its shrink;
+    // nothing unless playing.
     virtual void setStarPosition(engine::Sprite* star);
 
     bool isPlaying() const { return playing_; }
