@@ -8,6 +8,7 @@
 #include "Classes/Util/GameClock.h"
 #include "Classes/Util/LazyJSON.h"
 #include "asset/ImageCacheModel.h"
+#include "model/UserSharingGeminfoModel.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "net/GameServerRequest.h"
 #include "platform/base/Clock.h"
@@ -486,7 +487,11 @@ bool UserDataManager::updateMailCategoryState(std::shared_ptr<json_t> block) {
     char* text = json_dumps(block.get(), JSON_COMPACT);
     std::string json = text ? text : "[]";
     std::free(text);
-    onMain([this, json] { mailCategoryState_ = MailCategoryStateModel::mergeJsonString(mailCategoryState_, json); });
+    onMain([this, json] {
+        mailCategoryState_ = MailCategoryStateModel::mergeJsonString(mailCategoryState_, json);
+        // The message count counts the local mails only.
+        mailCategoryState_->setUnreadMessageCount(countUnreadLocalMails());
+    });
     return true;
 }
 
@@ -540,9 +545,15 @@ bool UserDataManager::updateGameEnvironment(std::shared_ptr<json_t> block) {
     return true;
 }
 
-bool UserDataManager::updateUserSharingGemInfos(std::shared_ptr<json_t>) {
-    // The shared gem records are read by the sharing screens, which are not built yet; the
-    // block is accepted and not kept.
+bool UserDataManager::updateUserSharingGemInfos(std::shared_ptr<json_t> block) {
+    std::vector<std::shared_ptr<UserSharingGeminfoModel>> gems;
+    size_t i;
+    json_t* element;
+    json_array_foreach(block.get(), i, element) {
+        if (json_is_null(element)) break;
+        gems.push_back(UserSharingGeminfoModel::create(element));
+    }
+    onMain([this, gems = std::move(gems)] { sharedGems_ = gems; });
     return true;
 }
 

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +42,8 @@
 #include "model/UserMonsterBooksModel.h"
 #include "model/UserInfoModel.h"
 #include "model/UserTitleModel.h"
+#include "model/ProfileType.h"
+#include "rules/TowerType.h"
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -48,6 +51,13 @@ namespace tovra {
 class GameEnvironmentModel;
 class GameServerRequest;
 class ImageCacheModel;
+class PlayerModel;
+class MailModel;
+class LocalMailReadModel;
+class MasterLocalMailModel;
+class FriendModel;
+class UserInvitationsModel;
+class UserSharingGeminfoModel;
 
 class UserDataManager : public DataStore {
 public:
@@ -305,6 +315,142 @@ public:
     int getLastResultCode() const { return lastResultCode_; }
     std::shared_ptr<json_t> getLastResultJson() const { return lastResultJson_; }
 
+    // --- mail, bookmarks and map players, friend caches and invitations, small checks
+    // (UserDataManagerMail.cpp, UserDataManagerSocial.cpp, UserDataManagerChecks.cpp); main
+    // thread ---
+    bool hasUnReadMail();
+    bool shouldShowBalloon();
+    // The local mail at that position of the list resetLocalMail built; none outside it.
+    std::shared_ptr<MailModel> getMail(int index);
+    std::vector<std::shared_ptr<MailModel>> getLocalMailList() const { return localMails_; }
+    // The stored read state of a local mail; the first call for a mail stores "now" as the
+    // time it appeared, unread.
+    std::shared_ptr<LocalMailReadModel> getLocalMailReadModel(int masterId);
+    // Stores the read flag of the local mail at that position and recounts the unread local
+    // mails; nothing outside the list.
+    void readLocalMailAt(int index, bool isRead);
+    // Rebuilds the local mail list from the reached templates, larger album ids first, with
+    // their stored read flags and first-seen times; the message count becomes the number of
+    // unread local mails.
+    void resetLocalMail(std::vector<std::shared_ptr<MasterLocalMailModel>> masters);
+
+    std::vector<std::shared_ptr<PlayerModel>> getBookmarkPlayers();
+    std::shared_ptr<PlayerModel> getBookmarkPlayer(const std::string& userId);
+    // Replaces the player object of that player's bookmark; nothing when none matches.
+    void setBookmarkPlayer(const std::shared_ptr<PlayerModel>& player);
+    // Every received map's player, newest first (stable); unread ones come back unread once
+    // and are stored as read.
+    std::vector<std::shared_ptr<PlayerModel>> getMapPlayers();
+    std::shared_ptr<PlayerModel> getMapPlayer(const std::string& userId);
+    // Replaces the player object of a stored map, keeping its time and read flag.
+    void setMapPlayer(const std::shared_ptr<PlayerModel>& player);
+
+    // The platform friends kept on the device: false unless given an array; objects only, under
+    // their "mid"; a non-game friend already cached as a game friend is not stored.
+    bool updateSocialGameFriendsCache(json_t* friends);
+    bool updateSocialNonGameFriendsCache(json_t* friends);
+    std::shared_ptr<FriendModel> getSocialGameFriendInfo(const std::string& mid);
+    // The page after `start` stored friends, at most `count` of them.
+    std::vector<std::shared_ptr<FriendModel>> getSocialGameFriendsCache(int start, int count);
+    std::vector<std::shared_ptr<FriendModel>> getSocialNonGameFriendsCache(int start, int count);
+    int getSocialGameFriendsTotalCount();
+    int getSocialNonGameFriendsTotalCount();
+    std::vector<std::shared_ptr<UserInvitationsModel>> getUserInvitedList();
+    int calcInvitedCount();
+    // Whether an invitation that has not expired went to that member.
+    bool isInvitedFriend(const std::string& socialId);
+    bool hasInviteRewards();
+    bool isInviteMax();
+    // A copy of the records of the last "user_sharing_gem_infos" block.
+    std::vector<std::shared_ptr<UserSharingGeminfoModel>> getSharedGemList() const { return sharedGems_; }
+
+    // After entering a player's tower: for the own tower, once the revisit limit is reached and
+    // the cool time lies ahead, keeps the visit limit and schedules notification 2 for it.
+    void updateEnterTowerLimit(TowerType type, const std::string& ownerId, std::uint64_t coolTime,
+                               int visitChainCount);
+    // Whether a further item-capacity purchase exists above what was bought.
+    bool isAvailableItemQuota();
+    // The file's bytes in standard Base64; "" for a missing file.
+    std::string getBase64Image(const std::string& path);
+
+    // --- server actions (UserDataManagerItemActions.cpp, UserDataManagerPlayerActions.cpp) ---
+    // Each sends one request through the sender with its loading state and error dialog and
+    // calls back once on the main thread with the status (0, the first error code or -1) and,
+    // for some, values read from the answer; the answer's blocks are stored before. A send the
+    // login check refuses never calls back. Lists go out as RequestListText forms.
+    using StatusCallback = std::function<void(int status)>;
+    // Items and equipment.
+    void sellItemsAsync(const std::vector<std::string>& userItemIds, int sellingCoins, StatusCallback callback);
+    void sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback);
+    void updateItemLockAsync(int userItemId, bool lock, StatusCallback callback);
+    void enhanceItemsAsync(const std::vector<std::string>& userItemIds, int payingCoins, int payingGems, int levelUpTo,
+                           StatusCallback callback);
+    void enhanceItemsWithItemAsync(std::string userItemId, const std::vector<std::string>& usedUserItemIds,
+                                   StatusCallback callback);
+    void enhanceItemsWithPowerStonesAsync(const std::vector<std::string>& userItemIds, int payingStones, int levelUpTo,
+                                          StatusCallback callback);
+    void enhanceItemsWithTaneAsync(int userItemId, std::vector<int> materialIds, std::vector<int> materialCounts,
+                                   StatusCallback callback);
+    // The second value: the "result_user_item_id" text as a number (0 when missing), whatever
+    // the status.
+    void itemCombineAsync(int recipeId, std::vector<int> userItemIds, int payingCoins, int payingGems,
+                          std::function<void(int status, int resultUserItemId)> callback);
+    // Slots whose item id is empty are left out.
+    void changeEquipmentsAsync(int equipmentId, const std::unordered_map<std::string, std::string>& slotItems,
+                               StatusCallback callback);
+    void changeCurrentEquipmentIdAsync(int equipmentId, StatusCallback callback);
+    void changeHeaddressAsync(int equipmentId, int itemId, StatusCallback callback);
+    void unlockAccessoryAsync(int accessorySlotCount, int payingCoins, int payingGems, StatusCallback callback);
+    // Guardians.
+    void enhanceGuardianItemsAsync(std::string guardianId, const std::vector<std::string>& guardianItemIds,
+                                   int payingCoins, int payingGems, int levelUpTo, StatusCallback callback);
+    void enhanceGuardianItemsWithItemAsync(std::string guardianId, std::string userGuardianItemId,
+                                           const std::vector<std::string>& usedUserItemIds, StatusCallback callback);
+    void enhanceGuardianItemsWithPowerStonesAsync(std::string guardianId,
+                                                  const std::vector<std::string>& guardianItemIds, int payingStones,
+                                                  int levelUpTo, StatusCallback callback);
+    void enhanceGuardianItemsWithTaneAsync(std::string guardianId, int guardianItemId, std::vector<int> materialIds,
+                                           std::vector<int> materialCounts, StatusCallback callback);
+    void enhanceGuardianByGuardiansAsync(std::string userGuardianId, std::vector<int> usedGuardianIds,
+                                         StatusCallback callback);
+    void updateGuardianLockAsync(std::string guardianId, bool lock, StatusCallback callback);
+    void sellGuardianAsync(std::string guardianId, int sellingCoins, StatusCallback callback);
+    void sellGuardianAsync(std::vector<std::string> guardianIds, int sellingCoins, StatusCallback callback);
+    void changeGuardianFaceAsync(int presetId, std::string guardianId, StatusCallback callback);
+    // Profile, tower, bookmarks, visitors and rankings.
+    void changeProfileAsync(ProfileType profileType, const std::string& name, const std::string& image, int presetId,
+                            int payingCoins, int payingGems, bool isStartup, StatusCallback callback);
+    void changeTitleAsync(int frontTitleId, int backTitleId, StatusCallback callback);
+    void addBookmarkUserAsync(const std::string& userId, StatusCallback callback);
+    void removeBookmarkUserAsync(const std::string& userId, StatusCallback callback);
+    // Adds "paying_coins" and "paying_gems" to the caller's parameters unless already there.
+    void changeDecorationAsync(int payingCoins, int payingGems, RequestParamMap parameters, StatusCallback callback);
+    // On success the own tower's new height goes to analytics before the callback.
+    void addTowerFloorAsync(TowerType towerType, int floorBlockIndex, int payingCoins, int payingGems,
+                            StatusCallback callback);
+    // On success: the map player of "registered_user_id" (possibly none).
+    void registerTowerCodeAsync(std::string towerCode,
+                                std::function<void(int status, std::shared_ptr<PlayerModel> owner)> callback);
+    // Whatever the status: the "barrel_meter" values (0 unless it is an object), "running_days"
+    // and "won_item_id".
+    void confirmTowerVisitorSummaryAsync(int coins, int counts,
+                                         std::function<void(int status, int level, int max, int current,
+                                                            int previous, int runningDays, int wonItemId)>
+                                             callback);
+    // Campaigns, coupons, invitations, login bonus, achievements and quotas.
+    // The progress of "user_login_bonus" on success, else 0.
+    void getLoginBonusAsync(std::function<void(int status, int progress)> callback);
+    void fetchAchievementsWithAsync(StatusCallback callback);
+    void getAchievemntReward(std::vector<int> achievementIds, StatusCallback callback);
+    void updateCampaignCodeListAsync(StatusCallback callback);
+    void inputCampaignCodeAsync(int codeCampaignId, std::string code, StatusCallback callback);
+    void inputInvitationCodeAsync(int invitationCampaignId, std::string code, StatusCallback callback);
+    void registerCouponCodeAsync(int couponId, const std::string& couponCode, StatusCallback callback);
+    void getInvitedListAsync(StatusCallback callback);
+    void inviteUsersAsync(const std::vector<std::string>& socialIds, StatusCallback callback);
+    void unlockUserQuotaAsync(std::string quotaType, int quotaUnit, int payingCoins, int payingGems,
+                              StatusCallback callback);
+
 protected:
     UserDataManager();
 
@@ -358,6 +504,10 @@ private:
     bool monsterBookCacheValid_ = false;
     int lastResultCode_ = 0;
     std::shared_ptr<json_t> lastResultJson_;
+    // Mail and sharing lists (main thread).
+    std::vector<std::shared_ptr<MailModel>> localMails_;
+    std::vector<std::shared_ptr<UserSharingGeminfoModel>> sharedGems_;
+    int countUnreadLocalMails() const;
 };
 
 }  // namespace tovra
