@@ -573,8 +573,9 @@ engine::Action* Avatar::getDeadAction(bool boss, std::function<void()> callback)
     }
     effect->setPositionY(getContentSize().height / 2.f);
     addChild(effect, 100);
-    engine::Action* end = act::call([this, callback] {
-        runAction(getDeadEndAction());
+    engine::Action* end = act::call([self = engine::RefPtr<Fighter>(this), callback] {
+        // The caller may run the death on another node: the figure stays alive for its end.
+        self->runAction(self->getDeadEndAction());
         if (callback) {
             callback();
         }

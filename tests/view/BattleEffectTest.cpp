@@ -42,7 +42,7 @@ protected:
         ViewFixture::TearDown();
     }
 
-    // Steps in `dt` until the sprite leaves its parent or `limit` seconds pass; the cells it
+    // Steps in `dt` until the sprite leaves the scene or `limit` seconds pass; the cells it
     // showed, in order (repeats of the same cell once), and the time it left.
     struct Run {
         Cells cells;
@@ -53,7 +53,7 @@ protected:
         Run run;
         for (float t = dt; t <= limit + 1e-4f; t += dt) {
             engine::testing::stepFrames(1, dt);
-            if (sprite->getParent() == nullptr) {
+            if (!sprite->isRunning()) {
                 run.gone = t;
                 break;
             }
@@ -108,9 +108,9 @@ TEST_F(BattleEffectTest, AttackHitsPlayTheirRowsAfterTheirSoundsAndRemoveThemsel
     std::vector<size_t> soundsAtRowStart;
     engine::RefPtr<engine::Sprite> keep(sprite);
     Cells shown;
-    for (int f = 0; f < 90 && sprite->getParent(); ++f) {
+    for (int f = 0; f < 90 && sprite->isRunning(); ++f) {
         engine::testing::stepFrames(1, 1.f / 120.f);
-        if (sprite->getParent() && (shown.empty() || shown.back() != cellOf(sprite))) {
+        if (sprite->isRunning() && (shown.empty() || shown.back() != cellOf(sprite))) {
             shown.push_back(cellOf(sprite));
             if (shown.back().first == 0) soundsAtRowStart.push_back(tovra::SE::playedForTesting().size());
         }
@@ -299,6 +299,7 @@ TEST_F(BattleEffectTest, DeathBurstLoopsCallsBackThenPlaysItsFinale) {
         auto* burst = tovra::DeadEffect::create();
         place(burst, {320, 480});
         engine::Sprite* sprite = burst->getSprite();
+        engine::RefPtr<engine::Sprite> keep(sprite);
         EXPECT_FALSE(sprite->isVisible());
         EXPECT_EQ(sprite->getContentSize(), engine::Size(170, 170));
         int calls = 0;

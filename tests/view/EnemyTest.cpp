@@ -155,7 +155,9 @@ TEST_F(EnemyTest, WithoutPicturesNothingIsDividedByZero) {
     EXPECT_FLOAT_EQ(enemy->getShadowSprite()->getScale(), 1.f);
     engine::Action* death = enemy->getDeadAction(false, nullptr);  // no fx3 sheet either
     for (engine::Node* child : enemy->getChildren())
-        if (dynamic_cast<tovra::DeadEffect*>(child)) EXPECT_FLOAT_EQ(child->getScale(), 1.f);
+        if (dynamic_cast<tovra::DeadEffect*>(child)) {
+            EXPECT_FLOAT_EQ(child->getScale(), 1.f);
+        }
     enemy->runAction(death);
     seconds(0.5f);
     EXPECT_EQ(enemy->getMainSprite()->getOpacity(), 0);

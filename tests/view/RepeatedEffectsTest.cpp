@@ -27,7 +27,14 @@
 namespace view_test {
 namespace {
 
-class RepeatedEffectsTest : public ViewFixture {};
+class RepeatedEffectsTest : public ViewFixture {
+protected:
+    // Unlike place(), keeps no reference: the effects go when they are done.
+    void add(engine::Node* node) {
+        node->setPosition(100.f, 100.f);
+        root->addChild(node);
+    }
+};
 
 constexpr int kRounds = 10;  // of 100 plays of each effect
 
@@ -43,20 +50,20 @@ TEST_F(RepeatedEffectsTest, AThousandPlaysLeaveNothingBehind) {
         png(picture, 20, 20);
 
     const std::vector<std::function<void()>> plays = {
-        [&] { auto* e = tovra::AttackEffect::create(tovra::EQUIP_TYPE_SLASH, 1, 1.f, false); place(e, {100, 100}); e->play(); },
-        [&] { auto* e = tovra::AttackEffect::create(tovra::EQUIP_TYPE_SLASH, 3, 1.f, true); place(e, {100, 100}); e->play(nullptr); },
-        [&] { auto* e = tovra::BattleTextEffect::createCombo(3); place(e, {100, 100}); e->play(); },
-        [&] { auto* e = tovra::CommonEffect::create(14, false); place(e, {100, 100}); e->play(); },
-        [&] { auto* e = tovra::SkillEffect::create(1); place(e, {100, 100}); e->play(); },
-        [&] { auto* e = tovra::SkillFlashEffect::create(); place(e, {100, 100}); e->play(); },
-        [&] { auto* e = tovra::SmokeEffect::create(); place(e, {100, 100}); e->play(); },
-        [&] { place(FireWorksEffect::create(1, [] {}), {100, 100}); },
-        [&] { place(LevelUpEffect::create(true), {100, 100}); },
-        [&] { place(TaneEffect::create(true), {100, 100}); },
-        [&] { place(ShineEffect::create(2), {100, 100}); },
-        [&] { place(StrengthEffect::create(2, [] {}), {100, 100}); },
-        [&] { place(StrengthTaneEffect::create(2, true, true, nullptr), {100, 100}); },
-        [&] { place(TowerNameBarEffect::create("Tower", nullptr), {100, 100}); },
+        [&] { auto* e = tovra::AttackEffect::create(tovra::EQUIP_TYPE_SLASH, 1, 1.f, false); add(e); e->play(); },
+        [&] { auto* e = tovra::AttackEffect::create(tovra::EQUIP_TYPE_SLASH, 3, 1.f, true); add(e); e->play(nullptr); },
+        [&] { auto* e = tovra::BattleTextEffect::createCombo(3); add(e); e->play(); },
+        [&] { auto* e = tovra::CommonEffect::create(14, false); add(e); e->play(); },
+        [&] { auto* e = tovra::SkillEffect::create(1); add(e); e->play(); },
+        [&] { auto* e = tovra::SkillFlashEffect::create(); add(e); e->play(); },
+        [&] { auto* e = tovra::SmokeEffect::create(); add(e); e->play(); },
+        [&] { add(FireWorksEffect::create(1, [] {})); },
+        [&] { add(LevelUpEffect::create(true)); },
+        [&] { add(TaneEffect::create(true)); },
+        [&] { add(ShineEffect::create(2)); },
+        [&] { add(StrengthEffect::create(2, [] {})); },
+        [&] { add(StrengthTaneEffect::create(2, true, true, nullptr)); },
+        [&] { add(TowerNameBarEffect::create("Tower", nullptr)); },
     };
     engine::TextureCache* textures = engine::Director::instance()->textureCache();
     const size_t children = root->getChildrenCount();

@@ -35,7 +35,17 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         tovra::RandomManager::getInstance()->views().seed(26);
-        baseline = engine::testing::liveObjectCount();
+    }
+    void TearDown() override {
+        held.clear();
+        WidgetFixture::TearDown();
+    }
+
+    // Adds the node to the root state and keeps it alive to the end of the test, so that the
+    // test may look at an effect after it has removed itself.
+    void place(engine::Node* node, const engine::Vec2& at) {
+        held.emplace_back(node);
+        WidgetFixture::place(node, at);
     }
 
     static void frames(int n) { engine::testing::stepFrames(n, kFrame); }
@@ -57,7 +67,7 @@ protected:
         return names;
     }
 
-    size_t baseline = 0;
+    std::vector<engine::RefPtr<engine::Node>> held;
 };
 
 }  // namespace view_test
