@@ -125,6 +125,26 @@ TEST_F(AvatarTest, GripAnchorsAndRestRotationsComeFromTheItemRows) {
     EXPECT_EQ(avatar->getRightHandItem()->getAnchorPoint(), Vec2(0.5f, 0.5f));
 }
 
+TEST_F(AvatarTest, DressedFromAnotherPlayersRecord) {
+    // The form a room gives for a player met in a tower.
+    png("image/items/i6000012.png", 16, 8);
+    const auto other = tovra::PlayerModel::createOtherFromJsonString(
+        R"({"user_id":"u9","name":"Bo","level":3,"face_image_name":"preset://face_image/3","face_mask":false,
+            "equipments":{"right":{"id":"r","item_id":1000001,"level":1},"left":{"id":"l","item_id":1000002,"level":1},
+                          "body":{"id":"b","item_id":2000001,"level":1},"head":{"id":"h","item_id":6000012,"level":1}}})",
+        true);
+    ASSERT_NE(other, nullptr);
+    avatar->setModel(other, true);
+    EXPECT_EQ(avatar->getPlayerId(), "u9");
+    EXPECT_EQ(avatar->getState(), 4);
+    EXPECT_EQ(avatar->getRightRestRotation(), 5);
+    EXPECT_FLOAT_EQ(avatar->getRightHandItem()->getRotation(), 5.f) << "the stand-by starts from the rest pose";
+    EXPECT_EQ(avatar->getArmour()->getContentSize(), engine::Size(30, 20));
+    EXPECT_EQ(avatar->getFace()->getHeaddressSprite()->getContentSize(), engine::Size(16, 8));
+    EXPECT_EQ(avatar->getFace()->getFaceSprite()->getContentSize(), engine::Size(40, 40));
+    EXPECT_EQ(avatar->getFace()->getChildByTag(AvatarFace::TAG_CLIPPING), nullptr) << "unmasked";
+}
+
 TEST_F(AvatarTest, StandBySwaysAWeaponAndOnlyBobsAShield) {
     avatar->setModel(player("a", 1000002, 1000001), false);  // shield right, sword left
     avatar->setState(4, false);
