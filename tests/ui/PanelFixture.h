@@ -56,7 +56,11 @@ protected:
         png("image/ui/twinkle.png", 16, 16);
         png("image/items/i1000001.png", 16, 16);
         png("image/items/i1000002.png", 16, 16);
-        png("image/ui/9_bar_frame.png", 42, 42, engine::Rgba(40, 40, 40, 255));
+        // A frame with an open centre, as the real one.
+        package->writePng("image/ui/9_bar_frame.png", 42, 42, [](int x, int y) {
+            const bool edge = x < 4 || y < 4 || x >= 38 || y >= 38;
+            return edge ? engine::Rgba(40, 40, 40, 255) : engine::Rgba(0, 0, 0, 0);
+        });
         png("image/ui/bar_0.png", 500, 20, engine::Rgba(255, 0, 0, 255));
         png("image/ui/bar_1.png", 500, 20, engine::Rgba(0, 255, 0, 255));
         png("image/ui/bar_2.png", 500, 20, engine::Rgba(0, 0, 255, 255));
