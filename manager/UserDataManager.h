@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,9 @@
 
 #include "Classes/Util/RequestParam.h"
 #include "model/AchievementProgressModel.h"
+#include "model/EventTowerTicketStruct.h"
+#include "model/GuardianEquipmentCache.h"
+#include "model/GuardianRegularModel.h"
 #include "model/GameEnvironmentModel.h"
 #include "model/MailCategoryStateModel.h"
 #include "model/UserItemBooksModel.h"
@@ -58,6 +62,24 @@ class MasterLocalMailModel;
 class FriendModel;
 class UserInvitationsModel;
 class UserSharingGeminfoModel;
+
+// Tower, visit and decoration records.
+class DecorationModel;
+class PlayerModel;
+class UserTowerHistoryModel;
+class UserTowerVisitsModel;
+class UserTowersModel;
+class VisitorSummaryModel;
+class GuardianEquipmentsModel;
+class GuardianInfoModel;
+class MasterRecipeModel;
+class PlayerModel;
+class PriorNoticeModel;
+class UserBoxButtonStateModel;
+class UserMaterialModel;
+class UserRecipeBooksModel;
+class UserTicketModel;
+class UserHeaddressesModel;
 
 class UserDataManager : public DataStore {
 public:
@@ -271,6 +293,149 @@ public:
     std::vector<std::shared_ptr<AchievementProgressModel>> getCompletedAchievementList();
     std::vector<std::shared_ptr<AchievementProgressModel>> getHaveRewardAchievementList();
     bool isAchievementNew();
+
+    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
+    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
+    // visit record look it up under the uid. -1 without a visit record.
+    int getClearedHeight(int towerType, const std::string& towerId);
+    int getReachedHeight(int towerType, const std::string& towerId);
+    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
+    // substitution); -1 without one.
+    int getFloor(int towerType, const std::string& towerId, const std::string& key);
+    // The default record (height 3 of 3) when the block holds none for the tower.
+    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
+    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
+    // The first decoration of the floor block; empty when none.
+    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
+    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
+    // Newest visit first (equal times in the store's order).
+    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
+    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
+    // 30 (at most one per call), and a tower already listed moves to the front.
+    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // Refreshes the owner's figure of a listed tower, keeping its visit time.
+    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // While the own tower's cleared height is below 3 (or there is no visit record of it).
+    bool isTutorial();
+    // Reschedules notification 1, which tells the player the coin barrel is full, from the
+    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
+    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
+    // story, the notification is cancelled.
+    void checkCoinBarrelFullNotification();
+    // --- guardians, presets, inventory, event towers and books (UserDataManagerGuardians.cpp,
+    // UserDataManagerPresets.cpp, UserDataManagerInventory.cpp, UserDataManagerEventTowers.cpp,
+    // UserDataManagerBooks.cpp, with the item, preset, material and guardian-equipment caches
+    // in UserDataManagerCaches.cpp). Main thread, except loadBigMaster's load.
+    using ItemPtr = std::shared_ptr<UserItemModel>;
+    using GuardianItemPtr = std::shared_ptr<GuardianItemModel>;
+    // Preset slots: from the preset cache while it is on, else from the store.
+    ItemPtr getRightHand(int preset);
+    ItemPtr getLeftHand(int preset);
+    ItemPtr getBody(int preset);
+    ItemPtr getHead(int preset);
+    ItemPtr getAccessory(int preset, int slot);
+    // Cache on: `cached`; cache off: the item the preset's document names at the slot key.
+    ItemPtr getEquippedItem(const ItemPtr& cached, int preset, const std::string& slotKey);
+    bool isEquipmentAt(const std::string& userItemId, int preset);
+    bool isEquipment(const std::string& userItemId);
+    // The presets other than the current one that hold the item, ascending.
+    std::vector<int> getReservedEquipmentIdList(const std::string& userItemId);
+    // A hand, the body or an unlocked accessory slot holds an item (the head is not looked at).
+    bool isEquippedAtLeastOne(int preset);
+    bool hasEquipmentPreset();
+    // The player's avatar dressed with a preset (-1: the current one).
+    std::shared_ptr<PlayerModel> getPlayerModel(int preset);
+    // A guardian's avatar; empty for an id of no owned guardian.
+    std::shared_ptr<PlayerModel> getPlayerGuardianModel(const std::string& guardianId);
+    std::shared_ptr<PlayerModel> getPlayerGuardianModelForList(const std::string& guardianId, const std::string& name,
+                                                               const std::string& faceImage);
+    // The allies of a run from the current deck's positions 1 and 2, with a stamina record per
+    // deck guardian; false unless both allies exist.
+    bool assignAllyGuardians(std::shared_ptr<PlayerModel>& ally1, std::shared_ptr<PlayerModel>& ally2,
+                             GuardianRegularModel::Map& regulars);
+    std::vector<std::shared_ptr<GuardianInfoModel>> getGuardiansInfo(bool withAvatar);
+    std::shared_ptr<GuardianInfoModel> getGuardianInfo(const std::string& guardianId);
+    std::shared_ptr<GuardianEquipmentsModel> getGuardianEquipment(const std::string& guardianId);
+    GuardianItemPtr getGuardianItem(const std::string& guardianId, const std::string& guardianItemId);
+    GuardianItemPtr getGuardianRightHand(const std::string& guardianId);
+    GuardianItemPtr getGuardianLeftHand(const std::string& guardianId);
+    GuardianItemPtr getGuardianBody(const std::string& guardianId);
+    GuardianItemPtr getGuardianHead(const std::string& guardianId);
+    GuardianItemPtr getGuardianAccessory(const std::string& guardianId, int slot);
+    std::vector<GuardianItemPtr> getGuardianItems(const std::string& guardianId);
+    GuardianItemPtr getGuardianItemModel(const std::string& itemId, const std::shared_ptr<json_t>& document);
+    int getRegularGuardianCount();
+    int getReserveGuardianCount();
+    int getMaxRegularGuardianCount();
+    int getMaxReserveGuardianCount();
+    bool isOverGuardianPossession();
+    // Up to 50 guardians of the same ability, not locked and in no deck, in store order.
+    std::vector<std::shared_ptr<GuardianInfoModel>> getGuardianIngredients(const std::string& guardianId);
+    int getGuardianSellingCoins(const std::string& guardianId);
+    int getGuardianSellingCoins(const std::vector<std::string>& guardianIds);
+
+    // Items (records shared with the item cache while it is on).
+    std::vector<ItemPtr> getAllItems();
+    int getItemCount() const { return itemCount_; }
+    bool isOverItemPossession();
+    std::vector<ItemPtr> getCurrentItems();
+    std::vector<ItemPtr> getItemsForPresetEquipment(int preset);
+    // Worn in no preset and not locked.
+    std::vector<ItemPtr> getFreeItems();
+    std::vector<ItemPtr> getFreeItemsByMasterId(int masterItemId);
+    bool isItemLocked(const std::string& userItemId);
+    ItemPtr getUserItem(const std::string& userItemId);
+    std::vector<std::string> getItemIds();
+    std::vector<std::string> getGuardianItemIds();
+    std::vector<std::shared_ptr<UserMaterialModel>> getUserMaterials();
+    int getUserMaterialCount(int masterItemId);
+    int getUserTaneCount(const std::string& statusKey);
+    int getIngredientCount(int masterItemId, int minLevel);
+    bool isRecipeReadyToEnhance(int recipeId);
+    // The free items a recipe slot consumes: the lowest levels, then more seeds.
+    std::vector<int> getIngredientUserItemsByParam(int masterItemId, int minLevel, int count);
+    std::vector<int> getIngredientUserItems(const std::shared_ptr<MasterRecipeModel>& recipe);
+    std::vector<std::shared_ptr<UserRecipeBooksModel>> getUserRecipes(bool markRead);
+    bool isNewRecipe();
+    int getUserLotteryTicketCount(int lotteryTicketId);
+    std::shared_ptr<UserBoxButtonStateModel> getUserBoxButtonState(int boxId, int boxButtonId, int boxType);
+
+    // Event towers.
+    std::vector<std::shared_ptr<EventTowerTicketStruct>> getAvailableEvents();
+    bool hasNewEventTower();
+    void readAllEventTowerTicket();
+    void setEventTowerReadFlag(int eventId, bool read);
+    bool isNewEventTower(int eventId);
+    std::vector<std::shared_ptr<UserTicketModel>> getUserTickets();
+    std::shared_ptr<UserTicketModel> getUserTicket(int towerType, int towerId);
+    bool isGoldenTowerOpen();
+
+    // Books and headdresses.
+    bool isItemsBookNew();
+    bool isMonstersBookNew();
+    bool isHeaddressNew();
+    std::vector<std::shared_ptr<UserHeaddressesModel>> getHeadDressesList(bool markRead);
+    bool isRegisterdItemBooks(int itemId);
+    bool isRegisterdMonsterBooks(int monsterId);
+    bool isRegisteredHeaddress(int itemId);
+    int getUngainedItemOfUnderground(int dungeonLevel);
+    // Loads the "floor" and "item_pattern" tables once, on the global queue at lowest
+    // priority; getUngainedItemsNum answers 0 until the load is complete.
+    void loadBigMaster();
+    // 0 not started, 2 loading floors, 1 loading item patterns, 3 ready.
+    int getBigMasterLoadState() const;
+    int getUngainedItemsNum(int towerType, const std::string& key, int floor);
+
+    // Prior notices kept from the last "prior_notices" block (active ones only).
+    std::vector<std::shared_ptr<PriorNoticeModel>> getPriorNotices() const { return priorNotices_; }
+    bool hasNewPriorNotice();
+
+    // Cache refreshes: each posts its task to the main queue; true.
+    bool updateUserItemCache();
+    bool updateUserEquipmentsCache();
+    bool updateUserMaterialsCache();
+    bool updateGuardianEquipmentsCache();
 
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
@@ -508,6 +673,34 @@ private:
     std::vector<std::shared_ptr<MailModel>> localMails_;
     std::vector<std::shared_ptr<UserSharingGeminfoModel>> sharedGems_;
     int countUnreadLocalMails() const;
+
+    // Guardians, presets, inventory and books.
+    struct PresetSlots {
+        ItemPtr right, left, body, head;
+        std::map<int, ItemPtr> accessories;
+    };
+    struct BigMaster;
+    GuardianEquipmentCache& guardianEquipmentEntry(const std::string& guardianId);
+    std::shared_ptr<json_t> findGuardianDocument(const std::string& type, const std::string& guardianId);
+    std::vector<ItemPtr> readStoredItems(bool withHeaddresses);
+    bool hasUnread(const std::string& type);
+    void clearPresetCache();
+    // Empties the big master tables and their load state (init).
+    void resetBigMaster();
+    std::map<std::string, ItemPtr> itemCache_;  // byte-wise ascending ids
+    bool itemCacheReady_ = false;
+    int itemCount_ = 0;
+    PresetSlots presetCache_[5];
+    bool presetCacheReady_ = false;
+    std::vector<std::shared_ptr<UserMaterialModel>> materialCache_;
+    bool materialCacheReady_ = false;
+    std::map<std::string, GuardianEquipmentCache> guardianEquipmentCache_;
+    bool guardianEquipmentCacheReady_ = false;
+    std::vector<std::shared_ptr<PriorNoticeModel>> priorNotices_;
+    // The big master tables with their load state and item index. Written by the background
+    // load, read on the main thread once its state is 3 (release/acquire). init replaces the
+    // set, so a load still running fills a set nobody reads any more.
+    std::shared_ptr<BigMaster> bigMaster_;
 };
 
 }  // namespace tovra

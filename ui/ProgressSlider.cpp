@@ -1,0 +1,34 @@
+#include "ui/ProgressSlider.h"
+
+#include "platform/engine/ProgressBar.h"
+#include "platform/engine/SlicedSprite.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/TwoPhaseCreate.h"
+#include "ui/BarParts.h"
+
+ProgressSlider* ProgressSlider::create(int width) {
+    return engine::twoPhaseCreate(new ProgressSlider(), [&](ProgressSlider* s) { return s->init(width); });
+}
+
+bool ProgressSlider::init(int barWidth) {
+    if (!ViewBase::init()) {
+        return false;
+    }
+    width = float(barWidth);
+    engine::SlicedSprite* frame = BarParts::createFrame(width);
+    engine::ProgressBar* fill = BarParts::createFill("image/ui/bar_1.png", width);
+    if (frame == nullptr || fill == nullptr) {
+        return false;
+    }
+    addChild(frame, 2, FRAME_TAG);
+    addChild(BarParts::createStrip("image/ui/bar_1.png", width), 0);
+    addChild(fill, 1, FILL_TAG);
+    return true;
+}
+
+engine::ProgressBar* ProgressSlider::getFill() const { return static_cast<engine::ProgressBar*>(getChildByTag(FILL_TAG)); }
+
+void ProgressSlider::setValue(int v) {
+    value = v;
+    getFill()->setPercentage(float(value) / float(maximum) * 100.f);
+}
