@@ -6,6 +6,7 @@
 #include "platform/engine/ClipNode.h"
 #include "platform/engine/Engine.h"
 #include "tests/ui/PanelFixture.h"
+#include "ui/AbilityPanel.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/ExpandedSprite.h"
@@ -232,6 +233,57 @@ TEST_F(ImageAndMoneyTest, PriceBlockCoversAShortfallWithGems) {
     engine::testing::stepFrames(1);
     EXPECT_TRUE(panel->getYesButton()->isVisible());
     EXPECT_FALSE(panel->getYesButton()->getEnabled());
+}
+
+TEST_F(ImageAndMoneyTest, LayeredSpriteGlowsAndGreys) {
+    ExpandedSprite* sprite = ExpandedSprite::create("image/ui/icon_gem.png");
+    place(sprite, Vec2(320, 480));
+    engine::Sprite* main = sprite->getSprite(ExpandedSprite::MAIN_TAG);
+    engine::Sprite* glow = sprite->getSprite(ExpandedSprite::GLOW_TAG);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(sprite->getSprite(ExpandedSprite::HIGHLIGHT_TAG)->isVisible());
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_EQ(glow->getColor(), engine::Rgb::Black);
+
+    sprite->setAdditionalColor(engine::Rgb(255, 0, 0), 0.5f, 128);
+    step(0.25f);
+    EXPECT_NEAR(glow->getOpacity(), 64, 3);
+    step(0.3f);
+    EXPECT_EQ(glow->getOpacity(), 128);
+    EXPECT_EQ(glow->getBlendFunc(), engine::BlendFunc::Additive);
+    EXPECT_FLOAT_EQ(glow->getScale(), 1.1f);
+    sprite->hideAdditionalColor(0.5f);
+    step(0.6f);
+    EXPECT_FALSE(glow->isVisible());
+    sprite->setAdditionalColor(engine::Rgb(0, 0, 255), 0.5f, 200);
+    EXPECT_EQ(glow->getOpacity(), 0) << "a new glow starts from nothing";
+
+    sprite->setColor(engine::Rgb(1, 2, 3));
+    sprite->setActive(false);
+    EXPECT_EQ(main->getColor(), tovra::ColorCode::DISABLE);
+    EXPECT_EQ(glow->getColor(), engine::Rgb(0, 0, 255));
+    sprite->setActive(true);
+    EXPECT_EQ(main->getColor(), tovra::ColorCode::WHITE);
+    sprite->setVisible(false);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_TRUE(sprite->getOperable());
+}
+
+TEST_F(ImageAndMoneyTest, AbilityCardPostsItsEvents) {
+    png("image/ui/btn_powerup.png", 120, 60);
+    auto* ability = tovra::AbilityPanel::create(999, 3);  // no such ability: the name stays empty
+    ASSERT_NE(ability, nullptr);
+    place(ability, Vec2(320, 480));
+    EXPECT_EQ(ability->getLevelLabel()->getString(), "Lv.3");
+    EXPECT_EQ(ability->getNameLabel()->getString(), "");
+    down(Vec2(320, 480));
+    up(Vec2(320, 480));
+    step(0.1f);
+    EXPECT_EQ(root->getEvent().event, 1021);
+    down(Vec2(320, 420));
+    up(Vec2(320, 420));
+    EXPECT_EQ(root->getEvent().event, 1022);
 }
 
 }  // namespace
