@@ -38,7 +38,7 @@ T* childOfType(engine::Node* parent) {
 std::string numberText(Number* number) { return number->getFront()->getString(); }
 
 TEST_F(ImageAndMoneyTest, GiftImagesByType) {
-    GiftImage* coins = GiftImage::create(tovra::GiftTypes::COIN, 0, 1500, true, true);
+    GiftImage* coins = GiftImage::create(tovra::GIFT_TYPE_COIN, 0, 1500, true, true);
     ASSERT_NE(coins, nullptr);
     place(coins, Vec2(320, 480));
     EXPECT_EQ(coins->getCurrency()->getPosition(), Vec2(0, 40));
@@ -53,31 +53,31 @@ TEST_F(ImageAndMoneyTest, GiftImagesByType) {
     EXPECT_TRUE(stars->isPlaying());
     EXPECT_EQ(stars->getPosition(), Vec2(0, 40));
 
-    GiftImage* items = GiftImage::create(tovra::GiftTypes::ITEM, 1000001, 12, false, true);
+    GiftImage* items = GiftImage::create(tovra::GIFT_TYPE_ITEM, 1000001, 12, false, true);
     EXPECT_FLOAT_EQ(items->getItemImage()->getScale(), 7.f);
     EXPECT_EQ(items->getItemImage()->getPosition(), Vec2(0, 50));
     auto* label = childOfType<tovra::DefaultLabel>(items);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "x12");
 
-    GiftImage* recipe = GiftImage::create(tovra::GiftTypes::RECIPE, 1, 4, false, true);
+    GiftImage* recipe = GiftImage::create(tovra::GIFT_TYPE_RECIPE, 1, 4, false, true);
     ASSERT_NE(recipe->getItemImage(), nullptr);
     EXPECT_TRUE(recipe->getItemImage()->isGray());
     EXPECT_EQ(childOfType<tovra::DefaultLabel>(recipe), nullptr);
 
-    GiftImage* ticket = GiftImage::create(tovra::GiftTypes::TICKET, 3, 1, false, false);
+    GiftImage* ticket = GiftImage::create(tovra::GIFT_TYPE_TICKET, 3, 1, false, false);
     ASSERT_NE(ticket->getItemImage(), nullptr);
 
     // Unknown types and missing rows draw nothing and still succeed.
-    for (auto [type, id] : {std::pair{0, 0}, {13, 0}, {tovra::GiftTypes::TICKET, 99}, {tovra::GiftTypes::GUARDIAN, 77}}) {
+    for (auto [type, id] : {std::pair{0, 0}, {13, 0}, {tovra::GIFT_TYPE_TICKET, 99}, {tovra::GIFT_TYPE_GUARDIAN, 77}}) {
         GiftImage* nothing = GiftImage::create(type, id, 1, true, true);
         ASSERT_NE(nothing, nullptr) << type;
         EXPECT_EQ(nothing->getChildrenCount(), 0u) << type;
         EXPECT_EQ(nothing->getHeight(), 200);
     }
     // A guardian that is not special shows the figure only, twinkle or not.
-    EXPECT_EQ(GiftImage::create(tovra::GiftTypes::GUARDIAN, 5, 1, true, true)->getChildrenCount(), 1u);
-    EXPECT_EQ(GiftImage::create(tovra::GiftTypes::GUARDIAN, 6, 1, true, true)->getChildrenCount(), 3u);
+    EXPECT_EQ(GiftImage::create(tovra::GIFT_TYPE_GUARDIAN, 5, 1, true, true)->getChildrenCount(), 1u);
+    EXPECT_EQ(GiftImage::create(tovra::GIFT_TYPE_GUARDIAN, 6, 1, true, true)->getChildrenCount(), 3u);
 }
 
 TEST_F(ImageAndMoneyTest, GreySilhouetteIsAFlatGreyShapeOfTheItem) {
