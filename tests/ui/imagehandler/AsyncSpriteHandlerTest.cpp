@@ -82,7 +82,7 @@ TEST_F(AsyncSpriteHandlerTest, FullAddressRequestsReplaceEachOtherByTheirKeys) {
 TEST_F(AsyncSpriteHandlerTest, ARemovedOrDestroyedHandlerNeverCallsBack) {
     const std::string name = serverImage("face_c", "late", true);
     int calls = 0;
-    AsyncSpriteHandler* removed = addHandler();
+    engine::RefPtr<AsyncSpriteHandler> removed(addHandler());  // kept to look at after removal
     removed->getAsync(name, ImageCacheModel::WEEK, [&](const std::string&) { ++calls; });
     {
         // Destroyed while still in no scene: nothing but its own reference keeps it.
