@@ -62,6 +62,9 @@ class MasterLocalMailModel;
 class FriendModel;
 class UserInvitationsModel;
 class UserSharingGeminfoModel;
+class TowerOwnerModel;
+class VisitorListModel;
+class RankingPlayerModel;
 
 // Tower, visit and decoration records.
 class DecorationModel;
@@ -593,6 +596,16 @@ public:
     // On success the own tower's new height goes to analytics before the callback.
     void addTowerFloorAsync(TowerType towerType, int floorBlockIndex, int payingCoins, int payingGems,
                             StatusCallback callback);
+    // A player's tower: on success the owner (cached as map player, in the visit history and
+    // as bookmark) and the decorations; an empty owner and no decorations when the answer has
+    // no usable "owner_player" or on failure.
+    void getNormalTowerInfoAsync(std::string userId,
+                                 std::function<void(int status, std::shared_ptr<TowerOwnerModel> owner,
+                                                    std::vector<std::shared_ptr<DecorationModel>> decorations)>
+                                     callback);
+    // The "visitor_list" entries, whatever the status.
+    void getVisitorListAsync(
+        std::function<void(int status, std::vector<std::shared_ptr<VisitorListModel>> visitors)> callback);
     // On success: the map player of "registered_user_id" (possibly none).
     void registerTowerCodeAsync(std::string towerCode,
                                 std::function<void(int status, std::shared_ptr<PlayerModel> owner)> callback);

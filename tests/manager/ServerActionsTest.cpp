@@ -9,7 +9,11 @@
 
 #include "bridge/tracking/TrackingManager.h"
 #include "bridge/tracking/TrackingKivoProfileModel.h"
+#include "model/DecorationModel.h"
 #include "model/PlayerModel.h"
+#include "model/TowerOwnerModel.h"
+#include "model/UserTowerHistoryModel.h"
+#include "model/VisitorListModel.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "tests/manager/ActionTestFixture.h"
 
@@ -102,6 +106,9 @@ const std::vector<Row>& rows() {
          R"({"paying_coins":7,"paying_gems":0,"floor_block_index":2,"wallpaper":""})"},
         {"tower/floor/add", [](auto* m, Done d) { m->addTowerFloorAsync(TOWER_TYPE_PLAYER, 4, 300, 0, d); },
          R"({"tower_type":1,"floor_block_index":4,"paying_coins":300,"paying_gems":0})"},
+        {"tower/info", [](auto* m, Done d) { m->getNormalTowerInfoAsync("u7", [d](int s, auto, auto) { d(s); }); },
+         R"({"tower_type":1,"tower_id":"u7"})"},
+        {"visitor/get", [](auto* m, Done d) { m->getVisitorListAsync([d](int s, auto) { d(s); }); }, "{}"},
         {"tower/code/set", [](auto* m, Done d) { m->registerTowerCodeAsync("AB12", [d](int s, auto) { d(s); }); },
          R"({"tower_code":"AB12"})"},
         {"history/summary/confirm",
@@ -344,6 +351,88 @@ TEST_F(ServerActions, TheTowerHeightIsTrackedOnlyOnSuccess) {
     dispatch::testing::drainMain();
     EXPECT_EQ(tracking->getProfileRecord()->get("K_ULV").asString(), "5");
     tracking->resetForTesting();
+}
+
+TEST_F(ServerActions, TowerInfoCachesTheOwner) {
+    const std::string old = R"({"user_id":"u7","name":"Old"})";
+    ASSERT_TRUE(m()->updateInfos(
+        "1234", testsupport::parseJson(R"({"user_bookmarks":[{"operation":"update","data":{"id":"b7","player":)" + old +
+                                       R"(}}],"user_maps":[{"operation":"update","data":{"id":"u7","received_at":"5","player":)" +
+                                       old + "}}]}")));
+    dispatch::testing::drainMain();
+    m()->addUserTowerHistory(PlayerModel::createOtherFromJsonString(old, true));
+    server.queueAnswer("tower/info", Answer::json(R"({"available_at":100,"guest_count":4,"cleared_floor":6,
+        "reached_floor":8,"max_height":12,"owner_player":{"user_id":"u7","name":"New"},
+        "owner_tower_decorations":[{"floor_block_index":1,"preset_id":2},"odd",{"floor_block_index":3}]})"));
+    int status = 99;
+    std::shared_ptr<TowerOwnerModel> owner;
+    std::vector<std::shared_ptr<DecorationModel>> decorations;
+    m()->getNormalTowerInfoAsync("u7", [&](int s, auto o, auto d) {
+        status = s;
+        owner = o;
+        decorations = d;
+    });
+    pump([&] { return status != 99; });
+    EXPECT_EQ(status, 0);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->getMaxHeight(), 12);
+    EXPECT_EQ(owner->getGuestCount(), 4);
+    EXPECT_EQ(owner->getReachedFloor(), 8);
+    EXPECT_EQ(owner->getPlayer()->getName(), "New");
+    EXPECT_EQ(decorations.size(), 3u);  // a decoration reads leniently; only a missing one is skipped
+    EXPECT_EQ(m()->getMapPlayer("u7")->getName(), "New");
+    EXPECT_EQ(m()->getBookmarkPlayer("u7")->getName(), "New");
+    ASSERT_FALSE(m()->getUserTowerHistory().empty());
+    EXPECT_EQ(m()->getUserTowerHistory()[0]->getPlayer()->getName(), "New");
+
+    // Without a usable owner, or on failure: no model.
+    for (const char* odd : {R"({"owner_player":[1]})", "{}"}) {
+        server.queueAnswer("tower/info", Answer::json(odd));
+        status = 99;
+        owner = nullptr;
+        m()->getNormalTowerInfoAsync("u7", [&](int s, auto o, auto d) {
+            status = s;
+            owner = o;
+            decorations = d;
+        });
+        pump([&] { return status != 99; });
+        EXPECT_EQ(status, 0) << odd;
+        EXPECT_EQ(owner, nullptr) << odd;
+        EXPECT_TRUE(decorations.empty()) << odd;
+    }
+    server.queueAnswer("tower/info", Answer::errorList("30200001"));
+    status = 99;
+    m()->getNormalTowerInfoAsync("u7", [&](int s, auto o, auto) {
+        status = s;
+        owner = o;
+    });
+    closeErrorDialog();
+    pump([&] { return status != 99; });
+    EXPECT_EQ(status, 30200001);
+    EXPECT_EQ(owner, nullptr);
+}
+
+TEST_F(ServerActions, VisitorListWhateverTheStatus) {
+    server.queueAnswer("visitor/get", Answer::json(R"({"visitor_list":[{"user_id":"a","score":3},{"user_id":"b"}]})"));
+    std::vector<std::shared_ptr<VisitorListModel>> visitors;
+    int status = 99;
+    m()->getVisitorListAsync([&](int s, auto v) {
+        status = s;
+        visitors = v;
+    });
+    pump([&] { return status != 99; });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(visitors.size(), 2u);
+    EXPECT_EQ(visitors[0]->getUserId(), "a");
+    EXPECT_EQ(visitors[0]->getScore(), 3);
+    server.queueAnswer("visitor/get", Answer::json(R"({"visitor_list":{"user_id":"a"}})"));
+    status = 99;
+    m()->getVisitorListAsync([&](int s, auto v) {
+        status = s;
+        visitors = v;
+    });
+    pump([&] { return status != 99; });
+    EXPECT_TRUE(visitors.empty());
 }
 
 }  // namespace
