@@ -80,8 +80,6 @@ public:
     virtual RankingList getBattleEndRanking() const { return battleEndRanking_; }
     virtual void setBattleEndRanking(const RankingList& v) { battleEndRanking_ = v; }
     virtual RankingList getCurrentRanking() const { return currentRanking_; }
-    // The same without a copy (the ranking reply's readers).
-    const RankingList& getCurrentRankingList() const { return currentRanking_; }
     virtual void setCurrentRanking(const RankingList& v) { currentRanking_ = v; }
     virtual bool getIsWin() const { return isWin_; }
     virtual void setIsWin(bool v) { isWin_ = v; }
