@@ -192,7 +192,10 @@ void BM_InitParallel32Types(benchmark::State& state) {
         for (int t = 0; t < kInitTypes; ++t) {
             loaded += json_object_size(store.findByTypeFromCache("bench_init_" + std::to_string(t)).get());
         }
-        if (loaded != kInitRecords) state.SkipWithError("wrong count");
+        if (loaded != kInitRecords) {
+            state.SkipWithError("wrong count");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -230,13 +233,16 @@ AnswerFixture freshAnswer(const std::string& type) {
     return f;
 }
 
-// What a fresh table object finds on disk after the writes.
-void checkStored(benchmark::State& state, const std::string& type) {
+// What a fresh table object finds on disk after the writes. On a miss the benchmark is marked
+// failed and the caller leaves its loop at once: the timer may not be touched after that.
+bool checkStored(benchmark::State& state, const std::string& type) {
     tovra::DatabaseDAOCreator creator(type);
     std::vector<std::string> identifiers;
     if (!creator.getDAOInstance()->getAllIdentifier(identifiers) || identifiers.size() != kAnswerRecords) {
         state.SkipWithError("wrong count");
+        return false;
     }
+    return true;
 }
 
 void BM_FirstUserDataAnswer5000(benchmark::State& state) {
@@ -248,7 +254,7 @@ void BM_FirstUserDataAnswer5000(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
         state.PauseTiming();
-        checkStored(state, type);
+        if (!checkStored(state, type)) break;
         state.ResumeTiming();
     }
 }
@@ -263,9 +269,12 @@ void BM_FirstUserDataAnswer5000Batched(benchmark::State& state) {
         state.ResumeTiming();
         tovra::DataStore::Batch batch(*store, type);
         for (int i = 0; i < kAnswerRecords; ++i) store->insertOrUpdateAndResize(type, std::to_string(i), records[i]);
-        if (!batch.commit()) state.SkipWithError("commit failed");
+        if (!batch.commit()) {
+            state.SkipWithError("commit failed");
+            break;
+        }
         state.PauseTiming();
-        checkStored(state, type);
+        if (!checkStored(state, type)) break;
         state.ResumeTiming();
     }
 }
@@ -286,7 +295,7 @@ void BM_Part_Insert5000OwnTransactions(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < kAnswerRecords; ++i) dao->insert(std::to_string(i), records[i]);
         state.PauseTiming();
-        checkStored(state, type);
+        if (!checkStored(state, type)) break;
         state.ResumeTiming();
     }
 }
