@@ -17,6 +17,7 @@
 namespace engine {
 
 class ImageFrame;
+class ShaderState;
 class Texture;
 
 class Sprite : public Node {
@@ -58,6 +59,11 @@ public:
     void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
     const BlendFunc& getBlendFunc() const { return m_blend; }
 
+    // The program and uniforms the sprite is drawn with (retained; null: the plain sprite).
+    // The software renderer draws the plain sprite either way.
+    void setShaderState(ShaderState* state);
+    ShaderState* getShaderState() const;
+
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
@@ -69,6 +75,7 @@ private:
     bool m_flippedX = false;
     bool m_flippedY = false;
     BlendFunc m_blend;
+    RefPtr<ShaderState> m_shaderState;
 };
 
 }  // namespace engine
