@@ -130,6 +130,14 @@ protected:
     std::shared_ptr<tovra::RoomModel> neighbour(int direction) {
         return tovra::DungeonManager::getInstance()->getNextRoom(static_cast<tovra::Direction>(direction));
     }
+    // The package-relative name of the picture a sprite shows ("" for none).
+    static std::string textureOf(const engine::Node* node) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (sprite == nullptr || sprite->getTexture() == nullptr) return "";
+        const std::string& path = sprite->getTexture()->path();
+        const size_t at = path.find("/package/");
+        return at == std::string::npos ? path : path.substr(at + 9);
+    }
     static tovra::EventManager::Slot event() { return tovra::EventManager::getInstance()->getEvent(); }
     static void clearEvent() { tovra::EventManager::getInstance()->clear(); }
 

@@ -24,14 +24,6 @@ namespace {
 using tovra::Gate;
 using tovra::Room;
 
-std::string textureOf(const engine::Node* node) {
-    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    if (sprite == nullptr || sprite->getTexture() == nullptr) return "";
-    const std::string& path = sprite->getTexture()->path();
-    const size_t at = path.find("/package/");
-    return at == std::string::npos ? path : path.substr(at + 9);
-}
-
 bool shown(const engine::Node* node) { return node != nullptr && node->isVisible(); }
 
 class RoomTest : public RoomFixture {};
