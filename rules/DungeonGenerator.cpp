@@ -7,6 +7,8 @@ namespace tovra {
 
 namespace {
 
+constexpr long long kMaxRooms = 10000;
+
 bool isBossRoom(RoomType type) {
     switch (type) {
     case ROOM_TYPE_BOSS: case ROOM_TYPE_KEY_BOSS: case ROOM_TYPE_ROOF_BOSS: case ROOM_TYPE_SEQ_BOSS:
@@ -30,7 +32,9 @@ std::shared_ptr<FloorModel> DungeonGenerator::generate(const Rooms& staticRooms,
             break;
         }
     }
-    const int count = width > 0 && height > 0 ? width * height : 0;
+    // A size beyond any floor the server sends gets no rooms rather than exhausting memory.
+    const long long area = width > 0 && height > 0 ? static_cast<long long>(width) * height : 0;
+    const int count = area <= kMaxRooms ? static_cast<int>(area) : 0;
     FloorModel::Rooms rooms;
     for (int i = 0; i < count; ++i) {
         auto room = RoomModel::create();

@@ -6,7 +6,8 @@
 // right, every column open downwards), which has exactly one path between any two rooms; the
 // start is the first cell and the goal the last; the static rooms, then the floating rooms
 // are copied into the other cells in index order (rooms without a type, start and goal
-// included, are not placed; what does not fit is dropped). Main thread (draws nothing yet).
+// included, are not placed; what does not fit is dropped); a floor of more than 10,000 rooms
+// gets none. Main thread (draws nothing yet).
 #pragma once
 
 #include <memory>

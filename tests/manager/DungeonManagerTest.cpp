@@ -408,6 +408,13 @@ TEST_F(DungeonManagerTest, GuardianStaminaOnlyWithGuardianAllies) {
     EXPECT_EQ(regular->getStamina(), 5);
     EXPECT_EQ(d->getGuardianRegular("31"), regular);
     EXPECT_FALSE(d->getGuardianRegular("32"));
+
+    // Without guardians of the player's deck nobody joins: no empty player takes a slot.
+    d->removeAllyAt(ALLY_INDEX_LEFT);
+    d->setupAllyGuardian();
+    EXPECT_EQ(d->getAlliesNum(), 0);
+    EXPECT_FALSE(d->isExistAlly(ALLY_INDEX_LEFT));
+    EXPECT_TRUE(d->getAbilities().empty());
 }
 
 TEST_F(DungeonManagerTest, PersistentFlagsReadBackWithTheirDefaults) {
