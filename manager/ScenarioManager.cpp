@@ -2,6 +2,7 @@
 
 #include "Classes/Util/Converter.h"
 #include "manager/UserDataManager.h"
+#include "model/GameEnvironmentModel.h"
 #include "master/MasterFloorEnterModel.h"
 #include "master/MasterScenarioEventModel.h"
 #include "master/MasterScenarioModel.h"
@@ -71,5 +72,37 @@ bool ScenarioManager::checkVisibleGuardianMenu() { return isPassed("unlock_menu_
 bool ScenarioManager::checkVisibleMaterialBoxMenu() { return isPassed("unlock_menu_material_box"); }
 bool ScenarioManager::checkVisibleBooksMenu() { return isPassed("unlock_menu_books"); }
 bool ScenarioManager::checkVisibleAchievement() { return isPassed("unlock_menu_achievement"); }
+
+std::string ScenarioManager::getCurrentScenarioMessage(TowerType type) {
+    std::string message = MasterScenarioModel::create(getCurrentScenarioNumber(type, false))->getMessage();
+    std::string out;
+    out.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\\' && i + 1 < message.size() && message[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(message[i]);
+        }
+    }
+    return out;
+}
+
+int ScenarioManager::getCentralTowerHeight() {
+    return MasterScenarioModel::create(getCurrentScenarioNumber(TOWER_TYPE_CENTRAL, false))->getAvailableHeight();
+}
+int ScenarioManager::getBattleTowerHeight() {
+    return MasterScenarioModel::create(getCurrentScenarioNumber(TOWER_TYPE_DUEL, false))->getAvailableHeight();
+}
+int ScenarioManager::getGoldenTowerHeight() {
+    return MasterScenarioModel::create(getCurrentScenarioNumber(TOWER_TYPE_GOLDEN, false))->getAvailableHeight();
+}
+
+bool ScenarioManager::checkVisibleBoardList() { return isPassed("unlock_board_list"); }
+bool ScenarioManager::checkVisibleWarpzoneOther() { return isPassed("unlock_warpzone_other"); }
+bool ScenarioManager::checkVisiblePowerStoneInvite() {
+    const auto environment = UserDataManager::getInstance()->getGameEnvironmentModel();
+    return environment && environment->getIsInvitationAvailable() && isPassed("unlock_power_stone_invite");
+}
 
 }  // namespace tovra

@@ -35,6 +35,17 @@ public:
     bool checkVisibleBooksMenu();
     bool checkVisibleAchievement();
 
+    // Notice board: the story message of the current step ("\\n" pairs become line breaks), the
+    // heights the story allows in the central, battle and golden towers, and its unlocks.
+    std::string getCurrentScenarioMessage(TowerType type);
+    int getCentralTowerHeight();
+    int getBattleTowerHeight();
+    int getGoldenTowerHeight();
+    bool checkVisibleBoardList();
+    bool checkVisibleWarpzoneOther();
+    // Also needs the server's invitation switch.
+    bool checkVisiblePowerStoneInvite();
+
 private:
     ScenarioManager() = default;
     // The current number of the row's kind is at least its target (a missing row: kind 0,

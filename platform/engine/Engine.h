@@ -27,6 +27,8 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/ShaderProgram.h"
+#include "platform/engine/ShaderState.h"
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/Sprite.h"

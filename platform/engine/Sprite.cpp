@@ -3,6 +3,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/ImageFrame.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ShaderState.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/TextureCache.h"
 #include "platform/engine/TwoPhaseCreate.h"
@@ -103,6 +104,10 @@ void Sprite::setFrame(ImageFrame* frame) {
 bool Sprite::isFrameDisplayed(const ImageFrame* frame) const {
     return frame && frame->texture() == m_texture.get() && frame->rect() == m_rect;
 }
+
+void Sprite::setShaderState(ShaderState* state) { m_shaderState = state; }
+
+ShaderState* Sprite::getShaderState() const { return m_shaderState.get(); }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t) {
     const Size& size = getContentSize();

@@ -13,6 +13,7 @@
 
 #include "platform/engine/BlendFunc.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ShaderState.h"
 
 namespace engine {
 
@@ -58,6 +59,11 @@ public:
     void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
     const BlendFunc& getBlendFunc() const { return m_blend; }
 
+    // The program and uniforms the sprite is drawn with (retained; null: the plain sprite).
+    // The software renderer draws the plain sprite either way.
+    void setShaderState(ShaderState* state);
+    ShaderState* getShaderState() const;
+
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
@@ -69,6 +75,7 @@ private:
     bool m_flippedX = false;
     bool m_flippedY = false;
     BlendFunc m_blend;
+    RefPtr<ShaderState> m_shaderState;
 };
 
 }  // namespace engine

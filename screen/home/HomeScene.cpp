@@ -1,0 +1,3 @@
+#include "screen/home/HomeScene.h"
+
+#include "model/TowerOwnerModel.h"
