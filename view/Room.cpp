@@ -303,6 +303,9 @@ void Room::placeEvent(const std::shared_ptr<RoomModel>& model) {
         placeBoss(model);
         SE::play("se_boss", 0.7f);
         break;
+    case ROOM_TYPE_BOARD:
+        addNoticeBoard(model->getIntData("id"));
+        break;
     case ROOM_TYPE_UNNAMED_13:
         addFlickView(model->getIntData("d"), false);
         break;
@@ -321,6 +324,8 @@ void Room::placeEvent(const std::shared_ptr<RoomModel>& model) {
         }
         if (model->getType() == ROOM_TYPE_BATTLE) {
             addPartyBattle(party);
+        } else {
+            addPartyBattleBoard(party);
         }
         break;
     }

@@ -120,7 +120,9 @@ public:
     void addEnemyEvent(std::shared_ptr<RoomModel> model);
     void addSequentialEnemyEvent(std::shared_ptr<RoomModel> model, int wave);
     void addFinalBattleEvent(std::shared_ptr<RoomModel> model);
+    void addNoticeBoard(int boardTextId);
     void addPartyBattle(std::shared_ptr<PartyBattleModel> party);
+    void addPartyBattleBoard(std::shared_ptr<PartyBattleModel> party);
     void addFlickView(int direction, bool withText);
     void addShopEvent(std::shared_ptr<RoomModel> model);
     void addBuyerEvent(std::shared_ptr<RoomModel> model);
@@ -135,6 +137,7 @@ public:
     engine::Node* getEnemyEvent() const;
     void marshalEnemyNode(int index);
     void changeEnemyToDropTreasureEvent(std::shared_ptr<RoomModel> model);
+    void dropCoins(int amount);
 
     // --- other event access ---
     void exitEvent();
@@ -148,7 +151,10 @@ public:
     // --- guides and labels ---
     void addForceTreasureOpenGuide();
     void hideNaviFinger();
+    void addDazideveGuideBoard();
     void addDetailGlass();
+    void addSocialProfileBalloon(const std::string& userId);
+    void removeSocialProfileBalloon();
     void addSuggestEquipLabel();
     void removeSuggestEquipLabel();
     static engine::Node* getBoardScreenButton();
@@ -185,6 +191,8 @@ private:
     void placeDuelParty();
     void addDuelAvatar(const std::shared_ptr<DuelFighterInfoModel>& fighter, std::shared_ptr<PlayerModel> player);
     void addTreasure(int state, bool swallow);
+    // A room board (tag 2) at its place with the board tap area beside it.
+    engine::Node* addRoomBoard();
     void addFigureEvent(int monsterId, int event);
     void addNaviFinger(const engine::Vec2& at);
     // Runs `done` on the next frame (door operations that have no door to move).
