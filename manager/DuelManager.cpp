@@ -25,16 +25,15 @@ long readUnixTime(const std::string& text) { return std::strtol(text.c_str(), nu
 
 // The rows of "ranking_list": an array's entries in order or an object's values in its order;
 // anything else gives none.
-DuelManager::RankingList rankingRows(json_t* holder) {
+DuelManager::RankingList rankingRows(const json_t* holder) {
     DuelManager::RankingList rows;
+    // Only read here; the object walk wants a non-const pointer.
     json_t* list = json_is_object(holder) ? json_object_get(holder, "ranking_list") : nullptr;
-    const auto add = [&rows](json_t* entry) {
+    const auto add = [&rows](const json_t* entry) {
         if (auto row = RankingPlayerModel::create(entry)) rows.push_back(row);
     };
     if (json_is_array(list)) {
-        size_t index;
-        json_t* entry;
-        json_array_foreach(list, index, entry) add(entry);
+        for (size_t i = 0; i < json_array_size(list); ++i) add(json_array_get(list, i));
     } else if (json_is_object(list)) {
         const char* key;
         json_t* entry;
@@ -42,8 +41,6 @@ DuelManager::RankingList rankingRows(json_t* holder) {
     }
     return rows;
 }
-
-json_t* rankOrNull(int rank, int lowest) { return rank >= lowest ? json_integer(rank) : json_null(); }
 
 }  // namespace
 
@@ -83,24 +80,22 @@ void DuelManager::setState(DuelState state) {
     save(nullptr);
 }
 
-void DuelManager::loadDuelData(json_t* response, bool fromServer) {
+void DuelManager::loadDuelData(const json_t* response, bool fromServer) {
     if (!inDuelTower()) return;
     if (fromServer) reset(true);
     inDuel_ = true;
-    json_t* floors = json_is_object(response) ? json_object_get(response, "floors") : nullptr;
-    size_t f;
-    json_t* floor;
-    json_array_foreach(floors, f, floor) {
-        json_t* rooms = json_is_object(floor) ? json_object_get(floor, "rooms") : nullptr;
-        size_t r;
-        json_t* room;
-        json_array_foreach(rooms, r, room) {
-            json_t* type = json_is_object(room) ? json_object_get(room, "type") : nullptr;
+    // Members that are missing or of another kind are skipped.
+    const json_t* floors = json_is_object(response) ? json_object_get(response, "floors") : nullptr;
+    for (size_t f = 0; f < json_array_size(floors); ++f) {
+        const json_t* floor = json_array_get(floors, f);
+        const json_t* rooms = json_is_object(floor) ? json_object_get(floor, "rooms") : nullptr;
+        for (size_t r = 0; r < json_array_size(rooms); ++r) {
+            const json_t* room = json_array_get(rooms, r);
+            const json_t* type = json_is_object(room) ? json_object_get(room, "type") : nullptr;
             if (!json_is_string(type) || std::string(json_string_value(type)) != SERVER_DUEL_ROOMS_TYPE) continue;
-            size_t p;
-            json_t* entry;
-            json_array_foreach(json_object_get(room, "parties"), p, entry) {
-                if (auto party = DuelPartyModel::create(entry)) party_.push_back(party);
+            const json_t* parties = json_object_get(room, "parties");
+            for (size_t p = 0; p < json_array_size(parties); ++p) {
+                if (auto party = DuelPartyModel::create(json_array_get(parties, p))) party_.push_back(party);
             }
         }
     }
@@ -108,7 +103,7 @@ void DuelManager::loadDuelData(json_t* response, bool fromServer) {
     if (fromServer) save(response);
 }
 
-void DuelManager::save(json_t* response) {
+void DuelManager::save(const json_t* response) {
     auto* store = settings();
     if (response) {
         char* text = json_dumps(response, JSON_COMPACT);
@@ -179,11 +174,11 @@ bool DuelManager::isDuel() const {
 std::string DuelManager::getResult() {
     if (!currentDuelParty_ && !party_.empty()) currentDuelParty_ = party_.front();
     auto root = adoptJson(json_object());
-    json_object_set_new(root.get(), "my_rank", rankOrNull(myRank_, 1));
+    json_object_set_new(root.get(), "my_rank", myRank_ == 0 ? json_null() : json_integer(myRank_));
     json_object_set_new(root.get(), "rival_user_id",
                         currentDuelParty_ ? json_string(currentDuelParty_->getUserId().c_str()) : json_null());
-    json_object_set_new(root.get(), "rival_rank", currentDuelParty_ ? rankOrNull(currentDuelParty_->getRank(), 1)
-                                                                    : json_null());
+    const int rivalRank = currentDuelParty_ ? currentDuelParty_->getRank() : 0;
+    json_object_set_new(root.get(), "rival_rank", rivalRank >= 1 ? json_integer(rivalRank) : json_null());
     json_t* guardians = json_array();
     for (const auto& ally : {ally1_, ally2_}) {
         json_array_append_new(guardians, json_integer(ally ? Converter::toInt(ally->getId()) : 0));
@@ -202,7 +197,7 @@ std::string DuelManager::getResult() {
     return result;
 }
 
-void DuelManager::setBattleEndData(json_t* coinRanking) {
+void DuelManager::setBattleEndData(const json_t* coinRanking) {
     RankingList rows = rankingRows(coinRanking);
     const int startLevel = DungeonManager::getInstance()->getStartLevel();
     for (const auto& row : rows) row->setLevel(startLevel);
@@ -238,7 +233,7 @@ void DuelManager::setBattleEndData(json_t* coinRanking) {
     battleEndRanking_ = rows;
 }
 
-void DuelManager::setCurrentRankingList(json_t* response) { currentRanking_ = rankingRows(response); }
+void DuelManager::setCurrentRankingList(const json_t* response) { currentRanking_ = rankingRows(response); }
 
 std::shared_ptr<RankingPlayerModel> DuelManager::ownBattleEndRow() const {
     const auto player = UserDataManager::getInstance()->getPlayerModel(-1);

@@ -102,6 +102,8 @@ public:
     virtual void setStartLevel(int v) { startLevel_ = v; }
 
     DuelState getState() const { return state_; }
+    // The current ranking without a copy (what the ranking action's callers read).
+    const RankingList& getCurrentRankingList() const { return currentRanking_; }
 
     // Drops the offer, the rival, the status, the allies and the win flag. Without start the
     // state becomes 0; with start the clock starts from the tower's time limit and the entry
@@ -111,10 +113,10 @@ public:
     void setState(DuelState state);
     // In the duel tower: the rival parties of the start response's duel rooms are appended
     // (fromServer starts the run first and stores the response), then state 1.
-    void loadDuelData(json_t* response, bool fromServer);
+    void loadDuelData(const json_t* response, bool fromServer);
     // Stores the response (when given), the chosen rival, the status and the allies when set,
     // and the win flag.
-    void save(json_t* response);
+    void save(const json_t* response);
     // Reads the stored run back; the stored parties replace the list. The remaining time is the
     // limit less the time since the clock started.
     void load();
@@ -132,9 +134,9 @@ public:
     std::string getResult();
     // The end response's "coin_ranking": its rows with the start level, the player's and the
     // rival's ranks settled by the duel's outcome; both rankings become this list.
-    void setBattleEndData(json_t* coinRanking);
+    void setBattleEndData(const json_t* coinRanking);
     // The response's "ranking_list" rows become the current ranking.
-    void setCurrentRankingList(json_t* response);
+    void setCurrentRankingList(const json_t* response);
     // The player's row of the last duel's ranking; 0 without one.
     int getDuelWins() const;
     int getDuelLoses() const;

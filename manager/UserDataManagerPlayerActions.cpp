@@ -4,9 +4,15 @@
 #include "Classes/Util/LazyJSON.h"
 #include "Classes/Util/RequestListText.h"
 #include "bridge/tracking/TrackingManager.h"
+#include "manager/DuelManager.h"
 #include "manager/ServerAction.h"
 #include "manager/UserDataManager.h"
+#include "model/DecorationModel.h"
 #include "model/PlayerModel.h"
+#include "model/RankingPlayerModel.h"
+#include "model/TowerOwnerModel.h"
+#include "model/VisitorListModel.h"
+#include "store/SharedJson.h"
 
 namespace tovra {
 
@@ -68,6 +74,65 @@ void UserDataManager::addTowerFloorAsync(TowerType towerType, int floorBlockInde
         true, true);
 }
 
+void UserDataManager::getNormalTowerInfoAsync(
+    std::string userId,
+    std::function<void(int status, std::shared_ptr<TowerOwnerModel> owner,
+                       std::vector<std::shared_ptr<DecorationModel>> decorations)>
+        callback) {
+    auto params = makeParams();
+    addInt(params, "tower_type", TOWER_TYPE_PLAYER);
+    addString(params, "tower_id", userId);
+    requestGameServerAsync(
+        "tower/info", 1, &params, [this, callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
+            if (!callback) return;
+            if (status != 0) {
+                callback(status, nullptr, {});
+                return;
+            }
+            const json_t* reply = answer.get();
+            std::shared_ptr<PlayerModel> player;
+            if (const json_t* owner = LazyJSON::getObjectByPath(reply, "owner_player")) {
+                player = PlayerModel::createOtherFromJsonString(dumpCompactJson(owner), true);
+            }
+            auto tower = TowerOwnerModel::create(
+                LazyJSON::getIntegerByPath(reply, "max_height"), player, LazyJSON::getIntegerByPath(reply, "available_at"),
+                LazyJSON::getIntegerByPath(reply, "guest_count"), LazyJSON::getIntegerByPath(reply, "cleared_floor"),
+                LazyJSON::getIntegerByPath(reply, "reached_floor"));
+            if (!tower || !tower->getPlayer()) {
+                callback(0, nullptr, {});
+                return;
+            }
+            setMapPlayer(tower->getPlayer());
+            setUserTowerHistory(tower->getPlayer());
+            setBookmarkPlayer(tower->getPlayer());
+            std::vector<std::shared_ptr<DecorationModel>> decorations;
+            size_t i;
+            json_t* element;
+            json_array_foreach(LazyJSON::getArrayByPath(reply, "owner_tower_decorations"), i, element) {
+                if (auto decoration = DecorationModel::create(element)) decorations.push_back(std::move(decoration));
+            }
+            callback(0, tower, decorations);
+        });
+}
+
+void UserDataManager::getVisitorListAsync(
+    std::function<void(int status, std::vector<std::shared_ptr<VisitorListModel>> visitors)> callback) {
+    auto params = makeParams();
+    requestGameServerAsync("visitor/get", 1, &params,
+                           [callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
+                               if (!callback) return;
+                               std::vector<std::shared_ptr<VisitorListModel>> visitors;
+                               size_t i;
+                               json_t* element;
+                               json_array_foreach(LazyJSON::getArrayByPath(answer.get(), "visitor_list"), i, element) {
+                                   if (auto visitor = VisitorListModel::create(element)) {
+                                       visitors.push_back(std::move(visitor));
+                                   }
+                               }
+                               callback(status, visitors);
+                           });
+}
+
 void UserDataManager::registerTowerCodeAsync(
     std::string towerCode, std::function<void(int status, std::shared_ptr<PlayerModel> owner)> callback) {
     auto params = makeParams();
@@ -100,6 +165,22 @@ void UserDataManager::confirmTowerVisitorSummaryAsync(
                                         LazyJSON::getIntegerByPath(meter, "previous"),
                                         LazyJSON::getIntegerByPath(answer.get(), "running_days"),
                                         LazyJSON::getIntegerByPath(answer.get(), "won_item_id"));
+                           });
+}
+
+void UserDataManager::getCoinRankingAsync(
+    TowerType towerType, std::string towerId, RankingType rankType,
+    std::function<void(int status, std::vector<std::shared_ptr<RankingPlayerModel>> players)> callback) {
+    auto params = makeParams();
+    addInt(params, "tower_type", towerType);
+    addString(params, "tower_id", towerId);
+    addInt(params, "rank_type", rankType);
+    requestGameServerAsync("ranking/get", 1, &params,
+                           [callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
+                               DuelManager::getInstance()->setCurrentRankingList(answer.get());
+                               if (!callback) return;
+                               callback(status, RankingPlayerModel::createList(
+                                                    json_object_get(answer.get(), "ranking_list")));
                            });
 }
 

@@ -34,6 +34,19 @@ std::string visitedTowerId(UserDataManager& store, int towerType, const std::str
     return towerType == TOWER_TYPE_PLAYER && towerId == "0" ? store.getUid() : towerId;
 }
 
+// Model::create of every record of the type, in the store's order.
+template <class Model>
+std::vector<std::shared_ptr<Model>> recordsOf(UserDataManager& store, const std::string& type) {
+    std::vector<std::shared_ptr<Model>> models;
+    const auto all = store.findByType(type);
+    const char* identifier;
+    json_t* record;
+    json_object_foreach(all.get(), identifier, record) {
+        if (auto model = Model::create(record)) models.push_back(std::move(model));
+    }
+    return models;
+}
+
 }  // namespace
 
 int UserDataManager::getClearedHeight(int towerType, const std::string& towerId) {
@@ -65,14 +78,7 @@ std::shared_ptr<UserTowerVisitsModel> UserDataManager::getUserTowerVisitsModel(i
 }
 
 std::vector<std::shared_ptr<DecorationModel>> UserDataManager::getDecorationModels() {
-    std::vector<std::shared_ptr<DecorationModel>> decorations;
-    const auto all = findByType(BLOCK_DECORATIONS);
-    const char* identifier;
-    json_t* record;
-    json_object_foreach(all.get(), identifier, record) {
-        if (auto decoration = DecorationModel::create(record)) decorations.push_back(std::move(decoration));
-    }
-    return decorations;
+    return recordsOf<DecorationModel>(*this, BLOCK_DECORATIONS);
 }
 
 std::shared_ptr<DecorationModel> UserDataManager::getDecorationModel(int floorIndex) {
@@ -88,13 +94,7 @@ std::shared_ptr<VisitorSummaryModel> UserDataManager::getVisitorSummary() {
 }
 
 std::vector<std::shared_ptr<UserTowerHistoryModel>> UserDataManager::getUserTowerHistory() {
-    std::vector<std::shared_ptr<UserTowerHistoryModel>> history;
-    const auto all = findByType(BLOCK_USER_TOWER_HISTORY);
-    const char* identifier;
-    json_t* record;
-    json_object_foreach(all.get(), identifier, record) {
-        if (auto entry = UserTowerHistoryModel::create(record)) history.push_back(std::move(entry));
-    }
+    auto history = recordsOf<UserTowerHistoryModel>(*this, BLOCK_USER_TOWER_HISTORY);
     std::stable_sort(history.begin(), history.end(), [](const auto& a, const auto& b) {
         return a->getVisitDatetime() > b->getVisitDatetime();
     });

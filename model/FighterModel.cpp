@@ -101,31 +101,35 @@ void FighterModel::setEquipment(const PlayerModel& player, bool withBlood) {
     if (registElementTypes_.empty()) registElementTypes_.push_back(0);
 }
 
-void FighterModel::setPlayerModel(const std::shared_ptr<PlayerModel>& player, bool isGuardian) {
-    if (!player) return;
-    id_ = 0;
-    guardianId_ = isGuardian ? player->getId() : std::string();
+void FighterModel::setFromPlayer(const PlayerModel& player, bool withBlood) {
     isMonster_ = false;
-    name_ = player->getName();
-    level_ = player->getLevel();
+    name_ = player.getName();
+    level_ = player.getLevel();
 
-    const auto status = player->getBattleStatus();
+    const auto status = player.getBattleStatus();
     maxHp_ = currentHp_ = status ? status->getHp() : 0;
     attack_ = status ? status->getAttack() : 0;
     defense_ = status ? status->getDefense() : 0;
     speed_ = status ? status->getSpeed() : 0;
     luck_ = status ? status->getLuck() : 0;
 
-    skills_ = player->getSkills();
+    skills_ = player.getSkills();
     blood_ = 0;
-    setEquipment(*player, true);
+    setEquipment(player, withBlood);
 
     weakElementType_ = 0;
     characterType_ = 0;
-    exp_ = 0;
     coin_ = 0;
     firstStrike_ = 0;
     useResistance_ = false;
+}
+
+void FighterModel::setPlayerModel(const std::shared_ptr<PlayerModel>& player, bool isGuardian) {
+    if (!player) return;
+    id_ = 0;
+    guardianId_ = isGuardian ? player->getId() : std::string();
+    setFromPlayer(*player, true);
+    exp_ = 0;
     conditionAttackSkills_ = conditionAttackSkillsOf(skills_, false);
 }
 
@@ -133,27 +137,8 @@ void FighterModel::setEnemyPlayerModel(const std::shared_ptr<PlayerModel>& playe
     if (!player) return;
     player->updateStatus();
     id_ = MasterMonsterModel::UNKNOWN_MONSTER_ID;
-    isMonster_ = false;
-    name_ = player->getName();
-    level_ = player->getLevel();
-
-    const auto status = player->getBattleStatus();
-    maxHp_ = currentHp_ = status ? status->getHp() : 0;
-    attack_ = status ? status->getAttack() : 0;
-    defense_ = status ? status->getDefense() : 0;
-    speed_ = status ? status->getSpeed() : 0;
-    luck_ = status ? status->getLuck() : 0;
-
-    skills_ = player->getSkills();
-    blood_ = 0;
-    setEquipment(*player, false);
-
-    weakElementType_ = 0;
-    characterType_ = 0;
+    setFromPlayer(*player, false);
     exp_ = player->getLevel() * 10;
-    coin_ = 0;
-    firstStrike_ = 0;
-    useResistance_ = false;
     conditionAttackSkills_ = conditionAttackSkillsOf(skills_, true);
 }
 

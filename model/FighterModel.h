@@ -128,8 +128,11 @@ protected:
     FighterModel() = default;
 
 private:
-    // What the player builders share: equip, element and regist types and the condition
-    // defense skills from the worn items; blood skills only when withBlood.
+    // What the two avatar builders share: name, level, the battle status, skills and the
+    // equipment, with the enemy-only numbers cleared.
+    void setFromPlayer(const PlayerModel& player, bool withBlood);
+    // Equip, element and regist types and the condition defense skills from the worn items;
+    // blood skills only when withBlood.
     void setEquipment(const PlayerModel& player, bool withBlood);
     // The condition defense group of the item appended to the condition defense skills.
     void addConditionDefenseGroup(int groupId);

@@ -21,7 +21,7 @@ std::shared_ptr<UserTowersModel> UserTowersModel::createFromJsonString(const std
 
 std::shared_ptr<UserTowersModel> UserTowersModel::createDefaultModel(TowerType type, int towerId) {
     std::shared_ptr<UserTowersModel> model(new UserTowersModel());
-    model->id_ = "0";
+    model->id_.push_back('0');  // the record id "0"
     model->type_ = type;
     model->towerId_ = towerId;
     model->maxHeight_ = 3;

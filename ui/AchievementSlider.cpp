@@ -15,15 +15,11 @@ bool AchievementSlider::init(int barWidth) {
         return false;
     }
     width = float(barWidth);
-    engine::SlicedSprite* frame = BarParts::createFrame(width);
-    engine::ProgressBar* fill = BarParts::createFill("image/ui/bar_1.png", width);
-    if (frame == nullptr || fill == nullptr) {
+    engine::ProgressBar* fill = BarParts::addPlainBar(this, width, FRAME_TAG, FILL_TAG);
+    if (fill == nullptr) {
         return false;
     }
     fill->setPercentage(32.f);
-    addChild(frame, 2, FRAME_TAG);
-    addChild(BarParts::createStrip("image/ui/bar_1.png", width), 0);
-    addChild(fill, 1, FILL_TAG);
     return true;
 }
 

@@ -37,3 +37,15 @@ engine::ProgressBar* BarParts::createFill(const std::string& picture, float widt
     }
     return fill;
 }
+
+engine::ProgressBar* BarParts::addPlainBar(engine::Node* gauge, float width, int frameTag, int fillTag, int stripTag) {
+    engine::SlicedSprite* frame = createFrame(width);
+    engine::ProgressBar* fill = createFill("image/ui/bar_1.png", width);
+    if (frame == nullptr || fill == nullptr) {
+        return nullptr;
+    }
+    gauge->addChild(frame, 2, frameTag);
+    gauge->addChild(createStrip("image/ui/bar_1.png", width), 0, stripTag);
+    gauge->addChild(fill, 1, fillTag);
+    return fill;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Node;
 class ProgressBar;
 class SlicedSprite;
 class Sprite;
@@ -23,4 +24,8 @@ public:
     static engine::Sprite* createStrip(const std::string& picture, float width);
     // A fill of the picture cut like the strip, growing from the left, at (2, 0) and 0 %.
     static engine::ProgressBar* createFill(const std::string& picture, float width);
+    // The plain bar most gauges are: a frame (z 2), a strip (z 0) and one fill (z 1) of
+    // "image/ui/bar_1.png" added to `gauge` under the given tags; the fill, or null.
+    static engine::ProgressBar* addPlainBar(engine::Node* gauge, float width, int frameTag, int fillTag,
+                                            int stripTag = -1);
 };

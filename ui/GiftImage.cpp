@@ -17,18 +17,16 @@
 #include "view/AvatarFace.h"
 #include "view/TwinkleEffect.h"
 
-using tovra::GiftTypes;
-
 namespace {
 constexpr const char* kLogTag = "GiftImage";
 }
 
-GiftImage* GiftImage::create(tovra::GiftType type, int id, int count, bool twinkle, bool showCount) {
+GiftImage* GiftImage::create(int type, int id, int count, bool twinkle, bool showCount) {
     return engine::twoPhaseCreate(new GiftImage(),
                                   [&](GiftImage* g) { return g->init(type, id, count, twinkle, showCount); });
 }
 
-bool GiftImage::init(tovra::GiftType giftType, int giftId, int giftCount, bool withTwinkle, bool withCount) {
+bool GiftImage::init(int giftType, int giftId, int giftCount, bool withTwinkle, bool withCount) {
     if (!ViewBase::init()) {
         return false;
     }
@@ -39,14 +37,14 @@ bool GiftImage::init(tovra::GiftType giftType, int giftId, int giftCount, bool w
     showCount = withCount;
     height = HEIGHT;
     switch (type) {
-        case GiftTypes::GEM: drawCurrency("image/ui/icon_gem.png", 1.f); break;
-        case GiftTypes::COIN: drawCurrency("image/ui/coin_sack.png", 0.7f); break;
-        case GiftTypes::STAR: drawCurrency("image/ui/icon_star.png", 1.f); break;
-        case GiftTypes::POWER: drawCurrency("image/ui/icon_power.png", 1.f); break;
-        case GiftTypes::LOTTERY_TICKET: drawCurrency("image/ui/lottery_icon.png", 1.f); break;
-        case GiftTypes::ITEM: drawItem(id, count, false); break;
-        case GiftTypes::SINGLE_ITEM: drawItem(id, 1, false); break;
-        case GiftTypes::TICKET: {
+        case tovra::GIFT_TYPE_GEM: drawCurrency("image/ui/icon_gem.png", 1.f); break;
+        case tovra::GIFT_TYPE_COIN: drawCurrency("image/ui/coin_sack.png", 0.7f); break;
+        case tovra::GIFT_TYPE_STAR: drawCurrency("image/ui/icon_star.png", 1.f); break;
+        case tovra::GIFT_TYPE_POWER_STONE: drawCurrency("image/ui/icon_power.png", 1.f); break;
+        case tovra::GIFT_TYPE_LOTTERY_TICKET: drawCurrency("image/ui/lottery_icon.png", 1.f); break;
+        case tovra::GIFT_TYPE_ITEM: drawItem(id, count, false); break;
+        case tovra::GIFT_TYPE_ITEM_SINGLE: drawItem(id, 1, false); break;
+        case tovra::GIFT_TYPE_TICKET: {
             auto ticket = tovra::MasterTicketModel::create(id);
             if (!ticket || ticket->getItemId() <= 0) {
                 platform::log(platform::Priority::Warn, kLogTag, "no ticket %d; nothing is drawn", id);
@@ -55,7 +53,7 @@ bool GiftImage::init(tovra::GiftType giftType, int giftId, int giftCount, bool w
             drawItem(ticket->getItemId(), count, false);
             break;
         }
-        case GiftTypes::RECIPE: {
+        case tovra::GIFT_TYPE_RECIPE: {
             auto recipe = tovra::MasterRecipeModel::create(id);
             if (!recipe || recipe->getProductId() <= 0) {
                 platform::log(platform::Priority::Warn, kLogTag, "no recipe %d; nothing is drawn", id);
@@ -64,9 +62,9 @@ bool GiftImage::init(tovra::GiftType giftType, int giftId, int giftCount, bool w
             drawItem(recipe->getProductId(), 1, true);
             break;
         }
-        case GiftTypes::HEADDRESS: drawHeaddress(); break;
-        case GiftTypes::GUARDIAN: drawGuardian(); break;
-        case GiftTypes::TITLE: drawTitle(); break;
+        case tovra::GIFT_TYPE_HEADDRESS: drawHeaddress(); break;
+        case tovra::GIFT_TYPE_GUARDIAN: drawGuardian(); break;
+        case tovra::GIFT_TYPE_TITLE: drawTitle(); break;
         default: break;
     }
     return true;

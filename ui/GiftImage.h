@@ -1,4 +1,4 @@
-// GiftImage: a reward of any kind drawn from its gift type, id and count: a currency picture
+// GiftImage: a reward of any kind drawn from its gift type (tovra::GiftType), id and count: a currency picture
 // (gems, coins, stars, power, lottery tickets), an item (also of a ticket or a recipe), a
 // headdress, a guardian figure or the title picture, optionally with its count and sparkles.
 // A reward whose master row is missing draws nothing and logs its id once; an unknown type
@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ViewBase.h"
+#include "model/GiftType.h"
 
 namespace engine {
 class Sprite;
@@ -13,35 +14,15 @@ class Sprite;
 
 class ItemImage;
 
-namespace tovra {
-
-// The kind of a reward as the server and the master tables number it.
-using GiftType = int;
-struct GiftTypes {
-    static constexpr GiftType GEM = 1;
-    static constexpr GiftType COIN = 2;
-    static constexpr GiftType ITEM = 3;
-    static constexpr GiftType STAR = 4;
-    static constexpr GiftType POWER = 5;
-    static constexpr GiftType TICKET = 6;
-    static constexpr GiftType SINGLE_ITEM = 7;
-    static constexpr GiftType HEADDRESS = 8;
-    static constexpr GiftType GUARDIAN = 9;
-    static constexpr GiftType LOTTERY_TICKET = 10;
-    static constexpr GiftType RECIPE = 11;
-    static constexpr GiftType TITLE = 12;
-};
-
-}  // namespace tovra
 
 class GiftImage : public ViewBase {
 public:
     static constexpr int HEIGHT = 200;
 
-    static GiftImage* create(tovra::GiftType type, int id, int count, bool twinkle, bool showCount);
+    static GiftImage* create(int type, int id, int count, bool twinkle, bool showCount);
 
     using ViewBase::init;
-    virtual bool init(tovra::GiftType type, int id, int count, bool twinkle, bool showCount);
+    virtual bool init(int type, int id, int count, bool twinkle, bool showCount);
     virtual int getHeight() const { return height; }
 
     void setCurrencyScale(float scale);
@@ -61,7 +42,7 @@ private:
     void drawTitle();
     void addTwinkle(int width, int height, float duration, const engine::Vec2& at);
 
-    tovra::GiftType type = 0;
+    int type = tovra::GIFT_TYPE_NONE;  // a tovra::GiftType
     int id = 0;
     int count = 0;
     bool twinkle = false;

@@ -23,16 +23,12 @@ bool InvitationRewardSlider::init(int width) {
         return false;
     }
     const float w = float(width);
-    engine::SlicedSprite* frame = BarParts::createFrame(w);
-    engine::ProgressBar* fill = BarParts::createFill("image/ui/bar_1.png", w);
-    if (frame == nullptr || fill == nullptr) {
+    engine::ProgressBar* fill = BarParts::addPlainBar(this, w, FRAME_TAG, FILL_TAG, STRIP_TAG);
+    if (fill == nullptr) {
         return false;
     }
-    barLength = fill->getContentSize().width;
+    barLength = w - 6.f;
     invitedCount = UserDataManager::getInstance()->calcInvitedCount();
-    addChild(frame, 2, FRAME_TAG);
-    addChild(BarParts::createStrip("image/ui/bar_1.png", w), 0, STRIP_TAG);
-    addChild(fill, 1, FILL_TAG);
     return true;
 }
 

@@ -15,15 +15,7 @@ bool ProgressSlider::init(int barWidth) {
         return false;
     }
     width = float(barWidth);
-    engine::SlicedSprite* frame = BarParts::createFrame(width);
-    engine::ProgressBar* fill = BarParts::createFill("image/ui/bar_1.png", width);
-    if (frame == nullptr || fill == nullptr) {
-        return false;
-    }
-    addChild(frame, 2, FRAME_TAG);
-    addChild(BarParts::createStrip("image/ui/bar_1.png", width), 0);
-    addChild(fill, 1, FILL_TAG);
-    return true;
+    return BarParts::addPlainBar(this, width, FRAME_TAG, FILL_TAG) != nullptr;
 }
 
 engine::ProgressBar* ProgressSlider::getFill() const { return static_cast<engine::ProgressBar*>(getChildByTag(FILL_TAG)); }

@@ -87,9 +87,11 @@ engine::Action* StaminaPanel::getUpdateAction(int newStamina, int shownStamina) 
         if (icon == nullptr) {
             continue;
         }
-        steps.push_back(sequence({call([this, icon] { reorderChild(icon, 6); }), Between::to(icon, up, 0.2f, 12),
-                                  call([icon, colour] { icon->setColor(colour); }), Between::to(icon, down, 0.2f, 11),
-                                  call([this, icon] { reorderChild(icon, 1); })}));
+        // The caller may run the action on another node: each step keeps its icon alive.
+        const engine::RefPtr<engine::Node> keep(icon);
+        steps.push_back(sequence({call([keep] { keep->setLocalZOrder(6); }), Between::to(icon, up, 0.2f, 12),
+                                  call([keep, colour] { keep->setColor(colour); }), Between::to(icon, down, 0.2f, 11),
+                                  call([keep] { keep->setLocalZOrder(1); })}));
     }
     return sequence(steps);
 }

@@ -1,35 +1,17 @@
 // A screen of panels and gauges (status panel, two counting money panels, a price block, three
 // ally gauges with one draining, a five-bar enemy gauge, a spinner and a walking 10 x 10
-// minimap) stepped at 1/60 beside an empty scene (target: under 2 ms a frame). The price
-// block reads the wallet every frame through plain getters.
+// minimap) stepped at 1/60, to set beside BM_StepEmptyScene of the same program (target: under
+// 2 ms a frame). The price block reads the wallet every frame through plain getters.
 #include <benchmark/benchmark.h>
 
-#include "Classes/Util/AssetPathLookup.h"
-#include "app/ScreenManager.h"
+#include "bench/ui/BenchScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
 #include "tests/ui/PanelScreen.h"
 
 namespace {
 
-engine::Scene* freshScene() {
-    engine::testing::resetDirector();
-    engine::View* view = engine::View::create("bench");
-    view->setFrameSize(640.f, 960.f);
-    engine::Director::instance()->setView(view);
-    tovra::ScreenManager::getInstance()->init();
-    tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
-    engine::Scene* scene = engine::Scene::create();
-    engine::testing::setRunningScene(scene);
-    return scene;
-}
-
-void BM_StepEmptySceneBesidePanels(benchmark::State& state) {
-    freshScene();
-    for (auto _ : state) engine::Director::instance()->stepFrame(1.f / 60.f);
-    engine::testing::resetDirector();
-}
-BENCHMARK(BM_StepEmptySceneBesidePanels)->Unit(benchmark::kMicrosecond);
+using bench_scene::freshScene;
 
 void BM_StepPanelScreen(benchmark::State& state) {
     engine::Scene* scene = freshScene();

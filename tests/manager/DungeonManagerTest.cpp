@@ -12,6 +12,7 @@
 #include "manager/UserDataManager.h"
 #include "master/MasterFloorStatusLockModel.h"
 #include "master/MasterTowerConfigModel.h"
+#include "model/DecorationModel.h"
 #include "model/EncounteredMonsterModel.h"
 #include "model/FloorModel.h"
 #include "model/GuardianRegularModel.h"
@@ -315,6 +316,23 @@ TEST_F(DungeonManagerTest, TowerIdentityMapsAndTheOwner) {
     d->addItem(UserItemModel::createMap("77", "Bo"));
     EXPECT_TRUE(d->hasMap("77"));
     EXPECT_FALSE(d->hasMap("78"));
+
+    // The visited tower's decoration of the block; none in other kinds of tower, and none in
+    // the own tower without a stored one.
+    d->setTowerType(TOWER_TYPE_PLAYER);
+    d->setDecorations({DecorationModel::createEmpty(1), DecorationModel::createEmpty(2)});
+    d->setFloorNum(4);
+    ASSERT_TRUE(d->getCurrentDecoration());
+    EXPECT_EQ(d->getCurrentDecoration()->getFloorIndex(), 2);
+    d->setFloorNum(7);
+    EXPECT_FALSE(d->getCurrentDecoration());
+    d->setTowerType(TOWER_TYPE_CENTRAL);
+    d->setFloorNum(1);
+    EXPECT_FALSE(d->getCurrentDecoration());
+    d->setTowerType(TOWER_TYPE_PLAYER);
+    d->setTowerId("1234");
+    EXPECT_FALSE(d->getCurrentDecoration());
+    d->setDecorations({});
 }
 
 TEST_F(DungeonManagerTest, ContinueEventsMonstersAndPartyBattles) {
@@ -408,6 +426,13 @@ TEST_F(DungeonManagerTest, GuardianStaminaOnlyWithGuardianAllies) {
     EXPECT_EQ(regular->getStamina(), 5);
     EXPECT_EQ(d->getGuardianRegular("31"), regular);
     EXPECT_FALSE(d->getGuardianRegular("32"));
+
+    // Without guardians of the player's deck nobody joins: no empty player takes a slot.
+    d->removeAllyAt(ALLY_INDEX_LEFT);
+    d->setupAllyGuardian();
+    EXPECT_EQ(d->getAlliesNum(), 0);
+    EXPECT_FALSE(d->isExistAlly(ALLY_INDEX_LEFT));
+    EXPECT_TRUE(d->getAbilities().empty());
 }
 
 TEST_F(DungeonManagerTest, PersistentFlagsReadBackWithTheirDefaults) {

@@ -9,7 +9,13 @@
 
 #include "bridge/tracking/TrackingManager.h"
 #include "bridge/tracking/TrackingKivoProfileModel.h"
+#include "manager/DuelManager.h"
+#include "model/DecorationModel.h"
+#include "model/RankingPlayerModel.h"
 #include "model/PlayerModel.h"
+#include "model/TowerOwnerModel.h"
+#include "model/UserTowerHistoryModel.h"
+#include "model/VisitorListModel.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "tests/manager/ActionTestFixture.h"
 
@@ -102,6 +108,12 @@ const std::vector<Row>& rows() {
          R"({"paying_coins":7,"paying_gems":0,"floor_block_index":2,"wallpaper":""})"},
         {"tower/floor/add", [](auto* m, Done d) { m->addTowerFloorAsync(TOWER_TYPE_PLAYER, 4, 300, 0, d); },
          R"({"tower_type":1,"floor_block_index":4,"paying_coins":300,"paying_gems":0})"},
+        {"tower/info", [](auto* m, Done d) { m->getNormalTowerInfoAsync("u7", [d](int s, auto, auto) { d(s); }); },
+         R"({"tower_type":1,"tower_id":"u7"})"},
+        {"visitor/get", [](auto* m, Done d) { m->getVisitorListAsync([d](int s, auto) { d(s); }); }, "{}"},
+        {"ranking/get",
+         [](auto* m, Done d) { m->getCoinRankingAsync(TOWER_TYPE_EVENT, "31", RANKING_TYPE_2, [d](int s, auto) { d(s); }); },
+         R"({"tower_type":5,"tower_id":"31","rank_type":2})"},
         {"tower/code/set", [](auto* m, Done d) { m->registerTowerCodeAsync("AB12", [d](int s, auto) { d(s); }); },
          R"({"tower_code":"AB12"})"},
         {"history/summary/confirm",
@@ -344,6 +356,132 @@ TEST_F(ServerActions, TheTowerHeightIsTrackedOnlyOnSuccess) {
     dispatch::testing::drainMain();
     EXPECT_EQ(tracking->getProfileRecord()->get("K_ULV").asString(), "5");
     tracking->resetForTesting();
+}
+
+TEST_F(ServerActions, TowerInfoCachesTheOwner) {
+    const std::string old = R"({"user_id":"u7","name":"Old"})";
+    ASSERT_TRUE(m()->updateInfos(
+        "1234", testsupport::parseJson(R"({"user_bookmarks":[{"operation":"update","data":{"id":"b7","player":)" + old +
+                                       R"(}}],"user_maps":[{"operation":"update","data":{"id":"u7","received_at":"5","player":)" +
+                                       old + "}}]}")));
+    dispatch::testing::drainMain();
+    m()->addUserTowerHistory(PlayerModel::createOtherFromJsonString(old, true));
+    server.queueAnswer("tower/info", Answer::json(R"({"available_at":100,"guest_count":4,"cleared_floor":6,
+        "reached_floor":8,"max_height":12,"owner_player":{"user_id":"u7","name":"New"},
+        "owner_tower_decorations":[{"floor_block_index":1,"preset_id":2},"odd",{"floor_block_index":3}]})"));
+    int status = 99;
+    std::shared_ptr<TowerOwnerModel> owner;
+    std::vector<std::shared_ptr<DecorationModel>> decorations;
+    m()->getNormalTowerInfoAsync("u7", [&](int s, auto o, auto d) {
+        status = s;
+        owner = o;
+        decorations = d;
+    });
+    pump([&] { return status != 99; });
+    EXPECT_EQ(status, 0);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->getMaxHeight(), 12);
+    EXPECT_EQ(owner->getGuestCount(), 4);
+    EXPECT_EQ(owner->getReachedFloor(), 8);
+    EXPECT_EQ(owner->getPlayer()->getName(), "New");
+    EXPECT_EQ(decorations.size(), 3u);  // a decoration reads leniently; only a missing one is skipped
+    EXPECT_EQ(m()->getMapPlayer("u7")->getName(), "New");
+    EXPECT_EQ(m()->getBookmarkPlayer("u7")->getName(), "New");
+    ASSERT_FALSE(m()->getUserTowerHistory().empty());
+    EXPECT_EQ(m()->getUserTowerHistory()[0]->getPlayer()->getName(), "New");
+
+    // Without a usable owner, or on failure: no model.
+    for (const char* odd : {R"({"owner_player":[1]})", "{}"}) {
+        server.queueAnswer("tower/info", Answer::json(odd));
+        status = 99;
+        owner = nullptr;
+        m()->getNormalTowerInfoAsync("u7", [&](int s, auto o, auto d) {
+            status = s;
+            owner = o;
+            decorations = d;
+        });
+        pump([&] { return status != 99; });
+        EXPECT_EQ(status, 0) << odd;
+        EXPECT_EQ(owner, nullptr) << odd;
+        EXPECT_TRUE(decorations.empty()) << odd;
+    }
+    server.queueAnswer("tower/info", Answer::errorList("30200001"));
+    status = 99;
+    m()->getNormalTowerInfoAsync("u7", [&](int s, auto o, auto) {
+        status = s;
+        owner = o;
+    });
+    closeErrorDialog();
+    pump([&] { return status != 99; });
+    EXPECT_EQ(status, 30200001);
+    EXPECT_EQ(owner, nullptr);
+}
+
+TEST_F(ServerActions, VisitorListWhateverTheStatus) {
+    server.queueAnswer("visitor/get", Answer::json(R"({"visitor_list":[{"user_id":"a","score":3},{"user_id":"b"}]})"));
+    std::vector<std::shared_ptr<VisitorListModel>> visitors;
+    int status = 99;
+    m()->getVisitorListAsync([&](int s, auto v) {
+        status = s;
+        visitors = v;
+    });
+    pump([&] { return status != 99; });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(visitors.size(), 2u);
+    EXPECT_EQ(visitors[0]->getUserId(), "a");
+    EXPECT_EQ(visitors[0]->getScore(), 3);
+    server.queueAnswer("visitor/get", Answer::json(R"({"visitor_list":{"user_id":"a"}})"));
+    status = 99;
+    m()->getVisitorListAsync([&](int s, auto v) {
+        status = s;
+        visitors = v;
+    });
+    pump([&] { return status != 99; });
+    EXPECT_TRUE(visitors.empty());
+}
+
+TEST_F(ServerActions, RankingsAsArrayOrObject) {
+    struct Case {
+        Answer answer;
+        int status;
+        std::vector<std::string> users;
+    };
+    const std::vector<Case> cases = {
+        {Answer::json(R"({"ranking_list":[{"user_id":"a","score":9},{"user_id":"b","score":5}]})"), 0, {"a", "b"}},
+        {Answer::json(R"({"ranking_list":{"x":{"user_id":"c","rank":1}}})"), 0, {"c"}},
+        {Answer::json(R"({"ranking_list":"a,b"})"), 0, {}},
+        {Answer::json(R"({"ranking_list":[{"user_id":"d"}],"error_list":[{"code":"40400001"}]})", 400), 40400001, {"d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.body);
+        server.queueAnswer("ranking/get", c.answer);
+        int status = 99;
+        std::vector<std::string> users;
+        m()->getCoinRankingAsync(TOWER_TYPE_PLAYER, "1234", RANKING_TYPE_1, [&](int s, auto players) {
+            status = s;
+            for (const auto& p : players) users.push_back(p->getUserId());
+        });
+        if (c.status != 0) closeErrorDialog();
+        pump([&] { return status != 99; });
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(users, c.users);
+        // The duel manager keeps the same rows, whatever the status.
+        EXPECT_EQ(DuelManager::getInstance()->getCurrentRankingList().size(), c.users.size());
+    }
+}
+
+TEST_F(ServerActions, TheWalletFollowsTheLastBlocks) {
+    const std::string wallet = R"([{"operation":"update","data":{"coins":5,"ranking_points":6,"gacha_points":7,"power_stones":8}},
+        {"operation":"update","data":{"coins":-1,"ranking_points":-2,"gacha_points":-3,"power_stones":-4}}])";
+    const std::string gems = R"([{"operation":"update","data":{"total":-9,"charged":-10,"free":-11}}])";
+    server.queueAnswer("equipment/change", Answer::blocks({{"user_wallet", wallet}, {"gems", gems}}));
+    std::vector<int> seen;
+    m()->changeCurrentEquipmentIdAsync(1, [&](int) {
+        seen = {m()->getCoins(), m()->getRankingPoints(), m()->getGachaPoints(), m()->getPowerStones(),
+                m()->getTotalGems(), m()->getChargedGems(), m()->getFreeGems()};
+    });
+    pump([&] { return !seen.empty(); });
+    EXPECT_EQ(seen, (std::vector<int>{-1, -2, -3, -4, -9, -10, -11}));
 }
 
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(GaugeTest, SliderLayersAndTheirDrawnColours) {
     bar->setValue(3050);
     EXPECT_FLOAT_EQ(layers(bar)[1], 3.f);
 
+    // A long decrease is cut to 0.3 s in all; 0.7 s is kept.
+    for (auto [duration, total] : {std::pair{1.0f, 0.3f}, {0.7f, 0.7f}}) {
+        Slider* hit = Slider::create(9000, 9000, false);
+        place(hit, Vec2(320, 200));
+        hit->runAction(hit->setValue(0, duration, false));
+        step(total - 0.02f, 0.01f);
+        EXPECT_NE(hit->getValue(), 0) << duration;
+        step(0.04f, 0.01f);
+        EXPECT_EQ(hit->getValue(), 0) << duration;
+        hit->removeFromParent();
+    }
+
     Slider* tiny = Slider::create(1, 2, false);  // a third of at least 1
     EXPECT_FLOAT_EQ(layers(tiny)[0], 100.f);
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/ClipNode.h"
 #include "platform/engine/Engine.h"
 #include "tests/ui/PanelFixture.h"
+#include "ui/AbilityPanel.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/ExpandedSprite.h"
@@ -37,7 +38,7 @@ T* childOfType(engine::Node* parent) {
 std::string numberText(Number* number) { return number->getFront()->getString(); }
 
 TEST_F(ImageAndMoneyTest, GiftImagesByType) {
-    GiftImage* coins = GiftImage::create(tovra::GiftTypes::COIN, 0, 1500, true, true);
+    GiftImage* coins = GiftImage::create(tovra::GIFT_TYPE_COIN, 0, 1500, true, true);
     ASSERT_NE(coins, nullptr);
     place(coins, Vec2(320, 480));
     EXPECT_EQ(coins->getCurrency()->getPosition(), Vec2(0, 40));
@@ -52,31 +53,31 @@ TEST_F(ImageAndMoneyTest, GiftImagesByType) {
     EXPECT_TRUE(stars->isPlaying());
     EXPECT_EQ(stars->getPosition(), Vec2(0, 40));
 
-    GiftImage* items = GiftImage::create(tovra::GiftTypes::ITEM, 1000001, 12, false, true);
+    GiftImage* items = GiftImage::create(tovra::GIFT_TYPE_ITEM, 1000001, 12, false, true);
     EXPECT_FLOAT_EQ(items->getItemImage()->getScale(), 7.f);
     EXPECT_EQ(items->getItemImage()->getPosition(), Vec2(0, 50));
     auto* label = childOfType<tovra::DefaultLabel>(items);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "x12");
 
-    GiftImage* recipe = GiftImage::create(tovra::GiftTypes::RECIPE, 1, 4, false, true);
+    GiftImage* recipe = GiftImage::create(tovra::GIFT_TYPE_RECIPE, 1, 4, false, true);
     ASSERT_NE(recipe->getItemImage(), nullptr);
     EXPECT_TRUE(recipe->getItemImage()->isGray());
     EXPECT_EQ(childOfType<tovra::DefaultLabel>(recipe), nullptr);
 
-    GiftImage* ticket = GiftImage::create(tovra::GiftTypes::TICKET, 3, 1, false, false);
+    GiftImage* ticket = GiftImage::create(tovra::GIFT_TYPE_TICKET, 3, 1, false, false);
     ASSERT_NE(ticket->getItemImage(), nullptr);
 
     // Unknown types and missing rows draw nothing and still succeed.
-    for (auto [type, id] : {std::pair{0, 0}, {13, 0}, {tovra::GiftTypes::TICKET, 99}, {tovra::GiftTypes::GUARDIAN, 77}}) {
+    for (auto [type, id] : {std::pair{0, 0}, {13, 0}, {tovra::GIFT_TYPE_TICKET, 99}, {tovra::GIFT_TYPE_GUARDIAN, 77}}) {
         GiftImage* nothing = GiftImage::create(type, id, 1, true, true);
         ASSERT_NE(nothing, nullptr) << type;
         EXPECT_EQ(nothing->getChildrenCount(), 0u) << type;
         EXPECT_EQ(nothing->getHeight(), 200);
     }
     // A guardian that is not special shows the figure only, twinkle or not.
-    EXPECT_EQ(GiftImage::create(tovra::GiftTypes::GUARDIAN, 5, 1, true, true)->getChildrenCount(), 1u);
-    EXPECT_EQ(GiftImage::create(tovra::GiftTypes::GUARDIAN, 6, 1, true, true)->getChildrenCount(), 3u);
+    EXPECT_EQ(GiftImage::create(tovra::GIFT_TYPE_GUARDIAN, 5, 1, true, true)->getChildrenCount(), 1u);
+    EXPECT_EQ(GiftImage::create(tovra::GIFT_TYPE_GUARDIAN, 6, 1, true, true)->getChildrenCount(), 3u);
 }
 
 TEST_F(ImageAndMoneyTest, GreySilhouetteIsAFlatGreyShapeOfTheItem) {
@@ -232,6 +233,57 @@ TEST_F(ImageAndMoneyTest, PriceBlockCoversAShortfallWithGems) {
     engine::testing::stepFrames(1);
     EXPECT_TRUE(panel->getYesButton()->isVisible());
     EXPECT_FALSE(panel->getYesButton()->getEnabled());
+}
+
+TEST_F(ImageAndMoneyTest, LayeredSpriteGlowsAndGreys) {
+    ExpandedSprite* sprite = ExpandedSprite::create("image/ui/icon_gem.png");
+    place(sprite, Vec2(320, 480));
+    engine::Sprite* main = sprite->getSprite(ExpandedSprite::MAIN_TAG);
+    engine::Sprite* glow = sprite->getSprite(ExpandedSprite::GLOW_TAG);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(sprite->getSprite(ExpandedSprite::HIGHLIGHT_TAG)->isVisible());
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_EQ(glow->getColor(), engine::Rgb::Black);
+
+    sprite->setAdditionalColor(engine::Rgb(255, 0, 0), 0.5f, 128);
+    step(0.25f);
+    EXPECT_NEAR(glow->getOpacity(), 64, 3);
+    step(0.3f);
+    EXPECT_EQ(glow->getOpacity(), 128);
+    EXPECT_EQ(glow->getBlendFunc(), engine::BlendFunc::Additive);
+    EXPECT_FLOAT_EQ(glow->getScale(), 1.1f);
+    sprite->hideAdditionalColor(0.5f);
+    step(0.6f);
+    EXPECT_FALSE(glow->isVisible());
+    sprite->setAdditionalColor(engine::Rgb(0, 0, 255), 0.5f, 200);
+    EXPECT_EQ(glow->getOpacity(), 0) << "a new glow starts from nothing";
+
+    sprite->setColor(engine::Rgb(1, 2, 3));
+    sprite->setActive(false);
+    EXPECT_EQ(main->getColor(), tovra::ColorCode::DISABLE);
+    EXPECT_EQ(glow->getColor(), engine::Rgb(0, 0, 255));
+    sprite->setActive(true);
+    EXPECT_EQ(main->getColor(), tovra::ColorCode::WHITE);
+    sprite->setVisible(false);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_TRUE(sprite->getOperable());
+}
+
+TEST_F(ImageAndMoneyTest, AbilityCardPostsItsEvents) {
+    png("image/ui/btn_powerup.png", 120, 60);
+    auto* ability = tovra::AbilityPanel::create(999, 3);  // no such ability: the name stays empty
+    ASSERT_NE(ability, nullptr);
+    place(ability, Vec2(320, 480));
+    EXPECT_EQ(ability->getLevelLabel()->getString(), "Lv.3");
+    EXPECT_EQ(ability->getNameLabel()->getString(), "");
+    down(Vec2(320, 480));
+    up(Vec2(320, 480));
+    step(0.1f);
+    EXPECT_EQ(root->getEvent().event, 1021);
+    down(Vec2(320, 420));
+    up(Vec2(320, 420));
+    EXPECT_EQ(root->getEvent().event, 1022);
 }
 
 }  // namespace

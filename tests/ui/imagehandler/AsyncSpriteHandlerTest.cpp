@@ -30,20 +30,6 @@ protected:
         engine::testing::resetDirector();
         AssetTest::TearDown();
     }
-    // A server image, optionally held by the server until released.
-    std::string image(const std::string& segments, const std::string& bytes, bool held) {
-        const std::string name = segments + "_" + md5(bytes) + ".png";
-        std::string target = "/images/" + name;
-        std::replace(target.begin() + 8, target.end(), '_', '/');
-        server.putFile(target, bytes);
-        if (held) {
-            Answer a;
-            a.body = bytes;
-            a.contentType = "image/png";
-            server.queueFileAnswer(target, Answer::hold(a));
-        }
-        return name;
-    }
     // Lets every transfer end and every answer reach the main thread.
     void finishAll() {
         for (int i = 0; i < 20; ++i) {
@@ -62,8 +48,8 @@ protected:
 };
 
 TEST_F(AsyncSpriteHandlerTest, OnlyTheLatestRequestCallsBack) {
-    const std::string first = image("face_a", "first", true);
-    const std::string second = image("face_b", "second", false);
+    const std::string first = serverImage("face_a", "first", true);
+    const std::string second = serverImage("face_b", "second", false);
     AsyncSpriteHandler* handler = addHandler();
     std::vector<std::string> got;
     handler->getAsync(first, ImageCacheModel::WEEK, [&](const std::string& p) { got.push_back("1:" + p); });
@@ -94,9 +80,9 @@ TEST_F(AsyncSpriteHandlerTest, FullAddressRequestsReplaceEachOtherByTheirKeys) {
 }
 
 TEST_F(AsyncSpriteHandlerTest, ARemovedOrDestroyedHandlerNeverCallsBack) {
-    const std::string name = image("face_c", "late", true);
+    const std::string name = serverImage("face_c", "late", true);
     int calls = 0;
-    AsyncSpriteHandler* removed = addHandler();
+    engine::RefPtr<AsyncSpriteHandler> removed(addHandler());  // kept to look at after removal
     removed->getAsync(name, ImageCacheModel::WEEK, [&](const std::string&) { ++calls; });
     {
         // Destroyed while still in no scene: nothing but its own reference keeps it.
@@ -114,7 +100,7 @@ TEST_F(AsyncSpriteHandlerTest, ARemovedOrDestroyedHandlerNeverCallsBack) {
 }
 
 TEST_F(AsyncSpriteHandlerTest, ACachedImageAnswersBeforeTheCallReturnsAndMayAskAgain) {
-    const std::string cached = image("face_d", "cached", false);
+    const std::string cached = serverImage("face_d", "cached", false);
     int warmed = 0;
     ImageCacheManager::getInstance()->getAsync(cached, ImageCacheModel::WEEK, [&](const std::string&) { ++warmed; }, "w");
     ASSERT_TRUE(runUntil([&] { return warmed == 1; }));
