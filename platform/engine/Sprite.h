@@ -13,11 +13,11 @@
 
 #include "platform/engine/BlendFunc.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ShaderState.h"
 
 namespace engine {
 
 class ImageFrame;
-class ShaderState;
 class Texture;
 
 class Sprite : public Node {
