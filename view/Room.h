@@ -198,6 +198,8 @@ private:
     // Runs `done` on the next frame (door operations that have no door to move).
     void doneNextFrame(const char* what, int direction, std::function<void()> done);
     engine::Sprite* doorOf(int direction, Gate** gate);
+    // The side exit: the view slides to x `toX` and removes itself, then `done`.
+    void animOutSide(float toX, std::function<void()> done);
 
     EdgeLabel* suggestEquipLabel = nullptr;  // child of art
     RoomImageType imageType = 0;

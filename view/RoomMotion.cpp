@@ -289,50 +289,50 @@ void slideOut(engine::Node* view, float toX, float duration, std::function<void(
                                    removeThen(view, std::move(done))}));
 }
 
+// The bump: the node jumps off and springs back in 0.6 s.
+void springScale(engine::Node* node, float from, float to) {
+    node->setScale(from);
+    node->runAction(act::ease(EaseKind::ElasticOut, act::scaleTo(0.6f, to), 0.6f));
+}
+
+void springPosition(engine::Node* node, float fromX) {
+    node->setPosition(fromX, 0.f);
+    node->runAction(act::ease(EaseKind::ElasticOut, act::moveTo(0.6f, engine::Vec2(0.f, 0.f)), 0.6f));
+}
+
 }  // namespace
 
 void Room::animOutLeft(std::function<void()> done) {
-    engine::Node* view = getView();
-    if (view == nullptr) {
-        if (done) runAction(act::call(std::move(done)));
-        return;
-    }
-    slideOut(view, slideMargin + kScreenWidth, transitionDuration, std::move(done));
+    animOutSide(slideMargin + kScreenWidth, std::move(done));
 }
 
 void Room::animOutRight(std::function<void()> done) {
+    animOutSide(-(slideMargin + kScreenWidth), std::move(done));
+}
+
+void Room::animOutSide(float toX, std::function<void()> done) {
     engine::Node* view = getView();
     if (view == nullptr) {
         if (done) runAction(act::call(std::move(done)));
         return;
     }
-    slideOut(view, -(slideMargin + kScreenWidth), transitionDuration, std::move(done));
+    slideOut(view, toX, transitionDuration, std::move(done));
 }
 
 void Room::animCollideFront() {
-    if (!art) return;
-    art->setScale(artScale + 0.2f);
-    art->runAction(act::ease(EaseKind::ElasticOut, act::scaleTo(0.6f, artScale), 0.6f));
+    if (art) springScale(art.get(), artScale + 0.2f, artScale);
 }
 
 void Room::animCollideBack() {
-    if (!art) return;
-    art->setScale(artScale - 0.2f);
-    art->runAction(act::ease(EaseKind::ElasticOut, act::scaleTo(0.6f, artScale), 0.6f));
+    if (art) springScale(art.get(), artScale - 0.2f, artScale);
 }
 
 void Room::animCollideLeft() {
-    engine::Node* view = getView();
-    if (view == nullptr) return;
-    view->setPosition(60.f, 0.f);
-    view->runAction(act::ease(EaseKind::ElasticOut, act::moveTo(0.6f, engine::Vec2(0.f, 0.f)), 0.6f));
+    if (engine::Node* view = getView()) springPosition(view, 60.f);
 }
 
 void Room::animCollideRight() {
-    engine::Node* view = getView();
-    if (view == nullptr) return;
-    view->setPosition(-60.f, 0.f);
-    view->runAction(act::ease(EaseKind::ElasticOut, act::moveTo(0.6f, engine::Vec2(0.f, 0.f)), 0.6f));
+    if (engine::Node* view = getView()) springPosition(view, -60.f);
 }
 
 }  // namespace tovra

@@ -6,6 +6,9 @@
 #include <tuple>
 
 #include "app/Config.h"
+#include "manager/DuelManager.h"
+#include "model/DuelPartyModel.h"
+#include "tests/support/JsonHelpers.h"
 #include "model/PlayerModel.h"
 #include "platform/engine/ClipNode.h"
 #include "platform/engine/Texture.h"
@@ -352,6 +355,27 @@ TEST_F(RoomTest, BossRoomsOfEventTowersShowTheEventsCharacter) {
     Room* lower = room(record(tovra::ROOM_TYPE_BOSS, {1, 1, 1, 1}, R"({"boss_id": [1]})"));
     EXPECT_EQ(lower->getAvatarEvent(), nullptr);
     EXPECT_NE(dynamic_cast<tovra::Enemy*>(lower->getEnemyEvent()->getChildByTag(0)), nullptr);
+}
+
+TEST_F(RoomTest, DuelRoomPlacesTheRivalPartyBySlot) {
+    auto* duel = tovra::DuelManager::getInstance();
+    const auto savedParty = duel->getParty();
+    auto party = tovra::DuelPartyModel::create(testsupport::parseJson(R"({"rival_user_id": "r1", "fighters": [
+        {"type": 1, "fighter_id": 0}, {"type": 2, "fighter_id": 1}, {"type": 2, "fighter_id": 2}]})").get());
+    duel->setParty({party});
+    duel->selectDuelParty("r1");
+    Room* r = room(record(tovra::ROOM_TYPE_DUEL), 4);
+    engine::Node* holder = r->getEnemyEvent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getPosition(), engine::Vec2(384.f, 228.f));
+    // Fighter 0 in the middle (slot 1), fighter 2 on the right (slot 2), any other on the left.
+    for (auto [slot, x] : {std::pair{0, -200.f}, std::pair{1, 0.f}, std::pair{2, 200.f}}) {
+        engine::Node* avatar = holder->getChildByTag(slot);
+        ASSERT_NE(dynamic_cast<tovra::Avatar*>(avatar), nullptr) << slot;
+        EXPECT_FLOAT_EQ(avatar->getPositionX(), x);
+        EXPECT_FLOAT_EQ(avatar->getScale(), 0.7f);
+    }
+    duel->setParty(savedParty);
 }
 
 TEST_F(RoomTest, DecorationWallpaperPresets) {
