@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Classes/Util/AssetPathLookup.h"
-#include "app/ScreenManager.h"
+#include "bench/ui/BenchScene.h"
 #include "manager/UserDataManager.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Engine.h"
@@ -52,12 +52,7 @@ private:
 };
 
 engine::Scene* freshScene() {
-    engine::testing::resetDirector();
-    engine::View* view = engine::View::create("bench");
-    view->setFrameSize(640.f, 960.f);
-    engine::Director::instance()->setView(view);
-    tovra::ScreenManager::getInstance()->init();
-    tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+    engine::Scene* scene = bench_scene::freshScene();
     for (int design : {0, 1}) {
         engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_1.png", 200, 90);
         engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_2.png", 200, 75);
@@ -74,8 +69,6 @@ engine::Scene* freshScene() {
                                 "image/home/common/coin_barrel_open.png", "image/home/common/coin_barrel_face.png",
                                 "image/ui/shadow.png", "image/ui/treasure_flash.png", "image/ui/treasure_beam.png"})
         engine::testing::declareImage(picture, 100, 100);
-    engine::Scene* scene = engine::Scene::create();
-    engine::testing::setRunningScene(scene);
     return scene;
 }
 
