@@ -1,0 +1,111 @@
+// A "user_data" answer (or any answer carrying player blocks) through updateInfos into the real
+// player-data store on SQLite files, then a read-back of every table and of every query and
+// cache built from the blocks. Input: the answer's JSON text.
+//
+// Checked: a table whose block the answer does not carry keeps the record it held before (a
+// sentinel put into every table), whether or not the answer was applied. Only the state before
+// the first full user data is reached here (each block replaces its table); the later state
+// needs a completed download through the sender.
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "fuzz/support/FuzzSupport.h"
+#include "manager/UserDataManager.h"
+#include "asset/ImageCacheModel.h"
+#include "platform/dispatch/DispatchTesting.h"
+#include "platform/files/Settings.h"
+#include "store/CipherSettings.h"
+#include "store/LocalStorageAndroid.h"
+#include "store/SharedJson.h"
+
+namespace {
+
+using tovra::UserDataManager;
+
+const char* const kSentinelId = "fuzz-sentinel";
+
+UserDataManager* store() { return UserDataManager::getInstance(); }
+
+std::shared_ptr<json_t> sentinel() { return tovra::adoptJson(json_pack("{s:s}", "fuzz", "sentinel")); }
+
+// The tables written by the last input, emptied before the next one.
+std::set<std::string>& touched() {
+    static std::set<std::string> types;
+    return types;
+}
+
+void readBack() {
+    UserDataManager* m = store();
+    (void)m->findAll();
+    for (const auto& type : m->getRegisteredType()) (void)m->findByType(type);
+    for (const auto& block : UserDataManager::DIGEST_AVAILABLE_BLOCKS) (void)m->getBlockDigest(block);
+    (void)m->getUserInfo();
+    (void)m->getGameEnvironmentModel();
+    (void)m->getTitles(true);
+    (void)m->hasTitle();
+    (void)m->isTitleNew();
+    (void)m->getProgressAchievementList(true);
+    (void)m->getCompletedAchievementList();
+    (void)m->getHaveRewardAchievementList();
+    (void)m->isAchievementNew();
+    (void)m->getMonsterBooksList(true);
+    (void)m->getItemBooksList(true);
+    (void)m->getImageCacheModels();
+    (void)m->getUserTicketIds();
+    (void)m->getTowerHeight();
+    (void)m->getMaxBarrelCoins();
+    (void)m->getMaxGuardianCount();
+    (void)m->getElapsedDays();
+    (void)m->getTowerCode();
+    (void)m->getLastSharedAt();
+    for (int gain : {1, 2, 3}) (void)m->getMaxItemCount(gain);
+    (void)m->getName();
+    (void)m->getFaceImageUrl();
+    (void)m->getTitleKey();
+    (void)m->getMaxAccessorySlot();
+    (void)m->getCurrentEquipmentId();
+    (void)m->getMaxWalletCoins();
+    (void)m->getCompletedAchievementReward("coin");
+    if (const auto mail = m->getMailCategoryState()) (void)mail->getTotalUnreadCount();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::setUp();
+    const std::string root = fuzz::scratch();
+    std::filesystem::create_directories(root + "/json");
+    std::filesystem::create_directories(root + "/assets");
+    tovra::LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");
+    engine::Settings::setFilePath(root + "/settings.tsv");
+    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
+    store()->init(524288);
+    store()->reset();
+    store()->setUid("u1");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::nextInput();
+    UserDataManager* m = store();
+    for (const auto& type : touched()) m->deleteByType(type);
+    touched().clear();
+    for (const auto& type : m->getRegisteredType()) m->insertOrUpdate(type, kSentinelId, sentinel());
+
+    const auto answer = tovra::adoptJson(json_loadb(reinterpret_cast<const char*>(data), size, 0, nullptr));
+    (void)m->updateInfos("u1", answer);
+    dispatch::testing::drainMain();
+
+    for (const auto& type : m->getRegisteredType()) {
+        if (answer && json_object_get(answer.get(), type.c_str())) {
+            touched().insert(type);
+            continue;
+        }
+        const auto kept = m->findByIdentifier(type, kSentinelId);
+        fuzz::check(kept && json_equal(kept.get(), sentinel().get()), "table " + type + " kept a record the answer did not touch");
+    }
+    readBack();
+    dispatch::testing::drainMain();
+    return 0;
+}
