@@ -16,11 +16,9 @@
 #include "asset/AssetManager.h"
 #include "asset/DownloadFileModel.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/StoreFolders.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/files/Files.h"
-#include "platform/files/Settings.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 
@@ -62,11 +60,8 @@ std::vector<std::pair<std::string, std::string>> outside() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
-    fs::create_directories(root() + "/json");
+    fuzz::useStoreFolders(root());
     fs::create_directories(root() + "/package");
-    LocalStorageAndroid::setDirectories(root() + "/assets", root() + "/json");
-    engine::Settings::setFilePath(fuzz::scratch() + "/settings.tsv");
     engine::Files::instance().setPackageRoot(root() + "/package");
     fuzz::writeFile(fuzz::scratch() + "/a/sentinel", "outside the asset folder");
     fuzz::writeFile(root() + "/sentinel", "beside the asset folder");

@@ -19,27 +19,6 @@ namespace {
 
 using tovra::Converter;
 
-// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool validUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                                                             : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-        if (len == 0 || i + len > text.size()) return false;
-        unsigned v = len == 1 ? c : c & (0xFF >> (len + 1));
-        for (size_t k = 1; k < len; ++k) {
-            const unsigned char n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            v = (v << 6) | (n & 0x3F);
-        }
-        static const unsigned minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (v < minimum[len] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 void numbersAndTimes(const std::string& text) {
     (void)Converter::toInt(text);
     (void)Converter::toFloat(text);
@@ -71,7 +50,7 @@ void splitting(const std::string& text) {
 }
 
 void widthAndCutting(const std::string& text) {
-    const bool valid = validUtf8(text);
+    const bool valid = fuzz::wellFormedUtf8(text);
     const int width = StringUtil::lengthByUsingZengaku(text);
     fuzz::check(width >= 0, "display width is never negative");
     for (unsigned n : {0u, 1u, 3u, 8u, 64u}) {
@@ -79,13 +58,13 @@ void widthAndCutting(const std::string& text) {
         fuzz::check(cut.size() <= text.size() && text.compare(0, cut.size(), cut) == 0,
                     "safeSubString gives a prefix");
         if (valid) {
-            fuzz::check(validUtf8(cut), "safeSubString keeps whole characters");
+            fuzz::check(fuzz::wellFormedUtf8(cut), "safeSubString keeps whole characters");
             fuzz::check(StringUtil::lengthByUsingZengaku(cut) <= static_cast<int>(2 * n), "safeSubString width");
         }
     }
     for (int n : {-1, 0, 1, 4, 10, 40, INT_MAX}) {
         const std::string cut = StringUtil::truncate(text, n, "...");
-        if (valid) fuzz::check(validUtf8(cut), "truncate keeps whole characters");
+        if (valid) fuzz::check(fuzz::wellFormedUtf8(cut), "truncate keeps whole characters");
         if (width <= n) fuzz::check(cut == text, "truncate leaves a text that fits");
     }
     for (char c : text) (void)StringUtil::getUTFTotalBytes(static_cast<unsigned char>(c));

@@ -79,25 +79,6 @@ JNIEnv* env() {
     return &e;
 }
 
-bool plainBmpUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0) return false;
-        const size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : 0;
-        if (len == 0 || i + len > text.size()) return false;
-        unsigned v = len == 1 ? c : c & (0xFF >> (len + 1));
-        for (size_t k = 1; k < len; ++k) {
-            const unsigned char n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            v = (v << 6) | (n & 0x3F);
-        }
-        if ((len == 3 && v < 0x800) || (v >= 0xD800 && v <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -108,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string back = jni_host::toString(e, first);
     jstring second = jni_host::newString(e, back);
     fuzz::check(fake(second)->chars == fake(first)->chars, "a text read back from Java converts to the same string");
-    if (plainBmpUtf8(text)) fuzz::check(back == text, "plain UTF-8 comes back byte for byte");
+    if (fuzz::wellFormedUtf8(text, true)) fuzz::check(back == text, "plain UTF-8 comes back byte for byte");
     fuzz::check(jni_host::toString(e, nullptr).empty() && jni_host::newString(nullptr, text) == nullptr,
                 "no string and no environment give nothing");
     e->DeleteLocalRef(first);

@@ -5,18 +5,15 @@
 //
 // Checked: a table the input does not name keeps its rows; a refused file leaves the chosen
 // table's rows as they were.
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "Classes/Util/Converter.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/StoreFolders.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterType.h"
-#include "platform/files/Settings.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
@@ -180,10 +177,7 @@ void lookups(int type) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
-    tovra::LocalStorageAndroid::setDirectories(fuzz::scratch() + "/assets", fuzz::scratch() + "/json");
-    engine::Settings::setFilePath(fuzz::scratch() + "/settings.tsv");
-    std::filesystem::create_directories(fuzz::scratch() + "/json");
+    fuzz::useStoreFolders();
     MasterDataManager* master = MasterDataManager::getInstance();
     master->init(MasterDataManager::kDefaultCacheSize);
     const auto sentinel = tovra::adoptJson(json_loads(R"({"1":{"id":1,"text":"kept"},"2":{"id":2,"text":"too"}})", 0, nullptr));

@@ -9,12 +9,10 @@
 
 #include "asset/DownloadFileModel.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/StoreFolders.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterDataVersionModel.h"
 #include "platform/files/Files.h"
-#include "platform/files/Settings.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
 
 namespace {
@@ -27,10 +25,7 @@ std::string packaged() { return fuzz::scratch() + "/package/master_data"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
-    tovra::LocalStorageAndroid::setDirectories(fuzz::scratch() + "/assets", fuzz::scratch() + "/json");
-    engine::Settings::setFilePath(fuzz::scratch() + "/settings.tsv");
-    std::filesystem::create_directories(fuzz::scratch() + "/json");
+    fuzz::useStoreFolders();
     std::filesystem::create_directories(packaged());
     engine::Files::instance().setPackageRoot(fuzz::scratch() + "/package");
     // A packaged table for the packaged install to find.

@@ -10,7 +10,6 @@
 // within the frame budget; a caller never hears success for an answer that is not a success
 // with JSON.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Classes/Util/Converter.h"
@@ -19,6 +18,7 @@
 #include "app/TitleScene.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/StoreFolders.h"
 #include "manager/UserDataManager.h"
 #include "model/ErrorJsonResponseModel.h"
 #include "net/HttpClient.h"
@@ -28,10 +28,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
-#include "platform/files/Settings.h"
 #include "platform/gameserver/GameServerFixture.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 
 namespace {
 
@@ -81,12 +78,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libcurl.so\n
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    const std::string root = fuzz::scratch();
-    std::filesystem::create_directories(root + "/json");
-    std::filesystem::create_directories(root + "/assets");
-    tovra::LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");
-    engine::Settings::setFilePath(root + "/settings.tsv");
-    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
+    fuzz::useStoreFolders();
     if (!server().start()) fuzz::fail("the loopback game server did not start: " + server().lastError());
     std::atexit([] { server().stop(); });
     tovra::ServerSettings::setBaseUrl(server().baseUrl());

@@ -10,8 +10,8 @@
 
 #include "asset/AssetFileUtils.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/StoreFolders.h"
 #include "platform/files/Settings.h"
-#include "store/CipherSettings.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 
@@ -30,8 +30,7 @@ std::string path() { return fuzz::scratch() + "/settings.tsv"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
-    engine::Settings::setFilePath(path());
+    fuzz::useStoreFolders();
     return 0;
 }
 
@@ -43,11 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const auto loaded = entries();
     tovra::UserDefaultManager* store = tovra::UserDefaultManager::getInstance();
+    const std::string& prefix = tovra::UserDefaultManager::KEY_PREFIX;
     for (const auto& [key, value] : loaded) {
-        (void)store->getDecryptedDecodedString(key.substr(0, tovra::UserDefaultManager::KEY_PREFIX.size()) ==
-                                                       tovra::UserDefaultManager::KEY_PREFIX
-                                                   ? key.substr(tovra::UserDefaultManager::KEY_PREFIX.size())
-                                                   : key);
+        const bool prefixed = key.compare(0, prefix.size(), prefix) == 0;
+        (void)store->getDecryptedDecodedString(prefixed ? key.substr(prefix.size()) : key);
         (void)store->getDecryptedDecodedString(value);
     }
     (void)store->getStringForKey(tovra::UserDefaultKeys::KEY_LAST_UID, "");

@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
-#include "store/CipherSettings.h"
+#include "fuzz/support/StoreFolders.h"
 #include "store/DatabaseDAO.h"
 #include "store/LocalStorage.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
 
 namespace {
@@ -87,9 +86,7 @@ void readRows(int mode, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
-    tovra::LocalStorageAndroid::setDirectories(fuzz::scratch() + "/assets", fuzz::scratch() + "/json");
-    tovra::LocalStorage::createDirectory(fuzz::scratch() + "/json");
+    fuzz::useStoreFolders();
     table() = std::make_unique<tovra::DatabaseDAO>(kTable);
     fuzz::check(table()->createTable(), "table made");
     return 0;

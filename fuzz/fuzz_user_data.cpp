@@ -6,17 +6,14 @@
 // sentinel put into every table), whether or not the answer was applied. Only the state before
 // the first full user data is reached here (each block replaces its table); the later state
 // needs a completed download through the sender.
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/StoreFolders.h"
 #include "manager/UserDataManager.h"
 #include "asset/ImageCacheModel.h"
 #include "platform/dispatch/DispatchTesting.h"
-#include "platform/files/Settings.h"
-#include "store/CipherSettings.h"
-#include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
 
 namespace {
@@ -74,12 +71,7 @@ void readBack() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    const std::string root = fuzz::scratch();
-    std::filesystem::create_directories(root + "/json");
-    std::filesystem::create_directories(root + "/assets");
-    tovra::LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");
-    engine::Settings::setFilePath(root + "/settings.tsv");
-    tovra::CipherSettings::configure(std::string(16, 'k'), std::string(16, 'v'));
+    fuzz::useStoreFolders();
     store()->init(524288);
     store()->reset();
     store()->setUid("u1");

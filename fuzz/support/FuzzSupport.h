@@ -41,6 +41,10 @@ inline void check(bool ok, const std::string& what) {
     if (!ok) fail(what);
 }
 
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF); with plainOnly also without NUL and without characters past U+FFFF.
+bool wellFormedUtf8(std::string_view text, bool plainOnly = false);
+
 // Writes the bytes to the file (made or truncated); false when it could not be written.
 bool writeFile(const std::string& path, std::string_view bytes);
 std::string readFile(const std::string& path);
