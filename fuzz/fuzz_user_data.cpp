@@ -2,14 +2,21 @@
 // player-data store on SQLite files, then a read-back of every table and of every query and
 // cache built from the blocks. Input: the answer's JSON text.
 //
-// Checked: a table whose block the answer does not carry keeps the record it held before (a
-// sentinel put into every table), whether or not the answer was applied. Only the state before
-// the first full user data is reached here (each block replaces its table); the later state
-// needs a completed download through the sender.
+// Built twice. fuzz_user_data applies the answers as the first full user data is applied (each
+// block replaces its table); fuzz_user_data_update first completes a "user_data" download
+// through the sender (a loopback game server), so blocks then change only what they name.
+//
+// Checked: a table keeps a record the answer does not touch (a sentinel put into every table),
+// whether or not the answer was applied: before the full user data, in every table whose block
+// the answer does not carry; after it, in every table unless the answer names the sentinel.
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "fuzz/support/FuzzSupport.h"
+#ifdef TOVRA_FUZZ_AFTER_FULL_USER_DATA
+#include "fuzz/support/SenderSetUp.h"
+#endif
 #include "fuzz/support/StoreFolders.h"
 #include "manager/UserDataManager.h"
 #include "asset/ImageCacheModel.h"
@@ -21,6 +28,11 @@ namespace {
 using tovra::UserDataManager;
 
 const char* const kSentinelId = "fuzz-sentinel";
+#ifdef TOVRA_FUZZ_AFTER_FULL_USER_DATA
+constexpr bool kAfterFullUserData = true;
+#else
+constexpr bool kAfterFullUserData = false;
+#endif
 
 UserDataManager* store() { return UserDataManager::getInstance(); }
 
@@ -75,6 +87,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     store()->init(524288);
     store()->reset();
     store()->setUid("u1");
+    if (kAfterFullUserData) {
+#ifdef TOVRA_FUZZ_AFTER_FULL_USER_DATA
+        fuzz::loopbackServer();
+        fuzz::startTitleScene();
+        bool done = false;
+        store()->requestUserData([&done](int, std::shared_ptr<json_t>) { done = true; }, "s1", false, false, 1);
+        fuzz::check(fuzz::stepUntil([&done] { return done; }, 600), "the user-data download completed");
+#endif
+        fuzz::check(store()->getHasFullUserData(), "the full user data is in");
+    }
     return 0;
 }
 
@@ -89,11 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)m->updateInfos("u1", answer);
     dispatch::testing::drainMain();
 
+    const bool namesSentinel = std::string_view(reinterpret_cast<const char*>(data), size).find(kSentinelId) !=
+                               std::string_view::npos;
     for (const auto& type : m->getRegisteredType()) {
-        if (answer && json_object_get(answer.get(), type.c_str())) {
-            touched().insert(type);
-            continue;
-        }
+        const bool carried = answer && json_object_get(answer.get(), type.c_str());
+        if (carried) touched().insert(type);
+        if (kAfterFullUserData ? namesSentinel : carried) continue;
         const auto kept = m->findByIdentifier(type, kSentinelId);
         fuzz::check(kept && json_equal(kept.get(), sentinel().get()), "table " + type + " kept a record the answer did not touch");
     }
