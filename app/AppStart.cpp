@@ -1,9 +1,11 @@
 #include "app/AppStart.h"
 
 #include "app/GameApplication.h"
+#include "model/FloorGenerator.h"
 #include "net/HttpHeaderUtil.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Plugins.h"
+#include "rules/DungeonGenerator.h"
 #include "store/LocalStorageAndroid.h"
 
 extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
@@ -15,6 +17,9 @@ extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
 
     // The version, OS, user agent and client key for the game-server request headers.
     tovra::HttpHeaderUtil::setUp();
+
+    // The floor records lay out server floors through the rules' maze generator.
+    tovra::FloorGenerator::install(&tovra::DungeonGenerator::generate);
 
     // Exactly one application per process: a repeated call keeps the running one.
     if (engine::Application::instance() == nullptr) {

@@ -1,7 +1,9 @@
 #include "manager/SocialManager.h"
 
 #include "Classes/Util/TemplateModel.h"
+#include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
+#include "model/FriendModel.h"
 
 namespace tovra {
 
@@ -16,6 +18,10 @@ std::string SocialManager::getShareMessage(const std::string& gameTextKey, const
     footer->assign("#tower_name#", towerName);
     footer->assign("#tower_code#", towerCode);
     return MasterGameTextModel::get(gameTextKey) + "\n\n" + footer->toString();
+}
+
+std::shared_ptr<FriendModel> SocialManager::getMyGameFriendCache(const std::string& socialId) {
+    return UserDataManager::getInstance()->getSocialGameFriendInfo(socialId);
 }
 
 }  // namespace tovra

@@ -8,7 +8,9 @@
 #include "Classes/Util/GameClock.h"
 #include "Classes/Util/LazyJSON.h"
 #include "asset/ImageCacheModel.h"
+#include "model/UserSharingGeminfoModel.h"
 #include "bridge/kivo/KivoAuthProvider.h"
+#include "model/VisitorSummaryModel.h"
 #include "net/GameServerRequest.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -189,6 +191,8 @@ void UserDataManager::init(long cacheSize) {
     mailCategoryState_ = MailCategoryStateModel::create();
     avatarAlreadyShown_ = false;
     avatarAlreadyTapped_ = false;
+    clearPresetCache();
+    resetBigMaster();
 }
 
 void UserDataManager::reset() {
@@ -236,7 +240,9 @@ bool UserDataManager::updateInfos(std::string uid, std::shared_ptr<json_t> answe
     if (has(BLOCK_WALLET) && !updateUserWallet(block(BLOCK_WALLET))) return false;
     if (!stored(BLOCK_EQUIPMENTS, [&](auto b) { return updateUserEquipments(b); })) return false;
     if (!stored(BLOCK_ITEMS, [&](auto b) { return updateUserItems(b); })) return false;
+    if (has(BLOCK_ITEMS)) updateUserItemCache();
     if (!stored(BLOCK_HEADDRESSES, [&](auto b) { return updateUserHeaddresses(b); })) return false;
+    if (has(BLOCK_EQUIPMENTS) || has(BLOCK_ITEMS)) updateUserEquipmentsCache();
     if (!stored(BLOCK_TOWERS, [&](auto b) { return updateUserTowers(b); })) return false;
     if (!stored(BLOCK_MONSTER_BOOKS, [&](auto b) { return updateUserMonsterBooks(b); })) return false;
     if (has(BLOCK_MONSTER_BOOKS)) {
@@ -267,6 +273,7 @@ bool UserDataManager::updateInfos(std::string uid, std::shared_ptr<json_t> answe
     }
     if (!stored(BLOCK_GUARDIAN_EQUIPMENTS, [&](auto b) { return updateGuardianEquipments(b); })) return false;
     if (!stored(BLOCK_GUARDIAN_ITEMS, [&](auto b) { return updateGuardianItems(b); })) return false;
+    if (has(BLOCK_GUARDIAN_EQUIPMENTS) || has(BLOCK_GUARDIAN_ITEMS)) updateGuardianEquipmentsCache();
     if (has(BLOCK_USER_TICKETS)) {
         // Its outcome does not stop the chain.
         applyInBatch(BLOCK_USER_TICKETS, [&] { return updateUserTickets(block(BLOCK_USER_TICKETS)); });
@@ -282,6 +289,7 @@ bool UserDataManager::updateInfos(std::string uid, std::shared_ptr<json_t> answe
     }
     if (!stored(BLOCK_USER_TITLES, [&](auto b) { return updateUserTitles(b); })) return false;
     if (!stored(BLOCK_USER_MATERIALS, [&](auto b) { return updateUserMaterials(b); })) return false;
+    if (has(BLOCK_USER_MATERIALS)) updateUserMaterialsCache();
     if (!stored(BLOCK_USER_BOX_BUTTON_STATE, [&](auto b) { return updateUserBoxButtonStates(b); })) return false;
     if (has(BLOCK_PRIOR_NOTICES)) return updatePriorNotice(block(BLOCK_PRIOR_NOTICES));
     return true;
@@ -486,7 +494,11 @@ bool UserDataManager::updateMailCategoryState(std::shared_ptr<json_t> block) {
     char* text = json_dumps(block.get(), JSON_COMPACT);
     std::string json = text ? text : "[]";
     std::free(text);
-    onMain([this, json] { mailCategoryState_ = MailCategoryStateModel::mergeJsonString(mailCategoryState_, json); });
+    onMain([this, json] {
+        mailCategoryState_ = MailCategoryStateModel::mergeJsonString(mailCategoryState_, json);
+        // The message count counts the local mails only.
+        mailCategoryState_->setUnreadMessageCount(countUnreadLocalMails());
+    });
     return true;
 }
 
@@ -495,7 +507,17 @@ bool UserDataManager::updateUserMaps(std::shared_ptr<json_t> block) {
 }
 
 bool UserDataManager::updateTowerVisitorSummary(std::string uid, std::shared_ptr<json_t> block) {
-    return updateSingle(std::move(uid), std::move(block), "updateTowerVisitorSummary", BLOCK_TOWER_VISITOR_SUMMARY);
+    if (!updateSingle(std::move(uid), std::move(block), "updateTowerVisitorSummary", BLOCK_TOWER_VISITOR_SUMMARY)) {
+        return false;
+    }
+    // The coin-barrel task: coins waiting make the barrel unread, and its full notification is
+    // rescheduled (or cancelled when the block deleted the summary).
+    onMain([this] {
+        const auto summary = getVisitorSummary();
+        if (summary && summary->getGetCoins() >= 1) setCoinBarrelReadFlag(false);
+        checkCoinBarrelFullNotification();
+    });
+    return true;
 }
 
 bool UserDataManager::updateUserTowerVisits(std::shared_ptr<json_t> block) {
@@ -540,9 +562,15 @@ bool UserDataManager::updateGameEnvironment(std::shared_ptr<json_t> block) {
     return true;
 }
 
-bool UserDataManager::updateUserSharingGemInfos(std::shared_ptr<json_t>) {
-    // The shared gem records are read by the sharing screens, which are not built yet; the
-    // block is accepted and not kept.
+bool UserDataManager::updateUserSharingGemInfos(std::shared_ptr<json_t> block) {
+    std::vector<std::shared_ptr<UserSharingGeminfoModel>> gems;
+    size_t i;
+    json_t* element;
+    json_array_foreach(block.get(), i, element) {
+        if (json_is_null(element)) break;
+        gems.push_back(UserSharingGeminfoModel::create(element));
+    }
+    onMain([this, gems = std::move(gems)] { sharedGems_ = gems; });
     return true;
 }
 
@@ -556,11 +584,6 @@ bool UserDataManager::updateUserMaterials(std::shared_ptr<json_t> block) {
 
 bool UserDataManager::updateUserBoxButtonStates(std::shared_ptr<json_t> block) {
     return updateMulti(std::move(block), "updateUserBoxButtonStates", BLOCK_USER_BOX_BUTTON_STATE, "id");
-}
-
-bool UserDataManager::updatePriorNotice(std::shared_ptr<json_t> block) {
-    // The notice records are read by the home screen's notice list, which is not built yet.
-    return json_is_array(block.get());
 }
 
 }  // namespace tovra

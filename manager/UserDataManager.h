@@ -28,19 +28,26 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "Classes/Util/RequestParam.h"
 #include "model/AchievementProgressModel.h"
+#include "model/EventTowerTicketStruct.h"
+#include "model/GuardianEquipmentCache.h"
+#include "model/GuardianRegularModel.h"
 #include "model/GameEnvironmentModel.h"
 #include "model/MailCategoryStateModel.h"
 #include "model/UserItemBooksModel.h"
 #include "model/UserMonsterBooksModel.h"
 #include "model/UserInfoModel.h"
 #include "model/UserTitleModel.h"
+#include "model/ProfileType.h"
+#include "rules/TowerType.h"
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -48,6 +55,34 @@ namespace tovra {
 class GameEnvironmentModel;
 class GameServerRequest;
 class ImageCacheModel;
+class PlayerModel;
+class MailModel;
+class LocalMailReadModel;
+class MasterLocalMailModel;
+class FriendModel;
+class UserInvitationsModel;
+class UserSharingGeminfoModel;
+class TowerOwnerModel;
+class VisitorListModel;
+class RankingPlayerModel;
+
+// Tower, visit and decoration records.
+class DecorationModel;
+class PlayerModel;
+class UserTowerHistoryModel;
+class UserTowerVisitsModel;
+class UserTowersModel;
+class VisitorSummaryModel;
+class GuardianEquipmentsModel;
+class GuardianInfoModel;
+class MasterRecipeModel;
+class PlayerModel;
+class PriorNoticeModel;
+class UserBoxButtonStateModel;
+class UserMaterialModel;
+class UserRecipeBooksModel;
+class UserTicketModel;
+class UserHeaddressesModel;
 
 class UserDataManager : public DataStore {
 public:
@@ -262,6 +297,149 @@ public:
     std::vector<std::shared_ptr<AchievementProgressModel>> getHaveRewardAchievementList();
     bool isAchievementNew();
 
+    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
+    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
+    // visit record look it up under the uid. -1 without a visit record.
+    int getClearedHeight(int towerType, const std::string& towerId);
+    int getReachedHeight(int towerType, const std::string& towerId);
+    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
+    // substitution); -1 without one.
+    int getFloor(int towerType, const std::string& towerId, const std::string& key);
+    // The default record (height 3 of 3) when the block holds none for the tower.
+    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
+    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
+    // The first decoration of the floor block; empty when none.
+    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
+    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
+    // Newest visit first (equal times in the store's order).
+    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
+    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
+    // 30 (at most one per call), and a tower already listed moves to the front.
+    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // Refreshes the owner's figure of a listed tower, keeping its visit time.
+    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // While the own tower's cleared height is below 3 (or there is no visit record of it).
+    bool isTutorial();
+    // Reschedules notification 1, which tells the player the coin barrel is full, from the
+    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
+    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
+    // story, the notification is cancelled.
+    void checkCoinBarrelFullNotification();
+    // --- guardians, presets, inventory, event towers and books (UserDataManagerGuardians.cpp,
+    // UserDataManagerPresets.cpp, UserDataManagerInventory.cpp, UserDataManagerEventTowers.cpp,
+    // UserDataManagerBooks.cpp, with the item, preset, material and guardian-equipment caches
+    // in UserDataManagerCaches.cpp). Main thread, except loadBigMaster's load.
+    using ItemPtr = std::shared_ptr<UserItemModel>;
+    using GuardianItemPtr = std::shared_ptr<GuardianItemModel>;
+    // Preset slots: from the preset cache while it is on, else from the store.
+    ItemPtr getRightHand(int preset);
+    ItemPtr getLeftHand(int preset);
+    ItemPtr getBody(int preset);
+    ItemPtr getHead(int preset);
+    ItemPtr getAccessory(int preset, int slot);
+    // Cache on: `cached`; cache off: the item the preset's document names at the slot key.
+    ItemPtr getEquippedItem(const ItemPtr& cached, int preset, const std::string& slotKey);
+    bool isEquipmentAt(const std::string& userItemId, int preset);
+    bool isEquipment(const std::string& userItemId);
+    // The presets other than the current one that hold the item, ascending.
+    std::vector<int> getReservedEquipmentIdList(const std::string& userItemId);
+    // A hand, the body or an unlocked accessory slot holds an item (the head is not looked at).
+    bool isEquippedAtLeastOne(int preset);
+    bool hasEquipmentPreset();
+    // The player's avatar dressed with a preset (-1: the current one).
+    std::shared_ptr<PlayerModel> getPlayerModel(int preset);
+    // A guardian's avatar; empty for an id of no owned guardian.
+    std::shared_ptr<PlayerModel> getPlayerGuardianModel(const std::string& guardianId);
+    std::shared_ptr<PlayerModel> getPlayerGuardianModelForList(const std::string& guardianId, const std::string& name,
+                                                               const std::string& faceImage);
+    // The allies of a run from the current deck's positions 1 and 2, with a stamina record per
+    // deck guardian; false unless both allies exist.
+    bool assignAllyGuardians(std::shared_ptr<PlayerModel>& ally1, std::shared_ptr<PlayerModel>& ally2,
+                             GuardianRegularModel::Map& regulars);
+    std::vector<std::shared_ptr<GuardianInfoModel>> getGuardiansInfo(bool withAvatar);
+    std::shared_ptr<GuardianInfoModel> getGuardianInfo(const std::string& guardianId);
+    std::shared_ptr<GuardianEquipmentsModel> getGuardianEquipment(const std::string& guardianId);
+    GuardianItemPtr getGuardianItem(const std::string& guardianId, const std::string& guardianItemId);
+    GuardianItemPtr getGuardianRightHand(const std::string& guardianId);
+    GuardianItemPtr getGuardianLeftHand(const std::string& guardianId);
+    GuardianItemPtr getGuardianBody(const std::string& guardianId);
+    GuardianItemPtr getGuardianHead(const std::string& guardianId);
+    GuardianItemPtr getGuardianAccessory(const std::string& guardianId, int slot);
+    std::vector<GuardianItemPtr> getGuardianItems(const std::string& guardianId);
+    GuardianItemPtr getGuardianItemModel(const std::string& itemId, const std::shared_ptr<json_t>& document);
+    int getRegularGuardianCount();
+    int getReserveGuardianCount();
+    int getMaxRegularGuardianCount();
+    int getMaxReserveGuardianCount();
+    bool isOverGuardianPossession();
+    // Up to 50 guardians of the same ability, not locked and in no deck, in store order.
+    std::vector<std::shared_ptr<GuardianInfoModel>> getGuardianIngredients(const std::string& guardianId);
+    int getGuardianSellingCoins(const std::string& guardianId);
+    int getGuardianSellingCoins(const std::vector<std::string>& guardianIds);
+
+    // Items (records shared with the item cache while it is on).
+    std::vector<ItemPtr> getAllItems();
+    int getItemCount() const { return itemCount_; }
+    bool isOverItemPossession();
+    std::vector<ItemPtr> getCurrentItems();
+    std::vector<ItemPtr> getItemsForPresetEquipment(int preset);
+    // Worn in no preset and not locked.
+    std::vector<ItemPtr> getFreeItems();
+    std::vector<ItemPtr> getFreeItemsByMasterId(int masterItemId);
+    bool isItemLocked(const std::string& userItemId);
+    ItemPtr getUserItem(const std::string& userItemId);
+    std::vector<std::string> getItemIds();
+    std::vector<std::string> getGuardianItemIds();
+    std::vector<std::shared_ptr<UserMaterialModel>> getUserMaterials();
+    int getUserMaterialCount(int masterItemId);
+    int getUserTaneCount(const std::string& statusKey);
+    int getIngredientCount(int masterItemId, int minLevel);
+    bool isRecipeReadyToEnhance(int recipeId);
+    // The free items a recipe slot consumes: the lowest levels, then more seeds.
+    std::vector<int> getIngredientUserItemsByParam(int masterItemId, int minLevel, int count);
+    std::vector<int> getIngredientUserItems(const std::shared_ptr<MasterRecipeModel>& recipe);
+    std::vector<std::shared_ptr<UserRecipeBooksModel>> getUserRecipes(bool markRead);
+    bool isNewRecipe();
+    int getUserLotteryTicketCount(int lotteryTicketId);
+    std::shared_ptr<UserBoxButtonStateModel> getUserBoxButtonState(int boxId, int boxButtonId, int boxType);
+
+    // Event towers.
+    std::vector<std::shared_ptr<EventTowerTicketStruct>> getAvailableEvents();
+    bool hasNewEventTower();
+    void readAllEventTowerTicket();
+    void setEventTowerReadFlag(int eventId, bool read);
+    bool isNewEventTower(int eventId);
+    std::vector<std::shared_ptr<UserTicketModel>> getUserTickets();
+    std::shared_ptr<UserTicketModel> getUserTicket(int towerType, int towerId);
+    bool isGoldenTowerOpen();
+
+    // Books and headdresses.
+    bool isItemsBookNew();
+    bool isMonstersBookNew();
+    bool isHeaddressNew();
+    std::vector<std::shared_ptr<UserHeaddressesModel>> getHeadDressesList(bool markRead);
+    bool isRegisterdItemBooks(int itemId);
+    bool isRegisterdMonsterBooks(int monsterId);
+    bool isRegisteredHeaddress(int itemId);
+    int getUngainedItemOfUnderground(int dungeonLevel);
+    // Loads the "floor" and "item_pattern" tables once, on the global queue at lowest
+    // priority; getUngainedItemsNum answers 0 until the load is complete.
+    void loadBigMaster();
+    // 0 not started, 2 loading floors, 1 loading item patterns, 3 ready.
+    int getBigMasterLoadState() const;
+    int getUngainedItemsNum(int towerType, const std::string& key, int floor);
+
+    // Prior notices kept from the last "prior_notices" block (active ones only).
+    std::vector<std::shared_ptr<PriorNoticeModel>> getPriorNotices() const { return priorNotices_; }
+    bool hasNewPriorNotice();
+
+    // Cache refreshes: each posts its task to the main queue; true.
+    bool updateUserItemCache();
+    bool updateUserEquipmentsCache();
+    bool updateUserMaterialsCache();
+    bool updateGuardianEquipmentsCache();
+
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
     void updateTimestampDifference(unsigned serverTime);
@@ -304,6 +482,152 @@ public:
     // The outcome of the request that completed last (0, an error code or -1).
     int getLastResultCode() const { return lastResultCode_; }
     std::shared_ptr<json_t> getLastResultJson() const { return lastResultJson_; }
+
+    // --- mail, bookmarks and map players, friend caches and invitations, small checks
+    // (UserDataManagerMail.cpp, UserDataManagerSocial.cpp, UserDataManagerChecks.cpp); main
+    // thread ---
+    bool hasUnReadMail();
+    bool shouldShowBalloon();
+    // The local mail at that position of the list resetLocalMail built; none outside it.
+    std::shared_ptr<MailModel> getMail(int index);
+    std::vector<std::shared_ptr<MailModel>> getLocalMailList() const { return localMails_; }
+    // The stored read state of a local mail; the first call for a mail stores "now" as the
+    // time it appeared, unread.
+    std::shared_ptr<LocalMailReadModel> getLocalMailReadModel(int masterId);
+    // Stores the read flag of the local mail at that position and recounts the unread local
+    // mails; nothing outside the list.
+    void readLocalMailAt(int index, bool isRead);
+    // Rebuilds the local mail list from the reached templates, larger album ids first, with
+    // their stored read flags and first-seen times; the message count becomes the number of
+    // unread local mails.
+    void resetLocalMail(std::vector<std::shared_ptr<MasterLocalMailModel>> masters);
+
+    std::vector<std::shared_ptr<PlayerModel>> getBookmarkPlayers();
+    std::shared_ptr<PlayerModel> getBookmarkPlayer(const std::string& userId);
+    // Replaces the player object of that player's bookmark; nothing when none matches.
+    void setBookmarkPlayer(const std::shared_ptr<PlayerModel>& player);
+    // Every received map's player, newest first (stable); unread ones come back unread once
+    // and are stored as read.
+    std::vector<std::shared_ptr<PlayerModel>> getMapPlayers();
+    std::shared_ptr<PlayerModel> getMapPlayer(const std::string& userId);
+    // Replaces the player object of a stored map, keeping its time and read flag.
+    void setMapPlayer(const std::shared_ptr<PlayerModel>& player);
+
+    // The platform friends kept on the device: false unless given an array; objects only, under
+    // their "mid"; a non-game friend already cached as a game friend is not stored.
+    bool updateSocialGameFriendsCache(json_t* friends);
+    bool updateSocialNonGameFriendsCache(json_t* friends);
+    std::shared_ptr<FriendModel> getSocialGameFriendInfo(const std::string& mid);
+    // The page after `start` stored friends, at most `count` of them.
+    std::vector<std::shared_ptr<FriendModel>> getSocialGameFriendsCache(int start, int count);
+    std::vector<std::shared_ptr<FriendModel>> getSocialNonGameFriendsCache(int start, int count);
+    int getSocialGameFriendsTotalCount();
+    int getSocialNonGameFriendsTotalCount();
+    std::vector<std::shared_ptr<UserInvitationsModel>> getUserInvitedList();
+    int calcInvitedCount();
+    // Whether an invitation that has not expired went to that member.
+    bool isInvitedFriend(const std::string& socialId);
+    bool hasInviteRewards();
+    bool isInviteMax();
+    // A copy of the records of the last "user_sharing_gem_infos" block.
+    std::vector<std::shared_ptr<UserSharingGeminfoModel>> getSharedGemList() const { return sharedGems_; }
+
+    // After entering a player's tower: for the own tower, once the revisit limit is reached and
+    // the cool time lies ahead, keeps the visit limit and schedules notification 2 for it.
+    void updateEnterTowerLimit(TowerType type, const std::string& ownerId, std::uint64_t coolTime,
+                               int visitChainCount);
+    // Whether a further item-capacity purchase exists above what was bought.
+    bool isAvailableItemQuota();
+    // The file's bytes in standard Base64; "" for a missing file.
+    std::string getBase64Image(const std::string& path);
+
+    // --- server actions (UserDataManagerItemActions.cpp, UserDataManagerPlayerActions.cpp) ---
+    // Each sends one request through the sender with its loading state and error dialog and
+    // calls back once on the main thread with the status (0, the first error code or -1) and,
+    // for some, values read from the answer; the answer's blocks are stored before. A send the
+    // login check refuses never calls back. Lists go out as RequestListText forms.
+    using StatusCallback = std::function<void(int status)>;
+    // Items and equipment.
+    void sellItemsAsync(const std::vector<std::string>& userItemIds, int sellingCoins, StatusCallback callback);
+    void sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback);
+    void updateItemLockAsync(int userItemId, bool lock, StatusCallback callback);
+    void enhanceItemsAsync(const std::vector<std::string>& userItemIds, int payingCoins, int payingGems, int levelUpTo,
+                           StatusCallback callback);
+    void enhanceItemsWithItemAsync(std::string userItemId, const std::vector<std::string>& usedUserItemIds,
+                                   StatusCallback callback);
+    void enhanceItemsWithPowerStonesAsync(const std::vector<std::string>& userItemIds, int payingStones, int levelUpTo,
+                                          StatusCallback callback);
+    void enhanceItemsWithTaneAsync(int userItemId, std::vector<int> materialIds, std::vector<int> materialCounts,
+                                   StatusCallback callback);
+    // The second value: the "result_user_item_id" text as a number (0 when missing), whatever
+    // the status.
+    void itemCombineAsync(int recipeId, std::vector<int> userItemIds, int payingCoins, int payingGems,
+                          std::function<void(int status, int resultUserItemId)> callback);
+    // Slots whose item id is empty are left out.
+    void changeEquipmentsAsync(int equipmentId, const std::unordered_map<std::string, std::string>& slotItems,
+                               StatusCallback callback);
+    void changeCurrentEquipmentIdAsync(int equipmentId, StatusCallback callback);
+    void changeHeaddressAsync(int equipmentId, int itemId, StatusCallback callback);
+    void unlockAccessoryAsync(int accessorySlotCount, int payingCoins, int payingGems, StatusCallback callback);
+    // Guardians.
+    void enhanceGuardianItemsAsync(std::string guardianId, const std::vector<std::string>& guardianItemIds,
+                                   int payingCoins, int payingGems, int levelUpTo, StatusCallback callback);
+    void enhanceGuardianItemsWithItemAsync(std::string guardianId, std::string userGuardianItemId,
+                                           const std::vector<std::string>& usedUserItemIds, StatusCallback callback);
+    void enhanceGuardianItemsWithPowerStonesAsync(std::string guardianId,
+                                                  const std::vector<std::string>& guardianItemIds, int payingStones,
+                                                  int levelUpTo, StatusCallback callback);
+    void enhanceGuardianItemsWithTaneAsync(std::string guardianId, int guardianItemId, std::vector<int> materialIds,
+                                           std::vector<int> materialCounts, StatusCallback callback);
+    void enhanceGuardianByGuardiansAsync(std::string userGuardianId, std::vector<int> usedGuardianIds,
+                                         StatusCallback callback);
+    void updateGuardianLockAsync(std::string guardianId, bool lock, StatusCallback callback);
+    void sellGuardianAsync(std::string guardianId, int sellingCoins, StatusCallback callback);
+    void sellGuardianAsync(std::vector<std::string> guardianIds, int sellingCoins, StatusCallback callback);
+    void changeGuardianFaceAsync(int presetId, std::string guardianId, StatusCallback callback);
+    // Profile, tower, bookmarks, visitors and rankings.
+    void changeProfileAsync(ProfileType profileType, const std::string& name, const std::string& image, int presetId,
+                            int payingCoins, int payingGems, bool isStartup, StatusCallback callback);
+    void changeTitleAsync(int frontTitleId, int backTitleId, StatusCallback callback);
+    void addBookmarkUserAsync(const std::string& userId, StatusCallback callback);
+    void removeBookmarkUserAsync(const std::string& userId, StatusCallback callback);
+    // Adds "paying_coins" and "paying_gems" to the caller's parameters unless already there.
+    void changeDecorationAsync(int payingCoins, int payingGems, RequestParamMap parameters, StatusCallback callback);
+    // On success the own tower's new height goes to analytics before the callback.
+    void addTowerFloorAsync(TowerType towerType, int floorBlockIndex, int payingCoins, int payingGems,
+                            StatusCallback callback);
+    // A player's tower: on success the owner (cached as map player, in the visit history and
+    // as bookmark) and the decorations; an empty owner and no decorations when the answer has
+    // no usable "owner_player" or on failure.
+    void getNormalTowerInfoAsync(std::string userId,
+                                 std::function<void(int status, std::shared_ptr<TowerOwnerModel> owner,
+                                                    std::vector<std::shared_ptr<DecorationModel>> decorations)>
+                                     callback);
+    // The "visitor_list" entries, whatever the status.
+    void getVisitorListAsync(
+        std::function<void(int status, std::vector<std::shared_ptr<VisitorListModel>> visitors)> callback);
+    // On success: the map player of "registered_user_id" (possibly none).
+    void registerTowerCodeAsync(std::string towerCode,
+                                std::function<void(int status, std::shared_ptr<PlayerModel> owner)> callback);
+    // Whatever the status: the "barrel_meter" values (0 unless it is an object), "running_days"
+    // and "won_item_id".
+    void confirmTowerVisitorSummaryAsync(int coins, int counts,
+                                         std::function<void(int status, int level, int max, int current,
+                                                            int previous, int runningDays, int wonItemId)>
+                                             callback);
+    // Campaigns, coupons, invitations, login bonus, achievements and quotas.
+    // The progress of "user_login_bonus" on success, else 0.
+    void getLoginBonusAsync(std::function<void(int status, int progress)> callback);
+    void fetchAchievementsWithAsync(StatusCallback callback);
+    void getAchievemntReward(std::vector<int> achievementIds, StatusCallback callback);
+    void updateCampaignCodeListAsync(StatusCallback callback);
+    void inputCampaignCodeAsync(int codeCampaignId, std::string code, StatusCallback callback);
+    void inputInvitationCodeAsync(int invitationCampaignId, std::string code, StatusCallback callback);
+    void registerCouponCodeAsync(int couponId, const std::string& couponCode, StatusCallback callback);
+    void getInvitedListAsync(StatusCallback callback);
+    void inviteUsersAsync(const std::vector<std::string>& socialIds, StatusCallback callback);
+    void unlockUserQuotaAsync(std::string quotaType, int quotaUnit, int payingCoins, int payingGems,
+                              StatusCallback callback);
 
 protected:
     UserDataManager();
@@ -358,6 +682,38 @@ private:
     bool monsterBookCacheValid_ = false;
     int lastResultCode_ = 0;
     std::shared_ptr<json_t> lastResultJson_;
+    // Mail and sharing lists (main thread).
+    std::vector<std::shared_ptr<MailModel>> localMails_;
+    std::vector<std::shared_ptr<UserSharingGeminfoModel>> sharedGems_;
+    int countUnreadLocalMails() const;
+
+    // Guardians, presets, inventory and books.
+    struct PresetSlots {
+        ItemPtr right, left, body, head;
+        std::map<int, ItemPtr> accessories;
+    };
+    struct BigMaster;
+    GuardianEquipmentCache& guardianEquipmentEntry(const std::string& guardianId);
+    std::shared_ptr<json_t> findGuardianDocument(const std::string& type, const std::string& guardianId);
+    std::vector<ItemPtr> readStoredItems(bool withHeaddresses);
+    bool hasUnread(const std::string& type);
+    void clearPresetCache();
+    // Empties the big master tables and their load state (init).
+    void resetBigMaster();
+    std::map<std::string, ItemPtr> itemCache_;  // byte-wise ascending ids
+    bool itemCacheReady_ = false;
+    int itemCount_ = 0;
+    PresetSlots presetCache_[5];
+    bool presetCacheReady_ = false;
+    std::vector<std::shared_ptr<UserMaterialModel>> materialCache_;
+    bool materialCacheReady_ = false;
+    std::map<std::string, GuardianEquipmentCache> guardianEquipmentCache_;
+    bool guardianEquipmentCacheReady_ = false;
+    std::vector<std::shared_ptr<PriorNoticeModel>> priorNotices_;
+    // The big master tables with their load state and item index. Written by the background
+    // load, read on the main thread once its state is 3 (release/acquire). init replaces the
+    // set, so a load still running fills a set nobody reads any more.
+    std::shared_ptr<BigMaster> bigMaster_;
 };
 
 }  // namespace tovra

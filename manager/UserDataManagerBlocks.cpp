@@ -7,6 +7,8 @@
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
 #include "manager/UserDataManager.h"
+#include "model/UserHeaddressesModel.h"
+#include "model/UserRecipeBooksModel.h"
 #include "platform/base/Clock.h"
 #include "store/ReadCheckBaseDAO.h"
 #include "store/SharedJson.h"
@@ -50,6 +52,12 @@ std::vector<std::shared_ptr<Model>> UserDataManager::readBooks(const std::string
     }
     return list;
 }
+
+// The other read-flagged lists (recipe book, headdresses) walk their blocks the same way.
+template std::vector<std::shared_ptr<UserRecipeBooksModel>> UserDataManager::readBooks<UserRecipeBooksModel>(
+    const std::string&, bool);
+template std::vector<std::shared_ptr<UserHeaddressesModel>> UserDataManager::readBooks<UserHeaddressesModel>(
+    const std::string&, bool);
 
 std::vector<std::shared_ptr<UserMonsterBooksModel>> UserDataManager::getMonsterBooksList(bool markRead) {
     if (monsterBookCacheValid_ && !markRead) return monsterBookCache_;

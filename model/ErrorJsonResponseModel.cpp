@@ -5,6 +5,13 @@
 
 namespace tovra {
 
+std::shared_ptr<ErrorJsonResponseModel> ErrorJsonResponseModel::create(int code, std::string message) {
+    std::shared_ptr<ErrorJsonResponseModel> error(new ErrorJsonResponseModel());
+    error->errorCode_ = code;
+    error->message_ = std::move(message);
+    return error;
+}
+
 std::shared_ptr<ErrorJsonResponseModel> ErrorJsonResponseModel::create(const std::shared_ptr<json_t>& answer) {
     json_t* list = json_object_get(answer.get(), "error_list");
     json_t* first = json_is_array(list) ? json_array_get(list, 0) : nullptr;

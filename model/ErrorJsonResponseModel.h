@@ -1,6 +1,5 @@
 // tovra::ErrorJsonResponseModel: the first entry of an answer's "error_list": its code (the
-// "code" text as an integer) and its message. Least form: what callers of failed answers read.
-// Held by shared pointer; not shared across threads.
+// "code" text as an integer) and its message. Held by shared pointer; not shared across threads.
 #pragma once
 
 #include <jansson.h>
@@ -12,11 +11,16 @@ namespace tovra {
 
 class ErrorJsonResponseModel {
 public:
-    // Empty when the answer has no first element in "error_list".
+    static std::shared_ptr<ErrorJsonResponseModel> create(int code, std::string message);
+    // Empty when the answer has no first element in "error_list"; a missing "code" or
+    // "message" counts as the empty text.
     static std::shared_ptr<ErrorJsonResponseModel> create(const std::shared_ptr<json_t>& answer);
 
-    int getErrorCode() const { return errorCode_; }
-    const std::string& getMessage() const { return message_; }
+    virtual ~ErrorJsonResponseModel() = default;
+    virtual std::string getMessage() const { return message_; }
+    virtual void setMessage(const std::string& v) { message_ = v; }
+    virtual int getErrorCode() const { return errorCode_; }
+    virtual void setErrorCode(int v) { errorCode_ = v; }
 
 private:
     ErrorJsonResponseModel() = default;

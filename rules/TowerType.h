@@ -1,5 +1,7 @@
 #pragma once
 // tovra::TowerType: the kind of tower a floor, run or master row belongs to.
+// tovra::Direction: a side of a floor room, as the rooms' gates and the maze generator number
+// them. The two kinds that records and rules share.
 
 namespace tovra {
 
@@ -11,6 +13,14 @@ enum TowerType : int {
     TOWER_TYPE_EVENT = 5,
     TOWER_TYPE_DUEL = 10,
     TOWER_TYPE_GOLDEN = 100,
+};
+
+// Rooms are numbered row by row (index y x width + x, row 0 at the top).
+enum Direction : int {
+    DIRECTION_UP = 0,     // toward y - 1
+    DIRECTION_RIGHT = 1,  // toward x + 1
+    DIRECTION_DOWN = 2,   // toward y + 1
+    DIRECTION_LEFT = 3,   // toward x - 1
 };
 
 }  // namespace tovra

@@ -14,6 +14,7 @@
 #include "bridge/kivo/AuthFactory.h"
 #include "manager/DungeonManager.h"
 #include "manager/GuardianDeckManager.h"
+#include "model/GuardianDeckModel.h"
 #include "manager/UserDataManager.h"
 #include "net/HttpClient.h"
 #include "net/ServerSettings.h"
@@ -113,7 +114,7 @@ protected:
 
 TEST_F(RequestSender, SuccessWithLoadingCallsBackAfterTheLoadingStateClosed) {
     const int syncsBefore = GuardianDeckManager::getInstance()->getSyncCount();
-    server.queueAnswer("deck/get", Answer::json("{\"user_guardian_decks\":[{\"data\":{\"deck\":1}}],\"n\":1}"));
+    server.queueAnswer("deck/get", Answer::json("{\"user_guardian_decks\":[{\"data\":{\"guardian_deck_id\":2,\"name\":\"Mine\"}}],\"n\":1}"));
     Result r;
     bool loadingSeen = false;
     manager()->requestGameServerAsync("deck/get", 1, nullptr, record(r));
@@ -122,10 +123,11 @@ TEST_F(RequestSender, SuccessWithLoadingCallsBackAfterTheLoadingStateClosed) {
     EXPECT_TRUE(loadingSeen);
     EXPECT_EQ(r.calls, 1);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.json, "{\"user_guardian_decks\":[{\"data\":{\"deck\":1}}],\"n\":1}");
+    EXPECT_EQ(r.json, "{\"user_guardian_decks\":[{\"data\":{\"guardian_deck_id\":2,\"name\":\"Mine\"}}],\"n\":1}");
     EXPECT_EQ(r.decksSyncedBefore, syncsBefore + 1);  // decks synchronised before the callback
     EXPECT_EQ(current(), root);
-    ASSERT_EQ(GuardianDeckManager::getInstance()->getDecks().size(), 1u);
+    ASSERT_EQ(GuardianDeckManager::getInstance()->getGuardianDecks().size(), 5u);
+    EXPECT_EQ(GuardianDeckManager::getInstance()->getGuardianDeckModel(2)->getName(), "Mine");
     EXPECT_EQ(server.requests().back().target, "/game_client/api/deck/get");
 }
 

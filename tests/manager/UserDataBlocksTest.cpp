@@ -121,7 +121,8 @@ TEST_F(UserDataBlocks, BlocksKeptInMemoryReachTheMainThread) {
     EXPECT_EQ(m()->getChargedGems(), 4);
     EXPECT_EQ(m()->getFreeGems(), 5);
     EXPECT_EQ(m()->getMailCategoryState()->getUnreadFriendCount(), 4);
-    EXPECT_EQ(m()->getMailCategoryState()->getUnreadMessageCount(), 1);
+    // The message count counts unread local mails, whatever the server's count.
+    EXPECT_EQ(m()->getMailCategoryState()->getUnreadMessageCount(), 0);
     EXPECT_TRUE(m()->getIsPowerStoneShareAvailable());
     EXPECT_EQ(m()->getGuardianCount(), 2);
     ASSERT_TRUE(m()->getUserInfoCache());

@@ -1,0 +1,41 @@
+// tovra::ShopGuardianBoxModel: a guardian box offer (kind 5) with its two draw buttons. Held by
+// shared pointer; main thread.
+#pragma once
+
+#include <memory>
+
+#include "model/ShopItemModel.h"
+
+namespace tovra {
+
+class ShopGuardianBoxModel : public ShopItemModel {
+public:
+    static std::shared_ptr<ShopGuardianBoxModel> create(ShopItemType type, const json_t* offer);
+
+    virtual std::string getName() const { return name_; }
+    virtual void setName(const std::string& v) { name_ = v; }
+    virtual std::int32_t getBoxButtonId1() const { return boxButtonId1_; }
+    virtual void setBoxButtonId1(std::int32_t v) { boxButtonId1_ = v; }
+    virtual std::int32_t getBoxButtonId2() const { return boxButtonId2_; }
+    virtual void setBoxButtonId2(std::int32_t v) { boxButtonId2_ = v; }
+    virtual std::string getUrl() const { return url_; }
+    virtual void setUrl(const std::string& v) { url_ = v; }
+
+    // The draw computations of one of the box's buttons (see ShopDrawButton).
+    bool getCanBuyDiscount(int buttonId) const;
+    bool getCanBuyAssurance(int buttonId) const;
+    int getDiscountDrawAvailableCount(int buttonId) const;
+    int getAssuranceDrawAvailableCount(int buttonId) const;
+    std::string getDiscountText(int buttonId) const;
+    std::string getAssuranceText(int buttonId) const;
+
+private:
+    ShopGuardianBoxModel() = default;
+
+    std::string name_;
+    std::int32_t boxButtonId1_ = 0;
+    std::int32_t boxButtonId2_ = 0;
+    std::string url_;
+};
+
+}  // namespace tovra

@@ -1,0 +1,61 @@
+#include "model/ShopLuckyBoxModel.h"
+
+#include "Classes/Util/LazyJSON.h"
+#include "model/ShopDrawButton.h"
+
+namespace tovra {
+
+namespace {
+
+// Element by element until the list ends; an element that is no integer reads 0.
+std::vector<std::int32_t> items(const json_t* list) {
+    std::vector<std::int32_t> out;
+    for (size_t i = 0; i < json_array_size(list); ++i) {
+        const json_t* element = json_array_get(list, i);
+        out.push_back(json_is_integer(element) ? static_cast<std::int32_t>(json_integer_value(element)) : 0);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<ShopLuckyBoxModel> ShopLuckyBoxModel::create(ShopItemType type, const json_t* offer) {
+    std::shared_ptr<ShopLuckyBoxModel> model(new ShopLuckyBoxModel());
+    model->readCommon(type, offer);
+    model->readPromotion(offer);
+    model->name_ = LazyJSON::getStringByPath(offer, "name");
+    model->floorFrom_ = LazyJSON::getIntegerByPath(offer, "floor_count_from");
+    model->floorTo_ = LazyJSON::getIntegerByPath(offer, "floor_count_to");
+    model->boxButtonId1_ = LazyJSON::getIntegerByPath(offer, "box_button_id1");
+    model->boxButtonId2_ = LazyJSON::getIntegerByPath(offer, "box_button_id2");
+    model->url_ = LazyJSON::getStringByPath(offer, "url");
+    model->box1items_ = items(LazyJSON::getArrayByPath(offer, "box_button_id1_items"));
+    model->box2items_ = items(LazyJSON::getArrayByPath(offer, "box_button_id2_items"));
+    return model;
+}
+
+bool ShopLuckyBoxModel::getCanBuyDiscount(int buttonId) const {
+    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).canBuyDiscount();
+}
+
+bool ShopLuckyBoxModel::getCanBuyAssurance(int buttonId) const {
+    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).canBuyAssurance();
+}
+
+int ShopLuckyBoxModel::getDiscountDrawAvailableCount(int buttonId) const {
+    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).discountDrawAvailableCount();
+}
+
+int ShopLuckyBoxModel::getAssuranceDrawAvailableCount(int buttonId) const {
+    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).assuranceDrawAvailableCount();
+}
+
+std::string ShopLuckyBoxModel::getDiscountText(int buttonId) const {
+    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).discountText();
+}
+
+std::string ShopLuckyBoxModel::getAssuranceText(int buttonId) const {
+    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).assuranceText();
+}
+
+}  // namespace tovra
