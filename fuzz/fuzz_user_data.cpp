@@ -77,6 +77,57 @@ void readBack() {
     (void)m->getMaxWalletCoins();
     (void)m->getCompletedAchievementReward("coin");
     if (const auto mail = m->getMailCategoryState()) (void)mail->getTotalUnreadCount();
+    // The queries over towers, guardians, items, books, mail and friends.
+    (void)m->getClearedHeight(1, "1");
+    (void)m->getReachedHeight(1, "1");
+    (void)m->getUserTowersModel(1, 1);
+    (void)m->getUserTowerVisitsModel(1, "1");
+    (void)m->getDecorationModels();
+    (void)m->getDecorationModel(1);
+    (void)m->getVisitorSummary();
+    (void)m->getUserTowerHistory();
+    (void)m->isTutorial();
+    for (const auto& guardian : m->getGuardiansInfo(true)) (void)guardian;
+    for (const char* id : {"1", "2"}) {
+        (void)m->getPlayerGuardianModel(id);
+        (void)m->getGuardianInfo(id);
+        (void)m->getGuardianEquipment(id);
+        (void)m->getGuardianItems(id);
+        (void)m->getGuardianRightHand(id);
+        (void)m->getGuardianAccessory(id, 1);
+        (void)m->getGuardianIngredients(id);
+        (void)m->getGuardianSellingCoins(id);
+    }
+    (void)m->getRegularGuardianCount();
+    (void)m->getReserveGuardianCount();
+    (void)m->isOverGuardianPossession();
+    (void)m->getAllItems();
+    (void)m->isOverItemPossession();
+    (void)m->getCurrentItems();
+    (void)m->getFreeItems();
+    (void)m->getItemIds();
+    (void)m->getGuardianItemIds();
+    (void)m->getUserMaterials();
+    (void)m->getUserMaterialCount(5100001);
+    (void)m->getUserTaneCount("hp");
+    (void)m->getIngredientCount(1000100, 1);
+    (void)m->isNewRecipe();
+    (void)m->getUserLotteryTicketCount(1);
+    (void)m->getUserBoxButtonState(1, 1, 1);
+    (void)m->isItemsBookNew();
+    (void)m->isMonstersBookNew();
+    (void)m->isRegisterdItemBooks(1);
+    (void)m->isRegisterdMonsterBooks(1);
+    (void)m->hasNewPriorNotice();
+    (void)m->hasUnReadMail();
+    (void)m->getMail(0);
+    (void)m->getMapPlayers();
+    (void)m->getSocialGameFriendsCache(0, 10);
+    (void)m->getSocialNonGameFriendsCache(0, 10);
+    (void)m->getUserInvitedList();
+    (void)m->calcInvitedCount();
+    (void)m->hasInviteRewards();
+    (void)m->isAvailableItemQuota();
 }
 
 }  // namespace
