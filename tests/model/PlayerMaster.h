@@ -7,8 +7,8 @@
 
 namespace playertest {
 
-inline void installPlayerMaster() {
-    mastertest::installShared("item", R"({
+// The item rows, also for tests that add rows of their own.
+inline constexpr const char* kPlayerItemRows = R"({
         "1000000": {"id": 1000000, "type": 1, "equip_type": 1, "max_level": 1, "rarity": 1, "hp_mul": 100, "attack_mul": 100,
                     "defense_mul": 100, "speed_mul": 100, "luck_mul": 100},
         "2000000": {"id": 2000000, "type": 2, "max_level": 1, "rarity": 1, "hp_mul": 100, "attack_mul": 100,
@@ -35,7 +35,10 @@ inline void installPlayerMaster() {
                     "defense_mul": 100, "speed_mul": 100, "luck_mul": 100},
         "4000200": {"id": 4000200, "type": 4, "max_level": 1, "option": "2", "hp_mul": 100, "attack_mul": 100,
                     "defense_mul": 100, "speed_mul": 100, "luck_mul": 100},
-        "5110000": {"id": 5110000, "type": 7, "max_level": 1}})");
+        "5110000": {"id": 5110000, "type": 7, "max_level": 1}})";
+
+inline void installPlayerMaster() {
+    mastertest::installShared("item", kPlayerItemRows);
     mastertest::installShared("item_text", R"({
         "1000100": {"id": 1000100, "name_ja": "Blade"}, "5110000": {"id": 5110000, "name_ja": "Seed"}})");
     mastertest::installShared("option", R"({"1": {"id": 1, "option_type": 1, "param": 150},
