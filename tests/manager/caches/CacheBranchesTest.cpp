@@ -10,13 +10,7 @@ class CacheBranches : public PlayerData {
 protected:
     void SetUp() override {
         // The base fixture's first answer would switch the caches on; this one starts bare.
-        installBaseMaster();
-        mastertest::sharedMaster()->initPreloadModels();
-        testing::useUserDataFolder();
-        UserDefaultManager::getInstance()->reset();
-        m()->init(524288);
-        m()->reset();
-        m()->setUid("u1");
+        openBare();
     }
     static bool applyWithoutRefresh(const std::string& answer) {
         return m()->updateInfos("u1", testsupport::parseJson(answer));

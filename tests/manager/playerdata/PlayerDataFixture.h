@@ -38,14 +38,7 @@ inline std::string guardian(const std::string& id, int ability = 1, bool locked 
 class PlayerData : public ::testing::Test {
 protected:
     void SetUp() override {
-        installBaseMaster();
-        installMaster();
-        mastertest::sharedMaster()->initPreloadModels();
-        testing::useUserDataFolder();
-        UserDefaultManager::getInstance()->reset();
-        m()->init(524288);
-        m()->reset();
-        m()->setUid("u1");
+        openBare();
         // Empty blocks of every cached kind: the caches are on from here, and emptied of what
         // an earlier test left (they outlive the store's reset, as in the game).
         ASSERT_TRUE(apply(
@@ -55,6 +48,17 @@ protected:
         setDecks({});
     }
     virtual void installMaster() {}
+    // The master rows and an empty store and settings, before any answer.
+    void openBare() {
+        installBaseMaster();
+        installMaster();
+        mastertest::sharedMaster()->initPreloadModels();
+        testing::useUserDataFolder();
+        UserDefaultManager::getInstance()->reset();
+        m()->init(524288);
+        m()->reset();
+        m()->setUid("u1");
+    }
     // The avatar tests' rows with a headdress and the deck name.
     static void installBaseMaster() {
         playertest::installPlayerMaster();
