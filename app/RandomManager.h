@@ -22,6 +22,8 @@ public:
     int getInt(int a, int b);
     float getFloat(float a, float b);
 
+    // The rules' stream itself, for the test hook (fed raw outputs, draw count).
+    RandomStream& rules() { return rules_; }
     // The views' stream; tests seed it on its own.
     RandomStream& views();
 

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <random>
+#include <vector>
 
 namespace tovra {
 
@@ -27,8 +29,21 @@ public:
     // u is kept below 1 (the one value that rounds up to 1 becomes the largest float below 1).
     float getFloat(float a, float b);
 
+    // Test hook. Raw outputs fed here are used, in order, in place of the generator's until they
+    // run out (then the generator goes on where it stood); the draws above make the same
+    // arithmetic of them. seed() drops what is left of them.
+    void feedRaw(const std::vector<uint32_t>& raws);
+    // Draws made (generate, getInt with a range, getFloat) since the last reset, each counted
+    // once however many raw outputs it took.
+    uint64_t getDrawCount() const { return draws_; }
+    void resetDrawCount() { draws_ = 0; }
+
 private:
+    uint32_t nextRaw();
+
     std::mt19937 engine_;
+    std::deque<uint32_t> fed_;
+    uint64_t draws_ = 0;
 };
 
 }  // namespace tovra

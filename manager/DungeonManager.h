@@ -1,42 +1,413 @@
-// tovra::DungeonManager: the dungeon-run singleton. So far: whether a run is in progress,
-// reset(), which ends it, fresh ids for items made during a run, and the status lock in force
-// (the record without any lock until runs keep their tower and floor) and the avatar level the
-// run started at (1 until runs keep it). Main thread only.
+// tovra::DungeonManager: the one tower run (dungeon run) the player is in: which tower, floor
+// and room, turns, coins, the carried items, the two allies, the monsters met and beaten, the
+// snapshot taken at the start of the current block of floors and the small flags of the run's
+// tutorials. The dungeon scene and the battle screen read and change it; after each change
+// that matters they call autoSave, which writes the run into the settings store so that a
+// killed process resumes where it stood.
+//
+// One class in files split by concern: the fields, accessors and run operations
+// (DungeonManager.cpp); the save and resume, the server actions and the end of a run come in
+// files of their own.
+//
+// It derives from DataStore but keeps nothing in it: reset (the store's reset) only clears the
+// in-run flag. The persistent flags below read and write their settings-store key at once.
+// Created on first use, never destroyed. Main thread only.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "model/GuardianRegularModel.h"
+#include "rules/TowerType.h"
+#include "store/DataStore.h"
 
 namespace tovra {
 
+class AchievementAggregateModel;
+class DecorationModel;
+class EncounteredMonsterModel;
+class FloorModel;
+class MasterAbilityModel;
 class MasterFloorStatusLockModel;
+class MasterTowerConfigModel;
+class PartyBattleLogModel;
+class PlayerModel;
+class RoomModel;
+class UserItemModel;
 
-class DungeonManager {
+class DungeonManager : public DataStore {
 public:
+    using ItemPtr = std::shared_ptr<UserItemModel>;
+    using PlayerPtr = std::shared_ptr<PlayerModel>;
+    using GuardiansRegularMap = GuardianRegularModel::Map;
+    using Abilities = std::vector<std::pair<int, std::shared_ptr<MasterAbilityModel>>>;
+
+    // How a run ended (sent as "loss_type"); 0 also while the run goes on.
+    enum ResultType : int {
+        RESULT_TYPE_CLEARED = 0,
+        RESULT_TYPE_LOST_BATTLE = 1,
+        RESULT_TYPE_OUT_OF_TURNS = 2,
+        RESULT_TYPE_RETIRED = 3,
+    };
+
+    // Master item ids with a fixed meaning in a run.
+    static constexpr int POTION_ITEM_ID = 5000001;
+    static constexpr int MAP_ITEM_ID = 5000007;
+    // A ticket that is never the run's drop ticket.
+    static constexpr int NON_DROP_TICKET_ITEM_ID = 5010000;
+    // Most items a run carries.
+    static constexpr int MAX_ITEMS = 8;
+    // The lowest client version from which a saved run may be resumed.
+    static constexpr const char* MIN_RESUMABLE_CLIENT_VERSION = "3.0.0";
+
     static DungeonManager* getInstance();
-    virtual ~DungeonManager() = default;
+    ~DungeonManager() override = default;
 
-    // Clears the run state flag.
-    virtual void reset();
-    bool isRunning() const { return running_; }
-    void setRunning(bool running) { running_ = running; }
+    // The store's reset: clears the in-run flag only.
+    void reset() override;
 
-    // A new item id text, never handed out before by this process ("run_item_" and a number).
+    // --- fields ---
+    virtual bool getIsInExpedition() const { return isInExpedition_; }
+    virtual void setIsInExpedition(bool v) { isInExpedition_ = v; }
+    virtual TowerType getTowerType() const { return towerType_; }
+    virtual void setTowerType(TowerType v) { towerType_ = v; }
+    virtual int getTowerLevel() const { return towerLevel_; }
+    virtual void setTowerLevel(int v) { towerLevel_ = v; }
+    // A user id for player towers, an event id for event towers, "0" when none was stored.
+    virtual std::string getTowerId() const { return towerId_; }
+    virtual void setTowerId(const std::string& v) { towerId_ = v; }
+    virtual std::string getTowerPlayerName() const { return towerPlayerName_; }
+    virtual void setTowerPlayerName(const std::string& v) { towerPlayerName_ = v; }
+    virtual PlayerPtr getOtherTowerPlayerModel() const { return otherTowerPlayerModel_; }
+    virtual void setOtherTowerPlayerModel(PlayerPtr v) { otherTowerPlayerModel_ = std::move(v); }
+    virtual void setConsecutiveDefeatCount(int v) { consecutiveDefeatCount_ = v; }
+    virtual int getConsecutiveDefeatCount() const { return consecutiveDefeatCount_; }
+    virtual void setDefeatCount(int v) { defeatCount_ = v; }
+    virtual int getDefeatCount() const { return defeatCount_; }
+    virtual void setTurn(int v) { turn_ = v; }
+    virtual int getTurn() const { return turn_; }
+    virtual void setCoins(int v) { coins_ = v; }
+    virtual int getCoins() const { return coins_; }
+    virtual int getFloorNum() const { return floorNum_; }
+    virtual void setFloorNum(int v) { floorNum_ = v; }
+    // First floor of the next block the server will send.
+    virtual int getFloorNextSyncNum() const { return floorNextSyncNum_; }
+    virtual void setFloorNextSyncNum(int v) { floorNextSyncNum_ = v; }
+    virtual int getFloorMaxNum() const { return floorMaxNum_; }
+    virtual void setFloorMaxNum(int v) { floorMaxNum_ = v; }
+    // Highest floor reached in this tower before the run (at least 1).
+    virtual int getReachedFloor() const { return reachedFloor_; }
+    virtual PlayerPtr getPlayer() const { return player_; }
+    virtual void setPlayer(PlayerPtr v) { player_ = std::move(v); }
+    virtual int getAlliesNum() const { return alliesNum_; }
+    // Carried items, newest first.
+    virtual std::vector<ItemPtr> getItems() const { return items_; }
+    virtual void setItems(const std::vector<ItemPtr>& v) { items_ = v; }
+    virtual int getTurnZeroCount() const { return turnZeroCount_; }
+    virtual void setTurnZeroCount(int v) { turnZeroCount_ = v; }
+    // The start time in unix seconds, as decimal text.
+    virtual std::string getEnterTowerDate() const { return enterTowerDate_; }
+    virtual void setEnterTowerDate(const std::string& v) { enterTowerDate_ = v; }
+    virtual std::vector<std::shared_ptr<EncounteredMonsterModel>> getEncounteredMonsters() const
+    {
+        return encounteredMonsters_;
+    }
+    virtual void setEncounteredMonsters(const std::vector<std::shared_ptr<EncounteredMonsterModel>>& v)
+    {
+        encounteredMonsters_ = v;
+    }
+    virtual std::vector<int> getDefeated() const { return defeated_; }
+    virtual void setDefeated(const std::vector<int>& v) { defeated_ = v; }
+    // The "next" texts of the continue-event rooms met, joined by ",".
+    virtual std::string getNextContinueEvent() const { return nextContinueEvent_; }
+    virtual void setNextContinueEvent(const std::string& v) { nextContinueEvent_ = v; }
+    virtual WeekDay getWhatDay() const { return whatDay_; }
+    virtual void setWhatDay(WeekDay v) { whatDay_ = v; }
+    virtual std::shared_ptr<FloorModel> getFloorData() const { return floorData_; }
+    virtual void setFloorData(std::shared_ptr<FloorModel> v) { floorData_ = std::move(v); }
+    virtual bool getIsInBalcony() const { return isInBalcony_; }
+    virtual void setIsInBalcony(bool v) { isInBalcony_ = v; }
+    virtual bool getIsInRoof() const { return isInRoof_; }
+    virtual void setIsInRoof(bool v) { isInRoof_ = v; }
+    virtual std::vector<std::shared_ptr<DecorationModel>> getDecorations() const { return decorations_; }
+    virtual void setDecorations(const std::vector<std::shared_ptr<DecorationModel>>& v) { decorations_ = v; }
+    virtual int getPlayerX() const { return playerX_; }
+    virtual int getPlayerY() const { return playerY_; }
+    virtual void setEnterLevel(int v) { enterLevel_ = v; }
+    virtual int getEnterLevel() const { return enterLevel_; }
+    // The avatar level at the start of the current block (duel fighters are levelled to it).
+    virtual void setStartLevel(int v) { startLevel_ = v; }
+    virtual int getStartLevel() const { return startLevel_; }
+    virtual void setStartTurn(int v) { startTurn_ = v; }
+    virtual int getStartTurn() const { return startTurn_; }
+    virtual void setStartCoins(int v) { startCoins_ = v; }
+    virtual int getStartCoins() const { return startCoins_; }
+    virtual std::string getStartEquipments() const { return startEquipments_; }
+    virtual void setStartEquipments(const std::string& v) { startEquipments_ = v; }
+    virtual std::string getStartItems() const { return startItems_; }
+    virtual void setStartItems(const std::string& v) { startItems_ = v; }
+    virtual std::string getStartFloors() const { return startFloors_; }
+    virtual void setStartFloors(const std::string& v) { startFloors_ = v; }
+    virtual std::string getStartBalcony() const { return startBalcony_; }
+    virtual void setStartBalcony(const std::string& v) { startBalcony_ = v; }
+    virtual std::string getStartRoof() const { return startRoof_; }
+    virtual void setStartRoof(const std::string& v) { startRoof_ = v; }
+    virtual bool getIsHasRoof() const { return isHasRoof_; }
+    virtual void setIsHasRoof(bool v) { isHasRoof_ = v; }
+    virtual bool getRequireBossBackground() const { return requireBossBackground_; }
+    virtual void setRequireBossBackground(bool v) { requireBossBackground_ = v; }
+    virtual bool getIsRoofBossWin() const { return isRoofBossWin_; }
+    virtual void setIsRoofBossWin(bool v) { isRoofBossWin_ = v; }
+    // Party-battle log entries (JSON objects) joined by ", ".
+    virtual std::string getPartyBattleLog() const { return partyBattleLog_; }
+    virtual void setPartyBattleLog(const std::string& v) { partyBattleLog_ = v; }
+    virtual int getPartyBattleCount() const { return partyBattleCount_; }
+    virtual void setPartyBattleCount(int v) { partyBattleCount_ = v; }
+    virtual int getPartyBattleWinCount() const { return partyBattleWinCount_; }
+    virtual void setPartyBattleWinCount(int v) { partyBattleWinCount_ = v; }
+    // The run signature the server returned last.
+    virtual std::string getSignature() const { return signature_; }
+    virtual void setSignature(const std::string& v) { signature_ = v; }
+    // The tower configuration in force for this run (may be empty).
+    virtual std::shared_ptr<MasterTowerConfigModel> getTowerConfig() const { return towerConfig_; }
+    // Play time of the run in seconds.
+    virtual void setDungeonTime(float v) { dungeonTime_ = v; }
+    virtual float getDungeonTime() const { return dungeonTime_; }
+    // Play time is not counted (while a synchronisation is in flight).
+    virtual void setIgnoreDungeonTime(bool v) { ignoreDungeonTime_ = v; }
+    virtual bool getIgnoreDungeonTime() const { return ignoreDungeonTime_; }
+    virtual GuardiansRegularMap getGuardiansRegularMap() const { return guardiansRegularMap_; }
+
+    std::vector<std::string> getUsedAlliesIds() const { return usedAllyIds_; }
+    bool getIsSocialShared() const { return isSocialShared_; }
+    bool getIsRetired() const { return resultType_ == RESULT_TYPE_RETIRED; }
+    bool getIsCleared() const { return resultType_ == RESULT_TYPE_CLEARED; }
+    int getResultType() const { return resultType_; }
+    std::shared_ptr<AchievementAggregateModel> getAchievementAggregator() const { return achievementAggregator_; }
+    void setAchievementAggregator(std::shared_ptr<AchievementAggregateModel> v)
+    {
+        achievementAggregator_ = std::move(v);
+    }
+    // The tower configuration of the run is chosen when it starts or resumes.
+    void setTowerConfig(std::shared_ptr<MasterTowerConfigModel> v) { towerConfig_ = std::move(v); }
+    void setReachedFloor(int v) { reachedFloor_ = v; }
+    // The last number handed out as a run-local item id.
+    int getUserItemIndex() const { return userItemIndex_; }
+    void setUserItemIndex(int v) { userItemIndex_ = v; }
+    void setGuardiansRegularMap(const GuardiansRegularMap& v) { guardiansRegularMap_ = v; }
+
+    // --- position and floor ---
+    void setPosition(int x, int y);
+    // The room at (playerX, playerY) of the floor (rooms row by row); none without a floor or
+    // outside it.
+    std::shared_ptr<RoomModel> getCurrentRoom() const;
+    // The room one step in that direction; none outside the floor.
+    std::shared_ptr<RoomModel> getNextRoom(Direction direction) const;
+    // In the player's own tower the stored decoration of the block, in another player's tower
+    // the visited tower's decoration of the block; otherwise none.
+    std::shared_ptr<DecorationModel> getCurrentDecoration() const;
+    // One step: the new room is marked reached, turns are spent unless on the balcony or on an
+    // ending floor, then autoSave.
+    void move(Direction direction);
+    bool isTopFloor() const;
+    // The central tower's floors 67 and 68; 68 alone is the final floor.
+    bool isEndingFloor() const;
+    static bool isEndingFloor(TowerType towerType, int floor);
+    bool isFinalFloor() const;
+    static bool isFinalFloor(TowerType towerType, int floor);
+    // The block index of three floors: (floorNum - 1) / 3 + 1.
+    int getFloorIndex() const;
+    // Underground: (floorNum - 1) / 15 + 1; every other tower 1.
+    int getTowerLoopCount() const;
+    // The floor status lock of the run's tower and block; never none (the record without any
+    // lock when no row applies).
+    std::shared_ptr<MasterFloorStatusLockModel> loadStatusLockModel() const;
+    // Appends the "next" texts of the current floor's continue-event rooms.
+    void updateNextShopString();
+    // "[" + nextContinueEvent + "]".
+    std::string getNextContinueEventJSON() const;
+
+    // --- tower identity ---
+    bool isMyTower() const;
+    bool isOtherTower(const std::string& userId) const;
+    // The bookmarked player with the tower's id, else the map player, else the owner handed
+    // over at the start.
+    PlayerPtr getOtherTowerOwner() const;
+    // On the top floor of another player's tower with the run not lost or retired.
+    bool shouldAddGuardian() const;
+    // A carried map to that player's tower, or a received map of that player.
+    bool hasMap(const std::string& userId) const;
+    // The run's music; with intro the central tower first plays its intro piece.
+    void playBGM(float fadeSeconds, bool withIntro) const;
+
+    // --- turns and coins ---
+    // 1, or 1 + alliesNum where the tower takes avatar allies; none with free turns; never
+    // below 0.
+    void decrementTurn();
+    void plusTurn(int n);
+    void minusTurn(int n);
+    void addCoins(int n);
+    // Never below 0.
+    void subtractCoins(int n);
+    // turn x the configuration's bonus for a cleared run, else 0.
+    int getTurnBonusCoins() const;
+    int getTotalCoins() const;
+
+    // --- monsters, party battles, gather counts ---
+    // Met now with that count; an unknown monster (id 0) is not recorded.
+    void addEncountered(int monsterId, int count);
+    void addDefeated(int monsterId);
+    // Appends the log's JSON text, ", " between entries.
+    void addPartyBattleLog(const std::shared_ptr<PartyBattleLogModel>& log);
+    void addPartyBattleResult(bool won);
+    // Weapons, shields, armour and accessories each count, and all of them together.
+    void updateGatherCountByItemType(int masterItemId, int n);
+
+    // --- carried items ---
+    // At the front while fewer than 8 are carried; false (and nothing changes) otherwise.
+    bool addItem(const ItemPtr& item);
+    bool changeItem(const ItemPtr& oldItem, const ItemPtr& newItem);
+    bool removeItem(const std::string& userItemId);
+    bool removeItemByMasterId(int masterId);
+    bool hasItemByMasterId(int masterId) const;
+    ItemPtr getItem(const std::string& userItemId) const;
+    int getPotions() const;
+    // The items the porter may send home.
+    std::vector<ItemPtr> getItemsWithoutSpecial() const;
+    ItemPtr getDropTicket() const;
+    // The next run-local item id: above the last one handed out and used by no carried or worn
+    // item.
     std::string getNewUserItemID();
-    // The status lock of the current run; never null (the record without any lock when none
-    // applies).
-    std::shared_ptr<MasterFloorStatusLockModel> loadStatusLockModel();
-    // The avatar level at which the current run started (duel fighters are levelled to it).
-    int getStartLevel() const { return startLevel_; }
-    void setStartLevel(int level) { startLevel_ = level; }
+
+    // --- allies ---
+    // Into the first empty slot: 0 or 1; 2 (nothing added) when both are taken.
+    int addAlly(const PlayerPtr& player);
+    void removeAllyAt(AllyIndex index);
+    PlayerPtr getAlly(AllyIndex index) const;
+    bool isExistAlly(AllyIndex index) const;
+    bool canAddAlly() const;
+    // Where the tower takes guardian allies: the two guardians of the current deck (as players)
+    // into the slots, left first, with their stamina records. No empty player is added.
+    void setupAllyGuardian();
+    // The allies text under KEY_ALLIES and the slots' ids under the battle-tower guardian keys
+    // (an empty id for an empty slot).
+    void saveGuardianChange() const;
+    void addUsedAllyIds();
+    // The allies as stored: always two entries, each the player's stored text or "" for an
+    // empty slot.
+    std::string putAllyPlayerModelArrayToString() const;
+    // Clears both slots, then adds the stored players in order (an empty or unreadable entry is
+    // skipped, so a lone second ally comes back in slot 0).
+    void createAllyPlayerModelArrayFromString(const std::string& text);
+    // The stamina record of a guardian, or none.
+    std::shared_ptr<GuardianRegularModel> getGuardianRegular(const std::string& guardianId) const;
+    // With guardian allies the record of the slot's guardian (none without one); in every other
+    // case a new default record.
+    std::shared_ptr<GuardianRegularModel> getGuardianParty(AllyIndex index) const;
+    // Spends the slot's guardian's stamina; false without guardian allies or its record.
+    bool useStamina(AllyIndex index, int n);
+    // Refills every record; false without guardian allies or records.
+    bool recoveryAllStamina();
+    // For each taken slot, left first, whose guardian has an ability: (its level, its row).
+    Abilities getAbilities() const;
+    // Asks the image cache ahead for the photo faces of the floor's other players.
+    void getAvatarImages() const;
+
+    // --- persistent flags ---
+    void setIsEnterLevelAlreadySet(bool v);
+    bool getIsEnterLevelAlreadySet() const;
+    void setIsSocialShared(bool v);
+    void saveForceGameover(bool v);
+    bool isForceGameover() const;
+    void setIsTutorialForceEquip(bool v);
+    bool getIsTutorialForceEquip() const;
+    void setIsTutorialBoardReach(bool v);
+    bool getIsTutorialBoardReach() const;
+    void setIsTutorialTreasureOpen(bool v);
+    bool getIsTutorialTreasureOpen() const;
+    void saveInContinueRequest(bool inRequest, const std::string& data);
+    bool isInContinueRequest() const;
+    std::string getContinueRequestData() const;
+    void setResultType(int type);
+    void saveDungeonResultType() const;
+    // Adds delta unless play time is ignored; with save writes the total at once.
+    void updateDungeonTime(float deltaSeconds, bool save);
+
+    // Writes the run into the settings store; it comes with the run's save and resume (until
+    // then a run lives in memory only).
+    void autoSave();
 
 protected:
-    DungeonManager() = default;
+    // Every field empty; the achievement counters an empty aggregator.
+    DungeonManager();
 
 private:
-    bool running_ = false;
-    long long nextItemNumber_ = 1;
-    int startLevel_ = 1;
+    bool freeTurns() const;
+    bool guardianAllies() const;
+
+    bool isInExpedition_ = false;
+    TowerType towerType_ = TOWER_TYPE_NONE;
+    int towerLevel_ = 0;
+    std::string towerId_ = "0";
+    std::string towerPlayerName_;
+    PlayerPtr otherTowerPlayerModel_;
+    int consecutiveDefeatCount_ = 0;
+    int defeatCount_ = 0;
+    int turn_ = 0;
+    int coins_ = 0;
+    int floorNum_ = 0;
+    int floorNextSyncNum_ = 0;
+    int floorMaxNum_ = 0;
+    int reachedFloor_ = 0;
+    PlayerPtr player_;
+    int alliesNum_ = 0;
+    std::vector<ItemPtr> items_;
+    int turnZeroCount_ = 0;
+    std::string enterTowerDate_;
+    std::vector<std::shared_ptr<EncounteredMonsterModel>> encounteredMonsters_;
+    std::vector<int> defeated_;
+    std::string nextContinueEvent_;
+    WeekDay whatDay_ = 0;
+    std::shared_ptr<FloorModel> floorData_;
+    bool isInBalcony_ = false;
+    bool isInRoof_ = false;
+    std::vector<std::shared_ptr<DecorationModel>> decorations_;
+    int playerX_ = 0;
+    int playerY_ = 0;
+    int enterLevel_ = 0;
+    int startLevel_ = 0;
+    int startTurn_ = 0;
+    int startCoins_ = 0;
+    std::string startEquipments_;
+    std::string startItems_;
+    std::string startFloors_;
+    std::string startBalcony_;
+    std::string startRoof_;
+    bool isHasRoof_ = false;
+    bool requireBossBackground_ = false;
+    bool isRoofBossWin_ = false;
+    std::string partyBattleLog_;
+    int partyBattleCount_ = 0;
+    int partyBattleWinCount_ = 0;
+    std::string signature_;
+    std::shared_ptr<MasterTowerConfigModel> towerConfig_;
+    float dungeonTime_ = 0.0f;
+    bool ignoreDungeonTime_ = false;
+    bool isSocialShared_ = false;
+    int resultType_ = RESULT_TYPE_CLEARED;
+    int userItemIndex_ = 0;
+    PlayerPtr allies_[2];
+    std::vector<std::string> usedAllyIds_;
+    GuardiansRegularMap guardiansRegularMap_;
+    std::shared_ptr<AchievementAggregateModel> achievementAggregator_;
+    // Items gathered in the run: all, weapons, shields, armour, accessories.
+    int gatherItemCount_ = 0;
+    int gatherWeaponCount_ = 0;
+    int gatherShieldCount_ = 0;
+    int gatherArmorCount_ = 0;
+    int gatherAccessoryCount_ = 0;
 };
 
 }  // namespace tovra

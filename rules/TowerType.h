@@ -1,7 +1,8 @@
 #pragma once
 // tovra::TowerType: the kind of tower a floor, run or master row belongs to.
 // tovra::Direction: a side of a floor room, as the rooms' gates and the maze generator number
-// them. The two kinds that records and rules share.
+// them. tovra::AllyIndex: the two ally slots of a run. tovra::WeekDay: a day of the week as
+// Converter::getWeekDayValue numbers it. The small kinds that records and rules share.
 
 namespace tovra {
 
@@ -22,5 +23,13 @@ enum Direction : int {
     DIRECTION_DOWN = 2,   // toward y + 1
     DIRECTION_LEFT = 3,   // toward x - 1
 };
+
+enum AllyIndex : int {
+    ALLY_INDEX_LEFT = 0,
+    ALLY_INDEX_RIGHT = 1,
+};
+
+// 0 Sunday to 6 Saturday.
+using WeekDay = int;
 
 }  // namespace tovra

@@ -88,5 +88,27 @@ TEST(RandomManagerTest, ViewDrawsDoNotShiftTheRulesSequence) {
     EXPECT_FLOAT_EQ(random->getFloat(0.0f, 1.0f), 3890346734.0f / 4294967296.0f);
 }
 
+TEST(RandomManagerTest, FedRawOutputsGoThroughTheSameArithmeticAndDrawsAreCounted) {
+    auto* random = RandomManager::getInstance();
+    random->seed(kSeed);
+    RandomStream& rules = random->rules();
+    rules.resetDrawCount();
+    // generate: raw / 4294967; getInt(0, 6): rejected at 6 x 715827882, then raw / 715827882;
+    // getFloat: raw / 2^32.
+    rules.feedRaw({600u * 4294967u, 4294967292u, 3u * 715827882u, 1u << 31});
+    EXPECT_EQ(random->generate(), 600);
+    EXPECT_EQ(random->getInt(0, 6), 3);
+    EXPECT_FLOAT_EQ(random->getFloat(0.0f, 4.0f), 2.0f);
+    EXPECT_EQ(rules.getDrawCount(), 3u);  // the rejected raw output is part of its draw
+    // Once the fed outputs are used up the generator goes on from where the seed left it.
+    EXPECT_EQ(random->getInt(0, 1000), 814);
+    EXPECT_EQ(random->getInt(5, 5), 5);  // an empty range draws nothing
+    EXPECT_EQ(rules.getDrawCount(), 4u);
+    // seed() drops outputs not used yet.
+    rules.feedRaw({0u});
+    random->seed(kSeed);
+    EXPECT_EQ(random->getInt(0, 1000), 814);
+}
+
 }  // namespace
 }  // namespace tovra

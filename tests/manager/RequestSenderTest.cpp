@@ -213,7 +213,7 @@ TEST_F(RequestSender, ErrorCodesRouteWhereTheTableSays) {
         SCOPED_TRACE(c.code);
         TearDown();
         SetUp();
-        DungeonManager::getInstance()->setRunning(true);
+        DungeonManager::getInstance()->setIsInExpedition(true);
         server.queueAnswer("act", Answer::errorList(c.code, 400));
         Result r;
         manager()->requestGameServerAsync("act", 1, nullptr, record(r));
@@ -243,7 +243,7 @@ TEST_F(RequestSender, ErrorCodesRouteWhereTheTableSays) {
                 EXPECT_TRUE(onTitle());
                 break;
         }
-        EXPECT_EQ(DungeonManager::getInstance()->isRunning(), c.code != "20300112");
+        EXPECT_EQ(DungeonManager::getInstance()->getIsInExpedition(), c.code != "20300112");
     }
 }
 
