@@ -2,6 +2,7 @@
 // player-data store and handed out by shared pointer. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,7 +25,11 @@ public:
     virtual void setUnreadFriendCount(std::int32_t v) { friend_ = v; }
     virtual std::int32_t getUnreadNoticeCount() const { return notice_; }
     virtual void setUnreadNoticeCount(std::int32_t v) { notice_ = v; }
-    std::int32_t getTotalUnreadCount() const { return message_ + friend_ + notice_; }
+    // Saturates at the int32 limits: the counts come from the server unchecked.
+    std::int32_t getTotalUnreadCount() const {
+        const std::int64_t total = std::int64_t{message_} + friend_ + notice_;
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+    }
     bool hasUnreadMail() const { return message_ != 0 || friend_ != 0 || notice_ != 0; }
 
 private:

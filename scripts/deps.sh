@@ -7,6 +7,7 @@ PACKAGES=(
   default-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openssl sqlite3 tzdata
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

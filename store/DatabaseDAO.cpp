@@ -347,6 +347,9 @@ std::shared_ptr<json_t> DatabaseDAO::readRecords(bool ranged, int offset, int co
     // Decode outside the connection lock.
     json_t* result = json_object();
     for (const auto& [identifier, bytes] : rows) {
+        // An identifier with a NUL byte cannot be a key of the result: cut at the NUL it would
+        // stand for another record's identifier and replace that record.
+        if (identifier.find('\0') != std::string::npos) continue;
         auto record = decodeValue(bytes);
         if (record) json_object_set(result, identifier.c_str(), record.get());
     }

@@ -50,8 +50,9 @@ public:
     virtual bool deleteAll();
     // The record of the identifier's last row; null when absent or undecodable.
     virtual std::shared_ptr<json_t> findByIdentifier(const std::string& identifier);
-    // Every record keyed by identifier (later rows win, undecodable ones are left out); null
-    // when the table cannot be read or holds a row of the wrong column types.
+    // Every record keyed by identifier (later rows win, undecodable ones and those whose
+    // identifier holds a NUL byte are left out); null when the table cannot be read or holds a
+    // row of the wrong column types.
     virtual std::shared_ptr<json_t> findAll();
     // Friend lists only: throws std::logic_error("not implemented exception") here.
     virtual std::shared_ptr<json_t> findByRange(int offset, int count);

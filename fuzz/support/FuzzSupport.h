@@ -1,0 +1,55 @@
+// Shared pieces of the fuzz targets: the process set-up every target runs once (the calling
+// thread becomes the main thread of the task queues, a scratch folder under $TMPDIR that is
+// removed at exit, the log kept quiet), the splitting of one input into its parts, and the check of an invariant.
+//
+// Each target defines LLVMFuzzerTestOneInput (and, when it needs set-up, LLVMFuzzerInitialize
+// calling fuzz::setUp first). With TOVRA_FUZZ the target links libFuzzer's driver; otherwise it
+// links ReplayMain.cpp, which runs every file of the directories or files it is given through
+// the same entry point once, so the ordinary test run replays the corpora.
+//
+// Threads: everything here is for the thread that runs the inputs (the main thread).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace fuzz {
+
+// Binds the main thread, makes the scratch folder and arranges the task queues' shutdown and
+// the folder's removal at exit. Later calls do nothing.
+void setUp();
+// The scratch folder of this process (made by setUp).
+const std::string& scratch();
+// Called first by every input: forgets the log lines of the last one. The readers log every
+// refused input, so the log is recorded, not printed (TOVRA_FUZZ_LOG=1 prints it).
+void nextInput();
+
+// The input's parts between separators: the line "@@" ("\n@@\n"), so that seeds stay readable
+// text. A missing part is empty.
+std::vector<std::string> parts(const uint8_t* data, size_t size, size_t count);
+inline constexpr std::string_view kSeparator = "\n@@\n";
+
+// A broken invariant is a finding: prints what broke and aborts, so that libFuzzer keeps the
+// input and the replay fails.
+[[noreturn]] void fail(const std::string& what);
+inline void check(bool ok, const std::string& what) {
+    if (!ok) fail(what);
+}
+
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF); with plainOnly also without NUL and without characters past U+FFFF.
+bool wellFormedUtf8(std::string_view text, bool plainOnly = false);
+
+// Writes the bytes to the file (made or truncated); false when it could not be written.
+bool writeFile(const std::string& path, std::string_view bytes);
+std::string readFile(const std::string& path);
+// Every regular file and folder below `folder`, by path relative to it, with the file's
+// content digest ("" for a folder). Missing folder: empty.
+std::vector<std::pair<std::string, std::string>> tree(const std::string& folder);
+
+}  // namespace fuzz
