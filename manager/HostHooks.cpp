@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
+#include "model/RankingPlayerModel.h"
+#include "model/VisitorListModel.h"
 #include "store/SharedJson.h"
 
 namespace {
@@ -61,6 +64,32 @@ std::string describeBlocks(const std::shared_ptr<json_t>& answer) {
     return std::to_string(blocks) + " blocks applied for " + m->getUid() + "\n" + out + describePlayer();
 }
 
+// The player's visitors and coin ranking, as the notice board reads them after the sign-in.
+void describeSocial(std::string report, std::function<void(std::string)> finish) {
+    tovra::UserDataManager::getInstance()->getVisitorListAsync(
+        [report, finish](int status, std::vector<std::shared_ptr<tovra::VisitorListModel>> visitors) mutable {
+            report += "visitors (" + std::to_string(status) + "): " + std::to_string(visitors.size());
+            for (size_t i = 0; i < visitors.size(); ++i) {
+                const auto& v = visitors[i];
+                report += (i ? ", " : " (") + (v->getPlayer() ? v->getPlayer()->getName() : v->getUserId()) +
+                          " floor " + std::to_string(v->getFloor());
+            }
+            report += visitors.empty() ? "\n" : ")\n";
+            auto* m = tovra::UserDataManager::getInstance();
+            m->getCoinRankingAsync(
+                tovra::TOWER_TYPE_PLAYER, m->getUid(), tovra::RANKING_TYPE_1,
+                [report, finish](int status, std::vector<std::shared_ptr<tovra::RankingPlayerModel>> rows) mutable {
+                    report += "coin ranking (" + std::to_string(status) + "):";
+                    for (const auto& row : rows) {
+                        report += " " + std::to_string(row->getRank()) + ". " +
+                                  (row->getPlayer() ? row->getPlayer()->getName() : row->getUserId()) + " " +
+                                  std::to_string(row->getScore());
+                    }
+                    finish(report + "\n");
+                });
+        });
+}
+
 }  // namespace
 
 extern "C" void tovra_host_send_request(const char* path) {
@@ -82,7 +111,11 @@ extern "C" void tovra_host_sign_in() {
             m->init(524288);
             m->requestUserData(
                 [finish](int status, std::shared_ptr<json_t> answer) {
-                    finish(status == 0 ? describeBlocks(answer) : "user data failed: " + std::to_string(status));
+                    if (status != 0) {
+                        finish("user data failed: " + std::to_string(status));
+                        return;
+                    }
+                    describeSocial(describeBlocks(answer), finish);
                 },
                 "", false, false, 1);
         },

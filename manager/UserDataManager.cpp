@@ -198,6 +198,7 @@ void UserDataManager::init(long cacheSize) {
 void UserDataManager::reset() {
     if (!fullUserData_) dropTablesAtInit_ = true;
     DataStore::reset();
+    guardianInfoGeneration_.fetch_add(1, std::memory_order_release);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,9 +266,10 @@ bool UserDataManager::updateInfos(std::string uid, std::shared_ptr<json_t> answe
     if (!stored(BLOCK_TOWER_VISITOR_SUMMARY, [&](auto b) { return updateTowerVisitorSummary(uid, b); })) return false;
     if (!stored(BLOCK_USER_TOWER_VISITS, [&](auto b) { return updateUserTowerVisits(b); })) return false;
     if (has(BLOCK_GUARDIAN_INFO)) {
-        if (!applyInBatch(BLOCK_GUARDIAN_INFO, [&] { return updateGuardianInfo(block(BLOCK_GUARDIAN_INFO)); })) {
-            return false;
-        }
+        const bool applied =
+            applyInBatch(BLOCK_GUARDIAN_INFO, [&] { return updateGuardianInfo(block(BLOCK_GUARDIAN_INFO)); });
+        guardianInfoGeneration_.fetch_add(1, std::memory_order_release);
+        if (!applied) return false;
         const int count = getNumberOfIdentifier(BLOCK_GUARDIAN_INFO);
         onMain([this, count] { guardianCount_ = count; });
     }

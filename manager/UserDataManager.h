@@ -47,6 +47,7 @@
 #include "model/UserInfoModel.h"
 #include "model/UserTitleModel.h"
 #include "model/ProfileType.h"
+#include "model/RankingType.h"
 #include "rules/TowerType.h"
 #include "store/DataStore.h"
 
@@ -202,30 +203,30 @@ public:
     // --- fields, caches and book lists (main thread) ---
     virtual std::string getUid();
     virtual void setUid(std::string uid);
-    virtual int getCoins() { return coins_; }
+    virtual int getCoins() const { return coins_; }
     virtual void setCoins(int v) { coins_ = v; }
-    virtual int getRankingPoints() { return rankingPoints_; }
+    virtual int getRankingPoints() const { return rankingPoints_; }
     virtual void setRankingPoints(int v) { rankingPoints_ = v; }
-    virtual int getGachaPoints() { return gachaPoints_; }
+    virtual int getGachaPoints() const { return gachaPoints_; }
     virtual void setGachaPoints(int v) { gachaPoints_ = v; }
-    virtual int getPowerStones() { return powerStones_; }
+    virtual int getPowerStones() const { return powerStones_; }
     virtual void setPowerStones(int v) { powerStones_ = v; }
-    virtual int getTotalGems() { return totalGems_; }
+    virtual int getTotalGems() const { return totalGems_; }
     virtual void setTotalGems(int v) { totalGems_ = v; }
-    virtual int getChargedGems() { return chargedGems_; }
+    virtual int getChargedGems() const { return chargedGems_; }
     virtual void setChargedGems(int v) { chargedGems_ = v; }
-    virtual int getFreeGems() { return freeGems_; }
+    virtual int getFreeGems() const { return freeGems_; }
     virtual void setFreeGems(int v) { freeGems_ = v; }
-    virtual bool getIsPowerStoneShareAvailable() { return powerStoneShareAvailable_; }
+    virtual bool getIsPowerStoneShareAvailable() const { return powerStoneShareAvailable_; }
     virtual void setIsPowerStoneShareAvailable(bool v) { powerStoneShareAvailable_ = v; }
-    virtual bool getIsAvatarAlreadyShown() { return avatarAlreadyShown_; }
+    virtual bool getIsAvatarAlreadyShown() const { return avatarAlreadyShown_; }
     virtual void setIsAvatarAlreadyShown(bool v) { avatarAlreadyShown_ = v; }
-    virtual bool getIsAvatarAlreadyTapped() { return avatarAlreadyTapped_; }
+    virtual bool getIsAvatarAlreadyTapped() const { return avatarAlreadyTapped_; }
     virtual void setIsAvatarAlreadyTapped(bool v) { avatarAlreadyTapped_ = v; }
-    virtual bool getHasLoginBonus() { return hasLoginBonus_; }
+    virtual bool getHasLoginBonus() const { return hasLoginBonus_; }
     virtual void setHasLoginBonus(bool v) { hasLoginBonus_ = v; }
-    virtual std::string getUuidCache();
-    virtual bool getIsForceExitDungon() { return forceExitDungeon_; }
+    virtual std::string getUuidCache() const;
+    virtual bool getIsForceExitDungon() const { return forceExitDungeon_; }
     virtual void setIsForceExitDungon(bool v) { forceExitDungeon_ = v; }
     void setUuidCache(const std::string& uuid);
 
@@ -297,35 +298,6 @@ public:
     std::vector<std::shared_ptr<AchievementProgressModel>> getHaveRewardAchievementList();
     bool isAchievementNew();
 
-    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
-    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
-    // visit record look it up under the uid. -1 without a visit record.
-    int getClearedHeight(int towerType, const std::string& towerId);
-    int getReachedHeight(int towerType, const std::string& towerId);
-    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
-    // substitution); -1 without one.
-    int getFloor(int towerType, const std::string& towerId, const std::string& key);
-    // The default record (height 3 of 3) when the block holds none for the tower.
-    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
-    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
-    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
-    // The first decoration of the floor block; empty when none.
-    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
-    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
-    // Newest visit first (equal times in the store's order).
-    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
-    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
-    // 30 (at most one per call), and a tower already listed moves to the front.
-    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
-    // Refreshes the owner's figure of a listed tower, keeping its visit time.
-    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
-    // While the own tower's cleared height is below 3 (or there is no visit record of it).
-    bool isTutorial();
-    // Reschedules notification 1, which tells the player the coin barrel is full, from the
-    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
-    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
-    // story, the notification is cancelled.
-    void checkCoinBarrelFullNotification();
     // --- guardians, presets, inventory, event towers and books (UserDataManagerGuardians.cpp,
     // UserDataManagerPresets.cpp, UserDataManagerInventory.cpp, UserDataManagerEventTowers.cpp,
     // UserDataManagerBooks.cpp, with the item, preset, material and guardian-equipment caches
@@ -439,6 +411,36 @@ public:
     bool updateUserEquipmentsCache();
     bool updateUserMaterialsCache();
     bool updateGuardianEquipmentsCache();
+
+    // --- towers, visits, decorations and the tower history (UserDataManagerTowers.cpp) ---
+    // The type-1 tower "0" is the player's own tower: the cleared and reached heights and the
+    // visit record look it up under the uid. -1 without a visit record.
+    int getClearedHeight(int towerType, const std::string& towerId);
+    int getReachedHeight(int towerType, const std::string& towerId);
+    // The integer at key of the visit record stored under "<type>_<id>" (no own-tower
+    // substitution); -1 without one.
+    int getFloor(int towerType, const std::string& towerId, const std::string& key);
+    // The default record (height 3 of 3) when the block holds none for the tower.
+    std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
+    std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
+    // The first decoration of the floor block; empty when none.
+    std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);
+    std::shared_ptr<VisitorSummaryModel> getVisitorSummary();
+    // Newest visit first (equal times in the store's order).
+    std::vector<std::shared_ptr<UserTowerHistoryModel>> getUserTowerHistory();
+    // Records a visit to the owner's tower now; the oldest entry goes once the history holds
+    // 30 (at most one per call), and a tower already listed moves to the front.
+    void addUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // Refreshes the owner's figure of a listed tower, keeping its visit time.
+    void setUserTowerHistory(const std::shared_ptr<PlayerModel>& owner);
+    // While the own tower's cleared height is below 3 (or there is no visit record of it).
+    bool isTutorial();
+    // Reschedules notification 1, which tells the player the coin barrel is full, from the
+    // coins waiting, the barrel's size and the own tower's entry fee. Without a summary (the
+    // block deleted it) or a barrel already full, or before the barrel is unlocked in the
+    // story, the notification is cancelled.
+    void checkCoinBarrelFullNotification();
 
     // --- server clock and identity ---
     // Keeps the server time minus the device's current unix time.
@@ -615,6 +617,11 @@ public:
                                          std::function<void(int status, int level, int max, int current,
                                                             int previous, int runningDays, int wonItemId)>
                                              callback);
+    // Whatever the status: the reply goes to the duel manager's current ranking, and the rows of
+    // "ranking_list" (an array in order, or an object's member values) to the callback.
+    void getCoinRankingAsync(
+        TowerType towerType, std::string towerId, RankingType rankType,
+        std::function<void(int status, std::vector<std::shared_ptr<RankingPlayerModel>> players)> callback);
     // Campaigns, coupons, invitations, login bonus, achievements and quotas.
     // The progress of "user_login_bonus" on success, else 0.
     void getLoginBonusAsync(std::function<void(int status, int progress)> callback);
@@ -694,8 +701,16 @@ private:
     };
     struct BigMaster;
     GuardianEquipmentCache& guardianEquipmentEntry(const std::string& guardianId);
+    // A guardian's avatar with its worn items; info (may be empty) decides the face mask.
+    std::shared_ptr<PlayerModel> dressGuardian(const std::string& guardianId, const std::string& name,
+                                               const std::string& faceImage,
+                                               const std::shared_ptr<GuardianInfoModel>& info);
     std::shared_ptr<json_t> findGuardianDocument(const std::string& type, const std::string& guardianId);
+    // The guardian's "user_guardian_infos" document through the guardian index.
+    std::shared_ptr<json_t> findGuardianInfoDocument(const std::string& guardianId);
     std::vector<ItemPtr> readStoredItems(bool withHeaddresses);
+    // Adds the user item ids worn in the preset's slots (as isEquipmentAt sees them).
+    void collectWornItemIds(int preset, std::unordered_set<std::string>& ids);
     bool hasUnread(const std::string& type);
     void clearPresetCache();
     // Empties the big master tables and their load state (init).
@@ -708,6 +723,15 @@ private:
     std::vector<std::shared_ptr<UserMaterialModel>> materialCache_;
     bool materialCacheReady_ = false;
     std::map<std::string, GuardianEquipmentCache> guardianEquipmentCache_;
+    // Our addition, so that a guardian lookup need not walk the block: guardian id -> the
+    // identifier of its first "user_guardian_infos" document in the store's order. Built on the
+    // main thread at the first lookup after the block or the tables changed (the generation,
+    // raised on the request queue once a block is stored and by reset), used there only; held
+    // in memory, so a crash loses nothing. A hit is checked against its document and a miss
+    // walks the block, so the index never answers otherwise than the walk.
+    std::unordered_map<std::string, std::string> guardianInfoIndex_;
+    std::uint64_t guardianInfoIndexGeneration_ = 0;
+    std::atomic<std::uint64_t> guardianInfoGeneration_{1};
     bool guardianEquipmentCacheReady_ = false;
     std::vector<std::shared_ptr<PriorNoticeModel>> priorNotices_;
     // The big master tables with their load state and item index. Written by the background

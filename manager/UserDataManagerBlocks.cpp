@@ -21,7 +21,7 @@ std::string UserDataManager::getUid() { return uid_; }
 
 void UserDataManager::setUid(std::string uid) { uid_ = std::move(uid); }
 
-std::string UserDataManager::getUuidCache() { return uuid_; }
+std::string UserDataManager::getUuidCache() const { return uuid_; }
 
 void UserDataManager::setUuidCache(const std::string& uuid) { uuid_ = uuid; }
 

@@ -4,6 +4,8 @@
 // applied, so before that request's completion) and replaces the whole cache.
 #include <jansson.h>
 
+#include <unordered_set>
+
 #include "Classes/Util/LazyJSON.h"
 #include "app/Config.h"
 #include "manager/UserDataManager.h"
@@ -24,11 +26,12 @@ bool UserDataManager::updateUserItemCache() {
     onMain([this] {
         itemCacheReady_ = false;
         itemCache_.clear();
-        const int current = getCurrentEquipmentId();
+        std::unordered_set<std::string> worn;
+        collectWornItemIds(getCurrentEquipmentId(), worn);
         int count = 0;
         for (const auto& item : getAllItems()) {
             itemCache_[item->getUserItemId()] = item;
-            if (!isEquipmentAt(item->getUserItemId(), current)) ++count;
+            if (worn.count(item->getUserItemId()) == 0) ++count;
         }
         itemCount_ = count;
         itemCacheReady_ = true;

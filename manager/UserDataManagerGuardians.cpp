@@ -34,6 +34,28 @@ std::shared_ptr<json_t> UserDataManager::findGuardianDocument(const std::string&
     return nullptr;
 }
 
+std::shared_ptr<json_t> UserDataManager::findGuardianInfoDocument(const std::string& guardianId) {
+    const std::uint64_t generation = guardianInfoGeneration_.load(std::memory_order_acquire);
+    if (guardianInfoIndexGeneration_ != generation) {
+        guardianInfoIndex_.clear();
+        const auto all = findByType(BLOCK_GUARDIAN_INFO);
+        const char* key;
+        json_t* document;
+        json_object_foreach(all.get(), key, document) {
+            json_t* id = json_object_get(document, "guardian_id");
+            if (json_is_string(id)) guardianInfoIndex_.emplace(json_string_value(id), key);  // the first wins
+        }
+        guardianInfoIndexGeneration_ = generation;
+    }
+    const auto it = guardianInfoIndex_.find(guardianId);
+    if (it != guardianInfoIndex_.end()) {
+        auto document = findByIdentifier(BLOCK_GUARDIAN_INFO, it->second);
+        json_t* id = json_object_get(document.get(), "guardian_id");
+        if (json_is_string(id) && guardianId == json_string_value(id)) return document;
+    }
+    return findGuardianDocument(BLOCK_GUARDIAN_INFO, guardianId);
+}
+
 std::vector<std::shared_ptr<GuardianInfoModel>> UserDataManager::getGuardiansInfo(bool withAvatar) {
     std::vector<std::shared_ptr<GuardianInfoModel>> list;
     const auto all = findByType(BLOCK_GUARDIAN_INFO);
@@ -49,7 +71,7 @@ std::vector<std::shared_ptr<GuardianInfoModel>> UserDataManager::getGuardiansInf
 
 std::shared_ptr<GuardianInfoModel> UserDataManager::getGuardianInfo(const std::string& guardianId) {
     if (guardianId.empty() || guardianId == "0") return nullptr;
-    const auto document = findGuardianDocument(BLOCK_GUARDIAN_INFO, guardianId);
+    const auto document = findGuardianInfoDocument(guardianId);
     return document ? GuardianInfoModel::createFromJsonString(dumpCompactJson(document.get())) : nullptr;
 }
 
@@ -131,9 +153,9 @@ void applyFaceMask(PlayerModel& model, const std::shared_ptr<GuardianInfoModel>&
 
 }  // namespace
 
-std::shared_ptr<PlayerModel> UserDataManager::getPlayerGuardianModelForList(const std::string& guardianId,
-                                                                            const std::string& name,
-                                                                            const std::string& faceImage) {
+std::shared_ptr<PlayerModel> UserDataManager::dressGuardian(const std::string& guardianId, const std::string& name,
+                                                            const std::string& faceImage,
+                                                            const std::shared_ptr<GuardianInfoModel>& info) {
     auto model = PlayerModel::createWithParams(name, guardianId, 6);
     if (guardianEquipmentCacheReady_) {
         const GuardianEquipmentCache entry = guardianEquipmentEntry(guardianId);
@@ -150,16 +172,22 @@ std::shared_ptr<PlayerModel> UserDataManager::getPlayerGuardianModelForList(cons
         for (int slot = 1; slot <= 6; ++slot) model->setAccessoryAt(slot, getGuardianAccessory(guardianId, slot));
     }
     model->setFaceImageUrl(faceImage);
-    applyFaceMask(*model, getGuardianInfo(guardianId));
+    applyFaceMask(*model, info);
     model->updateStatus();
     return model;
+}
+
+std::shared_ptr<PlayerModel> UserDataManager::getPlayerGuardianModelForList(const std::string& guardianId,
+                                                                            const std::string& name,
+                                                                            const std::string& faceImage) {
+    return dressGuardian(guardianId, name, faceImage, getGuardianInfo(guardianId));
 }
 
 std::shared_ptr<PlayerModel> UserDataManager::getPlayerGuardianModel(const std::string& guardianId) {
     // An id of no owned guardian (a free deck position among them) has no avatar.
     const auto info = getGuardianInfo(guardianId);
     if (!info) return nullptr;
-    return getPlayerGuardianModelForList(guardianId, info->getName(), info->getFaceImageName());
+    return dressGuardian(guardianId, info->getName(), info->getFaceImageName(), info);
 }
 
 bool UserDataManager::assignAllyGuardians(std::shared_ptr<PlayerModel>& ally1, std::shared_ptr<PlayerModel>& ally2,

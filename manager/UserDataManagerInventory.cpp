@@ -3,6 +3,8 @@
 // states. Main thread.
 #include <jansson.h>
 
+#include <unordered_set>
+
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/LazyJSON.h"
 #include "app/Config.h"
@@ -45,18 +47,23 @@ std::vector<UserDataManager::ItemPtr> UserDataManager::getCurrentItems() {
     return getItemsForPresetEquipment(getCurrentEquipmentId());
 }
 
+// The worn items are gathered once per call rather than looked up per item.
 std::vector<UserDataManager::ItemPtr> UserDataManager::getItemsForPresetEquipment(int preset) {
+    std::unordered_set<std::string> worn;
+    collectWornItemIds(preset, worn);
     std::vector<ItemPtr> items;
     for (const auto& item : getAllItems()) {
-        if (!isEquipmentAt(item->getUserItemId(), preset)) items.push_back(item);
+        if (worn.count(item->getUserItemId()) == 0) items.push_back(item);
     }
     return items;
 }
 
 std::vector<UserDataManager::ItemPtr> UserDataManager::getFreeItems() {
+    std::unordered_set<std::string> worn;
+    for (int preset = 1; preset <= Config::EQUIPMENT_PRESET_COUNT; ++preset) collectWornItemIds(preset, worn);
     std::vector<ItemPtr> items;
     for (const auto& item : getAllItems()) {
-        if (!item->getIsLocked() && !isEquipment(item->getUserItemId())) items.push_back(item);
+        if (!item->getIsLocked() && worn.count(item->getUserItemId()) == 0) items.push_back(item);
     }
     return items;
 }

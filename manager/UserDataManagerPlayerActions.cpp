@@ -4,10 +4,12 @@
 #include "Classes/Util/LazyJSON.h"
 #include "Classes/Util/RequestListText.h"
 #include "bridge/tracking/TrackingManager.h"
+#include "manager/DuelManager.h"
 #include "manager/ServerAction.h"
 #include "manager/UserDataManager.h"
 #include "model/DecorationModel.h"
 #include "model/PlayerModel.h"
+#include "model/RankingPlayerModel.h"
 #include "model/TowerOwnerModel.h"
 #include "model/VisitorListModel.h"
 #include "store/SharedJson.h"
@@ -163,6 +165,22 @@ void UserDataManager::confirmTowerVisitorSummaryAsync(
                                         LazyJSON::getIntegerByPath(meter, "previous"),
                                         LazyJSON::getIntegerByPath(answer.get(), "running_days"),
                                         LazyJSON::getIntegerByPath(answer.get(), "won_item_id"));
+                           });
+}
+
+void UserDataManager::getCoinRankingAsync(
+    TowerType towerType, std::string towerId, RankingType rankType,
+    std::function<void(int status, std::vector<std::shared_ptr<RankingPlayerModel>> players)> callback) {
+    auto params = makeParams();
+    addInt(params, "tower_type", towerType);
+    addString(params, "tower_id", towerId);
+    addInt(params, "rank_type", rankType);
+    requestGameServerAsync("ranking/get", 1, &params,
+                           [callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
+                               DuelManager::getInstance()->setCurrentRankingList(answer.get());
+                               if (!callback) return;
+                               callback(status, RankingPlayerModel::createList(
+                                                    json_object_get(answer.get(), "ranking_list")));
                            });
 }
 

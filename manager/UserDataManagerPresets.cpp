@@ -4,6 +4,7 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Classes/Util/Converter.h"
 #include "app/Config.h"
@@ -61,6 +62,16 @@ UserDataManager::ItemPtr UserDataManager::getAccessory(int preset, int slot) {
     }
     if (slot < 1 || slot > Config::MAX_ACCESSORY_COUNT) return nullptr;
     return getEquippedItem(nullptr, preset, "accessory" + Converter::toString(slot));
+}
+
+void UserDataManager::collectWornItemIds(int preset, std::unordered_set<std::string>& ids) {
+    for (const auto& item : {getRightHand(preset), getLeftHand(preset), getBody(preset), getHead(preset)}) {
+        if (item) ids.insert(item->getUserItemId());
+    }
+    const int slots = getMaxAccessorySlot();
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (const auto item = getAccessory(preset, slot)) ids.insert(item->getUserItemId());
+    }
 }
 
 bool UserDataManager::isEquipmentAt(const std::string& userItemId, int preset) {

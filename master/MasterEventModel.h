@@ -21,6 +21,8 @@ public:
         DUNGEON_RANKING_TYPE_NONE = 0,
     };
     static constexpr int EVERY_DAY = 127;
+    // The read-flag id of the golden tower, which has no event row.
+    static constexpr int GOLDEN_TOWER_EVENT_ID = 10000;
     // Reads every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterEventModel> parse(const Row& row);
     // The row of the id (a missing row gives id 0).

@@ -11,9 +11,6 @@ namespace tovra {
 
 namespace {
 
-std::uint64_t timeAt(const json_t* entry, const char* key) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(Converter::toUnixTime(LazyJSON::getStringByPath(entry, key))));
-}
 
 // t sign-extended to 64 bits and compared unsigned, as the stored times are.
 std::uint64_t wide(long t) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(t)); }
@@ -29,10 +26,10 @@ std::shared_ptr<EventScheduleModel> EventScheduleModel::create(json_t* entry) {
     m->setPriority(LazyJSON::getIntegerByPath(entry, "priority"));
     m->setEventSpanGroupId(LazyJSON::getIntegerByPath(entry, "event_span_group_id"));
     m->setWeekday(LazyJSON::getIntegerByPath(entry, "weekday"));
-    m->setListStartTime(timeAt(entry, "list_start_time"));
-    m->setEventStartTime(timeAt(entry, "event_start_time"));
-    m->setEventEndTime(timeAt(entry, "event_end_time"));
-    m->setListEndTime(timeAt(entry, "list_end_time"));
+    m->setListStartTime(Converter::toUnixTime64(LazyJSON::getStringByPath(entry, "list_start_time")));
+    m->setEventStartTime(Converter::toUnixTime64(LazyJSON::getStringByPath(entry, "event_start_time")));
+    m->setEventEndTime(Converter::toUnixTime64(LazyJSON::getStringByPath(entry, "event_end_time")));
+    m->setListEndTime(Converter::toUnixTime64(LazyJSON::getStringByPath(entry, "list_end_time")));
     m->setPopup(LazyJSON::getBoolByPath(entry, "popup"));
     m->setPopupImagePath(LazyJSON::getStringByPath(entry, "popup_image_path"));
     m->setThumbnailPath(LazyJSON::getStringByPath(entry, "thumbnail_path"));

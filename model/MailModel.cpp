@@ -76,7 +76,7 @@ std::shared_ptr<MailModel> MailModel::createLocalMail(const std::string& uniqueK
                                                       const std::string& mailTo, const std::string& headerSprite,
                                                       const std::string& linkUrl) {
     std::shared_ptr<MailModel> mail(new MailModel());
-    mail->id_ = "0";
+    mail->id_.assign(1, '0');  // local mails carry no server id
     mail->uniqueKey_ = uniqueKey;
     mail->title_ = title;
     mail->body_ = body;

@@ -19,22 +19,13 @@ std::shared_ptr<PriorNoticeRecordModel> PriorNoticeRecordModel::create(int id, i
     return record;
 }
 
-namespace {
-
-// The server's date text as unix seconds, sign-extended.
-std::uint64_t timeAt(const json_t* object, const char* key) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(Converter::toUnixTime(LazyJSON::getStringByPath(object, key))));
-}
-
-}  // namespace
-
 std::shared_ptr<PriorNoticeModel> PriorNoticeModel::create(json_t* notice) {
     std::shared_ptr<PriorNoticeModel> model(new PriorNoticeModel());
     model->id_ = LazyJSON::getIntegerByPath(notice, "id");
     model->name_ = LazyJSON::getStringByPath(notice, "name");
     model->activate_ = LazyJSON::getBoolByPath(notice, "active");
-    model->noticeStartTime_ = timeAt(notice, "notice_start_time");
-    model->noticeEndTime_ = timeAt(notice, "notice_end_time");
+    model->noticeStartTime_ = Converter::toUnixTime64(LazyJSON::getStringByPath(notice, "notice_start_time"));
+    model->noticeEndTime_ = Converter::toUnixTime64(LazyJSON::getStringByPath(notice, "notice_end_time"));
     json_t* records = LazyJSON::getArrayByPath(notice, "notice_records");
     for (size_t i = 0; i < json_array_size(records); ++i) {
         json_t* r = json_array_get(records, i);

@@ -33,6 +33,21 @@ std::shared_ptr<RankingPlayerModel> RankingPlayerModel::createWithData(const std
     return model;
 }
 
+std::vector<std::shared_ptr<RankingPlayerModel>> RankingPlayerModel::createList(const json_t* rankingList) {
+    std::vector<std::shared_ptr<RankingPlayerModel>> rows;
+    auto take = [&rows](const json_t* row) {
+        if (auto model = create(row)) rows.push_back(std::move(model));
+    };
+    if (json_is_array(rankingList)) {
+        for (size_t i = 0; i < json_array_size(rankingList); ++i) take(json_array_get(rankingList, i));
+    } else if (json_is_object(rankingList)) {
+        const char* key;
+        json_t* row;
+        json_object_foreach(const_cast<json_t*>(rankingList), key, row) take(row);
+    }
+    return rows;
+}
+
 int RankingPlayerModel::findIndexWhereUserId(const std::vector<std::shared_ptr<RankingPlayerModel>>& rows,
                                              const std::string& userId) {
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -20,6 +20,9 @@ public:
     static std::shared_ptr<RankingPlayerModel> create(const json_t* row);
     static std::shared_ptr<RankingPlayerModel> createWithData(const std::string& userId, int score, int rank, int floor,
                                                               int level, std::shared_ptr<PlayerModel> player);
+    // The rows of a "ranking_list": an array's elements in order, or an object's member values
+    // in its order; none for anything else. Elements that give no row are skipped.
+    static std::vector<std::shared_ptr<RankingPlayerModel>> createList(const json_t* rankingList);
     // The position of the first row of that user, or -1.
     static int findIndexWhereUserId(const std::vector<std::shared_ptr<RankingPlayerModel>>& rows,
                                     const std::string& userId);

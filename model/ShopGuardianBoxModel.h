@@ -4,12 +4,16 @@
 
 #include <memory>
 
+#include "model/ShopDrawButtons.h"
 #include "model/ShopItemModel.h"
 
 namespace tovra {
 
-class ShopGuardianBoxModel : public ShopItemModel {
+class ShopGuardianBoxModel : public ShopItemModel, public ShopDrawButtons<ShopGuardianBoxModel> {
 public:
+    // The box kind of the player's button states.
+    static constexpr int BOX_TYPE = ShopDrawButton::BOX_TYPE_GUARDIAN_BOX;
+
     static std::shared_ptr<ShopGuardianBoxModel> create(ShopItemType type, const json_t* offer);
 
     virtual std::string getName() const { return name_; }
@@ -20,14 +24,6 @@ public:
     virtual void setBoxButtonId2(std::int32_t v) { boxButtonId2_ = v; }
     virtual std::string getUrl() const { return url_; }
     virtual void setUrl(const std::string& v) { url_ = v; }
-
-    // The draw computations of one of the box's buttons (see ShopDrawButton).
-    bool getCanBuyDiscount(int buttonId) const;
-    bool getCanBuyAssurance(int buttonId) const;
-    int getDiscountDrawAvailableCount(int buttonId) const;
-    int getAssuranceDrawAvailableCount(int buttonId) const;
-    std::string getDiscountText(int buttonId) const;
-    std::string getAssuranceText(int buttonId) const;
 
 private:
     ShopGuardianBoxModel() = default;

@@ -1,7 +1,6 @@
 #include "model/ShopLuckyBoxModel.h"
 
 #include "Classes/Util/LazyJSON.h"
-#include "model/ShopDrawButton.h"
 
 namespace tovra {
 
@@ -32,30 +31,6 @@ std::shared_ptr<ShopLuckyBoxModel> ShopLuckyBoxModel::create(ShopItemType type, 
     model->box1items_ = items(LazyJSON::getArrayByPath(offer, "box_button_id1_items"));
     model->box2items_ = items(LazyJSON::getArrayByPath(offer, "box_button_id2_items"));
     return model;
-}
-
-bool ShopLuckyBoxModel::getCanBuyDiscount(int buttonId) const {
-    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).canBuyDiscount();
-}
-
-bool ShopLuckyBoxModel::getCanBuyAssurance(int buttonId) const {
-    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).canBuyAssurance();
-}
-
-int ShopLuckyBoxModel::getDiscountDrawAvailableCount(int buttonId) const {
-    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).discountDrawAvailableCount();
-}
-
-int ShopLuckyBoxModel::getAssuranceDrawAvailableCount(int buttonId) const {
-    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).assuranceDrawAvailableCount();
-}
-
-std::string ShopLuckyBoxModel::getDiscountText(int buttonId) const {
-    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).discountText();
-}
-
-std::string ShopLuckyBoxModel::getAssuranceText(int buttonId) const {
-    return ShopDrawButton(getId(), buttonId, ShopDrawButton::BOX_TYPE_LUCKY_BOX).assuranceText();
 }
 
 }  // namespace tovra

@@ -5,12 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "model/ShopDrawButtons.h"
 #include "model/ShopItemModel.h"
 
 namespace tovra {
 
-class ShopLuckyBoxModel : public ShopItemModel {
+class ShopLuckyBoxModel : public ShopItemModel, public ShopDrawButtons<ShopLuckyBoxModel> {
 public:
+    // The box kind of the player's button states.
+    static constexpr int BOX_TYPE = ShopDrawButton::BOX_TYPE_LUCKY_BOX;
+
     static std::shared_ptr<ShopLuckyBoxModel> create(ShopItemType type, const json_t* offer);
 
     virtual std::string getName() const { return name_; }
@@ -29,14 +33,6 @@ public:
     virtual void setBox1items(const std::vector<std::int32_t>& v) { box1items_ = v; }
     virtual std::vector<std::int32_t> getBox2items() const { return box2items_; }
     virtual void setBox2items(const std::vector<std::int32_t>& v) { box2items_ = v; }
-
-    // The draw computations of one of the box's buttons (see ShopDrawButton).
-    bool getCanBuyDiscount(int buttonId) const;
-    bool getCanBuyAssurance(int buttonId) const;
-    int getDiscountDrawAvailableCount(int buttonId) const;
-    int getAssuranceDrawAvailableCount(int buttonId) const;
-    std::string getDiscountText(int buttonId) const;
-    std::string getAssuranceText(int buttonId) const;
 
 private:
     ShopLuckyBoxModel() = default;

@@ -26,7 +26,7 @@ std::shared_ptr<UserInfoModel> UserInfoModel::create(json_t* record) {
     model->maxBarrelCoins_ = number("max_barrel_coins");
     model->maxWalletCoins_ = number("max_wallet_coins");
     model->towerCode_ = text("tower_code");
-    model->lastSharedAt_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(Converter::toUnixTime(text("last_shared_at"))));
+    model->lastSharedAt_ = Converter::toUnixTime64(text("last_shared_at"));
     model->setCurrentGuardianDeckId(number("current_guardian_deck_id"));
     return model;
 }

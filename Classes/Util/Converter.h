@@ -31,6 +31,11 @@ public:
     static float toFloat(std::string_view text);
     // Likewise for a count of seconds (the server sends times as decimal texts).
     static std::int32_t toUnixTime(std::string_view text);
+    // The same sign-extended to 64 bits and held unsigned, as records keep their times.
+    static std::uint64_t toUnixTime64(std::string_view text)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(toUnixTime(text)));
+    }
 
     // The value as a text stream in the C locale writes it; a text comes back unchanged.
     template <typename T>

@@ -183,4 +183,59 @@ std::string UserDataAnswer::make(const Options& options) {
     return out;
 }
 
+namespace {
+
+std::string dumped(json_t* value) {
+    char* text = json_dumps(value, JSON_COMPACT);
+    std::string out = text ? text : "{}";
+    std::free(text);
+    json_decref(value);
+    return out;
+}
+
+json_t* samplePlayer(const std::string& id, const std::string& name) {
+    json_t* player = json_object();
+    setText(player, "user_id", id);
+    setText(player, "name", name);
+    return player;
+}
+
+}  // namespace
+
+std::string UserDataAnswer::visitorList(int count) {
+    json_t* list = json_array();
+    for (int i = 1; i <= count; ++i) {
+        json_t* visitor = json_object();
+        const std::string id = "v" + std::to_string(i);
+        setText(visitor, "user_id", id);
+        setInt(visitor, "score", 10 * i);
+        setInt(visitor, "floor", i);
+        setInt(visitor, "level", i + 1);
+        setText(visitor, "visited_at", std::to_string(1700000000 - 60 * i));
+        json_object_set_new(visitor, "player", samplePlayer(id, "Visitor " + std::to_string(i)));
+        json_array_append_new(list, visitor);
+    }
+    json_t* answer = json_object();
+    json_object_set_new(answer, "visitor_list", list);
+    return dumped(answer);
+}
+
+std::string UserDataAnswer::coinRanking(const std::string& uid, int count) {
+    json_t* list = json_array();
+    for (int i = 1; i <= count; ++i) {
+        const std::string id = i == count ? uid : "r" + std::to_string(i);
+        json_t* row = json_object();
+        setText(row, "user_id", id);
+        setInt(row, "score", 1000 * (count - i + 1));
+        setInt(row, "rank", i);
+        setInt(row, "floor", 3 * (count - i + 1));
+        setInt(row, "level", 5);
+        json_object_set_new(row, "player", samplePlayer(id, i == count ? "Sample Player" : "Rival " + std::to_string(i)));
+        json_array_append_new(list, row);
+    }
+    json_t* answer = json_object();
+    json_object_set_new(answer, "ranking_list", list);
+    return dumped(answer);
+}
+
 }  // namespace platform::testing

@@ -31,6 +31,11 @@ public:
     // Options whose multi-record blocks hold `total` records between them (within one block's
     // worth of rounding up).
     static Options withTotalRecords(int total);
+    // The sample player's "visitor/get" answer: `count` visitors "v1", "v2", ... (newest first).
+    static std::string visitorList(int count = 3);
+    // A "ranking/get" answer of `count` rows "r1", "r2", ... by falling score, the player `uid`
+    // among them as the last row.
+    static std::string coinRanking(const std::string& uid, int count = 3);
 };
 
 }  // namespace platform::testing

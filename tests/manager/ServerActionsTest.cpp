@@ -9,7 +9,9 @@
 
 #include "bridge/tracking/TrackingManager.h"
 #include "bridge/tracking/TrackingKivoProfileModel.h"
+#include "manager/DuelManager.h"
 #include "model/DecorationModel.h"
+#include "model/RankingPlayerModel.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
 #include "model/UserTowerHistoryModel.h"
@@ -109,6 +111,9 @@ const std::vector<Row>& rows() {
         {"tower/info", [](auto* m, Done d) { m->getNormalTowerInfoAsync("u7", [d](int s, auto, auto) { d(s); }); },
          R"({"tower_type":1,"tower_id":"u7"})"},
         {"visitor/get", [](auto* m, Done d) { m->getVisitorListAsync([d](int s, auto) { d(s); }); }, "{}"},
+        {"ranking/get",
+         [](auto* m, Done d) { m->getCoinRankingAsync(TOWER_TYPE_EVENT, "31", RANKING_TYPE_2, [d](int s, auto) { d(s); }); },
+         R"({"tower_type":5,"tower_id":"31","rank_type":2})"},
         {"tower/code/set", [](auto* m, Done d) { m->registerTowerCodeAsync("AB12", [d](int s, auto) { d(s); }); },
          R"({"tower_code":"AB12"})"},
         {"history/summary/confirm",
@@ -433,6 +438,50 @@ TEST_F(ServerActions, VisitorListWhateverTheStatus) {
     });
     pump([&] { return status != 99; });
     EXPECT_TRUE(visitors.empty());
+}
+
+TEST_F(ServerActions, RankingsAsArrayOrObject) {
+    struct Case {
+        Answer answer;
+        int status;
+        std::vector<std::string> users;
+    };
+    const std::vector<Case> cases = {
+        {Answer::json(R"({"ranking_list":[{"user_id":"a","score":9},{"user_id":"b","score":5}]})"), 0, {"a", "b"}},
+        {Answer::json(R"({"ranking_list":{"x":{"user_id":"c","rank":1}}})"), 0, {"c"}},
+        {Answer::json(R"({"ranking_list":"a,b"})"), 0, {}},
+        {Answer::json(R"({"ranking_list":[{"user_id":"d"}],"error_list":[{"code":"40400001"}]})", 400), 40400001, {"d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.body);
+        server.queueAnswer("ranking/get", c.answer);
+        int status = 99;
+        std::vector<std::string> users;
+        m()->getCoinRankingAsync(TOWER_TYPE_PLAYER, "1234", RANKING_TYPE_1, [&](int s, auto players) {
+            status = s;
+            for (const auto& p : players) users.push_back(p->getUserId());
+        });
+        if (c.status != 0) closeErrorDialog();
+        pump([&] { return status != 99; });
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(users, c.users);
+        // The duel manager keeps the same rows, whatever the status.
+        EXPECT_EQ(DuelManager::getInstance()->getCurrentRankingList().size(), c.users.size());
+    }
+}
+
+TEST_F(ServerActions, TheWalletFollowsTheLastBlocks) {
+    const std::string wallet = R"([{"operation":"update","data":{"coins":5,"ranking_points":6,"gacha_points":7,"power_stones":8}},
+        {"operation":"update","data":{"coins":-1,"ranking_points":-2,"gacha_points":-3,"power_stones":-4}}])";
+    const std::string gems = R"([{"operation":"update","data":{"total":-9,"charged":-10,"free":-11}}])";
+    server.queueAnswer("equipment/change", Answer::blocks({{"user_wallet", wallet}, {"gems", gems}}));
+    std::vector<int> seen;
+    m()->changeCurrentEquipmentIdAsync(1, [&](int) {
+        seen = {m()->getCoins(), m()->getRankingPoints(), m()->getGachaPoints(), m()->getPowerStones(),
+                m()->getTotalGems(), m()->getChargedGems(), m()->getFreeGems()};
+    });
+    pump([&] { return !seen.empty(); });
+    EXPECT_EQ(seen, (std::vector<int>{-1, -2, -3, -4, -9, -10, -11}));
 }
 
 }  // namespace

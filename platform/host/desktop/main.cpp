@@ -323,6 +323,14 @@ int main(int argc, char** argv) {
             configValue(args.config, "signature", ""));
         // Its sample player: every "user_data" answer holds each block of a full sign-in.
         localServer.setHandler([](const platform::testing::GameServerFixture::Request& request) {
+            using platform::testing::UserDataAnswer;
+            if (request.action == "visitor/get") {
+                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
+            }
+            if (request.action == "ranking/get") {
+                return platform::testing::GameServerFixture::Answer::json(
+                    UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
+            }
             if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
             platform::testing::UserDataAnswer::Options player;
             player.uid = request.header("X-TOVRA-USER");

@@ -1,8 +1,6 @@
 // The store branches of the cached queries and the switch to their caches. The caches are
 // process-wide and stay on after their first refresh, so this program holds one test that
 // walks from the first answer (refresh tasks not yet run) to the caches being on.
-#include <jansson.h>
-
 #include "tests/manager/playerdata/PlayerDataFixture.h"
 
 namespace tovra::playerdata {
@@ -12,16 +10,7 @@ class CacheBranches : public PlayerData {
 protected:
     void SetUp() override {
         // The base fixture's first answer would switch the caches on; this one starts bare.
-        playertest::installPlayerMaster();
-        auto items = testsupport::parseJson(playertest::kPlayerItemRows);
-        json_object_set_new(items.get(), "6000000", json_pack("{s:i, s:i, s:i}", "id", 6000000, "type", 6, "max_level", 1));
-        mastertest::installShared("item", testsupport::dumpJson(items));
-        mastertest::sharedMaster()->initPreloadModels();
-        testing::useUserDataFolder();
-        UserDefaultManager::getInstance()->reset();
-        m()->init(524288);
-        m()->reset();
-        m()->setUid("u1");
+        openBare();
     }
     static bool applyWithoutRefresh(const std::string& answer) {
         return m()->updateInfos("u1", testsupport::parseJson(answer));

@@ -58,6 +58,32 @@ TEST_F(GuardianQueries, RecordsAndCounts) {
     EXPECT_EQ(m()->getGuardianCount(), 23);
 }
 
+TEST_F(GuardianQueries, LookupsFollowEveryChangeOfTheBlock) {
+    // The guardian index is rebuilt after each stored block, before its tasks reach the main
+    // thread, and after the tables are dropped.
+    ASSERT_TRUE(applyBlocks({block("user_guardian_infos", {guardian("1"), guardian("2")})}));
+    EXPECT_EQ(m()->getGuardianInfo("1")->getName(), "G1");
+    ASSERT_TRUE(m()->updateInfos("u1", testsupport::parseJson(
+        R"({"user_guardian_infos":[{"operation":"update","data":{"id":"i1","guardian_id":"5","name":"Moved"}},
+                                   {"operation":"delete","data":{"id":"i2"}},
+                                   {"operation":"update","data":{"id":"i3","guardian_id":"3","name":"New"}}]})")));
+    EXPECT_FALSE(m()->getGuardianInfo("1"));
+    EXPECT_EQ(m()->getGuardianInfo("5")->getName(), "Moved");
+    EXPECT_FALSE(m()->getGuardianInfo("2"));
+    EXPECT_EQ(m()->getGuardianInfo("3")->getName(), "New");
+    dispatch::testing::drainMain();
+    // Two records of one guardian: the first in the store's order answers, as the walk does.
+    ASSERT_TRUE(applyBlocks({block("user_guardian_infos", {R"({"id":"a","guardian_id":"7","name":"A"})",
+                                                           R"({"id":"b","guardian_id":"7","name":"B"})"})}));
+    std::string first;
+    for (const auto& g : m()->getGuardiansInfo(false)) {
+        if (first.empty() && g->getGuardianId() == "7") first = g->getName();
+    }
+    EXPECT_EQ(m()->getGuardianInfo("7")->getName(), first);
+    m()->reset();
+    EXPECT_FALSE(m()->getGuardianInfo("7"));
+}
+
 TEST_F(GuardianQueries, WornItemsAvatarsAndSalePrices) {
     ASSERT_TRUE(applyBlocks(
         {block("user_guardian_infos",

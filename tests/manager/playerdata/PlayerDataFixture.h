@@ -38,12 +38,19 @@ inline std::string guardian(const std::string& id, int ability = 1, bool locked 
 class PlayerData : public ::testing::Test {
 protected:
     void SetUp() override {
-        playertest::installPlayerMaster();
-        mastertest::installShared("game_text", R"({
-            "txt_equip_preset_setnumber": {"id": "txt_equip_preset_setnumber", "text_ja": "Deck #1#"}})");
-        auto items = testsupport::parseJson(playertest::kPlayerItemRows);
-        json_object_set_new(items.get(), "6000000", json_pack("{s:i, s:i, s:i}", "id", 6000000, "type", 6, "max_level", 1));
-        mastertest::installShared("item", testsupport::dumpJson(items));
+        openBare();
+        // Empty blocks of every cached kind: the caches are on from here, and emptied of what
+        // an earlier test left (they outlive the store's reset, as in the game).
+        ASSERT_TRUE(apply(
+            R"({"user_items":[],"user_equipments":[],"user_guardian_equipments":[],"user_guardian_items":[],
+                "user_materials":[],"user_item_books":[],"user_monster_books":[]})"));
+        m()->updateMonsterBookCache();
+        setDecks({});
+    }
+    virtual void installMaster() {}
+    // The master rows and an empty store and settings, before any answer.
+    void openBare() {
+        installBaseMaster();
         installMaster();
         mastertest::sharedMaster()->initPreloadModels();
         testing::useUserDataFolder();
@@ -51,13 +58,16 @@ protected:
         m()->init(524288);
         m()->reset();
         m()->setUid("u1");
-        // Empty blocks of every cached kind: the caches are on from here.
-        ASSERT_TRUE(apply(
-            R"({"user_items":[],"user_equipments":[],"user_guardian_equipments":[],"user_guardian_items":[],
-                "user_materials":[]})"));
-        setDecks({});
     }
-    virtual void installMaster() {}
+    // The avatar tests' rows with a headdress and the deck name.
+    static void installBaseMaster() {
+        playertest::installPlayerMaster();
+        mastertest::installShared("game_text", R"({
+            "txt_equip_preset_setnumber": {"id": "txt_equip_preset_setnumber", "text_ja": "Deck #1#"}})");
+        auto items = testsupport::parseJson(playertest::kPlayerItemRows);
+        json_object_set_new(items.get(), "6000000", json_pack("{s:i, s:i, s:i}", "id", 6000000, "type", 6, "max_level", 1));
+        mastertest::installShared("item", testsupport::dumpJson(items));
+    }
 
 
     static UserDataManager* m() { return UserDataManager::getInstance(); }
