@@ -42,8 +42,6 @@ DuelManager::RankingList rankingRows(const json_t* holder) {
     return rows;
 }
 
-json_t* rankOrNull(int rank, int lowest) { return rank >= lowest ? json_integer(rank) : json_null(); }
-
 }  // namespace
 
 DuelManager* DuelManager::getInstance() {
@@ -176,11 +174,11 @@ bool DuelManager::isDuel() const {
 std::string DuelManager::getResult() {
     if (!currentDuelParty_ && !party_.empty()) currentDuelParty_ = party_.front();
     auto root = adoptJson(json_object());
-    json_object_set_new(root.get(), "my_rank", rankOrNull(myRank_, 1));
+    json_object_set_new(root.get(), "my_rank", myRank_ == 0 ? json_null() : json_integer(myRank_));
     json_object_set_new(root.get(), "rival_user_id",
                         currentDuelParty_ ? json_string(currentDuelParty_->getUserId().c_str()) : json_null());
-    json_object_set_new(root.get(), "rival_rank", currentDuelParty_ ? rankOrNull(currentDuelParty_->getRank(), 1)
-                                                                    : json_null());
+    const int rivalRank = currentDuelParty_ ? currentDuelParty_->getRank() : 0;
+    json_object_set_new(root.get(), "rival_rank", rivalRank >= 1 ? json_integer(rivalRank) : json_null());
     json_t* guardians = json_array();
     for (const auto& ally : {ally1_, ally2_}) {
         json_array_append_new(guardians, json_integer(ally ? Converter::toInt(ally->getId()) : 0));

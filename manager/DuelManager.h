@@ -102,6 +102,8 @@ public:
     virtual void setStartLevel(int v) { startLevel_ = v; }
 
     DuelState getState() const { return state_; }
+    // The current ranking without a copy (what the ranking action's callers read).
+    const RankingList& getCurrentRankingList() const { return currentRanking_; }
 
     // Drops the offer, the rival, the status, the allies and the win flag. Without start the
     // state becomes 0; with start the clock starts from the tower's time limit and the entry

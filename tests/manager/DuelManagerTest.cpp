@@ -152,6 +152,23 @@ TEST_F(DuelManagerTest, TheDuelSettlesTheTwoRanks) {
     EXPECT_TRUE(duel()->getCurrentRanking().empty());
 }
 
+TEST_F(DuelManagerTest, WinsAndLossesComeFromThePlayersRow) {
+    duel()->setBattleEndRanking({});
+    EXPECT_EQ(duel()->getDuelWins(), 0);
+    EXPECT_EQ(duel()->getDuelLoses(), 0);
+    auto own = PlayerModel::createWithParams("Ann", "1234", 0);
+    own->setDuelWins(3);
+    own->setDuelLoses(2);
+    auto other = PlayerModel::createWithParams("Bo", "55", 0);
+    other->setDuelWins(9);
+    duel()->setBattleEndRanking({RankingPlayerModel::createWithData("55", 0, 1, 0, 1, other),
+                                 RankingPlayerModel::createWithData("1234", 0, 2, 0, 1, own)});
+    EXPECT_EQ(duel()->getDuelWins(), 3);
+    EXPECT_EQ(duel()->getDuelLoses(), 2);
+    duel()->setBattleEndRanking({RankingPlayerModel::createWithData("1234", 0, 2, 0, 1, nullptr)});
+    EXPECT_EQ(duel()->getDuelWins(), 0);
+}
+
 TEST_F(DuelManagerTest, TheClockRunsOnWhileTheGameIsClosed) {
     loadStart();
     duel()->selectDuelParty("r1");

@@ -12,6 +12,7 @@
 #include "manager/UserDataManager.h"
 #include "master/MasterFloorStatusLockModel.h"
 #include "master/MasterTowerConfigModel.h"
+#include "model/DecorationModel.h"
 #include "model/EncounteredMonsterModel.h"
 #include "model/FloorModel.h"
 #include "model/GuardianRegularModel.h"
@@ -315,6 +316,23 @@ TEST_F(DungeonManagerTest, TowerIdentityMapsAndTheOwner) {
     d->addItem(UserItemModel::createMap("77", "Bo"));
     EXPECT_TRUE(d->hasMap("77"));
     EXPECT_FALSE(d->hasMap("78"));
+
+    // The visited tower's decoration of the block; none in other kinds of tower, and none in
+    // the own tower without a stored one.
+    d->setTowerType(TOWER_TYPE_PLAYER);
+    d->setDecorations({DecorationModel::createEmpty(1), DecorationModel::createEmpty(2)});
+    d->setFloorNum(4);
+    ASSERT_TRUE(d->getCurrentDecoration());
+    EXPECT_EQ(d->getCurrentDecoration()->getFloorIndex(), 2);
+    d->setFloorNum(7);
+    EXPECT_FALSE(d->getCurrentDecoration());
+    d->setTowerType(TOWER_TYPE_CENTRAL);
+    d->setFloorNum(1);
+    EXPECT_FALSE(d->getCurrentDecoration());
+    d->setTowerType(TOWER_TYPE_PLAYER);
+    d->setTowerId("1234");
+    EXPECT_FALSE(d->getCurrentDecoration());
+    d->setDecorations({});
 }
 
 TEST_F(DungeonManagerTest, ContinueEventsMonstersAndPartyBattles) {
