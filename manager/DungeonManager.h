@@ -335,9 +335,33 @@ public:
     // Adds delta unless play time is ignored; with save writes the total at once.
     void updateDungeonTime(float deltaSeconds, bool save);
 
-    // Writes the run into the settings store; it comes with the run's save and resume (until
-    // then a run lives in memory only).
+    // --- save and resume (DungeonManagerSave.cpp) ---
+    // Writes the whole run into the settings store in one batch (one atomic file replace): a
+    // process killed mid-save leaves the previous save whole. Nothing for the duel tower.
     void autoSave();
+    // Runs autoLoad once per process.
+    void init();
+    // Restores the stored run when the in-run flag is set, the saved client version allows it,
+    // the server did not order the run dropped and the tower is not the duel tower. A stored
+    // player, current floor or block of floors that does not read back refuses the run (in-run
+    // flag false, one log line, the stored keys untouched).
+    void autoLoad();
+    // The saved version text is not empty and, read as a number, at least 3.0.0 read as one.
+    static bool canAutoloadByClientVersion(const std::string& savedVersion);
+    // The stored texts of the run's lists and their readers (the target is cleared first; an
+    // empty or unparsable text leaves it empty; elements that give no model are skipped).
+    std::string putItemModelArrayToString() const;
+    std::string putItemModelArrayToSimpleString() const;
+    std::string putEncounteredMonsterModelArrayToString() const;
+    std::string putDefeatedEnemiesToString() const;
+    static std::string listToString(const std::vector<int>& values);
+    std::string gatherCountToJsonString() const;
+    // Carried items; one stored with user item id "0" gets a fresh run-local id and is marked
+    // as not owned.
+    void createItemModelArrayFromString(const std::string& text);
+    void createEncounteredMonsterModelArrayFromString(const std::string& text);
+    void createDefeatedEnemiesFromString(const std::string& text);
+    void setGatherCountFromJsonString(const std::string& text);
 
 protected:
     // Every field empty; the achievement counters an empty aggregator.
@@ -346,6 +370,10 @@ protected:
 private:
     bool freeTurns() const;
     bool guardianAllies() const;
+    // The stored run's player, current floor and block floors read back; false refuses it.
+    bool restoreRun();
+    std::string putDecorationsToString() const;
+    void createDecorationsFromString(const std::string& text);
 
     bool isInExpedition_ = false;
     TowerType towerType_ = TOWER_TYPE_NONE;
@@ -408,6 +436,7 @@ private:
     int gatherShieldCount_ = 0;
     int gatherArmorCount_ = 0;
     int gatherAccessoryCount_ = 0;
+    bool initialised_ = false;
 };
 
 }  // namespace tovra
