@@ -14,6 +14,7 @@
 // Created on first use, never destroyed. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 
 #include "model/GuardianRegularModel.h"
 #include "rules/TowerType.h"
+#include <jansson.h>
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -335,6 +337,42 @@ public:
     // Adds delta unless play time is ignored; with save writes the total at once.
     void updateDungeonTime(float deltaSeconds, bool save);
 
+    // --- server actions (DungeonManagerActions.cpp) ---
+    // Each sends one action through the player-data request sender and calls the callback once,
+    // on the main thread, with 0 or the sender's status; a failure leaves the run as it was. A
+    // status-0 answer that cannot build the floors fails with -1 before anything changes.
+    using StatusCallback = std::function<void(int status)>;
+    using StartCallback = std::function<void(int status, int floorNum)>;
+    using Decorations = std::vector<std::shared_ptr<DecorationModel>>;
+    // "dungeon/start". The entry parameters are stored first and the requesting flag kept until
+    // the answer is handled (kept also after -1, an answer that never came: the server may
+    // have started the run, which the next login's start cache then finishes).
+    void startAsync(TowerType towerType, const std::string& towerId, int towerLevel, int startFloor, int maxFloor,
+                    int potionCount, int payingCoins, int payingGems, int reachedFloor,
+                    const std::string& towerName, const Decorations& decorations, PlayerPtr owner, int enterLevel,
+                    StartCallback callback);
+    // Sets up the whole run from a start answer; false (nothing changed) when its floors cannot
+    // be built.
+    bool initForStart(const std::shared_ptr<json_t>& answer, TowerType towerType, const std::string& towerId,
+                      int towerLevel, int startFloor, int maxFloor, int potionCount, int reachedFloor,
+                      const std::string& towerName, const Decorations& decorations, PlayerPtr owner,
+                      int enterLevel);
+    // Builds the run from the stored entry parameters and the login answer's start cache (not
+    // for the duel tower); clears the requesting flag.
+    void tryResumeFromEnterTowerCache(const std::shared_ptr<json_t>& startCache);
+    // Next floor, balcony or roof; synchronises through "dungeon/next" when the block is done.
+    void goUpstairsAsync(StatusCallback callback);
+    void nextAsync(StatusCallback callback);
+    // "dungeon/retry": kind 0 out of turns, 1 lost battle, 2 duel tower.
+    void retryAsync(int payingGems, int continueKind, StatusCallback callback);
+    std::string createTurnContinueData() const;
+    std::string createBossContinueData() const;
+    std::string createBattleTowerContinueData() const;
+    // "dungeon/porter": the items go home, the rest stay carried.
+    void porterAsync(int payingGems, const std::vector<ItemPtr>& items, StatusCallback callback);
+    // Re-applies a porter visit the server handled (the login answer's session storage), once.
+    void tryResumePorter(const std::shared_ptr<json_t>& sessionStorage);
+
     // --- save and resume (DungeonManagerSave.cpp) ---
     // Writes the whole run into the settings store in one batch (one atomic file replace): a
     // process killed mid-save leaves the previous save whole. Nothing for the duel tower.
@@ -374,6 +412,9 @@ private:
     bool restoreRun();
     std::string putDecorationsToString() const;
     void createDecorationsFromString(const std::string& text);
+    // The local step of a climb: balcony, roof or next floor, then autoSave.
+    void goUpstairsLocal();
+    bool needsSync() const;
 
     bool isInExpedition_ = false;
     TowerType towerType_ = TOWER_TYPE_NONE;
