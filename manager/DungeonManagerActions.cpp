@@ -38,13 +38,6 @@ using namespace action;
 UserDefaultManager* settings() { return UserDefaultManager::getInstance(); }
 UserDataManager* users() { return UserDataManager::getInstance(); }
 
-std::string dumpCompact(const json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string out = text ? text : "";
-    std::free(text);
-    return out;
-}
-
 // A JSON parameter; an empty text adds no member, as the sender leaves it out.
 void addJsonText(RequestParamMap& params, const std::string& name, const std::string& json) {
     if (!json.empty()) addJson(params, name, json);
@@ -90,7 +83,7 @@ void DungeonManager::startAsync(TowerType towerType, const std::string& towerId,
     json_object_set_new(cache.get(), "decorations", decorationArray);
     json_object_set_new(cache.get(), "other_player_model",
                         json_string(owner ? owner->putModelToJsonString().c_str() : ""));
-    settings()->setStringForKey(K::KEY_ENTER_TOWER_PARAMS, dumpCompact(cache.get()));
+    settings()->setStringForKey(K::KEY_ENTER_TOWER_PARAMS, dumpCompactJson(cache.get()));
     settings()->setBoolForKey(K::KEY_ENTER_TOWER_REQUESTING, true);
     settings()->setBoolForKey(K::KEY_FORCE_END_ASYNC, false);
 
@@ -362,7 +355,7 @@ std::string DungeonManager::createTurnContinueData() const {
     auto data = adoptJson(json_object());
     json_object_set_new(data.get(), "type", json_string("turn"));
     json_object_set_new(data.get(), "before_gem", json_integer(users()->getTotalGems()));
-    return dumpCompact(data.get());
+    return dumpCompactJson(data.get());
 }
 
 std::string DungeonManager::createBossContinueData() const {
@@ -380,14 +373,14 @@ std::string DungeonManager::createBossContinueData() const {
     json_object_set_new(d, "cure_count", json_integer(battle->getPotions()));
     json_object_set_new(d, "ally_condition", json_string(battle->getAllyConditionData().c_str()));
     json_object_set_new(d, "enemy_condition", json_string(battle->getEnemyConditionData().c_str()));
-    return dumpCompact(d);
+    return dumpCompactJson(d);
 }
 
 std::string DungeonManager::createBattleTowerContinueData() const {
     auto data = adoptJson(json_object());
     json_object_set_new(data.get(), "type", json_string("battle_tower"));
     json_object_set_new(data.get(), "before_gem", json_integer(users()->getTotalGems()));
-    return dumpCompact(data.get());
+    return dumpCompactJson(data.get());
 }
 
 void DungeonManager::retryAsync(int payingGems, int continueKind, StatusCallback callback) {
@@ -464,7 +457,7 @@ void DungeonManager::tryResumePorter(const std::shared_ptr<json_t>& sessionStora
         if (FloorModel::convertRoomTypeStringToId(LazyJSON::getStringByPath(event, "room_event_type")) != ROOM_TYPE_PORTER) continue;
         if (LazyJSON::getIntegerByPath(event, "id") != room->getIntData("room_event_id")) continue;
         json_t* data = json_object_get(event, "data");
-        createItemModelArrayFromString(dumpCompact(json_object_get(data, "current_items")));
+        createItemModelArrayFromString(dumpCompactJson(json_object_get(data, "current_items")));
         room->setType(ROOM_TYPE_NONE);
         autoSave();
         return;

@@ -32,13 +32,6 @@ UserDefaultManager* settings() { return UserDefaultManager::getInstance(); }
 
 std::string ownUserIdText() { return UserDataManager::getInstance()->getUid(); }
 
-std::string dumpCompact(const json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT | JSON_ENCODE_ANY);
-    std::string out = text ? text : "";
-    std::free(text);
-    return out;
-}
-
 // The elements of a stored JSON array, in order, stopping at the first missing one; none for
 // an empty or unparsable text.
 template <class Each>
@@ -108,7 +101,7 @@ std::string DungeonManager::putItemModelArrayToSimpleString() const {
         }
         json_array_append_new(array.get(), entry);
     }
-    return dumpCompact(array.get());
+    return dumpCompactJson(array.get());
 }
 
 std::string DungeonManager::putEncounteredMonsterModelArrayToString() const {
@@ -138,7 +131,7 @@ void DungeonManager::createItemModelArrayFromString(const std::string& text) {
     items_.clear();
     forEachElement(text, [this](json_t* element) {
         if (!json_is_object(element)) return;
-        auto item = UserItemModel::createFromJsonString(dumpCompact(element));
+        auto item = UserItemModel::createFromJsonString(dumpCompactJson(element));
         if (!item) return;
         if (item->getUserItemId() == "0") {
             item->setUserItemId(getNewUserItemID());
@@ -152,7 +145,7 @@ void DungeonManager::createEncounteredMonsterModelArrayFromString(const std::str
     encounteredMonsters_.clear();
     forEachElement(text, [this](json_t* element) {
         if (!json_is_object(element)) return;
-        if (auto monster = EncounteredMonsterModel::createFromJsonString(dumpCompact(element))) {
+        if (auto monster = EncounteredMonsterModel::createFromJsonString(dumpCompactJson(element))) {
             encounteredMonsters_.push_back(monster);
         }
     });
@@ -186,7 +179,7 @@ std::string DungeonManager::putDecorationsToString() const {
         json_t* parsed = json_loads(decoration->convertToString().c_str(), 0, nullptr);
         if (parsed) json_array_append_new(array.get(), parsed);
     }
-    return dumpCompact(array.get());
+    return dumpCompactJson(array.get());
 }
 
 void DungeonManager::createDecorationsFromString(const std::string& text) {
