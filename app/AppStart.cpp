@@ -1,6 +1,7 @@
 #include "app/AppStart.h"
 
 #include "app/GameApplication.h"
+#include "manager/ScenarioManager.h"
 #include "model/FloorGenerator.h"
 #include "net/HttpHeaderUtil.h"
 #include "platform/base/Log.h"
@@ -20,6 +21,9 @@ extern "C" void tovra_app_start(JNIEnv* env, jobject activity) {
 
     // The floor records lay out server floors through the rules' maze generator.
     tovra::FloorGenerator::install(&tovra::DungeonGenerator::generate);
+
+    // Tower configs and floor status locks read the story's step and level from the story rules.
+    tovra::ScenarioManager::installStorySources();
 
     // Exactly one application per process: a repeated call keeps the running one.
     if (engine::Application::instance() == nullptr) {

@@ -549,6 +549,4 @@ void DungeonManager::updateDungeonTime(float deltaSeconds, bool save) {
     settings()->setStringForKey(UserDefaultKeys::KEY_DUNGEON_PLAY_TIME, Converter::toString(dungeonTime_));
 }
 
-void DungeonManager::autoSave() {}
-
 }  // namespace tovra

@@ -14,6 +14,7 @@
 // Created on first use, never destroyed. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 
 #include "model/GuardianRegularModel.h"
 #include "rules/TowerType.h"
+#include <jansson.h>
 #include "store/DataStore.h"
 
 namespace tovra {
@@ -335,9 +337,69 @@ public:
     // Adds delta unless play time is ignored; with save writes the total at once.
     void updateDungeonTime(float deltaSeconds, bool save);
 
-    // Writes the run into the settings store; it comes with the run's save and resume (until
-    // then a run lives in memory only).
+    // --- server actions (DungeonManagerActions.cpp) ---
+    // Each sends one action through the player-data request sender and calls the callback once,
+    // on the main thread, with 0 or the sender's status; a failure leaves the run as it was. A
+    // status-0 answer that cannot build the floors fails with -1 before anything changes.
+    using StatusCallback = std::function<void(int status)>;
+    using StartCallback = std::function<void(int status, int floorNum)>;
+    using Decorations = std::vector<std::shared_ptr<DecorationModel>>;
+    // "dungeon/start". The entry parameters are stored first and the requesting flag kept until
+    // the answer is handled (kept also after -1, an answer that never came: the server may
+    // have started the run, which the next login's start cache then finishes).
+    void startAsync(TowerType towerType, const std::string& towerId, int towerLevel, int startFloor, int maxFloor,
+                    int potionCount, int payingCoins, int payingGems, int reachedFloor,
+                    const std::string& towerName, const Decorations& decorations, PlayerPtr owner, int enterLevel,
+                    StartCallback callback);
+    // Sets up the whole run from a start answer; false (nothing changed) when its floors cannot
+    // be built.
+    bool initForStart(const std::shared_ptr<json_t>& answer, TowerType towerType, const std::string& towerId,
+                      int towerLevel, int startFloor, int maxFloor, int potionCount, int reachedFloor,
+                      const std::string& towerName, const Decorations& decorations, PlayerPtr owner,
+                      int enterLevel);
+    // Builds the run from the stored entry parameters and the login answer's start cache (not
+    // for the duel tower); clears the requesting flag.
+    void tryResumeFromEnterTowerCache(const std::shared_ptr<json_t>& startCache);
+    // Next floor, balcony or roof; synchronises through "dungeon/next" when the block is done.
+    void goUpstairsAsync(StatusCallback callback);
+    void nextAsync(StatusCallback callback);
+    // "dungeon/retry": kind 0 out of turns, 1 lost battle, 2 duel tower.
+    void retryAsync(int payingGems, int continueKind, StatusCallback callback);
+    std::string createTurnContinueData() const;
+    std::string createBossContinueData() const;
+    std::string createBattleTowerContinueData() const;
+    // "dungeon/porter": the items go home, the rest stay carried.
+    void porterAsync(int payingGems, const std::vector<ItemPtr>& items, StatusCallback callback);
+    // Re-applies a porter visit the server handled (the login answer's session storage), once.
+    void tryResumePorter(const std::shared_ptr<json_t>& sessionStorage);
+
+    // --- save and resume (DungeonManagerSave.cpp) ---
+    // Writes the whole run into the settings store in one batch (one atomic file replace): a
+    // process killed mid-save leaves the previous save whole. Nothing for the duel tower.
     void autoSave();
+    // Runs autoLoad once per process.
+    void init();
+    // Restores the stored run when the in-run flag is set, the saved client version allows it,
+    // the server did not order the run dropped and the tower is not the duel tower. A stored
+    // player, current floor or block of floors that does not read back refuses the run (in-run
+    // flag false, one log line, the stored keys untouched).
+    void autoLoad();
+    // The saved version text is not empty and, read as a number, at least 3.0.0 read as one.
+    static bool canAutoloadByClientVersion(const std::string& savedVersion);
+    // The stored texts of the run's lists and their readers (the target is cleared first; an
+    // empty or unparsable text leaves it empty; elements that give no model are skipped).
+    std::string putItemModelArrayToString() const;
+    std::string putItemModelArrayToSimpleString() const;
+    std::string putEncounteredMonsterModelArrayToString() const;
+    std::string putDefeatedEnemiesToString() const;
+    static std::string listToString(const std::vector<int>& values);
+    std::string gatherCountToJsonString() const;
+    // Carried items; one stored with user item id "0" gets a fresh run-local id and is marked
+    // as not owned.
+    void createItemModelArrayFromString(const std::string& text);
+    void createEncounteredMonsterModelArrayFromString(const std::string& text);
+    void createDefeatedEnemiesFromString(const std::string& text);
+    void setGatherCountFromJsonString(const std::string& text);
 
 protected:
     // Every field empty; the achievement counters an empty aggregator.
@@ -346,6 +408,13 @@ protected:
 private:
     bool freeTurns() const;
     bool guardianAllies() const;
+    // The stored run's player, current floor and block floors read back; false refuses it.
+    bool restoreRun();
+    std::string putDecorationsToString() const;
+    void createDecorationsFromString(const std::string& text);
+    // The local step of a climb: balcony, roof or next floor, then autoSave.
+    void goUpstairsLocal();
+    bool needsSync() const;
 
     bool isInExpedition_ = false;
     TowerType towerType_ = TOWER_TYPE_NONE;
@@ -408,6 +477,7 @@ private:
     int gatherShieldCount_ = 0;
     int gatherArmorCount_ = 0;
     int gatherAccessoryCount_ = 0;
+    bool initialised_ = false;
 };
 
 }  // namespace tovra
