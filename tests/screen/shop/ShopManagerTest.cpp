@@ -113,14 +113,24 @@ TEST_F(ShopManagerTest, ShopListRepliesReplaceBlockByBlock) {
     EXPECT_FALSE(shop()->update(testsupport::parseJson(R"({"target_package_id":13})")));
     EXPECT_TRUE(shop()->update(testsupport::parseJson("[1]")));
     EXPECT_TRUE(shop()->update(nullptr));
-    server.queueAnswer("shop/list", Answer::errorList("12345"));
-    int package = -1, status = 0;
-    shop()->updateShopListAsync([&](int s, int p) { status = s, package = p; }, false);
-    closeErrorDialog();
-    pump([&] { return package >= 0; });
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(package, 12);
-    EXPECT_EQ(ids(shop()->getNormalItemList()), "16@0 ");
+    // An error code reaches the callback with the old id; a malformed body or a cut answer
+    // sends the player back to the title without it. The lists are kept either way.
+    const struct {
+        Answer answer;
+        bool called;
+    } failures[] = {{Answer::errorList("12345"), true},
+                    {Answer::json(R"({"shop_items":[)"), false},
+                    {Answer::cut(Answer::json(R"({"shop_items":[{"id":99,"type":1}]})")), false}};
+    for (const auto& failure : failures) {
+        server.queueAnswer("shop/list", failure.answer);
+        int package = -1, status = 0;
+        shop()->updateShopListAsync([&](int s, int p) { status = s, package = p; }, false);
+        closeErrorDialog();
+        pump([&] { return package >= 0; }, failure.called ? 300 : 60);
+        EXPECT_EQ(package, failure.called ? 12 : -1);
+        EXPECT_EQ(status != 0, failure.called);
+        EXPECT_EQ(ids(shop()->getNormalItemList()), "16@0 ");
+    }
 }
 
 TEST_F(ShopManagerTest, DrawRepliesAndTicketOffer) {
