@@ -10,7 +10,7 @@
 #include "Classes/Util/GameClock.h"
 #include "screen/shop/CountryManager.h"
 #include "tests/jvm/StandIns.h"
-#include "tests/master/MasterFixture.h"
+#include "master/MasterRow.h"
 
 namespace tovra {
 namespace {
@@ -33,13 +33,16 @@ protected:
 };
 
 TEST_F(CountryManagerJvm, AsksTwiceADayAndPrefixesPrices) {
-    mastertest::installShared("currency_code", R"({
-        "1": {"id": "JP", "currency_sign": "\u00a5", "currency_code": "JPY", "use_sign": "1"},
-        "2": {"id": "JP", "currency_sign": "Y", "currency_code": "JPX", "use_sign": "2"},
-        "3": {"id": "US", "currency_sign": "$", "currency_code": "USD", "use_sign": "2"},
-        "4": {"id": "FR", "currency_sign": "E", "currency_code": "EUR", "use_sign": "0"},
-        "5": {"id": "XX", "currency_sign": "?", "currency_code": "XXX", "use_sign": "5"}})");
+    // Earlier tests of this process may have made the manager already (with the table then
+    // installed, empty here), so the rows go in directly as the master store hands them over.
     auto* manager = CountryManager::getInstance();
+    ASSERT_EQ(manager->findCurrency("JP"), nullptr);
+    auto row = [](const char* id, const char* sign, const char* code, const char* use) {
+        return MasterRow{{"id", id}, {"currency_sign", sign}, {"currency_code", code}, {"use_sign", use}};
+    };
+    manager->loadCurrencyTableFormMasterData({row("JP", "\xc2\xa5", "JPY", "1"), row("JP", "Y", "JPX", "2"),
+                                              row("US", "$", "USD", "2"), row("FR", "E", "EUR", "0"),
+                                              row("XX", "?", "XXX", "5")});
     int calls = 0;
     auto count = [&calls] { ++calls; };
 
