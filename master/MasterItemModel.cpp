@@ -10,6 +10,7 @@
 #include "master/MasterGameTextModel.h"
 #include "master/MasterOptionModel.h"
 #include "master/MasterRowReader.h"
+#include "model/UserItemModel.h"
 #include "master/MasterType.h"
 #include "model/TaneStructModel.h"
 
@@ -105,6 +106,29 @@ std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
     record->m_level = std::min(1, record->m_maxLevel);
     record->applyLevel(record->m_level);
     return record;
+}
+
+std::shared_ptr<MasterItemModel> MasterItemModel::create(int id, int level, const std::shared_ptr<TaneStructModel>& taneStruct)
+{
+    auto master = create(id);
+    if (id < 0) {
+        return master;
+    }
+    if (taneStruct) {
+        master->setTaneStruct(taneStruct);
+    }
+    if (master->getLevel() != level) {
+        master->setLevel(level);
+    }
+    return master;
+}
+
+std::shared_ptr<MasterItemModel> MasterItemModel::create(const std::shared_ptr<UserItemModel>& item)
+{
+    if (!item) {
+        return nullptr;
+    }
+    return create(item->getMasterItemId(), item->getLevel(), item->getTaneStruct());
 }
 
 std::shared_ptr<MasterItemModel> MasterItemModel::createEmpty(int code)

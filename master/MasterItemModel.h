@@ -17,6 +17,7 @@
 namespace tovra {
 
 class TaneStructModel;
+class UserItemModel;
 
 class MasterItemModel : public MasterModelBase {
 public:
@@ -46,6 +47,11 @@ public:
     // A negative id gives createEmpty(id); otherwise the row (every column 0 or "" when there is
     // none) at level 1.
     static std::shared_ptr<MasterItemModel> create(int id);
+    // The master of an owned item at the item's level (clamped by the master) with its seed
+    // set; an empty-slot placeholder keeps the record createEmpty gives. Null for a null item.
+    static std::shared_ptr<MasterItemModel> create(const std::shared_ptr<UserItemModel>& item);
+    // The same from the parts of an owned item.
+    static std::shared_ptr<MasterItemModel> create(int id, int level, const std::shared_ptr<TaneStructModel>& taneStruct);
     // The placeholder of an empty equipment slot: -1 weapon, -2 shield, -3 armour, -4 accessory,
     // -6 headdress (any other code: type 0); rarity 1, every multiplier 100, all else 0.
     static std::shared_ptr<MasterItemModel> createEmpty(int code);

@@ -25,20 +25,10 @@ std::shared_ptr<json_t> parseObject(const std::string& text) {
     return json_is_object(json.get()) ? json : nullptr;
 }
 
-// The master record at the level (clamped by the master) with the seed set. An empty-slot
-// placeholder has no row to read again, so it keeps the record createEmpty gave.
-std::shared_ptr<MasterItemModel> masterAt(int masterId, int level, const std::shared_ptr<TaneStructModel>& tane) {
-    auto master = MasterItemModel::create(masterId);
-    if (masterId < 0) return master;
-    if (tane) master->setTaneStruct(tane);
-    if (master->getLevel() != level) master->setLevel(level);
-    return master;
-}
-
 }  // namespace
 
 std::string UserItemModel::fillFromMaster(const std::shared_ptr<TaneStructModel>& taneStruct) {
-    const auto master = masterAt(masterItemId_, level_, taneStruct);
+    const auto master = MasterItemModel::create(masterItemId_, level_, taneStruct);
     albumId_ = master->getAlbumId();
     setData(master->getHpInc(), master->getHpMul(), master->getAttackInc(), master->getAttackMul(),
             master->getDefenseInc(), master->getDefenseMul(), master->getSpeedInc(), master->getSpeedMul(),
@@ -148,7 +138,7 @@ std::string UserItemModel::getFomattedName() const {
     return name;
 }
 
-int UserItemModel::getSellingCoins() const { return masterAt(masterItemId_, level_, nullptr)->getSellingCoins(); }
+int UserItemModel::getSellingCoins() const { return MasterItemModel::create(masterItemId_, level_, nullptr)->getSellingCoins(); }
 
 int UserItemModel::getSpec(const StatusModel& status) const {
     const auto gain = [](int stat, int inc, int mul) {
@@ -167,7 +157,7 @@ int UserItemModel::getTaneCount(const std::string& key) const {
 
 bool UserItemModel::canEnhanceByTane() const {
     if (!taneStruct_) return false;
-    const auto master = masterAt(masterItemId_, 1, nullptr);
+    const auto master = MasterItemModel::create(masterItemId_, 1, nullptr);
     for (const auto& [key, text] : master->getAppealVaueMap()) {
         if (taneStruct_->getTaneCount(key) < TaneStructModel::MAX_ENHANCE_TANE_COUNT) return true;
     }

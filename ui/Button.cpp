@@ -147,6 +147,10 @@ void Button::postPair(int event, int param, int globalParam, bool thenUpdate) co
         tovra::EventManager::getInstance()->setEvent(event, globalParam);
         return;
     }
+    postToState(event, param, thenUpdate);
+}
+
+void Button::postToState(int event, int param, bool thenUpdate) {
     State* current = StateManager::getInstance()->getCurrent();
     if (current == nullptr) {
         return;

@@ -88,6 +88,9 @@ protected:
     // The posting rule: (event, globalParam) to the global mailbox when global; otherwise
     // (event, param) to the current state, followed by its update(0) when `thenUpdate`.
     void postPair(int event, int param, int globalParam, bool thenUpdate) const;
+    // (event, param) to the current state whatever the global switch says, then its update(0)
+    // when `thenUpdate`.
+    static void postToState(int event, int param, bool thenUpdate);
 
 private:
     void scheduleLongPress();

@@ -7,6 +7,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "ui/ExpandedSprite.h"
 
 namespace {
 constexpr float kPressSeconds = 0.05f;
@@ -169,22 +170,12 @@ void CommonButton::setAntiAlias(bool smooth) {
 
 void CommonButton::setAdditionalColor(const engine::Rgb& colour, float duration, uint8_t opacity) {
     isAdditionalColorShown = true;
-    glowSprite->stopAllActions();
-    glowSprite->setColor(colour);
-    glowSprite->setOpacity(0);
-    glowSprite->setVisible(true);
-    glowSprite->runAction(engine::act::fadeTo(duration, opacity));
+    ExpandedSprite::showGlow(glowSprite, colour, duration, opacity);
 }
 
 void CommonButton::hideAdditionalColor(float duration) {
     isAdditionalColorShown = false;
-    engine::Sprite* glow = glowSprite;
-    glow->stopAllActions();
-    glow->runAction(engine::act::sequence({engine::act::fadeTo(duration, 0), engine::act::hide(),
-                                           engine::act::call([glow] {
-                                               glow->setColor(engine::Rgb::Black);
-                                               glow->setOpacity(0);
-                                           })}));
+    ExpandedSprite::hideGlow(glowSprite, duration);
 }
 
 engine::Size CommonButton::getMainTextureSize() const { return mainSprite->getContentSize(); }

@@ -39,6 +39,8 @@ public:
     void setEnabled(bool flag) override;
 
     int getFontSize() const { return fontSize; }
+    int getParam() const { return param; }
+    void setParam(int value) { param = value; }
     engine::SlicedSprite* getWindow() const { return window; }
     tovra::DefaultLabel* getLabel() const { return label; }
 

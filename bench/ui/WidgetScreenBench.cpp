@@ -4,7 +4,7 @@
 // under 50 ms a picture).
 #include <benchmark/benchmark.h>
 
-#include "app/ScreenManager.h"
+#include "bench/ui/BenchScene.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
@@ -12,16 +12,7 @@
 
 namespace {
 
-engine::Scene* freshScene() {
-    engine::testing::resetDirector();
-    engine::View* view = engine::View::create("bench");
-    view->setFrameSize(640.f, 960.f);
-    engine::Director::instance()->setView(view);
-    tovra::ScreenManager::getInstance()->init();
-    engine::Scene* scene = engine::Scene::create();
-    engine::testing::setRunningScene(scene);
-    return scene;
-}
+using bench_scene::freshScene;
 
 void BM_StepEmptyScene(benchmark::State& state) {
     freshScene();

@@ -87,6 +87,15 @@ const std::map<std::string_view, const char*>& rows()
                   "weight_type1": 70, "item_id_type2": 1000001, "weight_type2": 30},
             "2": {"id": 2, "album_id": 2, "hp": 300, "attack": 40, "defense": 20, "speed": 30, "luck": 10, "exp": 8,
                   "coins": 5, "skill": 0}})"},
+        {"effect", R"({
+            "1": {"id": 1, "name": "flame", "filename": "fx10", "h": 5, "v": 2, "duration": 1.0, "scale": 2, "y": 10,
+                  "r": 255, "g": 200, "b": 120, "frames": "", "sound": "se_skill_fire"},
+            "3": {"id": 3, "name": "change", "filename": "fx11", "h": 4, "v": 1, "duration": 0.4, "scale": 1, "y": 0,
+                  "r": 255, "g": 255, "b": 255},
+            "14": {"id": 14, "name": "element shine", "filename": "fx14", "h": 5, "v": 2, "duration": 0.5, "scale": 1,
+                   "y": 0, "r": 200, "g": 255, "b": 255, "frames": "0,7,3"},
+            "24": {"id": 24, "name": "resisted", "filename": "fx24", "h": 3, "v": 1, "duration": 0.3, "scale": 2,
+                   "y": -20, "r": 160, "g": 160, "b": 255, "sound": "se_resist"}})"},
         {"skill", R"({
             "1": {"id": 1, "skill_rate": 20, "skill_rate_max": 60, "damage_mul": 150, "damage_inc": 10, "target": 1,
                   "element_type": 1, "element_type_mul": 125, "blood_id": 2, "blood_mul": 200, "effect_id": 1,

@@ -19,9 +19,8 @@ ActionRunner::ActionRunner() = default;
 ActionRunner::~ActionRunner() { removeAllActions(); }
 
 ActionRunner::TargetEntry* ActionRunner::find(const Node* target) const {
-    for (auto* e : m_targets)
-        if (e->target.get() == target) return e;
-    return nullptr;
+    const auto it = m_index.find(target);
+    return it == m_index.end() ? nullptr : it->second;
 }
 
 void ActionRunner::addAction(Action* action, Node* target, bool paused) {
@@ -33,6 +32,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         entry->target = target;
         entry->paused = paused;
         m_targets.push_back(entry);
+        m_index.emplace(target, entry);
     }
     for (const auto& a : entry->actions)
         if (a.get() == action) return;  // already running
@@ -43,6 +43,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
 
 void ActionRunner::eraseEntryIfEmpty(TargetEntry* entry) {
     if (!entry->actions.empty()) return;
+    m_index.erase(entry->target.get());
     auto it = std::find(m_targets.begin(), m_targets.end(), entry);
     if (it != m_targets.end()) m_targets.erase(it);
     delete entry;  // may release the target; callers hold their own reference where needed
@@ -50,16 +51,20 @@ void ActionRunner::eraseEntryIfEmpty(TargetEntry* entry) {
 
 void ActionRunner::removeAction(Action* action) {
     if (!action) return;
-    for (auto* entry : m_targets) {
+    auto removeFrom = [&](TargetEntry* entry) {
         auto it = std::find_if(entry->actions.begin(), entry->actions.end(),
                                [&](const RefPtr<Action>& a) { return a.get() == action; });
-        if (it == entry->actions.end()) continue;
+        if (it == entry->actions.end()) return false;
         RefPtr<Action> keep = *it;
         entry->actions.erase(it);
         keep->stop();
         eraseEntryIfEmpty(entry);
-        return;
-    }
+        return true;
+    };
+    // A running action's own target first; then every target.
+    if (TargetEntry* entry = find(action->originalTarget()); entry && removeFrom(entry)) return;
+    for (auto* entry : m_targets)
+        if (removeFrom(entry)) return;
 }
 
 void ActionRunner::removeAllActionsFromTarget(Node* target) {

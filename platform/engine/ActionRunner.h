@@ -6,9 +6,15 @@
 //   - an action stopped during the step, by itself or by another, is not stepped again;
 //   - a target removed with cleanup inside its own action stays alive until the step returns.
 // Targets off stage are paused: their actions keep their place but do not advance.
+//
+// Index (ours): the entries are also kept by target address, so finding a target's actions
+// costs the same with ten targets or tens of thousands (scenes full of effects). It is kept
+// with the list on every change; main thread only, like the runner, and nothing outlives the
+// process.
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -45,6 +51,7 @@ private:
     void eraseEntryIfEmpty(TargetEntry* entry);
 
     std::vector<TargetEntry*> m_targets;  // in order of first action
+    std::unordered_map<const Node*, TargetEntry*> m_index;  // the same entries by target
 };
 
 }  // namespace engine

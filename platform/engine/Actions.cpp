@@ -58,6 +58,44 @@ private:
     Vec2 m_end;
 };
 
+// Hops while travelling by a delta; relative like MoveBy (each update adds the change of the
+// offset since the previous one).
+class JumpBy : public TimedAction {
+public:
+    JumpBy(float d, const Vec2& delta, float height, int jumps, bool absolute)
+        : TimedAction(d), m_delta(delta), m_height(height), m_jumps(std::max(jumps, 0)), m_absolute(absolute) {}
+    void start(Node* target) override {
+        TimedAction::start(target);
+        m_previous = Vec2::Zero;
+        m_travel = m_absolute ? m_delta - target->getPosition() : m_delta;
+    }
+    void update(float t) override {
+        if (!m_target) return;
+        const Vec2 at = offset(t);
+        m_target->setPosition(m_target->getPosition() + (at - m_previous));
+        m_previous = at;
+    }
+    Action* clone() const override { return pooled(new JumpBy(m_duration, m_delta, m_height, m_jumps, m_absolute)); }
+    Action* reverse() const override {
+        return m_absolute ? nullptr : pooled(new JumpBy(m_duration, -m_delta, m_height, m_jumps, false));
+    }
+
+private:
+    Vec2 offset(float t) const {
+        const float hops = t * float(m_jumps);
+        // The end of every hop lands exactly (frac of a whole number is 0).
+        const float f = (t >= 1.f) ? 0.f : hops - std::floor(hops);
+        return m_travel * t + Vec2(0.f, m_height * 4.f * f * (1.f - f));
+    }
+
+    Vec2 m_delta;
+    float m_height;
+    int m_jumps;
+    bool m_absolute;
+    Vec2 m_travel;
+    Vec2 m_previous;
+};
+
 class ScaleTo : public TimedAction {
 public:
     ScaleTo(float d, float sx, float sy, bool relative) : TimedAction(d), m_x(sx), m_y(sy), m_relative(relative) {}
@@ -567,6 +605,12 @@ private:
 
 Action* moveBy(float d, const Vec2& delta) { return pooled(new MoveBy(d, delta)); }
 Action* moveTo(float d, const Vec2& position) { return pooled(new MoveTo(d, position)); }
+Action* jumpBy(float d, const Vec2& delta, float height, int jumps) {
+    return pooled(new JumpBy(d, delta, height, jumps, false));
+}
+Action* jumpTo(float d, const Vec2& position, float height, int jumps) {
+    return pooled(new JumpBy(d, position, height, jumps, true));
+}
 Action* scaleTo(float d, float s) { return pooled(new ScaleTo(d, s, s, false)); }
 Action* scaleTo(float d, float sx, float sy) { return pooled(new ScaleTo(d, sx, sy, false)); }
 Action* scaleBy(float d, float sx, float sy) { return pooled(new ScaleTo(d, sx, sy, true)); }

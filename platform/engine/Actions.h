@@ -14,8 +14,8 @@
 //     starts no timed member.
 //   - repeat runs the inner action n times, restarting it (instants fire once per loop);
 //     repeatForever restarts with the leftover time and never completes.
-// Moves, rotateBy and scaleBy are relative: each step adds delta × (t - t_prev), so moves in
-// one parallel group add up. moveTo/rotateTo/scaleTo capture their start values at start;
+// Moves, jumps, rotateBy and scaleBy are relative: each step adds delta × (t - t_prev), so moves in
+// one parallel group add up. moveTo/jumpTo/rotateTo/scaleTo capture their start values at start;
 // rotateTo takes the shorter way (difference normalised to (-180, 180]).
 #pragma once
 
@@ -37,6 +37,12 @@ namespace act {
 // Moves.
 Action* moveBy(float duration, const Vec2& delta);
 Action* moveTo(float duration, const Vec2& position);
+// Jumps: `jumps` hops of `height` while travelling by `delta` (jumpTo: to `position`, turned
+// into a delta at start). At fraction t the offset from the start is
+// delta × t + (0, height × 4f(1 − f)) with f = frac(t × jumps); applied as deltas like the
+// moves, so a jump stacks with a move or another jump.
+Action* jumpBy(float duration, const Vec2& delta, float height, int jumps);
+Action* jumpTo(float duration, const Vec2& position, float height, int jumps);
 
 // Scale and rotation.
 Action* scaleTo(float duration, float scale);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -102,6 +103,22 @@ protected:
     }
 
     std::string base() const { return root + "/assets/"; }
+    // A server image named by its segments and its content's digest, served by the image
+    // server; a held one waits until releaseHeld.
+    std::string serverImage(const std::string& segments, const std::string& bytes, bool held = false)
+    {
+        const std::string name = segments + "_" + md5(bytes) + ".png";
+        std::string target = "/images/" + name;
+        std::replace(target.begin() + 8, target.end(), '_', '/');
+        server.putFile(target, bytes);
+        if (held) {
+            Answer a;
+            a.body = bytes;
+            a.contentType = "image/png";
+            server.queueFileAnswer(target, Answer::hold(a));
+        }
+        return name;
+    }
     std::string url(const std::string& target) const { return server.baseUrl() + target.substr(1); }
     // Drains the main queue until the condition holds or the background work is done.
     template <class Done>

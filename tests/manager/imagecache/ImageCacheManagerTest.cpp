@@ -28,21 +28,6 @@ protected:
         AssetTest::TearDown();
         platform::testing::clearWallClock();
     }
-    // A server image named by its segments and its content's digest; served by the image server.
-    std::string serverImage(const std::string& segments, const std::string& bytes, bool held = false)
-    {
-        const std::string name = segments + "_" + md5(bytes) + ".png";
-        std::string target = "/images/" + name;
-        std::replace(target.begin() + 8, target.end(), '_', '/');
-        server.putFile(target, bytes);
-        if (held) {
-            Answer a;
-            a.body = bytes;
-            a.contentType = "image/png";
-            server.queueFileAnswer(target, Answer::hold(a));
-        }
-        return name;
-    }
     int recordType(const std::string& key)
     {
         for (const auto& r : store->getImageCacheModels())

@@ -273,3 +273,29 @@ TEST_F(ActionTest, AssertLogKeepsGoing) {
     EXPECT_EQ(engine::testing::assertLogEntries()[0], "reverse() not supported in FadeTo");
     EXPECT_EQ(act::fadeTo(1, 0)->reverse(), nullptr);
 }
+
+TEST_F(ActionTest, ManyTargetsEachKeepTheirOwnActions) {
+    // The runner finds a target's actions by its address: with thousands of targets every node
+    // still gets exactly its own actions, stops only its own and leaves nothing behind.
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 3000; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(act::moveBy(1.f, Vec2(float(i), 0)));
+        if (i % 3 == 0) n->runAction(act::sequence({act::delay(0.5f), act::removeNode()}));
+        nodes.push_back(n);
+    }
+    for (int i = 1; i < 3000; i += 3) nodes[i]->stopAllActions();
+    EXPECT_EQ(nodes[0]->numberOfRunningActions(), 2u);
+    EXPECT_EQ(nodes[1]->numberOfRunningActions(), 0u);
+    step(5, 0.1f);
+    EXPECT_EQ(nodes[2]->numberOfRunningActions(), 1u);
+    EXPECT_NEAR(nodes[2]->getPositionX(), 1.f, 1e-4f);
+    EXPECT_NEAR(nodes[2999]->getPositionX(), 2999.f * 0.5f, 1e-2f);
+    EXPECT_EQ(nodes[1]->getPositionX(), 0.f);
+    step(1, 0.1f);
+    EXPECT_EQ(scene->getChildrenCount(), 1u + 2000u) << "the probe and the nodes not removed";
+    step(5, 0.1f);
+    EXPECT_EQ(nodes[2996]->numberOfRunningActions(), 0u);
+    EXPECT_NEAR(nodes[2996]->getPositionX(), 2996.f, 1e-2f);
+}

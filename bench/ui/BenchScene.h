@@ -1,0 +1,26 @@
+// The running scene of the toolkit's benchmarks: a fresh director on a 640 x 960 view with the
+// design screen set up and asset names resolving to themselves.
+#pragma once
+
+#include <string>
+
+#include "Classes/Util/AssetPathLookup.h"
+#include "app/ScreenManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineTesting.h"
+
+namespace bench_scene {
+
+inline engine::Scene* freshScene() {
+    engine::testing::resetDirector();
+    engine::View* view = engine::View::create("bench");
+    view->setFrameSize(640.f, 960.f);
+    engine::Director::instance()->setView(view);
+    tovra::ScreenManager::getInstance()->init();
+    tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+    engine::Scene* scene = engine::Scene::create();
+    engine::testing::setRunningScene(scene);
+    return scene;
+}
+
+}  // namespace bench_scene
