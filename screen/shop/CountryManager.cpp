@@ -1,6 +1,8 @@
 #include "screen/shop/CountryManager.h"
 
 #include "Classes/Util/Converter.h"
+#include "Classes/Util/GameClock.h"
+#include "bridge/Payment.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterType.h"
 
@@ -33,6 +35,37 @@ void CountryManager::loadCurrencyTableFormMasterData(const std::vector<MasterRow
         currency->useSign_ = Converter::toInt(column(row, "use_sign"));
         currencies_.push_back(std::move(currency));
     }
+}
+
+void CountryManager::getCountry(std::function<void()> then) {
+    constexpr std::int64_t kFreshSeconds = 12 * 60 * 60;
+    if (!querying_ && std::int64_t{GameClock::now()} - answeredAt_ <= kFreshSeconds) {
+        if (then) then();
+        return;
+    }
+    if (then) waiting_.push_back(std::move(then));
+    if (querying_) return;
+    querying_ = true;
+    tarnix::Payment::getInstance()->queryCountry(
+        [this](const std::string& country) {
+            countryCode_ = country;
+            answeredAt_ = GameClock::now();
+            answered();
+        },
+        [this](int, const std::string&) { answered(); });
+}
+
+void CountryManager::answered() {
+    querying_ = false;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& then : waiting) then();
+}
+
+void CountryManager::getCurrencySign(std::function<void(std::string)> then) {
+    getCountry([this, then = std::move(then)] {
+        if (then) then(getPreferCurrencySign());
+    });
 }
 
 std::shared_ptr<CountryManager::CurrencyModel> CountryManager::findCurrency(const std::string& countryCode) const {
