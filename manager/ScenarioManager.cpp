@@ -346,36 +346,4 @@ int ScenarioManager::fetchAddTowerDramaId() {
     return -1;
 }
 
-std::string ScenarioManager::getCurrentScenarioMessage(TowerType type) {
-    std::string message = MasterScenarioModel::create(getCurrentScenarioNumber(type, false))->getMessage();
-    std::string out;
-    out.reserve(message.size());
-    for (size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '\\' && i + 1 < message.size() && message[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(message[i]);
-        }
-    }
-    return out;
-}
-
-int ScenarioManager::getCentralTowerHeight() {
-    return MasterScenarioModel::create(getCurrentScenarioNumber(TOWER_TYPE_CENTRAL, false))->getAvailableHeight();
-}
-int ScenarioManager::getBattleTowerHeight() {
-    return MasterScenarioModel::create(getCurrentScenarioNumber(TOWER_TYPE_DUEL, false))->getAvailableHeight();
-}
-int ScenarioManager::getGoldenTowerHeight() {
-    return MasterScenarioModel::create(getCurrentScenarioNumber(TOWER_TYPE_GOLDEN, false))->getAvailableHeight();
-}
-
-bool ScenarioManager::checkVisibleBoardList() { return isPassed("unlock_board_list"); }
-bool ScenarioManager::checkVisibleWarpzoneOther() { return isPassed("unlock_warpzone_other"); }
-bool ScenarioManager::checkVisiblePowerStoneInvite() {
-    const auto environment = UserDataManager::getInstance()->getGameEnvironmentModel();
-    return environment && environment->getIsInvitationAvailable() && isPassed("unlock_power_stone_invite");
-}
-
 }  // namespace tovra

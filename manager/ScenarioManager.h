@@ -109,17 +109,6 @@ public:
     // The drama of a newly grown tower, or -1.
     int fetchAddTowerDramaId();
 
-    // Notice board: the story message of the current step ("\\n" pairs become line breaks), the
-    // heights the story allows in the central, battle and golden towers, and its unlocks.
-    std::string getCurrentScenarioMessage(TowerType type);
-    int getCentralTowerHeight();
-    int getBattleTowerHeight();
-    int getGoldenTowerHeight();
-    bool checkVisibleBoardList();
-    bool checkVisibleWarpzoneOther();
-    // Also needs the server's invitation switch.
-    bool checkVisiblePowerStoneInvite();
-
 private:
     ScenarioManager() = default;
     enum class Test { AtLeast, Equal, Below };
