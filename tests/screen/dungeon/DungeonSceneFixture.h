@@ -17,9 +17,11 @@
 #include "manager/DungeonManager.h"
 #include "manager/FloorManager.h"
 #include "master/MasterDataManager.h"
+#include "master/MasterTowerConfigModel.h"
 #include "master/MasterType.h"
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
+#include "model/UserItemModel.h"
 #include "platform/engine/EngineTesting.h"
 #include "rules/DungeonGenerator.h"
 #include "screen/dungeon/DungeonScene.h"
@@ -37,6 +39,12 @@ inline const char* kStartAnswer = R"({"signature":"s1","explore_id":"e1","cool_t
     {"width": 4, "height": 3, "rooms": [{"type": "dungeon_shop"}]},
     {"width": 3, "height": 4, "rooms": [{"type": "boss"}, {"type": "monster"}]}],
     "balcony": [{"type": "item"}, {"type": "spa"}]})";
+
+// A copy of a tower configuration that a test may change.
+class EditableConfig : public tovra::MasterTowerConfigModel {
+public:
+    explicit EditableConfig(const tovra::MasterTowerConfigModel& from) : tovra::MasterTowerConfigModel(from) {}
+};
 
 class DungeonSceneFixture : public tovra::testing::ActionFixture {
 protected:
@@ -62,6 +70,12 @@ protected:
         ActionFixture::TearDown();
     }
     static tovra::DungeonManager* d() { return tovra::DungeonManager::getInstance(); }
+    // The run's configuration replaced by an editable copy.
+    static std::shared_ptr<EditableConfig> editableConfig() {
+        auto config = std::make_shared<EditableConfig>(*d()->getTowerConfig());
+        d()->setTowerConfig(config);
+        return config;
+    }
 
     // Every game text the scene reads, with the key as its text.
     static void installTextsAsKeys() {
@@ -127,6 +141,43 @@ protected:
         for (int dir = 0; dir < 4; ++dir)
             if (room && room->isMovable(dir) && d()->getNextRoom(static_cast<tovra::Direction>(dir))) return dir;
         return -1;
+    }
+    // An open width x height floor (passages between all rooms, walls round it) of empty rooms
+    // in place of the run's floor, with the player at (x, y).
+    static std::shared_ptr<tovra::FloorModel> openFloor(int width, int height, int x, int y) {
+        auto floor = tovra::FloorModel::createEmpty();
+        floor->setWidth(width);
+        floor->setHeight(height);
+        tovra::FloorModel::Rooms rooms;
+        for (int ry = 0; ry < height; ++ry) {
+            for (int rx = 0; rx < width; ++rx) {
+                auto room = tovra::RoomModel::create();
+                room->setData("{}");
+                room->setGate(tovra::DIRECTION_UP, ry > 0 ? 1 : 0);
+                room->setGate(tovra::DIRECTION_RIGHT, rx < width - 1 ? 1 : 0);
+                room->setGate(tovra::DIRECTION_DOWN, ry < height - 1 ? 1 : 0);
+                room->setGate(tovra::DIRECTION_LEFT, rx > 0 ? 1 : 0);
+                rooms.push_back(room);
+            }
+        }
+        floor->setRooms(rooms);
+        d()->setFloorData(floor);
+        d()->setPosition(x, y);
+        return floor;
+    }
+    static std::shared_ptr<tovra::RoomModel> roomAt(int x, int y) {
+        auto floor = d()->getFloorData();
+        return floor->getRooms().at(static_cast<size_t>(y * floor->getWidth() + x));
+    }
+    // Lock count 0 and no unlock without a lock, after a flow.
+    void expectLocksReturned() const {
+        EXPECT_EQ(scene->getLockCount(), 0);
+        EXPECT_EQ(scene->getSurplusUnlockCount(), 0);
+    }
+
+    // A carried item of that master id.
+    static std::shared_ptr<tovra::UserItemModel> item(const std::string& userItemId, int masterItemId) {
+        return tovra::UserItemModel::create(userItemId, masterItemId, 1, false, "", false);
     }
     static tovra::EventManager::Slot mailbox() { return tovra::EventManager::getInstance()->getEvent(); }
 
