@@ -216,7 +216,7 @@ void DungeonScene::buildFooter() {
         floor->setVisible(!dungeon()->isEndingFloor());
         footer->addChild(floor, 50, TAG_FLOOR_NUMBER);
     }
-    if (CommonButton* inventory = CommonButton::create("image/ui/btn_inventory.png", 31)) {
+    if (CommonButton* inventory = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_inventory.png"), 31)) {
         inventory->setGlobal(true);
         inventory->setPosition(engine::Vec2(60.f, 64.f));
         footer->addChild(inventory, 0, TAG_INVENTORY);
@@ -228,7 +228,7 @@ void DungeonScene::buildFooter() {
         footer->addChild(count, 1, TAG_ITEM_COUNT);
     }
     updateItemCount();
-    if (CommonButton* equipment = CommonButton::create("image/ui/btn_equipment.png", 32)) {
+    if (CommonButton* equipment = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_equipment.png"), 32)) {
         equipment->setGlobal(true);
         equipment->setPosition(engine::Vec2(580.f, 64.f));
         footer->addChild(equipment);
@@ -344,7 +344,7 @@ void DungeonScene::setZoomMode(bool on, int event, bool withHeader) {
             catcher->setGlobal(true);
             addChild(catcher, 0, TAG_ZOOM_CATCHER);
         }
-        if (CommonButton* close = CommonButton::create("image/ui/btn_close.png", event)) {
+        if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), event)) {
             close->setGlobal(true);
             close->setPosition(engine::Vec2(320.f, 100.f));
             close->setScale(0.f);

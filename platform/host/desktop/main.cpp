@@ -12,7 +12,9 @@
 // the core's asset update, printing its progress.
 //
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
-// one) at the visible size as a PNG, drawing text with real glyphs.
+// one) at the visible size as a PNG, drawing text with real glyphs. With --dungeon the core opens
+// a sample run's first room once the sample player has signed in, so the picture shows the
+// dungeon scene.
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
@@ -60,6 +62,8 @@ constexpr const char* kSignInReportHook = "tovra_host_sign_in_report";
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 // Optional core export that runs the start-up asset update against an asset server.
 constexpr const char* kAssetUpdateHook = "tovra_host_update_assets";
+// Optional core export that opens a sample run's dungeon scene (--dungeon).
+constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using UpdateFn = const char* (*)(const char*);
@@ -99,6 +103,7 @@ struct Args {
     std::string probe = "mail/get";
     std::string screenshot;
     long screenshotFrame = -1;  // -1 = the last frame
+    bool dungeon = false;       // open a sample run's first room once signed in
 };
 
 void usage(FILE* out) {
@@ -123,6 +128,8 @@ void usage(FILE* out) {
                  "  --screenshot FILE writes the chosen frame as a PNG of the visible size\n"
                  "  --screenshot-frame N  the frame to capture (1 = the first; default the last,\n"
                  "                    or 60 when running in real time)\n"
+                 "  --dungeon         opens a sample run's first room once the sample player has\n"
+                 "                    signed in (with --screenshot: a picture of the dungeon)\n"
                  "  --help            this text\n");
 }
 
@@ -185,6 +192,8 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--screenshot") {
             if (!value(v)) return 1;
             a.screenshot = v;
+        } else if (opt == "--dungeon") {
+            a.dungeon = true;
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -379,6 +388,7 @@ int main(int argc, char** argv) {
         DescribeFn signInReport = nullptr;
         DescribeFn installMasterData = nullptr;
         UpdateFn updateAssets = nullptr;
+        DescribeFn openDungeon = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -388,6 +398,7 @@ int main(int argc, char** argv) {
             signInReport = reinterpret_cast<DescribeFn>(dlsym(core, kSignInReportHook));
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             updateAssets = reinterpret_cast<UpdateFn>(dlsym(core, kAssetUpdateHook));
+            openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
             dlclose(core);
         }
 
@@ -470,6 +481,8 @@ int main(int argc, char** argv) {
                 signInPending = true;
             }
             report(0);
+            bool dungeonPending = args.dungeon && openDungeon;
+            if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None;
@@ -488,6 +501,11 @@ int main(int argc, char** argv) {
                 // so every run reports at the same frame.
                 if (signInPending) dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
                 report(frame);
+                if (dungeonPending && !signInPending) {
+                    // The run needs the signed-in player's avatar.
+                    dungeonPending = false;
+                    std::printf("[frame %ld] %s\n", frame, openDungeon());
+                }
                 if (args.frames == 0) {
                     next += std::chrono::microseconds(16667);
                     std::this_thread::sleep_until(next);

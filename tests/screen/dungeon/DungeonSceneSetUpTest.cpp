@@ -2,6 +2,8 @@
 // footer's counters, the black cover and the final floor's background.
 #include <cmath>
 
+#include "app/SE.h"
+#include "manager/DuelManager.h"
 #include "master/MasterTowerConfigModel.h"
 #include "model/UserItemModel.h"
 #include "platform/engine/Label.h"
@@ -12,7 +14,9 @@
 #include "ui/DefaultLabel.h"
 #include "ui/EdgeLabel.h"
 #include "ui/FloorMap.h"
+#include "ui/MoneyPanel.h"
 #include "ui/Number.h"
+#include "ui/ScreenButton.h"
 #include "view/Room.h"
 
 namespace dungeon_scene_test {
@@ -198,6 +202,79 @@ TEST_F(DungeonSceneSetUp, HeaderAndFooterSlideOutAndBack) {
     EXPECT_EQ(header()->getPosition(), engine::Vec2(0.f, 0.f));
     EXPECT_TRUE(header()->isVisible());
     EXPECT_EQ(footer()->getPosition(), engine::Vec2(0.f, 0.f));
+}
+
+TEST_F(DungeonSceneSetUp, BoardAndMuralZoomModesAddTheirCloseButtonsAndTakeThemAway) {
+    ASSERT_NE(enter(), nullptr);
+    seconds(0.3f);
+    tovra::Room* room = scene->getCurrentRoom();
+    struct Case {
+        const char* name;
+        std::function<void(bool)> mode;
+        std::function<engine::Action*()> zoomIn;
+        int event;
+        bool header;
+        float scale;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {
+        {"board", [&](bool on) { scene->setMenuBoardZoomMode(on); }, [&] { return scene->getZoomInBoardAction(); }, 25,
+         false, 3.f, {-835.f, -300.f}},
+        {"mural", [&](bool on) { scene->setMuralZoomMode(on); }, [&] { return scene->getZoomInMuralAction(); }, 26, true,
+         2.f, {-450.f, -480.f}},
+    };
+    for (const Case& c : cases) {
+        tovra::SE::clearPlayedForTesting();
+        c.mode(true);
+        room->runAction(c.zoomIn());
+        seconds(0.4f);
+        auto* catcher = dynamic_cast<tovra::ScreenButton*>(scene->getChildByTag(DungeonScene::TAG_ZOOM_CATCHER));
+        ASSERT_NE(catcher, nullptr) << c.name;
+        EXPECT_TRUE(catcher->getGlobal());
+        EXPECT_EQ(catcher->getEvent(), c.event);
+        engine::Node* close = scene->getChildByTag(DungeonScene::TAG_ZOOM_CLOSE);
+        ASSERT_NE(close, nullptr) << c.name;
+        EXPECT_EQ(close->getPosition(), engine::Vec2(320.f, 100.f));
+        EXPECT_FLOAT_EQ(close->getScale(), 1.f);
+        EXPECT_EQ(footer()->getPosition(), engine::Vec2(0.f, -320.f));
+        EXPECT_EQ(header()->isVisible(), !c.header) << c.name;
+        EXPECT_FLOAT_EQ(room->getScale(), c.scale) << c.name;
+        EXPECT_NEAR(room->getPositionX(), c.at.x, 0.01f) << c.name;
+        EXPECT_NEAR(room->getPositionY(), c.at.y, 0.01f) << c.name;
+        ASSERT_FALSE(tovra::SE::playedForTesting().empty());
+        EXPECT_EQ(tovra::SE::playedForTesting().back().name, "se_open");
+
+        c.mode(false);
+        room->runAction(scene->getZoomOutAction());
+        EXPECT_EQ(scene->getChildByTag(DungeonScene::TAG_ZOOM_CATCHER), nullptr);
+        seconds(0.4f);
+        EXPECT_EQ(scene->getChildByTag(DungeonScene::TAG_ZOOM_CLOSE), nullptr);
+        EXPECT_EQ(footer()->getPosition(), engine::Vec2(0.f, 0.f));
+        EXPECT_TRUE(header()->isVisible());
+        EXPECT_FLOAT_EQ(room->getScale(), 1.f);
+        EXPECT_NEAR(room->getPositionX(), -64.f, 0.01f);
+        EXPECT_NEAR(room->getPositionY(), 200.f, 0.01f);
+        EXPECT_EQ(tovra::SE::playedForTesting().back().name, "se_close");
+    }
+}
+
+TEST_F(DungeonSceneSetUp, TheDuelTimeIsReadAgainOnEveryReturnToTheForeground) {
+    d()->setTowerType(tovra::TOWER_TYPE_DUEL);
+    ASSERT_NE(enter(), nullptr);
+    tovra::MoneyPanel* panel = scene->getTimerPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel, scene->getChildByTag(DungeonScene::TAG_DUEL_TIME));
+    EXPECT_EQ(panel->getPosition(), engine::Vec2(8.f, 900.f));
+    EXPECT_EQ(panel->getLocalZOrder(), 100);
+    scene->setTimer(-5.f);
+    scene->onForeground();
+    EXPECT_EQ(scene->getTimer(), tovra::DuelManager::getInstance()->getTime());
+    scene->removeTimer();
+    EXPECT_EQ(scene->getTimerPanel(), nullptr);
+    EXPECT_EQ(scene->getChildByTag(DungeonScene::TAG_DUEL_TIME), nullptr);
+    scene->setTimer(-5.f);
+    scene->onForeground();  // no panel: the duel parts do nothing
+    EXPECT_EQ(scene->getTimer(), -5.f);
 }
 
 }  // namespace
