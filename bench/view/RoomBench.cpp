@@ -12,6 +12,7 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/ScreenManager.h"
 #include "app/ViewBase.h"
+#include "bench/view/RoomPictures.h"
 #include "manager/DungeonManager.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterType.h"
@@ -84,14 +85,7 @@ engine::Scene* freshRoomScene()
     engine::Director::instance()->setView(view);
     tovra::ScreenManager::getInstance()->init();
     tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
-    for (int n : {0, 3}) {
-        const std::string s = std::to_string(n);
-        engine::testing::declareImage("image/dungeon/room/room_" + s + ".png", 768, 744);
-        engine::testing::declareImage("image/dungeon/room/gate_c_" + s + ".png", 300, 360);
-        engine::testing::declareImage("image/dungeon/room/gate_c_floor_" + s + ".png", 200, 100);
-        engine::testing::declareImage("image/dungeon/room/gate_s_" + s + ".png", 120, 500);
-        engine::testing::declareImage("image/dungeon/room/gate_s_mask_" + s + ".png", 100, 440);
-    }
+    for (int n : {0, 3}) bench_room::declareRoomArt(n);
     for (const char* picture :
          {"image/dungeon/common/room_fade.png", "image/dungeon/common/gate_c_door_mask.png", "image/dungeon/common/gate_c_mask.png",
           "image/dungeon/common/gate_c_door1.png", "image/dungeon/common/gate_c_door3.png", "image/dungeon/common/gate_s_door1.png",

@@ -37,6 +37,7 @@
 #include "platform/engine/TouchListener.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/items/StatusUpState.h"
+#include "store/SharedJson.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "ui/DefaultLabel.h"
@@ -58,9 +59,8 @@ constexpr int EVENT_END_OF_RUN = 13;
 constexpr int EVENT_BACK_TO_FLOOR_START = 21;
 constexpr int TAG_INTRO_BUTTON = 1;
 
-std::shared_ptr<json_t> parse(const std::string& text) {
-    return std::shared_ptr<json_t>(json_loads(text.c_str(), 0, nullptr), json_decref);
-}
+// The parsed JSON of a stored text; empty when it does not parse.
+std::shared_ptr<json_t> parse(const std::string& text) { return adoptJson(json_loads(text.c_str(), 0, nullptr)); }
 
 // The title of the resume intro by the run's tower.
 std::string towerTitle() {

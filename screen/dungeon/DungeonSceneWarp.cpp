@@ -29,6 +29,7 @@
 #include "screen/dungeon/DungeonPorterState.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/DungeonShopState.h"
+#include "store/SharedJson.h"
 #include "ui/EdgeLabel.h"
 #include "ui/FloorMap.h"
 #include "ui/Gravity.h"
@@ -56,9 +57,8 @@ std::string moveSpec(const char* format, int offset) {
     return text;
 }
 
-std::shared_ptr<json_t> parse(const std::string& text) {
-    return std::shared_ptr<json_t>(json_loads(text.c_str(), 0, nullptr), json_decref);
-}
+// The parsed JSON of a stored text; empty when it does not parse.
+std::shared_ptr<json_t> parse(const std::string& text) { return adoptJson(json_loads(text.c_str(), 0, nullptr)); }
 
 }  // namespace
 
@@ -122,16 +122,19 @@ void DungeonScene::eventWarp() {
     engine::Action* leaveFade = Between::tween(leaving, "alpha:0", "alpha:1", 0.8f, WARP_EASING);
     const std::string into = moveSpec("+y:%d, alpha:1", -offset);
 
-    if (balcony) {
+    // Balcony, roof and final floor: the old view fades out with the floor count; after a pause
+    // the arrival sound comes 0.3 s into the reveal, which ends with the end of warp.
+    auto arrive = [&](engine::Action* reveal, std::vector<engine::Action*> alongside) {
+        alongside.push_back(engine::act::sequence({engine::act::delay(0.3f), arrivalSound}));
+        alongside.push_back(engine::act::sequence({dropOld, reveal, engine::act::delay(0.8f), endWarp}));
         runAction(engine::act::sequence({
             engine::act::parallel({leaveFade, floorCount}),
             engine::act::delay(0.5f),
-            engine::act::parallel({
-                engine::act::sequence({engine::act::delay(0.3f), arrivalSound}),
-                engine::act::sequence({dropOld, Between::tween(arriving, "alpha:1", "alpha:0", 0.8f, WARP_EASING),
-                                       engine::act::delay(0.8f), endWarp}),
-            }),
+            engine::act::parallel(alongside),
         }));
+    };
+    if (balcony) {
+        arrive(Between::tween(arriving, "alpha:1", "alpha:0", 0.8f, WARP_EASING), {});
         return;
     }
     if (roof) {
@@ -141,15 +144,7 @@ void DungeonScene::eventWarp() {
             black->setName("fadein");
             addChild(black, roomZOrder);
         }
-        runAction(engine::act::sequence({
-            engine::act::parallel({leaveFade, floorCount}),
-            engine::act::delay(0.5f),
-            engine::act::parallel({
-                engine::act::sequence({engine::act::delay(0.3f), arrivalSound}),
-                engine::act::sequence({dropOld, Between::tween(black, "alpha:0", "alpha:1", 0.8f, WARP_EASING),
-                                       engine::act::delay(0.8f), endWarp}),
-            }),
-        }));
+        arrive(Between::tween(black, "alpha:0", "alpha:1", 0.8f, WARP_EASING), {});
         return;
     }
     if (run->isFinalFloor()) {
@@ -164,19 +159,11 @@ void DungeonScene::eventWarp() {
         }
         engine::Node* bottom = getChildByTag(TAG_BAND_BOTTOM);
         engine::Node* strip = getChildByTag(TAG_STRIP);
-        runAction(engine::act::sequence({
-            engine::act::parallel({leaveFade, floorCount}),
-            engine::act::delay(0.5f),
-            engine::act::parallel({
-                engine::act::sequence({engine::act::delay(0.3f), arrivalSound}),
-                engine::act::sequence({dropOld, Between::tween(arriving, into, "alpha:0", 0.8f, WARP_EASING),
-                                       engine::act::delay(0.8f), endWarp}),
-                engine::act::sequence({engine::act::delay(0.4f), Between::tween(background, "alpha:1", "alpha:0", 0.4f, 31)}),
+        arrive(Between::tween(arriving, into, "alpha:0", 0.8f, WARP_EASING),
+               {engine::act::sequence({engine::act::delay(0.4f), Between::tween(background, "alpha:1", "alpha:0", 0.4f, 31)}),
                 engine::act::sequence({engine::act::delay(0.7f),
                                        engine::act::parallel({Between::tintTo(bottom, 0.1f, ColorCode::WHITE),
-                                                              Between::tintTo(strip, 0.1f, ColorCode::WHITE)})}),
-            }),
-        }));
+                                                              Between::tintTo(strip, 0.1f, ColorCode::WHITE)})})});
         return;
     }
 

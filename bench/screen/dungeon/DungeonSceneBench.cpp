@@ -15,6 +15,7 @@
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "bench/ui/BenchScene.h"
+#include "bench/view/RoomPictures.h"
 #include "manager/DungeonManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterDataManager.h"
@@ -89,14 +90,7 @@ void openRow(int width) {
 }
 
 void declarePictures() {
-    for (int n : {1, 3}) {
-        const std::string s = std::to_string(n);
-        engine::testing::declareImage("image/dungeon/room/room_" + s + ".png", 768, 744);
-        engine::testing::declareImage("image/dungeon/room/gate_c_" + s + ".png", 300, 360);
-        engine::testing::declareImage("image/dungeon/room/gate_c_floor_" + s + ".png", 200, 100);
-        engine::testing::declareImage("image/dungeon/room/gate_s_" + s + ".png", 120, 500);
-        engine::testing::declareImage("image/dungeon/room/gate_s_mask_" + s + ".png", 100, 440);
-    }
+    for (int n : {1, 3}) bench_room::declareRoomArt(n);
     for (const char* picture :
          {"image/dungeon/balcony/balcony_3.png", "image/dungeon/balcony/balcony_3_wall.png",
           "image/home/common/home_cloud01.png", "image/home/common/home_cloud02.png", "image/home/common/home_cloud03.png",

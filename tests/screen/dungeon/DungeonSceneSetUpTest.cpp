@@ -6,6 +6,7 @@
 #include "manager/DuelManager.h"
 #include "master/MasterTowerConfigModel.h"
 #include "model/UserItemModel.h"
+#include "platform/engine/KeyListener.h"
 #include "platform/engine/Label.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
@@ -61,6 +62,11 @@ TEST_F(DungeonSceneSetUp, CreateSceneShowsTheFirstRoomOfTheFloor) {
     EXPECT_TRUE(d()->getCurrentRoom()->getReached());
     EXPECT_FALSE(scene->getIsFirstEntry());
     EXPECT_TRUE(scene->getIsInputEnabled());
+    // The device keys reach the scene's key listener and do nothing on the floor.
+    engine::testing::pressKey(engine::KeyCode::Back);
+    engine::testing::pressKey(engine::KeyCode::Menu);
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
+    EXPECT_EQ(mailbox().event, 0);
     seconds(0.2f);
     EXPECT_EQ(scene->getChildByTag(DungeonScene::TAG_COVER)->getOpacity(), 0);  // a first entry: no intro
     EXPECT_EQ(scene->getLockCount(), 0);
