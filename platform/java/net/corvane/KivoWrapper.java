@@ -16,7 +16,9 @@ import platform.testing.TestControl;
  *  - getMyProfile, getProfiles: (0, json) or (code, "");
  *  - getMyFriends, getMyGameFriends: (0, "", json) or (code, message, "");
  *  - getRankingScoreList, getStoreProductList, updateGameToken: their one text;
- *  - sendMessage: (0, text) or (code, message); doInAppPurchase: (status, code, message).
+ *  - sendMessage: (0, text) or (code, message); doInAppPurchase: (status, code, message);
+ *  - leadKivoLogin: the device's (-1, "Not Implemented. Your device is Android") unless scripted;
+ *    "ok" answers onKivoLeadLogin(0, ""), "fail:code:message" that failure.
  * The synchronous getters answer a scripted value, else a default ("~" is null).
  * start() is the wrapper's set-up: it calls setupKIVO and reads the settings native code gives.
  */
@@ -153,6 +155,15 @@ public final class KivoWrapper {
         a.post(() -> onKivoSendMessage(0, textValue), (c, m) -> onKivoSendMessage(c, m));
     }
 
+    public void leadKivoLogin() {
+        TestControl.record(CLS, "leadKivoLogin");
+        if (!TestControl.hasAnswer(CLS + ".leadKivoLogin")) {
+            TestControl.post(() -> onKivoLeadLogin(-1, "Not Implemented. Your device is Android"));
+            return;
+        }
+        Answer.of(CLS, "leadKivoLogin").post(() -> onKivoLeadLogin(0, ""), (c, m) -> onKivoLeadLogin(c, m == null ? "" : m));
+    }
+
     public void showBoard(String kind, String a, String b) {
         TestControl.record(CLS, "showBoard", kind, a, b);
     }
@@ -208,6 +219,7 @@ public final class KivoWrapper {
     public static native void onKivoGetMyGameFriends(int code, String message, String json);
     public static native void onKivoGetRankingScoreList(String json);
     public static native void onKivoSendMessage(int code, String text);
+    public static native void onKivoLeadLogin(int code, String message);
     public static native void onKivoInAppBillingResult(int status, int code, String text);
     public static native void onKivoStoreProductList(String json);
     public static native void onKivoUpdateGameToken(String token);
