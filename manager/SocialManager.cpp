@@ -141,7 +141,7 @@ bool SocialManager::takeFriendPage(bool gameFriends, const std::string& text) {
     return count == 0;
 }
 
-void SocialManager::updateMyGameFriendsCache(Completion completion) {
+void SocialManager::updateFriendsCache(bool gameFriends, Completion completion) {
     if (friendPageInFlight_) return;
     auto p = provider();
     if (!p) {
@@ -149,38 +149,27 @@ void SocialManager::updateMyGameFriendsCache(Completion completion) {
         return;
     }
     friendPageInFlight_ = true;
-    p->getGameFriendList(
-        nextStart_, FRIEND_PAGE_SIZE,
-        [this, completion](std::string text) {
-            friendPageInFlight_ = false;
-            if (takeFriendPage(true, text) && completion) completion();
-        },
-        [this, completion](int, std::string) {
-            friendPageInFlight_ = false;
-            if (completion) completion();
-        });
+    auto page = [this, gameFriends, completion](std::string text) {
+        friendPageInFlight_ = false;
+        if (!takeFriendPage(gameFriends, text)) return;
+        if (!gameFriends) nonGameFriendInitialized_ = true;
+        if (completion) completion();
+    };
+    auto failure = [this, completion](int, std::string) {
+        friendPageInFlight_ = false;
+        if (completion) completion();
+    };
+    if (gameFriends) {
+        p->getGameFriendList(nextStart_, FRIEND_PAGE_SIZE, std::move(page), std::move(failure));
+    } else {
+        p->getFriendList(nextStart_, FRIEND_PAGE_SIZE, std::move(page), std::move(failure));
+    }
 }
 
+void SocialManager::updateMyGameFriendsCache(Completion completion) { updateFriendsCache(true, std::move(completion)); }
+
 void SocialManager::updateMyNonGameFriendsCache(Completion completion) {
-    if (friendPageInFlight_) return;
-    auto p = provider();
-    if (!p) {
-        if (completion) completion();
-        return;
-    }
-    friendPageInFlight_ = true;
-    p->getFriendList(
-        nextStart_, FRIEND_PAGE_SIZE,
-        [this, completion](std::string text) {
-            friendPageInFlight_ = false;
-            if (!takeFriendPage(false, text)) return;
-            nonGameFriendInitialized_ = true;
-            if (completion) completion();
-        },
-        [this, completion](int, std::string) {
-            friendPageInFlight_ = false;
-            if (completion) completion();
-        });
+    updateFriendsCache(false, std::move(completion));
 }
 
 std::shared_ptr<FriendModel> SocialManager::getMyGameFriendCache(const std::string& socialId) {

@@ -163,6 +163,7 @@ public:
 private:
     SocialManager() = default;
     void resetPaging();
+    void updateFriendsCache(bool gameFriends, Completion completion);
     // One friend page's answer; true when the fill ends with it.
     bool takeFriendPage(bool gameFriends, const std::string& text);
     static void notAvailable(const ShareCallback& callback);

@@ -10,17 +10,14 @@
 #include "model/StoneSharingContainerModel.h"
 #include "model/UserTowerSupportContainerModel.h"
 #include "model/UserTowerSupportModel.h"
-#include "tests/manager/ActionTestFixture.h"
+#include "tests/manager/ActionRowFixture.h"
 
 namespace tovra {
 namespace {
 
-using Done = std::function<void(int status)>;
-
-class SocialActions : public testing::ActionFixture {
+class SocialActions : public testing::ActionRowFixture {
 protected:
     static SocialManager* social() { return SocialManager::getInstance(); }
-    static bool loadingShown() { return dynamic_cast<LoadingState*>(StateManager::getInstance()->getCurrent()); }
 };
 
 TEST_F(SocialActions, EachActionSendsItsPathAndBody) {
@@ -48,22 +45,7 @@ TEST_F(SocialActions, EachActionSendsItsPathAndBody) {
         {"tower/support/list", [&](Done d) { social()->towerSupportList(2, 3, [d](int s, auto) { d(s); }); },
          R"({"tower_type":2,"floor_block_index":3})", true},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.path);
-        server.clearRequests();
-        int calls = 0, status = 99;
-        row.call([&](int s) {
-            ++calls;
-            status = s;
-        });
-        EXPECT_EQ(loadingShown(), row.ui);
-        pump([&] { return calls > 0; });
-        EXPECT_EQ(calls, 1);
-        EXPECT_EQ(status, 0);
-        ASSERT_EQ(server.requestCount(), 1u);
-        EXPECT_EQ(server.requests().back().target, std::string("/game_client/api/") + row.path);
-        EXPECT_EQ(lastBody(), sorted(row.body));
-    }
+    for (const auto& row : rows) expectRow(row.path, row.call, row.body, row.ui);
 }
 
 TEST_F(SocialActions, TheComebackFilterKeepsDormantFriendsWithAnIdInReplyOrder) {

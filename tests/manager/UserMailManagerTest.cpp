@@ -6,15 +6,14 @@
 
 #include "app/LoadingState.h"
 #include "manager/UserMailManager.h"
-#include "tests/manager/ActionTestFixture.h"
+#include "tests/manager/ActionRowFixture.h"
 
 namespace tovra {
 namespace {
 
-class MailActions : public testing::ActionFixture {
+class MailActions : public testing::ActionRowFixture {
 protected:
     static UserMailManager* mail() { return UserMailManager::getInstance(); }
-    static bool loadingShown() { return dynamic_cast<LoadingState*>(StateManager::getInstance()->getCurrent()); }
     // getAll's answer as "category:title,title;" in ascending category.
     static std::string tabs(const UserMailManager::MailMap& mails) {
         std::string out;
@@ -41,7 +40,7 @@ protected:
 TEST_F(MailActions, EachActionSendsItsPathAndBody) {
     struct Row {
         const char* path;
-        std::function<void(UserMailManager::StatusCallback)> call;
+        std::function<void(Done)> call;
         const char* body;
         bool ui;
     };
@@ -52,22 +51,7 @@ TEST_F(MailActions, EachActionSendsItsPathAndBody) {
         {"mail/read/all", [](auto d) { mail()->readAll(MailModel::CATEGORY_NOTICE, d); }, R"({"category":1})", true},
         {"mail/read/all", [](auto d) { mail()->readAll(MailModel::CATEGORY_FRIEND, d); }, R"({"category":2})", true},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.path) + " " + row.body);
-        server.clearRequests();
-        int calls = 0, status = 99;
-        row.call([&](int s) {
-            ++calls;
-            status = s;
-        });
-        EXPECT_EQ(loadingShown(), row.ui);
-        pump([&] { return calls > 0; });
-        EXPECT_EQ(calls, 1);
-        EXPECT_EQ(status, 0);
-        ASSERT_EQ(server.requestCount(), 1u);
-        EXPECT_EQ(lastAction(), row.path);
-        EXPECT_EQ(lastBody(), sorted(row.body));
-    }
+    for (const auto& row : rows) expectRow(row.path, row.call, row.body, row.ui);
 }
 
 TEST_F(MailActions, ReadingAllDeviceMessagesSendsNothingAndNeverAnswers) {
