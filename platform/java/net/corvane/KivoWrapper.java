@@ -30,6 +30,12 @@ public final class KivoWrapper {
             "{\"accessToken\":\"access-1\",\"verifyToken\":\"verify-1\",\"loginType\":0,"
             + "\"profileModel\":\"{\\\"displayName\\\":\\\"Player One\\\",\\\"mid\\\":\\\"mid-1\\\","
             + "\\\"pictureUrl\\\":\\\"https://img.invalid/p1.png\\\"}\"}";
+    /** The game friends of the sample player: one page of three. */
+    public static final String DEFAULT_GAME_FRIENDS =
+            "{\"start\":0,\"total\":3,\"count\":3,\"contacts\":["
+            + "{\"mid\":\"mid-2\",\"displayName\":\"Player Two\",\"pictureUrl\":\"https://img.invalid/p2.png\"},"
+            + "{\"mid\":\"mid-3\",\"displayName\":\"Player Three\",\"pictureUrl\":\"https://img.invalid/p3.png\"},"
+            + "{\"mid\":\"mid-4\",\"displayName\":\"Player Four\",\"pictureUrl\":\"https://img.invalid/p4.png\"}]}";
     public static final String DEFAULT_PROFILE =
             "{\"displayName\":\"Player One\",\"mid\":\"mid-1\",\"pictureUrl\":\"https://img.invalid/p1.png\"}";
 
@@ -137,7 +143,7 @@ public final class KivoWrapper {
     public void getMyGameFriends(int a, int b) {
         TestControl.record(CLS, "getMyGameFriends", a, b);
         Answer ans = Answer.of(CLS, "getMyGameFriends");
-        String json = ans.text(0, "{\"friends\":[]}");
+        String json = ans.text(0, DEFAULT_GAME_FRIENDS);
         ans.post(() -> onKivoGetMyGameFriends(0, "", json), (c, m) -> onKivoGetMyGameFriends(c, m, ""));
     }
 
