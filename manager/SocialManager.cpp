@@ -209,10 +209,11 @@ void SocialManager::getRankingScoreList(int rankingId, int start, int count, Ran
     rankingAnswered_ = false;
     auto finish = [afterClose, overlay](std::function<void()> then) {
         *afterClose = std::move(then);
-        if (LoadingState* state = overlay.get()) {
+        LoadingState* state = overlay.get();
+        if (state && state->isRunning() && StateManager::getInstance()->getCurrent() == state) {
             state->done();
         } else {
-            // No overlay could be shown: answer at once.
+            // No overlay on top to close (none could be shown, or it went): answer at once.
             auto run = std::move(*afterClose);
             *afterClose = nullptr;
             if (run) run();

@@ -259,6 +259,16 @@ TEST_F(SocialManagerTest, OnlyTheFirstRankingAnswerCountsAndTheCallerRunsAfterTh
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(SocialManagerTest, WithoutAScreenTheRankingAnswersAtOnce) {
+    engine::testing::resetDirector();
+    StateManager::getInstance()->init(nullptr, nullptr, 0);
+    jvmtest::setAnswer("KivoWrapper.getRankingScoreList", "ok:{\"data\":[{\"mid\":\"f1\",\"score\":5}]}");
+    int rows = -1;
+    social()->getRankingScoreList(1, 1, 10, [&](auto list) { rows = static_cast<int>(list.size()); }, nullptr);
+    settle();
+    EXPECT_EQ(rows, 1);
+}
+
 TEST_F(SocialManagerTest, TheCachedOwnProfileComesFromTheProvider) {
     auto provider = vek::KivoAuthProvider::getKivoProvider();
     ASSERT_NE(provider, nullptr);
