@@ -481,7 +481,8 @@ public:
     // Restores the stored run when the in-run flag is set, the saved client version allows it,
     // the server did not order the run dropped and the tower is not the duel tower. A stored
     // player, current floor or block of floors that does not read back refuses the run (in-run
-    // flag false, one log line, the stored keys untouched).
+    // flag false, one log line, the stored keys untouched); so does a current floor whose rooms
+    // do not fill it or a stored place outside it.
     void autoLoad();
     // The saved version text is not empty and, read as a number, at least 3.0.0 read as one.
     static bool canAutoloadByClientVersion(const std::string& savedVersion);
