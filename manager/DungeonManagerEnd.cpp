@@ -64,10 +64,6 @@ std::shared_ptr<DungeonManager::ShareEventTicketStruct> shareTicket(const json_t
     return ticket;
 }
 
-void addJsonText(RequestParamMap& params, const std::string& name, const std::string& json) {
-    if (!json.empty()) addJson(params, name, json);
-}
-
 }  // namespace
 
 std::shared_ptr<DungeonManager::RankingInfo> DungeonManager::getRankingInfo(const std::shared_ptr<json_t>& answer) {

@@ -52,17 +52,10 @@ protected:
     // Starts a central-tower run on floor 1 of 9; the status the callback got.
     int start(Answer answer, int potions = 2) {
         server.queueAnswer("dungeon/start", std::move(answer));
-        int calls = 0, status = 99;
-        d()->startAsync(TOWER_TYPE_CENTRAL, "0", 1, 1, 9, potions, 100, 0, 1, "", {}, nullptr, 1,
-                        [&](int s, int) {
-                            ++calls;
-                            status = s;
-                            EXPECT_EQ(std::this_thread::get_id(), mainThread_);
-                        });
-        pump([&] { return calls > 0; });
-        pump([] { return false; }, 5);  // no second call comes
-        EXPECT_EQ(calls, 1);
-        return status;
+        return run([&](auto callback) {
+            d()->startAsync(TOWER_TYPE_CENTRAL, "0", 1, 1, 9, potions, 100, 0, 1, "", {}, nullptr, 1,
+                            [callback](int s, int) { callback(s); });
+        });
     }
     template <class Action>
     int run(Action action) {
