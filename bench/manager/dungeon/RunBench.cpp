@@ -102,7 +102,8 @@ void BM_AutoSaveMoveInOneBatch(benchmark::State& state) {
     }
     run->setTurn(1000000);
     const auto [there, back] = walk();
-    bool out = true;
+    run->move(there);  // the first save makes the file and its entries
+    bool out = false;
     for (auto _ : state) {
         run->move(out ? there : back);
         out = !out;
@@ -187,6 +188,7 @@ void storyCheck(benchmark::State& state, Check check, int expected) {
         state.SkipWithError("the story does not stand at step 250");
         return;
     }
+    (void)check(story);  // the first check builds the row index and the step cache
     for (auto _ : state) {
         const int answer = check(story);
         benchmark::DoNotOptimize(answer);
@@ -216,6 +218,7 @@ void BM_StoryMailOver1000Names(benchmark::State& state) {
         return;
     }
     auto* story = tovra::ScenarioManager::getInstance();
+    story->checkFireEventMail();  // the first one builds the row index of the event names
     for (auto _ : state) story->checkFireEventMail();
 }
 
