@@ -7,7 +7,7 @@
 //
 // One class in files split by concern: the fields, accessors and run operations
 // (DungeonManager.cpp); the save and resume, the server actions and the end of a run come in
-// files of their own.
+// files of their own (DungeonManagerSave.cpp, DungeonManagerActions.cpp, DungeonManagerEnd.cpp).
 //
 // It derives from DataStore but keeps nothing in it: reset (the store's reset) only clears the
 // in-run flag. The persistent flags below read and write their settings-store key at once.
@@ -36,6 +36,7 @@ class MasterFloorStatusLockModel;
 class MasterTowerConfigModel;
 class PartyBattleLogModel;
 class PlayerModel;
+class RankingPlayerModel;
 class RoomModel;
 class UserItemModel;
 
@@ -373,6 +374,104 @@ public:
     // Re-applies a porter visit the server handled (the login answer's session storage), once.
     void tryResumePorter(const std::shared_ptr<json_t>& sessionStorage);
 
+    // --- end of a run (DungeonManagerEnd.cpp) ---
+    // The coin ranking of an end answer. Held by a shared pointer.
+    class RankingInfo {
+    public:
+        using RankingList = std::vector<std::shared_ptr<RankingPlayerModel>>;
+        virtual ~RankingInfo() = default;
+        virtual int getRank() const { return rank_; }
+        virtual void setRank(int v) { rank_ = v; }
+        virtual bool getIsNewRecord() const { return isNewRecord_; }
+        virtual void setIsNewRecord(bool v) { isNewRecord_ = v; }
+        // The run's coins are a new maximum.
+        virtual bool getIsMaxCoins() const { return isMaxCoins_; }
+        virtual void setIsMaxCoins(bool v) { isMaxCoins_ = v; }
+        virtual int getPoints() const { return points_; }
+        virtual void setPoints(int v) { points_ = v; }
+        virtual RankingList getRankingList() const { return rankingList_; }
+        virtual void setRankingList(const RankingList& v) { rankingList_ = v; }
+        virtual int getAttackScore() const { return attackScore_; }
+        virtual void setAttackScore(int v) { attackScore_ = v; }
+        virtual int getGuardScore() const { return guardScore_; }
+        virtual void setGuardScore(int v) { guardScore_ = v; }
+        virtual int getTurnScore() const { return turnScore_; }
+        virtual void setTurnScore(int v) { turnScore_ = v; }
+
+    private:
+        int rank_ = 0;
+        bool isNewRecord_ = false;
+        bool isMaxCoins_ = false;
+        int points_ = 0;
+        RankingList rankingList_;
+        int attackScore_ = 0;
+        int guardScore_ = 0;
+        int turnScore_ = 0;
+    };
+    // What an event tower run brought. The statuses are the server's values, passed through.
+    class EventTowerResultStruct {
+    public:
+        using EventTowerStatus = int;
+        using GuardianGetStatus = int;
+        virtual ~EventTowerResultStruct() = default;
+        virtual EventTowerStatus getEventTowerStatus() const { return eventTowerStatus_; }
+        virtual void setEventTowerStatus(EventTowerStatus v) { eventTowerStatus_ = v; }
+        virtual GuardianGetStatus getEventGuardianGetStatus() const { return eventGuardianGetStatus_; }
+        virtual void setEventGuardianGetStatus(GuardianGetStatus v) { eventGuardianGetStatus_ = v; }
+        virtual int getBonusGuardianId() const { return bonusGuardianId_; }
+        virtual void setBonusGuardianId(int v) { bonusGuardianId_ = v; }
+        virtual std::string getBonusGuardianTextId() const { return bonusGuardianTextId_; }
+        virtual void setBonusGuardianTextId(const std::string& v) { bonusGuardianTextId_ = v; }
+
+    private:
+        EventTowerStatus eventTowerStatus_ = 0;
+        GuardianGetStatus eventGuardianGetStatus_ = 0;
+        int bonusGuardianId_ = 0;
+        std::string bonusGuardianTextId_;
+    };
+    // A ticket the player may share. The status is the server's value, passed through.
+    class ShareEventTicketStruct {
+    public:
+        using EventStatus = int;
+        virtual ~ShareEventTicketStruct() = default;
+        virtual int getTicketId() const { return ticketId_; }
+        virtual void setTicketId(int v) { ticketId_ = v; }
+        virtual EventStatus getEventStatus() const { return eventStatus_; }
+        virtual void setEventStatus(EventStatus v) { eventStatus_ = v; }
+        // Unix seconds.
+        virtual int getEndTime() const { return endTime_; }
+        virtual void setEndTime(int v) { endTime_ = v; }
+
+    private:
+        int ticketId_ = 0;
+        EventStatus eventStatus_ = 0;
+        int endTime_ = 0;
+    };
+    // (kind, amount): kind 1 gems, 2 ranking points, 0 anything else or no reward.
+    using Reward = std::pair<int, int>;
+    static constexpr int REWARD_KIND_NONE = 0;
+    static constexpr int REWARD_KIND_GEMS = 1;
+    static constexpr int REWARD_KIND_RANKING_POINTS = 2;
+    using EndCallback = std::function<void(int status, std::shared_ptr<RankingInfo> ranking, int roofDropItemId,
+                                           Reward rankingReward, Reward reachedReward, Reward clearedReward,
+                                           std::shared_ptr<EventTowerResultStruct> eventTowerResult,
+                                           std::shared_ptr<ShareEventTicketStruct> shareTicket)>;
+    // "dungeon/end" with everything the run gathered; the run stays set up (the screens clear
+    // it after the callback). forceEnd is stored under KEY_FORCE_END_ASYNC while the request
+    // is out: cleared once an answer or a server code was handled, kept when -1 reaches the
+    // callback (no usable answer: the server may have ended the run) and when the sender routes
+    // to the title (no callback then). The callback comes once, on the main thread; with a
+    // non-zero status it gets what the answer there is gives of the ranking and rewards, and
+    // no event tower result, share ticket or analytics record.
+    void endAsync(EndCallback callback, bool forceEnd);
+    // The answer's "coin_ranking", or none without it.
+    static std::shared_ptr<RankingInfo> getRankingInfo(const std::shared_ptr<json_t>& answer);
+    // The reward under answer."cleared_rewards".name; (0, 0) without one.
+    static Reward getClearedReward(const json_t* answer, const char* name);
+    // The scenario stands at the step that unlocks manual status distribution, in another
+    // player's tower.
+    bool isDazideveTutorial() const;
+
     // --- save and resume (DungeonManagerSave.cpp) ---
     // Writes the whole run into the settings store in one batch (one atomic file replace): a
     // process killed mid-save leaves the previous save whole. Nothing for the duel tower.
@@ -382,7 +481,8 @@ public:
     // Restores the stored run when the in-run flag is set, the saved client version allows it,
     // the server did not order the run dropped and the tower is not the duel tower. A stored
     // player, current floor or block of floors that does not read back refuses the run (in-run
-    // flag false, one log line, the stored keys untouched).
+    // flag false, one log line, the stored keys untouched); so does a current floor whose rooms
+    // do not fill it or a stored place outside it.
     void autoLoad();
     // The saved version text is not empty and, read as a number, at least 3.0.0 read as one.
     static bool canAutoloadByClientVersion(const std::string& savedVersion);

@@ -38,11 +38,6 @@ using namespace action;
 UserDefaultManager* settings() { return UserDefaultManager::getInstance(); }
 UserDataManager* users() { return UserDataManager::getInstance(); }
 
-// A JSON parameter; an empty text adds no member, as the sender leaves it out.
-void addJsonText(RequestParamMap& params, const std::string& name, const std::string& json) {
-    if (!json.empty()) addJson(params, name, json);
-}
-
 int playerLevel(const DungeonManager::PlayerPtr& player) { return player ? player->getLevel() : 0; }
 
 void postStatus(DungeonManager::StatusCallback callback, int status) {

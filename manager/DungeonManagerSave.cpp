@@ -294,7 +294,14 @@ bool DungeonManager::restoreRun() {
     const std::string floorText = store->getStringForKey(K::KEY_CURRENT_FLOOR, "");
     auto player = isJsonObject(playerText) ? PlayerModel::createFromJsonString(playerText) : nullptr;
     auto floor = isJsonObject(floorText) ? FloorModel::create(floorText) : nullptr;
-    if (!player || !floor || floor->getRooms().empty()) return false;
+    if (!player || !floor) return false;
+    // The rooms fill the floor row by row and the player stands on one of them.
+    const int width = floor->getWidth(), height = floor->getHeight();
+    const int x = store->getIntegerForKey(K::KEY_POSITION_X, 0), y = store->getIntegerForKey(K::KEY_POSITION_Y, 0);
+    if (width < 1 || height < 1 || floor->getRooms().size() != static_cast<size_t>(width) * static_cast<size_t>(height) ||
+        x < 0 || y < 0 || x >= width || y >= height) {
+        return false;
+    }
 
     DuelManager::getInstance()->setReboot(true);
     towerType_ = static_cast<TowerType>(store->getIntegerForKey(K::KEY_TOWER_TYPE, 0));

@@ -6,6 +6,7 @@
 #include "Classes/Util/Converter.h"
 #include "manager/UserDataManager.h"
 #include "model/GameEnvironmentModel.h"
+#include "master/MasterDataManager.h"
 #include "master/MasterFloorEnterModel.h"
 #include "master/MasterFloorStatusLockModel.h"
 #include "master/MasterLocalMailModel.h"
@@ -50,34 +51,52 @@ void ScenarioManager::installStorySources() {
          [](TowerType type) { return getInstance()->getCurrentScenarioNumber(type, false); }});
 }
 
+const std::vector<ScenarioManager::StepCondition>& ScenarioManager::stepConditionsOf(TowerType type) {
+    const std::uint64_t generation = MasterDataManager::getInstance()->getRowsGeneration();
+    if (!stepsBuilt_ || generation != stepsGeneration_) {
+        steps_.clear();
+        stepsGeneration_ = generation;
+        stepsBuilt_ = true;
+    }
+    const auto found = steps_.find(type);
+    if (found != steps_.end()) return found->second;
+    std::vector<StepCondition> steps;
+    for (const auto& row : MasterScenarioModel::select("tower_type", std::to_string(static_cast<int>(type)))) {
+        steps.push_back({row->getId(), row->getConditions(), row->getConditionsParam(), row->getConditionsParam2()});
+    }
+    return steps_.emplace(type, std::move(steps)).first->second;
+}
+
 int ScenarioManager::getCurrentScenarioNumber(TowerType type, bool) {
     auto* user = UserDataManager::getInstance();
-    const int ownHeight = user->getTowerHeight();
-    const auto cleared = [user](int kind) { return user->getClearedHeight(kind, "0"); };
-    const int clearedMain = cleared(TOWER_TYPE_PLAYER);
-    const int clearedCentral = cleared(TOWER_TYPE_CENTRAL);
-    const int clearedDuel = cleared(TOWER_TYPE_DUEL);
-    const int clearedGolden = cleared(TOWER_TYPE_GOLDEN);
+    // Each height is read from the player-data store once, when a row first needs it.
+    constexpr int kUnread = -2;
+    int ownHeight = kUnread, clearedMain = kUnread, clearedCentral = kUnread, clearedDuel = kUnread,
+        clearedGolden = kUnread;
+    const auto cleared = [user](int& height, int kind) {
+        if (height == kUnread) height = user->getClearedHeight(kind, "0");
+        return height;
+    };
 
     int number = 0;
-    for (const auto& row : MasterScenarioModel::select("tower_type", std::to_string(static_cast<int>(type)))) {
-        const int kind = row->getConditions();
-        const int needed = row->getConditionsParam();
+    for (const StepCondition& row : stepConditionsOf(type)) {
+        const int kind = row.conditions;
         int height = 0;
-        if (row->getConditionsParam2() == 1) {
+        if (row.param2 == 1) {
             if (kind != TOWER_TYPE_PLAYER) continue;
+            if (ownHeight == kUnread) ownHeight = user->getTowerHeight();
             height = ownHeight;
         } else {
             switch (kind) {
-            case TOWER_TYPE_PLAYER: height = clearedMain; break;
-            case TOWER_TYPE_CENTRAL: height = clearedCentral; break;
-            case TOWER_TYPE_DUEL: height = clearedDuel; break;
-            case TOWER_TYPE_GOLDEN: height = clearedGolden; break;
+            case TOWER_TYPE_PLAYER: height = cleared(clearedMain, TOWER_TYPE_PLAYER); break;
+            case TOWER_TYPE_CENTRAL: height = cleared(clearedCentral, TOWER_TYPE_CENTRAL); break;
+            case TOWER_TYPE_DUEL: height = cleared(clearedDuel, TOWER_TYPE_DUEL); break;
+            case TOWER_TYPE_GOLDEN: height = cleared(clearedGolden, TOWER_TYPE_GOLDEN); break;
             default: continue;
             }
         }
-        if (height < needed) break;
-        number = row->getId();
+        if (height < row.param) break;
+        number = row.id;
     }
     return number;
 }

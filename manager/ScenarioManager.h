@@ -3,11 +3,15 @@
 // which features and menus are visible, which one-off story events and tutorials fire now, how
 // tall each tower may be, and which floor-entry row applies. Every answer is computed afresh
 // from the "scenario" and "scenario_event" master rows, the player's tower heights and a few
-// settings-store flags; it holds no state. One instance, made on first use. Main thread.
+// settings-store flags; the only thing it keeps is the cache of scenario rows below. One
+// instance, made on first use. Main thread.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rules/TowerType.h"
 
@@ -118,6 +122,21 @@ private:
     bool checkRisen(const std::string& eventName);
     int currentNumberOf(TowerType type);
     int availableHeightOf(TowerType type);
+
+    // Cache of the step conditions of the "scenario" rows by kind, ascending id, so that the
+    // checks each frame do not read and convert every row again. Built on first use of a kind
+    // and dropped as a whole when the master store's rows change (its rows generation). Main
+    // thread only, like the manager; it holds nothing of its own, so a crash loses nothing.
+    struct StepCondition {
+        int id;
+        int conditions;
+        int param;
+        int param2;
+    };
+    const std::vector<StepCondition>& stepConditionsOf(TowerType type);
+    std::map<int, std::vector<StepCondition>> steps_;
+    std::uint64_t stepsGeneration_ = 0;
+    bool stepsBuilt_ = false;
 };
 
 }  // namespace tovra

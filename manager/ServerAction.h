@@ -25,6 +25,10 @@ inline void addString(RequestParamMap& params, const std::string& name, const st
 inline void addJson(RequestParamMap& params, const std::string& name, const std::string& json) {
     params.emplace(name, std::make_pair(static_cast<int>(PARAM_TYPE_JSON), json));
 }
+// A JSON parameter; an empty text adds no member, as the sender leaves it out.
+inline void addJsonText(RequestParamMap& params, const std::string& name, const std::string& json) {
+    if (!json.empty()) addJson(params, name, json);
+}
 
 // The sender's completion for a callback of the status only; an empty callback is not called.
 inline UserDataManager::Callback statusOnly(UserDataManager::StatusCallback callback) {

@@ -688,6 +688,12 @@ std::shared_ptr<const MasterDataManager::TableIndex> MasterDataManager::indexFor
     return m_indexes.emplace(type, std::move(index)).first->second;
 }
 
+std::uint64_t MasterDataManager::getRowsGeneration() const
+{
+    std::lock_guard<std::mutex> lock(m_indexMutex);
+    return m_indexGeneration;
+}
+
 void MasterDataManager::dropIndex(int type)
 {
     std::lock_guard<std::mutex> lock(m_indexMutex);

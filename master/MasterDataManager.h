@@ -140,6 +140,9 @@ public:
 
     // Empties every table (as the document store's reset) and drops the row index.
     void reset() override;
+    // Changes whenever rows of any table may have changed (each install and reset drops the
+    // row index), so a cache built from rows can tell that it is stale. Any thread.
+    std::uint64_t getRowsGeneration() const;
 
 private:
     struct TableIndex;

@@ -24,12 +24,15 @@ std::string base64Encode(const std::string& bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
     const auto at = [&](size_t k) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[k])); };
+    // Whole groups are written in place (the settings store encodes every stored value).
+    out.resize(bytes.size() / 3 * 4);
+    char* to = out.data();
     for (; i + 3 <= bytes.size(); i += 3) {
         const uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-        out.push_back(kAlphabet[v >> 18 & 63]);
-        out.push_back(kAlphabet[v >> 12 & 63]);
-        out.push_back(kAlphabet[v >> 6 & 63]);
-        out.push_back(kAlphabet[v & 63]);
+        *to++ = kAlphabet[v >> 18 & 63];
+        *to++ = kAlphabet[v >> 12 & 63];
+        *to++ = kAlphabet[v >> 6 & 63];
+        *to++ = kAlphabet[v & 63];
     }
     const size_t rest = bytes.size() - i;
     if (rest == 1) {

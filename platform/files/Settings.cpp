@@ -14,18 +14,18 @@ namespace {
 
 constexpr const char* kDefaultFileName = "UserDefault.tsv";
 
-std::string escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            default: out.push_back(c);
-        }
+// Appends the text with "\\", "\t" and "\n" escaped; the runs between them go in whole (the
+// stored values are mostly long enciphered texts without any).
+void appendEscaped(std::string& out, const std::string& text) {
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' && c != '\t' && c != '\n') continue;
+        out.append(text, from, i - from);
+        out += c == '\\' ? "\\\\" : c == '\t' ? "\\t" : "\\n";
+        from = i + 1;
     }
-    return out;
+    out.append(text, from, std::string::npos);
 }
 
 std::string unescape(const std::string& text) {
@@ -158,11 +158,14 @@ void Settings::ensureLoaded() {
 }
 
 bool Settings::save() {
+    size_t size = 0;
+    for (const auto& [key, value] : entries_) size += key.size() + value.size() + 2;
     std::string content;
+    content.reserve(size + size / 16);
     for (const auto& [key, value] : entries_) {
-        content += escape(key);
+        appendEscaped(content, key);
         content.push_back('\t');
-        content += escape(value);
+        appendEscaped(content, value);
         content.push_back('\n');
     }
     const std::string dir = directoryOf(path_);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/DungeonManager.h"
 #include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterFloorEnterModel.h"
@@ -49,7 +50,7 @@ protected:
         std::string events = "{" + event("unlock_gems", 1, 2) + "," + event("unlock_shop_main", 1, 3) + "," +
                              event("tutorial_force_add_tower", 1, 2) + "," + event("tutorial_free_turn", 1, 3) + "," +
                              event("unlock_shop_guardian", 1, 2) + "," + event("unlock_invitation", 1, 1) + "," +
-                             event("unlock_review_request", 1, 2) + "," +
+                             event("unlock_review_request", 1, 2) + "," + event("tutorial_unlock_deal_status", 1, 2) + "," +
                              event("event_attention_central_board", 3, 11) + "," +
                              event("event_earthquake_1", 3, 11) + "," + event("event_invitation_feature_1", 1, 1, "", "7") +
                              "," + event("event_invitation_feature_2", 1, 2, "", "8") + "," +
@@ -129,6 +130,18 @@ TEST_F(ScenarioRules, NumbersPreviousNumbersMessagesAndHeights) {
     EXPECT_TRUE(story()->checkAlreadyEntryCentralTowers());
 }
 
+TEST_F(ScenarioRules, ANewScenarioTableCountsAtOnce) {
+    heights(3, 3, 0);
+    EXPECT_EQ(story()->getCurrentScenarioNumber(TOWER_TYPE_PLAYER, false), 3);
+    // Step 3 now needs the own tower cleared to 6: the rows read before are not used again.
+    mastertest::installShared("scenario", R"({
+        "1": {"id": 1, "tower_type": 1, "available_height": 3, "level": 1, "conditions": 1, "conditions_param": 0, "conditions_param2": 1},
+        "2": {"id": 2, "tower_type": 1, "available_height": 6, "level": 2, "conditions": 1, "conditions_param": 3, "conditions_param2": 1},
+        "3": {"id": 3, "tower_type": 1, "available_height": 9, "level": 3, "conditions": 1, "conditions_param": 6}})");
+    EXPECT_EQ(story()->getCurrentScenarioNumber(TOWER_TYPE_PLAYER, false), 2);
+    EXPECT_EQ(story()->getCurrentScenarioNumber(TOWER_TYPE_CENTRAL, false), 0);  // no rows of the kind now
+}
+
 TEST_F(ScenarioRules, FirstLaunchAndFloorEntryBlocks) {
     heights(0, 0, 0);
     EXPECT_TRUE(story()->checkFirstLaunchFocusOnSenario());  // previous 0, now 1
@@ -180,6 +193,27 @@ TEST_F(ScenarioRules, ThresholdChecks) {
     EXPECT_TRUE(story()->checkReviewRequest());
     settings()->setBoolForKey(UserDefaultKeys::IS_REVIEW_REQUESTED, true);
     EXPECT_FALSE(story()->checkReviewRequest());
+}
+
+TEST_F(ScenarioRules, TheDealStatusTutorialRunsInAnotherPlayersTowerAtItsStep) {
+    auto* run = DungeonManager::getInstance();
+    struct Case {
+        int built;
+        TowerType type;
+        const char* towerId;
+        bool tutorial;
+    };
+    for (const Case& c : std::vector<Case>{{3, TOWER_TYPE_PLAYER, "u2", true},
+                                           {3, TOWER_TYPE_PLAYER, "u1", false},  // own tower
+                                           {3, TOWER_TYPE_CENTRAL, "0", false},
+                                           {0, TOWER_TYPE_PLAYER, "u2", false}}) {  // step 1, not 2
+        heights(c.built, 0, 0);
+        run->setTowerType(c.type);
+        run->setTowerId(c.towerId);
+        EXPECT_EQ(run->isDazideveTutorial(), c.tutorial) << c.type << " " << c.towerId << " " << c.built;
+    }
+    run->setTowerType(TOWER_TYPE_NONE);
+    run->setTowerId("0");
 }
 
 TEST_F(ScenarioRules, StoryMailStopsAfterTenMisses) {

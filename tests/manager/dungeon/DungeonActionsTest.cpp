@@ -12,72 +12,12 @@
 #include "tests/manager/ActionTestFixture.h"
 #include "manager/BattleManager.h"
 #include "tests/manager/dungeon/BattleFixture.h"
+#include "tests/manager/dungeon/RunActionFixture.h"
 
 namespace tovra {
 namespace {
 
 using K = UserDefaultKeys;
-
-const char* const kStartAnswer = R"({"signature":"s1","explore_id":"e1","cool_time":"0","floors":[
-    {"width": 3, "height": 3, "rooms": [{"type": "monster"}, {"type": "item"}]},
-    {"width": 4, "height": 3, "rooms": [{"type": "dungeon_shop"}]},
-    {"width": 3, "height": 4, "rooms": [{"type": "boss"}, {"type": "monster"}]}],
-    "balcony": [{"type": "item"}, {"type": "spa"}]})";
-
-const char* const kNextAnswer = R"({"signature":"s2","balcony": [{"type": "item"}],"floors":[
-    {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
-    {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
-    {"width": 3, "height": 3, "rooms": [{"type": "boss"}]}]})";
-
-class DungeonActions : public testing::ActionFixture {
-protected:
-    void SetUp() override {
-        dungeontest::installSampleMaster();
-        DungeonGenerator::install();
-        mastertest::installShared("tower_config", R"({
-            "1": {"id": 1, "priority": 1, "tower_type": 3, "start_turn": 30, "floor_bonus_turn": 5}})");
-        ActionFixture::SetUp();
-        d()->setIsInExpedition(false);
-        d()->setTowerType(TOWER_TYPE_NONE);
-    }
-    void TearDown() override {
-        d()->setIsInExpedition(false);
-        d()->setTowerType(TOWER_TYPE_NONE);
-        ActionFixture::TearDown();
-    }
-    static DungeonManager* d() { return DungeonManager::getInstance(); }
-    static UserDefaultManager* store() { return UserDefaultManager::getInstance(); }
-
-    // Starts a central-tower run on floor 1 of 9; the status the callback got.
-    int start(Answer answer, int potions = 2) {
-        server.queueAnswer("dungeon/start", std::move(answer));
-        int calls = 0, status = 99;
-        d()->startAsync(TOWER_TYPE_CENTRAL, "0", 1, 1, 9, potions, 100, 0, 1, "", {}, nullptr, 1,
-                        [&](int s, int) {
-                            ++calls;
-                            status = s;
-                        });
-        pump([&] { return calls > 0; });
-        EXPECT_EQ(calls, 1);
-        return status;
-    }
-    template <class Action>
-    int run(Action action) {
-        int calls = 0, status = 99;
-        action([&](int s) {
-            ++calls;
-            status = s;
-        });
-        pump([&] { return calls > 0; });
-        EXPECT_EQ(calls, 1);
-        return status;
-    }
-    json_t* member(const char* name) {
-        body_ = testsupport::parseJson(server.requests().back().body);
-        return json_object_get(body_.get(), name);
-    }
-    std::shared_ptr<json_t> body_;
-};
 
 TEST_F(DungeonActions, StartSendsTheEntryAndSetsUpTheRun) {
     ASSERT_EQ(start(Answer::json(kStartAnswer)), 0);

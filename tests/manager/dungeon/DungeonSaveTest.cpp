@@ -179,11 +179,21 @@ TEST_F(DungeonSave, TheClientVersionGate) {
 }
 
 TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
-    for (const std::string& key : {K::KEY_PLAYER, K::KEY_CURRENT_FLOOR, K::KEY_START_FLOORS}) {
-        SCOPED_TRACE(key);
+    // A floor whose rooms do not fill it, or a place outside it, would fail the first room
+    // lookup of the dungeon scene.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {K::KEY_PLAYER, "{not json"},
+        {K::KEY_CURRENT_FLOOR, "{not json"},
+        {K::KEY_START_FLOORS, "{not json"},
+        {K::KEY_CURRENT_FLOOR, R"({"width": 4, "rooms": [{"type": 0}, {"type": 0}]})"},
+        {K::KEY_POSITION_X, "4"},
+        {K::KEY_POSITION_Y, "-1"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + " " + value);
         makeRun();
         d()->autoSave();
-        store()->setStringForKey(key, "{not json");
+        store()->setStringForKey(key, value);
         const auto stored = storedValues();
         scramble();
         d()->autoLoad();
