@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,12 +57,17 @@ inline void installTexts() {
         "change_face": {"id": "change_face", "value": 2000}})");
 }
 
-class HomeDialogFixture : public ::testing::Test {
-protected:
+// The world of the dialog tests, for fixtures of either kind (plain, or on the embedded JVM,
+// which steps frames through its host so the stand-ins' answers are delivered).
+class DialogWorld {
+public:
     using Server = platform::testing::GameServerFixture;
     using Answer = Server::Answer;
 
-    void SetUp() override {
+    // One frame of 0.1 s; the JVM fixture replaces it by its host's frame.
+    static inline std::function<void()> stepFrame = [] { engine::testing::stepFrames(1, 0.1f); };
+
+    void startWorld() {
         installTexts();
         installMaster();
         mastertest::sharedMaster()->initPreloadModels();
@@ -82,13 +88,14 @@ protected:
         m()->setUid("1234");
         answers.clear();
     }
-    void TearDown() override {
+    void stopWorld() {
         dispatch::testing::settle();
         server.stop();
         ServerSettings::clear();
         engine::testing::resetDirector();
         EventManager::getInstance()->clear();
     }
+    virtual ~DialogWorld() = default;
     virtual void installMaster() {}
 
     static UserDataManager* m() { return UserDataManager::getInstance(); }
@@ -117,7 +124,7 @@ protected:
     static bool pump(Done done, int frames = 300) {
         for (int i = 0; i < frames && !done(); ++i) {
             dispatch::testing::waitBackgroundIdle();
-            engine::testing::stepFrames(1, 0.1f);
+            stepFrame();
         }
         return done();
     }
@@ -156,6 +163,12 @@ protected:
     SceneBase* layer = nullptr;
     RootState* root = nullptr;
     std::vector<State::StateEvent> answers;
+};
+
+class HomeDialogFixture : public ::testing::Test, public DialogWorld {
+protected:
+    void SetUp() override { startWorld(); }
+    void TearDown() override { stopWorld(); }
 };
 
 }  // namespace tovra::home_test
