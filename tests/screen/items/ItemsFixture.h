@@ -18,7 +18,9 @@
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
+#include "bridge/kivo/AuthFactory.h"
 #include "manager/UserDataManager.h"
+#include "net/ServerSettings.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Image.h"
@@ -43,6 +45,9 @@ protected:
         mastertest::sharedMaster();
         AssetTest::SetUp();
         tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+        tovra::ServerSettings::setBaseUrl(server.baseUrl());
+        vek::AuthFactory::useProvider("KIVO");
+        vek::AuthFactory::getFactory()->getAuthProvider();
         tovra::UserDefaultManager::getInstance()->reset();
         user()->init(524288);
         user()->reset();
@@ -61,6 +66,8 @@ protected:
         rootState = button_test::RecordingState::create();
         StateManager::getInstance()->init(layer, rootState, 1);
         scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
+        // The scene's per-frame step drives the state stack, as every game scene's does.
+        scene->schedule([](float dt) { StateManager::getInstance()->update(dt); }, 0.f, "items test step");
         engine::testing::setRunningScene(scene);
         tovra::EventManager::getInstance()->clear();
     }
@@ -80,9 +87,9 @@ protected:
     static void frames(int n) { engine::testing::stepFrames(n, kFrame); }
     static void seconds(float s) { frames(static_cast<int>(s * 60.f + 0.5f)); }
 
-    // A plain picture under the package root; returns its relative name.
-    std::string png(const std::string& name, int w, int h) {
-        engine::Image image(w, h);
+    // A picture of one colour under the package root; returns its relative name.
+    std::string png(const std::string& name, int w, int h, const engine::Rgba& fill = engine::Rgba(255, 255, 255, 255)) {
+        engine::Image image(w, h, fill);
         const std::string full = root + "/package/" + name;
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
         EXPECT_TRUE(image.writePng(full));
@@ -106,6 +113,24 @@ protected:
             server.queueFileAnswer(target, tovra::testing::Answer::hold(a));
         }
         return name;
+    }
+    // Frames (with the background work they wait for) until `done` or the frame budget.
+    template <class Done>
+    static bool pump(Done done, int frames = 300) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            dispatch::testing::waitBackgroundIdle();
+            engine::testing::stepFrames(1, kFrame);
+        }
+        return done();
+    }
+    static State* current() { return StateManager::getInstance()->getCurrent(); }
+    // The window frames and buttons of the toolkit.
+    void writeToolkitImages() {
+        png("image/ui/9_btn_common.png", 80, 80);
+        png("image/ui/9_window1.png", 80, 80, engine::Rgba(68, 68, 68, 255));
+        png("image/ui/btn_close.png", 120, 60);
+        png("image/ui/btn_yes.png", 150, 150);
+        png("image/ui/btn_no.png", 150, 150);
     }
     // Taps at a world point (down and up at once).
     static void tap(const engine::Vec2& at) {

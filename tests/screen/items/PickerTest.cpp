@@ -18,6 +18,7 @@
 #include "screen/items/FaceEditHorizontalListTable.h"
 #include "screen/items/HeadressEditHorizontalListCell.h"
 #include "screen/items/HeadressEditHorizontalListTable.h"
+#include "tests/screen/items/DetailMasterRows.h"
 #include "tests/screen/items/ItemsFixture.h"
 #include "ui/AsyncSpriteHandler.h"
 #include "ui/FastScrollView.h"
@@ -39,16 +40,8 @@ std::string texturePath(engine::Node* node) {
 
 class PickerTest : public ItemsFixture {
 protected:
-    static void SetUpTestSuite() {
-        mastertest::installShared("game_text", R"({
-            "txt_face_select_from_gallery": {"id": "txt_face_select_from_gallery", "text_ja": "Gallery"}})");
-        // 6000001 has no bonus, 6000002 three (key order: attack_inc, defense_mul, hp_inc).
-        mastertest::installShared("item", R"({
-            "6000001": {"id": 6000001, "type": 6, "rarity": 1, "hp_mul": 100, "attack_mul": 100, "defense_mul": 100,
-                        "speed_mul": 100, "luck_mul": 100},
-            "6000002": {"id": 6000002, "type": 6, "rarity": 2, "hp_inc": 7, "hp_mul": 100, "attack_inc": 12,
-                        "attack_mul": 100, "defense_mul": 110, "speed_mul": 100, "luck_mul": 100}})");
-    }
+    // 6000001 has no bonus, 6000002 three.
+    static void SetUpTestSuite() { installDetailMasterRows(); }
     void SetUp() override {
         ItemsFixture::SetUp();
         for (int face = 1; face <= 16; ++face) png("image/avatar/face/f" + std::to_string(face) + ".png", 40, 40);
