@@ -15,6 +15,7 @@
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "platform/files/Files.h"
+#include "screen/items/FaceEditHorizontalListTable.h"
 #include "store/LocalStorage.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
@@ -116,8 +117,23 @@ void UserFaceEditDialog::setContents() {
 }
 
 void UserFaceEditDialog::addPicker() {
-    // The face picker's table comes with the avatar-part pickers; until it is placed here the
-    // cells' taps reach the dialog as the events (4, 0) and (2, n) directly.
+    picker_ = FaceEditHorizontalListTable::create(FaceEditHorizontalListTable::FACE_EDIT_PLAYER);
+    if (picker_ == nullptr) return;
+    std::vector<int> ids;
+    for (int id = 0; id < PICKER_CELLS; ++id) ids.push_back(id);
+    picker_->setScroll(scrollView_);
+    engine::Weak<UserFaceEditDialog> self(this);
+    picker_->setOnTouchCallback([self](engine::Node*, int id) {
+        UserFaceEditDialog* dialog = self.get();
+        if (dialog == nullptr) return;
+        if (id == 0) {
+            dialog->setEvent(EVENT_GALLERY, 0);
+        } else {
+            dialog->setEvent(EVENT_PRESET, id);
+        }
+    });
+    scrollView_->getScrollLayer()->addChild(picker_);
+    picker_->setModel(ids);
 }
 
 Avatar* UserFaceEditDialog::getAvatar() const {

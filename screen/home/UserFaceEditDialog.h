@@ -36,6 +36,7 @@ class FastScrollView;
 namespace tovra {
 
 class Avatar;
+class FaceEditHorizontalListTable;
 class PayingCoinsDialogPanel;
 class Window;
 
@@ -72,6 +73,7 @@ public:
     Window* getContentsWindow() const { return contents_; }
     PayingCoinsDialogPanel* getPricePanel() const { return pricePanel_; }
     vantor::FastScrollView* getScrollView() const { return scrollView_; }
+    FaceEditHorizontalListTable* getPicker() const { return picker_; }
     Avatar* getAvatar() const;
 
 protected:
@@ -101,6 +103,7 @@ private:
     Window* contents_ = nullptr;                   // the window (a child)
     PayingCoinsDialogPanel* pricePanel_ = nullptr;  // change mode: a child
     vantor::FastScrollView* scrollView_ = nullptr;  // a child of the window
+    FaceEditHorizontalListTable* picker_ = nullptr;  // in the scroll view
 };
 
 }  // namespace tovra

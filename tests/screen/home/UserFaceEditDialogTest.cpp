@@ -14,9 +14,11 @@
 #include "platform/engine/Image.h"
 #include "platform/files/Base64.h"
 #include "screen/home/UserFaceEditDialog.h"
+#include "screen/items/FaceEditHorizontalListTable.h"
 #include "tests/screen/home/HomeDialogFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/CircleButton.h"
+#include "ui/FastScrollView.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "view/Avatar.h"
 
@@ -54,9 +56,15 @@ protected:
     static void deliver(const std::string& path) {
         std::thread([path] { ImagePicker::getInstance()->executeCallback(path); }).join();
     }
+    // Taps a picker cell as the player does.
+    static void tapCell(UserFaceEditDialog* d, int index) {
+        engine::Node* cell = d->getPicker()->getVisibleCell(index);
+        ASSERT_NE(cell, nullptr);
+        engine::testing::tap(cell->convertToWorldSpace(engine::Vec2(66, 80)));
+    }
     // Taps the gallery cell and lets `path` come back.
     static void pick(UserFaceEditDialog* d, const std::string& path) {
-        d->setEvent(UserFaceEditDialog::EVENT_GALLERY, 0);
+        tapCell(d, 0);
         run(0.2f);
         deliver(path);
         run(0.2f);
@@ -80,6 +88,10 @@ TEST_F(UserFaceEditDialogTest, ANewPlayerKeepingTheFaceClosesWithoutARequest) {
     UserFaceEditDialog* d = openDialog(true);
     EXPECT_EQ(d->getInitialFaceId(), 3);
     ASSERT_NE(d->getAvatar(), nullptr);
+    ASSERT_NE(d->getPicker(), nullptr);
+    EXPECT_EQ(d->getPicker()->getColumnCount(), 17);
+    EXPECT_EQ(d->getPicker()->getData().size(), 17u);
+    EXPECT_EQ(d->getScrollView()->getScrollSize(), engine::Size(17 * 132, 160));
     d->setEvent(UserFaceEditDialog::EVENT_OK, 0);
     closesWithFaceSet();
     EXPECT_EQ(countOf("profile/change"), 0u);
@@ -94,7 +106,7 @@ TEST_F(UserFaceEditDialogTest, EachChoiceSendsItsProfileChange) {
         std::function<void(UserFaceEditDialog*)> choose;
         std::string body;
     } cases[] = {
-        {"preset", [](UserFaceEditDialog* d) { d->setEvent(UserFaceEditDialog::EVENT_PRESET, 5); }, body(3, "", 5, 0, 0, 1)},
+        {"preset", [](UserFaceEditDialog* d) { tapCell(d, 2); }, body(3, "", 2, 0, 0, 1)},
         {"gallery", [&](UserFaceEditDialog* d) { pick(d, png); }, body(2, base64, 0, 0, 0, 1)},
         {"gallery then preset",
          [&](UserFaceEditDialog* d) {
