@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "bridge/device/ImagePicker.h"
+#include "app/LoadingState.h"
+#include "app/TitleScene.h"
+#include "platform/engine/Label.h"
+#include "screen/home/ConfirmImportDataState.h"
+#include "screen/home/InputMigrationCodeState.h"
 #include "screen/home/UserFaceEditDialog.h"
 #include "screen/home/UserNameDialog.h"
 #include "store/UserDefaultKeys.h"
@@ -19,6 +24,9 @@
 #include "ui/EditBoxExtend.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "ui/CircleButton.h"
+#include "ui/MoneyPanel.h"
+#include "ui/Number.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -206,6 +214,147 @@ TEST_F(SignInDialogsJvm, AGalleryPictureFromThePickerIsSentAsBase64) {
               sorted("{\"profile_type\":2,\"name\":\"\",\"image\":\"" + base64 +
                      "\",\"preset_id\":0,\"paying_coins\":0,\"paying_gems\":0,\"is_startup\":1}"));
     EXPECT_EQ(globalEvent().event, 28);
+    settled();
+}
+
+// The account import: the code entry, its profile look-up and the import confirmation.
+class AccountImportJvm : public SignInDialogsJvm {
+protected:
+    void SetUp() override {
+        SignInDialogsJvm::SetUp();
+        jvmtest::setAnswer("Payment.verifyMigrationCode", "ok:tok-1|uuid-1|x/u id|100|20|120");
+        server.setHandler([](const Server::Request& r) {
+            if (r.target.rfind("/gameweb/profile/summary/get", 0) == 0) {
+                return Answer::json(R"({"profile_summary":{"name":"Old","max_cleared_floor":42,"coins":9000,"x":1}})");
+            }
+            return Server::standardAnswer(r);
+        });
+    }
+    static bool flag(const std::string& key, bool fallback) {
+        return UserDefaultManager::getInstance()->getBoolForKey(key, fallback);
+    }
+    // Opens the code entry, types both texts and confirms the warning; waits for what follows.
+    InputMigrationCodeState* enterCode() {
+        auto* entry = InputMigrationCodeState::create();
+        open(entry);
+        run(1.f);
+        engine::testing::typeText(entry->getIdBox(), "CODE-1");
+        engine::testing::typeText(entry->getPasswordBox(), "password1");
+        return entry;
+    }
+    static void confirmEntry(InputMigrationCodeState* entry) {
+        tapOn(entry->getContentsWindow()->getChildByTag(InputMigrationCodeState::TAG_OK));
+        answer(true);
+    }
+    static ConfirmImportDataState* importScreen() { return currentAs<ConfirmImportDataState>(); }
+    static void tapImport(int tag) { tapOn(importScreen()->getContentsWindow()->getChildByTag(tag)); }
+    static size_t migrations() {
+        size_t n = 0;
+        for (const auto& c : jvmtest::callsOf("Payment")) n += c.rfind("requestMigration ", 0) == 0;
+        return n;
+    }
+    // The profile look-ups the server received.
+    std::vector<std::string> profileTargets() const {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests())
+            if (r.target.rfind("/gameweb/", 0) == 0) out.push_back(r.target);
+        return out;
+    }
+};
+
+TEST_F(AccountImportJvm, EntryWidthsDecideOk) {
+    const std::string wide = "\xE3\x81\x82";
+    const struct {
+        std::string id, password;
+        bool ok;
+    } cases[] = {
+        {"A", "12345678", true},
+        {"", "12345678", false},
+        {std::string(16, 'a'), std::string(32, 'p'), true},
+        {std::string(17, 'a'), "12345678", false},
+        {wide + wide + wide + wide + wide + wide + wide + wide, "12345678", true},  // width 16
+        {wide + wide + wide + wide + wide + wide + wide + wide + "a", "12345678", false},
+        {"A", "1234567", false},
+        {"A", std::string(33, 'p'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InputMigrationCodeState::isEntryComplete(c.id, c.password), c.ok) << c.id;
+    InputMigrationCodeState* entry = enterCode();
+    auto* ok = dynamic_cast<CommonButton*>(entry->getContentsWindow()->getChildByTag(InputMigrationCodeState::TAG_OK));
+    EXPECT_TRUE(ok->getActive());
+    engine::testing::typeText(entry->getPasswordBox(), "pass");
+    EXPECT_FALSE(ok->getActive());
+
+    // No to the warning sends nothing.
+    engine::testing::typeText(entry->getPasswordBox(), "password1");
+    tapOn(ok);
+    answer(false);
+    run(1.f);
+    EXPECT_EQ(current(), entry);
+    EXPECT_TRUE(jvmtest::callsOf("Payment").empty());
+}
+
+TEST_F(AccountImportJvm, TheConfirmationShowsTheSourceAccountAndNoGoesBack) {
+    InputMigrationCodeState* entry = enterCode();
+    confirmEntry(entry);
+    ASSERT_TRUE(pump([] { return importScreen() != nullptr; }));
+    EXPECT_EQ(profileTargets(), std::vector<std::string>{"/gameweb/profile/summary/get?user_id=x%2Fu%20id"});
+    ConfirmImportDataState* screen = importScreen();
+    Window* window = screen->getContentsWindow();
+    EXPECT_EQ(dynamic_cast<engine::Label*>(window->getChildByTag(ConfirmImportDataState::TAG_NAME))->getString(), "Old");
+    EXPECT_EQ(screen->getUID(), "ID: x/u id");
+    EXPECT_EQ(screen->getFloors(), "42F");
+    EXPECT_EQ(dynamic_cast<MoneyPanel*>(window->getChildByTag(ConfirmImportDataState::TAG_COINS))->getTarget(), 9000);
+    run(1.f);
+    tapImport(ConfirmImportDataState::TAG_NO);
+    ASSERT_TRUE(pump([entry] { return current() == entry; }));
+    EXPECT_EQ(migrations(), 0u);
+    EXPECT_TRUE(flag(UserDefaultKeys::IS_FIRST_RUN_TOVRA, true));
+    settled();
+}
+
+TEST_F(AccountImportJvm, ASuccessfulImportMarksTheAccountDoneAndStartsAFreshTitle) {
+    InputMigrationCodeState* entry = enterCode();
+    confirmEntry(entry);
+    ASSERT_TRUE(pump([] { return importScreen() != nullptr; }));
+    run(1.f);
+    tapImport(ConfirmImportDataState::TAG_YES);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Imported");
+    EXPECT_EQ(migrations(), 1u);
+    EXPECT_EQ(jvmtest::callsOf("Payment").back().rfind("requestMigration [\"tok-1\",\"uuid-1\",\"x/u id\",", 0), 0u);
+    EXPECT_TRUE(flag(UserDefaultKeys::IS_SET_USER_NAME, false));
+    EXPECT_FALSE(flag(UserDefaultKeys::IS_NEED_FIRST_SET_FACE, true));
+    EXPECT_FALSE(flag(UserDefaultKeys::IS_FIRST_RUN_TOVRA, true));
+    engine::Scene* before = engine::Director::instance()->getRunningScene();
+    closeMessage();
+    ASSERT_TRUE(pump([before] { return engine::Director::instance()->getRunningScene() != before; }));
+    engine::Node* wrapper = engine::Director::instance()->getRunningScene()->getChildren().at(0);
+    EXPECT_NE(dynamic_cast<TitleScene*>(wrapper->getChildren().at(0)), nullptr);
+}
+
+TEST_F(AccountImportJvm, ARefusedImportEndsOnTheCodeEntry) {
+    jvmtest::setAnswer("Payment.requestMigration", "fail:77:no way");
+    InputMigrationCodeState* entry = enterCode();
+    confirmEntry(entry);
+    ASSERT_TRUE(pump([] { return importScreen() != nullptr; }));
+    run(1.f);
+    tapImport(ConfirmImportDataState::TAG_YES);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Import failed");
+    closeMessage();
+    ASSERT_TRUE(pump([entry] { return current() == entry; }));
+    EXPECT_TRUE(flag(UserDefaultKeys::IS_FIRST_RUN_TOVRA, true));
+    EXPECT_FALSE(flag(UserDefaultKeys::IS_SET_USER_NAME, false));
+    settled();
+
+    // A wrong code: the message takes the spinner's place, the entry stays below.
+    jvmtest::setAnswer("Payment.verifyMigrationCode", "fail:5:wrong");
+    confirmEntry(entry);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Wrong code");
+    closeMessage();
+    EXPECT_EQ(current(), entry);
+    EXPECT_EQ(profileTargets().size(), 1u);
     settled();
 }
 

@@ -51,7 +51,9 @@ inline void installTexts() {
         "txt_floor_format": {"id": "txt_floor_format", "text_ja": "#1#F"},
         "txt_confirm_msg_data_import": {"id": "txt_confirm_msg_data_import", "text_ja": "Import?"},
         "txt_import_data_completed": {"id": "txt_import_data_completed", "text_ja": "Imported"},
-        "txt_error_migration": {"id": "txt_error_migration", "text_ja": "Import failed"}})");
+        "txt_error_migration": {"id": "txt_error_migration", "text_ja": "Import failed"},
+        "txt_warning_import_data": {"id": "txt_warning_import_data", "text_ja": "Import this account?"},
+        "txt_msg_wrong_id_password": {"id": "txt_msg_wrong_id_password", "text_ja": "Wrong code"}})");
     mastertest::installShared("price", R"({
         "change_name": {"id": "change_name", "value": 3000},
         "change_face": {"id": "change_face", "value": 2000}})");
