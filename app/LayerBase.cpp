@@ -25,6 +25,7 @@ void LayerBase::lockScreen(bool lock) {
         }
         return;
     }
+    if (lockCount <= 0) surplusUnlocks += 1;
     lockCount -= 1;
     if (lockCount > 0) {
         return;

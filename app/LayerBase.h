@@ -30,6 +30,9 @@ public:
     void lockScreen(bool lock);
     bool isLock() const { return lockCount > 0; }
     int getLockCount() const { return lockCount; }
+    // Unlocks that found no lock held (each released someone else's lock or nothing), counted
+    // since the layer was made, so that tests can show no flow gives back a lock it did not take.
+    int getSurplusUnlockCount() const { return surplusUnlocks; }
 
     // Switches the (global) event dispatcher for `node` and, with it, every node.
     void recursiveLock(engine::Node* node, bool enabled);
@@ -48,5 +51,6 @@ protected:
 
 private:
     int lockCount = 0;
+    int surplusUnlocks = 0;
     tovra::ScreenButton* blocker = nullptr;  // held by the engine's child reference
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bridge/kivo/KivoAuthProvider.h"
+#include "manager/SocialManager.h"
 #include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
 #include "model/RankingPlayerModel.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum class SignIn { Idle, Running, Done, Reported };
+enum class SignIn { Idle, Running, Friends, Done, Reported };
 SignIn g_state = SignIn::Idle;
 std::string g_report;
 
@@ -115,7 +116,12 @@ extern "C" void tovra_host_sign_in() {
                         finish("user data failed: " + std::to_string(status));
                         return;
                     }
-                    describeSocial(describeBlocks(answer), finish);
+                    // Then the game friends, a page at each poll of the report, as the title does.
+                    describeSocial(describeBlocks(answer), [](std::string report) {
+                        g_report = std::move(report);
+                        tovra::SocialManager::getInstance()->initMyGameFriendsCache();
+                        g_state = SignIn::Friends;
+                    });
                 },
                 "", false, false, 1);
         },
@@ -125,6 +131,13 @@ extern "C" void tovra_host_sign_in() {
 }
 
 extern "C" const char* tovra_host_sign_in_report() {
+    if (g_state == SignIn::Friends) {
+        auto* social = tovra::SocialManager::getInstance();
+        social->updateMyGameFriendsCache([social] {
+            g_report += "game friends: " + std::to_string(social->getGameFriendsTotalCountCache()) + " cached\n";
+            g_state = SignIn::Done;
+        });
+    }
     if (g_state == SignIn::Done) {
         g_state = SignIn::Reported;
         return g_report.c_str();

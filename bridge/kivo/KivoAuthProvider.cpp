@@ -250,6 +250,12 @@ void KivoAuthProvider::leadKivoLogin(LoginSuccess success, Failure failure) {
     slots().loginSuccess.store(std::move(success));
     slots().loginFailure.store(std::move(failure));
     authorising_ = false;
+    // The wrapper answers through onKivoLeadLogin; without one the device's answer is given.
+    TarnixCall call = wrapperCall("leadKivoLogin", "()V");
+    if (call) {
+        call.callVoid();
+        return;
+    }
     callLoginFailure(-1, "Not Implemented. Your device is Android");
 }
 

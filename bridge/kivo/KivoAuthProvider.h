@@ -98,8 +98,9 @@ public:
     void getGameFriendList(int a, int b, TextSuccess success, Failure failure) override;
     virtual void getRankingScoreList(int a, int b, int c, TextSuccess success, Failure failure);
 
-    // The platform's other login, which this platform build does not offer: the failure
-    // callback gets (-1, "Not Implemented. Your device is Android").
+    // The platform's login of a guest into a full account, through the wrapper. This platform
+    // build does not offer it: the wrapper (and, without a wrapper, the provider itself) answers
+    // the failure (-1, "Not Implemented. Your device is Android").
     void leadKivoLogin(LoginSuccess success, Failure failure);
     bool isLoggedIn() const { return loggedIn_; }
     bool isAuthorised() const { return authorised_; }

@@ -150,6 +150,15 @@ JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoSendMessage(JNIEnv* en
         [&] { return std::tuple<bool, std::string, std::string>(code != 0, std::string(), text(env, message)); });
 }
 
+// The guest login's answer: code 0 is success, any other code the failure (code, message).
+JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoLeadLogin(JNIEnv* env, jclass, jint code, jstring message) {
+    if (code == 0) {
+        slots().loginSuccess.answer([] { return std::tuple<>(); });
+    } else {
+        slots().loginFailure.answer([&] { return std::tuple<int, std::string>(code, text(env, message)); });
+    }
+}
+
 JNIEXPORT void JNICALL Java_net_corvane_KivoWrapper_onKivoInAppBillingResult(JNIEnv* env, jclass, jint status,
                                                                               jint code, jstring message) {
     slots().purchase.answer([&] { return std::tuple<int, int, std::string>(status, code, text(env, message)); });

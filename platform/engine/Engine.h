@@ -38,6 +38,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/TextureCache.h"
 #include "platform/engine/Touch.h"
+#include "platform/engine/KeyListener.h"
 #include "platform/engine/TouchListener.h"
 #include "platform/engine/Types.h"
 #include "platform/engine/Updatable.h"

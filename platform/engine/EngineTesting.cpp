@@ -10,6 +10,7 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
+#include "platform/engine/KeyListener.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
@@ -88,6 +89,11 @@ void flick(const Vec2& from, const Vec2& delta) {
 }
 
 void cancelAllTouches() { director()->eventDispatcher()->cancelAllTouches(); }
+
+void pressKey(KeyCode code) {
+    director()->eventDispatcher()->keyPressed(code);
+    director()->eventDispatcher()->keyReleased(code);
+}
 
 void stepFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) director()->stepFrame(dt);

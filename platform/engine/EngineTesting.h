@@ -15,6 +15,7 @@
 
 namespace engine {
 
+enum class KeyCode : int;
 class Node;
 class Scene;
 
@@ -34,6 +35,8 @@ void longPress(const Vec2& world, float seconds);
 void flick(const Vec2& from, const Vec2& delta);
 // Cancels every touch in progress at once.
 void cancelAllTouches();
+// A device key pressed and released, delivered at once.
+void pressKey(KeyCode code);
 
 // --- Frames --------------------------------------------------------------------------------
 void stepFrames(int count, float dt = 1.f / 60.f);

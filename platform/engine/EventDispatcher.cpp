@@ -5,6 +5,7 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/EventListener.h"
+#include "platform/engine/KeyListener.h"
 #include "platform/engine/MainThreadCheck.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
@@ -174,6 +175,24 @@ void EventDispatcher::cancelAllTouches() {
     for (const auto& [id, touch] : m_touches) ids.push_back(id);
     for (int id : ids) touchCancelled(id);
 }
+
+void EventDispatcher::deliverKey(KeyCode code, bool pressed) {
+    ENGINE_ASSERT_MAIN_THREAD();
+    if (!m_enabled) return;
+    std::vector<RefPtr<KeyListener>> listeners;
+    for (const auto& l : m_listeners)
+        if (auto* key = dynamic_cast<KeyListener*>(l.get())) listeners.emplace_back(key);
+    for (const auto& l : listeners) {
+        if (!takesPart(l.get())) continue;
+        RefPtr<Node> keepNode(l->node());
+        const auto& fn = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (fn) fn(code);
+    }
+}
+
+void EventDispatcher::keyPressed(KeyCode code) { deliverKey(code, true); }
+
+void EventDispatcher::keyReleased(KeyCode code) { deliverKey(code, false); }
 
 void EventDispatcher::forgetTouches() {
     m_touches.clear();

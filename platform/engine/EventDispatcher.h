@@ -22,6 +22,7 @@
 namespace engine {
 
 class EventListener;
+enum class KeyCode : int;
 class Node;
 class Touch;
 class TouchListener;
@@ -54,6 +55,9 @@ public:
     void touchCancelled(int id);
     // Cancels every touch in progress ("the system took the touch").
     void cancelAllTouches();
+    // Delivery of a device key to every key listener that takes part, in order of addition.
+    void keyPressed(KeyCode code);
+    void keyReleased(KeyCode code);
     // Forgets touches in progress without calling anyone.
     void forgetTouches();
 
@@ -63,6 +67,7 @@ public:
 private:
     std::vector<TouchListener*> orderedTouchListeners() const;
     void finishTouch(int id, int phase);
+    void deliverKey(KeyCode code, bool pressed);
 
     std::vector<RefPtr<EventListener>> m_listeners;  // in order of addition
     std::map<int, RefPtr<Touch>> m_touches;

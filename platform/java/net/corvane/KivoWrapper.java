@@ -16,7 +16,9 @@ import platform.testing.TestControl;
  *  - getMyProfile, getProfiles: (0, json) or (code, "");
  *  - getMyFriends, getMyGameFriends: (0, "", json) or (code, message, "");
  *  - getRankingScoreList, getStoreProductList, updateGameToken: their one text;
- *  - sendMessage: (0, text) or (code, message); doInAppPurchase: (status, code, message).
+ *  - sendMessage: (0, text) or (code, message); doInAppPurchase: (status, code, message);
+ *  - leadKivoLogin: the device's (-1, "Not Implemented. Your device is Android") unless scripted;
+ *    "ok" answers onKivoLeadLogin(0, ""), "fail:code:message" that failure.
  * The synchronous getters answer a scripted value, else a default ("~" is null).
  * start() is the wrapper's set-up: it calls setupKIVO and reads the settings native code gives.
  */
@@ -28,6 +30,12 @@ public final class KivoWrapper {
             "{\"accessToken\":\"access-1\",\"verifyToken\":\"verify-1\",\"loginType\":0,"
             + "\"profileModel\":\"{\\\"displayName\\\":\\\"Player One\\\",\\\"mid\\\":\\\"mid-1\\\","
             + "\\\"pictureUrl\\\":\\\"https://img.invalid/p1.png\\\"}\"}";
+    /** The game friends of the sample player: one page of three. */
+    public static final String DEFAULT_GAME_FRIENDS =
+            "{\"start\":0,\"total\":3,\"count\":3,\"contacts\":["
+            + "{\"mid\":\"mid-2\",\"displayName\":\"Player Two\",\"pictureUrl\":\"https://img.invalid/p2.png\"},"
+            + "{\"mid\":\"mid-3\",\"displayName\":\"Player Three\",\"pictureUrl\":\"https://img.invalid/p3.png\"},"
+            + "{\"mid\":\"mid-4\",\"displayName\":\"Player Four\",\"pictureUrl\":\"https://img.invalid/p4.png\"}]}";
     public static final String DEFAULT_PROFILE =
             "{\"displayName\":\"Player One\",\"mid\":\"mid-1\",\"pictureUrl\":\"https://img.invalid/p1.png\"}";
 
@@ -135,7 +143,7 @@ public final class KivoWrapper {
     public void getMyGameFriends(int a, int b) {
         TestControl.record(CLS, "getMyGameFriends", a, b);
         Answer ans = Answer.of(CLS, "getMyGameFriends");
-        String json = ans.text(0, "{\"friends\":[]}");
+        String json = ans.text(0, DEFAULT_GAME_FRIENDS);
         ans.post(() -> onKivoGetMyGameFriends(0, "", json), (c, m) -> onKivoGetMyGameFriends(c, m, ""));
     }
 
@@ -151,6 +159,15 @@ public final class KivoWrapper {
         Answer a = Answer.of(CLS, "sendMessage");
         String textValue = a.text(0, "sent");
         a.post(() -> onKivoSendMessage(0, textValue), (c, m) -> onKivoSendMessage(c, m));
+    }
+
+    public void leadKivoLogin() {
+        TestControl.record(CLS, "leadKivoLogin");
+        if (!TestControl.hasAnswer(CLS + ".leadKivoLogin")) {
+            TestControl.post(() -> onKivoLeadLogin(-1, "Not Implemented. Your device is Android"));
+            return;
+        }
+        Answer.of(CLS, "leadKivoLogin").post(() -> onKivoLeadLogin(0, ""), (c, m) -> onKivoLeadLogin(c, m == null ? "" : m));
     }
 
     public void showBoard(String kind, String a, String b) {
@@ -208,6 +225,7 @@ public final class KivoWrapper {
     public static native void onKivoGetMyGameFriends(int code, String message, String json);
     public static native void onKivoGetRankingScoreList(String json);
     public static native void onKivoSendMessage(int code, String text);
+    public static native void onKivoLeadLogin(int code, String message);
     public static native void onKivoInAppBillingResult(int status, int code, String text);
     public static native void onKivoStoreProductList(String json);
     public static native void onKivoUpdateGameToken(String token);

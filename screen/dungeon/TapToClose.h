@@ -1,0 +1,16 @@
+// The close of the run's screens that are still plain: a full-screen tap catcher that sets
+// event 1 on the state, and the per-frame check that pops the state on it. Main thread only.
+#pragma once
+
+#include "app/State.h"
+
+namespace tovra::tap_to_close {
+
+constexpr int EVENT_CLOSE = 1;
+
+// Adds the catcher over the state's children; false when it cannot be made.
+bool addCatcher(State* state);
+// Pops the state when its pending event is the tap; true when it did.
+bool popOnTap(State* state);
+
+}  // namespace tovra::tap_to_close
