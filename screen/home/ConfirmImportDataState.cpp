@@ -12,8 +12,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "store/UserDefaultKeys.h"
-#include "store/UserDefaultManager.h"
+#include "screen/home/TitleState.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageDialog.h"
@@ -136,10 +135,9 @@ void ConfirmImportDataState::requestMigration() {
         [] {
             MessageDialog* done =
                 MessageDialog::create(MasterGameTextModel::get("txt_import_data_completed"), true, GRAVITY_DEFAULT);
-            UserDefaultManager* settings = UserDefaultManager::getInstance();
-            settings->setBoolForKey(UserDefaultKeys::IS_SET_USER_NAME, true);
-            settings->setBoolForKey(UserDefaultKeys::IS_NEED_FIRST_SET_FACE, false);
-            settings->setBoolForKey(UserDefaultKeys::IS_FIRST_RUN_TOVRA, false);
+            TitleState::setUserNameAlready();
+            TitleState::setNeedFirstSetFaceAlready();
+            TitleState::setRunAlready();
             // The imported account signs in from the beginning.
             StateManager::getInstance()->setState(done, [](StateEvent) {
                 engine::Director::instance()->replaceScene(TitleScene::createScene());

@@ -12,8 +12,7 @@
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/home/InputMigrationCodeState.h"
-#include "store/UserDefaultKeys.h"
-#include "store/UserDefaultManager.h"
+#include "screen/home/TitleState.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
@@ -23,7 +22,6 @@ namespace tovra {
 
 namespace {
 constexpr int kPulseTag = 7;
-constexpr int kTermsPage = 2;
 }  // namespace
 
 EULADialog* EULADialog::create() { return engine::twoPhaseCreate(new EULADialog()); }
@@ -104,7 +102,7 @@ void EULADialog::update(float dt) {
 }
 
 void EULADialog::consentDidClick() {
-    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::IS_FIRST_RUN_TOVRA, false);
+    TitleState::setRunAlready();
     runAction(engine::act::sequence({engine::act::ease(engine::EaseKind::RateIn, engine::act::scaleTo(0.3f, 0.f), 0.5f),
                                      engine::act::call([] {
                                          EventManager::getInstance()->setEvent(EVENT_TERMS_ACCEPTED, 0);
@@ -112,7 +110,7 @@ void EULADialog::consentDidClick() {
 }
 
 void EULADialog::openEulaDidClick() {
-    WebViewState::pushWebViewState(static_cast<WebViewState::ContentType>(kTermsPage), nullptr);
+    WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_TERMS);
 }
 
 void EULADialog::migrationDidClick() {

@@ -11,11 +11,10 @@
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterPriceModel.h"
-#include "store/UserDefaultKeys.h"
-#include "store/UserDefaultManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/home/TitleState.h"
 #include "ui/CommonButton.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/DefaultLabel.h"
@@ -238,7 +237,7 @@ void UserNameDialog::onConfirmed(const std::string& name, int payingCoins, int p
             UserNameDialog* d = self.get();
             if (d == nullptr) return;
             if (status == 0) {
-                UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::IS_SET_USER_NAME, true);
+                TitleState::setUserNameAlready();
                 d->eventClose();
             } else {
                 // The request sender has shown the error; the typed name stays.

@@ -3,6 +3,8 @@
 // closes; the terms button opens the terms page.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/WebViewState.h"
 #include "screen/home/EULADialog.h"
 #include "screen/home/InputMigrationCodeState.h"
@@ -61,7 +63,7 @@ TEST_F(EULADialogTest, TheMigrationEntryHidesOkUntilItCloses) {
     run(0.5f);
     auto* page = currentAs<WebViewState>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(static_cast<int>(page->getContentType()), 2);
+    EXPECT_NE(page->getUrl().find("terms.html"), std::string::npos) << page->getUrl();
 }
 
 }  // namespace

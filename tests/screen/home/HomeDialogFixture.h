@@ -30,6 +30,7 @@
 #include "tests/master/MasterFixture.h"
 #include "tests/screen/home/TestScene.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "ui/MessageDialog.h"
 
 namespace tovra::home_test {
@@ -70,6 +71,9 @@ public:
     static inline std::function<void()> stepFrame = [] { engine::testing::stepFrames(1, 0.1f); };
 
     void startWorld() {
+        // The cipher first: an earlier test of the process may have cleared it, and the master
+        // tables are stored through it.
+        testing::useUserDataFolder();
         installTexts();
         installMaster();
         mastertest::sharedMaster()->initPreloadModels();
@@ -80,6 +84,8 @@ public:
         ServerSettings::setCaFile(server.caFile());
         vek::AuthFactory::useProvider("KIVO");
         vek::AuthFactory::getFactory()->getAuthProvider();
+        // Title scenes made by the dialogs (a restarted sign-in) root a plain state here.
+        test_support::usePlainTitleRoot();
         const TestScene scene = TestScene::start();
         layer = scene.layer;
         root = scene.root;

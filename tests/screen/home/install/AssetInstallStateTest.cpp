@@ -15,6 +15,7 @@
 #include "store/SharedJson.h"
 #include "tests/asset/AssetTestSupport.h"
 #include "tests/screen/home/TestScene.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "ui/MessageDialog.h"
 
 namespace tovra::testing {
@@ -26,6 +27,7 @@ class AssetInstallStateTest : public AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
+        test_support::usePlainTitleRoot();  // the restarted sign-in's title scene stays idle
         scene = TestScene::start();
     }
     void TearDown() override {
