@@ -247,6 +247,14 @@ protected:
         answer(true);
     }
     static ConfirmImportDataState* importScreen() { return currentAs<ConfirmImportDataState>(); }
+    // Through the code entry onto the import confirmation, its window in.
+    InputMigrationCodeState* reachImportScreen() {
+        InputMigrationCodeState* entry = enterCode();
+        confirmEntry(entry);
+        EXPECT_TRUE(pump([] { return importScreen() != nullptr; }));
+        run(1.f);
+        return entry;
+    }
     static void tapImport(int tag) { tapOn(importScreen()->getContentsWindow()->getChildByTag(tag)); }
     static size_t migrations() {
         size_t n = 0;
@@ -313,10 +321,8 @@ TEST_F(AccountImportJvm, TheConfirmationShowsTheSourceAccountAndNoGoesBack) {
 }
 
 TEST_F(AccountImportJvm, ASuccessfulImportMarksTheAccountDoneAndStartsAFreshTitle) {
-    InputMigrationCodeState* entry = enterCode();
-    confirmEntry(entry);
-    ASSERT_TRUE(pump([] { return importScreen() != nullptr; }));
-    run(1.f);
+    reachImportScreen();
+    ASSERT_NE(importScreen(), nullptr);
     tapImport(ConfirmImportDataState::TAG_YES);
     ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
     EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Imported");
@@ -334,10 +340,8 @@ TEST_F(AccountImportJvm, ASuccessfulImportMarksTheAccountDoneAndStartsAFreshTitl
 
 TEST_F(AccountImportJvm, ARefusedImportEndsOnTheCodeEntry) {
     jvmtest::setAnswer("Payment.requestMigration", "fail:77:no way");
-    InputMigrationCodeState* entry = enterCode();
-    confirmEntry(entry);
-    ASSERT_TRUE(pump([] { return importScreen() != nullptr; }));
-    run(1.f);
+    InputMigrationCodeState* entry = reachImportScreen();
+    ASSERT_NE(importScreen(), nullptr);
     tapImport(ConfirmImportDataState::TAG_YES);
     ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
     EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Import failed");
