@@ -73,7 +73,7 @@ bool ConfirmImportDataState::init(const tarnix::MigrationCodeVerifyResult& verif
         contents_->addChild(tower);
     }
     if (Number* floors = Number::create()) {
-        floors->setAlign(0);
+        floors->setAlign(Number::LEFT);
         floors->setString(getFloors());
         floors->setPosition(75.f, h - 235.f);
         floors->setScale(0.8f);
