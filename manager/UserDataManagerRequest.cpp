@@ -218,7 +218,7 @@ void UserDataManager::routeError(const std::shared_ptr<Outcome>& outcome) {
             return;
         case 20100109:
             if (!WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_NEWS,
-                                                [outcome] { outcome->call(outcome->code, outcome->json); })) {
+                                                [outcome](State::StateEvent) { outcome->call(outcome->code, outcome->json); })) {
                 outcome->call(code, outcome->json);
             }
             return;

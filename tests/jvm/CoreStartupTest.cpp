@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/StateManager.h"
-#include "app/TitleState.h"
+#include "app/SceneBase.h"
+#include "app/TitleScene.h"
+#include "screen/home/TitleState.h"
 #include "platform/engine/Application.h"
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
@@ -30,6 +32,7 @@ protected:
 };
 
 TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
+    tovra::TitleScene::setRootFactoryForTesting({});
     platform::testing::HostOptions options;
     options.jvm = true;
     options.frameWidth = 1080;
@@ -42,9 +45,13 @@ TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
     EXPECT_EQ(storage->getAssetFilePath(""), host.assetDataDir());
     EXPECT_EQ(storage->getJsonFilePath("version.json"), host.jsonDir() + "/version.json");
 
-    host.stepFrames(3, 1.0 / 60.0);
     EXPECT_NE(dynamic_cast<tovra::TitleState*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
+    // The sign-in starts at once: the packaged texts install over the title.
+    host.stepFrames(3, 1.0 / 60.0);
+    const auto& stack = StateManager::getInstance()->getScene()->getStack();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_NE(dynamic_cast<tovra::TitleState*>(stack.front()), nullptr);
 }
 
 TEST_F(CoreStartupTest, SettingsWrittenByTheCoreAreListedByTheActivityUnderTheirStoredName) {
