@@ -3,6 +3,7 @@
 // packaged sample master data and a small asset set. One booted host serves the suite; each test
 // starts a fresh title scene on it with cleared settings, as a new installation would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <jansson.h>
 
@@ -95,6 +96,22 @@ protected:
         platform::testing::HostOptions o;
         o.jvm = true;
         o.startHookSymbol = "tovra_app_start";
+        // The process-wide stores stay opened in this sandbox after the suite (later tests of
+        // this program use them): it is kept until the program exits.
+        static const std::string sandboxRoot = [] {
+            char pattern[] = "/tmp/tovra-title-flow-XXXXXX";
+            const char* made = mkdtemp(pattern);
+            return std::string(made ? made : "");
+        }();
+        static struct Cleanup {
+            ~Cleanup() {
+                std::error_code ec;
+                fs::remove_all(sandboxRoot, ec);
+            }
+        } cleanup;
+        (void)cleanup;
+        o.sandboxRoot = sandboxRoot;
+        o.keepSandbox = true;
         host = new platform::Host(o);
         ASSERT_TRUE(host->boot()) << host->lastError();
         // What the package of the application holds: the sample master data with the flow's
