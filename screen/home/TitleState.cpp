@@ -175,11 +175,7 @@ void TitleState::gameUpdate(float) {
     switch (step_) {
         case 0:
             step_ = 1;
-            if (auto* install = MasterDataInstallState::create(MasterDataInstallState::INSTALL_TYPE_FAST)) {
-                StateManager::getInstance()->pushState(install, [self](StateEvent) {
-                    if (TitleState* t = self.get()) t->step_ = 2;
-                });
-            }
+            pushMasterDataInstall(MasterDataInstallState::INSTALL_TYPE_FAST, 2);
             break;
         case 2:
             creditsLabel_->setString(text("txt_copyright_vek"));
@@ -199,11 +195,7 @@ void TitleState::gameUpdate(float) {
         }
         case 3:
             step_ = 4;
-            if (auto* install = MasterDataInstallState::create(MasterDataInstallState::INSTALL_TYPE_FULL)) {
-                StateManager::getInstance()->pushState(install, [self](StateEvent) {
-                    if (TitleState* t = self.get()) t->step_ = 15;
-                });
-            }
+            pushMasterDataInstall(MasterDataInstallState::INSTALL_TYPE_FULL, 15);
             break;
         case 15:
             step_ = 16;
@@ -300,6 +292,15 @@ void TitleState::gameUpdate(float) {
         default:
             break;  // the waiting steps, and anything unknown
     }
+}
+
+void TitleState::pushMasterDataInstall(int type, int nextStep) {
+    auto* install = MasterDataInstallState::create(static_cast<MasterDataInstallState::InstallType>(type));
+    if (!install) return;
+    engine::Weak<TitleState> self(this);
+    StateManager::getInstance()->pushState(install, [self, nextStep](StateEvent) {
+        if (TitleState* t = self.get()) t->step_ = nextStep;
+    });
 }
 
 // --- flags in the settings store ---
@@ -899,15 +900,6 @@ void TitleState::showRestartMessage(const std::string& message) {
     });
 }
 
-void TitleState::restartTitle(bool fade) {
-    engine::Scene* title = TitleScene::createScene();
-    if (!title) return;
-    engine::Director* director = engine::Director::instance();
-    if (fade) {
-        director->replaceScene(engine::FadeTransition::create(RESTART_FADE_SECONDS, title));
-    } else {
-        director->replaceScene(title);
-    }
-}
+void TitleState::restartTitle(bool fade) { TitleScene::restart(fade ? RESTART_FADE_SECONDS : 0.f); }
 
 }  // namespace tovra
