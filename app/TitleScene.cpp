@@ -2,6 +2,8 @@
 
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FadeTransition.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TwoPhaseCreate.h"
@@ -25,6 +27,17 @@ engine::Scene* TitleScene::createScene() {
 
 TitleScene* TitleScene::create() {
     return engine::twoPhaseCreate(new TitleScene());
+}
+
+void TitleScene::restart(float fadeSeconds) {
+    engine::Scene* title = createScene();
+    if (!title) return;
+    engine::Director* director = engine::Director::instance();
+    if (fadeSeconds > 0.f) {
+        director->replaceScene(engine::FadeTransition::create(fadeSeconds, title));
+    } else {
+        director->replaceScene(title);
+    }
 }
 
 void TitleScene::setRootFactoryForTesting(RootFactory factory) { rootFactory() = std::move(factory); }

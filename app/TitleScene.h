@@ -29,6 +29,9 @@ public:
     // Tests that need a scene stepping its stack, but not the sign-in, give title scenes made
     // from now on another root (an empty function restores the title state). Main thread.
     static void setRootFactoryForTesting(RootFactory factory);
+    // Replaces the running scene with a new title scene, so sign-in starts again from scratch:
+    // through a fade of that many seconds, or at once for 0.
+    static void restart(float fadeSeconds);
 
     bool init() override;
     // StateManager::update(dt).

@@ -138,6 +138,8 @@ public:
 private:
     using Json = std::shared_ptr<json_t>;
 
+    // Pushes the master-data install screen; its close sets `nextStep`.
+    void pushMasterDataInstall(int type, int nextStep);
     void onLoginSuccess();
     void onLoginFailure(int code, const std::string& message);
     void onXuid(const std::map<std::string, std::string>& ids);

@@ -2,8 +2,6 @@
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/TitleScene.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FadeTransition.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "ui/CommonButton.h"
 #include "ui/Window.h"
@@ -27,9 +25,7 @@ bool UserSupportDialog::init() {
 void UserSupportDialog::update(float) {
     if (popEvent().event != EVENT_CLOSE || closing_) return;
     closing_ = true;
-    if (engine::Scene* title = TitleScene::createScene()) {
-        engine::Director::instance()->replaceScene(engine::FadeTransition::create(RESTART_FADE_SECONDS, title));
-    }
+    TitleScene::restart(RESTART_FADE_SECONDS);
 }
 
 }  // namespace tovra
