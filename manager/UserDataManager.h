@@ -550,7 +550,8 @@ public:
     // login check refuses never calls back. Lists go out as RequestListText forms.
     using StatusCallback = std::function<void(int status)>;
     // Items and equipment.
-    void sellItemsAsync(const std::vector<std::string>& userItemIds, int sellingCoins, StatusCallback callback);
+    // The coin total of a sale of many items may pass the int range: it is sent as its decimal text.
+    void sellItemsAsync(const std::vector<std::string>& userItemIds, std::int64_t sellingCoins, StatusCallback callback);
     void sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback);
     void updateItemLockAsync(int userItemId, bool lock, StatusCallback callback);
     void enhanceItemsAsync(const std::vector<std::string>& userItemIds, int payingCoins, int payingGems, int levelUpTo,
