@@ -554,6 +554,9 @@ public:
     void sellItemsAsync(const std::vector<std::string>& userItemIds, std::int64_t sellingCoins, StatusCallback callback);
     void sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback);
     void updateItemLockAsync(int userItemId, bool lock, StatusCallback callback);
+    // Item inspector's lock: the owned item's id as its decimal text, so ids beyond 31 bits go
+    // out unchanged; a text that is not a decimal id calls back -1 without sending.
+    void updateItemLockAsync(const std::string& userItemId, bool lock, StatusCallback callback);
     void enhanceItemsAsync(const std::vector<std::string>& userItemIds, int payingCoins, int payingGems, int levelUpTo,
                            StatusCallback callback);
     void enhanceItemsWithItemAsync(std::string userItemId, const std::vector<std::string>& usedUserItemIds,

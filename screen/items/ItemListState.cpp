@@ -22,6 +22,7 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Sprite.h"
+#include "screen/items/ItemDetailDialog.h"
 #include "screen/items/ItemListTable.h"
 #include "screen/items/ItemStrengthenSelectState.h"
 #include "screen/items/ItemTrashDialog.h"
@@ -554,8 +555,14 @@ void ItemListState::openDetail(int value) {
         reload(false);
         return;
     }
-    // The item inspector opens here once it is part of the screens.
-    (void)item;
+    ItemDetailDialog* detail = ItemDetailDialog::create(item);
+    if (detail == nullptr) {
+        return;
+    }
+    StateManager::getInstance()->pushState(detail, nullptr);
+    if ((reason == REASON_VIEW || reason == REASON_EQUIPMENT) && isBox() && !multiSellMode) {
+        detail->addLockView(item->getUserItemId());
+    }
 }
 
 void ItemListState::openSortDialog() {

@@ -13,6 +13,7 @@
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/ItemDetailDialog.h"
 #include "screen/items/ItemHorizontalListCell.h"
 #include "screen/items/ItemHorizontalListTable.h"
 #include "ui/CircleButton.h"
@@ -206,10 +207,14 @@ void MultiSellConfirmDialog::openDetail(int value) {
         if (found != nullptr) return;
         found = item;
     }
-    if (found == nullptr || UserDataManager::getInstance()->getUserItem(found->getUserItemId()) == nullptr) {
+    std::shared_ptr<UserItemModel> owned =
+        found != nullptr ? UserDataManager::getInstance()->getUserItem(found->getUserItemId()) : nullptr;
+    if (owned == nullptr) {
         return;
     }
-    // The item inspector opens here once it is part of the screens.
+    if (ItemDetailDialog* detail = ItemDetailDialog::create(owned)) {
+        StateManager::getInstance()->pushState(detail, [](StateEvent) {});
+    }
 }
 
 }  // namespace tovra
