@@ -639,7 +639,8 @@ void ItemListState::openMultiSellConfirm() {
 }
 
 void ItemListState::openCapacityPurchase() {
-    if (purchaseRow == nullptr) {
+    // Only the box view shows the plus button, and only with a purchase row left.
+    if (purchaseRow == nullptr || !isBox() || reason != REASON_VIEW || multiSellMode) {
         return;
     }
     UserQuotaBuyDialog* dialog = UserQuotaBuyDialog::create(purchaseRow, furtherPurchaseRow);

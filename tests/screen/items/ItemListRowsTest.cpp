@@ -23,7 +23,7 @@
 #include "ui/ScreenButton.h"
 #include "ui/ToggleButton.h"
 
-namespace items_test {
+namespace item_list_test {
 namespace {
 
 using tovra::ItemListCell;
@@ -230,4 +230,4 @@ TEST_F(ItemListRowsTest, BuyerPricesAndNotes) {
 }
 
 }  // namespace
-}  // namespace items_test
+}  // namespace item_list_test

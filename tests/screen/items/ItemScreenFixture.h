@@ -21,7 +21,7 @@
 #include "tests/master/SampleOverlay.h"
 #include "tests/model/PlayerMaster.h"
 
-namespace items_test {
+namespace item_list_test {
 
 using tovra::UserItemModel;
 
@@ -94,13 +94,24 @@ protected:
         ASSERT_TRUE(m()->updateInfos("1234", testsupport::parseJson(answer + "}")));
         dispatch::testing::drainMain();
     }
-    // The player: capacity, current preset 1, the items given, presets and item book.
-    static void givePlayer(const std::vector<std::string>& items, int capacity = 50,
-                           const std::vector<std::string>& presets = {R"({"equipment_id":1})"},
-                           const std::vector<std::string>& books = {}) {
-        applyBlocks({block("user_info", {"{\"current_equipment_id\":1,\"accessory_slot_count\":2,\"max_item_count\":" +
-                                             std::to_string(capacity) + ",\"name\":\"Ann\"}"}),
-                     block("user_items", items), block("user_equipments", presets), block("user_item_books", books)});
+    // The player, through the user-data download as at sign-in (so later answers change only
+    // the records they name): capacity, current preset 1, the items, presets and item book.
+    void givePlayer(const std::vector<std::string>& items, int capacity = 50,
+                    const std::vector<std::string>& presets = {R"({"equipment_id":1})"},
+                    const std::vector<std::string>& books = {}) {
+        const std::string answer =
+            "{" +
+            block("user_info", {"{\"current_equipment_id\":1,\"accessory_slot_count\":2,\"max_item_count\":" +
+                                    std::to_string(capacity) + ",\"name\":\"Ann\"}"}) +
+            "," + block("user_items", items) + "," + block("user_equipments", presets) + "," +
+            block("user_item_books", books) + "}";
+        server.queueAnswer("user_data", Answer::json(answer));
+        int status = -1;
+        m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "social-1", false, false, 1);
+        pump([&] { return status >= 0; });
+        ASSERT_EQ(status, 0);
+        dispatch::testing::drainMain();
+        server.clearRequests();
     }
 
     // Pushes the screen over the title's root state and lets its entrance finish.
@@ -134,4 +145,4 @@ protected:
     }
 };
 
-}  // namespace items_test
+}  // namespace item_list_test

@@ -14,7 +14,7 @@
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 
-namespace items_test {
+namespace item_list_test {
 namespace {
 
 using tovra::ItemListState;
@@ -127,4 +127,4 @@ TEST_F(ItemSortTest, TheChoiceIsStoredAndOpensTheNextScreen) {
 }
 
 }  // namespace
-}  // namespace items_test
+}  // namespace item_list_test
