@@ -41,6 +41,8 @@ void ItemHorizontalListTable::setModel(const std::vector<ItemPtr>& items) {
 
 void ItemHorizontalListTable::reload() {
     setData(model);
+    // The list template sizes the height only; the strip is as wide as its items.
+    setContentSize(engine::Size(CELL_WIDTH * float(model.size()), getContentSize().height));
 }
 
 engine::Node* ItemHorizontalListTable::getItem(engine::Node* reused, int index) {
