@@ -38,13 +38,6 @@ DefaultLabel* noteLabel(const std::string& text, float size, const engine::Vec2&
     return label;
 }
 
-template <class T>
-void drop(ItemListRowParts& parts, T*& node) {
-    engine::Node* plain = node;
-    parts.dropPerItem(plain);
-    node = nullptr;
-}
-
 }  // namespace
 
 ItemListCell* ItemListCell::create(const engine::Rect& clip) {
@@ -93,15 +86,15 @@ void ItemListCell::updateDescription(const std::shared_ptr<UserItemModel>& item,
 }
 
 void ItemListCell::dropExtras() {
-    drop(parts, removeButton);
-    drop(parts, checkBox);
-    drop(parts, note);
-    drop(parts, rateNote);
-    drop(parts, price);
+    parts.drop(removeButton);
+    parts.drop(checkBox);
+    parts.drop(note);
+    parts.drop(rateNote);
+    parts.drop(price);
 }
 
 void ItemListCell::initForDungeon(engine::Node* node, bool locked) {
-    drop(parts, removeButton);
+    parts.drop(removeButton);
     parts.lockIcon->setVisible(locked);
     if (locked) {
         return;

@@ -64,6 +64,13 @@ public:
     engine::Node* addPerItem(ViewBase* row, engine::Node* node, int z);
     // Removes a per-item node now (null is fine) and clears the pointer.
     void dropPerItem(engine::Node*& node);
+    // The same for a pointer of a node class.
+    template <class T>
+    void drop(T*& node) {
+        engine::Node* plain = node;
+        dropPerItem(plain);
+        node = nullptr;
+    }
     void dropAllPerItem();
 
     // Opacity 255 or 160 over the whole row; the tap area follows.

@@ -23,13 +23,6 @@ namespace {
 const ItemListRowParts::Layout kLayout{ItemListWideCell::HEIGHT, {67.f, 140.f},  {67.f, 90.f},  {112.f, 180.f},
                                        {130.f, 185.f},            {580.f, 180.f}, 187.f};
 
-template <class T>
-void drop(ItemListRowParts& parts, T*& node) {
-    engine::Node* plain = node;
-    parts.dropPerItem(plain);
-    node = nullptr;
-}
-
 }  // namespace
 
 ItemListWideCell* ItemListWideCell::create(const engine::Rect& clip) {
@@ -90,12 +83,12 @@ CommonButton* ItemListWideCell::optionButton(const char* picture, int event, con
 }
 
 void ItemListWideCell::initForBox(bool powerUp) {
-    drop(parts, powerUpButton);
-    drop(parts, sellButton);
-    drop(parts, checkBox);
-    drop(parts, coinPrice);
-    drop(parts, pointPrice);
-    drop(parts, presetNote);
+    parts.drop(powerUpButton);
+    parts.drop(sellButton);
+    parts.drop(checkBox);
+    parts.drop(coinPrice);
+    parts.drop(pointPrice);
+    parts.drop(presetNote);
     // An item without a master row can be neither strengthened nor sold.
     canPowerUp = powerUp && hasMaster;
     parts.badge->setVisible(false);
