@@ -1,6 +1,8 @@
 #include "screen/items/ItemListTable.h"
 
 #include <algorithm>
+#include <functional>
+#include <cstdint>
 #include <utility>
 
 #include "Classes/Util/Animation/AnimationFactory.h"
@@ -168,12 +170,11 @@ void ItemListTable::sortByGet(bool ascending) {
               [ascending](const Key& a, const Key& b) { return ascending ? a < b : b < a; });
 }
 
-void ItemListTable::sortByIntKey(int (*key)(const UserItemModel&, const PlayerModel*), bool ascending,
+void ItemListTable::sortByIntKey(const std::function<int(const UserItemModel&)>& key, bool ascending,
                                  bool albumTies) {
     std::erase(items, nullptr);
     using Key = std::pair<int, int>;
-    const PlayerModel* owner = player.get();
-    sortByKey([key, owner](const UserItemModel& item) { return Key(key(item, owner), item.getAlbumId()); },
+    sortByKey([&key](const UserItemModel& item) { return Key(key(item), item.getAlbumId()); },
               [ascending, albumTies](const Key& a, const Key& b) {
                   if (a.first != b.first) {
                       return ascending ? a.first < b.first : a.first > b.first;
@@ -184,29 +185,34 @@ void ItemListTable::sortByIntKey(int (*key)(const UserItemModel&, const PlayerMo
 
 void ItemListTable::sortBySpec(bool ascending) {
     // Without a player every spec is taken against a zero status.
+    const std::shared_ptr<StatusModel> status =
+        player != nullptr && player->getBaseStatus() != nullptr ? player->getBaseStatus() : StatusModel::create();
+    sortByIntKey([&status](const UserItemModel& item) { return item.getSpec(*status); }, ascending, true);
+}
+
+void ItemListTable::sortByLevel(bool ascending) {
+    sortByIntKey([](const UserItemModel& item) { return item.getLevel(); }, ascending, true);
+}
+
+void ItemListTable::sortBySell(bool ascending) {
+    // The price reads the master row: once per master id and level, not once per item.
+    std::unordered_map<std::int64_t, int> prices;
     sortByIntKey(
-        [](const UserItemModel& item, const PlayerModel* owner) {
-            static const std::shared_ptr<StatusModel> zero = StatusModel::create();
-            const auto status = owner != nullptr ? owner->getBaseStatus() : nullptr;
-            return item.getSpec(status != nullptr ? *status : *zero);
+        [&prices](const UserItemModel& item) {
+            const std::int64_t at = (std::int64_t(item.getMasterItemId()) << 32) ^ std::uint32_t(item.getLevel());
+            auto found = prices.find(at);
+            if (found == prices.end()) found = prices.emplace(at, item.getSellingCoins()).first;
+            return found->second;
         },
         ascending, true);
 }
 
-void ItemListTable::sortByLevel(bool ascending) {
-    sortByIntKey([](const UserItemModel& item, const PlayerModel*) { return item.getLevel(); }, ascending, true);
-}
-
-void ItemListTable::sortBySell(bool ascending) {
-    sortByIntKey([](const UserItemModel& item, const PlayerModel*) { return item.getSellingCoins(); }, ascending, true);
-}
-
 void ItemListTable::sortById(bool ascending) {
-    sortByIntKey([](const UserItemModel& item, const PlayerModel*) { return item.getAlbumId(); }, ascending, false);
+    sortByIntKey([](const UserItemModel& item) { return item.getAlbumId(); }, ascending, false);
 }
 
 void ItemListTable::sortByRarity(bool ascending) {
-    sortByIntKey([](const UserItemModel& item, const PlayerModel*) { return item.getRarity(); }, ascending, false);
+    sortByIntKey([](const UserItemModel& item) { return item.getRarity(); }, ascending, false);
 }
 
 }  // namespace tovra

@@ -9,6 +9,7 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -96,7 +97,8 @@ private:
     bool wideRows() const { return reason == ItemListReason::HOME || reason == ItemListReason::EQUIP; }
     template <class Key, class Less>
     void sortByKey(Key key, Less less);
-    void sortByIntKey(int (*key)(const UserItemModel&, const PlayerModel*), bool ascending, bool albumTies);
+    // Ties by album id ascending in both directions when albumTies, else kept in order.
+    void sortByIntKey(const std::function<int(const UserItemModel&)>& key, bool ascending, bool albumTies);
 
     ItemPtr current;
     std::shared_ptr<PlayerModel> player;

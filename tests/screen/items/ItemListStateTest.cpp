@@ -288,6 +288,35 @@ TEST_F(ItemListStateTest, AFailedMultiSellKeepsTheListAndTheCheckedSet) {
     EXPECT_TRUE(box->getListWindow()->getCloseButton()->isVisible());
 }
 
+TEST_F(ItemListStateTest, BoxChoiceForEquipmentListsTheSlotsKindAndStaysOpen) {
+    givePlayer({item("1", 1), item("2", 3), item("3", 3, 2), item("4", 2)}, 50,
+               {R"({"equipment_id":1,"body":"2"})", R"({"equipment_id":2})"});
+    const auto worn = m()->getUserItem("2");
+    ItemListState* box = ItemListState::createBoxForEquipment(worn, m()->getPlayerModel(2), 2);
+    std::vector<std::string> chosen;
+    box->setOnSelectCallback([&](ItemListState*, std::shared_ptr<UserItemModel> pick) {
+        chosen.push_back(pick->getUserItemId());
+    });
+    push(box);
+    EXPECT_EQ(box->getItemType(), 3);
+    EXPECT_EQ(shownIds(box), "3 2");  // the armour of the preset's candidates
+    EXPECT_EQ(box->getKindToggle(1), nullptr);
+    post(box, ItemListState::EVENT_SELECT, 3);
+    EXPECT_EQ(chosen, std::vector<std::string>{"3"});
+    EXPECT_EQ(current(), box);  // the opener closes it
+    // Outside multi-sell a long press opens the detail with its lock switch.
+    post(box, ItemListState::EVENT_DETAIL, 3);
+    auto* detail = currentAs<tovra::ItemDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getUserItemId(), "3");
+    EXPECT_NE(detail->getLockOnButton(), nullptr);
+    detail->eventClose();
+    settle();
+    box->eventClose();
+    settle();
+    EXPECT_NE(current(), box);
+}
+
 TEST_F(ItemListStateTest, EventsForAnItemGoneMeanwhileOnlyReload) {
     givePlayer({item("1", 1), item("2", 2)});
     ItemListState* box = ItemListState::createBox();
