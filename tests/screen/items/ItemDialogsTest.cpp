@@ -15,6 +15,7 @@
 #include "screen/items/ItemHorizontalListTable.h"
 #include "screen/items/ItemStrengthenSelectState.h"
 #include "screen/items/ItemTrashDialog.h"
+#include "screen/items/MultiSellConfirmDialog.h"
 #include "screen/shop/UserQuotaBuyDialog.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/ui/ButtonTestFixture.h"
@@ -69,7 +70,9 @@ TEST_F(ItemDialogsTest, TrashDialogShowsPricesForASaleAndWarnsOfRareItems) {
         push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
         const std::string name = owned->getFomattedName();
         EXPECT_EQ(rowText(dialog->getDialog(), 0), (c.sell ? "Sell " : "Throw ") + name + (c.sell ? "?" : " away?"));
-        if (c.level > 1) EXPECT_NE(name.find("Lv.3"), std::string::npos);
+        if (c.level > 1) {
+            EXPECT_NE(name.find("Lv.3"), std::string::npos);
+        }
         EXPECT_EQ(dialog->getCoinCounter() != nullptr, *c.coins != 0);
         if (*c.coins) {
             EXPECT_EQ(dialog->getCoinCounter()->text(), c.coins);
@@ -168,6 +171,24 @@ TEST_F(ItemStripTest, BuildsOnlyTheCellsInViewForALongStrip) {
     ASSERT_NE(strip->getCell(200), nullptr);
     EXPECT_TRUE(strip->getCell(200)->getFrame()->isVisible());
     EXPECT_EQ(strip->getCell(0), nullptr);
+}
+
+TEST_F(ItemDialogsTest, MultiSellOfItemsNoLongerOwnedSendsNothing) {
+    givePlayer({item("4", 1)});
+    auto* dialog = tovra::MultiSellConfirmDialog::create(std::set<int>{999, 4});
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->getItems().size(), 1u);  // 999 is left out of the totals and the sale
+    EXPECT_EQ(dialog->getSellingCoins(), 10);
+    applyBlocks({R"("user_items":[{"operation":"delete","data":{"id":"4"}}])"});
+    auto* gone = tovra::MultiSellConfirmDialog::create(std::set<int>{4});
+    std::vector<State::StateEvent> answers;
+    push(gone, [&](State::StateEvent answer) { answers.push_back(answer); });
+    EXPECT_TRUE(gone->getItems().empty());
+    post(gone, tovra::MultiSellConfirmDialog::EVENT_YES);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], (State::StateEvent{0, 0}));
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(current()->getLockCount(), 0);
 }
 
 TEST_F(ItemDialogsTest, StrengthenChoiceClosesWithNoEvent) {
