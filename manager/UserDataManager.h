@@ -251,6 +251,8 @@ public:
     void updateMonsterBookCache();
     // The book records with the read flag they had; with markRead, unread ones are stored as
     // read (the models keep the old flag). A valid cache answers when markRead is false.
+    // Read marks: the marks of one call are one store batch (one commit), made on the calling
+    // (main) thread; a crash before its commit loses only those marks.
     std::vector<std::shared_ptr<UserMonsterBooksModel>> getMonsterBooksList(bool markRead);
     std::vector<std::shared_ptr<UserItemBooksModel>> getItemBooksList(bool markRead);
 

@@ -225,4 +225,4 @@ void BM_Strip300Checked(benchmark::State& state) {
 BENCHMARK(BM_Strip300Checked)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+// The program's main is the one of the item book benchmark beside this file.
