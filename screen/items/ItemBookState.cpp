@@ -12,6 +12,7 @@
 #include "model/SortItemModel.h"
 #include "model/UserItemBooksModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/BookScreenFrame.h"
 #include "screen/items/ItemBookTable.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "store/UserDefaultKeys.h"
@@ -53,15 +54,10 @@ bool ItemBookState::init() {
     sortKey = unarchiveSortKey();
     ascending = unarchiveSortAsc();
 
-    bookWindow = Window::createFullScreen();
+    bookWindow = BookScreenFrame::createWindow(this, EVENT_CLOSE, EVENT_SORT);
     if (bookWindow == nullptr) {
         return false;
     }
-    bookWindow->setPosition(engine::Vec2(320, 455));
-    bookWindow->addLine(776);
-    bookWindow->addCloseButtonWithBorder(EVENT_CLOSE);
-    addChild(bookWindow);
-    setWindow(bookWindow);
 
     const struct {
         const char* texture;
@@ -86,12 +82,6 @@ bool ItemBookState::init() {
         bookWindow->addChild(label);
         label->setTag(TAG_SORT_LABEL);
     }
-    if (CommonButton* button = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_triangle.png"), EVENT_SORT)) {
-        button->setPosition(engine::Vec2(560, 824));
-        button->setColliderSize(engine::Size(250, 50));
-        bookWindow->addChild(button);
-        button->setTag(TAG_SORT_BUTTON);
-    }
 
     loadBook();
 
@@ -106,22 +96,15 @@ bool ItemBookState::init() {
         count->setTag(TAG_COUNT);
     }
 
-    scrollView = vantor::FastScrollView::create();
+    scrollView = BookScreenFrame::createScrollView(bookWindow);
     if (scrollView == nullptr) {
         return false;
     }
-    scrollView->setAnchorPoint(engine::Vec2(0, 0));
-    scrollView->setPosition(engine::Vec2(0, 96));
-    scrollView->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_ITEMLIST_HEIGHT));
-    bookWindow->addChild(scrollView);
     grid = ItemBookTable::create(allEntries, scrollView->getSceneViewRect(scrollView->getParent()));
     if (grid == nullptr) {
         return false;
     }
-    grid->setPosition(engine::Vec2(0, 0));
-    grid->setScroll(scrollView);
-    grid->prepare();
-    scrollView->getScrollLayer()->addChild(grid);
+    BookScreenFrame::attach(grid, scrollView);
 
     filterList(NO_FILTER);
     sort(sortKey, ascending);
@@ -202,9 +185,7 @@ void ItemBookState::sort(int key, bool asc) {
         default: break;
     }
     archiveSortKey(key, asc);
-    grid->reload();
-    scrollView->setScrollSize(engine::Size(scrollView->getContentSize().width, grid->getContentSize().height));
-    scrollView->scrollToTop();
+    BookScreenFrame::redraw(grid, scrollView);
     sortKey = key;
     ascending = asc;
     sortedMasters.clear();
@@ -221,9 +202,7 @@ void ItemBookState::updateSortLabel() {
         const float x = characters < 6 ? 480.f : 480.f - static_cast<float>(28 * characters - 140);
         label->setPosition(engine::Vec2(x, 824));
     }
-    if (auto* button = dynamic_cast<CommonButton*>(bookWindow->getChildByTag(TAG_SORT_BUTTON))) {
-        button->setFlippedY(ascending);
-    }
+    BookScreenFrame::showDirection(bookWindow, ascending);
 }
 
 void ItemBookState::openDetail(int masterItemId) {

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Classes/Util/AssetPathLookup.h"
+#include "bench/ui/BenchScene.h"
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/State.h"
@@ -103,18 +103,12 @@ private:
     std::string root_;
 };
 
+// The running scene with a state stack over one empty root state.
 void freshStack() {
-    engine::testing::resetDirector();
-    engine::View* view = engine::View::create("bench");
-    view->setFrameSize(640.f, 960.f);
-    engine::Director::instance()->setView(view);
-    tovra::ScreenManager::getInstance()->init();
-    tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
-    engine::Scene* scene = engine::Scene::create();
+    engine::Scene* scene = bench_scene::freshScene();
     SceneBase* layer = SceneBase::create(false);
     StateManager::getInstance()->init(layer, Root::create(), 1);
     scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    engine::testing::setRunningScene(scene);
 }
 
 void BM_OpenItemBook(benchmark::State& state) {
