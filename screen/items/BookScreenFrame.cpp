@@ -2,6 +2,10 @@
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/State.h"
+#include "app/StateManager.h"
+#include "master/MasterGameTextModel.h"
+#include "model/SortItemModel.h"
+#include "ui/SortDialog.h"
 #include "ui/CommonButton.h"
 #include "ui/Window.h"
 
@@ -36,6 +40,24 @@ vantor::FastScrollView* BookScreenFrame::createScrollView(Window* window) {
     view->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_ITEMLIST_HEIGHT));
     window->addChild(view);
     return view;
+}
+
+std::shared_ptr<SortItemModel> BookScreenFrame::sortOption(const char* textKey, int event) {
+    return SortItemModel::create(MasterGameTextModel::get(textKey), event, false, true, "");
+}
+
+void BookScreenFrame::openSortDialog(const std::vector<std::shared_ptr<SortItemModel>>& options,
+                                     std::function<void(int key, bool ascending)> chosen) {
+    SortDialog* dialog = SortDialog::create(options);
+    if (dialog == nullptr) {
+        return;
+    }
+    // The dialog answers (key, 1 ascending or 0 descending), or (0, 0) when closed.
+    StateManager::getInstance()->pushState(dialog, [chosen = std::move(chosen)](State::StateEvent answer) {
+        if (answer.event != 0 && chosen) {
+            chosen(answer.event, answer.value == 1);
+        }
+    });
 }
 
 void BookScreenFrame::showDirection(Window* window, bool ascending) {

@@ -4,12 +4,17 @@
 // (reload, scroll size, back to the top). Main thread only.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "ui/FastScrollView.h"
 
 class State;
 
 namespace tovra {
 
+class SortItemModel;
 class Window;
 
 class BookScreenFrame {
@@ -36,6 +41,11 @@ public:
         view->setScrollSize(engine::Size(view->getContentSize().width, grid->getContentSize().height));
         view->scrollToTop();
     }
+    // A sort dialog row: the game text of the key, the sort event, enabled, not new.
+    static std::shared_ptr<SortItemModel> sortOption(const char* textKey, int event);
+    // Pushes the sort dialog; `chosen(key, ascending)` runs only when the player chose a row.
+    static void openSortDialog(const std::vector<std::shared_ptr<SortItemModel>>& options,
+                               std::function<void(int key, bool ascending)> chosen);
     // Flips the sort button exactly while the order is ascending.
     static void showDirection(Window* window, bool ascending);
 };

@@ -21,7 +21,6 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/Number.h"
-#include "ui/SortDialog.h"
 #include "ui/ToggleButton.h"
 #include "ui/Window.h"
 
@@ -47,9 +46,9 @@ bool ItemBookState::init() {
         return false;
     }
     sortOptions = {
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_number"), SORT_NUMBER, false, true, ""),
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_record"), SORT_RECORD, false, true, ""),
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_rarity"), SORT_RARITY, false, true, ""),
+        BookScreenFrame::sortOption("txt_sort_number", SORT_NUMBER),
+        BookScreenFrame::sortOption("txt_sort_record", SORT_RECORD),
+        BookScreenFrame::sortOption("txt_sort_rarity", SORT_RARITY),
     };
     sortKey = unarchiveSortKey();
     ascending = unarchiveSortAsc();
@@ -224,14 +223,10 @@ void ItemBookState::update(float dt) {
             AnimOut([] { StateManager::getInstance()->popState(); });
             break;
         case EVENT_SORT:
-            if (SortDialog* dialog = SortDialog::create(sortOptions)) {
-                StateManager::getInstance()->pushState(dialog, [this](StateEvent chosen) {
-                    if (chosen.event != 0) {
-                        sort(chosen.event, chosen.value == 1);
-                        updateSortLabel();
-                    }
-                });
-            }
+            BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {
+                sort(key, asc);
+                updateSortLabel();
+            });
             break;
         case EVENT_WEAPON:
         case EVENT_SHIELD:

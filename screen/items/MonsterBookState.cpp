@@ -14,7 +14,6 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "ui/FastScrollView.h"
-#include "ui/SortDialog.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -26,8 +25,8 @@ bool MonsterBookState::init() {
         return false;
     }
     sortOptions = {
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_number"), SORT_NUMBER, false, true, ""),
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_record"), SORT_RECORD, false, true, ""),
+        BookScreenFrame::sortOption("txt_sort_number", SORT_NUMBER),
+        BookScreenFrame::sortOption("txt_sort_record", SORT_RECORD),
     };
     UserDefaultManager* settings = UserDefaultManager::getInstance();
     sortKey = settings->getIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_KEY, SORT_NUMBER);
@@ -82,13 +81,7 @@ void MonsterBookState::update(float dt) {
             AnimOut([] { StateManager::getInstance()->popState(); });
             break;
         case EVENT_SORT:
-            if (SortDialog* dialog = SortDialog::create(sortOptions)) {
-                StateManager::getInstance()->pushState(dialog, [this](StateEvent chosen) {
-                    if (chosen.event != 0) {
-                        sort(chosen.event, chosen.value == 1);
-                    }
-                });
-            }
+            BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) { sort(key, asc); });
             break;
         default:
             break;
