@@ -9,6 +9,7 @@
 #include <jansson.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,8 @@
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
+#include "platform/engine/Image.h"
+#include "platform/files/Files.h"
 #include "platform/files/Settings.h"
 #include "screen/items/ItemBookState.h"
 #include "screen/items/ItemBookTable.h"
@@ -83,6 +86,7 @@ private:
         engine::Settings::setFilePath(root_ + "/settings.tsv");
         // A benchmark-only key; deployment keys never appear in code.
         tovra::CipherSettings::configure(std::string(16, '\x41'), std::string(16, '\x42'));
+        writePictures();
         auto* master = tovra::MasterDataManager::getInstance();
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         json_t* items = json_object();
@@ -98,6 +102,26 @@ private:
         m->init(524288);
         m->setUid("u1");
         ok = true;
+    }
+
+    // The pictures the book draws, as a package would hold them: one per item and the frame's.
+    void writePictures() {
+        const std::string package = root_ + "/package/";
+        engine::Files::instance().setPackageRoot(package);
+        auto write = [&](const std::string& name, int w, int h) {
+            std::filesystem::create_directories(std::filesystem::path(package + name).parent_path());
+            engine::Image(w, h, engine::Rgba(200, 200, 200, 255)).writePng(package + name);
+        };
+        for (int i = 0; i < kItems; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "image/items/i%07d.png", 1000000 + i);
+            write(name, 16, 16);
+        }
+        for (const char* name : {"image/ui/label_new.png", "image/ui/btn_triangle.png", "image/ui/btn_close.png",
+                                 "image/ui/9_window1.png", "image/ui/stat_atk.png", "image/ui/stat_def.png",
+                                 "image/ui/stat_armor.png", "image/ui/stat_accessory.png"}) {
+            write(name, 40, 40);
+        }
     }
 
     std::string root_;
