@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Types.h"
+#include "screen/items/CellRecycler.h"
 #include "ui/GridViewLayer.h"
 
 namespace tovra {
@@ -27,20 +28,11 @@ public:
     static constexpr int COLUMN_LENGTH = 5;
 
     engine::Node* getItem(engine::Node* reused, int index) override {
-        Cell* cell = dynamic_cast<Cell*>(reused);
-        if (cell == nullptr) {
-            cell = Cell::create();
-            if (cell == nullptr) {
-                return nullptr;
-            }
-        }
-        if (index >= 0 && index < static_cast<int>(displayList.size())) {
-            const Entry& entry = displayList[static_cast<size_t>(index)];
-            const int masterId = std::get<0>(entry)->getMaster()->getId();
-            cell->setModel(entry, clipRect, [this, masterId] { return clearNewFlag(masterId); });
-        }
-        cell->setTag(index);
-        return cell;
+        return CellRecycler::reuse<Cell>(reused, index, displayList, [] { return Cell::create(); },
+                                         [this](Cell* cell, const Entry& entry) {
+                                             const int masterId = std::get<0>(entry)->getMaster()->getId();
+                                             cell->setModel(entry, clipRect, [this, masterId] { return clearNewFlag(masterId); });
+                                         });
     }
     float getItemWidth() override { return Cell::WIDTH; }
     float getItemHeight(int) override { return Cell::HEIGHT; }

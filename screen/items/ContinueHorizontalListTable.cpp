@@ -2,6 +2,7 @@
 
 #include "model/UserItemModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/CellRecycler.h"
 #include "screen/items/ContinueHorizontalListCell.h"
 
 namespace tovra {
@@ -18,18 +19,9 @@ void ContinueHorizontalListTable::setModel(const std::vector<std::shared_ptr<Use
 void ContinueHorizontalListTable::reload() { setData(model); }
 
 engine::Node* ContinueHorizontalListTable::getItem(engine::Node* reused, int index) {
-    auto* cell = dynamic_cast<ContinueHorizontalListCell*>(reused);
-    if (cell == nullptr) {
-        cell = ContinueHorizontalListCell::create();
-        if (cell == nullptr) {
-            return nullptr;
-        }
-    }
-    if (index >= 0 && index < static_cast<int>(data.size())) {
-        cell->setModel(data[static_cast<size_t>(index)]);
-    }
-    cell->setTag(index);
-    return cell;
+    return CellRecycler::reuse<ContinueHorizontalListCell>(
+        reused, index, data, [] { return ContinueHorizontalListCell::create(); },
+        [](ContinueHorizontalListCell* cell, const std::shared_ptr<UserItemModel>& item) { cell->setModel(item); });
 }
 
 float ContinueHorizontalListTable::getItemWidth() { return ContinueHorizontalListCell::WIDTH; }

@@ -2,6 +2,7 @@
 
 #include "master/MasterItemModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/CellRecycler.h"
 #include "screen/items/ItemAdviceCell.h"
 
 namespace tovra {
@@ -23,18 +24,9 @@ void ItemAdviceTable::setModel(const std::vector<std::shared_ptr<MasterItemModel
 void ItemAdviceTable::reload() { setData(items); }
 
 engine::Node* ItemAdviceTable::getItem(engine::Node* reused, int index) {
-    auto* cell = dynamic_cast<ItemAdviceCell*>(reused);
-    if (cell == nullptr) {
-        cell = ItemAdviceCell::create(clip);
-        if (cell == nullptr) {
-            return nullptr;
-        }
-    }
-    if (index >= 0 && index < static_cast<int>(data.size())) {
-        cell->setModel(data[static_cast<size_t>(index)]);
-    }
-    cell->setTag(index);
-    return cell;
+    return CellRecycler::reuse<ItemAdviceCell>(
+        reused, index, data, [this] { return ItemAdviceCell::create(clip); },
+        [](ItemAdviceCell* cell, const std::shared_ptr<MasterItemModel>& item) { cell->setModel(item); });
 }
 
 float ItemAdviceTable::getItemHeight(int) { return ItemAdviceCell::HEIGHT; }

@@ -12,6 +12,7 @@
 #include "model/SortItemModel.h"
 #include "model/UserItemBooksModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/BookScreenFrame.h"
 #include "screen/items/ItemBookTable.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "store/UserDefaultKeys.h"
@@ -20,7 +21,6 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/Number.h"
-#include "ui/SortDialog.h"
 #include "ui/ToggleButton.h"
 #include "ui/Window.h"
 
@@ -46,22 +46,17 @@ bool ItemBookState::init() {
         return false;
     }
     sortOptions = {
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_number"), SORT_NUMBER, false, true, ""),
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_record"), SORT_RECORD, false, true, ""),
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_rarity"), SORT_RARITY, false, true, ""),
+        BookScreenFrame::sortOption("txt_sort_number", SORT_NUMBER),
+        BookScreenFrame::sortOption("txt_sort_record", SORT_RECORD),
+        BookScreenFrame::sortOption("txt_sort_rarity", SORT_RARITY),
     };
     sortKey = unarchiveSortKey();
     ascending = unarchiveSortAsc();
 
-    bookWindow = Window::createFullScreen();
+    bookWindow = BookScreenFrame::createWindow(this, EVENT_CLOSE, EVENT_SORT);
     if (bookWindow == nullptr) {
         return false;
     }
-    bookWindow->setPosition(engine::Vec2(320, 455));
-    bookWindow->addLine(776);
-    bookWindow->addCloseButtonWithBorder(EVENT_CLOSE);
-    addChild(bookWindow);
-    setWindow(bookWindow);
 
     const struct {
         const char* texture;
@@ -86,12 +81,6 @@ bool ItemBookState::init() {
         bookWindow->addChild(label);
         label->setTag(TAG_SORT_LABEL);
     }
-    if (CommonButton* button = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_triangle.png"), EVENT_SORT)) {
-        button->setPosition(engine::Vec2(560, 824));
-        button->setColliderSize(engine::Size(250, 50));
-        bookWindow->addChild(button);
-        button->setTag(TAG_SORT_BUTTON);
-    }
 
     loadBook();
 
@@ -106,22 +95,15 @@ bool ItemBookState::init() {
         count->setTag(TAG_COUNT);
     }
 
-    scrollView = vantor::FastScrollView::create();
+    scrollView = BookScreenFrame::createScrollView(bookWindow);
     if (scrollView == nullptr) {
         return false;
     }
-    scrollView->setAnchorPoint(engine::Vec2(0, 0));
-    scrollView->setPosition(engine::Vec2(0, 96));
-    scrollView->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_ITEMLIST_HEIGHT));
-    bookWindow->addChild(scrollView);
     grid = ItemBookTable::create(allEntries, scrollView->getSceneViewRect(scrollView->getParent()));
     if (grid == nullptr) {
         return false;
     }
-    grid->setPosition(engine::Vec2(0, 0));
-    grid->setScroll(scrollView);
-    grid->prepare();
-    scrollView->getScrollLayer()->addChild(grid);
+    BookScreenFrame::attach(grid, scrollView);
 
     filterList(NO_FILTER);
     sort(sortKey, ascending);
@@ -202,9 +184,7 @@ void ItemBookState::sort(int key, bool asc) {
         default: break;
     }
     archiveSortKey(key, asc);
-    grid->reload();
-    scrollView->setScrollSize(engine::Size(scrollView->getContentSize().width, grid->getContentSize().height));
-    scrollView->scrollToTop();
+    BookScreenFrame::redraw(grid, scrollView);
     sortKey = key;
     ascending = asc;
     sortedMasters.clear();
@@ -221,9 +201,7 @@ void ItemBookState::updateSortLabel() {
         const float x = characters < 6 ? 480.f : 480.f - static_cast<float>(28 * characters - 140);
         label->setPosition(engine::Vec2(x, 824));
     }
-    if (auto* button = dynamic_cast<CommonButton*>(bookWindow->getChildByTag(TAG_SORT_BUTTON))) {
-        button->setFlippedY(ascending);
-    }
+    BookScreenFrame::showDirection(bookWindow, ascending);
 }
 
 void ItemBookState::openDetail(int masterItemId) {
@@ -245,14 +223,10 @@ void ItemBookState::update(float dt) {
             AnimOut([] { StateManager::getInstance()->popState(); });
             break;
         case EVENT_SORT:
-            if (SortDialog* dialog = SortDialog::create(sortOptions)) {
-                StateManager::getInstance()->pushState(dialog, [this](StateEvent chosen) {
-                    if (chosen.event != 0) {
-                        sort(chosen.event, chosen.value == 1);
-                        updateSortLabel();
-                    }
-                });
-            }
+            BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {
+                sort(key, asc);
+                updateSortLabel();
+            });
             break;
         case EVENT_WEAPON:
         case EVENT_SHIELD:

@@ -44,7 +44,7 @@ public:
     };
     static constexpr int NO_FILTER = -9;
     static constexpr int TAG_SORT_LABEL = 5;
-    static constexpr int TAG_SORT_BUTTON = 6;
+    static constexpr int TAG_SORT_BUTTON = 6;  // BookScreenFrame::TAG_SORT_BUTTON
     static constexpr int TAG_COUNT = 7;
 
     using Entry = std::tuple<std::shared_ptr<BookedItemModel>, bool>;

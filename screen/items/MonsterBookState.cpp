@@ -1,6 +1,5 @@
 #include "screen/items/MonsterBookState.h"
 
-#include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/Converter.h"
 #include "app/SE.h"
 #include "app/StateManager.h"
@@ -10,12 +9,11 @@
 #include "model/SortItemModel.h"
 #include "model/UserMonsterBooksModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/BookScreenFrame.h"
 #include "screen/items/MonsterBookTable.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
-#include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
-#include "ui/SortDialog.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -27,27 +25,16 @@ bool MonsterBookState::init() {
         return false;
     }
     sortOptions = {
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_number"), SORT_NUMBER, false, true, ""),
-        SortItemModel::create(MasterGameTextModel::get("txt_sort_record"), SORT_RECORD, false, true, ""),
+        BookScreenFrame::sortOption("txt_sort_number", SORT_NUMBER),
+        BookScreenFrame::sortOption("txt_sort_record", SORT_RECORD),
     };
     UserDefaultManager* settings = UserDefaultManager::getInstance();
     sortKey = settings->getIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_KEY, SORT_NUMBER);
     ascending = settings->getIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_ASC, 1) != 0;
 
-    bookWindow = Window::createFullScreen();
+    bookWindow = BookScreenFrame::createWindow(this, EVENT_CLOSE, EVENT_SORT);
     if (bookWindow == nullptr) {
         return false;
-    }
-    bookWindow->setPosition(engine::Vec2(320, 455));
-    bookWindow->addLine(776);
-    bookWindow->addCloseButtonWithBorder(EVENT_CLOSE);
-    addChild(bookWindow);
-    setWindow(bookWindow);
-    if (CommonButton* button = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_triangle.png"), EVENT_SORT)) {
-        button->setPosition(engine::Vec2(560, 824));
-        button->setColliderSize(engine::Size(250, 50));
-        bookWindow->addChild(button);
-        button->setTag(TAG_SORT_BUTTON);
     }
 
     std::vector<Entry> entries;
@@ -56,21 +43,15 @@ bool MonsterBookState::init() {
             entries.emplace_back(std::move(booked), !record->getIsRead());
         }
     }
-    scrollView = vantor::FastScrollView::create();
+    scrollView = BookScreenFrame::createScrollView(bookWindow);
     if (scrollView == nullptr) {
         return false;
     }
-    scrollView->setAnchorPoint(engine::Vec2(0, 0));
-    scrollView->setPosition(engine::Vec2(0, 96));
-    scrollView->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_ITEMLIST_HEIGHT));
-    bookWindow->addChild(scrollView);
     grid = MonsterBookTable::create(entries, scrollView->getSceneViewRect(scrollView->getParent()));
     if (grid == nullptr) {
         return false;
     }
-    grid->setScroll(scrollView);
-    grid->prepare();
-    scrollView->getScrollLayer()->addChild(grid);
+    BookScreenFrame::attach(grid, scrollView);
     sort(sortKey, ascending);
 
     SE::play("se_open", 0.2f);
@@ -86,14 +67,10 @@ void MonsterBookState::sort(int key, bool asc) {
     }
     UserDefaultManager::getInstance()->setIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_KEY, key);
     UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_ASC, asc);
-    grid->reload();
-    scrollView->setScrollSize(engine::Size(scrollView->getContentSize().width, grid->getContentSize().height));
-    scrollView->scrollToTop();
+    BookScreenFrame::redraw(grid, scrollView);
     sortKey = key;
     ascending = asc;
-    if (auto* button = dynamic_cast<CommonButton*>(bookWindow->getChildByTag(TAG_SORT_BUTTON))) {
-        button->setFlippedY(ascending);
-    }
+    BookScreenFrame::showDirection(bookWindow, ascending);
 }
 
 void MonsterBookState::update(float dt) {
@@ -104,13 +81,7 @@ void MonsterBookState::update(float dt) {
             AnimOut([] { StateManager::getInstance()->popState(); });
             break;
         case EVENT_SORT:
-            if (SortDialog* dialog = SortDialog::create(sortOptions)) {
-                StateManager::getInstance()->pushState(dialog, [this](StateEvent chosen) {
-                    if (chosen.event != 0) {
-                        sort(chosen.event, chosen.value == 1);
-                    }
-                });
-            }
+            BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) { sort(key, asc); });
             break;
         default:
             break;

@@ -32,8 +32,6 @@ public:
         SORT_NUMBER = 4,
         SORT_RECORD = 5,
     };
-    static constexpr int TAG_SORT_BUTTON = 6;
-
     using Entry = std::tuple<std::shared_ptr<BookedMonsterModel>, bool>;
 
     static MonsterBookState* create();

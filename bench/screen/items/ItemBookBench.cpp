@@ -9,10 +9,11 @@
 #include <jansson.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "Classes/Util/AssetPathLookup.h"
+#include "bench/ui/BenchScene.h"
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/State.h"
@@ -22,6 +23,8 @@
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
+#include "platform/engine/Image.h"
+#include "platform/files/Files.h"
 #include "platform/files/Settings.h"
 #include "screen/items/ItemBookState.h"
 #include "screen/items/ItemBookTable.h"
@@ -83,6 +86,7 @@ private:
         engine::Settings::setFilePath(root_ + "/settings.tsv");
         // A benchmark-only key; deployment keys never appear in code.
         tovra::CipherSettings::configure(std::string(16, '\x41'), std::string(16, '\x42'));
+        writePictures();
         auto* master = tovra::MasterDataManager::getInstance();
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         json_t* items = json_object();
@@ -100,21 +104,35 @@ private:
         ok = true;
     }
 
+    // The pictures the book draws, as a package would hold them: one per item and the frame's.
+    void writePictures() {
+        const std::string package = root_ + "/package/";
+        engine::Files::instance().setPackageRoot(package);
+        auto write = [&](const std::string& name, int w, int h) {
+            std::filesystem::create_directories(std::filesystem::path(package + name).parent_path());
+            engine::Image(w, h, engine::Rgba(200, 200, 200, 255)).writePng(package + name);
+        };
+        for (int i = 0; i < kItems; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "image/items/i%07d.png", 1000000 + i);
+            write(name, 16, 16);
+        }
+        for (const char* name : {"image/ui/label_new.png", "image/ui/btn_triangle.png", "image/ui/btn_close.png",
+                                 "image/ui/9_window1.png", "image/ui/stat_atk.png", "image/ui/stat_def.png",
+                                 "image/ui/stat_armor.png", "image/ui/stat_accessory.png"}) {
+            write(name, 40, 40);
+        }
+    }
+
     std::string root_;
 };
 
+// The running scene with a state stack over one empty root state.
 void freshStack() {
-    engine::testing::resetDirector();
-    engine::View* view = engine::View::create("bench");
-    view->setFrameSize(640.f, 960.f);
-    engine::Director::instance()->setView(view);
-    tovra::ScreenManager::getInstance()->init();
-    tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
-    engine::Scene* scene = engine::Scene::create();
+    engine::Scene* scene = bench_scene::freshScene();
     SceneBase* layer = SceneBase::create(false);
     StateManager::getInstance()->init(layer, Root::create(), 1);
     scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    engine::testing::setRunningScene(scene);
 }
 
 void BM_OpenItemBook(benchmark::State& state) {

@@ -214,13 +214,10 @@ TEST_F(NoticeTest, TheDetailButtonOpensTheOwnedItemOrNothing) {
     EXPECT_EQ(current(), notice);
 }
 
-class StripTest : public ItemsFixture {
+class StripTest : public NoticeTest {
 protected:
-    static void SetUpTestSuite() { installDetailMasterRows(); }
     void SetUp() override {
-        ItemsFixture::SetUp();
-        writeToolkitImages();
-        png("image/ui/label_new.png", 80, 30);
+        NoticeTest::SetUp();
         png("image/ui/icon_skill.png", 30, 30);
         png("image/ui/icon_unskilled.png", 30, 31);
     }
