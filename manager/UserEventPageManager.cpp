@@ -55,25 +55,20 @@ void UserEventPageManager::getUserHash(int campaignCounterId, HashCallback callb
         if (callback) callback(0, stored->second);
         return;
     }
-    auto& waiting = waiting_[campaignCounterId];
-    waiting.push_back(std::move(callback));
-    if (waiting.size() > 1) return;  // the request in flight answers this ask too
+    // While the request is out its loading state takes every touch, so no second ask for the
+    // same campaign comes before the answer.
     RequestParamMap params;
     params.emplace(RequestParam::createInt("campaign_counter_id", campaignCounterId));
     UserDataManager::getInstance()->requestGameServerAsync(
         "campaign_counter_hash/get", 1, &params,
-        [this, campaignCounterId](int status, std::shared_ptr<json_t> json) {
+        [this, campaignCounterId, callback](int status, std::shared_ptr<json_t> json) {
             std::string hash;
             if (status == 0) {
                 json_t* value = json ? json_object_get(json.get(), "hash") : nullptr;
                 if (json_is_string(value)) hash.assign(json_string_value(value), json_string_length(value));
                 userHashes_.emplace(campaignCounterId, hash);
             }
-            auto callbacks = std::move(waiting_[campaignCounterId]);
-            waiting_.erase(campaignCounterId);
-            for (auto& each : callbacks) {
-                if (each) each(status, hash);
-            }
+            if (callback) callback(status, hash);
         });
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace tovra {
 
@@ -26,8 +25,7 @@ public:
 
     // The stored hash at once (status 0), else "campaign_counter_hash/get" with the loading
     // state and error dialog; a success stores the reply's "hash" ("" when missing or not
-    // text) and hands it on, a failure hands (status, ""). Asks made while the request is out
-    // share its answer.
+    // text) and hands it on, a failure hands (status, "").
     void getUserHash(int campaignCounterId, HashCallback callback);
     // An entry without a campaign page opens its address unchanged; otherwise the address with
     // the hash, once known; a failed hash request opens nothing.
@@ -41,8 +39,6 @@ private:
     UserEventPageManager() = default;
 
     std::unordered_map<int, std::string> userHashes_;
-    // Callbacks waiting for a hash request in flight, by campaign counter id.
-    std::unordered_map<int, std::vector<HashCallback>> waiting_;
 };
 
 }  // namespace tovra
