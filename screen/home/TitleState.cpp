@@ -22,6 +22,7 @@
 #include "bridge/tracking/PartyTrackBridge.h"
 #include "bridge/tracking/TrackingManager.h"
 #include "manager/DungeonManager.h"
+#include "manager/EventScheduleManager.h"
 #include "manager/GuardiansRegularManager.h"
 #include "manager/ImageCacheManager.h"
 #include "manager/ScenarioManager.h"
@@ -43,9 +44,13 @@
 #include "platform/engine/FadeTransition.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/dungeon/DungeonScene.h"
+#include "screen/home/AssetInstallState.h"
 #include "screen/home/HomeScene.h"
 #include "screen/home/MasterDataInstallState.h"
 #include "screen/home/PerformanceState.h"
+#include "screen/home/UserFaceEditDialog.h"
+#include "screen/home/UserNameDialog.h"
 #include "screen/home/UserSupportDialog.h"
 #include "store/SharedJson.h"
 #include "store/UserDefaultKeys.h"
@@ -57,21 +62,6 @@
 #include "ui/MessageDialog.h"
 #include "ui/ProgressSlider.h"
 
-// TEMPORARY until the neighbouring branches are merged.
-#if __has_include("screen/home/AssetInstallState.h")
-#include "screen/home/AssetInstallState.h"
-#include "screen/home/UserFaceEditDialog.h"
-#include "screen/home/UserNameDialog.h"
-#define TOVRA_HAVE_I36 1
-#endif
-#if __has_include("manager/EventScheduleManager.h")
-#include "manager/EventScheduleManager.h"
-#define TOVRA_HAVE_I55 1
-#endif
-#if __has_include("screen/dungeon/DungeonScene.h")
-#include "screen/dungeon/DungeonScene.h"
-#define TOVRA_HAVE_I29 1
-#endif
 
 namespace tovra {
 
@@ -228,24 +218,18 @@ void TitleState::gameUpdate(float) {
             break;
         case 21:
             MasterDataManager::getInstance()->initPreloadModels();
-#if TOVRA_HAVE_I55
             SocialManager::getInstance()->initMyGameFriendsCache();
 
-#else
-#endif
             step_ = 22;
             break;
         case 22:
             step_ = 23;
-#if TOVRA_HAVE_I36
             if (auto* install = AssetInstallState::create()) {
                 StateManager::getInstance()->pushState(install, [self](StateEvent) {
                     if (TitleState* t = self.get()) t->step_ = 24;
                 });
             }
 
-#else
-#endif
             break;
         case 24:
             if (!AssetManager::getInstance()->isAssetUpdateRequired()) {
@@ -345,12 +329,8 @@ void TitleState::clearStoredFlags() {
 
 bool TitleState::checkAlterAccount() {
     const std::string stored = settings()->getStringForKey(UserDefaultKeys::KEY_CURRENT_SOCIAL_ID, "");
-#if TOVRA_HAVE_I55
     return !stored.empty() && stored != SocialManager::getInstance()->getCachedSocialId();
 
-#else
-    return false;
-#endif
 }
 
 // --- login ---
@@ -527,12 +507,8 @@ void TitleState::requestUserData() {
     UserDataManager* user = UserDataManager::getInstance();
     user->init(USER_DATA_CACHE_BYTES);
     user->updateReloadTimestamp(user->getCurrentTimestamp());
-#if TOVRA_HAVE_I55
     const std::string socialId = SocialManager::getInstance()->getCachedSocialId();
 
-#else
-    const std::string socialId;
-#endif
     settings()->setStringForKey(UserDefaultKeys::KEY_CURRENT_SOCIAL_ID, socialId);
     engine::Weak<TitleState> self(this);
     user->requestUserData(
@@ -597,11 +573,8 @@ void TitleState::applyUserData(const Json& reply) {
     master->updateRootMasterVersion(masterVersion);
     master->buildMasterDataDownloadList(masterVersion);
     resumeStep_ = master->getDownloadList().empty() ? 21 : 19;
-#if TOVRA_HAVE_I55
     EventScheduleManager::getInstance()->parseResponse(reply);
 
-#else
-#endif
 }
 
 void TitleState::userDataOverlayClosed(StateEvent event) {
@@ -787,28 +760,21 @@ void TitleState::assetDownloadFailed(const std::string& textKey) {
 
 void TitleState::updateSocialGameFriendsListCache() {
     engine::Weak<TitleState> self(this);
-#if TOVRA_HAVE_I55
     SocialManager::getInstance()->updateMyGameFriendsCache([self] {
         SocialManager::getInstance()->initMyNonGameFriendsCache();
         if (TitleState* t = self.get()) t->step_ = 27;
     });
 
-#else
-#endif
 }
 
 void TitleState::setupTracking() {
     UserDataManager* user = UserDataManager::getInstance();
     const auto provider = vek::KivoAuthProvider::getKivoProvider();
     SocialManager* social = SocialManager::getInstance();
-#if TOVRA_HAVE_I55
     TrackingManager::getInstance()->init(social->getCachedSocialId(), provider && provider->isGuestLogin(),
                                          user->getChargedGems(), user->getFreeGems(),
                                          social->getFriendsTotalCountCache(), user->getTowerHeight());
 
-#else
-    (void)user; (void)provider; (void)social;
-#endif
 }
 
 void TitleState::routeWithDuelCheck() {
@@ -829,7 +795,6 @@ void TitleState::plainRouting() { step_ = DungeonManager::getInstance()->getIsIn
 void TitleState::pushNameDialog() {
     // A name event left from an earlier round would pass step 29 at once.
     if (EventManager::getInstance()->getEvent().event == GLOBAL_EVENT_NAME_SET) EventManager::getInstance()->clear();
-#if TOVRA_HAVE_I36
     UserNameDialog* dialog = UserNameDialog::createNewPlayer();
     if (!dialog) return;
     const auto provider = vek::KivoAuthProvider::getKivoProvider();
@@ -838,8 +803,6 @@ void TitleState::pushNameDialog() {
     dialog->updateOKButton(name);
     StateManager::getInstance()->pushState(dialog, Callback());
 
-#else
-#endif
 }
 
 void TitleState::pushFaceDialogOrRoute() {
@@ -848,13 +811,10 @@ void TitleState::pushFaceDialogOrRoute() {
         return;
     }
     if (EventManager::getInstance()->getEvent().event == GLOBAL_EVENT_FACE_SET) EventManager::getInstance()->clear();
-#if TOVRA_HAVE_I36
     if (UserFaceEditDialog* dialog = UserFaceEditDialog::createNewPlayer()) {
         StateManager::getInstance()->pushState(dialog, Callback());
     }
 
-#else
-#endif
 }
 
 void TitleState::goHomeOrNotices() {
@@ -912,13 +872,10 @@ void TitleState::resumeDungeon() {
     black->setOpacity(0);
     addChild(black, 1000);
     runAction(act::sequence({Between::to(black, "alpha:1", 0.2f, 12), act::call([] {
-#if TOVRA_HAVE_I29
                                  if (engine::Scene* dungeon = DungeonScene::resumeScene()) {
                                      engine::Director::instance()->replaceScene(dungeon);
                                  }
 
-#else
-#endif
                              })}));
 }
 

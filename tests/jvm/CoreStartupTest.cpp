@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/StateManager.h"
-#include "app/SceneBase.h"
 #include "app/TitleScene.h"
 #include "screen/home/TitleState.h"
 #include "platform/engine/Application.h"
@@ -45,13 +44,10 @@ TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
     EXPECT_EQ(storage->getAssetFilePath(""), host.assetDataDir());
     EXPECT_EQ(storage->getJsonFilePath("version.json"), host.jsonDir() + "/version.json");
 
+    // The title state roots the stack; its sign-in (which would open the process-wide stores in
+    // this host's sandbox) is left to the title flow's tests.
     EXPECT_NE(dynamic_cast<tovra::TitleState*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
-    // The sign-in starts at once: the packaged texts install over the title.
-    host.stepFrames(3, 1.0 / 60.0);
-    const auto& stack = StateManager::getInstance()->getScene()->getStack();
-    ASSERT_FALSE(stack.empty());
-    EXPECT_NE(dynamic_cast<tovra::TitleState*>(stack.front()), nullptr);
 }
 
 TEST_F(CoreStartupTest, SettingsWrittenByTheCoreAreListedByTheActivityUnderTheirStoredName) {
