@@ -28,6 +28,7 @@
 #include "platform/files/Settings.h"
 #include "screen/items/ItemBookState.h"
 #include "screen/items/ItemBookTable.h"
+#include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
@@ -59,7 +60,6 @@ public:
         static Data data;
         return data;
     }
-    ~Data() { std::filesystem::remove_all(root_); }
     bool ok = false;
 
     // The book holds `records` unread records (ids 1000000 + i, every tenth of album 0).
@@ -78,14 +78,6 @@ public:
 
 private:
     Data() {
-        char pattern[] = "/tmp/tovra-itembook-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directories(root_ + "/json");
-        std::filesystem::create_directories(root_ + "/assets");
-        tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_ + "/json");
-        engine::Settings::setFilePath(root_ + "/settings.tsv");
-        // A benchmark-only key; deployment keys never appear in code.
-        tovra::CipherSettings::configure(std::string(16, '\x41'), std::string(16, '\x42'));
         writePictures();
         auto* master = tovra::MasterDataManager::getInstance();
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
@@ -106,7 +98,7 @@ private:
 
     // The pictures the book draws, as a package would hold them: one per item and the frame's.
     void writePictures() {
-        const std::string package = root_ + "/package/";
+        const std::string package = sandbox_.root() + "/package/";
         engine::Files::instance().setPackageRoot(package);
         auto write = [&](const std::string& name, int w, int h) {
             std::filesystem::create_directories(std::filesystem::path(package + name).parent_path());
@@ -124,7 +116,7 @@ private:
         }
     }
 
-    std::string root_;
+    bench_support::BenchSandbox sandbox_{"itembook", '\x41', '\x42'};
 };
 
 // The running scene with a state stack over one empty root state.

@@ -31,6 +31,7 @@
 #include "screen/items/ItemListState.h"
 #include "screen/items/ItemListTable.h"
 #include "screen/items/ItemListWideCell.h"
+#include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
@@ -61,19 +62,10 @@ public:
         static Data data;
         return data;
     }
-    ~Data() { std::filesystem::remove_all(root_); }
     bool ok = false;
 
 private:
     Data() {
-        char pattern[] = "/tmp/tovra-itemlist-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directories(root_ + "/json");
-        std::filesystem::create_directories(root_ + "/assets");
-        tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_ + "/json");
-        engine::Settings::setFilePath(root_ + "/settings.tsv");
-        // A benchmark-only key; deployment keys never appear in code.
-        tovra::CipherSettings::configure(std::string(16, '\x43'), std::string(16, '\x44'));
         auto* master = tovra::MasterDataManager::getInstance();
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         ok = master->installJsonData("item", tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0));
@@ -103,7 +95,7 @@ private:
             json_pack("{s:o,s:o,s:o}", "user_items", items, "user_info", info, "user_equipments", presets));
     }
 
-    std::string root_;
+    bench_support::BenchSandbox sandbox_{"itemlist", '\x43', '\x44'};
 };
 
 // The box screen over the state stack of a fresh scene.
