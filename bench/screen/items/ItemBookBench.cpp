@@ -41,19 +41,6 @@ constexpr int kItems = 3000;
 
 json_t* update(json_t* data) { return json_pack("{s:s,s:o}", "operation", "update", "data", data); }
 
-class Root : public State {
-public:
-    static Root* create() {
-        auto* state = new Root();
-        if (!state->initView(false)) {
-            delete state;
-            return nullptr;
-        }
-        state->releaseLater();
-        return state;
-    }
-};
-
 class Data {
 public:
     static Data& get() {
@@ -123,7 +110,7 @@ private:
 void freshStack() {
     engine::Scene* scene = bench_scene::freshScene();
     SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, Root::create(), 1);
+    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
     scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
 }
 

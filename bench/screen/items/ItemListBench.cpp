@@ -43,19 +43,6 @@ namespace {
 constexpr int kItems = 1000;
 constexpr int kMasters[] = {1, 2, 3, 4, 7, 9, 1000001, 1000002, 2000001, 3000001};
 
-class RootState : public State {
-public:
-    static RootState* create() {
-        auto* state = new RootState();
-        if (!state->initView(false)) {
-            delete state;
-            return nullptr;
-        }
-        state->releaseLater();
-        return state;
-    }
-};
-
 class Data {
 public:
     static Data& get() {
@@ -102,7 +89,7 @@ private:
 tovra::ItemListState* openBox() {
     engine::Scene* scene = bench_scene::freshScene();
     SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, RootState::create(), 1);
+    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
     scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
     tovra::ItemListState* box = tovra::ItemListState::createBox();
     StateManager::getInstance()->pushState(box, nullptr);
