@@ -1,5 +1,8 @@
 #include "platform/engine/ShaderProgram.h"
 
+#include <mutex>
+#include <set>
+
 #include "platform/base/Log.h"
 #include "platform/files/Files.h"
 
@@ -7,16 +10,27 @@ namespace engine {
 
 namespace {
 
+// Views ask again for a program whose files are missing each time one is built (every gate of
+// every room): the first time per file name is warned about, the rest are quiet.
+bool firstReport(const std::string& name) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(mutex);
+    return reported.insert(name).second;
+}
+
 // The resolved path and the text of one source file; false when there is nothing to compile.
 bool readSource(const std::string& name, std::string& path, std::string& text) {
     path = Files::instance().fullPath(name);
     if (path.empty()) {
-        platform::log(platform::Priority::Warn, "engine", "shader source %s not found", name.c_str());
+        if (firstReport(name))
+            platform::log(platform::Priority::Warn, "engine", "shader source %s not found", name.c_str());
         return false;
     }
     text = Files::instance().getString(path);
     if (text.empty()) {
-        platform::log(platform::Priority::Warn, "engine", "shader source %s is empty or unreadable", path.c_str());
+        if (firstReport(path))
+            platform::log(platform::Priority::Warn, "engine", "shader source %s is empty or unreadable", path.c_str());
         return false;
     }
     return true;

@@ -12,8 +12,9 @@ namespace engine {
 
 class ShaderProgram : public RefCounted {
 public:
-    // Names resolve as engine::Files::fullPath does. Null (one warning naming the file) when
-    // either file is missing, unreadable or empty. Handed to the release pool.
+    // Names resolve as engine::Files::fullPath does. Null when either file is missing, unreadable
+    // or empty; the first such answer for a file logs one warning naming it (once per process, so
+    // views rebuilt every frame don't flood the log). Handed to the release pool.
     static ShaderProgram* createFromFiles(const std::string& vertexPath, const std::string& fragmentPath);
 
     const std::string& vertexPath() const { return m_vertexPath; }

@@ -40,6 +40,12 @@ TEST_F(ShaderTest, MissingOrEmptySourceGivesNoProgram) {
         EXPECT_EQ(engine::ShaderProgram::createFromFiles(c.vsh, c.fsh), nullptr);
         EXPECT_TRUE(log.contains(c.logged, "engine"));
     }
+    {
+        // Asked again, the same missing file gives no program and no second warning.
+        platform::testing::LogRecorder log;
+        EXPECT_EQ(engine::ShaderProgram::createFromFiles("shader/ok.vsh", "shader/none.fsh"), nullptr);
+        EXPECT_FALSE(log.contains("shader/none.fsh", "engine"));
+    }
     EXPECT_EQ(engine::ShaderState::create(nullptr), nullptr);
 }
 
