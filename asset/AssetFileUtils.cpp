@@ -252,9 +252,10 @@ void AssetFileUtils::saveUpdatedAssetList()
 void AssetFileUtils::saveUpdatedAssetListLater()
 {
     static std::atomic<bool> queued{false};
-    static const std::shared_ptr<dispatch::Queue> queue = dispatch::Queue::serial("Updated Asset List");
+    // Never destroyed: its worker is joined by the dispatch shutdown, not by static destruction.
+    static const auto* queue = new std::shared_ptr<dispatch::Queue>(dispatch::Queue::serial("Updated Asset List"));
     if (queued.exchange(true)) return;
-    queue->async([] {
+    (*queue)->async([] {
         // Cleared before the write reads the set: a name added from here on asks for a new save.
         queued.store(false);
         saveUpdatedAssetList();
