@@ -128,6 +128,11 @@ protected:
         const std::string package = host->packageRoot();
         ASSERT_TRUE(tovra::SampleMasterData::write(package + "/master_data"));
         addTexts(package + "/master_data/game_text.json");
+        // The event popup (and with it the prior notices) opens with story scenario 2.
+        auto events = testsupport::parseJson(readFile(package + "/master_data/scenario_event.json"));
+        json_object_set_new(events.get(), "unlock_event_popup",
+                            json_loads(R"({"id":"unlock_event_popup","tower_type":1,"target_scenario_id":2})", 0, nullptr));
+        writeFile(package + "/master_data/scenario_event.json", testsupport::dumpJson(events));
         writeFile(package + "/" + tovra::AssetExtractor::PRELOAD_DIR + tovra::AssetExtractor::PRELOAD_DEFINITION,
                   "{\"version\":\"1\",\"assets\":{}}");
         tovra::LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
@@ -653,19 +658,22 @@ TEST_F(TitleFlowTest, AWebPageHandsTheActivityTheDomainListsFirstAndClosesAfterI
     EXPECT_EQ(closed, 1);
 }
 
-// A notice listed now and started after the player last saw one plays before home (move type 4);
-// one the player has seen since it started goes straight home (move type 1).
-TEST_F(TitleFlowTest, ADueNoticePlaysBeforeHomeAndASeenOneDoesNot) {
+// A notice listed now and started after the player last saw one plays before home (move type 4)
+// once the event popup is unlocked; a notice seen since it started, or a player before the
+// popup's scenario, goes straight home (move type 1).
+TEST_F(TitleFlowTest, ADueNoticePlaysBeforeHomeOnlyWhenThePopupIsUnlocked) {
     const std::int64_t now = static_cast<std::int64_t>(::time(nullptr));
     struct Case {
         const char* what;
         std::int64_t lastView;
+        int clearedFloor;  // 3: past scenario 2; 0: a new player, before it
         bool plays;
     };
-    const Case cases[] = {{"due", 0, true}, {"seen since it started", now, false}};
+    const Case cases[] = {{"due", 0, 3, true}, {"seen since it started", now, 3, false}, {"popup locked", 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        playerOptions.centralClearedFloor = c.clearedFloor;
         priorNotices = "[{\"id\":7,\"name\":\"n\",\"active\":true,\"notice_start_time\":\"" + std::to_string(now - 60) +
                        "\",\"notice_end_time\":\"" + std::to_string(now + 3600) + "\",\"notice_records\":[]}]";
         tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_LAST_VIEW_PRIOR_NOTICE,
@@ -673,6 +681,7 @@ TEST_F(TitleFlowTest, ADueNoticePlaysBeforeHomeAndASeenOneDoesNot) {
         bool played = false;
         int frames = 0;
         ASSERT_TRUE(runUntil([&] {
+            answerSetUpDialogs();
             if (currentAs<tovra::PerformanceState>()) {
                 played = true;
                 if (++frames == 10) engine::testing::tap(engine::Vec2(320, 480));
