@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <set>
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/StringUtil.h"
+#include "platform/dispatch/Dispatch.h"
 #include "platform/files/Files.h"
 #include "store/LocalStorage.h"
 #include "store/UserDefaultKeys.h"
@@ -235,11 +238,28 @@ int AssetFileUtils::loadUpdatedAssetList()
 
 void AssetFileUtils::saveUpdatedAssetList()
 {
-    std::lock_guard<std::mutex> lock(updated().mutex);
+    // The store's lock first: a thread inside a settings batch may look names up.
+    UserDefaultManager::Batch batch;
     std::string text;
-    for (const std::string& name : updated().names) text += name + ",";
+    {
+        std::lock_guard<std::mutex> lock(updated().mutex);
+        for (const std::string& name : updated().names) text += name + ",";
+    }
     UserDefaultManager::getInstance()->setStringForKey(UserDefaultKeys::KEY_UPDATED_ASSETS,
                                                        text.empty() ? EMPTY_LIST_MARKER : text);
+}
+
+void AssetFileUtils::saveUpdatedAssetListLater()
+{
+    static std::atomic<bool> queued{false};
+    // Never destroyed: its worker is joined by the dispatch shutdown, not by static destruction.
+    static const auto* queue = new std::shared_ptr<dispatch::Queue>(dispatch::Queue::serial("Updated Asset List"));
+    if (queued.exchange(true)) return;
+    (*queue)->async([] {
+        // Cleared before the write reads the set: a name added from here on asks for a new save.
+        queued.store(false);
+        saveUpdatedAssetList();
+    });
 }
 
 }  // namespace tovra

@@ -12,6 +12,15 @@
 //
 // Names that come from a server are checked with isSafeRelativePath() before any file is
 // made, moved or deleted from them.
+//
+// Writing the set (saveUpdatedAssetList) opens a settings batch before it takes the set's
+// mutex, the order every other user of both keeps, and writes the set as it is at that moment.
+// saveUpdatedAssetListLater (our addition, for the download's file completions) leaves the
+// write to a serial queue of its own, so the file flush never runs on the main thread; saves
+// asked for while one is queued share it. Any thread may call it. A crash before the queued
+// save ran loses the names added since the last write: those files lie in "files/" unlisted,
+// the packaged copies are loaded meanwhile, and, since the download's definition becomes
+// current only after a synchronous save, the next start fetches them again.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +75,7 @@ public:
     // else the number of names loaded.
     static int loadUpdatedAssetList();
     static void saveUpdatedAssetList();
+    static void saveUpdatedAssetListLater();
 };
 
 }  // namespace tovra

@@ -203,7 +203,9 @@ bool AssetManager::relocateAsset(const std::string& stagingPath, const std::stri
         if (AssetFileUtils::moveFile(stagingPath, destination) && LocalStorage::exists(destination)) {
             LocalStorage::getInstance()->disableBackup(destination);
             AssetFileUtils::addUpdatedAsset(relativePath);
-            AssetFileUtils::saveUpdatedAssetList();
+            // The flush leaves the main thread; finalizeAsset writes the set synchronously
+            // before the new definition becomes current.
+            AssetFileUtils::saveUpdatedAssetListLater();
             // The engine reads the new font file, not the metrics it parsed from the old one.
             if (endsWith(relativePath, ".fnt")) engine::BitmapFontCache::purge();
             return true;

@@ -2,7 +2,8 @@
 // the server and the newest asset version from the player-data reply, has the packaged state
 // put in place, downloads a newer definition, works out on the global queue which files to
 // download and which the new definition dropped, downloads them through a FileDownloadEngine,
-// moves each verified file under base + "files/" and records it as updated, and at the end
+// moves each verified file under base + "files/" and records it as updated (the record's
+// write is queued off the main thread, see AssetFileUtils), and at the end
 // deletes the dropped files and makes the new definition current. A failed update changes
 // neither definition; the next start prepares again.
 //

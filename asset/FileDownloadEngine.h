@@ -10,6 +10,13 @@
 // left out (its transfer would write the same staging file). A file that arrives empty, with the digest of no
 // bytes, or (when its hash is checkable) with another digest fails the batch too.
 //
+// The transfers and each file's MD5 run on a global-queue worker (FileDownloader); the file
+// callbacks come from the downloader's mailbox, at most FileDownloader::kReportsPerTask per
+// main-queue run, so a frame after a burst of finished transfers carries a bounded share and
+// the rest follow in the next frames, in order, the batch's end after its last file. A crash
+// loses what the mailbox had not delivered: those files were never handed to the file
+// callback and are fetched again by the next batch.
+//
 // Main thread only: every callback runs there. The user owns the engine and may destroy it in
 // the finished or cancel callback; destroying it while a batch runs cancels the batch
 // silently.

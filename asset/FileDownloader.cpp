@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 
 #include "Classes/Util/StringUtil.h"
 #include "asset/AssetFileUtils.h"
@@ -29,6 +30,21 @@ struct FileDownloader::Transfer {
         if (file) std::fclose(file);
         if (md5) EVP_MD_CTX_free(md5);
     }
+};
+
+struct FileDownloader::Mailbox {
+    struct Report {
+        std::string name;
+        std::string path;
+        std::string digest;
+        bool last = false;  // the batch's finished report
+        bool ok = false;
+    };
+    std::mutex mutex;
+    std::deque<Report> reports;
+    bool taskPosted = false;
+    FileDone fileDone;
+    Finished finished;
 };
 
 namespace {
@@ -148,9 +164,43 @@ void FileDownloader::retryOrGiveUp(size_t index)
 void FileDownloader::report(size_t index, std::string digest)
 {
     const Job& job = m_jobs[index];
-    dispatch::main().async([done = m_fileDone, name = job.name, path = job.filePath, digest = std::move(digest)] {
-        if (done) done(name, path, digest);
-    });
+    if (m_mailbox) post(m_mailbox, job.name, job.filePath, std::move(digest), false, false);
+}
+
+void FileDownloader::post(const std::shared_ptr<Mailbox>& box, std::string name, std::string path,
+                          std::string digest, bool last, bool ok)
+{
+    std::lock_guard<std::mutex> lock(box->mutex);
+    box->reports.push_back({std::move(name), std::move(path), std::move(digest), last, ok});
+    if (box->taskPosted) return;
+    box->taskPosted = true;
+    dispatch::main().async([box] { deliver(box); });
+}
+
+void FileDownloader::deliver(const std::shared_ptr<Mailbox>& box)
+{
+    std::vector<Mailbox::Report> taken;
+    {
+        std::lock_guard<std::mutex> lock(box->mutex);
+        while (!box->reports.empty() && taken.size() < kReportsPerTask) {
+            taken.push_back(std::move(box->reports.front()));
+            box->reports.pop_front();
+        }
+    }
+    for (const auto& report : taken) {
+        if (report.last) {
+            if (box->finished) box->finished(report.ok);
+        } else if (box->fileDone) {
+            box->fileDone(report.name, report.path, report.digest);
+        }
+    }
+    std::lock_guard<std::mutex> lock(box->mutex);
+    if (box->reports.empty()) {
+        box->taskPosted = false;
+    } else {
+        // The rest waits for the next frame's main-queue run.
+        dispatch::main().async([box] { deliver(box); });
+    }
 }
 
 void FileDownloader::complete(CURL* easy, int result)
@@ -199,7 +249,9 @@ void FileDownloader::start(FileDone fileDone, Finished finished)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_started) return;
         m_started = true;
-        m_fileDone = std::move(fileDone);
+        m_mailbox = std::make_shared<Mailbox>();
+        m_mailbox->fileDone = std::move(fileDone);
+        m_mailbox->finished = std::move(finished);
         m_multi = curl_multi_init();
         curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, static_cast<long>(kMaxInFlight));
         m_next = 0;
@@ -231,15 +283,15 @@ void FileDownloader::start(FileDone fileDone, Finished finished)
             break;
         }
     }
+    std::shared_ptr<Mailbox> box;
     bool cancelled;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         cancelled = m_cancelled;
+        box = m_mailbox;
         cleanup();
     }
-    dispatch::main().async([finished = std::move(finished), result = ok && !cancelled] {
-        if (finished) finished(result);
-    });
+    post(box, "", "", "", true, ok && !cancelled);
 }
 
 void FileDownloader::cleanup()
@@ -260,7 +312,7 @@ void FileDownloader::cleanup()
     m_inFlight = 0;
     m_started = false;
     m_cancelled = false;
-    m_fileDone = nullptr;
+    m_mailbox = nullptr;
 }
 
 }  // namespace tovra

@@ -11,9 +11,17 @@
 // too.
 //
 // Threads: addTarget before start; start runs the whole batch on the calling thread (a global
-// queue worker) and posts every report to the main queue in order: fileDone once per job that
+// queue worker) and hands every report to the main thread in order: fileDone once per job that
 // ended, then finished once. cancel may come from any thread. The job list, the next-job
 // position and the cancelled flag sit behind one mutex.
+//
+// The reports wait in a mailbox of the batch (our addition; its own mutex, taken by the loop
+// thread to add and by the main thread to take). One main-queue task delivers at most
+// kReportsPerTask of them and, when more wait, posts the next task, which the main queue runs
+// in the following frame: however many transfers end between two frames, a frame carries a
+// bounded share of their completions, and none is dropped or reordered. A crash loses the
+// reports not yet delivered: their files stay in the staging folder, are never installed, and
+// the next start fetches them again.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +44,7 @@ public:
     static constexpr int kMaxAttempts = 4;
     static constexpr long kLowSpeedBytes = 2730;
     static constexpr long kLowSpeedSeconds = 20;
+    static constexpr size_t kReportsPerTask = 16;
 
     struct Job {
         std::string name;
@@ -67,6 +76,7 @@ public:
 private:
 public:
     struct Transfer;
+    struct Mailbox;
 
 private:
     // All under m_mutex.
@@ -74,6 +84,11 @@ private:
     bool pushJob(size_t index);
     void retryOrGiveUp(size_t index);
     void report(size_t index, std::string digest);
+    // Adds a report to the mailbox, posting the delivering task when none is pending.
+    static void post(const std::shared_ptr<Mailbox>& box, std::string name, std::string path, std::string digest,
+                     bool last, bool ok);
+    // Main thread: delivers the next reports of the mailbox.
+    static void deliver(const std::shared_ptr<Mailbox>& box);
     void cleanup();
     // Loop thread; takes the mutex.
     void complete(CURL* easy, int result);
@@ -87,7 +102,7 @@ private:
     int m_inFlight = 0;
     int m_peak = 0;
     std::vector<std::unique_ptr<Transfer>> m_transfers;
-    FileDone m_fileDone;
+    std::shared_ptr<Mailbox> m_mailbox;
 };
 
 }  // namespace tovra

@@ -84,12 +84,15 @@ void GameServerRequest::setHeaders() {
 
 void GameServerRequest::handleJsonResponse(int code, std::string headers, std::shared_ptr<json_t> json) {
     parseHeaders(headers);
-    if (json && code >= 200 && code <= 399) {
+    // Every answer of the game server is an object: any other JSON value is no answer.
+    const bool usable = json_is_object(json.get());
+    if (usable && code >= 200 && code <= 399) {
         onSuccess(std::move(json));
     } else {
-        if (!json) {
+        if (!usable) {
             platform::log(platform::Priority::Warn, kLogTag, "%s: no usable answer (HTTP %d)",
                           getAction().c_str(), code);
+            json = nullptr;  // handled as a body that is no JSON at all
         }
         onError(code, std::move(json));
     }

@@ -694,10 +694,12 @@ void TitleState::startMasterDownload() {
             }
         },
         [self](float progress) {
-            if (TitleState* t = self.get()) t->progressSlider_->setValue(static_cast<int>(progress * 100.f));
+            if (TitleState* t = self.get()) t->progressSlider_->setValue(progressPercent(progress));
         },
         [](std::int64_t) {});
 }
+
+int TitleState::progressPercent(float progress) { return static_cast<int>(progress * 100.f); }
 
 void TitleState::masterDownloadFailed() {
     progressSlider_->stopAllActions();
@@ -743,7 +745,7 @@ void TitleState::startAssetDownload() {
             }
         },
         [self](float progress) {
-            if (TitleState* t = self.get()) t->progressSlider_->setValue(static_cast<int>(progress * 100.f));
+            if (TitleState* t = self.get()) t->progressSlider_->setValue(progressPercent(progress));
         },
         [self](std::int64_t) {
             if (TitleState* t = self.get()) t->assetDownloadFailed("txt_asset_insufficient_storage");

@@ -114,6 +114,9 @@ public:
     // itms-apps, with no blank or control character.
     static bool isStoreAddress(const std::string& text);
 
+    // The bar's value for a download's progress (0 to 1): p x 100, truncated.
+    static int progressPercent(float progress);
+
     // Step 18.
     void updateSocialGameFriendsListCache();
 

@@ -41,6 +41,21 @@ TEST_F(AssetLocalFilesTest, UpdatedAssetListRoundTrips)
     EXPECT_EQ(AssetFileUtils::getAssetPath(""), "");
 }
 
+// The queued write of the set runs on its own queue; what a restarted process reads back is the
+// set as it was when the write ran, every name asked for before it included.
+TEST_F(AssetLocalFilesTest, AQueuedSaveOfTheUpdatedSetReachesTheStore)
+{
+    for (const char* name : {"a.png", "b/c.png", "d.fnt"}) {
+        AssetFileUtils::addUpdatedAsset(name);
+        AssetFileUtils::saveUpdatedAssetListLater();
+    }
+    ASSERT_TRUE(dispatch::testing::waitBackgroundIdle());
+    engine::Settings::destroyInstance();  // as a new process: read from the file
+    AssetFileUtils::clearUpdatedAssetList();
+    EXPECT_EQ(AssetFileUtils::loadUpdatedAssetList(), 3);
+    EXPECT_TRUE(AssetFileUtils::isAssetUpdated("b/c.png"));
+}
+
 TEST_F(AssetLocalFilesTest, FileOperations)
 {
     writeFile(base() + "zero", "");

@@ -2,6 +2,9 @@
 #include "asset/FileDownloadEngine.h"
 
 #include "asset/DownloadFileModel.h"
+
+#include <algorithm>
+#include <memory>
 #include "tests/asset/AssetTestSupport.h"
 
 namespace tovra::testing {
@@ -157,6 +160,74 @@ TEST_F(FileDownloadEngineTest, CancelCallsOnlyTheCancelCallback)
     dispatch::testing::settle();
     EXPECT_EQ(events, (std::vector<std::string>{"start"}));
     EXPECT_FALSE(engine.getWorking());
+}
+
+// A burst of files that all ended before the main thread looked: each main-queue run hands
+// over at most kReportsPerTask of them, none is lost, the end comes after the last file, and a
+// bad file among them still fails the batch.
+TEST_F(FileDownloadEngineTest, ABurstOfFinishedFilesIsHandedOverABoundedShareAtATime)
+{
+    const int per = static_cast<int>(FileDownloader::kReportsPerTask);
+    const int count = 2 * per + 5;
+    for (const int bad : {-1, per + 3}) {
+        SCOPED_TRACE(bad);
+        events.clear();
+        staged.clear();
+        FileDownloadEngine::Descriptors files;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "burst" + std::to_string(bad + 1) + "_" + std::to_string(i);
+            files.push_back(asset(name, std::string(300 + i, static_cast<char>('a' + i % 26))));
+            if (i == bad) files.back() = DownloadFileModel::createForAsset(name, url("/a/" + name), md5("other"), 300 + i);
+        }
+        run(files);
+        ASSERT_TRUE(dispatch::testing::waitBackgroundIdle());  // every report waits for the main thread
+        std::vector<int> perRun;
+        while (!ended() && perRun.size() < 10) {
+            const size_t before = staged.size();
+            dispatch::testing::runMainQueueOnce();
+            perRun.push_back(static_cast<int>(staged.size() - before));
+        }
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("finished", 0) == 0; }), 1);
+        for (int n : perRun) EXPECT_LE(n, per);
+        if (bad < 0) {
+            EXPECT_EQ(perRun, (std::vector<int>{per, per, 5}));
+            EXPECT_EQ(events.back(), "finished true");
+            EXPECT_EQ(staged.size(), static_cast<size_t>(count));
+            for (const auto& [name, path] : staged) EXPECT_TRUE(fs::exists(path)) << name;
+        } else {
+            EXPECT_EQ(events.back(), "finished false");
+            EXPECT_EQ(staged.count("burst" + std::to_string(bad + 1) + "_" + std::to_string(bad)), 0u);
+        }
+        dispatch::testing::settle();
+    }
+}
+
+// Reports still in the mailbox when the engine goes (the process ending) reach nobody; their
+// files are fetched and handed over again by the next batch.
+TEST_F(FileDownloadEngineTest, UndeliveredFilesAreDroppedWithTheEngineAndFetchedByTheNextBatch)
+{
+    const int count = static_cast<int>(FileDownloader::kReportsPerTask) + 4;
+    FileDownloadEngine::Descriptors files;
+    for (int i = 0; i < count; ++i) files.push_back(asset("again" + std::to_string(i), std::string(500, 'x')));
+    std::vector<std::string> handed;
+    auto first = std::make_unique<FileDownloadEngine>();
+    first->executeDownload(files, nullptr, nullptr,
+                           [&](const std::string&, const std::string& name) { handed.push_back(name); },
+                           [&](bool, const std::string&) { handed.push_back("end"); }, nullptr, nullptr);
+    ASSERT_TRUE(dispatch::testing::waitBackgroundIdle());
+    dispatch::testing::runMainQueueOnce();
+    EXPECT_EQ(handed.size(), FileDownloader::kReportsPerTask);
+    first.reset();
+    dispatch::testing::settle();
+    EXPECT_EQ(handed.size(), FileDownloader::kReportsPerTask);
+
+    handed.clear();
+    run(files);
+    ASSERT_TRUE(runUntil([&] { return ended(); }));
+    EXPECT_EQ(events.back(), "finished true");
+    EXPECT_EQ(staged.size(), static_cast<size_t>(count));
+    EXPECT_EQ(server.fileRequestCount("/a/again0"), 2u);
 }
 
 TEST_F(FileDownloadEngineTest, AnEmptyBatchCallsNothing)

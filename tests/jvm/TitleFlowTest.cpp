@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include <jansson.h>
 
 #include <filesystem>
@@ -18,14 +20,19 @@
 #include <vector>
 
 #include "app/EventManager.h"
+#include "app/Config.h"
 #include "app/SceneBase.h"
+#include "app/WebViewState.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
 #include "asset/AssetExtractor.h"
+#include "asset/AssetFileUtils.h"
+#include "manager/DungeonManager.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterDataManager.h"
 #include "master/sample/SampleMasterData.h"
+#include "model/PlayerModel.h"
 #include "net/ServerSettings.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Application.h"
@@ -36,7 +43,9 @@
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/Host.h"
+#include "screen/dungeon/DungeonScene.h"
 #include "screen/home/HomeScene.h"
+#include "screen/home/PerformanceState.h"
 #include "screen/home/TitleState.h"
 #include "screen/home/UserFaceEditDialog.h"
 #include "screen/home/UserNameDialog.h"
@@ -119,6 +128,11 @@ protected:
         const std::string package = host->packageRoot();
         ASSERT_TRUE(tovra::SampleMasterData::write(package + "/master_data"));
         addTexts(package + "/master_data/game_text.json");
+        // The event popup (and with it the prior notices) opens with story scenario 2.
+        auto events = testsupport::parseJson(readFile(package + "/master_data/scenario_event.json"));
+        json_object_set_new(events.get(), "unlock_event_popup",
+                            json_loads(R"({"id":"unlock_event_popup","tower_type":1,"target_scenario_id":2})", 0, nullptr));
+        writeFile(package + "/master_data/scenario_event.json", testsupport::dumpJson(events));
         writeFile(package + "/" + tovra::AssetExtractor::PRELOAD_DIR + tovra::AssetExtractor::PRELOAD_DEFINITION,
                   "{\"version\":\"1\",\"assets\":{}}");
         tovra::LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
@@ -141,6 +155,8 @@ protected:
         playerOptions = {};
         playerOptions.centralClearedFloor = 3;  // past scenario 2: no name or face dialog
         masterVersion = "{}";
+        priorNotices.clear();
+        assetVersion = kAssetVersion;
         server->setHandler([this](const Server::Request& r) { return answer(r); });
         if (auto provider = vek::KivoAuthProvider::getKivoProvider()) provider->endLoginFlow();
         tovra::UserDefaultManager::getInstance()->reset();
@@ -160,9 +176,10 @@ protected:
         auto json = testsupport::parseJson(platform::testing::UserDataAnswer::make(playerOptions));
         json_t* assets = json_object();
         json_object_set_new(assets, "server", json_string((server->baseUrl() + "assets").c_str()));
-        json_object_set_new(assets, "version", json_integer(kAssetVersion));
+        json_object_set_new(assets, "version", json_integer(assetVersion));
         json_object_set_new(json.get(), "assets_version", assets);
         json_object_set_new(json.get(), "master_version", json_loads(masterVersion.c_str(), 0, nullptr));
+        if (!priorNotices.empty()) json_object_set_new(json.get(), "prior_notices", json_loads(priorNotices.c_str(), 0, nullptr));
         return Answer::json(testsupport::dumpJson(json));
     }
 
@@ -254,6 +271,23 @@ protected:
         return running != startScene && !dynamic_cast<engine::FadeTransition*>(running) &&
                dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()) != nullptr;
     }
+    // OK on each new-player dialog (and yes on the name's confirmation) 40 frames after it came.
+    static void answerSetUpDialogs() {
+        static State* seen = nullptr;
+        static int frames = 0;
+        State* top = StateManager::getInstance()->getCurrent();
+        const bool dialog = dynamic_cast<tovra::UserNameDialog*>(top) || dynamic_cast<tovra::UserFaceEditDialog*>(top);
+        const bool confirm = dynamic_cast<tovra::ConfirmDialog*>(top) != nullptr;
+        if (!dialog && !confirm) return;
+        if (top != seen) {
+            seen = top;
+            frames = 0;
+        }
+        if (++frames == 40) top->setEvent(confirm ? 1234 : 1, 0);
+    }
+    static tovra::DungeonScene* dungeonScene() {
+        return dynamic_cast<tovra::DungeonScene*>(StateManager::getInstance()->getScene());
+    }
     static tovra::HomeScene* home() { return dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene()); }
 
     std::vector<Server::Request> requestsOf(const std::string& action) const {
@@ -268,6 +302,8 @@ protected:
     static inline platform::Host* host = nullptr;
     platform::testing::UserDataAnswer::Options playerOptions;
     std::string masterVersion = "{}";
+    std::string priorNotices;  // the reply's "prior_notices" when not empty
+    int assetVersion = kAssetVersion;
     engine::Scene* startScene = nullptr;
 };
 
@@ -478,6 +514,186 @@ TEST_F(TitleFlowTest, MasterDataDownloadRetriesTwiceThenRestarts) {
     EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
 }
 
+// The hand-over with a run saved: a duel-tower run is dropped by step 27's check only; any other
+// run fades to black into the dungeon scene, and no home scene is built.
+TEST_F(TitleFlowTest, ASavedRunRoutesByItsTowerAndTheStepItIsSeenAt) {
+    struct Case {
+        const char* what;
+        tovra::TowerType tower;
+        int clearedFloor;  // 0: a new player, through the name and face dialogs
+        bool arrivesHome;
+    };
+    const Case cases[] = {
+        {"duel run, known player", tovra::TOWER_TYPE_DUEL, 3, true},
+        {"duel run after the face dialog", tovra::TOWER_TYPE_DUEL, 0, false},
+        {"central run", tovra::TOWER_TYPE_CENTRAL, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        playerOptions.centralClearedFloor = c.clearedFloor;
+        tovra::DungeonManager* dungeon = tovra::DungeonManager::getInstance();
+        dungeon->init();
+        dungeon->setIsInExpedition(true);
+        dungeon->setTowerType(c.tower);
+        bool blackened = false;
+        ASSERT_TRUE(runUntil([&] {
+            answerSetUpDialogs();
+            if (TitleState* t = title()) {
+                for (engine::Node* child : t->getChildren()) blackened = blackened || child->getLocalZOrder() == 1000;
+            }
+            return home() != nullptr || dungeonScene() != nullptr;
+        })) << where();
+        EXPECT_EQ(home() != nullptr, c.arrivesHome);
+        EXPECT_EQ(blackened, !c.arrivesHome);
+        EXPECT_EQ(dungeon->getIsInExpedition(), !c.arrivesHome);
+        dungeon->reset();
+        startTitle();  // leave the dungeon scene before the next case
+    }
+}
+
+TEST_F(TitleFlowTest, ADeclinedAccountSwitchRestartsWithoutWipingAnything) {
+    auto* store = tovra::UserDefaultManager::getInstance();
+    store->setStringForKey(tovra::UserDefaultKeys::KEY_CURRENT_SOCIAL_ID, "an-earlier-account");
+    store->setBoolForKey(tovra::UserDefaultKeys::IS_SET_USER_NAME, true);
+    ASSERT_TRUE(runUntil([] { return currentAs<tovra::ConfirmDialog>() != nullptr; }, 900)) << where();
+    EXPECT_EQ(step(), 42);
+    for (int i = 0; i < 40; ++i) frame();
+    currentAs<tovra::ConfirmDialog>()->setEvent(1235, 0);  // the no button
+    ASSERT_TRUE(runUntil([&] { return restarted(); }, 300)) << where();
+    const auto calls = jvmtest::callsOf("KivoWrapper");
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("reset", 0) == 0; }));
+    EXPECT_TRUE(requestsOf("user_data").empty());
+    EXPECT_EQ(store->getStringForKey(tovra::UserDefaultKeys::KEY_CURRENT_SOCIAL_ID, ""), "an-earlier-account");
+    EXPECT_TRUE(store->getBoolForKey(tovra::UserDefaultKeys::IS_SET_USER_NAME, false));
+}
+
+// Replies of "user_data" that are broken or of the wrong shape are failures like any other: the
+// retry message, then a good reply goes on; the player's stored data is still there meanwhile.
+TEST_F(TitleFlowTest, BrokenUserDataRepliesTakeTheRetryRowAndKeepTheStoredPlayer) {
+    ASSERT_TRUE(runUntil([] { return home() != nullptr; })) << where();
+    const auto stored = tovra::UserDataManager::getInstance()->getPlayerModel(-1);
+    ASSERT_NE(stored, nullptr);
+    const std::string name = stored->getName();
+    const std::vector<std::pair<const char*, Answer>> cases = {
+        {"not JSON", Answer::json("{\"user_info\": [", 200)},
+        {"not an object", Answer::json("[1, 2]", 200)},
+        {"error list of the wrong type", Answer::json("{\"error_list\":{\"code\":\"20100108\"}}", 400)},
+        {"error entry of the wrong types", Answer::json("{\"error_list\":[{\"code\":[20100108],\"message\":7}]}", 400)},
+    };
+    for (const auto& [what, broken] : cases) {
+        SCOPED_TRACE(what);
+        SetUp();
+        server->queueAnswer("user_data", broken);
+        EXPECT_EQ(messageShown(), "LOGIN-RETRY") << where();
+        const auto player = tovra::UserDataManager::getInstance()->getPlayerModel(-1);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->getName(), name);
+        closeMessage();
+        EXPECT_TRUE(runUntil([] { return home() != nullptr; })) << where();
+        EXPECT_EQ(requestsOf("user_data").size(), 2u);
+    }
+}
+
+// Too little room for the asset files: one message, then a new title scene; the files already
+// in place stay.
+TEST_F(TitleFlowTest, AStorageShortfallShowsOneMessageThenRestarts) {
+    // A full scan with the twelve files gone: all of them are due again.
+    const std::string base = tovra::AssetFileUtils::getAssetBasePath();
+    for (int i = 0; i < 12; ++i) fs::remove(base + "files/image/title_" + std::to_string(i) + ".bin");
+    tovra::UserDefaultManager::getInstance()->setBoolForKey(tovra::UserDefaultKeys::KEY_REQUIRE_ASSETS_FULLSCAN, true);
+    writeFile(base + "files/image/kept.bin", "kept");
+    tovra::LocalStorageAndroid::setAvailableSize(1000);
+    EXPECT_EQ(messageShown(), "NO-ROOM") << where();
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 1);
+    tovra::LocalStorageAndroid::setAvailableSize(-1);
+    closeMessage();
+    EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
+    EXPECT_EQ(readFile(base + "files/image/kept.bin"), "kept");
+}
+
+// A web page over the title (stopped for good by a login failure) on the activity: the domain
+// lists of the packaged master data reach the activity before the page opens with the footer
+// strip uncovered; a page error dismisses the view and shows one message whose closing closes
+// the page; a report after that reaches nothing.
+TEST_F(TitleFlowTest, AWebPageHandsTheActivityTheDomainListsFirstAndClosesAfterItsError) {
+    jvmtest::setAnswer("KivoWrapper.login", "fail:21:gone");
+    ASSERT_TRUE(runUntil([] { return step() == 39; }, 600)) << where();
+    jvmtest::clearCalls();
+    int closed = 0;
+    ASSERT_TRUE(tovra::WebViewState::pushWebViewState(tovra::WebViewState::CONTENT_TYPE_NEWS,
+                                                      [&closed](State::StateEvent) { ++closed; }));
+    auto indexOf = [](const std::vector<std::string>& calls, const std::string& prefix) {
+        const auto it = std::find_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+        return it == calls.end() ? -1 : static_cast<int>(it - calls.begin());
+    };
+    ASSERT_TRUE(runUntil([&] { return indexOf(jvmtest::callsOf("TovraActivity"), "showWebViewWithMargins") >= 0; }, 300));
+    const auto calls = jvmtest::callsOf("TovraActivity");
+    const int white = indexOf(calls, "setWhiteDomains"), black = indexOf(calls, "setBlackDomains");
+    const int shown = indexOf(calls, "showWebViewWithMargins");
+    ASSERT_GE(white, 0);
+    ASSERT_GE(black, 0);
+    EXPECT_LT(white, shown);
+    EXPECT_LT(black, shown);
+    EXPECT_NE(calls[white].find("help.tovra.test"), std::string::npos) << calls[white];
+    EXPECT_NE(calls[black].find("blocked.test"), std::string::npos) << calls[black];
+    EXPECT_EQ(calls[shown], "showWebViewWithMargins [\"" + std::string(tovra::Config::NEWS_URL) + "\",0,96,0,0]");
+
+    auto webEvent = [](const char* kind) {
+        JNIEnv* e = jni_host::env();
+        jni_host::LocalRef<jstring> k(e, jni_host::newString(e, kind));
+        jni_host::callStaticVoid("net.corvane.tovra.WebViewStandIn", "event", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                 k.get(), nullptr);
+    };
+    webEvent("error");
+    EXPECT_EQ(messageShown(), "NETWORK");
+    EXPECT_EQ(jvmtest::callsOf("TovraActivity").back(), "dismissWebView []");
+    closeMessage();
+    ASSERT_TRUE(runUntil([] { return currentAs<TitleState>() != nullptr; }, 300)) << where();
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(closed, 1);
+    webEvent("error");
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(currentAs<tovra::MessageDialog>(), nullptr);
+    EXPECT_EQ(closed, 1);
+}
+
+// A notice listed now and started after the player last saw one plays before home (move type 4)
+// once the event popup is unlocked; a notice seen since it started, or a player before the
+// popup's scenario, goes straight home (move type 1).
+TEST_F(TitleFlowTest, ADueNoticePlaysBeforeHomeOnlyWhenThePopupIsUnlocked) {
+    const std::int64_t now = static_cast<std::int64_t>(::time(nullptr));
+    struct Case {
+        const char* what;
+        std::int64_t lastView;
+        int clearedFloor;  // 3: past scenario 2; 0: a new player, before it
+        bool plays;
+    };
+    const Case cases[] = {{"due", 0, 3, true}, {"seen since it started", now, 3, false}, {"popup locked", 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        playerOptions.centralClearedFloor = c.clearedFloor;
+        priorNotices = "[{\"id\":7,\"name\":\"n\",\"active\":true,\"notice_start_time\":\"" + std::to_string(now - 60) +
+                       "\",\"notice_end_time\":\"" + std::to_string(now + 3600) + "\",\"notice_records\":[]}]";
+        tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_LAST_VIEW_PRIOR_NOTICE,
+                                                                    static_cast<int>(c.lastView));
+        bool played = false;
+        int frames = 0;
+        ASSERT_TRUE(runUntil([&] {
+            answerSetUpDialogs();
+            if (currentAs<tovra::PerformanceState>()) {
+                played = true;
+                if (++frames == 10) engine::testing::tap(engine::Vec2(320, 480));
+            }
+            return home() != nullptr;
+        })) << where();
+        EXPECT_EQ(played, c.plays);
+        EXPECT_EQ(home()->getMoveType(),
+                  c.plays ? tovra::HomeScene::MOVE_TYPE_PRIOR_NOTICE : tovra::HomeScene::MOVE_TYPE_LOGIN);
+    }
+}
+
 TEST_F(TitleFlowTest, AHelpTapDuringTheIntroStopsTheMachine) {
     ASSERT_TRUE(runUntil([] {
         TitleState* t = title();
@@ -491,6 +707,27 @@ TEST_F(TitleFlowTest, AHelpTapDuringTheIntroStopsTheMachine) {
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_EQ(step(), at);
     EXPECT_TRUE(requestsOf("user_data").empty());
+}
+
+// A definition of a newer asset version naming files outside the asset folder: the download
+// fails with the asset error and a restart; nothing outside the folder is fetched or touched.
+// (Last of the suite: the refused definition stays on disk as it came until removed below.)
+TEST_F(TitleFlowTest, AHostileAssetDefinitionEndsInTheAssetErrorTouchingNothingOutside) {
+    const std::string base = tovra::AssetFileUtils::getAssetBasePath();
+    writeFile(base + "../victim.png", "keep");
+    assetVersion = 5;
+    const std::string entry = "{\"md5\":\"" + Server::md5Hex("evil") + "\",\"size\":4,\"version\":9}";
+    server->putFile("/assets/5/assets_current.json", "{\"version\":\"5\",\"assets\":{\"../../victim.png\":" + entry +
+                                                         ",\"/tmp/abs.png\":" + entry + ",\"image/../../x.png\":" + entry + "}}");
+    EXPECT_EQ(messageShown(), "ASSET-ERROR") << where();
+    closeMessage();
+    EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
+    EXPECT_EQ(readFile(base + "../victim.png"), "keep");
+    EXPECT_FALSE(fs::exists("/tmp/abs.png"));
+    EXPECT_EQ(server->fileRequestCount("/assets/5/../../victim.png"), 0u);
+    settle();
+    fs::remove(base + "assets_new.json");
+    fs::remove(base + "../victim.png");
 }
 
 }  // namespace

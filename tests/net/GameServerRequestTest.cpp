@@ -178,8 +178,9 @@ TEST_F(GameServerRequestTest, BadAnswersFailWithOneLogLineAndNoSecrets) {
     Answer huge = Answer::json(std::string(24 << 20, 'x'));
     Answer cut = Answer::cut(Answer::json("{\"user_info\":[" + std::string(4096, ' ') + "]}"));
     Answer scalar = Answer::json("42");
+    Answer array = Answer::json("[{\"user_info\":[]}]");
     const std::vector<Case> cases = {{"truncated", truncated, 2}, {"html", html, 2}, {"huge", huge, 2},
-                                     {"cut", cut, 2},             {"scalar", scalar, 2}};
+                                     {"cut", cut, 2},             {"scalar", scalar, 2}, {"array", array, 2}};
     for (const auto& c : cases) {
         platform::testing::LogRecorder log;
         server.queueAnswer("bad", c.answer);

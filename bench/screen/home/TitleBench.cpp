@@ -1,7 +1,8 @@
 // Benchmarks of the title screen, each beside its baseline:
 //
 //   a title frame (the title state's two steps, the bar, the label and the art's tween) while a
-//   300-file download from the loopback server reports into the bar   vs an empty scene's frame
+//   300-file download from the loopback server reports into the bar and each file is moved
+//   into place and recorded as the asset manager does   vs an empty scene's frame
 //   the master-data install screen's install frame with nothing newer packaged (85 tables,
 //   30 MB already installed): the fast and the full install
 //
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "asset/AssetManager.h"
 #include "asset/DownloadFileModel.h"
 #include "asset/FileDownloadEngine.h"
 #include "bench/ui/BenchScene.h"
@@ -103,25 +106,43 @@ void BM_TitleFrameDuringDownload(benchmark::State& state) {
         state.SkipWithError("no title state");
         return;
     }
+    // The title's own first steps (the packaged master-data install, the sign-in) are not
+    // what is timed: step it until it waits (no publisher provider stops it at step 39).
+    for (int guard = 0; title->getStep() != 39 && guard < 1000; ++guard) {
+        engine::testing::stepFrames(1, 1.f / 60.f);
+        dispatch::testing::waitBackgroundIdle();
+    }
+    if (title->getStep() != 39) {
+        state.SkipWithError("the title did not reach its waiting step");
+        return;
+    }
     // The bar and label as the title's download callbacks drive them.
     title->getProgressSlider()->setVisible(true);
     title->getStatusLabel()->setVisible(true);
     long frames = 0;
     double seconds = 0;
+    double worst = 0;
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
         tovra::FileDownloadEngine engine;
         bool finished = false;
         engine.executeDownload(
-            fileList(), nullptr, nullptr, nullptr, [&](bool success, const std::string&) { finished = true; ok = ok && success; },
+            fileList(), nullptr, nullptr,
+            // What the asset manager does with each file of the title's asset download.
+            [&](const std::string& path, const std::string& name) {
+                ok = tovra::AssetManager::getInstance()->relocateAsset(path, name) && ok;
+            },
+            [&](bool success, const std::string&) { finished = true; ok = ok && success; },
             [title](float p) { title->getProgressSlider()->setValue(static_cast<int>(p * 100.f)); },
             [&](std::int64_t) { finished = true; ok = false; });
         state.ResumeTiming();
         for (int guard = 0; !finished && guard < 100000; ++guard) {
             const auto start = std::chrono::steady_clock::now();
             engine::testing::stepFrames(1, 1.f / 60.f);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += took;
+            worst = std::max(worst, took);
             ++frames;
             state.PauseTiming();
             dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(2));
@@ -129,6 +150,7 @@ void BM_TitleFrameDuringDownload(benchmark::State& state) {
         }
     }
     state.counters["frame_ms"] = frames ? seconds * 1000.0 / static_cast<double>(frames) : 0;  // target: under 2
+    state.counters["worst_ms"] = worst * 1000.0;
     state.counters["frames"] = static_cast<double>(frames);
     if (!ok || frames == 0) state.SkipWithError("a download failed");
     engine::testing::resetDirector();

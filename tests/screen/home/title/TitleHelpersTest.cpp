@@ -1,6 +1,6 @@
 // The title screen's pieces that need no platform SDK: the master-data install screen's frames
-// on a running scene, the text of a failed login, and which version-error messages count as a
-// store address.
+// on a running scene, the text of a failed login, the progress bar's value, and which
+// version-error messages count as a store address.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +63,11 @@ TEST(TitleLoginText, TheServerCodeComesFromAJsonObjectsIntegerCode) {
     for (const auto& [code, message, tail] : cases) {
         EXPECT_EQ(TitleState::loginErrorText(code, message), prefix + tail) << message;
     }
+}
+
+TEST(TitleProgressBar, TheValueIsTheProgressTimesAHundredTruncated) {
+    const std::vector<std::pair<float, int>> cases = {{0.f, 0}, {0.004f, 0}, {0.5f, 50}, {0.995f, 99}, {0.9999f, 99}, {1.f, 100}};
+    for (const auto& [progress, value] : cases) EXPECT_EQ(TitleState::progressPercent(progress), value) << progress;
 }
 
 TEST(TitleVersionError, OnlyOneStoreUrlIsAnAddress) {
