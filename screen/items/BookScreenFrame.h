@@ -1,7 +1,7 @@
-// tovra::BookScreenFrame: the frame the item book and the monster book share: the full-screen
-// window at (320, 455) with its separator at 776, close button and sort button, the scroll view
-// of the grid (612 x 680 from 96 up), the grid's attachment to it, and the redraw after a sort
-// (reload, scroll size, back to the top). Main thread only.
+// tovra::BookScreenFrame: the frame the item book, the monster book and the material and recipe
+// lists share: the full-screen window at (320, 455) with its separator at 776, close button and
+// sort button, the scroll view of the grid (612 x 680 from 96 up), the grid's attachment to it,
+// and the redraw after a sort (reload, scroll size, back to the top). Main thread only.
 #pragma once
 
 #include <functional>
@@ -35,11 +35,12 @@ public:
         grid->prepare();
         view->getScrollLayer()->addChild(grid);
     }
+    // With toTop false the view keeps its scroll position (as far as the new content allows).
     template <class Grid>
-    static void redraw(Grid* grid, vantor::FastScrollView* view) {
+    static void redraw(Grid* grid, vantor::FastScrollView* view, bool toTop = true) {
         grid->reload();
         view->setScrollSize(engine::Size(view->getContentSize().width, grid->getContentSize().height));
-        view->scrollToTop();
+        if (toTop) view->scrollToTop();
     }
     // A sort dialog row: the game text of the key, the sort event, enabled, not new.
     static std::shared_ptr<SortItemModel> sortOption(const char* textKey, int event);
