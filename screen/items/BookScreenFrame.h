@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/FastScrollView.h"
@@ -49,6 +50,11 @@ public:
                                std::function<void(int key, bool ascending)> chosen);
     // Flips the sort button exactly while the order is ascending.
     static void showDirection(Window* window, bool ascending);
+    // Stores a sort choice under its two settings keys (the key as an integer, the direction as
+    // a flag).
+    static void storeSort(const std::string& keyName, const std::string& ascendingName, int key, bool ascending);
+    // Closes the screen: "se_close", the out-animation, then the pop.
+    static void close(State* state);
 };
 
 }  // namespace tovra

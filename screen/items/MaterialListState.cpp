@@ -31,8 +31,7 @@ bool MaterialListState::unarchiveSortAsc() {
 }
 
 void MaterialListState::archiveSortKey(int key, bool asc) {
-    UserDefaultManager::getInstance()->setIntegerForKey(UserDefaultKeys::KEY_MATERIAL_SORT_KEY, key);
-    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_MATERIAL_SORT_ASC, asc);
+    BookScreenFrame::storeSort(UserDefaultKeys::KEY_MATERIAL_SORT_KEY, UserDefaultKeys::KEY_MATERIAL_SORT_ASC, key, asc);
 }
 
 bool MaterialListState::init() {
@@ -101,8 +100,7 @@ void MaterialListState::update(float dt) {
     const StateEvent pending = popEvent();
     switch (pending.event) {
     case EVENT_CLOSE:
-        SE::play("se_close", 0.2f);
-        AnimOut([] { StateManager::getInstance()->popState(); });
+        BookScreenFrame::close(this);
         break;
     case EVENT_SELL: openSell(pending.value); break;
     case EVENT_DETAIL:

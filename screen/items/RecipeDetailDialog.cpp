@@ -212,7 +212,8 @@ bool RecipeDetailDialog::addIngredView(int itemId, int level, int count, int off
     Window* window = paymentPanel->getWindow();
     const float y = float(INGREDIENT_TOP_Y - offset);
     const std::shared_ptr<MasterItemModel> item = MasterItemModel::create(itemId);
-    item->setLevel(level);
+    // A new record stands at level 1; setLevel reads the row again, so only another level asks.
+    if (item->getLevel() != level) item->setLevel(level);
     if (ItemImage* picture = ItemImage::create(itemId)) {
         picture->setScale(3.5f);
         picture->setPosition(engine::Vec2(64.f, y));

@@ -118,7 +118,9 @@ void RecipeListCell::setModel(const std::shared_ptr<RecipeModelStruct>& row) {
         return;
     }
     const MasterRecipeModel& master = *row->masterRecipe;
-    const std::shared_ptr<MasterItemModel> item = MasterItemModel::create(master.getProductId());
+    // The recipe row carries its product at level 1, read with it.
+    std::shared_ptr<MasterItemModel> item = master.getMasterItemModel();
+    if (item == nullptr) item = MasterItemModel::create(master.getProductId());
     UserDataManager* users = UserDataManager::getInstance();
     const bool daily = master.getDaily();
 
@@ -216,7 +218,8 @@ void RecipeListCell::setIngredAt(int itemId, int level, int count, int slot) {
         return;
     }
     const std::shared_ptr<MasterItemModel> item = MasterItemModel::create(itemId);
-    item->setLevel(level);
+    // A new record stands at level 1; setLevel reads the row again, so only another level asks.
+    if (item->getLevel() != level) item->setLevel(level);
     const int owned = ingredientCount(itemId, level);
     DefaultLabel* text = ingredientTexts[slot - 1];
     ItemImage* icon = ingredientIcons[slot - 1];

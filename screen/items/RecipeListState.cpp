@@ -29,8 +29,7 @@ bool RecipeListState::unarchiveSortAsc() {
 }
 
 void RecipeListState::archiveSortKey(int key, bool asc) {
-    UserDefaultManager::getInstance()->setIntegerForKey(UserDefaultKeys::KEY_RECIPE_LIST_SORT_KEY, key);
-    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_RECIPE_LIST_SORT_ASC, asc);
+    BookScreenFrame::storeSort(UserDefaultKeys::KEY_RECIPE_LIST_SORT_KEY, UserDefaultKeys::KEY_RECIPE_LIST_SORT_ASC, key, asc);
 }
 
 bool RecipeListState::init() {
@@ -92,10 +91,7 @@ void RecipeListState::reload(bool scrollToTop) {
 
 void RecipeListState::onResume() { reload(false); }
 
-void RecipeListState::eventClose() {
-    SE::play("se_close", 0.2f);
-    AnimOut([] { StateManager::getInstance()->popState(); });
-}
+void RecipeListState::eventClose() { BookScreenFrame::close(this); }
 
 void RecipeListState::openRecipe(int recipeId) {
     RecipeDetailDialog* detail = RecipeDetailDialog::create(recipeId);

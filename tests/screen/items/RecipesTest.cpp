@@ -210,6 +210,8 @@ TEST_F(RecipesTest, CombiningSendsTheChosenItemsAndShowsTheNoticeOfTheProduct) {
 
     server.queueAnswer("item/combine",
                        Answer::blocks({{"result_user_item_id", "\"3000000017\""},
+                                       {"user_item_books",
+                                        "[" + upd(R"({"item_id":1600002,"obtained_at":"1799236800"})") + "]"},
                                        {"user_items", "[" + upd(seeded("3000000017", kProduct, 1, "{}")) + "," +
                                                           R"({"operation":"delete","data":{"id":"13"}},)"
                                                           R"({"operation":"delete","data":{"id":"16"}}])"}}));
@@ -223,7 +225,8 @@ TEST_F(RecipesTest, CombiningSendsTheChosenItemsAndShowsTheNoticeOfTheProduct) {
               sorted(R"({"recipe_id":"101","paying_gems":0,"paying_coins":300,"user_item_ids":["13","16"]})"));
     EXPECT_EQ(notice->getItemId(), kProduct);
     settle();
-    // The product was new when the dialog was built, whatever the answer changed since.
+    // The product was new when the dialog was built; the answer has put it in the book since.
+    EXPECT_TRUE(m()->isRegisterdItemBooks(kProduct));
     ASSERT_NE(notice->getWindowNode()->getChildByTag(tovra::ItemGetDialog::TAG_NEW_LABEL), nullptr);
     // The id beyond 31 bits still finds the new item.
     ASSERT_NE(notice->getDetailButton(), nullptr);
