@@ -91,10 +91,11 @@ void MaterialSellDialog::updateButtons() {
 
 void MaterialSellDialog::update(float dt) {
     YesNoDialog::update(dt);
+    const StateEvent pending = popEvent();
     if (sending || closing) {
-        return;
+        return;  // the count stays as it was sent
     }
-    switch (popEvent().event) {
+    switch (pending.event) {
     case EVENT_PLUS:
         if (count < material->getQuantity()) ++count;
         updateButtons();
