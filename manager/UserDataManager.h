@@ -554,7 +554,8 @@ public:
     // Items and equipment.
     // The coin total of a sale of many items may pass the int range: it is sent as its decimal text.
     void sellItemsAsync(const std::vector<std::string>& userItemIds, std::int64_t sellingCoins, StatusCallback callback);
-    void sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback);
+    // The coins of a material sale (price x count) may pass the int range: sent as decimal text.
+    void sellMaterialAsync(int materialItemId, int count, std::int64_t sellingCoins, StatusCallback callback);
     void updateItemLockAsync(int userItemId, bool lock, StatusCallback callback);
     // Item inspector's lock: the owned item's id as its decimal text, so ids beyond 31 bits go
     // out unchanged; a text that is not a decimal id calls back -1 without sending.
@@ -567,10 +568,10 @@ public:
                                           StatusCallback callback);
     void enhanceItemsWithTaneAsync(int userItemId, std::vector<int> materialIds, std::vector<int> materialCounts,
                                    StatusCallback callback);
-    // The second value: the "result_user_item_id" text as a number (0 when missing), whatever
-    // the status.
+    // The second value: the "result_user_item_id" text as a number (0 when missing or not a
+    // decimal id), whatever the status; kept wide so that ids beyond 31 bits survive.
     void itemCombineAsync(int recipeId, std::vector<int> userItemIds, int payingCoins, int payingGems,
-                          std::function<void(int status, int resultUserItemId)> callback);
+                          std::function<void(int status, std::int64_t resultUserItemId)> callback);
     // Slots whose item id is empty are left out.
     void changeEquipmentsAsync(int equipmentId, const std::unordered_map<std::string, std::string>& slotItems,
                                StatusCallback callback);

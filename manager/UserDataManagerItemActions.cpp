@@ -20,11 +20,12 @@ void UserDataManager::sellItemsAsync(const std::vector<std::string>& userItemIds
     requestGameServerAsync("item/sell", 1, &params, statusOnly(std::move(callback)));
 }
 
-void UserDataManager::sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback) {
+void UserDataManager::sellMaterialAsync(int materialItemId, int count, std::int64_t sellingCoins,
+                                        StatusCallback callback) {
     auto params = makeParams();
     addJson(params, "material_item_ids", RequestListText::one(materialItemId));
     addJson(params, "material_sell_count", RequestListText::one(count));
-    addInt(params, "selling_coins", sellingCoins);
+    addIntText(params, "selling_coins", std::to_string(sellingCoins));
     requestGameServerAsync("item/material/sell", 1, &params, statusOnly(std::move(callback)));
 }
 
@@ -83,7 +84,7 @@ void UserDataManager::enhanceItemsWithTaneAsync(int userItemId, std::vector<int>
 }
 
 void UserDataManager::itemCombineAsync(int recipeId, std::vector<int> userItemIds, int payingCoins, int payingGems,
-                                       std::function<void(int status, int resultUserItemId)> callback) {
+                                       std::function<void(int status, std::int64_t resultUserItemId)> callback) {
     auto params = makeParams();
     addString(params, "recipe_id", std::to_string(recipeId));
     addInt(params, "paying_gems", payingGems);
@@ -92,8 +93,11 @@ void UserDataManager::itemCombineAsync(int recipeId, std::vector<int> userItemId
     requestGameServerAsync("item/combine", 1, &params,
                            [callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
                                // A string only; a number or anything else counts as missing.
-                               const int id =
-                                   Converter::toInt(LazyJSON::getStringByPath(answer.get(), "result_user_item_id"));
+                               const std::string text = LazyJSON::getStringByPath(answer.get(), "result_user_item_id");
+                               const bool decimal = !text.empty() && text.size() <= 18 &&
+                                                    std::all_of(text.begin(), text.end(),
+                                                                [](char c) { return c >= '0' && c <= '9'; });
+                               const std::int64_t id = decimal ? std::stoll(text) : 0;
                                if (callback) callback(status, id);
                            });
 }

@@ -1,5 +1,7 @@
 #include "Classes/Util/RequestParam.h"
 
+#include <charconv>
+
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/JSONEncoder.h"
 
@@ -10,6 +12,19 @@ namespace {
 std::shared_ptr<json_t> adopt(json_t* value)
 {
     return value ? std::shared_ptr<json_t>(value, json_decref) : nullptr;
+}
+
+// A whole decimal text goes out at its full 64-bit value (coin totals pass the int range);
+// anything else reads as Converter::toInt does.
+json_int_t integerOf(const std::string& text)
+{
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) {
+        return static_cast<json_int_t>(value);
+    }
+    return Converter::toInt(text);
 }
 
 }  // namespace
@@ -42,7 +57,7 @@ RequestParamEntry RequestParam::createIntArray(const std::string& name, const st
 std::shared_ptr<json_t> RequestParam::toJsonValue(const std::pair<int, std::string>& typedValue)
 {
     switch (typedValue.first) {
-    case PARAM_TYPE_INTEGER: return adopt(json_integer(Converter::toInt(typedValue.second)));
+    case PARAM_TYPE_INTEGER: return adopt(json_integer(integerOf(typedValue.second)));
     case PARAM_TYPE_STRING:
         // A text that is not valid UTF-8 cannot be a JSON string; it adds no member.
         return adopt(json_stringn(typedValue.second.data(), typedValue.second.size()));

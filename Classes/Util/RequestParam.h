@@ -16,7 +16,7 @@ namespace tovra {
 
 // The type code of a parameter (the player-data manager's ParamType).
 enum ParamType {
-    PARAM_TYPE_INTEGER = 1,  // decimal integer text, sent as a JSON integer
+    PARAM_TYPE_INTEGER = 1,  // decimal integer text, sent as a JSON integer (64 bits wide)
     PARAM_TYPE_STRING = 2,   // plain text, sent as a JSON string
     PARAM_TYPE_JSON = 3,     // JSON object or array text, sent as the parsed value
 };

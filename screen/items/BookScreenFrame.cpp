@@ -1,10 +1,12 @@
 #include "screen/items/BookScreenFrame.h"
 
 #include "Classes/Util/AssetPathLookup.h"
+#include "app/SE.h"
 #include "app/State.h"
 #include "app/StateManager.h"
 #include "master/MasterGameTextModel.h"
 #include "model/SortItemModel.h"
+#include "store/UserDefaultManager.h"
 #include "ui/SortDialog.h"
 #include "ui/CommonButton.h"
 #include "ui/Window.h"
@@ -58,6 +60,17 @@ void BookScreenFrame::openSortDialog(const std::vector<std::shared_ptr<SortItemM
             chosen(answer.event, answer.value == 1);
         }
     });
+}
+
+void BookScreenFrame::storeSort(const std::string& keyName, const std::string& ascendingName, int key,
+                                bool ascending) {
+    UserDefaultManager::getInstance()->setIntegerForKey(keyName, key);
+    UserDefaultManager::getInstance()->setBoolForKey(ascendingName, ascending);
+}
+
+void BookScreenFrame::close(State* state) {
+    SE::play("se_close", 0.2f);
+    state->AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 void BookScreenFrame::showDirection(Window* window, bool ascending) {

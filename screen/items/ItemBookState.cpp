@@ -135,8 +135,7 @@ bool ItemBookState::unarchiveSortAsc() const {
 }
 
 void ItemBookState::archiveSortKey(int key, bool asc) {
-    UserDefaultManager::getInstance()->setIntegerForKey(UserDefaultKeys::KEY_ITEM_BOOK_SORT_KEY, key);
-    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_ITEM_BOOK_SORT_ASC, asc);
+    BookScreenFrame::storeSort(UserDefaultKeys::KEY_ITEM_BOOK_SORT_KEY, UserDefaultKeys::KEY_ITEM_BOOK_SORT_ASC, key, asc);
 }
 
 std::string ItemBookState::getSortTextBySortKey(int key) {
@@ -219,8 +218,7 @@ void ItemBookState::update(float dt) {
     const StateEvent pending = popEvent();
     switch (pending.event) {
         case EVENT_CLOSE:
-            SE::play("se_close", 0.2f);
-            AnimOut([] { StateManager::getInstance()->popState(); });
+            BookScreenFrame::close(this);
             break;
         case EVENT_SORT:
             BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {

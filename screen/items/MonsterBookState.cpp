@@ -65,8 +65,8 @@ void MonsterBookState::sort(int key, bool asc) {
     } else if (key == SORT_RECORD) {
         grid->sortByGet(asc);
     }
-    UserDefaultManager::getInstance()->setIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_KEY, key);
-    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_ASC, asc);
+    BookScreenFrame::storeSort(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_KEY, UserDefaultKeys::KEY_MONSTER_BOOK_SORT_ASC, key,
+                               asc);
     BookScreenFrame::redraw(grid, scrollView);
     sortKey = key;
     ascending = asc;
@@ -77,8 +77,7 @@ void MonsterBookState::update(float dt) {
     (void)dt;
     switch (popEvent().event) {
         case EVENT_CLOSE:
-            SE::play("se_close", 0.2f);
-            AnimOut([] { StateManager::getInstance()->popState(); });
+            BookScreenFrame::close(this);
             break;
         case EVENT_SORT:
             BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) { sort(key, asc); });

@@ -37,6 +37,8 @@ const std::vector<Row>& rows() {
          R"({"user_item_ids":["10","11"],"selling_coins":500})"},
         {"item/material/sell", [](auto* m, Done d) { m->sellMaterialAsync(3001, 5, 250, d); },
          R"({"material_item_ids":[3001],"material_sell_count":[5],"selling_coins":250})"},
+        {"item/material/sell", [](auto* m, Done d) { m->sellMaterialAsync(3001, 1500, 4294967296LL, d); },
+         R"({"material_item_ids":[3001],"material_sell_count":[1500],"selling_coins":4294967296})"},
         {"item/lock/update", [](auto* m, Done d) { m->updateItemLockAsync(77, true, d); },
          R"({"lock_user_item_ids":["77"],"unlock_user_item_ids":[]})"},
         {"item/lock/update", [](auto* m, Done d) { m->updateItemLockAsync(77, false, d); },
@@ -225,10 +227,12 @@ TEST_F(ServerActions, CombineReportsTheNewItem) {
     struct Case {
         Answer answer;
         int status;
-        int itemId;
+        std::int64_t itemId;
     };
     const std::vector<Case> cases = {
         {Answer::json(R"({"result_user_item_id":"345"})"), 0, 345},
+        {Answer::json(R"({"result_user_item_id":"3000000000"})"), 0, 3000000000LL},  // beyond 31 bits
+        {Answer::json(R"({"result_user_item_id":"12x"})"), 0, 0},
         {Answer::json(R"({"result_user_item_id":345})"), 0, 0},  // a number is not the text it must be
         {Answer::json("{}"), 0, 0},
         {Answer::errorList("20500001"), 20500001, 0},
@@ -236,8 +240,9 @@ TEST_F(ServerActions, CombineReportsTheNewItem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.body);
         server.queueAnswer("item/combine", c.answer);
-        int calls = 0, status = 99, itemId = 99;
-        m()->itemCombineAsync(1, {2}, 0, 0, [&](int s, int id) {
+        int calls = 0, status = 99;
+        std::int64_t itemId = 99;
+        m()->itemCombineAsync(1, {2}, 0, 0, [&](int s, std::int64_t id) {
             ++calls;
             status = s;
             itemId = id;

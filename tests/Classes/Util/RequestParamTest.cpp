@@ -33,11 +33,13 @@ TEST(RequestParam, bodyHoldsOneMemberPerUsableEntry)
     params.emplace(RequestParam::createJSON("broken", "{\"k\":"));
     params.emplace("digits", std::make_pair(1, std::string("12ab")));
     params.emplace("letters", std::make_pair(1, std::string("ab")));
+    params.emplace("wide", std::make_pair(1, std::string("3000000000")));  // beyond the int range: kept
     params.emplace("unknown", std::make_pair(9, std::string("x")));
     params.emplace("badutf8", std::make_pair(2, std::string("\xFF")));
 
     EXPECT_EQ(dumpJson(RequestParam::buildBody(&params)),
-              R"({"digits":12,"empty":[],"letters":0,"level":5,"name":"hero","obj":{"k":[1,2]},"tags":["a","b"]})");
+              R"({"digits":12,"empty":[],"letters":0,"level":5,"name":"hero","obj":{"k":[1,2]},"tags":["a","b"],)"
+              R"("wide":3000000000})");
 }
 
 TEST(RequestParam, noParametersGiveAnEmptyObject)

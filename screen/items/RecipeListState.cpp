@@ -1,0 +1,125 @@
+#include "screen/items/RecipeListState.h"
+
+#include "app/SE.h"
+#include "app/StateManager.h"
+#include "manager/UserDataManager.h"
+#include "master/MasterRecipeModel.h"
+#include "model/SortItemModel.h"
+#include "model/UserRecipeBooksModel.h"
+#include "platform/engine/RefCounted.h"
+#include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/BookScreenFrame.h"
+#include "screen/items/RecipeDetailDialog.h"
+#include "screen/items/RecipeListTable.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "ui/FastScrollView.h"
+#include "ui/Window.h"
+
+namespace tovra {
+
+RecipeListState* RecipeListState::create() { return engine::twoPhaseCreate(new RecipeListState()); }
+
+int RecipeListState::unarchiveSortKey() {
+    return UserDefaultManager::getInstance()->getIntegerForKey(UserDefaultKeys::KEY_RECIPE_LIST_SORT_KEY, SORT_NUMBER);
+}
+
+bool RecipeListState::unarchiveSortAsc() {
+    return UserDefaultManager::getInstance()->getBoolForKey(UserDefaultKeys::KEY_RECIPE_LIST_SORT_ASC, false);
+}
+
+void RecipeListState::archiveSortKey(int key, bool asc) {
+    BookScreenFrame::storeSort(UserDefaultKeys::KEY_RECIPE_LIST_SORT_KEY, UserDefaultKeys::KEY_RECIPE_LIST_SORT_ASC, key, asc);
+}
+
+bool RecipeListState::init() {
+    if (!initView(true)) {
+        return false;
+    }
+    SE::play("se_open", 0.2f);
+    sortOptions = {
+        BookScreenFrame::sortOption("txt_sort_number", SORT_NUMBER),
+        BookScreenFrame::sortOption("txt_sort_get", SORT_GET),
+    };
+    sortKey = unarchiveSortKey();
+    ascending = unarchiveSortAsc();
+    listWindow = BookScreenFrame::createWindow(this, EVENT_CLOSE, EVENT_SORT);
+    if (listWindow == nullptr) {
+        return false;
+    }
+    scrollView = BookScreenFrame::createScrollView(listWindow);
+    if (scrollView == nullptr) {
+        return false;
+    }
+    for (auto& record : UserDataManager::getInstance()->getUserRecipes(true)) {
+        // A record whose recipe has no master row has nothing to show.
+        if (record != nullptr && record->getRecipeId() > 0 && record->getMasterRecipeModel() != nullptr) {
+            records.push_back(std::move(record));
+        }
+    }
+    table = RecipeListTable::create(scrollView->getSceneViewRect(scrollView->getParent()));
+    if (table == nullptr) {
+        return false;
+    }
+    BookScreenFrame::attach(table, scrollView);
+    // The list stays empty until the window has come in.
+    engine::Weak<RecipeListState> self(this);
+    AnimIn([self] {
+        if (RecipeListState* screen = self.get()) screen->reload(true);
+    });
+    return true;
+}
+
+void RecipeListState::reload(bool scrollToTop) {
+    std::vector<RecipeListTable::RowPtr> rows;
+    for (const auto& record : records) {
+        rows.push_back(std::make_shared<RecipeModelStruct>(RecipeModelStruct{record, record->getMasterRecipeModel()}));
+    }
+    for (auto& open : MasterRecipeModel::getAvailableTemporaryRecipes()) {
+        rows.push_back(std::make_shared<RecipeModelStruct>(RecipeModelStruct{nullptr, std::move(open)}));
+    }
+    table->setModel(rows);
+    if (sortKey == SORT_GET) {
+        table->sortByGet(ascending);
+    } else if (sortKey == SORT_NUMBER) {
+        table->sortById(ascending);
+    }
+    table->sortByDaily(ascending);
+    BookScreenFrame::showDirection(listWindow, ascending);
+    BookScreenFrame::redraw(table, scrollView, scrollToTop);
+}
+
+void RecipeListState::onResume() { reload(false); }
+
+void RecipeListState::eventClose() { BookScreenFrame::close(this); }
+
+void RecipeListState::openRecipe(int recipeId) {
+    RecipeDetailDialog* detail = RecipeDetailDialog::create(recipeId);
+    if (detail == nullptr) {
+        return;  // no master row: the list stays
+    }
+    StateManager::getInstance()->pushState(detail, nullptr);
+    for (const auto& record : records) {
+        if (record->getRecipeId() == recipeId) record->setIsRead(true);
+    }
+}
+
+void RecipeListState::update(float dt) {
+    (void)dt;
+    const StateEvent pending = popEvent();
+    switch (pending.event) {
+    case EVENT_CLOSE: eventClose(); break;
+    case EVENT_RECIPE: openRecipe(pending.value); break;
+    case EVENT_SORT:
+        BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {
+            sortKey = key;
+            ascending = asc;
+            reload(true);
+            archiveSortKey(key, asc);
+        });
+        break;
+    default: break;
+    }
+}
+
+}  // namespace tovra
