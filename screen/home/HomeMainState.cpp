@@ -8,7 +8,27 @@
 #include "app/EventManager.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include <algorithm>
+
+#include "Classes/Util/Converter.h"
+#include "Classes/Util/TemplateModel.h"
+#include "app/Config.h"
+#include "manager/DuelManager.h"
+#include "manager/GuardianDeckManager.h"
+#include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterEventModel.h"
+#include "master/MasterFloorEnterModel.h"
+#include "master/MasterTicketModel.h"
+#include "master/MasterTowerConfigModel.h"
+#include "model/GuardianDeckModel.h"
+#include "model/UserTicketModel.h"
+#include "model/UserTowerVisitsModel.h"
+#include "model/UserTowersModel.h"
+#include "platform/base/Log.h"
+#include "screen/home/EnterTowerState.h"
+#include "screen/home/GoGuardianSummonDialog.h"
+#include "screen/shop/ConfirmItemBoxMaxDialog.h"
 #include "master/MasterGameTextModel.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
@@ -180,6 +200,11 @@ void HomeMainState::handleGlobalEvent() {
 
 void HomeMainState::handleEvent(StateEvent event) {
     switch (event.event) {
+        case EVENT_ENTER_TOWER:
+            if (reloadOnDateChange()) return;
+            eventEnterTower(event.value);
+            hideBookMarkButton();
+            break;
         case EVENT_ADD_BOOKMARK:
             eventAddBookmark();
             break;
@@ -248,6 +273,208 @@ void HomeMainState::eventBalloon(engine::Action* after) {
     Balloon* balloon = scene ? scene->getBalloon() : nullptr;
     lockScreen(true);
     runAction(act::sequence({balloon ? balloon->getExplosionAction() : act::delay(0.f), after ? after : act::delay(0.f)}));
+}
+
+namespace {
+
+int asInt(const std::string& text) { return int(HomeScene::ownerNumber(text)); }
+
+std::string gameText(const char* key) { return MasterGameTextModel::get(key); }
+
+std::string period(std::int64_t seconds) { return Converter::getTimestampBetween(seconds); }
+
+// Enter and potion coins of the floor-entry row in force; a missing row gives 0 coins (the
+// server's start answer decides).
+struct Coins {
+    int enter = 0;
+    int potion = 0;
+};
+Coins coinsOf(TowerType type, const std::string& towerId, int floor) {
+    auto row = ScenarioManager::getInstance()->getCurrentFloorEnterModel(type, towerId, floor);
+    if (!row) {
+        platform::log(platform::Priority::Warn, "HomeMainState", "no floor-entry row for tower %d/%s floor %d", int(type), towerId.c_str(), floor);
+        return {};
+    }
+    return {row->getEnterCoins(), row->getPotionCoins()};
+}
+
+int currentHeight(TowerType type, int id) {
+    auto towers = UserDataManager::getInstance()->getUserTowersModel(type, id);
+    return towers ? towers->getCurrentHeight() : 0;
+}
+
+}  // namespace
+
+void HomeMainState::refuse(const std::string& text) {
+    if (MessageDialog* dialog = MessageDialog::create(text, GRAVITY_DEFAULT)) {
+        StateManager::getInstance()->pushState(dialog, nullptr);
+    }
+}
+
+std::shared_ptr<PlayerModel> HomeMainState::visitedPlayer() const {
+    if (towerOwner_ && towerOwner_->getPlayer()) return towerOwner_->getPlayer();
+    UserDataManager* user = UserDataManager::getInstance();
+    if (auto bookmarked = user->getBookmarkPlayer(ownerUserId_)) return bookmarked;
+    return user->getMapPlayer(ownerUserId_);
+}
+
+void HomeMainState::zoomIn(State* window, int block, bool memorize) {
+    HomeScene* scene = homeScene();
+    if (!window || !scene) return;
+    StateManager::getInstance()->pushState(window, [](StateEvent) {});
+    lockScreen(true);
+    if (memorize) scene->memorizeScrollPosition();
+    engine::Weak<HomeMainState> self(this);
+    runAction(act::sequence({scene->getZoomInTowerAction(block, 0.3f), act::call([self] {
+                                 if (HomeMainState* s = self.get()) s->lockScreen(false);
+                             })}));
+}
+
+void HomeMainState::eventEnterTower(int floorBlock) {
+    UserDataManager* user = UserDataManager::getInstance();
+    ScenarioManager* scenario = ScenarioManager::getInstance();
+    engine::Weak<HomeMainState> self(this);
+
+    if (user->isOverItemPossession() && user->isAvailableItemQuota()) {
+        if (ConfirmItemBoxMaxDialog* dialog = ConfirmItemBoxMaxDialog::create()) {
+            StateManager::getInstance()->pushState(dialog, [self, floorBlock](StateEvent closed) {
+                HomeMainState* s = self.get();
+                if (!s || closed.event != ConfirmItemBoxMaxDialog::EVENT_EXPANDED) return;
+                if (UserDataManager::getInstance()->isOverItemPossession()) return;
+                s->eventEnterTower(floorBlock);
+                s->runAction(act::sequence({act::delay(0.4f), act::call([] {
+                                                if (HomeScene* scene = homeScene()) scene->runOutAction();
+                                            })}));
+            });
+        }
+        return;
+    }
+
+    const std::string uid = user->getUid();
+    auto config = MasterTowerConfigModel::get(asInt(uid), type_, eventId_);
+    if (config && config->getIsGuardianAlly()) {
+        auto deck = GuardianDeckManager::getInstance()->getGuardianDeckModel(1);
+        if (!deck || !deck->canEnterTowerWithGuardian()) {
+            if (GoGuardianSummonDialog* dialog = GoGuardianSummonDialog::create()) {
+                StateManager::getInstance()->pushState(dialog, [self](StateEvent closed) {
+                    HomeMainState* s = self.get();
+                    if (s && closed.event == GoGuardianSummonDialog::EVENT_GO_SHOP) s->setEvent(EVENT_SHOP, 0);
+                });
+            }
+            return;
+        }
+    }
+
+    const std::int32_t now = user->getCurrentTimestamp();
+    const int startFloor = Config::FLOOR_SEPARATE_NORMAL * floorBlock - 2;
+    auto own = user->getPlayerModel(-1);
+    if (type_ == TOWER_TYPE_CENTRAL) {
+        HomeScene* scene = homeScene();
+        if (engine::Node* finger = scene ? scene->getNaviFinger() : nullptr) finger->setVisible(false);
+        if (!scenario->checkAlreadyEntryCentralTowers()) scenario->updateAlreadyEntryCentralTowers();
+        const int height = scenario->getCentralTowerHeight();
+        const int block = std::min(floorBlock, height / Config::FLOOR_SEPARATE_NORMAL);
+        const int start = Config::FLOOR_SEPARATE_NORMAL * block - 2;
+        const Coins coins = coinsOf(TOWER_TYPE_CENTRAL, ownerUserId_, height);
+        zoomIn(EnterTowerState::create(own, TOWER_TYPE_CENTRAL, height, coins.enter, coins.potion, start, false, "0"),
+               block, true);
+    } else if (type_ == TOWER_TYPE_PLAYER && !visiting_) {
+        const int limit = user->getMyTowerVisitLimitTime();
+        if (now < limit && !user->isTutorial()) {
+            auto text = TemplateModel::create(gameText("txt_entrance_my_tower_alert"));
+            text->assign("#1#", period(std::int64_t(limit) - now));
+            refuse(text->toString());
+            return;
+        }
+        const int height = user->getTowerHeight();
+        const bool showWindow = scenario->checkVisibleEnterTowerView();
+        const Coins coins = coinsOf(TOWER_TYPE_PLAYER, std::to_string(eventId_), height);
+        EnterTowerState* window =
+            EnterTowerState::create(own, TOWER_TYPE_PLAYER, height, 0, coins.potion, startFloor, !showWindow, uid);
+        if (showWindow) {
+            zoomIn(window, floorBlock, true);
+        } else if (window) {
+            StateManager::getInstance()->pushState(window, [](StateEvent) {});
+        }
+    } else if (type_ == TOWER_TYPE_PLAYER) {
+        const int height = towerOwner_ ? towerOwner_->getMaxHeight() : 0;
+        auto player = visitedPlayer();
+        if (!player) return;
+        if (towerOwner_ && now < towerOwner_->getAvailableAt()) {
+            auto visits = MasterTowerConfigModel::get(asInt(uid), TOWER_TYPE_PLAYER, asInt(player->getId()));
+            auto text = TemplateModel::create(gameText("txt_entrance_alert2"));
+            text->assign("#1#", player->getName());
+            text->assign("#2#", period(visits ? visits->getRevisitCoolDownSeconds() : 0));
+            text->assign("#3#", visits ? visits->getRevisitLimitCount() : 0);
+            text->assign("#4#", period(std::int64_t(towerOwner_->getAvailableAt()) - now));
+            refuse(text->toString());
+            return;
+        }
+        const Coins coins = coinsOf(TOWER_TYPE_PLAYER, ownerUserId_, height);
+        EnterTowerState* window = EnterTowerState::create(player, TOWER_TYPE_PLAYER, height, coins.enter, coins.potion,
+                                                          startFloor, false, player->getId());
+        if (window) window->setTowerOwner(towerOwner_);
+        zoomIn(window, floorBlock, true);
+    } else if (type_ == TOWER_TYPE_GOLDEN) {
+        auto ticket = user->getUserTicket(TOWER_TYPE_GOLDEN, 0);
+        if (ticket && ticket->getQuantity() < 1) {
+            refuse(gameText("txt_not_enough_ticket"));
+            return;
+        }
+        const Coins coins = coinsOf(TOWER_TYPE_GOLDEN, ownerUserId_, 0);
+        zoomIn(EnterTowerState::create(own, TOWER_TYPE_GOLDEN, currentHeight(TOWER_TYPE_GOLDEN, 0), 0, coins.potion, 1,
+                                       false, "0"),
+               floorBlock, true);
+    } else if (type_ == TOWER_TYPE_UNDERGROUND) {
+        auto towers = user->getUserTowersModel(TOWER_TYPE_UNDERGROUND, 0);
+        const Coins coins = coinsOf(TOWER_TYPE_UNDERGROUND, ownerUserId_, 0);
+        zoomIn(EnterTowerState::create(own, TOWER_TYPE_UNDERGROUND, towers ? towers->getMaxHeight() : 0, coins.enter,
+                                       coins.potion, 1, false, "0"),
+               1, false);
+    } else if (type_ == TOWER_TYPE_DUEL) {
+        auto duelConfig = MasterTowerConfigModel::get(0, TOWER_TYPE_DUEL, eventId_);
+        DuelManager* duel = DuelManager::getInstance();
+        duel->reloadLastInTime();
+        const std::int64_t limit =
+            std::int64_t(duel->getLastInTime()) + (duelConfig ? duelConfig->getRevisitCoolDownSeconds() : 0);
+        if (now < limit) {
+            auto text = TemplateModel::create(gameText("txt_duel_tower_enter_limit"));
+            text->assign("#1#", gameText("txt_tower_duel"));
+            text->assign("#2#", period(limit - now));
+            refuse(text->toString());
+            return;
+        }
+        auto ticket = user->getUserTicket(TOWER_TYPE_DUEL, 0);
+        if (ticket && ticket->getQuantity() < 1) {
+            auto again = TemplateModel::create(gameText("txt_battle_tower_visit_again"));
+            again->assign("#1#", MasterTicketModel::TICKET_COUNT_AS_LOGIN_BONUS);
+            refuse(gameText("txt_not_enough_ticket") + "\n" + again->toString());
+            return;
+        }
+        zoomIn(EnterTowerState::create(own, TOWER_TYPE_DUEL, currentHeight(TOWER_TYPE_DUEL, 0), 0, 0, 1, false, "0"), 1,
+               true);
+    } else if (type_ == TOWER_TYPE_EVENT) {
+        auto event = MasterEventModel::create(eventId_);
+        if (!event) return;
+        const std::int32_t end = event->getActualEndTime();
+        if (end != 0 && now >= end) {
+            refuse(gameText("txt_event_tower_expired"));
+            return;
+        }
+        if (event->getIsForOnce()) {
+            auto visits = user->getUserTowerVisitsModel(TOWER_TYPE_EVENT, std::to_string(event->getId()));
+            if (visits && visits->getMaxClearedFloor() == event->getMaxTowerHeight()) {
+                refuse(gameText("txt_event_tower_for_once"));
+                return;
+            }
+        }
+        const int height = currentHeight(TOWER_TYPE_EVENT, eventId_);
+        const Coins coins = coinsOf(TOWER_TYPE_EVENT, std::to_string(eventId_), height);
+        zoomIn(EnterTowerState::create(own, TOWER_TYPE_EVENT, height, 0, coins.potion, startFloor, false,
+                                       std::to_string(eventId_)),
+               floorBlock, true);
+    }
+    // Bonus towers above the golden one have no entry.
 }
 
 }  // namespace tovra

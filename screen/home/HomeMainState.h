@@ -21,6 +21,7 @@ class CommonButton;
 
 namespace tovra {
 
+class PlayerModel;
 class TowerOwnerModel;
 
 class HomeMainState : public State {
@@ -94,6 +95,9 @@ protected:
     void hideBookMarkButton();
     void eventAddBookmark();
     void eventRemoveBookmark();
+    // The entry checks of a tapped floor block (counted from 1), then the entry window with the
+    // camera on the block; a refusal is a message dialog.
+    void eventEnterTower(int floorBlock);
     // Explodes the scene's balloon, then runs `after`.
     void eventBalloon(engine::Action* after);
 
@@ -103,6 +107,9 @@ private:
     void handleEvent(StateEvent event);
     void runIn();
     void showBookmarkState();
+    void refuse(const std::string& text);
+    void zoomIn(State* window, int block, bool memorize);
+    std::shared_ptr<PlayerModel> visitedPlayer() const;
 
     TowerType type_ = TOWER_TYPE_PLAYER;
     std::string ownerUserId_;
