@@ -33,10 +33,7 @@ bool EnterTowerState::init(std::shared_ptr<PlayerModel> player, TowerType towerT
 
 void EnterTowerState::update(float dt) {
     State::update(dt);
-    if (getEvent().event != tap_to_close::EVENT_CLOSE) return;
-    clearEvent();
-    setEvent(EVENT_CANCEL, 0);
-    if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+    tap_to_close::closeOnTap(this, EVENT_CANCEL, 0);
 }
 
 }  // namespace tovra

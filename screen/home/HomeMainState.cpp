@@ -26,7 +26,21 @@
 #include "model/UserTowerVisitsModel.h"
 #include "model/UserTowersModel.h"
 #include "platform/base/Log.h"
+#include "manager/UserMailManager.h"
+#include "bridge/device/OpenUrl.h"
+#include "master/MasterAppUrlModel.h"
+#include "model/MailModel.h"
+#include "screen/home/AchievementListState.h"
+#include "screen/home/AddTowerState.h"
 #include "screen/home/EnterTowerState.h"
+#include "screen/home/EventScheduleListState.h"
+#include "screen/home/HomeMenuWindow.h"
+#include "screen/home/MailListState.h"
+#include "screen/home/NoticeBoardState.h"
+#include "screen/home/WarpzoneState.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "ui/ConfirmDialog.h"
 #include "screen/home/GoGuardianSummonDialog.h"
 #include "screen/shop/ConfirmItemBoxMaxDialog.h"
 #include "master/MasterGameTextModel.h"
@@ -188,21 +202,100 @@ void HomeMainState::update(float dt) {
 
 void HomeMainState::handleGlobalEvent() {
     EventManager* mailbox = EventManager::getInstance();
-    const int code = int(mailbox->getEvent().event);
-    if (code == GLOBAL_REFRESH_BOARD) {
-        HomeScene* scene = homeScene();
-        if (NoticeBoard* board = scene ? scene->getNoticeBoard() : nullptr) board->refreshNoticeBoard();
-        mailbox->clear();
+    switch (int(mailbox->getEvent().event)) {
+        case GLOBAL_FIRST_LAUNCH:
+            mailbox->clear();
+            push(NoticeBoardState::create(), [](StateEvent) {});
+            break;
+        case GLOBAL_REFRESH_BOARD: {
+            HomeScene* scene = homeScene();
+            if (NoticeBoard* board = scene ? scene->getNoticeBoard() : nullptr) board->refreshNoticeBoard();
+            mailbox->clear();
+            break;
+        }
+        case GLOBAL_BALLOON_GUIDE:
+            mailbox->clear();
+            eventBalloon(createMailOpenCallback());
+            break;
+        case GLOBAL_FORCE_BOARD:
+            mailbox->clear();
+            push(NoticeBoardState::create(), [](StateEvent) {});
+            break;
+        default:
+            // Left in the mailbox for the other pollers.
+            break;
     }
-    // Codes 1, 52 and 53 open screens built with the notice board and mail screens; every other
-    // code stays in the mailbox for the other pollers.
+}
+
+void HomeMainState::push(State* state, State::Callback callback) {
+    if (state) StateManager::getInstance()->pushState(state, std::move(callback));
+}
+
+void HomeMainState::openWarp(bool jumpToEvent) {
+    HomeScene* scene = homeScene();
+    if (!scene) return;
+    lockScreen(true);
+    scene->runOutAction();
+    engine::Weak<HomeMainState> self(this);
+    runAction(act::sequence({scene->getZoomInWarpAction(), act::call([self, jumpToEvent] {
+                                 HomeMainState* s = self.get();
+                                 if (!s) return;
+                                 s->lockScreen(false);
+                                 if (WarpzoneState* warp = WarpzoneState::create()) {
+                                     if (jumpToEvent) warp->setJumpToEvent(true);
+                                     s->push(warp, nullptr);
+                                 }
+                             })}));
 }
 
 void HomeMainState::handleEvent(StateEvent event) {
+    // Events whose tap first checks for a change of the game day.
     switch (event.event) {
+        case EVENT_MENU:
+        case EVENT_SCHEDULE:
+        case EVENT_MAIL_BALLOON:
         case EVENT_ENTER_TOWER:
+        case EVENT_SHOP:
+        case EVENT_WARP:
+        case EVENT_BOARD:
+        case EVENT_ACHIEVEMENT_BALLOON:
             if (reloadOnDateChange()) return;
+            break;
+        default:
+            break;
+    }
+    engine::Weak<HomeMainState> self(this);
+    switch (event.event) {
+        case EVENT_MENU:
+            push(HomeMenuWindow::create(), [self](StateEvent closed) {
+                if (HomeMainState* s = self.get(); s && closed.event == 7) s->setEvent(EVENT_SCHEDULE, 0);
+            });
+            hideBookMarkButton();
+            break;
+        case EVENT_SCHEDULE:
+            push(EventScheduleListState::create(event.value), [self](StateEvent closed) {
+                if (HomeMainState* s = self.get()) s->onScheduleClosed(closed);
+            });
+            break;
+        case EVENT_MAIL_BALLOON:
+            eventBalloon(createMailOpenCallback());
+            break;
+        case EVENT_ENTER_TOWER:
             eventEnterTower(event.value);
+            hideBookMarkButton();
+            break;
+        case EVENT_ADD_FLOOR:
+            addFloorPending_ = true;
+            push(AddTowerState::create(1), [self](StateEvent closed) {
+                if (HomeMainState* s = self.get()) s->onAddFloorClosed(closed);
+            });
+            break;
+        case EVENT_WARP:
+            openWarp(false);
+            hideBookMarkButton();
+            break;
+        case EVENT_BOARD:
+            push(NoticeBoardState::create(), nullptr);
             hideBookMarkButton();
             break;
         case EVENT_ADD_BOOKMARK:
@@ -211,9 +304,81 @@ void HomeMainState::handleEvent(StateEvent event) {
         case EVENT_REMOVE_BOOKMARK:
             eventRemoveBookmark();
             break;
+        case EVENT_ACHIEVEMENT_BALLOON:
+            eventBalloon(act::call([self] {
+                HomeMainState* s = self.get();
+                if (!s) return;
+                s->lockScreen(false);
+                HomeScene* scene = homeScene();
+                if (Balloon* balloon = scene ? scene->getBalloon() : nullptr) balloon->setVisible(false);
+                s->push(AchievementListState::create(), nullptr);
+            }));
+            break;
         default:
+            // The shop (6, 15), the figures' sheets (11, 12) and the invitation list (13) open
+            // screens of the shop, items and social areas.
             break;
     }
+}
+
+void HomeMainState::onScheduleClosed(StateEvent closed) {
+    switch (closed.event) {
+        case 6:
+            openWarp(true);
+            break;
+        default:
+            // 4 and 5 open the shop on a box.
+            return;
+    }
+    hideBookMarkButton();
+}
+
+void HomeMainState::onAddFloorClosed(StateEvent closed) {
+    addFloorPending_ = false;
+    if (closed.event == AddTowerState::EVENT_CANCEL) {
+        onResume();
+        return;
+    }
+    const bool review = tryReviewRequest();
+    if (!review) onResume();
+}
+
+bool HomeMainState::tryReviewRequest() {
+    if (!ScenarioManager::getInstance()->checkReviewRequest()) return false;
+    ConfirmDialog* dialog = ConfirmDialog::create(MasterGameTextModel::get("txt_review_request_dialog"), true, GRAVITY_DEFAULT);
+    if (!dialog) return false;
+    engine::Weak<HomeMainState> self(this);
+    push(dialog, [self](StateEvent closed) {
+        if (closed.event != ConfirmDialog::EVENT_CONFIRM_YES) return;
+        const std::string url = MasterAppUrlModel::get("tovra");
+        if (isStoreUrl(url)) OpenUrl::getInstance()->lanuch(url);
+    });
+    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::IS_REVIEW_REQUESTED, true);
+    return true;
+}
+
+bool HomeMainState::isStoreUrl(const std::string& url) {
+    return url.rfind("https://", 0) == 0 || url.rfind("market://", 0) == 0;
+}
+
+engine::Action* HomeMainState::createMailOpenCallback() {
+    engine::Weak<HomeMainState> self(this);
+    return act::call([self] {
+        HomeMainState* s = self.get();
+        if (!s) return;
+        HomeScene* scene = homeScene();
+        if (Balloon* balloon = scene ? scene->getBalloon() : nullptr) balloon->setVisible(false);
+        s->lockScreen(false);
+        UserMailManager::getInstance()->getAll([self](int status, UserMailManager::MailMap mails) {
+            HomeMainState* state = self.get();
+            if (!state || status != 0) return;
+            mails[int(MailModel::CATEGORY_MESSAGE)] = UserDataManager::getInstance()->getLocalMailList();
+            if (MailListState* list = MailListState::create()) {
+                list->setMailTabs(std::move(mails));
+                state->push(list, nullptr);
+            }
+        });
+    });
 }
 
 bool HomeMainState::reloadOnDateChange() {

@@ -80,6 +80,9 @@ public:
     void onResume() override;
     void onPause(State* coveringState) override;
 
+    // The review page opens only as https or the store's own scheme.
+    static bool isStoreUrl(const std::string& url);
+
     bool isVisiting() const { return visiting_; }
     int getEventId() const { return eventId_; }
     HomeScene::MoveType getMoveType() const { return moveType_; }
@@ -100,6 +103,10 @@ protected:
     void eventEnterTower(int floorBlock);
     // Explodes the scene's balloon, then runs `after`.
     void eventBalloon(engine::Action* after);
+    // The call-back action that hides the balloon and opens the mail list.
+    engine::Action* createMailOpenCallback();
+    // True when they pushed their dialog.
+    bool tryReviewRequest();
 
 private:
     static HomeScene* homeScene();
@@ -108,6 +115,10 @@ private:
     void runIn();
     void showBookmarkState();
     void refuse(const std::string& text);
+    void push(State* state, State::Callback callback);
+    void openWarp(bool jumpToEvent);
+    void onScheduleClosed(StateEvent closed);
+    void onAddFloorClosed(StateEvent closed);
     void zoomIn(State* window, int block, bool memorize);
     std::shared_ptr<PlayerModel> visitedPlayer() const;
 
