@@ -43,6 +43,10 @@
 #include "ui/ConfirmDialog.h"
 #include "screen/home/GoGuardianSummonDialog.h"
 #include "screen/shop/ConfirmItemBoxMaxDialog.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "screen/shop/ShopItemListState.h"
+#include "screen/shop/ShopManager.h"
+#include "model/ShopItemNormalModel.h"
 #include "master/MasterGameTextModel.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
@@ -248,6 +252,17 @@ void HomeMainState::openWarp(bool jumpToEvent) {
                              })}));
 }
 
+void HomeMainState::openShop(bool luckyBox, bool guardianBox, int boxId) {
+    ShopItemListState* shop = ShopItemListState::create();
+    if (!shop) return;
+    if (luckyBox || guardianBox) {
+        if (luckyBox) shop->setJumpToLuckyBox(true);
+        if (guardianBox) shop->setJumpToGuardianBox(true);
+        shop->setJumpBoxId(boxId);
+    }
+    push(shop, [](StateEvent) { BGM::play("bgm_home", true, 0.5f); });
+}
+
 void HomeMainState::handleEvent(StateEvent event) {
     // Events whose tap first checks for a change of the game day.
     switch (event.event) {
@@ -290,6 +305,10 @@ void HomeMainState::handleEvent(StateEvent event) {
                 if (HomeMainState* s = self.get()) s->onAddFloorClosed(closed);
             });
             break;
+        case EVENT_SHOP:
+            openShop(false, false, 0);
+            hideBookMarkButton();
+            break;
         case EVENT_WARP:
             openWarp(false);
             hideBookMarkButton();
@@ -314,9 +333,15 @@ void HomeMainState::handleEvent(StateEvent event) {
                 s->push(AchievementListState::create(), nullptr);
             }));
             break;
+        case EVENT_TICKET_SHOP:
+            ShopManager::getInstance()->queryTicketPrice(event.value, [self](std::shared_ptr<ShopItemNormalModel> offer) {
+                HomeMainState* s = self.get();
+                if (s && offer) s->push(ShopItemBuyDialog::create(std::move(offer)), nullptr);
+            });
+            break;
         default:
-            // The shop (6, 15), the figures' sheets (11, 12) and the invitation list (13) open
-            // screens of the shop, items and social areas.
+            // The figures' sheets (11, 12) and the invitation list (13) open screens of the
+            // items and social areas.
             break;
     }
 }
@@ -326,8 +351,13 @@ void HomeMainState::onScheduleClosed(StateEvent closed) {
         case 6:
             openWarp(true);
             break;
+        case 5:
+            openShop(true, false, closed.value);
+            break;
+        case 4:
+            openShop(false, true, closed.value);
+            break;
         default:
-            // 4 and 5 open the shop on a box.
             return;
     }
     hideBookMarkButton();

@@ -117,6 +117,7 @@ private:
     void refuse(const std::string& text);
     void push(State* state, State::Callback callback);
     void openWarp(bool jumpToEvent);
+    void openShop(bool luckyBox, bool guardianBox, int boxId);
     void onScheduleClosed(StateEvent closed);
     void onAddFloorClosed(StateEvent closed);
     void zoomIn(State* window, int block, bool memorize);

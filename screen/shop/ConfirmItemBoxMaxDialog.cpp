@@ -1,8 +1,7 @@
 #include "screen/shop/ConfirmItemBoxMaxDialog.h"
 
-#include "app/StateManager.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "ui/ScreenButton.h"
+#include "screen/dungeon/TapToClose.h"
 
 namespace tovra {
 
@@ -10,19 +9,12 @@ ConfirmItemBoxMaxDialog* ConfirmItemBoxMaxDialog::create() { return engine::twoP
 
 bool ConfirmItemBoxMaxDialog::init() {
     if (!initDialog(true)) return false;
-    ScreenButton* catcher =
-        ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_TAP, 0);
-    if (!catcher) return false;
-    addChild(catcher, 99);
-    return true;
+    return tap_to_close::addCatcher(this);
 }
 
 void ConfirmItemBoxMaxDialog::update(float dt) {
     State::update(dt);
-    if (getEvent().event != EVENT_TAP) return;
-    clearEvent();
-    setEvent(EVENT_DECLINED, 0);
-    if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+    tap_to_close::closeOnTap(this, EVENT_DECLINED, 0);
 }
 
 }  // namespace tovra

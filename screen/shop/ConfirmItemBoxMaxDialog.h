@@ -12,7 +12,6 @@ class ConfirmItemBoxMaxDialog : public State {
 public:
     static constexpr int EVENT_EXPANDED = 301;
     static constexpr int EVENT_DECLINED = 302;
-    static constexpr int EVENT_TAP = 1;
 
     static ConfirmItemBoxMaxDialog* create();
     bool init() override;

@@ -13,6 +13,7 @@
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/NoticeBoardState.h"
 #include "screen/home/WarpzoneState.h"
+#include "screen/shop/ShopItemListState.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
@@ -61,6 +62,11 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
              auto* add = dynamic_cast<tovra::AddTowerState*>(s);
              return add && add->getAddType() == 1;
          }},
+        {HomeMainState::EVENT_SHOP, 0,
+         [](State* s) {
+             auto* shop = dynamic_cast<tovra::ShopItemListState*>(s);
+             return shop && !shop->getJumpToLuckyBox() && !shop->getJumpToGuardianBox();
+         }},
         {HomeMainState::EVENT_WARP, 0, [](State* s) { return dynamic_cast<tovra::WarpzoneState*>(s) != nullptr; }},
         {HomeMainState::EVENT_BOARD, 0, [](State* s) { return dynamic_cast<tovra::NoticeBoardState*>(s) != nullptr; }},
         {HomeMainState::EVENT_ACHIEVEMENT_BALLOON, 0,
@@ -81,6 +87,21 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
     closeTop(7, 0);
     EXPECT_NE(dynamic_cast<tovra::EventScheduleListState*>(top()), nullptr);
     closeTop(0, 0);
+    // The schedule list closed with 5 or 4 opens the shop on that box.
+    for (auto [closeEvent, lucky] : {std::pair{5, true}, std::pair{4, false}}) {
+        post(HomeMainState::EVENT_SCHEDULE, 0);
+        closeTop(closeEvent, 12);
+        auto* shop = dynamic_cast<tovra::ShopItemListState*>(top());
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getJumpToLuckyBox(), lucky);
+        EXPECT_EQ(shop->getJumpToGuardianBox(), !lucky);
+        EXPECT_EQ(shop->getJumpBoxId(), 12);
+        closeTop(0, 0);
+    }
+    // Any other close leaves the home as it was.
+    post(HomeMainState::EVENT_SCHEDULE, 0);
+    closeTop(9, 0);
+    EXPECT_EQ(top(), root());
     // The schedule list closed with 6 opens the warp map on its event.
     post(HomeMainState::EVENT_SCHEDULE, 0);
     closeTop(6, 0);
