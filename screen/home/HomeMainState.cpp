@@ -30,7 +30,9 @@
 #include "bridge/device/OpenUrl.h"
 #include "master/MasterAppUrlModel.h"
 #include "model/MailModel.h"
+#include "app/SE.h"
 #include "screen/home/AchievementListState.h"
+#include "screen/items/EquipmentState.h"
 #include "screen/home/AddTowerState.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/EventScheduleListState.h"
@@ -333,6 +335,19 @@ void HomeMainState::handleEvent(StateEvent event) {
                 s->push(AchievementListState::create(), nullptr);
             }));
             break;
+        case EVENT_OWNER_FIGURE:
+            if (!visiting_ || !towerOwner_) break;
+            SE::play("se_click", 0.3f);
+            push(EquipmentState::createOther(towerOwner_->getPlayer()), nullptr);
+            break;
+        case EVENT_BOSS_FIGURE: {
+            SE::play("se_click", 0.3f);
+            // Missing event or character rows give the default figure.
+            auto row = MasterEventModel::create(eventId_);
+            push(EquipmentState::createForEventTowerBoss(HomeScene::characterPlayer(row ? row->getCharacterId() : 0)),
+                 nullptr);
+            break;
+        }
         case EVENT_TICKET_SHOP:
             ShopManager::getInstance()->queryTicketPrice(event.value, [self](std::shared_ptr<ShopItemNormalModel> offer) {
                 HomeMainState* s = self.get();
@@ -340,8 +355,7 @@ void HomeMainState::handleEvent(StateEvent event) {
             });
             break;
         default:
-            // The figures' sheets (11, 12) and the invitation list (13) open screens of the
-            // items and social areas.
+            // The invitation list (13) opens a screen of the social area.
             break;
     }
 }

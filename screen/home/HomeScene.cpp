@@ -90,12 +90,6 @@ ScreenButton* tapArea(float width, float height, int event) {
     return button;
 }
 
-// A figure of a master character; the default figure when the row is missing.
-std::shared_ptr<PlayerModel> characterPlayer(int characterId) {
-    auto character = characterId >= 1 ? MasterCharactorModel::create(characterId) : nullptr;
-    return character ? PlayerModel::createFromCharactorModel(character) : PlayerModel::createWithAvatar(1);
-}
-
 // Two copies of a strip side by side, the second at the first's width.
 engine::Node* twoStrips(const std::string& name, float* width) {
     engine::Node* node = engine::Node::create();
@@ -164,6 +158,11 @@ HomeScene* HomeScene::create(TowerType type, const std::string& ownerId, MoveTyp
 HomeScene::~HomeScene() {
     decorations_.clear();
     towerOwnerInfo_.reset();
+}
+
+std::shared_ptr<PlayerModel> HomeScene::characterPlayer(int characterId) {
+    auto character = characterId >= 1 ? MasterCharactorModel::create(characterId) : nullptr;
+    return character ? PlayerModel::createFromCharactorModel(character) : PlayerModel::createWithAvatar(1);
 }
 
 std::int64_t HomeScene::ownerNumber(const std::string& ownerId) {

@@ -40,6 +40,7 @@ class DecorationModel;
 class FieldScrollNode;
 class MoneyPanel;
 class NoticeBoard;
+class PlayerModel;
 class Shop;
 class Tower;
 class TowerOwnerModel;
@@ -233,6 +234,8 @@ public:
     // The owner id read as a 64-bit integer (leading digits; 0 when none), as the field's
     // placement and direction use it.
     static std::int64_t ownerNumber(const std::string& ownerId);
+    // The figure of a master character; the default figure when the row is missing.
+    static std::shared_ptr<PlayerModel> characterPlayer(int characterId);
     // k mod m, non-negative; 0 for a modulus below 1.
     static std::int64_t placementOffset(std::int64_t k, std::int64_t modulus);
 

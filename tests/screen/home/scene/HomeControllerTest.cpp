@@ -13,6 +13,7 @@
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/NoticeBoardState.h"
 #include "screen/home/WarpzoneState.h"
+#include "screen/items/EquipmentState.h"
 #include "screen/shop/ShopItemListState.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
@@ -167,6 +168,31 @@ TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
     EXPECT_FLOAT_EQ(add->getPositionX(), HomeMainState::HEART_X);
     EXPECT_TRUE(add->isVisible());
     EXPECT_FALSE(remove->isVisible());
+}
+
+TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
+    run(HomeScene::createOtherTowerScene(
+        "p7", HomeScene::MOVE_TYPE_DUNGEON,
+        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
+        HomeScene::MOVE_EVENT_NONE));
+    post(HomeMainState::EVENT_OWNER_FIGURE, 0);
+    auto* sheet = dynamic_cast<tovra::EquipmentState*>(top());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_OTHER);
+    EXPECT_EQ(sheet->getPlayer()->getId(), "p7");
+    EXPECT_EQ(lastSound(), "se_click@0.30");
+    closeTop(0, 0);
+    // The own tower has no owner's figure to answer.
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    post(HomeMainState::EVENT_OWNER_FIGURE, 0);
+    EXPECT_EQ(top(), root());
+    // A boss without its character row is the default figure.
+    run(HomeScene::createEventTowerScene(2, HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_NONE));
+    post(HomeMainState::EVENT_BOSS_FIGURE, 0);
+    sheet = dynamic_cast<tovra::EquipmentState*>(top());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_EVENT_TOWER_BOSS);
+    EXPECT_NE(sheet->getPlayer(), nullptr);
 }
 
 TEST_F(HomeControllerTest, AddFloorCancelResumesAtOnce) {
