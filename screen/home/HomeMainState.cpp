@@ -44,7 +44,9 @@
 #include "store/UserDefaultManager.h"
 #include "ui/ConfirmDialog.h"
 #include "screen/home/GoGuardianSummonDialog.h"
+#include "master/MasterInvitationRewardModel.h"
 #include "screen/shop/ConfirmItemBoxMaxDialog.h"
+#include "screen/social/InvitationListState.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopItemListState.h"
 #include "screen/shop/ShopManager.h"
@@ -354,8 +356,16 @@ void HomeMainState::handleEvent(StateEvent event) {
                 if (s && offer) s->push(ShopItemBuyDialog::create(std::move(offer)), nullptr);
             });
             break;
+        case EVENT_INVITATION:
+            lockScreen(true);
+            UserDataManager::getInstance()->getInvitedListAsync([self](int status) {
+                HomeMainState* s = self.get();
+                if (!s) return;
+                s->lockScreen(false);
+                if (status == 0) s->push(InvitationListState::create(), nullptr);
+            });
+            break;
         default:
-            // The invitation list (13) opens a screen of the social area.
             break;
     }
 }
@@ -384,7 +394,19 @@ void HomeMainState::onAddFloorClosed(StateEvent closed) {
         return;
     }
     const bool review = tryReviewRequest();
-    if (!review) onResume();
+    const bool incentive = tryIncentiveFeature();
+    if (!review && !incentive) onResume();
+}
+
+bool HomeMainState::tryIncentiveFeature() {
+    int index = 0;
+    int value = 0;
+    if (!ScenarioManager::getInstance()->checkInvitationFeature(index, value)) return false;
+    if (!MasterInvitationRewardModel::getByNormNearestCleared(index, value)) return false;
+    InvitationListState* feature = InvitationListState::createFeature(index, value);
+    if (!feature) return false;
+    push(feature, nullptr);
+    return true;
 }
 
 bool HomeMainState::tryReviewRequest() {

@@ -107,6 +107,7 @@ protected:
     engine::Action* createMailOpenCallback();
     // True when they pushed their dialog.
     bool tryReviewRequest();
+    bool tryIncentiveFeature();
 
 private:
     static HomeScene* homeScene();
