@@ -2,6 +2,7 @@
 // placement of the field, the wallet, and the camera's zooms.
 #include <gtest/gtest.h>
 
+#include "model/DecorationModel.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
 #include "ui/CommonButton.h"
@@ -123,6 +124,23 @@ TEST_F(HomeSceneBuildTest, BlocksFollowTheTowerHeight) {
     EXPECT_EQ(home->getTower()->getBlockCount(), 6);
     // The visit's own figure stands on the tower.
     EXPECT_NE(home->getTowerAvatar(), nullptr);
+}
+
+TEST_F(HomeSceneBuildTest, VisitDecorationsGoOneBlockBelowTheirFloorIndex) {
+    png("image/decoration/w3_s.png", 200, 75);
+    // Floor index 2 decorates block 1; a floor without a preset, and one beyond the tower, change nothing.
+    const std::vector<std::shared_ptr<tovra::DecorationModel>> decorations{
+        tovra::DecorationModel::createMock(2, 3), tovra::DecorationModel::createEmpty(3),
+        tovra::DecorationModel::createMock(40, 3)};
+    HomeScene* home = run(HomeScene::createOtherTowerScene("p7", HomeScene::MOVE_TYPE_DUNGEON, owner("p7", 12),
+                                                           decorations, HomeScene::MOVE_EVENT_NONE));
+    tovra::Tower* tower = home->getTower();
+    ASSERT_EQ(tower->getBlockCount(), 4);
+    for (int block = 0; block < 4; ++block) {
+        const bool decorated = tower->getBlock(block)->getChildByTag(tovra::Tower::DECORATION_TAG) != nullptr;
+        EXPECT_EQ(decorated, block == 1) << block;
+    }
+    EXPECT_EQ(home->getOtherTowerDecorations().size(), 3u);
 }
 
 TEST_F(HomeSceneBuildTest, FarTowerPiecesByBlocks) {
