@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/DecorationModel.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
 #include "ui/CommonButton.h"
@@ -235,6 +237,39 @@ TEST_F(HomeSceneBuildTest, CoinsAtTheMaximumShowTheHelpButton) {
     home->setCoinEnabled(false);
     home->setCoin(10, 500);
     EXPECT_EQ(home->getShownCoins(), 499);
+}
+
+TEST_F(HomeSceneBuildTest, MenuUpdateIconConditions) {
+    mastertest::installShared("shared_setting", R"({"invite_limit_count": {"id": "invite_limit_count", "value": 5}})");
+    mastertest::installShared("scenario_event", R"({
+        "unlock_invitation": {"id": "unlock_invitation", "tower_type": 1, "target_scenario_id": 2}})");
+    struct Case {
+        const char* name;
+        bool invitations;
+        int floors;  // 6 or more unlocks the invitation step
+        bool firstWindow;
+        int limit;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"first invitation window", true, 6, true, 5, true},
+        {"invitations switched off", false, 6, true, 5, false},
+        {"invitation step not reached", true, 3, true, 5, false},
+        {"window seen, nothing new", true, 6, false, 5, false},
+        {"invitations at their limit", true, 6, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setInvitations(c.invitations);
+        setTower(c.floors, 1000);
+        tovra::UserDefaultManager::getInstance()->setBoolForKey(tovra::UserDefaultKeys::IS_FIRST_SHOW_INVITATION_WINDOW,
+                                                                c.firstWindow);
+        mastertest::installShared("shared_setting", R"({"invite_limit_count": {"id": "invite_limit_count", "value": )" +
+                                                        std::to_string(c.limit) + "}}");
+        HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+        ASSERT_NE(home->getMenuUpdateIcon(), nullptr);
+        EXPECT_EQ(home->getMenuUpdateIcon()->isVisible(), c.shown);
+    }
 }
 
 TEST_F(HomeSceneBuildTest, ZoomOutRunInReturnsToTheDraggedHeight) {
