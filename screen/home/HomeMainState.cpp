@@ -185,14 +185,19 @@ void HomeMainState::onResume() {
     runIn();
     if (!visiting_) return;
     showBookmarkState();
+    slideHearts("x:60", [](CommonButton* heart) { heart->setPositionX(HEART_X); });
+}
+
+void HomeMainState::slideHearts(const char* spec, std::function<void(CommonButton*)> after) {
     engine::Weak<HomeMainState> self(this);
-    runAction(act::sequence({act::parallel({Between::to(addBookmarkButton_, "x:60", 0.3f, QUAD_OUT),
-                                            Between::to(removeBookmarkButton_, "x:60", 0.3f, QUAD_OUT)}),
-                             act::call([self] {
+    runAction(act::sequence({act::parallel({Between::to(addBookmarkButton_, spec, 0.3f, QUAD_OUT),
+                                            Between::to(removeBookmarkButton_, spec, 0.3f, QUAD_OUT)}),
+                             act::call([self, after = std::move(after)] {
                                  HomeMainState* s = self.get();
                                  if (!s) return;
-                                 if (s->addBookmarkButton_) s->addBookmarkButton_->setPositionX(HEART_X);
-                                 if (s->removeBookmarkButton_) s->removeBookmarkButton_->setPositionX(HEART_X);
+                                 for (CommonButton* heart : {s->addBookmarkButton_, s->removeBookmarkButton_}) {
+                                     if (heart) after(heart);
+                                 }
                              })}));
 }
 
@@ -466,15 +471,7 @@ bool HomeMainState::reloadOnDateChange() {
 
 void HomeMainState::hideBookMarkButton() {
     if (!visiting_) return;
-    engine::Weak<HomeMainState> self(this);
-    runAction(act::sequence({act::parallel({Between::to(addBookmarkButton_, "x:-160", 0.3f, QUAD_OUT),
-                                            Between::to(removeBookmarkButton_, "x:-160", 0.3f, QUAD_OUT)}),
-                             act::call([self] {
-                                 HomeMainState* s = self.get();
-                                 if (!s) return;
-                                 if (s->addBookmarkButton_) s->addBookmarkButton_->setVisible(false);
-                                 if (s->removeBookmarkButton_) s->removeBookmarkButton_->setVisible(false);
-                             })}));
+    slideHearts("x:-160", [](CommonButton* heart) { heart->setVisible(false); });
 }
 
 void HomeMainState::eventAddBookmark() {

@@ -115,6 +115,8 @@ private:
     void handleEvent(StateEvent event);
     void runIn();
     void showBookmarkState();
+    // Both hearts tween to `spec`, then `after` runs on each.
+    void slideHearts(const char* spec, std::function<void(CommonButton*)> after);
     void refuse(const std::string& text);
     void push(State* state, State::Callback callback);
     void openWarp(bool jumpToEvent);
