@@ -1,5 +1,7 @@
-// The hearts of a visit against the loopback game server: "bookmark/add" and "bookmark/delete"
-// answered 0 swap the hearts; a failure leaves them as they were and the home unlocked.
+// The home controller's server actions against the loopback game server: the hearts of a visit
+// ("bookmark/add", "bookmark/delete"), the invitation list ("invitation/invited_list"), the mail
+// box ("mail/get") and the ticket offer ("shop/ticket"); a failure leaves the home as it was,
+// unlocked.
 #include <gtest/gtest.h>
 
 #include "bridge/kivo/AuthFactory.h"
@@ -10,6 +12,9 @@
 #include "platform/gameserver/GameServerFixture.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
+#include "screen/home/MailListState.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "screen/social/InvitationListState.h"
 #include "ui/MessageDialog.h"
 
 namespace home_scene_test {
@@ -80,6 +85,59 @@ TEST_F(HomeBookmarkTest, HeartsFollowTheServersAnswer) {
     EXPECT_FALSE(remove->isVisible());
     pump([] { return false; }, 30);
     EXPECT_EQ(state->getLockCount(), 0);
+}
+
+TEST_F(HomeBookmarkTest, ServerBackedScreensOpenOnlyOnSuccess) {
+    struct Case {
+        const char* action;
+        int event;
+        std::string body;  // the answer that opens the screen
+        std::function<bool(State*)> opened;
+    };
+    const std::vector<Case> cases = {
+        {"invitation/invited_list", HomeMainState::EVENT_INVITATION, "{}",
+         [](State* s) {
+             auto* list = dynamic_cast<tovra::InvitationListState*>(s);
+             return list && !list->isFeature();
+         }},
+        {"mail/get", HomeMainState::EVENT_MAIL_BALLOON, R"({"mail_tabs": []})",
+         [](State* s) {
+             auto* mails = dynamic_cast<tovra::MailListState*>(s);
+             // The device's own mails go under category 3.
+             return mails && mails->getMailTabs().count(3) == 1;
+         }},
+        {"shop/ticket", HomeMainState::EVENT_TICKET_SHOP, R"({"ticket": {"id": 5, "gems": 30}})",
+         [](State* s) { return dynamic_cast<tovra::ShopItemBuyDialog*>(s) != nullptr; }},
+    };
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    HomeMainState* state = root();
+    frames(30);
+    auto current = [] { return StateManager::getInstance()->getCurrent(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        // A failure: the sender's error dialog, then the home as it was.
+        server.queueAnswer(c.action, Server::Answer::errorList("E_FAIL"));
+        state->setEvent(c.event, 7);
+        pump([&] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr; });
+        ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(current()), nullptr);
+        EXPECT_EQ(server.requests().back().action, c.action);
+        pump([] { return false; }, 30);
+        engine::testing::tap(engine::Vec2(320, 480));
+        pump([&] { return current() == state; });
+        pump([] { return false; }, 30);
+        EXPECT_EQ(current(), state);
+        EXPECT_EQ(state->getLockCount(), 0);
+        // Success opens the screen.
+        server.queueAnswer(c.action, Server::Answer::json(c.body));
+        state->setEvent(c.event, 7);
+        pump([&] { return c.opened(current()); });
+        ASSERT_TRUE(c.opened(current()));
+        pump([] { return false; }, 30);
+        engine::testing::tap(engine::Vec2(320, 480));
+        pump([&] { return current() == state; });
+        pump([] { return false; }, 30);
+        EXPECT_EQ(state->getLockCount(), 0);
+    }
 }
 
 }  // namespace
