@@ -9,6 +9,7 @@
 #include "platform/engine/Director.h"
 #include "screen/home/AchievementListState.h"
 #include "screen/home/AddTowerState.h"
+#include "screen/home/GoGuardianSummonDialog.h"
 #include "screen/home/EventScheduleListState.h"
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/NoticeBoardState.h"
@@ -205,6 +206,21 @@ TEST_F(HomeControllerTest, AddFloorCancelResumesAtOnce) {
     EXPECT_TRUE(home->getIsUIShown());
     EXPECT_EQ(top(), root());
     EXPECT_EQ(root()->getLockCount(), 0);
+}
+
+TEST_F(HomeControllerTest, GuardianSummonDialogAnswers) {
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    for (auto [button, answer] : {std::pair{tovra::YesNoDialog::EVENT_YES, 100}, std::pair{tovra::YesNoDialog::EVENT_NO, 0}}) {
+        int received = -1;
+        auto* dialog = tovra::GoGuardianSummonDialog::create();
+        ASSERT_NE(dialog, nullptr);
+        StateManager::getInstance()->pushState(dialog, [&](State::StateEvent closed) { received = closed.event; });
+        frames(40);
+        dialog->setEvent(button, 0);
+        frames(60);
+        EXPECT_EQ(received, answer) << button;
+        EXPECT_EQ(top(), root());
+    }
 }
 
 TEST_F(HomeControllerTest, ReviewPageOpensOnlyOverSafeSchemes) {
