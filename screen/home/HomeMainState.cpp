@@ -70,11 +70,11 @@ namespace act = engine::act;
 
 namespace {
 constexpr Easing QUAD_OUT = 12;
-// The covering states under which the music keeps its volume (they play their own).
+// The covering states under which the music keeps its volume (they play their own): the warp
+// map and the add-floor drama (named, as the drama is built with the tower's growth).
 bool keepsMusic(const State* covering) {
     if (!covering) return false;
-    const std::string name = covering->getName();
-    return name == "tovra::WarpzoneState" || name == "tovra::AddTowerDramaState";
+    return dynamic_cast<const WarpzoneState*>(covering) != nullptr || covering->getName() == "tovra::AddTowerDramaState";
 }
 }  // namespace
 
