@@ -12,11 +12,11 @@ namespace tovra {
 
 using namespace action;
 
-void UserDataManager::sellItemsAsync(const std::vector<std::string>& userItemIds, int sellingCoins,
+void UserDataManager::sellItemsAsync(const std::vector<std::string>& userItemIds, std::int64_t sellingCoins,
                                      StatusCallback callback) {
     auto params = makeParams();
     addJson(params, "user_item_ids", RequestListText::quoted(userItemIds));
-    addInt(params, "selling_coins", sellingCoins);
+    addIntText(params, "selling_coins", std::to_string(sellingCoins));
     requestGameServerAsync("item/sell", 1, &params, statusOnly(std::move(callback)));
 }
 

@@ -1,6 +1,7 @@
 #include "screen/items/DecorateWallpaperListTable.h"
 
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/CellRecycler.h"
 #include "screen/items/DecorateWallpaperListCell.h"
 
 namespace tovra {
@@ -15,18 +16,9 @@ void DecorateWallpaperListTable::setModel(const std::vector<int>& values) {
 }
 
 engine::Node* DecorateWallpaperListTable::getItem(engine::Node* reused, int index) {
-    auto* cell = dynamic_cast<DecorateWallpaperListCell*>(reused);
-    if (cell == nullptr) {
-        cell = DecorateWallpaperListCell::create();
-        if (cell == nullptr) {
-            return nullptr;
-        }
-    }
-    if (index >= 0 && index < static_cast<int>(ids.size())) {
-        cell->setModel(ids[static_cast<size_t>(index)]);
-    }
-    cell->setTag(index);
-    return cell;
+    return CellRecycler::reuse<DecorateWallpaperListCell>(
+        reused, index, ids, [] { return DecorateWallpaperListCell::create(); },
+        [](DecorateWallpaperListCell* cell, int id) { cell->setModel(id); });
 }
 
 float DecorateWallpaperListTable::getItemWidth() { return DecorateWallpaperListCell::WIDTH; }

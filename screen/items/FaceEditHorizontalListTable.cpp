@@ -1,6 +1,7 @@
 #include "screen/items/FaceEditHorizontalListTable.h"
 
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/CellRecycler.h"
 #include "screen/items/FaceEditHorizontalListCell.h"
 
 namespace tovra {
@@ -25,18 +26,9 @@ void FaceEditHorizontalListTable::setModel(const std::vector<int>& values) {
 }
 
 engine::Node* FaceEditHorizontalListTable::getItem(engine::Node* reused, int index) {
-    auto* cell = dynamic_cast<FaceEditHorizontalListCell*>(reused);
-    if (cell == nullptr) {
-        cell = FaceEditHorizontalListCell::create();
-        if (cell == nullptr) {
-            return nullptr;
-        }
-    }
-    if (index >= 0 && index < static_cast<int>(ids.size())) {
-        cell->setModel(type, ids[static_cast<size_t>(index)], uploadFacePath);
-    }
-    cell->setTag(index);
-    return cell;
+    return CellRecycler::reuse<FaceEditHorizontalListCell>(
+        reused, index, ids, [] { return FaceEditHorizontalListCell::create(); },
+        [this](FaceEditHorizontalListCell* cell, int id) { cell->setModel(type, id, uploadFacePath); });
 }
 
 float FaceEditHorizontalListTable::getItemWidth() { return FaceEditHorizontalListCell::WIDTH; }

@@ -2,6 +2,7 @@
 
 #include "model/UserHeaddressesModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/CellRecycler.h"
 #include "screen/items/HeadressEditHorizontalListCell.h"
 
 namespace tovra {
@@ -16,18 +17,9 @@ void HeadressEditHorizontalListTable::setModel(const std::vector<std::shared_ptr
 }
 
 engine::Node* HeadressEditHorizontalListTable::getItem(engine::Node* reused, int index) {
-    auto* cell = dynamic_cast<HeadressEditHorizontalListCell*>(reused);
-    if (cell == nullptr) {
-        cell = HeadressEditHorizontalListCell::create();
-        if (cell == nullptr) {
-            return nullptr;
-        }
-    }
-    if (index >= 0 && index < static_cast<int>(headdresses.size())) {
-        cell->setModel(headdresses[static_cast<size_t>(index)]);
-    }
-    cell->setTag(index);
-    return cell;
+    return CellRecycler::reuse<HeadressEditHorizontalListCell>(
+        reused, index, headdresses, [] { return HeadressEditHorizontalListCell::create(); },
+        [](HeadressEditHorizontalListCell* cell, const std::shared_ptr<UserHeaddressesModel>& headdress) { cell->setModel(headdress); });
 }
 
 float HeadressEditHorizontalListTable::getItemWidth() { return HeadressEditHorizontalListCell::WIDTH; }

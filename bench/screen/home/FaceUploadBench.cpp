@@ -91,4 +91,4 @@ void BM_FaceUploadBody(benchmark::State& state) {
 
 BENCHMARK(BM_BareBase64Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceUploadBody)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// main() is the title benchmark's, which binds the main thread for the program.

@@ -63,6 +63,7 @@ constexpr const char* kRequestsHook = "tovra_host_describe_requests";
 constexpr const char* kSendRequestHook = "tovra_host_send_request";
 constexpr const char* kTitleHook = "tovra_host_describe_title";
 constexpr const char* kTitleProgressHook = "tovra_host_title_progress";
+constexpr const char* kFriendsHook = "tovra_host_describe_friends";
 // Optional core export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 // Optional core export that gives the asset update the package's reader and definition.
@@ -417,6 +418,7 @@ int main(int argc, char** argv) {
         SendFn sendRequest = nullptr;
         DescribeFn describeTitle = nullptr;
         ProgressFn titleProgress = nullptr;
+        DescribeFn describeFriends = nullptr;
         DescribeFn installMasterData = nullptr;
         DescribeFn prepareAssets = nullptr;
         DescribeFn openDungeon = nullptr;
@@ -427,6 +429,7 @@ int main(int argc, char** argv) {
             sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
             describeTitle = reinterpret_cast<DescribeFn>(dlsym(core, kTitleHook));
             titleProgress = reinterpret_cast<ProgressFn>(dlsym(core, kTitleProgressHook));
+            describeFriends = reinterpret_cast<DescribeFn>(dlsym(core, kFriendsHook));
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
@@ -575,6 +578,7 @@ int main(int argc, char** argv) {
             if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
             std::printf("\n");
             if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
+            if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
             if (!downloadShotPath.empty()) {

@@ -38,7 +38,20 @@ inline void installDetailMasterRows() {
         "txt_attack": {"id": "txt_attack", "text_ja": "Atk"},
         "txt_defense": {"id": "txt_defense", "text_ja": "Def"},
         "txt_hp": {"id": "txt_hp", "text_ja": "HP"},
-        "txt_luck": {"id": "txt_luck", "text_ja": "Luck"}})json");
+        "txt_luck": {"id": "txt_luck", "text_ja": "Luck"},
+        "txt_into_get": {"id": "txt_into_get", "text_ja": "Got #1#"},
+        "txt_into_ticket": {"id": "txt_into_ticket", "text_ja": " as a ticket"},
+        "txt_into_headdress": {"id": "txt_into_headdress", "text_ja": "To headdresses"},
+        "txt_into_itembox": {"id": "txt_into_itembox", "text_ja": "To the item box"},
+        "txt_to_material_box": {"id": "txt_to_material_box", "text_ja": "To materials"},
+        "txt_into_inventory": {"id": "txt_into_inventory", "text_ja": "To the sack"},
+        "txt_item_over": {"id": "txt_item_over", "text_ja": "Sack full"},
+        "txt_itembox_get_map": {"id": "txt_itembox_get_map", "text_ja": "Map of #1#"},
+        "txt_created": {"id": "txt_created", "text_ja": "Made #1#"},
+        "txt_info_itembox": {"id": "txt_info_itembox", "text_ja": "See the box"},
+        "txt_coinbarrel_item_detail_dialog_txt": {"id": "txt_coinbarrel_item_detail_dialog_txt", "text_ja": "From the barrel"},
+        "txt_ticket_limit_over": {"id": "txt_ticket_limit_over", "text_ja": "Too many tickets"},
+        "txt_drop_item_into_item_box": {"id": "txt_drop_item_into_item_box", "text_ja": "Dropped into the box"}})json");
     // 1000001 weapon with a blood attack skill and a skill; 2000001 shield with a blood
     // defense skill and defense group 1; 2000002 shield whose skill has no row; 3000001 armour
     // of three bonuses; 4000001 accessory with a description; 5000001 special item (compact)
@@ -67,6 +80,12 @@ inline void installDetailMasterRows() {
                     "defense_mul": 100, "speed_mul": 100, "luck_mul": 100},
         "7000001": {"id": 7000001, "type": 7, "album_id": 9, "rarity": 1, "luck_inc": 3, "attack_mul": 100,
                     "hp_mul": 100, "defense_mul": 100, "speed_mul": 100, "luck_mul": 100, "selling_coins": 7},
+        "5000007": {"id": 5000007, "type": 5, "rarity": 1, "attack_mul": 100, "hp_mul": 100, "defense_mul": 100,
+                    "speed_mul": 100, "luck_mul": 100},
+        "5010001": {"id": 5010001, "type": 5, "rarity": 2, "attack_mul": 100, "hp_mul": 100, "defense_mul": 100,
+                    "speed_mul": 100, "luck_mul": 100},
+        "5100001": {"id": 5100001, "type": 5, "rarity": 4, "attack_mul": 100, "hp_mul": 100, "defense_mul": 100,
+                    "speed_mul": 100, "luck_mul": 100},
         "6000001": {"id": 6000001, "type": 6, "rarity": 1, "hp_mul": 100, "attack_mul": 100, "defense_mul": 100,
                     "speed_mul": 100, "luck_mul": 100},
         "6000002": {"id": 6000002, "type": 6, "rarity": 2, "hp_inc": 7, "hp_mul": 100, "attack_inc": 12,
@@ -79,11 +98,18 @@ inline void installDetailMasterRows() {
         "3000001": {"id": 3000001, "name_ja": "Mail"},
         "4000001": {"id": 4000001, "name_ja": "Ring", "description_ja": "A plain ring"},
         "5000001": {"id": 5000001, "name_ja": "Key", "description_ja": "Opens a door"},
-        "7000001": {"id": 7000001, "name_ja": "Charm"}})");
+        "7000001": {"id": 7000001, "name_ja": "Charm"},
+        "5000007": {"id": 5000007, "name_ja": "Map"},
+        "5010001": {"id": 5010001, "name_ja": "Ticket"},
+        "5100001": {"id": 5100001, "name_ja": "Ore"},
+        "6000001": {"id": 6000001, "name_ja": "Cap"}})");
     mastertest::installShared("skill", R"({
         "11": {"id": 11, "name_ja": "Flame Cut", "skill_rate": 30, "skill_rate_max": 45, "damage_mul": 150,
                "damage_inc": 5, "target": 1, "element_type": 2, "element_type_mul": 120, "blood_id": 3,
                "blood_mul": 150, "combo_limit": 3, "condition_attack_skill": 41}})");
+    mastertest::installShared("effect", R"({
+        "14": {"id": 14, "name": "element shine", "filename": "fx14", "h": 5, "v": 2, "duration": 0.5, "scale": 1,
+               "y": 0, "r": 200, "g": 255, "b": 255, "frames": "0,7,3"}})");
     mastertest::installShared("blood", R"({
         "3": {"id": 3, "name_ja": "Dragon"},
         "10": {"id": 10, "name_ja": "Ten"}})");

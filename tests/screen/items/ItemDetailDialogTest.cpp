@@ -34,11 +34,6 @@ using engine::Vec2;
 using tovra::ItemDetailDialog;
 using tovra::MasterItemModel;
 
-std::string labelText(engine::Node* node) {
-    auto* label = dynamic_cast<engine::Label*>(node);
-    return label != nullptr ? label->getString() : "<no label>";
-}
-
 class ItemDetailTest : public ItemsFixture {
 protected:
     static void SetUpTestSuite() { installDetailMasterRows(); }

@@ -24,6 +24,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
 #include "store/UserDefaultManager.h"
@@ -36,6 +37,12 @@
 namespace items_test {
 
 constexpr float kFrame = 1.f / 60.f;
+
+// The text of a label node, or "<no label>".
+inline std::string labelText(engine::Node* node) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    return label != nullptr ? label->getString() : "<no label>";
+}
 
 inline std::string upd(const std::string& data) { return "{\"operation\":\"update\",\"data\":" + data + "}"; }
 
