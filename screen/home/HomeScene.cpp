@@ -229,7 +229,8 @@ bool HomeScene::init(TowerType type, const std::string& ownerId, MoveType moveTy
     buildButtons();
     buildWallet();
     startRootState();
-    // Clouds are spread over the sky by the field's life, which a later part of the scene adds.
+    // After the duel tower's clearing the fireworks bring the clouds back themselves.
+    if (moveEvent_ != MOVE_EVENT_DUEL_CLEARED) resetClouds(true);
     scheduleUpdate();
     UserDataManager::getInstance()->loadBigMaster();
     return true;
@@ -620,7 +621,12 @@ void HomeScene::setPropellerVolume(float volume) {
     if (propellerSound_) propellerSound_->setVolume(volume);
 }
 
-void HomeScene::update(float dt) { StateManager::getInstance()->update(dt); }
+void HomeScene::update(float dt) {
+    SceneBase::update(dt);
+    StateManager::getInstance()->update(dt);
+}
+
+void HomeScene::resetClouds(bool spread) { (void)spread; }
 
 engine::Node* HomeScene::getFieldNode() const { return getChildByTag(TAG_FIELD); }
 engine::Node* HomeScene::getUINode() const { return getChildByTag(TAG_UI); }

@@ -140,11 +140,14 @@ public:
     virtual void initCentralTower();
     virtual bool getIsShowingBackToHome() const { return isShowingBackToHome_; }
     virtual void setIsShowingBackToHome(bool showing) { isShowingBackToHome_ = showing; }
+    // Refills the cloud layers, spread over the sky or drifting in from the edge. The field's
+    // cloud life is added with the arrival; until then the layers stay empty.
+    virtual void resetClouds(bool spread);
 
     void onBackground() override {}
     void onForeground() override { verifyKivoAuthAsync(); }
     void onExit() override;
-    // StateManager::update(dt).
+    // The layer's own step, then the top state's (StateManager::update(dt)).
     void update(float dt) override;
 
     // Accessors.

@@ -1,9 +1,10 @@
 // The home controller's server actions against the loopback game server: the hearts of a visit
 // ("bookmark/add", "bookmark/delete"), the invitation list ("invitation/invited_list"), the mail
 // box ("mail/get") and the ticket offer ("shop/ticket"); a failure leaves the home as it was,
-// unlocked.
+// unlocked, and an answer that cannot be read goes back to the title.
 #include <gtest/gtest.h>
 
+#include "app/TitleScene.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
@@ -137,6 +138,49 @@ TEST_F(HomeBookmarkTest, ServerBackedScreensOpenOnlyOnSuccess) {
         pump([&] { return current() == state; });
         pump([] { return false; }, 30);
         EXPECT_EQ(state->getLockCount(), 0);
+    }
+}
+
+TEST_F(HomeBookmarkTest, UnreadableAnswersOpenNothingAndLeadToTheTitle) {
+    struct Case {
+        const char* action;
+        int event;
+        bool visit;
+    };
+    const std::vector<Case> cases = {{"bookmark/add", HomeMainState::EVENT_ADD_BOOKMARK, true},
+                                     {"invitation/invited_list", HomeMainState::EVENT_INVITATION, false},
+                                     {"mail/get", HomeMainState::EVENT_MAIL_BALLOON, false},
+                                     {"shop/ticket", HomeMainState::EVENT_TICKET_SHOP, false}};
+    auto current = [] { return StateManager::getInstance()->getCurrent(); };
+    for (const Case& c : cases) {
+        for (bool cut : {false, true}) {
+            SCOPED_TRACE(std::string(c.action) + (cut ? " cut" : " malformed"));
+            if (c.visit) {
+                run(HomeScene::createOtherTowerScene(
+                    "p7", HomeScene::MOVE_TYPE_DUNGEON,
+                    tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0),
+                    {}, HomeScene::MOVE_EVENT_NONE));
+            } else {
+                run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+            }
+            HomeMainState* state = root();
+            frames(30);
+            const size_t before = server.requests().size();
+            server.queueAnswer(c.action, cut ? Server::Answer::cut(Server::Answer::json(R"({"ticket": {"id": 5}})"))
+                                             : Server::Answer::json("{\"ticket\": {"));
+            state->setEvent(c.event, 7);
+            pump([&] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr; });
+            ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(current()), nullptr);
+            ASSERT_EQ(server.requests().size(), before + 1);
+            EXPECT_EQ(server.requests().back().action, c.action);
+            // Nothing opened under the error and the hearts are as they were.
+            EXPECT_EQ(StateManager::getInstance()->getScene()->getStack().back(), state);
+            if (c.visit) EXPECT_TRUE(state->getAddBookmarkButton()->isVisible());
+            pump([] { return false; }, 30);
+            engine::testing::tap(engine::Vec2(320, 480));
+            pump([] { return dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()) != nullptr; });
+            EXPECT_NE(dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()), nullptr);
+        }
     }
 }
 

@@ -2,10 +2,15 @@
 // day-change reload, the hearts of a visit and the add-floor screen's close.
 #include <gtest/gtest.h>
 
+#include "app/BGM.h"
+#include "app/BgmManager.h"
 #include "app/EventManager.h"
 #include "app/TitleScene.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
+#include "platform/audio/AudioTesting.h"
+#include "platform/audio/Kit.h"
+#include "platform/audio/Sound.h"
 #include "platform/engine/Director.h"
 #include "screen/home/AchievementListState.h"
 #include "screen/home/AddTowerState.h"
@@ -16,6 +21,7 @@
 #include "screen/home/WarpzoneState.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/shop/ShopItemListState.h"
+#include "store/UserSettingManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
@@ -33,15 +39,8 @@ protected:
         mastertest::installShared("game_text", R"({
             "txt_date_changed": {"id": "txt_date_changed", "text_ja": "A new day"}})");
     }
-    static State* top() { return StateManager::getInstance()->getCurrent(); }
     static void post(int event, int value) {
         root()->setEvent(event, value);
-        frames(40);
-    }
-    // Closes the top state with (event, value) as its own close would.
-    static void closeTop(int event, int value) {
-        top()->setEvent(event, value);
-        StateManager::getInstance()->popState();
         frames(40);
     }
 };
@@ -206,6 +205,45 @@ TEST_F(HomeControllerTest, AddFloorCancelResumesAtOnce) {
     EXPECT_TRUE(home->getIsUIShown());
     EXPECT_EQ(top(), root());
     EXPECT_EQ(root()->getLockCount(), 0);
+}
+
+TEST_F(HomeControllerTest, MusicDucksUnderCoveringScreensButTheWarpMap) {
+    audio::testing::Script::stream("sound/bgm_home.ogg");
+    audio::Kit::init(audio::Config{});
+    tovra::UserSettingManager::getInstance()->setBGM(true);
+    tovra::BgmManager* music = tovra::BgmManager::getInstance();
+    music->resetForTesting();
+    // Frames with the music's own step, as the application runs it.
+    const auto play = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            tovra::BGM::update(view_test::kFrame);
+        }
+    };
+    const auto volume = [music] { return music->getPlayingSound() ? music->getPlayingSound()->getVolume() : -1.f; };
+
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    tovra::BGM::play("bgm_home", true, 0.f);
+    play(30);
+    const float full = volume();
+    EXPECT_FLOAT_EQ(full, tovra::BGM::getVolume("bgm_home"));
+    root()->setEvent(HomeMainState::EVENT_BOARD, 0);
+    play(40);
+    ASSERT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr);
+    EXPECT_FLOAT_EQ(volume(), 0.25f);
+    top()->setEvent(0, 0);
+    StateManager::getInstance()->popState();
+    play(40);
+    EXPECT_FLOAT_EQ(volume(), full);
+    // The warp map plays its own sounds over the music at its volume.
+    root()->setEvent(HomeMainState::EVENT_WARP, 0);
+    play(40);
+    ASSERT_NE(dynamic_cast<tovra::WarpzoneState*>(top()), nullptr);
+    EXPECT_FLOAT_EQ(volume(), full);
+
+    music->resetForTesting();
+    audio::Kit::shutdown();
+    audio::testing::Script::reset();
 }
 
 TEST_F(HomeControllerTest, GuardianSummonDialogAnswers) {

@@ -2,7 +2,9 @@
 // placement of the field, the wallet, and the camera's zooms.
 #include <gtest/gtest.h>
 
+#include "app/ScreenManager.h"
 #include "model/DecorationModel.h"
+#include "platform/engine/TwoPhaseCreate.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "model/PlayerModel.h"
@@ -113,6 +115,35 @@ TEST_F(HomeSceneBuildTest, TitlePictureOnlyAfterSignIn) {
     EXPECT_TRUE(home->getAlreadyShownEventPopup());
     EXPECT_EQ(run(HomeScene::createScene(HomeScene::MOVE_TYPE_PRIOR_NOTICE))->getChildByTag(HomeScene::TAG_TITLE_PICTURE),
               nullptr);
+}
+
+// A duel tower that records the scene's asks for fresh clouds.
+class CloudProbe : public HomeScene {
+public:
+    static engine::Scene* scene(MoveEventType moveEvent, std::vector<bool>* asks) {
+        CloudProbe* layer = engine::twoPhaseCreate(new CloudProbe(asks), [&](CloudProbe* p) {
+            return p->init(tovra::TOWER_TYPE_DUEL, "", MOVE_TYPE_DUNGEON, nullptr, {}, moveEvent, 0);
+        });
+        if (!layer) return nullptr;
+        engine::Scene* wrapper = engine::Scene::create();
+        wrapper->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
+        return wrapper;
+    }
+    void resetClouds(bool spread) override { asks_->push_back(spread); }
+
+private:
+    explicit CloudProbe(std::vector<bool>* asks) : asks_(asks) {}
+    std::vector<bool>* asks_;
+};
+
+TEST_F(HomeSceneBuildTest, CloudsSpreadUnlessTheFireworksBringThem) {
+    for (auto [moveEvent, expected] : {std::pair{HomeScene::MOVE_EVENT_NONE, std::vector<bool>{true}},
+                                       std::pair{HomeScene::MOVE_EVENT_TOWER_GROWN, std::vector<bool>{true}},
+                                       std::pair{HomeScene::MOVE_EVENT_DUEL_CLEARED, std::vector<bool>{}}}) {
+        std::vector<bool> asks;
+        ASSERT_NE(run(CloudProbe::scene(moveEvent, &asks)), nullptr);
+        EXPECT_EQ(asks, expected) << moveEvent;
+    }
 }
 
 TEST_F(HomeSceneBuildTest, BlocksFollowTheTowerHeight) {

@@ -42,6 +42,13 @@ protected:
         State* bottom = scene->getStack().empty() ? scene->getCurrentState() : scene->getStack().front();
         return dynamic_cast<tovra::HomeMainState*>(bottom);
     }
+    static State* top() { return StateManager::getInstance()->getCurrent(); }
+    // Closes the top state with (event, value) as its own close would, and lets the answer run.
+    static void closeTop(int event, int value) {
+        top()->setEvent(event, value);
+        StateManager::getInstance()->popState();
+        frames(40);
+    }
     // The field child drawn at local z `z` (the untagged props).
     static engine::Node* fieldChildAtZ(tovra::HomeScene* home, int z) {
         for (engine::Node* child : home->getFieldNode()->getChildren()) {
