@@ -175,7 +175,9 @@ TEST_F(HomeBookmarkTest, UnreadableAnswersOpenNothingAndLeadToTheTitle) {
             EXPECT_EQ(server.requests().back().action, c.action);
             // Nothing opened under the error and the hearts are as they were.
             EXPECT_EQ(StateManager::getInstance()->getScene()->getStack().back(), state);
-            if (c.visit) EXPECT_TRUE(state->getAddBookmarkButton()->isVisible());
+            if (c.visit) {
+                EXPECT_TRUE(state->getAddBookmarkButton()->isVisible());
+            }
             pump([] { return false; }, 30);
             engine::testing::tap(engine::Vec2(320, 480));
             pump([] { return dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()) != nullptr; });
