@@ -52,10 +52,7 @@ protected:
 };
 
 TEST_F(HomeBookmarkTest, HeartsFollowTheServersAnswer) {
-    run(HomeScene::createOtherTowerScene(
-        "p7", HomeScene::MOVE_TYPE_DUNGEON,
-        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
-        HomeScene::MOVE_EVENT_NONE));
+    run(visitScene());
     HomeMainState* state = root();
     CommonButton* add = state->getAddBookmarkButton();
     CommonButton* remove = state->getRemoveBookmarkButton();
@@ -156,10 +153,7 @@ TEST_F(HomeBookmarkTest, UnreadableAnswersOpenNothingAndLeadToTheTitle) {
         for (bool cut : {false, true}) {
             SCOPED_TRACE(std::string(c.action) + (cut ? " cut" : " malformed"));
             if (c.visit) {
-                run(HomeScene::createOtherTowerScene(
-                    "p7", HomeScene::MOVE_TYPE_DUNGEON,
-                    tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0),
-                    {}, HomeScene::MOVE_EVENT_NONE));
+                run(visitScene());
             } else {
                 run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
             }

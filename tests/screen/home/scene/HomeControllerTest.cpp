@@ -150,10 +150,7 @@ TEST_F(HomeControllerTest, DayChangeLeadsToTheTitleAndRunsNothingOfTheTap) {
 }
 
 TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
-    run(HomeScene::createOtherTowerScene(
-        "p7", HomeScene::MOVE_TYPE_DUNGEON,
-        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
-        HomeScene::MOVE_EVENT_NONE));
+    run(visitScene());
     HomeMainState* state = root();
     CommonButton* add = state->getAddBookmarkButton();
     CommonButton* remove = state->getRemoveBookmarkButton();
@@ -171,10 +168,7 @@ TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
 }
 
 TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
-    run(HomeScene::createOtherTowerScene(
-        "p7", HomeScene::MOVE_TYPE_DUNGEON,
-        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
-        HomeScene::MOVE_EVENT_NONE));
+    run(visitScene());
     post(HomeMainState::EVENT_OWNER_FIGURE, 0);
     auto* sheet = dynamic_cast<tovra::EquipmentState*>(top());
     ASSERT_NE(sheet, nullptr);

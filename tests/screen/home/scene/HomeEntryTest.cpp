@@ -210,10 +210,7 @@ TEST_F(HomeEntryTest, EntriesPushTheWindowWithTheirArguments) {
          30, 0, 15, 10, "u1", true},
         {"visit",
          [] {
-             return HomeScene::createOtherTowerScene(
-                 "p7", HomeScene::MOVE_TYPE_DUNGEON,
-                 tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
-                 HomeScene::MOVE_EVENT_NONE);
+             return visitScene();
          },
          2, tovra::TOWER_TYPE_PLAYER, 12, 60, 5, 4, "p7", true},
         {"duel without a ticket record",

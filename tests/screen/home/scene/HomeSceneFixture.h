@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/StateManager.h"
+#include "model/PlayerModel.h"
+#include "model/TowerOwnerModel.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "screen/home/HomeMainState.h"
@@ -29,6 +31,13 @@ protected:
         png("image/home/common/bigtower01.png", 80, 120);
     }
 
+    // A visit to Bo's tower of 12 floors (owner and player id "p7").
+    static engine::Scene* visitScene() {
+        return tovra::HomeScene::createOtherTowerScene(
+            "p7", tovra::HomeScene::MOVE_TYPE_DUNGEON,
+            tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
+            tovra::HomeScene::MOVE_EVENT_NONE);
+    }
     // Runs the scene and answers its home layer (null when none was made).
     static tovra::HomeScene* run(engine::Scene* scene) {
         if (!scene) return nullptr;
