@@ -43,13 +43,12 @@ void ImageCacheManager::removeCache(const std::shared_ptr<ImageCacheModel>& reco
 
 bool ImageCacheManager::hasCache(const std::string& key)
 {
-    for (const auto& record : UserDataManager::getInstance()->getImageCacheModels()) {
-        if (record->getName() != key) continue;
-        const std::string path = AssetFileUtils::getCachePath(key);
-        if (!path.empty() && LocalStorage::exists(path)) return !isExpire(record);
-        UserDataManager::getInstance()->removeImageCacheModel(key);
-        return false;
-    }
+    // Records are stored under their names, so the one record of the key is read by itself.
+    const auto record = UserDataManager::getInstance()->getImageCacheModel(key);
+    if (!record || record->getName() != key) return false;
+    const std::string path = AssetFileUtils::getCachePath(key);
+    if (!path.empty() && LocalStorage::exists(path)) return !isExpire(record);
+    UserDataManager::getInstance()->removeImageCacheModel(key);
     return false;
 }
 
@@ -58,6 +57,15 @@ void ImageCacheManager::checkAllCache()
     for (const auto& record : UserDataManager::getInstance()->getImageCacheModels()) {
         if (isExpire(record)) removeCache(record);
     }
+}
+
+void ImageCacheManager::sweepExpired()
+{
+    const std::int32_t now = UserDataManager::getInstance()->getCurrentTimestamp();
+    if (m_swept && now == m_lastSweep) return;
+    m_swept = true;
+    m_lastSweep = now;
+    checkAllCache();
 }
 
 void ImageCacheManager::cleanAllCache()
@@ -74,7 +82,7 @@ void ImageCacheManager::getAsync(const std::string& name, int cacheType, Callbac
                                  const std::string& callbackId)
 {
     if (name.empty()) return;
-    checkAllCache();
+    sweepExpired();
     if (hasCache(name)) {
         if (callback) callback(AssetFileUtils::getCachePath(name));
         return;
@@ -87,7 +95,7 @@ void ImageCacheManager::getAsyncWithFileFullPath(const std::string& url, int cac
 {
     if (url.empty()) return;
     const std::string key = getKeyname(url);
-    checkAllCache();
+    sweepExpired();
     if (hasCache(key)) {
         if (cacheType == ImageCacheModel::PERMANENT) {
             UserDataManager* store = UserDataManager::getInstance();

@@ -9,9 +9,15 @@
 // fetches each from its own address. A key that is not a safe file name gets no cache path,
 // its download is refused, and its requests are dropped without an answer.
 //
+// Each request sweeps the expired images first, at most once per second of the player-data
+// store's clock: ages are whole seconds, so the asked image's own freshness (checked on every
+// request) is all a second sweep within that second could change. A crash loses nothing: the
+// expired images are swept at a later request.
+//
 // Main thread only: the engines report there and addCache posts its record write there.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,10 +72,14 @@ private:
     void batchEnded(FileDownloadEngine* engine, const std::vector<std::string>& keys, bool success);
     void dropInFlight(const std::string& key);
     void removeCache(const std::shared_ptr<ImageCacheModel>& record);
+    // checkAllCache, unless it already ran in this second of the store's clock.
+    void sweepExpired();
 
     std::vector<std::shared_ptr<RequestContainer>> m_inFlight;
     std::vector<std::unique_ptr<FileDownloadEngine>> m_running;
     std::vector<std::shared_ptr<RequestContainer>> m_waiting;
+    bool m_swept = false;
+    std::int32_t m_lastSweep = 0;
 };
 
 }  // namespace tovra

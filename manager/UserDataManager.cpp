@@ -154,6 +154,11 @@ std::vector<std::shared_ptr<ImageCacheModel>> UserDataManager::getImageCacheMode
     return models;
 }
 
+std::shared_ptr<ImageCacheModel> UserDataManager::getImageCacheModel(const std::string& name) {
+    const Json record = findByIdentifier(BLOCK_IMAGE_CACHE, name);
+    return json_is_object(record.get()) ? ImageCacheModel::create(record.get()) : nullptr;
+}
+
 void UserDataManager::removeImageCacheModel(const std::string& name) { deleteByIdentifier(BLOCK_IMAGE_CACHE, name); }
 
 void UserDataManager::addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model) {

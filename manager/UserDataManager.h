@@ -197,6 +197,8 @@ public:
 
     // Records of the image cache, one per cache key.
     std::vector<std::shared_ptr<ImageCacheModel>> getImageCacheModels();
+    // The record of one cached image by its name; none when there is no such record.
+    std::shared_ptr<ImageCacheModel> getImageCacheModel(const std::string& name);
     void removeImageCacheModel(const std::string& name);
     void addImageCacheModel(const std::shared_ptr<ImageCacheModel>& model);
 

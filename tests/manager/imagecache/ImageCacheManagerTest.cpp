@@ -99,6 +99,28 @@ TEST_F(ImageCacheManagerTest, LifetimesAndVanishedFiles)
     EXPECT_FALSE(fs::exists(base() + "cache/old"));
 }
 
+TEST_F(ImageCacheManagerTest, RequestsSweepExpiredImagesOncePerSecond)
+{
+    const int64_t now = kNow + 500;  // a second no other test sweeps in
+    platform::testing::setWallClock(now);
+    writeFile(base() + "cache/tile", "t");
+    store->addImageCacheModel(ImageCacheModel::create("tile", now, ImageCacheModel::DAY));
+    int hits = 0;
+    const auto ask = [&] { cache->getAsync("tile", ImageCacheModel::DAY, [&](const std::string&) { ++hits; }, ""); };
+    ask();
+    // Expired after this second's sweep: it stays until the clock moves on.
+    writeFile(base() + "cache/old", "x");
+    store->addImageCacheModel(ImageCacheModel::create("old", now - 86401, ImageCacheModel::DAY));
+    ask();
+    EXPECT_EQ(recordType("old"), ImageCacheModel::DAY);
+    platform::testing::setWallClock(now + 1);
+    ask();
+    EXPECT_EQ(recordType("old"), -1);
+    EXPECT_FALSE(fs::exists(base() + "cache/old"));
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
 TEST_F(ImageCacheManagerTest, AnOutsideImageAskedAsPermanentStopsExpiring)
 {
     const std::string url = server.baseUrl() + "faces/me.png";

@@ -1,0 +1,113 @@
+// Building the home scene of a visited tower of 22 blocks (66 floors), its field, wallet, buttons
+// and root state, and running its first frame: undecorated, and with an exterior on every block
+// whose picture is already in the image cache (target: the decorated build at most 3x the
+// undecorated one of the same run). The player data is an empty store in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/StateManager.h"
+#include "asset/AssetFileUtils.h"
+#include "asset/ImageCacheModel.h"
+#include "bench/support/BenchSandbox.h"
+#include "bench/ui/BenchScene.h"
+#include "manager/ImageCacheManager.h"
+#include "manager/UserDataManager.h"
+#include "model/DecorationModel.h"
+#include "model/PlayerModel.h"
+#include "model/TowerOwnerModel.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Image.h"
+#include "screen/home/HomeScene.h"
+#include "store/SharedJson.h"
+#include "ui/CommonButton.h"
+#include "view/Tower.h"
+
+namespace {
+
+constexpr int kBlocks = 22;
+
+class Store {
+public:
+    static Store& ensure() {
+        static Store store;
+        return store;
+    }
+    // One exterior per block, each picture saved in the image cache with its record.
+    const std::vector<std::shared_ptr<tovra::DecorationModel>>& decorations() const { return decorations_; }
+
+private:
+    Store() {
+        tovra::UserDataManager* user = tovra::UserDataManager::getInstance();
+        user->init(524288);
+        user->setUid("bench");
+        const engine::Image picture(200, 75, engine::Rgba(90, 140, 200, 255));
+        for (int floor = 1; floor <= kBlocks; ++floor) {
+            const std::string name = "bench_exterior_" + std::to_string(floor) + ".png";
+            picture.writePng(tovra::AssetFileUtils::getCachePath(name));
+            user->addImageCacheModel(tovra::ImageCacheModel::create(name, user->getCurrentTimestamp(), 1));
+            json_t* row = json_pack("{s:i, s:s}", "floor_block_index", floor, "exterior", name.c_str());
+            decorations_.push_back(tovra::DecorationModel::create(row));
+            json_decref(row);
+        }
+    }
+    bench_support::BenchSandbox sandbox_{"home-scene", '\x57', '\x68'};
+    std::vector<std::shared_ptr<tovra::DecorationModel>> decorations_;
+};
+
+void declareFieldImages() {
+    for (int design : {0, 1}) {
+        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_1.png", 200, 90);
+        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_2.png", 200, 75);
+    }
+    engine::testing::declareImage("image/home/common/home_mountain.png", 1000, 200);
+    engine::testing::declareImage("image/home/common/home_grassland.png", 900, 100);
+    engine::testing::declareImage("image/home/common/bigtower02.png", 80, 50);
+    engine::testing::declareImage("image/home/common/bigtower01.png", 80, 120);
+}
+
+void buildHome(benchmark::State& state, bool decorated) {
+    Store& store = Store::ensure();
+    bench_scene::freshScene();
+    declareFieldImages();
+    const auto owner = tovra::TowerOwnerModel::create(
+        kBlocks * 3, tovra::PlayerModel::createWithParams("Bo", "77", 0), 0, 0, 0, 0);
+    const std::vector<std::shared_ptr<tovra::DecorationModel>> none;
+    int shownBlocks = 0;
+    int decoratedBlocks = 0;
+    for (auto _ : state) {
+        engine::Scene* scene = tovra::HomeScene::createOtherTowerScene(
+            "77", tovra::HomeScene::MOVE_TYPE_DUNGEON, owner, decorated ? store.decorations() : none,
+            tovra::HomeScene::MOVE_EVENT_NONE);
+        if (!scene) {
+            state.SkipWithError("no home scene");
+            break;
+        }
+        engine::testing::setRunningScene(scene);
+        engine::testing::stepFrames(1, 1.f / 60.f);
+        state.PauseTiming();
+        auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene());
+        tovra::Tower* tower = home ? home->getTower() : nullptr;
+        shownBlocks = tower ? tower->getBlockCount() : 0;
+        decoratedBlocks = 0;
+        for (int block = 0; block < shownBlocks; ++block) {
+            if (tower->getBlock(block)->getChildByTag(tovra::Tower::DECORATION_TAG)) ++decoratedBlocks;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["blocks"] = shownBlocks;
+    state.counters["decorated"] = decoratedBlocks;
+    if (decorated && decoratedBlocks != kBlocks) state.SkipWithError("not every block was decorated");
+    bench_scene::freshScene();
+    engine::testing::resetDirector();
+}
+
+void BM_HomeSceneUndecorated(benchmark::State& state) { buildHome(state, false); }
+BENCHMARK(BM_HomeSceneUndecorated)->Unit(benchmark::kMicrosecond);
+
+void BM_HomeSceneDecoratedFromCache(benchmark::State& state) { buildHome(state, true); }
+BENCHMARK(BM_HomeSceneDecoratedFromCache)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
