@@ -119,7 +119,10 @@ void FriendListCell::setModel(const std::shared_ptr<FriendModel>& friendModel) {
             }
         });
     }
-    if (engine::Node* old = getChildByTag(TAG_CONTAINER)) old->removeFromParent();
+    // A rebound row keeps nothing of the kind it showed before.
+    for (int tag : {TAG_CONTAINER, TAG_POWER_ICON, TAG_REWARD_NUMBER}) {
+        if (engine::Node* old = getChildByTag(tag)) old->removeFromParent();
+    }
 }
 
 engine::Node* FriendListCell::addContainer() {

@@ -9,6 +9,7 @@
 #include "app/SceneBase.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/SocialManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
@@ -49,11 +50,11 @@ bool FriendPickerState::buildWindow() {
     return true;
 }
 
-bool FriendPickerState::buildList(float height, int listType) {
+bool FriendPickerState::buildList(float height, int listType, float y) {
     scrollView = vantor::FastScrollView::create();
     if (scrollView == nullptr) return false;
     scrollView->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scrollView->setPosition(engine::Vec2(0.f, float(Window::FOOTER_HEIGHT)));
+    scrollView->setPosition(engine::Vec2(0.f, y));
     scrollView->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH), height));
     listWindow->addChild(scrollView);
     // The list's rectangle on the scene: the scroll view's own scene rectangle does not see the
@@ -149,6 +150,10 @@ void FriendPickerState::rememberFriends(const std::vector<FriendPtr>& friends) {
 void FriendPickerState::takePage(const std::string& text) {
     friendPage = FriendContainerModel::createFromJsonString(text);
     if (friendPage == nullptr) friendPage = FriendContainerModel::create();
+    // A contact without a platform user id can be neither ticked nor sent to.
+    std::vector<FriendPtr> contacts = friendPage->getContacts();
+    std::erase_if(contacts, [](const FriendPtr& f) { return f == nullptr || f->getSocialId().empty(); });
+    friendPage->setContacts(contacts);
 }
 
 void FriendPickerState::loadGameFriends(PageShown shown) {
@@ -228,6 +233,27 @@ void FriendPickerState::close(float volume) {
     closing = true;
     SE::play("se_close", volume);
     AnimOut([] { StateManager::getInstance()->popState(); });
+}
+
+void FriendPickerState::pageBack() {
+    setArrowsActive(false, false);
+    pageStart = std::max(0, pageStart - 20);
+    reload();
+}
+
+void FriendPickerState::pageForward() {
+    setArrowsActive(false, false);
+    pageStart += 20;
+    reload();
+}
+
+void FriendPickerState::updateArrows() {
+    setArrowsActive(friendPage != nullptr && friendPage->hasPrevPage(), friendPage != nullptr && friendPage->hasNextPage());
+}
+
+bool FriendPickerState::isGuestLogin() {
+    auto provider = vek::KivoAuthProvider::getKivoProvider();
+    return provider != nullptr && provider->isGuestLogin();
 }
 
 void FriendPickerState::leadLoginAndRestart() {

@@ -63,9 +63,9 @@ protected:
 
     // The window (612 x 880 at (320, 455)), the state's window for the animations.
     bool buildWindow();
-    // Scroll view at (0, 96) of 612 x `height` in the window, with a list of `listType` over
+    // Scroll view at (0, `y`) of 612 x `height` in the window, with a list of `listType` over
     // its rectangle on the scene.
-    bool buildList(float height, int listType);
+    bool buildList(float height, int listType, float y = 96.f);
     // "txt_invitation_data_none", 24 pt, (306, `y`), box 612 x 360, centred, hidden.
     void buildNoDataLabel(float y);
     // Empty 22 pt subtitle at (20, 815), anchored left middle, grey.
@@ -102,6 +102,16 @@ protected:
     // "se_close" at `volume`, the out animation, then the pop.
     void close(float volume);
 
+    // Requests the page shown now; the game-friend screens load it from the platform.
+    virtual void reload() {}
+    // Both arrows inactive, the page start 20 back (never below 0) or on, and reload().
+    void pageBack();
+    void pageForward();
+    // The arrows by the friend page's previous and next pages.
+    void updateArrows();
+
+    // Whether the platform login is a guest login.
+    static bool isGuestLogin();
     // Leads a guest to the platform login; a login resets the player's data and settings and
     // starts again at the title.
     static void leadLoginAndRestart();

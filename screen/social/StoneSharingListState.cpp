@@ -11,7 +11,6 @@
 #include "app/StateManager.h"
 #include "app/WebViewState.h"
 #include "asset/ImageCacheModel.h"
-#include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/ScenarioManager.h"
 #include "manager/SocialManager.h"
 #include "manager/UserDataManager.h"
@@ -46,11 +45,6 @@ namespace {
 
 int recipientCount(const std::shared_ptr<StoneSharingContainerModel>& model) {
     return model != nullptr ? int(model->getRecipients().size()) : 0;
-}
-
-bool isGuestLogin() {
-    auto provider = vek::KivoAuthProvider::getKivoProvider();
-    return provider != nullptr && provider->isGuestLogin();
 }
 
 }  // namespace
@@ -215,8 +209,7 @@ void StoneSharingListState::reload() {
     loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
         StoneSharingListState* s = self.get();
         if (s == nullptr) return true;
-        if (s->scrollView->getScrollLayer()->isVisible() && s->sharingState->getIsComebackCampaignOpen() &&
-            !contacts.empty()) {
+        if (s->sharingState->getIsComebackCampaignOpen() && !contacts.empty()) {
             std::vector<std::string> ids;
             for (const FriendPtr& f : contacts) ids.push_back(f->getSocialId());
             s->finishLoading();
@@ -247,8 +240,7 @@ void StoneSharingListState::updateList(const std::vector<FriendPtr>& friends) {
     showFriends(friends);
     if (advertisementPanel != nullptr) advertisementPanel->setVisible(!friends.empty());
     placeBanner();
-    setArrowsActive(friendPage != nullptr && friendPage->hasPrevPage(),
-                    friendPage != nullptr && friendPage->hasNextPage());
+    updateArrows();
 }
 
 void StoneSharingListState::placeBanner() {
@@ -304,8 +296,9 @@ void StoneSharingListState::onShared(int status, std::shared_ptr<StoneSharingCon
         }
         SocialManager* social = SocialManager::getInstance();
         const std::string name = social->getCachedDisplayName();
-        social->sendMessageComeback(comebacks, name, multiplier);
-        social->sendMessagePower(power, name, multiplier);
+        // A message goes out only to someone.
+        if (!comebacks.empty()) social->sendMessageComeback(comebacks, name, multiplier);
+        if (!power.empty()) social->sendMessagePower(power, name, multiplier);
         selectedSocialIds.clear();
         table->setCheckSocialIds(selectedSocialIds);
         table->setSocialIds(sharingState->getRecipients());
@@ -339,16 +332,8 @@ void StoneSharingListState::update(float dt) {
     case EVENT_OK:
         if (!selectedSocialIds.empty()) send();
         break;
-    case EVENT_PREVIOUS:
-        setArrowsActive(false, false);
-        pageStart = std::max(0, pageStart - 20);
-        reload();
-        break;
-    case EVENT_NEXT:
-        setArrowsActive(false, false);
-        pageStart += 20;
-        reload();
-        break;
+    case EVENT_PREVIOUS: pageBack(); break;
+    case EVENT_NEXT: pageForward(); break;
     case EVENT_LOGIN: leadLoginAndRestart(); break;
     case EVENT_BANNER:
         if (!sharingState->getJumpURL().empty()) WebViewState::pushWebViewState(sharingState->getJumpURL());

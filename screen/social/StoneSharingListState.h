@@ -45,7 +45,7 @@ public:
     int getRestShareCount() const;
     int getRestPeopleCount() const;
 
-    void reload();
+    void reload() override;
     void notifyUpdateRestShareCount();
     void updateList(const std::vector<FriendPtr>& friends);
     void eventToggle(int row, bool on);

@@ -199,7 +199,7 @@ TEST_F(FriendRows, APictureArrivingAfterTheRowMovedOnIsIgnored) {
     engine::Texture* const placeholder = picture->getTexture();
 
     cell->setModel(friendOf("a", server.baseUrl() + "pics/a"));
-    ASSERT_TRUE(pump([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(server.waitForHeld(1));
     cell->setModel(friendOf("c"));  // no picture: the placeholder stays
     server.releaseHeld();
     pump([] { return false; }, 30);
