@@ -18,6 +18,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
+#include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
 #include "store/UserDefaultManager.h"
 #include "ui/CommonButton.h"
@@ -167,6 +168,8 @@ void FriendPickerState::loadGameFriends(PageShown shown) {
         [self, shown](std::string text) {
             FriendPickerState* s = self.get();
             if (s == nullptr) return;
+            // A page after a failed one shows again what the failure hid.
+            if (s->scrollView != nullptr) s->scrollView->getScrollLayer()->setVisible(true);
             s->takePage(text);
             const std::vector<FriendPtr> contacts = s->getContacts();
             s->rememberFriends(contacts);
@@ -233,6 +236,61 @@ void FriendPickerState::close(float volume) {
     closing = true;
     SE::play("se_close", volume);
     AnimOut([] { StateManager::getInstance()->popState(); });
+}
+
+void FriendPickerState::update(float dt) {
+    State::update(dt);
+    if (closing || startingUp()) return;
+    const StateEvent e = popEvent();
+    if (e.event == 0) return;
+    const Events ev = events();
+    if (e.event == ev.cancel) {
+        close(ev.closeVolume);
+    } else if (e.event == ev.ok) {
+        if (!selectedSocialIds.empty()) send();
+    } else if (e.event == ev.login) {
+        leadLoginAndRestart();
+    } else if (e.event == ev.previous) {
+        pageBack();
+    } else if (e.event == ev.next) {
+        pageForward();
+    } else if (e.event == FriendListCell::EVENT_TICKED || e.event == FriendListCell::EVENT_UNTICKED) {
+        eventToggle(e.value, e.event == FriendListCell::EVENT_TICKED);
+    } else {
+        onOtherEvent(e);
+    }
+}
+
+bool FriendPickerState::startingUp() {
+    if (loaded) return false;
+    loaded = true;
+    reload();
+    return true;
+}
+
+void FriendPickerState::reload() {
+    if (guest) return;
+    engine::Weak<FriendPickerState> self(this);
+    loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
+        if (FriendPickerState* s = self.get()) s->updateList(contacts);
+        return true;
+    });
+}
+
+void FriendPickerState::showPage(const std::vector<FriendPtr>& friends, bool full) {
+    showFriends(friends);
+    if (full) table->disableWithoutSelectedToggle();
+    updateArrows();
+}
+
+int FriendPickerState::tickRow(int row, bool on) {
+    FriendPtr contact = contactAt(row);
+    if (contact == nullptr || !tick(contact->getSocialId(), on)) return 0;
+    return on ? -1 : 1;
+}
+
+void FriendPickerState::disableWhenFull(int delta, int remaining) {
+    if (delta < 0 && remaining <= 0) table->disableWithoutSelectedToggle();
 }
 
 void FriendPickerState::pageBack() {

@@ -54,12 +54,37 @@ public:
     DefaultLabel* getNoDataLabel() const { return noDataLabel; }
     DefaultLabel* getSubtitleLabel() const { return subtitleLabel; }
 
+    // The per-frame step: the start-up (startingUp), then the pending event. The events of
+    // events() and the tick boxes' -3 and -4 are handled here; any other goes to onOtherEvent.
+    void update(float dt) override;
+    // Shows a page of friends.
+    virtual void updateList(const std::vector<FriendPtr>& friends) = 0;
+    // A row's tick box was ticked or unticked.
+    virtual void eventToggle(int row, bool on) = 0;
+
     // The master text of `key` with "#1#" replaced by `value`.
     static std::string filledText(const std::string& key, const std::string& value);
     static std::string filledText(const std::string& key, int value);
 
 protected:
     FriendPickerState() = default;
+
+    // The events of a screen's buttons.
+    struct Events {
+        int cancel;
+        int ok;
+        int login;
+        int previous;
+        int next;
+        float closeVolume = 0.2f;
+    };
+    virtual Events events() const = 0;
+    // The confirmation and send of the friends ticked (OK with a selection).
+    virtual void send() = 0;
+    virtual void onOtherEvent(const StateEvent& e) { (void)e; }
+    // True while the screen is still starting (no event is handled): by default the first frame,
+    // which loads the first page.
+    virtual bool startingUp();
 
     // The window (612 x 880 at (320, 455)), the state's window for the animations.
     bool buildWindow();
@@ -102,11 +127,20 @@ protected:
     // "se_close" at `volume`, the out animation, then the pop.
     void close(float volume);
 
-    // Requests the page shown now; the game-friend screens load it from the platform.
-    virtual void reload() {}
+    // Requests the page shown now: for guests nothing, otherwise the platform's game friends
+    // from the page start, shown by updateList.
+    virtual void reload();
     // Both arrows inactive, the page start 20 back (never below 0) or on, and reload().
-    void pageBack();
-    void pageForward();
+    virtual void pageBack();
+    virtual void pageForward();
+    // showFriends, every unticked row disabled when `full`, and the arrows by the page.
+    void showPage(const std::vector<FriendPtr>& friends, bool full);
+    // The row's friend ticked or unticked: -1 when ticked, +1 when unticked, 0 when nothing
+    // changed (no such row, or already so); the count of what is left moves by it.
+    int tickRow(int row, bool on);
+    // After a change of `delta` (tickRow) that left `remaining`: the unticked rows are disabled
+    // once a tick used the last place.
+    void disableWhenFull(int delta, int remaining);
     // The arrows by the friend page's previous and next pages.
     void updateArrows();
 

@@ -20,7 +20,6 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
 #include "screen/social/InvitationGemDialog.h"
 #include "screen/social/InvitationGuardianDialog.h"
@@ -293,15 +292,14 @@ void InvitationListState::renderLimitWarningDialog() {
 void InvitationListState::eventToggle(int row, bool on) {
     FriendPtr contact = contactAt(row);
     if (contact == nullptr || users()->isInvitedFriend(contact->getSocialId())) return;
-    if (tick(contact->getSocialId(), on)) {
-        restInviteCount += on ? -1 : 1;
-        if (on && restInviteCount <= 0) table->disableWithoutSelectedToggle();
-    }
+    const int delta = tickRow(row, on);
+    restInviteCount += delta;
+    disableWhenFull(delta, restInviteCount);
     updateOkButton();
     updateInvitePersonNumber();
 }
 
-void InvitationListState::invite() {
+void InvitationListState::send() {
     const std::vector<FriendPtr> friends = selectedFriends();
     const int stones = int(friends.size()) * MasterInvitationRewardModel::REWARD_POWER_STONE_NUM;
     SharingConfirmState* confirm = SharingConfirmState::create(friends, powerStoneInvite, stones);
@@ -347,43 +345,31 @@ void InvitationListState::onInvited(int status, int countBefore) {
     });
 }
 
-void InvitationListState::update(float dt) {
-    State::update(dt);
-    if (closing) return;
+bool InvitationListState::startingUp() {
     if (!ready) {
         updateNonGameFriends();
-        return;
+        return true;
     }
     if (!built) {
         built = true;
         initView();
-        return;
+        return true;
     }
-    const StateEvent e = popEvent();
-    switch (e.event) {
-    case EVENT_CLOSE: close(0.3f); break;
-    case EVENT_OK:
-        if (!selectedSocialIds.empty()) invite();
-        break;
-    case EVENT_PREVIOUS:
-        if (pageIndex > 0) {
-            setArrowsActive(false, false);
-            --pageIndex;
-            reload();
-        }
-        break;
-    case EVENT_NEXT:
-        if (pageIndex < lastPageIndex) {
-            setArrowsActive(false, false);
-            ++pageIndex;
-            reload();
-        }
-        break;
-    case EVENT_LOGIN: leadLoginAndRestart(); break;
-    case FriendListCell::EVENT_TICKED: eventToggle(e.value, true); break;
-    case FriendListCell::EVENT_UNTICKED: eventToggle(e.value, false); break;
-    default: break;
-    }
+    return false;
+}
+
+void InvitationListState::pageBack() {
+    if (pageIndex <= 0) return;
+    setArrowsActive(false, false);
+    --pageIndex;
+    reload();
+}
+
+void InvitationListState::pageForward() {
+    if (pageIndex >= lastPageIndex) return;
+    setArrowsActive(false, false);
+    ++pageIndex;
+    reload();
 }
 
 }  // namespace tovra

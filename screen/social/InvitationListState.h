@@ -48,12 +48,11 @@ public:
     void initView();
     void reload() override;
     void onReload(const std::vector<FriendPtr>& friends);
-    void updateList(const std::vector<FriendPtr>& friends);
+    void updateList(const std::vector<FriendPtr>& friends) override;
     void updateInvitePersonNumber();
-    void eventToggle(int row, bool on);
+    void eventToggle(int row, bool on) override;
     // The limit notice ("txt_invite_limit"); the page is shown again when it closes.
     void renderLimitWarningDialog();
-    void update(float dt) override;
 
     // Inspection.
     bool isReady() const { return ready; }
@@ -69,13 +68,20 @@ public:
 
 protected:
     InvitationListState() = default;
+    Events events() const override { return {EVENT_CLOSE, EVENT_OK, EVENT_LOGIN, EVENT_PREVIOUS, EVENT_NEXT, 0.3f}; }
+    // The confirmation and the invitation of the friends ticked.
+    void send() override;
+    // Waits for the friend cache, then builds the view once.
+    bool startingUp() override;
+    // Pages by index, within the pages of the cache.
+    void pageBack() override;
+    void pageForward() override;
 
 private:
     static InvitationListState* make(bool feature, int serial, int norm);
     void markReady();
     void buildRewardView();
     void buildFeatureView();
-    void invite();
     void onInvited(int status, int countBefore);
 
     bool feature_ = false;

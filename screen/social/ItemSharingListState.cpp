@@ -12,7 +12,6 @@
 #include "platform/engine/Layer.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "rules/TowerType.h"
-#include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
 #include "screen/social/SharingConfirmState.h"
 #include "ui/FastScrollView.h"
@@ -57,28 +56,12 @@ void ItemSharingListState::updateHeader() {
     listWindow->setTextHeader(filledText("txt_gift_progress", restCount), Window::LEFT, false);
 }
 
-void ItemSharingListState::reload() {
-    if (guest) return;
-    engine::Weak<ItemSharingListState> self(this);
-    loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
-        if (ItemSharingListState* s = self.get()) s->updateList(contacts);
-        return true;
-    });
-}
-
-void ItemSharingListState::updateList(const std::vector<FriendPtr>& friends) {
-    showFriends(friends);
-    if (restCount < 1) table->disableWithoutSelectedToggle();
-    updateArrows();
-}
+void ItemSharingListState::updateList(const std::vector<FriendPtr>& friends) { showPage(friends, restCount < 1); }
 
 void ItemSharingListState::eventToggle(int row, bool on) {
-    FriendPtr contact = contactAt(row);
-    if (contact == nullptr) return;
-    if (tick(contact->getSocialId(), on)) {
-        restCount += on ? -1 : 1;
-        if (on && restCount <= 0) table->disableWithoutSelectedToggle();
-    }
+    const int delta = tickRow(row, on);
+    restCount += delta;
+    disableWhenFull(delta, restCount);
     updateHeader();
     updateOkButton();
 }
@@ -120,29 +103,6 @@ void ItemSharingListState::onShared(int status) {
             StateManager::getInstance()->pushState(fresh, nullptr);
         }
     });
-}
-
-void ItemSharingListState::update(float dt) {
-    State::update(dt);
-    if (closing) return;
-    if (!loaded) {
-        loaded = true;
-        reload();
-        return;
-    }
-    const StateEvent e = popEvent();
-    switch (e.event) {
-    case EVENT_CANCEL: close(0.2f); break;
-    case EVENT_LOGIN: leadLoginAndRestart(); break;
-    case EVENT_OK:
-        if (!selectedSocialIds.empty()) send();
-        break;
-    case EVENT_PREVIOUS: pageBack(); break;
-    case EVENT_NEXT: pageForward(); break;
-    case FriendListCell::EVENT_TICKED: eventToggle(e.value, true); break;
-    case FriendListCell::EVENT_UNTICKED: eventToggle(e.value, false); break;
-    default: break;
-    }
 }
 
 }  // namespace tovra

@@ -28,10 +28,8 @@ public:
     // Before the first frame: what is shared and when the sharing event ends (0: never).
     void setSharingPatternModel(std::shared_ptr<MasterSharingPatternModel> pattern, int endTime);
 
-    void reload() override;
-    void updateList(const std::vector<FriendPtr>& friends);
-    void eventToggle(int row, bool on);
-    void update(float dt) override;
+    void updateList(const std::vector<FriendPtr>& friends) override;
+    void eventToggle(int row, bool on) override;
 
     int getRestCount() const { return restCount; }
     const std::string& getEventName() const { return eventName; }
@@ -40,10 +38,11 @@ public:
 
 protected:
     ItemSharingListState() = default;
+    Events events() const override { return {EVENT_CANCEL, EVENT_OK, EVENT_LOGIN, EVENT_PREVIOUS, EVENT_NEXT}; }
+    void send() override;
 
 private:
     void updateHeader();
-    void send();
     void onShared(int status);
 
     std::shared_ptr<MasterSharingPatternModel> pattern;

@@ -11,7 +11,6 @@
 #include "model/UserTowerSupportModel.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
 #include "screen/social/SharingConfirmState.h"
 #include "ui/DefaultLabel.h"
@@ -76,29 +75,15 @@ void RequestFriendListState::updateRestCount() {
     if (subtitleLabel != nullptr) subtitleLabel->setString(filledText("txt_stone_share_subtitle", restPeopleCount));
 }
 
-void RequestFriendListState::reload() {
-    if (guest) return;
-    engine::Weak<RequestFriendListState> self(this);
-    loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
-        if (RequestFriendListState* s = self.get()) s->updateList(contacts);
-        return true;
-    });
-}
-
 void RequestFriendListState::updateList(const std::vector<FriendPtr>& friends) {
-    showFriends(friends);
-    if (restPeopleCount < 1) table->disableWithoutSelectedToggle();
-    updateArrows();
+    showPage(friends, restPeopleCount < 1);
 }
 
 void RequestFriendListState::eventToggle(int row, bool on) {
-    FriendPtr contact = contactAt(row);
-    if (contact == nullptr) return;
-    if (tick(contact->getSocialId(), on)) {
-        restRequestCount += on ? -1 : 1;
-        restPeopleCount += on ? -1 : 1;
-        if (on && restPeopleCount <= 0) table->disableWithoutSelectedToggle();
-    }
+    const int delta = tickRow(row, on);
+    restRequestCount += delta;
+    restPeopleCount += delta;
+    disableWhenFull(delta, restPeopleCount);
     updateOkButton();
     updateRestCount();
 }
@@ -126,29 +111,6 @@ void RequestFriendListState::onRequested(int status) {
                                     (floorBlockIndex + 1) * Config::FLOOR_SEPARATE_NORMAL);
     }
     close(0.2f);
-}
-
-void RequestFriendListState::update(float dt) {
-    State::update(dt);
-    if (closing) return;
-    if (!loaded) {
-        loaded = true;
-        reload();
-        return;
-    }
-    const StateEvent e = popEvent();
-    switch (e.event) {
-    case EVENT_CANCEL: close(0.2f); break;
-    case EVENT_OK:
-        if (!selectedSocialIds.empty()) send();
-        break;
-    case EVENT_LOGIN: leadLoginAndRestart(); break;
-    case EVENT_PREVIOUS: pageBack(); break;
-    case EVENT_NEXT: pageForward(); break;
-    case FriendListCell::EVENT_TICKED: eventToggle(e.value, true); break;
-    case FriendListCell::EVENT_UNTICKED: eventToggle(e.value, false); break;
-    default: break;
-    }
 }
 
 }  // namespace tovra

@@ -33,10 +33,8 @@ public:
     int getRestShareCount() const;
     int getRestPeopleCount() const;
     void updateRestCount();
-    void reload() override;
-    void updateList(const std::vector<FriendPtr>& friends);
-    void eventToggle(int row, bool on);
-    void update(float dt) override;
+    void updateList(const std::vector<FriendPtr>& friends) override;
+    void eventToggle(int row, bool on) override;
 
     int getRestRequest() const { return restRequestCount; }
     int getRestPeople() const { return restPeopleCount; }
@@ -45,9 +43,10 @@ public:
 
 protected:
     RequestFriendListState() = default;
+    Events events() const override { return {EVENT_CANCEL, EVENT_OK, EVENT_LOGIN, EVENT_PREVIOUS, EVENT_NEXT}; }
+    void send() override;
 
 private:
-    void send();
     void onRequested(int status);
 
     std::shared_ptr<UserTowerSupportContainerModel> supportList;

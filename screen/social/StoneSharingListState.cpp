@@ -23,7 +23,6 @@
 #include "platform/engine/Layer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
 #include "screen/social/SharingConfirmState.h"
 #include "store/UserDefaultKeys.h"
@@ -259,12 +258,11 @@ void StoneSharingListState::placeBanner() {
 // ----- ticking and sending -----------------------------------------------------------------
 
 void StoneSharingListState::eventToggle(int row, bool on) {
-    FriendPtr contact = contactAt(row);
-    if (contact == nullptr) return;
-    if (tick(contact->getSocialId(), on)) {
+    const int delta = tickRow(row, on);
+    if (delta != 0) {
         recount();
         notifyUpdateRestShareCount();
-        if (on && restPeopleCount < 1) table->disableWithoutSelectedToggle();
+        disableWhenFull(delta, restPeopleCount);
     }
     updateOkButton();
     updatePowerStoneCounter();
@@ -318,29 +316,9 @@ void StoneSharingListState::onShared(int status, std::shared_ptr<StoneSharingCon
     reload();
 }
 
-void StoneSharingListState::update(float dt) {
-    State::update(dt);
-    if (closing) return;
-    if (!loaded) {
-        loaded = true;
-        reload();
-        return;
-    }
-    const StateEvent e = popEvent();
-    switch (e.event) {
-    case EVENT_CANCEL: close(0.2f); break;
-    case EVENT_OK:
-        if (!selectedSocialIds.empty()) send();
-        break;
-    case EVENT_PREVIOUS: pageBack(); break;
-    case EVENT_NEXT: pageForward(); break;
-    case EVENT_LOGIN: leadLoginAndRestart(); break;
-    case EVENT_BANNER:
-        if (!sharingState->getJumpURL().empty()) WebViewState::pushWebViewState(sharingState->getJumpURL());
-        break;
-    case FriendListCell::EVENT_TICKED: eventToggle(e.value, true); break;
-    case FriendListCell::EVENT_UNTICKED: eventToggle(e.value, false); break;
-    default: break;
+void StoneSharingListState::onOtherEvent(const StateEvent& e) {
+    if (e.event == EVENT_BANNER && !sharingState->getJumpURL().empty()) {
+        WebViewState::pushWebViewState(sharingState->getJumpURL());
     }
 }
 

@@ -47,9 +47,8 @@ public:
 
     void reload() override;
     void notifyUpdateRestShareCount();
-    void updateList(const std::vector<FriendPtr>& friends);
-    void eventToggle(int row, bool on);
-    void update(float dt) override;
+    void updateList(const std::vector<FriendPtr>& friends) override;
+    void eventToggle(int row, bool on) override;
 
     // Inspection.
     int getRestShare() const { return restShareCount; }
@@ -66,13 +65,15 @@ public:
 
 protected:
     StoneSharingListState() = default;
+    Events events() const override { return {EVENT_CANCEL, EVENT_OK, EVENT_LOGIN, EVENT_PREVIOUS, EVENT_NEXT}; }
+    void send() override;
+    void onOtherEvent(const StateEvent& e) override;
 
 private:
     void buildBanner();
     void recount();
     void updateCampaignLabel();
     void updatePowerStoneCounter();
-    void send();
     void onShared(int status, std::shared_ptr<StoneSharingContainerModel> model);
     void placeBanner();
 

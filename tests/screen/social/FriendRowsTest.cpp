@@ -14,12 +14,15 @@
 #include "platform/engine/Sprite.h"
 #include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
+#include "screen/social/InvitationListTable.h"
 #include "screen/social/SharingConfirmState.h"
 #include "screen/social/StoneSharingListState.h"
 #include "tests/screen/items/ItemsFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/EdgeLabel.h"
+#include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
+#include "ui/MessageButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/ToggleButton.h"
@@ -180,6 +183,45 @@ TEST_F(FriendRows, ADisabledRowPostsMinusOneAndATickBoxItsIndex) {
     first->setDisabled(false);
     EXPECT_FALSE(dimmed(first));
     EXPECT_TRUE(tickBox(first)->getEnabled());
+}
+
+TEST_F(FriendRows, InvitationAndRequestButtonsPostTheirPairsAndTurnOff) {
+    writeToolkitImages();
+    png("image/ui/btn_powerup.png", 140, 60);
+    auto* view = vantor::FastScrollView::create();
+    view->setContentSize(engine::Size(610.f, 716.f));
+    rootState->addChild(view);
+    InvitationListTable* invitations = InvitationListTable::create();
+    invitations->setScroll(view);
+    invitations->setModel({friendOf("a"), friendOf("b")});
+    invitations->reload();
+    view->getScrollLayer()->addChild(invitations);
+    view->setScrollSize(invitations->getContentSize());
+    view->scrollToTop();
+    frames(1);
+    auto* row = dynamic_cast<FriendListCell*>(invitations->getVisibleCell(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(invitations->getItemHeight(1), 96.f);
+    EXPECT_NE(row->getChildByTag(FriendListCell::TAG_POWER_ICON), nullptr);
+    auto* invite = dynamic_cast<MessageButton*>(
+        row->getChildByTag(FriendListCell::TAG_CONTAINER)->getChildByTag(FriendListCell::TAG_BUTTON));
+    ASSERT_NE(invite, nullptr);
+    tap(invite->getParent()->convertToWorldSpace(invite->getPosition()));
+    EXPECT_EQ(rootState->getEvent(), (State::StateEvent{-2, 1}));
+    EXPECT_FALSE(row->isEnabled());
+    EXPECT_TRUE(dimmed(row));
+
+    FriendListCell* request = FriendListCell::create(engine::Rect(0.f, 0.f, 640.f, 960.f), FriendListCell::TYPE_DEFAULT);
+    request->setPosition(engine::Vec2(0.f, 800.f));
+    rootState->addChild(request);
+    request->setModelWithRequest(friendOf("c"), 4);
+    auto* red = dynamic_cast<CommonButton*>(
+        request->getChildByTag(FriendListCell::TAG_CONTAINER)->getChildByTag(FriendListCell::TAG_BUTTON));
+    ASSERT_NE(red, nullptr);
+    rootState->clearEvent();
+    tap(red->getParent()->convertToWorldSpace(red->getPosition()));
+    EXPECT_EQ(rootState->getEvent(), (State::StateEvent{-1, 4}));
+    EXPECT_FALSE(red->getActive());
 }
 
 TEST_F(FriendRows, APictureArrivingAfterTheRowMovedOnIsIgnored) {

@@ -283,6 +283,18 @@ TEST_F(StoneSharing, UnreadablePagesShowTheNoDataLabel) {
         screen->setEvent(StoneSharingListState::EVENT_CANCEL, 0);
         pump([&] { return current() == root; });
     }
+
+    // A readable page after a failed one is shown again.
+    jvmtest::setAnswer("KivoWrapper.getMyGameFriends", "fail:7:busy");
+    StoneSharingListState* screen = StoneSharingListState::create(sharing(0));
+    StateManager::getInstance()->pushState(screen, nullptr);
+    pump([&] { return current() == screen && screen->getFriendPage() != nullptr; });
+    ASSERT_FALSE(screen->getScrollView()->getScrollLayer()->isVisible());
+    jvmtest::setAnswer("KivoWrapper.getMyGameFriends", ("ok:" + page(0, 2, 2)).c_str());
+    screen->reload();
+    pump([&] { return current() == screen && screen->getContacts().size() == 2u; });
+    EXPECT_TRUE(screen->getScrollView()->getScrollLayer()->isVisible());
+    EXPECT_TRUE(screen->getTable()->isVisible());
 }
 
 TEST_F(StoneSharing, AFailedComebackCheckAddsNoIds) {
