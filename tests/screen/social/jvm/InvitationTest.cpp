@@ -41,14 +41,6 @@ protected:
         mastertest::installShared("character", R"({"7": {"id": 7, "name": "Knight", "type": 2}})");
         mastertest::installShared("item", R"({"701": {"id": 701}})");
         mastertest::installShared("item_text", R"({"701": {"id": 701, "name_ja": "Lamp"}})");
-        mastertest::installShared("game_text", R"json({
-            "txt_gift_progress": {"id": "txt_gift_progress", "text_ja": "Gifts left #1#"},
-            "txt_stone_share_subtitle": {"id": "txt_stone_share_subtitle", "text_ja": "Pick #1#"},
-            "txt_invite_count": {"id": "txt_invite_count", "text_ja": "#1# invited"},
-            "txt_invite_reward_guardian_body": {"id": "txt_invite_reward_guardian_body", "text_ja": "#1# joins"},
-            "txt_invite_reward_item_body": {"id": "txt_invite_reward_item_body", "text_ja": "You get #1#"},
-            "txt_invite_reward_feature_suffix_item": {"id": "txt_invite_reward_feature_suffix_item",
-                                                      "text_ja": " now"}})json");
     }
     // `count` invitations of one friend each, ids "n<i>", plus `extra` counted on one more record.
     void invited(int count, int extra = 0) {
