@@ -14,7 +14,12 @@
 #include "platform/engine/Sprite.h"
 #include "screen/social/FriendListCell.h"
 #include "screen/social/FriendListTable.h"
+#include "screen/social/InvitationGemDialog.h"
+#include "screen/social/InvitationGuardianDialog.h"
+#include "screen/social/InvitationItemDialog.h"
 #include "screen/social/InvitationListTable.h"
+#include "master/MasterInvitationRewardModel.h"
+#include "ui/Dialog.h"
 #include "screen/social/SharingConfirmState.h"
 #include "screen/social/StoneSharingListState.h"
 #include "tests/screen/items/ItemsFixture.h"
@@ -280,6 +285,49 @@ TEST_F(FriendRows, TheConfirmationListsTheFriendsAndShowsStonesOnlyWhenAsked) {
     }
 }
 
+TEST_F(FriendRows, RewardDialogsShowTheTierAndCloseOnATapOnceTheyAreIn) {
+    writeToolkitImages();
+    mastertest::installShared("invitation_reward", R"({
+        "1": {"id": 1, "norm": 10, "reward_gems": 50, "guardian_id": "", "item_id": 0},
+        "2": {"id": 2, "norm": 20, "reward_gems": 0, "guardian_id": "abc", "item_id": 701}})");
+    mastertest::installShared("item_text", R"({"701": {"id": 701, "name_ja": "Lamp"}})");
+    mastertest::installShared("game_text", R"json({
+        "txt_invite_count": {"id": "txt_invite_count", "text_ja": "#1# invited"},
+        "txt_invite_reward_body": {"id": "txt_invite_reward_body", "text_ja": "You get #1#"},
+        "txt_invite_reward_item_body": {"id": "txt_invite_reward_item_body", "text_ja": "You get #1#"},
+        "txt_gem": {"id": "txt_gem", "text_ja": "gems"}})json");
+    const auto tiers = MasterInvitationRewardModel::getAll();
+    ASSERT_EQ(tiers.size(), 2u);
+    // A guardian id text that is no number counts as none.
+    EXPECT_EQ(InvitationRewardDialog::guardianIdOf(tiers[1]), 0);
+    EXPECT_EQ(InvitationRewardDialog::guardianIdOf(tiers[0]), 0);
+    struct Case {
+        InvitationRewardDialog* dialog;
+        std::string texts;
+    };
+    const std::vector<Case> cases = {
+        {InvitationGemDialog::create(tiers[0]), "10 invited|You get gems"},
+        {InvitationItemDialog::create(tiers[1], ""), "20 invited|You get Lamp"},
+        {InvitationItemDialog::create(tiers[1], "!"), "20 invited|You get Lamp!"},
+        {InvitationGuardianDialog::create(tiers[1]), "20 invited|"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.dialog, nullptr);
+        std::string texts;
+        for (engine::Node* row : c.dialog->getPanel()->getRows()) texts += (texts.empty() ? "" : "|") + labelText(row);
+        EXPECT_EQ(texts, c.texts);
+        int closed = 0;
+        StateManager::getInstance()->pushState(c.dialog, [&](State::StateEvent) { ++closed; });
+        ASSERT_TRUE(c.dialog->isAnimating());
+        c.dialog->setEvent(InvitationRewardDialog::EVENT_CLOSE, 0);  // the tap catcher's pair
+        frames(1);
+        EXPECT_EQ(current(), c.dialog);
+        seconds(2.f);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(current(), rootState);
+    }
+}
+
 TEST_F(FriendRows, TheStoneScreenOpensWithCountsFromItsSharingState) {
     struct Case {
         int recipients;
@@ -319,6 +367,23 @@ TEST_F(FriendRows, TheStoneScreenOpensWithCountsFromItsSharingState) {
         EXPECT_EQ(screen->getRestCounter()->getTarget(), c.restShare);
         EXPECT_EQ(screen->getTable()->getSocialIds(), ids);
         EXPECT_EQ(UserDefaultManager::getInstance()->getIntegerForKey("key_last_view_power_stone", 0), int(kNow));
+    }
+
+    // The campaign banner needs both its picture and its address.
+    struct Banner {
+        const char* url;
+        const char* path;
+        bool shown;
+    };
+    for (const Banner& b : std::vector<Banner>{{"https://example.invalid/x", "", false},
+                                               {"", "banner/a.png", false},
+                                               {"https://example.invalid/x", "banner/a.png", true}}) {
+        auto model = StoneSharingContainerModel::create();
+        model->setJumpURL(b.url);
+        model->setBannerPath(b.path);
+        StoneSharingListState* screen = StoneSharingListState::create(model);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getBannerButton() != nullptr, b.shown) << b.url << " " << b.path;
     }
 }
 

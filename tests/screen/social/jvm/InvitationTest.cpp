@@ -186,6 +186,7 @@ TEST_F(Invitations, CrossingATierShowsItsDialogAndTheScreenClosesAfterIt) {
     };
     const std::vector<Case> cases = {
         {"29 and two more cross 30: the guardian wins over the gems", 29, false, 0, 2, "guardian", "30 invited|Knight joins"},
+        {"9 and two more cross 10: the gems", 9, false, 0, 2, "gem", "10 invited|You get gems"},
         {"from 30 on there is no reward", 30, false, 0, 2, "", ""},
         {"the feature screen's item of norm 20", 18, true, 20, 2, "item", "20 invited|You get Lamp now"},
     };
@@ -214,6 +215,9 @@ TEST_F(Invitations, CrossingATierShowsItsDialogAndTheScreenClosesAfterIt) {
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(std::string(c.dialog) == "guardian", dynamic_cast<tovra::InvitationGuardianDialog*>(dialog) != nullptr);
             EXPECT_EQ(std::string(c.dialog) == "item", dynamic_cast<tovra::InvitationItemDialog*>(dialog) != nullptr);
+            EXPECT_EQ(std::string(c.dialog) == "gem", dynamic_cast<tovra::InvitationGemDialog*>(dialog) != nullptr);
+            // Only the gem panel plays the window animations.
+            EXPECT_EQ(dialog->getWindow() == dialog->getPanel(), std::string(c.dialog) == "gem");
             std::string texts;
             for (engine::Node* row : dialog->getPanel()->getRows()) texts += (texts.empty() ? "" : "|") + labelText(row);
             EXPECT_EQ(texts, c.texts);
