@@ -17,6 +17,8 @@ public:
     using Row = MasterDataManager::Row;
     // The guardian granted when no reward names one.
     static const char* const DEFAULT_REWARD_GUARDIAN_CHARACTER_ID;
+    // Power stones each invited friend brings while the power-stone invitation is unlocked.
+    static constexpr int REWARD_POWER_STONE_NUM = 3;
     // Reads every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterInvitationRewardModel> parse(const Row& row);
     // The row of the id, read by createFromMap.
