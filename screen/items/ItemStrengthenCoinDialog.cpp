@@ -34,8 +34,8 @@ bool ItemStrengthenCoinDialog::init(std::shared_ptr<UserItemModel> owned, bool g
     item = std::move(owned);
     isGuardianItem = guardianItem;
     guardianId = std::move(guardian);
-    master = MasterItemModel::create(item);
-    if (master == nullptr || !StrengthenSequence::hasMasterRow(master->getId())) {
+    master = StrengthenSequence::masterOf(item);
+    if (master == nullptr) {
         return false;  // no master row: nothing to price or preview
     }
 
@@ -47,19 +47,17 @@ bool ItemStrengthenCoinDialog::init(std::shared_ptr<UserItemModel> owned, bool g
     panel->setPosition(320.f, 455.f);
     addChild(panel);
     Window* window = panel->getWindow();
+    engine::Node* frame = window->getWindow();  // the parts go into the frame, as the panel's own do
     const engine::Size size = window->getSize();
-    if (DefaultLabel* name = DefaultLabel::create(master->getName(), 28.f)) {
-        name->setPosition(size.width / 2.f, size.height - 30.f);
-        window->addChild(name);
-    }
-    if (!stepper.build(window, engine::Vec2(size.width / 2.f, 290.f), NUMBER_TAG, MAX_TAG, item->getLevel(),
+    StrengthenSequence::addName(frame, *master, size.height - 30.f);
+    if (!stepper.build(frame, engine::Vec2(size.width / 2.f, 290.f), NUMBER_TAG, MAX_TAG, item->getLevel(),
                        master->getMaxLevel())) {
         return false;
     }
     price = getRequiredCoinsToEnhance(master->getEnhancingCoins(), item->getLevel(), stepper.getTargetLevel());
     panel->setPrice(price);
     previewNode = engine::Node::create();
-    window->addChild(previewNode);
+    frame->addChild(previewNode);
 
     setWindow(window);
     AnimIn(nullptr);
@@ -78,10 +76,7 @@ void ItemStrengthenCoinDialog::updateTargetLevel() {
     stepper.refresh();
     price = getRequiredCoinsToEnhance(master->getEnhancingCoins(), item->getLevel(), stepper.getTargetLevel());
     panel->setPrice(price);
-    auto preview = MasterItemModel::create(master->getId());
-    preview->setLevel(stepper.getTargetLevel());
-    preview->setTaneStruct(item->getTaneStruct());
-    StrengthenPreviewRows::rebuild(previewNode, PREVIEW_TOP, *master, *preview);
+    StrengthenPreviewRows::rebuildAtLevel(previewNode, PREVIEW_TOP, *master, *item, stepper.getTargetLevel());
 }
 
 void ItemStrengthenCoinDialog::update(float dt) {
@@ -90,15 +85,11 @@ void ItemStrengthenCoinDialog::update(float dt) {
     if (busy) {
         return;
     }
+    if (stepper.step(pending.event)) {
+        updateTargetLevel();
+        return;
+    }
     switch (pending.event) {
-    case StrengthenLevelStepper::EVENT_UP:
-        stepper.up();
-        updateTargetLevel();
-        break;
-    case StrengthenLevelStepper::EVENT_DOWN:
-        stepper.down();
-        updateTargetLevel();
-        break;
     case PayingCoinsDialogPanel::PAY_EVENT: confirm(); break;
     case PayingCoinsDialogPanel::NO_EVENT:
         busy = true;

@@ -47,8 +47,8 @@ bool ItemStrengthenItemDialog::init(ItemPtr owned, std::vector<ItemPtr> material
     item = std::move(owned);
     isGuardianItem = guardianItem;
     guardianId = std::move(guardian);
-    master = MasterItemModel::create(item);
-    if (master == nullptr || !StrengthenSequence::hasMasterRow(master->getId())) {
+    master = StrengthenSequence::masterOf(item);
+    if (master == nullptr) {
         return false;
     }
     level = item->getLevel();
@@ -77,10 +77,7 @@ bool ItemStrengthenItemDialog::init(ItemPtr owned, std::vector<ItemPtr> material
     if (icon == nullptr) {
         return false;
     }
-    if (DefaultLabel* name = DefaultLabel::create(master->getName(), 28.f)) {
-        name->setPosition(size.width / 2.f, size.height - 30.f);
-        window->addChild(name);
-    }
+    StrengthenSequence::addName(window, *master, size.height - 30.f);
     number = Number::create();
     maxLabel = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_max.png"));
     if (number == nullptr || maxLabel == nullptr) {

@@ -42,8 +42,8 @@ bool ItemStrengthenPowerStonesDialog::init(std::shared_ptr<UserItemModel> owned,
     item = std::move(owned);
     isGuardianItem = guardianItem;
     guardianId = std::move(guardian);
-    master = MasterItemModel::create(item);
-    if (master == nullptr || !StrengthenSequence::hasMasterRow(master->getId())) {
+    master = StrengthenSequence::masterOf(item);
+    if (master == nullptr) {
         return false;
     }
 
@@ -92,10 +92,7 @@ bool ItemStrengthenPowerStonesDialog::init(std::shared_ptr<UserItemModel> owned,
     remaining->setPosition(360.f, 45.f);
     window->addChild(remaining);
 
-    if (DefaultLabel* name = DefaultLabel::create(master->getName(), 28.f)) {
-        name->setPosition(size.width / 2.f, size.height - 30.f);
-        window->addChild(name);
-    }
+    StrengthenSequence::addName(window, *master, size.height - 30.f);
     if (!stepper.build(window, engine::Vec2(size.width / 2.f, 290.f), NUMBER_TAG, MAX_TAG, item->getLevel(),
                        master->getMaxLevel())) {
         return false;
@@ -137,10 +134,7 @@ void ItemStrengthenPowerStonesDialog::updateStone() {
 void ItemStrengthenPowerStonesDialog::updateTargetLevel() {
     stepper.refresh();
     updateStone();
-    auto preview = MasterItemModel::create(master->getId());
-    preview->setLevel(stepper.getTargetLevel());
-    preview->setTaneStruct(item->getTaneStruct());
-    StrengthenPreviewRows::rebuild(previewNode, PREVIEW_TOP, *master, *preview);
+    StrengthenPreviewRows::rebuildAtLevel(previewNode, PREVIEW_TOP, *master, *item, stepper.getTargetLevel());
 }
 
 void ItemStrengthenPowerStonesDialog::update(float dt) {
@@ -149,15 +143,11 @@ void ItemStrengthenPowerStonesDialog::update(float dt) {
     if (busy) {
         return;
     }
+    if (stepper.step(pending.event)) {
+        updateTargetLevel();
+        return;
+    }
     switch (pending.event) {
-    case StrengthenLevelStepper::EVENT_UP:
-        stepper.up();
-        updateTargetLevel();
-        break;
-    case StrengthenLevelStepper::EVENT_DOWN:
-        stepper.down();
-        updateTargetLevel();
-        break;
     case EVENT_YES: confirm(); break;
     case EVENT_NO:
         busy = true;

@@ -56,8 +56,8 @@ bool ItemStrengthenTaneDialog::init(std::shared_ptr<UserItemModel> ownedItem, bo
     item = std::move(ownedItem);
     isGuardianItem = guardianItem;
     guardianId = std::move(guardian);
-    master = MasterItemModel::create(item);
-    if (master == nullptr || !StrengthenSequence::hasMasterRow(master->getId())) {
+    master = StrengthenSequence::masterOf(item);
+    if (master == nullptr) {
         return false;
     }
     keyCount = int(master->getAppealMap().size());
@@ -82,10 +82,7 @@ bool ItemStrengthenTaneDialog::init(std::shared_ptr<UserItemModel> ownedItem, bo
     if (keyCount >= 2) {
         if (engine::Sprite* line = WindowFactory::createLine((h - 120) / 2 + 40)) window->addChild(line);
     }
-    if (DefaultLabel* name = DefaultLabel::create(master->getName(), 28.f)) {
-        name->setPosition(kGroupX, float(h - 40));
-        window->addChild(name);
-    }
+    StrengthenSequence::addName(window, *master, float(h - 40));
     if (DefaultLabel* caption = DefaultLabel::create(MasterGameTextModel::get("txt_enhance_kakeru_tane_caption"), 22.f)) {
         caption->setColor(ColorCode::GRAY_TEXT);
         caption->setPosition(kGroupX, 20.f);

@@ -55,6 +55,17 @@ void StrengthenLevelStepper::down() {
     }
 }
 
+bool StrengthenLevelStepper::step(int event) {
+    if (event == EVENT_UP) {
+        up();
+    } else if (event == EVENT_DOWN) {
+        down();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void StrengthenLevelStepper::refresh() {
     downButton->setActive(level + 1 < targetLevel);
     upButton->setActive(targetLevel < maxLevel);

@@ -34,6 +34,8 @@ public:
     // Event 1 and event 2; the caller refreshes afterwards.
     void up();
     void down();
+    // up() for event 1, down() for event 2; false (nothing moved) for any other event.
+    bool step(int event);
     // The triangles' activity, the number, the pop and the MAX label.
     void refresh();
 

@@ -38,6 +38,14 @@ void StrengthenPreviewRows::rebuild(engine::Node* node, float top, const MasterI
     build(node, top, current, preview, nullptr);
 }
 
+void StrengthenPreviewRows::rebuildAtLevel(engine::Node* node, float top, const MasterItemModel& current,
+                                           const UserItemModel& item, int level) {
+    auto preview = MasterItemModel::create(current.getId());
+    preview->setLevel(level);
+    preview->setTaneStruct(item.getTaneStruct());
+    build(node, top, current, *preview, nullptr);
+}
+
 void StrengthenPreviewRows::rebuild(engine::Node* node, float top, const MasterItemModel& current,
                                     const MasterItemModel& preview, const Seeds& seeds) {
     build(node, top, current, preview, &seeds);

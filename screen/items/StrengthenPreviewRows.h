@@ -43,6 +43,10 @@ public:
 
     static void rebuild(engine::Node* node, float top, const MasterItemModel& current,
                         const MasterItemModel& preview);
+    // The rows of the levelled dialogs: the preview is the master item at `level` with the
+    // item's own seeds.
+    static void rebuildAtLevel(engine::Node* node, float top, const MasterItemModel& current,
+                               const UserItemModel& item, int level);
     static void rebuild(engine::Node* node, float top, const MasterItemModel& current, const MasterItemModel& preview,
                         const Seeds& seeds);
 

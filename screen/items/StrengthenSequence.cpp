@@ -4,15 +4,29 @@
 #include "app/StateManager.h"
 #include "manager/SocialManager.h"
 #include "master/MasterDataManager.h"
+#include "master/MasterItemModel.h"
 #include "master/MasterType.h"
 #include "platform/engine/RefCounted.h"
 #include "screen/social/StoneSharingListState.h"
+#include "ui/DefaultLabel.h"
 #include "ui/ItemImage.h"
 
 namespace tovra {
 
 bool StrengthenSequence::hasMasterRow(int masterItemId) {
     return masterItemId > 0 && !MasterDataManager::getInstance()->load(MASTER_ITEM, masterItemId).empty();
+}
+
+std::shared_ptr<MasterItemModel> StrengthenSequence::masterOf(const std::shared_ptr<UserItemModel>& item) {
+    std::shared_ptr<MasterItemModel> master = MasterItemModel::create(item);
+    return master != nullptr && hasMasterRow(master->getId()) ? master : nullptr;
+}
+
+void StrengthenSequence::addName(engine::Node* window, const MasterItemModel& master, float y) {
+    if (DefaultLabel* name = DefaultLabel::create(master.getName(), 28.f)) {
+        name->setPosition(window->getContentSize().width / 2.f, y);
+        window->addChild(name);
+    }
 }
 
 ItemImage* StrengthenSequence::addIcon(State* dialog, int masterItemId, float y, float scale) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class ItemImage;
 class State;
@@ -15,6 +16,9 @@ class Node;
 
 namespace tovra {
 
+class MasterItemModel;
+class UserItemModel;
+
 class StrengthenSequence {
 public:
     static constexpr float ICON_X = 320.f;
@@ -23,6 +27,10 @@ public:
 
     // Whether the master item has a row (an item without one has nothing to price or preview).
     static bool hasMasterRow(int masterItemId);
+    // The item's master record with its level and seeds; null without an item or a row.
+    static std::shared_ptr<MasterItemModel> masterOf(const std::shared_ptr<UserItemModel>& item);
+    // The item's name (28 pt) centred in the window at height y.
+    static void addName(engine::Node* window, const MasterItemModel& master, float y);
     // The master item's icon at (320, y), popping in to `scale`; null when it cannot be made.
     static ItemImage* addIcon(State* dialog, int masterItemId, float y, float scale);
     // Icon out and `hideButtons`, then the window out and the pop (with the pending pair).

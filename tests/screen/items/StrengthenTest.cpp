@@ -33,6 +33,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/PayingCoinsDialogPanel.h"
+#include "ui/Window.h"
 
 namespace strengthen_test {
 namespace {
@@ -301,6 +302,9 @@ TEST_F(StrengthenTest, CoinStepperStaysBetweenTheNextLevelAndTheMax) {
     auto* dialog = ItemStrengthenCoinDialog::create(mine("10"), false, "");
     push(dialog);
     const auto& stepper = dialog->getStepper();
+    // The number and the MAX label sit in the price panel's window under their tags.
+    EXPECT_EQ(dialog->getPanel()->getWindow()->getChildByTag(ItemStrengthenCoinDialog::NUMBER_TAG), stepper.getNumber());
+    EXPECT_EQ(dialog->getPanel()->getWindow()->getChildByTag(ItemStrengthenCoinDialog::MAX_TAG), stepper.getMaxLabel());
     const struct {
         int event;  // 0: as opened
         int target;
