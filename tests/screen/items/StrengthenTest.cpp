@@ -527,6 +527,27 @@ TEST_F(StrengthenTest, RefusedRequestsBringTheButtonsBackWithEverythingKept) {
     }
 }
 
+TEST_F(StrengthenTest, AnUnreadableAnswerLeavesTheItemAsItWas) {
+    // The request layer takes a cut or malformed answer back to the title; the dialog that asked
+    // may be gone by then and nothing of the item changes.
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut" : "malformed");
+        givePlayerWith({owned("10", kSword, 4)}, "", {}, 100000);
+        const auto reply = Server::Answer::json(R"({"user_items":[{"operation":"update","data":{"id":"10","level":)");
+        server.queueAnswer("item/enhance", cut ? Server::Answer::cut(Server::Answer::json("{}")) : reply);
+        auto* dialog = ItemStrengthenCoinDialog::create(mine("10"), false, "");
+        push(dialog);
+        post(dialog, tovra::PayingCoinsDialogPanel::PAY_EVENT);
+        pump([this] { return enhanceRequests() == 1u && !ActionFixture::dialogShown(); }, 300);
+        if (ActionFixture::dialogShown()) closeErrorDialog();
+        settle(60);
+        EXPECT_EQ(enhanceRequests(), 1u);
+        EXPECT_EQ(mine("10")->getLevel(), 4);
+        EXPECT_EQ(current()->getLockCount(), 0);
+        server.clearRequests();
+    }
+}
+
 TEST_F(StrengthenTest, StonesShowYesOrWantPowerByTheBalance) {
     givePlayerWith({owned("10", kSword, 1)}, "", {}, 0, 26);
     auto* dialog = ItemStrengthenPowerStonesDialog::create(mine("10"), false, "");
