@@ -341,23 +341,34 @@ std::string MasterItemModel::getIconPath(const std::string& key) const
     return status < 0 ? std::string() : kIcons[status];
 }
 
-int MasterItemModel::getEnhancingCoinsCost(int from, int to) const
+std::int64_t MasterItemModel::enhancingCoinsPrice(std::int64_t unit, int from, int to)
 {
     std::int64_t squares = 0;
     for (std::int64_t k = std::int64_t{from} + 1; k <= to; ++k) {
         squares += k * k;
     }
-    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(squares * m_enhancingCoins)));
+    return squares * unit;
 }
 
-int MasterItemModel::getEnhancingPowerStonesCost(int from, int to) const
+std::int64_t MasterItemModel::enhancingPowerStonesPrice(std::int64_t unit, int from, int to)
 {
-    const std::int64_t unit = m_enhancingPowerStones;
     std::int64_t total = 0;
     for (std::int64_t k = std::int64_t{from} + 1; k <= to; ++k) {
         total += unit + unit * k * k * k / 5;
     }
-    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(total)));
+    return total;
+}
+
+int MasterItemModel::getEnhancingCoinsCost(int from, int to) const
+{
+    const std::int64_t price = enhancingCoinsPrice(m_enhancingCoins, from, to);
+    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(price)));
+}
+
+int MasterItemModel::getEnhancingPowerStonesCost(int from, int to) const
+{
+    const std::int64_t price = enhancingPowerStonesPrice(m_enhancingPowerStones, from, to);
+    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(price)));
 }
 
 }  // namespace tovra

@@ -7,6 +7,7 @@
 // by master id. Records are made on demand and never cached.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -184,6 +185,9 @@ public:
     // the stone unit u, over k = from + 1 ... to.
     int getEnhancingCoinsCost(int from, int to) const;
     int getEnhancingPowerStonesCost(int from, int to) const;
+    // The same prices for any unit in 64 bits (no wrap for large units or level 99).
+    static std::int64_t enhancingCoinsPrice(std::int64_t unit, int from, int to);
+    static std::int64_t enhancingPowerStonesPrice(std::int64_t unit, int from, int to);
 
 private:
     MasterItemModel() = default;

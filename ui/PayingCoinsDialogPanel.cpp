@@ -1,6 +1,6 @@
 #include "ui/PayingCoinsDialogPanel.h"
 
-#include <cmath>
+#include <climits>
 
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/MasterTextLookup.h"
@@ -101,9 +101,9 @@ void PayingCoinsDialogPanel::initShortage() {
     window->addChild(shortageNode);
 }
 
-void PayingCoinsDialogPanel::setPrice(int value) {
+void PayingCoinsDialogPanel::setPrice(std::int64_t value) {
     price = value;
-    priceMoney->setMoney(-std::int64_t(value));
+    priceMoney->setMoney(-value);
     dirty = true;
 }
 
@@ -145,13 +145,21 @@ void PayingCoinsDialogPanel::update(float dt) {
 
 void PayingCoinsDialogPanel::updatePaying() {
     canPay = true;
+    if (price > INT_MAX) {
+        canPay = false;
+        payingCoins = 0;
+        payingGems = 0;
+        return;
+    }
     if (price <= coins) {
-        payingCoins = price;
+        payingCoins = int(price);
         payingGems = 0;
         return;
     }
     payingCoins = coins;
-    payingGems = int(std::ceil(float(price - coins) / Config::GEM_RATE));
+    // Exact ceiling: a float quotient could round a large shortfall down.
+    const std::int64_t rate = std::int64_t(Config::GEM_RATE);
+    payingGems = int((price - coins + rate - 1) / rate);
     if (gems < payingGems) {
         canPay = false;
     }
@@ -164,14 +172,14 @@ void PayingCoinsDialogPanel::updateNode() {
     auto* gem = static_cast<MoneyPanel*>(shortageNode->getChildByTag(kGemTag));
     label->setPosition(0.f, 0.f);
     number->setPosition(float(int(label->getContentSize().width)), 28.f);
-    number->setString(Converter::toMoney(std::int64_t(price) - coins));
+    number->setString(Converter::toMoney(price - coins));
     equals->setPosition(float(int(number->getPositionX() + number->getContentSize().width + 4.f)), 0.f);
     gem->setPosition(float(int(equals->getPositionX() + equals->getContentSize().width + 4.f)), 28.f);
     gem->setMoney(payingGems);
     shortageNode->setPosition(window->getSize().width * 0.5f - float(int((gem->getPositionX() + gem->getContentSize().width) / 2.f)),
                               4.f);
 
-    if (!necessaryPay) {
+    if (!necessaryPay || price > INT_MAX) {
         shortageNode->setVisible(false);
         yesButton->setVisible(true);
         yesButton->setEnabled(false);

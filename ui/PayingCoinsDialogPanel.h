@@ -1,11 +1,13 @@
 // tovra::PayingCoinsDialogPanel: the price block of purchase confirmations: a window with the
 // price in coins and, when the player's coins fall short, the shortfall and the gems covering
-// it (one gem per Config::GEM_RATE coins, rounded up), with yes (5000), no (5001) and
-// pay-with-gems buttons; with too few gems the gem button opens the gem shop (global 49).
+// it (one gem per Config::GEM_RATE coins, rounded up exactly in integers), with yes (5000), no
+// (5001) and pay-with-gems buttons; with too few gems the gem button opens the gem shop
+// (global 49). A price above the int range cannot be paid: yes shows inactive, nothing else.
 // While active it follows the wallet every frame through UserDataManager's plain getters.
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/ViewBase.h"
@@ -34,7 +36,7 @@ public:
     virtual bool init(const engine::Size& size, const std::string& header);
     void update(float dt) override;
 
-    void setPrice(int coins);
+    void setPrice(std::int64_t coins);
     void setNecessaryPay(bool necessary);
     void animIn();
     void animOut();
@@ -63,7 +65,7 @@ private:
     engine::Node* shortageNode = nullptr;
     MoneyPanel* priceMoney = nullptr;
     engine::Sprite* separator = nullptr;
-    int price = 0;
+    std::int64_t price = 0;
     int coins = -1;
     int gems = -1;
     int payingCoins = 0;

@@ -12,6 +12,7 @@
 #include "model/PlayerModel.h"
 #include "model/StatusModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/ItemEventValue.h"
 #include "screen/items/ItemListCell.h"
 #include "screen/items/ItemListRowParts.h"
 #include "screen/items/ItemListWideCell.h"
@@ -131,17 +132,7 @@ void ItemListTable::setMultipleSellMode(bool on) {
 }
 
 ItemListTable::ItemPtr ItemListTable::findByEventValue(int value) const {
-    ItemPtr found;
-    for (const ItemPtr& item : items) {
-        if (item == nullptr || Converter::toInt(item->getUserItemId()) != value) {
-            continue;
-        }
-        if (found != nullptr && found->getUserItemId() != item->getUserItemId()) {
-            return nullptr;  // two ids post the same value: refuse rather than guess
-        }
-        found = item;
-    }
-    return found;
+    return ItemEventValue::find(items, value);
 }
 
 template <class Key, class Less>
