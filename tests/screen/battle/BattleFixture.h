@@ -22,6 +22,32 @@ using dungeon_scene_test::kFrame;
 
 class BattleFixture : public dungeon_scene_test::DungeonSceneFixture {
 protected:
+    void SetUp() override {
+        DungeonSceneFixture::SetUp();
+        installBattleTexts();
+    }
+    // The game texts the scene and the battle read, each with its key as its text, those with a
+    // "#1#" keeping it so that the filled value shows.
+    static void installBattleTexts() {
+        std::string rows = "{";
+        for (const char* key : {"txt_turns_upper", "txt_turn_bonus_arrival", "txt_tower_underground", "txt_tower_duel",
+                                "txt_tower_central", "txt_tower_golden", "txt_tower_other", "txt_dungeon_init_lv",
+                                "txt_tanupon_smell", "txt_door_need", "txt_meet_dungeon_shop", "txt_leave_dungeon_shop",
+                                "txt_meet_dungeon_buyer", "txt_leave_dungeon_buyer", "txt_fight", "txt_member_change",
+                                "txt_coins", "txt_exp", "txt_level", "txt_turns", "txt_lose_boss",
+                                "txt_suggest_retire"}) {
+            rows += std::string(rows.size() > 1 ? "," : "") + row(key, key);
+        }
+        for (const char* key : {"txt_whose_team", "txt_defeated1", "txt_defeated2", "txt_penalty", "txt_turn_bonus1",
+                                "txt_turn_bonus2", "txt_turn_bonus3"}) {
+            rows += "," + row(key, std::string(key) + "(#1#)");
+        }
+        mastertest::installShared(tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_GAME_TEXT), rows + "}");
+    }
+    static std::string row(const std::string& key, const std::string& text) {
+        return "\"" + key + "\": {\"id\": \"" + key + "\", \"text_ja\": \"" + text + "\", \"text_en\": \"" + text +
+               "\", \"text_fr\": \"" + text + "\"}";
+    }
     void TearDown() override {
         tovra::BattleManager::getInstance()->clear();
         DungeonSceneFixture::TearDown();
@@ -62,6 +88,16 @@ protected:
         auto* manager = tovra::BattleManager::getInstance();
         for (int i = 0; i < manager->getEnemyCount(); ++i)
             if (!manager->isDeadEnemy(i)) manager->damageToEnemy(i, manager->getEnemyHp(i) - 1);
+    }
+
+    // Frames until the state on top is of type T (a dialog the battle pushed); null after 10 s.
+    template <class T>
+    static T* waitForTop() {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (auto* top = dynamic_cast<T*>(StateManager::getInstance()->getCurrent())) return top;
+            frames(1);
+        }
+        return nullptr;
     }
 
     static void tap(const engine::Vec2& at) {

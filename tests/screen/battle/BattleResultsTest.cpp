@@ -1,0 +1,176 @@
+// The outcome of a battle applied to the run: the summary text, the shared experience, the
+// defeat's penalty label and retire suggestion, the boss's scripts and the final floor's ending.
+#include <gtest/gtest.h>
+
+#include "app/EndingScene.h"
+#include "manager/DungeonManager.h"
+#include "model/FighterModel.h"
+#include "model/PlayerModel.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+#include "screen/battle/ResultCompletePhase.h"
+#include "screen/battle/ResultDefeatPhase.h"
+#include "store/UserDefaultManager.h"
+#include "tests/screen/battle/BattleFixture.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/QuestDialog.h"
+
+namespace battle_screen_test {
+namespace {
+
+using tovra::BattleManager;
+
+// Whether the node or one below it is the ending's layer.
+bool holdsEnding(engine::Node* node) {
+    if (!node) return false;
+    if (dynamic_cast<tovra::EndingScene*>(node)) return true;
+    for (auto* child : node->getChildren())
+        if (holdsEnding(child)) return true;
+    return false;
+}
+// Whether the running scene is the ending's.
+bool endingRuns() { return holdsEnding(engine::Director::instance()->runningScene()); }
+
+TEST_F(BattleFixture, TheSummaryNamesTheFirstEnemyAndItsRewards) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1, 2]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    const std::string name = BattleManager::getInstance()->getEnemy(0)->getName();
+    EXPECT_EQ(tovra::ResultCompletePhase::summaryText(2, 30, 12, 1),
+              "txt_defeated2(" + name + ")\ntxt_coins: 12\ntxt_exp: 30\ntxt_level: +1\ntxt_turns: +2");
+    // No turns gained: no turns row.
+    EXPECT_EQ(tovra::ResultCompletePhase::summaryText(0, 30, 12, 0),
+              "txt_defeated2(" + name + ")\ntxt_coins: 12\ntxt_exp: 30\ntxt_level: +0");
+}
+
+TEST_F(BattleFixture, ASummaryOfABattleWithoutEnemiesNamesNobody) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, "not json");
+    ASSERT_NE(pushBattle(), nullptr);
+    EXPECT_EQ(tovra::ResultCompletePhase::summaryText(0, 0, 0, 0), "txt_defeated1()\ntxt_coins: 0\ntxt_exp: 0\ntxt_level: +0");
+}
+
+TEST_F(BattleFixture, TheExperienceIsSharedBetweenTheAvatarAndBothAllies) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+    d()->addAlly(tovra::PlayerModel::createWithParams("right", "g2", 0));
+    ASSERT_EQ(d()->getAlliesNum(), 2);
+    strongPlayer();
+    const int avatar = d()->getPlayer()->getExp();
+    const int left = d()->getAlly(tovra::ALLY_INDEX_LEFT)->getExp();
+    const int right = d()->getAlly(tovra::ALLY_INDEX_RIGHT)->getExp();
+    ASSERT_NE(pushBattle(), nullptr);
+    BattleManager::getInstance()->setFixedRewardExp(1000);
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 1);
+    EXPECT_EQ(d()->getPlayer()->getExp() - avatar, 333);
+    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_LEFT)->getExp() - left, 333);
+    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_RIGHT)->getExp() - right, 333);
+    EXPECT_EQ(d()->getConsecutiveDefeatCount(), 0);
+}
+
+TEST_F(BattleFixture, ADefeatTakesItsPenaltyAndClearsTheRoom) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1], "penalty_turns": 3})");
+    const int turns = d()->getTurn();
+    const int defeats = d()->getDefeatCount();
+    ASSERT_NE(pushBattle(), nullptr);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{2, 0}));
+    EXPECT_GE(turns - d()->getTurn(), 3);
+    EXPECT_EQ(d()->getDefeatCount(), defeats + 1);
+    EXPECT_EQ(d()->getConsecutiveDefeatCount(), 1);
+    EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_NONE);
+    EXPECT_TRUE(roomAt(0, 0)->getFinished());
+    EXPECT_FALSE(d()->isForceGameover());
+    expectLocksReturned();
+}
+
+TEST_F(BattleFixture, APenaltyOfZeroHidesItsLabel) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1], "penalty_turns": 0})");
+    auto config = editableConfig();
+    const int turns = d()->getTurn();
+    ASSERT_NE(pushBattle(), nullptr);
+    engine::Node* label = nullptr;
+    for (int frame = 0; frame < 1200 && battle && !label; ++frame) {
+        if (StateManager::getInstance()->getCurrent() == battle && battle->getCommandPhase()->isActive()) tap({320.f, 96.f});
+        else frames(1);
+        if (battle) label = battle->getChildByTag(tovra::ResultDefeatPhase::TAG_PENALTY);
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->isVisible(), d()->getTurn() != turns);
+    ASSERT_TRUE(playToEnd());
+}
+
+TEST_F(BattleFixture, TheThirdDefeatInARowSuggestsRetiringAndYesSetsTheEscapeGuide) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    d()->setConsecutiveDefeatCount(2);
+    ASSERT_NE(pushBattle(), nullptr);
+    seconds(1.f);
+    tap({320.f, 96.f});
+    auto* suggestion = waitForTop<tovra::ConfirmDialog>();
+    ASSERT_NE(suggestion, nullptr);
+    EXPECT_EQ(d()->getConsecutiveDefeatCount(), 3);
+    seconds(1.f);  // its entrance
+    suggestion->setEvent(tovra::ConfirmDialog::EVENT_CONFIRM_YES, 0);
+    StateManager::getInstance()->popState();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 2);
+    EXPECT_TRUE(scene->getShowForceEscapeGuide());
+}
+
+TEST_F(BattleFixture, TheOpeningScriptComesAfterTheHudAndBeforeTheFirstStep) {
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1], "script_id": 1})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    seconds(1.5f);
+    tap({320.f, 96.f});
+    auto* script = waitForTop<tovra::QuestDialog>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_FLOAT_EQ(battle->getChildByTag(tovra::BattleState::TAG_HUD)->getPosition().y, 0.f);
+    EXPECT_EQ(BattleManager::getInstance()->getPhase(), tovra::PHASE_COMMAND);
+    EXPECT_FALSE(BattleManager::getInstance()->isNeedSync());  // not started yet
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{1, 1}));
+}
+
+TEST_F(BattleFixture, TheClosingScriptShowsOnceBeforeTheFirstDeathOfTheWave) {
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1, 2], "script_id": 1})");
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    manager->damageToEnemy(0, manager->getEnemyHp(0));
+    manager->damageToEnemy(1, manager->getEnemyHp(1));
+    int done = 0;
+    battle->execEnemyDeadAnimation(0, [&] { ++done; });
+    EXPECT_TRUE(battle->getIsShownPostScript());
+    auto* script = dynamic_cast<tovra::QuestDialog*>(StateManager::getInstance()->getCurrent());
+    ASSERT_NE(script, nullptr);
+    EXPECT_NE(battle->getChildByTag(tovra::BattleState::TAG_ENEMY_BAR + 0), nullptr);  // the death waits
+    StateManager::getInstance()->popState();
+    battle->execEnemyDeadAnimation(1, [&] { ++done; });
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);  // no second script
+    EXPECT_EQ(battle->getChildByTag(tovra::BattleState::TAG_ENEMY_BAR + 0), nullptr);
+    EXPECT_EQ(battle->getChildByTag(tovra::BattleState::TAG_ENEMY_BAR + 1), nullptr);
+    seconds(3.f);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(BattleFixture, TheLastWaveOfTheFinalFloorFadesToTheEndingAndNeverCallsBack) {
+    enterBattleRoom(tovra::ROOM_TYPE_FINAL_BOSS, R"({"seq_monster_ids": [[4]]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    manager->damageToEnemy(0, manager->getEnemyHp(0));
+    int done = 0;
+    battle->execEnemyDeadAnimation(0, [&] { ++done; });
+    auto* settings = tovra::UserDefaultManager::getInstance();
+    EXPECT_EQ(settings->getIntegerForKey(tovra::BattleState::KEY_ENDING_BOSS_ID, 0), 4);
+    EXPECT_TRUE(settings->getBoolForKey(tovra::BattleState::KEY_IS_IN_ENDING_SCENE, false));
+    seconds(3.9f);
+    EXPECT_FALSE(endingRuns());
+    seconds(0.5f);
+    EXPECT_TRUE(endingRuns());
+    EXPECT_EQ(done, 0);
+    settings->setBoolForKey(tovra::BattleState::KEY_IS_IN_ENDING_SCENE, false);
+}
+
+}  // namespace
+}  // namespace battle_screen_test
