@@ -6,6 +6,15 @@
 #include "app/StateManager.h"
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
+#include "manager/DuelManager.h"
+#include "manager/UserDataManager.h"
+#include "model/DuelFighterInfoModel.h"
+#include "model/DuelPartyModel.h"
+#include "model/GuardianInfoModel.h"
+#include "model/PlayerModel.h"
+#include "bridge/tracking/TrackingManager.h"
+#include "screen/guardian/GuardianListState.h"
+#include "screen/items/EquipmentState.h"
 #include "master/MasterBossScriptModel.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterTowerConfigModel.h"
@@ -201,7 +210,50 @@ void CommandPhase::updateActive(float dt)
         }
     }
     auto* mailbox = EventManager::getInstance();
-    if (static_cast<int>(mailbox->getEvent().event) != EVENT_FIGHT) return;
+    const int event = static_cast<int>(mailbox->getEvent().event);
+    switch (event) {
+    case EVENT_FIGHT:
+        break;
+    case EVENT_LEFT_MEMBER_CHANGE:
+    case EVENT_RIGHT_MEMBER_CHANGE: {
+        mailbox->clear();
+        auto idOf = [](const std::shared_ptr<PlayerModel>& player) { return player ? player->getId() : std::string(); };
+        auto* list = GuardianListState::createBattleDeck(
+            {idOf(dungeon->getAlly(ALLY_INDEX_LEFT)), idOf(dungeon->getAlly(ALLY_INDEX_RIGHT))});
+        const int slot = event == EVENT_LEFT_MEMBER_CHANGE ? 0 : 1;
+        list->setOnSelectCallback([this, slot](std::string id) { changeMember(slot, id); });
+        StateManager::getInstance()->pushState(list, [](State::StateEvent) {});
+        return;
+    }
+    case EVENT_RIGHT_ALLY:
+    case EVENT_LEFT_ALLY: {
+        mailbox->clear();
+        const AllyIndex index = event == EVENT_RIGHT_ALLY ? ALLY_INDEX_RIGHT : ALLY_INDEX_LEFT;
+        const auto party = dungeon->getGuardianParty(index);
+        const auto info = party ? UserDataManager::getInstance()->getGuardianInfo(party->getGuardianId()) : nullptr;
+        StateManager::getInstance()->pushState(
+            EquipmentState::createDungeonGuardian(dungeon->getAlly(index), party ? party->getStamina() : 0,
+                                                  info ? info->getUniqueId() : std::string()),
+            [](State::StateEvent) {});
+        return;
+    }
+    case EVENT_DUEL_DETAIL_FIRST:
+    case EVENT_DUEL_DETAIL_FIRST + 1:
+    case EVENT_DUEL_DETAIL_FIRST + 2: {
+        mailbox->clear();
+        if (!isDuelTower()) return;  // consumed without effect
+        const auto duel = DuelManager::getInstance()->getCurrentDuelParty();
+        const auto fighters = duel ? duel->getFighters() : DuelPartyModel::Fighters{};
+        const std::size_t which = event == EVENT_DUEL_DETAIL_FIRST ? 1 : event == EVENT_DUEL_DETAIL_FIRST + 1 ? 0 : 2;
+        if (which >= fighters.size() || !fighters[which]) return;
+        StateManager::getInstance()->pushState(
+            EquipmentState::createDuelFighter(fighters[which]->getPlayerModel(), fighters[which]->getMasterCharacterModel()),
+            [](State::StateEvent) {});
+        return;
+    }
+    default:
+        return;  // not this phase's event: it stays in the mailbox
+    }
     mailbox->clear();
     ratio = battle->getFastForwardRatio();
     SE::play("se_yes", 0.5f);
@@ -283,6 +335,47 @@ void CommandPhase::startFight()
     if (auto* scene = battleState->getDungeonScene()) scene->changeAlliesZOrder(50);
     BattleManager::getInstance()->start();
     PhaseBase::onExitComplete();
+}
+
+void CommandPhase::changeMember(int slot, const std::string& guardianId)
+{
+    auto* dungeon = DungeonManager::getInstance();
+    auto* battle = BattleManager::getInstance();
+    auto* scene = battleState->getDungeonScene();
+    const auto guardian = UserDataManager::getInstance()->getPlayerGuardianModel(guardianId);
+    if (!guardian) return;  // an id the player does not own: nothing changes
+    const auto regular = dungeon->getGuardianRegular(guardian->getId());
+    const auto player = dungeon->getPlayer();
+    guardian->updateGuardianStatus(player ? player->getExp() : 0);
+    const int stamina = regular ? regular->getStamina() : 0;
+    if (auto* panel = dynamic_cast<StaminaPanel*>(battleState->getChildByTag(slot == 0 ? TAG_LEFT_STAMINA : TAG_RIGHT_STAMINA))) {
+        panel->setMaxStamina(regular ? regular->getMaxStamina() : 0);
+        panel->setStamina(stamina);
+    }
+    auto pose = [scene, slot](bool down) {
+        if (!scene) return;
+        if (down) {
+            if (slot == 0) scene->allyDeadLeft();
+            else scene->allyDeadRight();
+        } else if (slot == 0) {
+            scene->allyLeftStandby();
+        } else {
+            scene->allyRightStandby();
+        }
+    };
+    if (scene) {
+        if (slot == 0) scene->allyRemoveLeft();
+        else scene->allyRemoveRight();
+    }
+    dungeon->addAlly(guardian);
+    if (scene) scene->addAlly(static_cast<AllyIndex>(slot), DungeonScene::GUARDIAN_ADD_MODE_BATTLE);
+    dungeon->saveGuardianChange();
+    if (scene) scene->changeAlliesZOrder(200);
+    pose(stamina < 1);
+    battle->resetAllies(battle->loadDungeonAllies());
+    if (battle->getAlly(slot + 1)) pose(battle->isDeadAlly(slot + 1));
+    reloadSliders();
+    TrackingManager::getInstance()->trackExchangeGuardian();
 }
 
 void CommandPhase::reloadSliders()

@@ -11,6 +11,8 @@
 // entrance has ended. Main thread only.
 #pragma once
 
+#include <string>
+
 #include "screen/battle/PhaseBase.h"
 
 namespace tovra {
@@ -49,6 +51,9 @@ public:
     void onExitComplete() override;
     // The HUD's HP bars brought up to date with the battle manager after a member change.
     void reloadSliders();
+
+    // The deck list's choice for a slot (0 left, 1 right): the guardian joins the party there.
+    void changeMember(int slot, const std::string& guardianId);
 
     bool getIsPrepared() const { return isPrepared; }
 

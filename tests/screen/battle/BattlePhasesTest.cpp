@@ -14,6 +14,8 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/battle/BattleFixture.h"
+#include "screen/guardian/GuardianListState.h"
+#include "screen/items/EquipmentState.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
 
@@ -153,6 +155,40 @@ TEST_F(BattleFixture, ARestoredBattleShowsTheMemberChangeDisabled) {
     EXPECT_FALSE(change->getEnabled());
     EXPECT_EQ(BattleManager::getInstance()->getAllyHp(0), 50);
     settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 0);
+}
+
+TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAreDropped) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+    ASSERT_NE(pushBattle(), nullptr);
+    seconds(1.f);
+    ASSERT_TRUE(battle->getCommandPhase()->isActive());
+    auto* mailbox = tovra::EventManager::getInstance();
+    mailbox->setEvent(tovra::CommandPhase::EVENT_RIGHT_MEMBER_CHANGE, 0);
+    frames(1);
+    auto* list = dynamic_cast<tovra::GuardianListState*>(StateManager::getInstance()->getCurrent());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getAllyIds(), (std::vector<std::string>{"g1", ""}));
+    ASSERT_TRUE(list->getOnSelectCallback());
+    list->getOnSelectCallback()("no such guardian");  // not the player's: nothing changes
+    EXPECT_EQ(d()->getAlliesNum(), 1);
+    tap({320.f, 480.f});
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    mailbox->setEvent(tovra::CommandPhase::EVENT_LEFT_ALLY, 0);
+    frames(1);
+    auto* sheet = dynamic_cast<tovra::EquipmentState*>(StateManager::getInstance()->getCurrent());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getPlayer(), d()->getAlly(tovra::ALLY_INDEX_LEFT));
+    tap({320.f, 480.f});
+    mailbox->setEvent(tovra::CommandPhase::EVENT_DUEL_DETAIL_FIRST, 0);
+    frames(1);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    mailbox->setEvent(77, 0);  // not the phase's: it stays
+    frames(1);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 77);
+    mailbox->clear();
+    ASSERT_TRUE(battle->getCommandPhase()->isActive());
 }
 
 TEST(ResultWinPacing, LevelUpsFitIntoTwoSecondsWithNoStepUnderAThirtieth) {
