@@ -1,0 +1,84 @@
+// The kinds of battle the screen builds from the run and the room: a visited tower's owner, a
+// party of another player, and the HUD over each.
+#include <gtest/gtest.h>
+
+#include "manager/DungeonManager.h"
+#include "manager/ScenarioManager.h"
+#include "manager/UserDataManager.h"
+#include "ui/CureButton.h"
+#include "model/FighterModel.h"
+#include "model/PartyBattleModel.h"
+#include "model/PlayerModel.h"
+#include "tests/screen/battle/BattleFixture.h"
+
+namespace battle_screen_test {
+namespace {
+
+using tovra::BattleManager;
+
+TEST_F(BattleFixture, AVisitedTowersOwnerIsTheOneEnemyWithTheRoomsCoins) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "someone-else", 3, 3), 0);
+    ASSERT_NE(d()->getTowerId(), tovra::UserDataManager::getInstance()->getUid());
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
+    roomAt(0, 0)->setData(R"({"boss_id": [1], "drop_coins": [10, 20, 5]})");
+    auto owner = tovra::PlayerModel::createWithParams("Owner", "someone-else", 30);
+    d()->setOtherTowerPlayerModel(owner);
+    ASSERT_NE(enter(), nullptr);
+    seconds(1.f);
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    ASSERT_EQ(manager->getEnemyCount(), 1);
+    EXPECT_EQ(manager->getEnemy(0)->getCoin(), 35);
+    EXPECT_EQ(manager->getEnemy(0)->getName(), owner->getName());
+    EXPECT_TRUE(manager->getIsAvatarBattle());
+    EXPECT_TRUE(manager->getIsOtherTowerOwnerBattle());
+    EXPECT_TRUE(manager->isBossBattle());
+}
+
+TEST_F(BattleFixture, APartyBattleFightsGuardianPlayerGuardianWithAFixedReward) {
+    enterBattleRoom(tovra::ROOM_TYPE_BATTLE, R"({"party":{"player":{"user_id":"p1","name":"Foe"},
+        "guardians":[{"user_id":"g1","unique_id":"u1"},{"user_id":"g2","unique_id":"u2"}]},
+        "drop_coins":[10,20,5]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    ASSERT_EQ(manager->getEnemyCount(), 3);
+    const auto party = battle->getPartyBattleModel();
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(manager->getEnemy(0)->getName(), party->getGuardians().at(0)->getName());
+    EXPECT_EQ(manager->getEnemy(1)->getName(), "Foe");
+    EXPECT_EQ(manager->getEnemy(2)->getName(), party->getGuardians().at(1)->getName());
+    EXPECT_EQ(manager->getEnemy(0)->getCoin(), 0);
+    EXPECT_EQ(manager->getEnemy(1)->getCoin(), 35);
+    EXPECT_EQ(manager->getEnemy(2)->getCoin(), 0);
+    const int level = d()->getPlayer()->getLevel();
+    const int fixed = (tovra::PlayerModel::getNextTotalExp(level + 20) - tovra::PlayerModel::getNextTotalExp(level)) *
+                      (d()->getAlliesNum() + 1);
+    EXPECT_EQ(manager->getRewardExp(), fixed);
+}
+
+TEST_F(BattleFixture, TheHudShowsTheAvatarAndOnlyTheAlliesOfTheRun) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* hud = battle->getChildByTag(tovra::BattleState::TAG_HUD);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getPosition(), engine::Vec2(0.f, -400.f));
+    auto* bar = hud->getChildByTag(tovra::BattleState::TAG_AVATAR_BAR);
+    ASSERT_NE(bar, nullptr);
+    // The sample player has the potion unlocked: the bar and the number move right of its button.
+    ASSERT_TRUE(tovra::ScenarioManager::getInstance()->checkVisblePotion());
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(370.f, 65.f));
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_AVATAR_HP)->getPosition(), engine::Vec2(611.f, 56.f));
+    auto* cure = dynamic_cast<CureButton*>(hud->getChildByTag(tovra::BattleState::TAG_CURE_BUTTON));
+    ASSERT_NE(cure, nullptr);
+    EXPECT_EQ(cure->getPosition(), engine::Vec2(70.f, 60.f));
+    ASSERT_NE(hud->getChildByTag(tovra::BattleState::TAG_LEFT_ALLY_BAR), nullptr);
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_LEFT_ALLY_BAR)->isVisible(),
+              BattleManager::getInstance()->getAlly(1) != nullptr);
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR), nullptr);
+    EXPECT_NE(battle->getChildByTag(tovra::BattleState::TAG_SKILL_WINDOW), nullptr);
+}
+
+}  // namespace
+}  // namespace battle_screen_test
