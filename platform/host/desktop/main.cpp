@@ -14,7 +14,7 @@
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
 // one) at the visible size as a PNG, drawing text with real glyphs. With --dungeon the core opens
 // a sample run's first room once the sample player has signed in, so the picture shows the
-// dungeon scene.
+// dungeon scene; with --battle a sample battle is pushed over that room a frame later.
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
@@ -64,6 +64,8 @@ constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 constexpr const char* kAssetUpdateHook = "tovra_host_update_assets";
 // Optional core export that opens a sample run's dungeon scene (--dungeon).
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
+// Optional core export that pushes a sample battle over the dungeon scene (--battle).
+constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using UpdateFn = const char* (*)(const char*);
@@ -104,6 +106,7 @@ struct Args {
     std::string screenshot;
     long screenshotFrame = -1;  // -1 = the last frame
     bool dungeon = false;       // open a sample run's first room once signed in
+    bool battle = false;        // and push a sample battle over it
 };
 
 void usage(FILE* out) {
@@ -130,6 +133,7 @@ void usage(FILE* out) {
                  "                    or 60 when running in real time)\n"
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
                  "                    signed in (with --screenshot: a picture of the dungeon)\n"
+                 "  --battle          as --dungeon, then a sample battle over that room\n"
                  "  --help            this text\n");
 }
 
@@ -194,6 +198,9 @@ int parse(int argc, char** argv, Args& a) {
             a.screenshot = v;
         } else if (opt == "--dungeon") {
             a.dungeon = true;
+        } else if (opt == "--battle") {
+            a.dungeon = true;
+            a.battle = true;
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -389,6 +396,7 @@ int main(int argc, char** argv) {
         DescribeFn installMasterData = nullptr;
         UpdateFn updateAssets = nullptr;
         DescribeFn openDungeon = nullptr;
+        DescribeFn openBattle = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -399,6 +407,7 @@ int main(int argc, char** argv) {
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             updateAssets = reinterpret_cast<UpdateFn>(dlsym(core, kAssetUpdateHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
+            openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
             dlclose(core);
         }
 
@@ -483,6 +492,7 @@ int main(int argc, char** argv) {
             report(0);
             bool dungeonPending = args.dungeon && openDungeon;
             if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
+            bool battlePending = false;
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None;
@@ -501,10 +511,15 @@ int main(int argc, char** argv) {
                 // so every run reports at the same frame.
                 if (signInPending) dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
                 report(frame);
+                if (battlePending) {
+                    battlePending = false;
+                    std::printf("[frame %ld] %s\n", frame, openBattle());
+                }
                 if (dungeonPending && !signInPending) {
                     // The run needs the signed-in player's avatar.
                     dungeonPending = false;
                     std::printf("[frame %ld] %s\n", frame, openDungeon());
+                    battlePending = args.battle && openBattle;
                 }
                 if (args.frames == 0) {
                     next += std::chrono::microseconds(16667);
