@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/StateManager.h"
 #include "manager/BattleManager.h"
@@ -109,11 +110,13 @@ protected:
 
     // Frames until the battle screen popped, tapping the fight button when the command phase is
     // active and anywhere when the summary waits; false after `limit` seconds.
+    // Each state met over the battle screen is recorded by name in `covering`.
     bool playToEnd(float limit = 120.f) {
         for (int frame = 0; frame < static_cast<int>(limit * 60.f); ++frame) {
             if (!battle) return true;
             auto* top = StateManager::getInstance()->getCurrent();
             if (top != battle) {
+                if (covering.empty() || covering.back() != top->getName()) covering.push_back(top->getName());
                 tap({320.f, 480.f});  // a dialog or a least screen over the battle
                 continue;
             }
@@ -133,6 +136,7 @@ protected:
 
     tovra::BattleState* battle = nullptr;
     State::StateEvent popped{-1, -1};
+    std::vector<std::string> covering;
 };
 
 }  // namespace battle_screen_test

@@ -2,6 +2,8 @@
 // defeat's penalty label and retire suggestion, the boss's scripts and the final floor's ending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/EndingScene.h"
 #include "manager/DungeonManager.h"
 #include "model/FighterModel.h"
@@ -170,6 +172,80 @@ TEST_F(BattleFixture, TheLastWaveOfTheFinalFloorFadesToTheEndingAndNeverCallsBac
     EXPECT_TRUE(endingRuns());
     EXPECT_EQ(done, 0);
     settings->setBoolForKey(tovra::BattleState::KEY_IS_IN_ENDING_SCENE, false);
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+bool met(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST_F(BattleFixture, AWinOverAVisitedTowersOwnerShowsItsResultInsteadOfAPhoto) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "someone-else", 3, 3), 0);
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
+    roomAt(0, 0)->setData(R"({"boss_id": [1]})");
+    d()->setOtherTowerPlayerModel(tovra::PlayerModel::createWithParams("Owner", "someone-else", 3));
+    ASSERT_NE(enter(), nullptr);
+    seconds(1.f);
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{1, 1}));
+    EXPECT_TRUE(met(covering, "tovra::BattleResultDialog"));
+    EXPECT_FALSE(met(covering, "tovra::PhotoShootDialog"));
+}
+
+TEST_F(BattleFixture, ACentralBossWithoutAPhotoSkipsTheShootAndLevelsGainedOpenTheStatusScreen) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_CENTRAL, "0", 1, 3), 0);
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
+    roomAt(0, 0)->setData(R"({"boss_id": [1]})");
+    ASSERT_NE(enter(), nullptr);
+    seconds(1.f);
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    BattleManager::getInstance()->setFixedRewardExp(1000000);
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{1, 1}));
+    EXPECT_FALSE(met(covering, "tovra::PhotoShootDialog"));
+    EXPECT_TRUE(met(covering, "tovra::StatusUpState"));
+    EXPECT_EQ(d()->getPlayer()->getDiffLevel(), 0);  // the points were handed to the screen
+}
+
+TEST_F(BattleFixture, NoLevelGainedOpensNoStatusScreenAndUsedPotionsLeaveTheRun) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    d()->addItem(item("p", 5000001));
+    const int held = d()->getPotions();
+    ASSERT_GE(held, 2);
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    BattleManager::getInstance()->setFixedRewardExp(0);
+    BattleManager::getInstance()->setPotions(held - 2);  // two were drunk
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 1);
+    EXPECT_FALSE(met(covering, "tovra::StatusUpState"));
+    EXPECT_EQ(d()->getPotions(), held - 2);
+}
+
+TEST_F(BattleFixture, ADuelDefeatStoresTheForcedGameOverAndKeepsTheRoomsEvent) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    d()->setTowerType(tovra::TOWER_TYPE_DUEL);  // after the enemies were built from the room
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 2);
+    EXPECT_TRUE(d()->isForceGameover());
+    EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_MONSTER);
+    EXPECT_FALSE(roomAt(0, 0)->getFinished());
+    d()->saveForceGameover(false);
+    d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
 }
 
 }  // namespace
