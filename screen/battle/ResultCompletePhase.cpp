@@ -18,6 +18,7 @@
 #include "platform/files/Files.h"
 #include "screen/battle/BattleResultDialog.h"
 #include "screen/battle/BattleState.h"
+#include "screen/battle/ResultWinPhase.h"
 #include "screen/items/StatusUpState.h"
 #include "screen/battle/PhotoShootDialog.h"
 #include "ui/Dialog.h"
@@ -60,9 +61,7 @@ std::string ResultCompletePhase::summaryText(int turns, int experience, int coin
 
 void ResultCompletePhase::onEnter()
 {
-    auto* battle = BattleManager::getInstance();
-    const auto event = battle->getPhaseEvent();
-    const auto& result = event ? event->resultEvent : nullptr;
+    const auto result = currentResultEvent();
     const int turns = result ? result->getRewardTurn() : 0;
     const int experience = result ? result->getRewardExp() : 0;
     const int coins = result ? result->getRewardCoin() : 0;

@@ -37,8 +37,7 @@ constexpr int kQuadOut = 12;
 void ResultDefeatPhase::onEnter()
 {
     PhaseBase::onEnter();
-    const auto event = BattleManager::getInstance()->getPhaseEvent();
-    const auto result = event ? event->resultEvent : nullptr;
+    const auto result = currentResultEvent();
     auto* scene = battleState->getDungeonScene();
     if (!scene) {
         onExit();
@@ -134,19 +133,7 @@ void ResultDefeatPhase::onEnter()
         const auto r = d->getCurrentRoom();
         if (!(r && r->getType() == ROOM_TYPE_BATTLE) && guardians) {
             for (int index : {0, 1}) {
-                auto* panel = dynamic_cast<StaminaPanel*>(battleState->getChildByTag(index == 0 ? 423 : 424));
-                const auto party = d->getGuardianParty(static_cast<AllyIndex>(index));
-                if (!panel || !party) continue;
-                const int now = party->getStamina();
-                sequences.push_back(panel->getUpdateAction(now, before[index]));
-                sequences.push_back(engine::act::call([this, index, now] {
-                    auto* sc = battleState->getDungeonScene();
-                    auto* avatar = sc ? sc->getAvatar(index) : nullptr;
-                    if (now <= 0 && avatar) {
-                        avatar->setHealthWithAction(1, 0.2f);
-                        avatar->setState(index == 0 ? 12 : 13, false);
-                    }
-                }));
+                if (auto* action = staminaCostAction(battleState, index, before[index])) sequences.push_back(action);
             }
         }
         if (s) s->changeAlliesZOrder(50);

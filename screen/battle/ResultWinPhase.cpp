@@ -35,13 +35,29 @@ constexpr int kQuadIn = 11;
 constexpr int kQuadOut = 12;
 constexpr float kShortestStep = 1.f / 30.f;
 
-std::shared_ptr<BattleManager::ResultEvent> resultEvent()
+}  // namespace
+
+std::shared_ptr<BattleManager::ResultEvent> currentResultEvent()
 {
     const auto event = BattleManager::getInstance()->getPhaseEvent();
     return event ? event->resultEvent : nullptr;
 }
 
-}  // namespace
+engine::Action* staminaCostAction(BattleState* screen, int side, int before)
+{
+    auto* panel = dynamic_cast<StaminaPanel*>(screen->getChildByTag(side == 0 ? 423 : 424));
+    const auto party = DungeonManager::getInstance()->getGuardianParty(static_cast<AllyIndex>(side));
+    if (!panel || !party) return nullptr;
+    const int now = party->getStamina();
+    return engine::act::sequence({panel->getUpdateAction(now, before), engine::act::call([screen, side, now] {
+                                      auto* scene = screen->getDungeonScene();
+                                      auto* avatar = scene ? scene->getAvatar(side) : nullptr;
+                                      if (now <= 0 && avatar) {
+                                          avatar->setHealthWithAction(1, 0.2f);
+                                          avatar->setState(side == 0 ? 12 : 13, false);
+                                      }
+                                  })});
+}
 
 void removeUsedPotions(int potionsLeft)
 {
@@ -70,7 +86,7 @@ void ResultWinPhase::onEnter()
     levelsLeft = 0;
     stepTime = STEP_TIME;
     levelsPerStep = 1;
-    const auto result = resultEvent();
+    const auto result = currentResultEvent();
     PhaseBase::onEnter();
     auto* scene = battleState->getDungeonScene();
     if (!scene) {
@@ -255,19 +271,7 @@ void ResultWinPhase::onExit()
             if (battle->getAlly(index + 1)) dungeon->useStamina(static_cast<AllyIndex>(index), battle->isDeadAlly(index + 1) ? 1 : 0);
         }
         for (int index : {0, 1}) {
-            auto* panel = dynamic_cast<StaminaPanel*>(battleState->getChildByTag(index == 0 ? 423 : 424));
-            const auto party = dungeon->getGuardianParty(static_cast<AllyIndex>(index));
-            if (!panel || !party) continue;
-            const int now = party->getStamina();
-            sequences.push_back(engine::act::sequence(
-                {panel->getUpdateAction(now, before[index]), engine::act::call([this, index, now] {
-                     auto* s = battleState->getDungeonScene();
-                     auto* avatar = s ? s->getAvatar(index) : nullptr;
-                     if (now <= 0 && avatar) {
-                         avatar->setHealthWithAction(1, 0.2f);
-                         avatar->setState(index == 0 ? 12 : 13, false);
-                     }
-                 })}));
+            if (auto* action = staminaCostAction(battleState, index, before[index])) sequences.push_back(action);
         }
     }
     onExitComplete();

@@ -7,6 +7,9 @@
 // event. Main thread only.
 #pragma once
 
+#include <memory>
+
+#include "manager/BattleManager.h"
 #include "screen/battle/PhaseBase.h"
 
 namespace tovra {
@@ -44,7 +47,13 @@ private:
     float activeTime = 0.f;
 };
 
-// The potions the battle used, taken out of the run (both result phases).
+// What both result phases share.
+// The potions the battle used, taken out of the run.
 void removeUsedPotions(int potionsLeft);
+// The result record of the battle manager's present step, or null.
+std::shared_ptr<BattleManager::ResultEvent> currentResultEvent();
+// The stamina panel of a side (0 left, 1 right) counting from `before` to the guardian's stamina
+// now, then the side's figure tinted tired when none is left; null without panel or guardian.
+engine::Action* staminaCostAction(BattleState* screen, int side, int before);
 
 }  // namespace tovra

@@ -54,9 +54,11 @@ protected:
         DungeonSceneFixture::TearDown();
     }
 
-    // A run on an open 3 x 1 floor whose first room holds the battle; the scene entered.
-    void enterBattleRoom(tovra::RoomType type, const std::string& data) {
-        ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
+    // A run (by default on floor 1 of 3 of a player's tower) on an open 3 x 1 floor whose first
+    // room holds the battle; the scene entered.
+    void enterBattleRoom(tovra::RoomType type, const std::string& data, tovra::TowerType tower = tovra::TOWER_TYPE_PLAYER,
+                         const std::string& towerId = "1", int floor = 1) {
+        ASSERT_EQ(startRun(tower, towerId, floor, 3), 0);
         openFloor(3, 1, 0, 0);
         auto room = roomAt(0, 0);
         room->setType(type);

@@ -17,15 +17,10 @@ namespace {
 using tovra::BattleManager;
 
 TEST_F(BattleFixture, AVisitedTowersOwnerIsTheOneEnemyWithTheRoomsCoins) {
-    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "someone-else", 3, 3), 0);
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1], "drop_coins": [10, 20, 5]})", tovra::TOWER_TYPE_PLAYER, "someone-else", 3);
     ASSERT_NE(d()->getTowerId(), tovra::UserDataManager::getInstance()->getUid());
-    openFloor(3, 1, 0, 0);
-    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
-    roomAt(0, 0)->setData(R"({"boss_id": [1], "drop_coins": [10, 20, 5]})");
     auto owner = tovra::PlayerModel::createWithParams("Owner", "someone-else", 30);
     d()->setOtherTowerPlayerModel(owner);
-    ASSERT_NE(enter(), nullptr);
-    seconds(1.f);
     ASSERT_NE(pushBattle(), nullptr);
     auto* manager = BattleManager::getInstance();
     ASSERT_EQ(manager->getEnemyCount(), 1);

@@ -128,12 +128,7 @@ TEST_F(BattleFixture, TheEnemyTapAreaIsDeadDuringTheEntranceAndAnEarlyFightTapWa
 }
 
 TEST_F(BattleFixture, ABossFightOnTheTopFloorCountsItsFightStarts) {
-    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 3, 3), 0);
-    openFloor(3, 1, 0, 0);
-    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
-    roomAt(0, 0)->setData(R"({"boss_id": [1]})");
-    ASSERT_NE(enter(), nullptr);
-    seconds(1.f);
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})", tovra::TOWER_TYPE_PLAYER, "1", 3);
     auto* settings = tovra::UserDefaultManager::getInstance();
     settings->setIntegerForKey(tovra::CommandPhase::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT, 2);
     ASSERT_EQ(d()->getFloorNum(), d()->getFloorMaxNum());

@@ -185,13 +185,8 @@ bool met(const std::vector<std::string>& names, const std::string& name) {
 }
 
 TEST_F(BattleFixture, AWinOverAVisitedTowersOwnerShowsItsResultInsteadOfAPhoto) {
-    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "someone-else", 3, 3), 0);
-    openFloor(3, 1, 0, 0);
-    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
-    roomAt(0, 0)->setData(R"({"boss_id": [1]})");
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})", tovra::TOWER_TYPE_PLAYER, "someone-else", 3);
     d()->setOtherTowerPlayerModel(tovra::PlayerModel::createWithParams("Owner", "someone-else", 3));
-    ASSERT_NE(enter(), nullptr);
-    seconds(1.f);
     strongPlayer();
     ASSERT_NE(pushBattle(), nullptr);
     weakenEnemies();
@@ -202,12 +197,7 @@ TEST_F(BattleFixture, AWinOverAVisitedTowersOwnerShowsItsResultInsteadOfAPhoto) 
 }
 
 TEST_F(BattleFixture, ACentralBossWithoutAPhotoSkipsTheShootAndLevelsGainedOpenTheStatusScreen) {
-    ASSERT_EQ(startRun(tovra::TOWER_TYPE_CENTRAL, "0", 1, 3), 0);
-    openFloor(3, 1, 0, 0);
-    roomAt(0, 0)->setType(tovra::ROOM_TYPE_BOSS);
-    roomAt(0, 0)->setData(R"({"boss_id": [1]})");
-    ASSERT_NE(enter(), nullptr);
-    seconds(1.f);
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
     strongPlayer();
     ASSERT_NE(pushBattle(), nullptr);
     BattleManager::getInstance()->setFixedRewardExp(1000000);
