@@ -206,3 +206,30 @@ TEST(ResultWinPacing, LevelUpsFitIntoTwoSecondsWithNoStepUnderAThirtieth) {
 
 }  // namespace
 }  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+// The next-wave and boss-continue phases pass through for now; every battle still ends.
+TEST_F(BattleFixture, ASequentialBossBattleAndALostBossBattleStillEnd) {
+    enterBattleRoom(tovra::ROOM_TYPE_SEQ_BOSS, R"({"seq_monster_ids": [[1], [2]], "script_ids": [0, 0]})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.value, 1);
+    expectLocksReturned();
+    engine::testing::resetDirector();
+    tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_SEQ_CURRENT_BATTLE_COUNT, 0);
+
+    enterBattleRoom(tovra::ROOM_TYPE_KEY_BOSS, R"({"boss_id": [1]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{2, 1}));
+    EXPECT_TRUE(d()->isForceGameover());
+    d()->saveForceGameover(false);
+    expectLocksReturned();
+}
+
+}  // namespace
+}  // namespace battle_screen_test

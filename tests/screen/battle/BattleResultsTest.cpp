@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "app/EndingScene.h"
+#include "master/MasterDataManager.h"
+#include "master/MasterType.h"
+#include "master/sample/SampleMasterData.h"
 #include "manager/DungeonManager.h"
 #include "model/FighterModel.h"
 #include "model/PlayerModel.h"
@@ -236,6 +239,32 @@ TEST_F(BattleFixture, ADuelDefeatStoresTheForcedGameOverAndKeepsTheRoomsEvent) {
     EXPECT_FALSE(roomAt(0, 0)->getFinished());
     d()->saveForceGameover(false);
     d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+TEST_F(BattleFixture, ADefeatShowsTheFloorsLoseTipsWhenThereAreSome) {
+    const std::string table = tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_MONSTER_LOSE_TIPS);
+    mastertest::installShared(table, R"({"1": {"id": 1, "tower_type": 1, "floor_index": 0, "value": 0, "message": 1}})");
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 2);
+    EXPECT_TRUE(std::find(covering.begin(), covering.end(), "tovra::MessageDialog") != covering.end());
+    // None for this floor: the closing follows without a dialog.
+    mastertest::installShared(table, R"({"1": {"id": 1, "tower_type": 1, "floor_index": 4, "value": 0, "message": 1}})");
+    covering.clear();
+    engine::testing::resetDirector();
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_TRUE(covering.empty());
+    ASSERT_TRUE(mastertest::sharedMaster()->installJsonData(
+        table, tovra::SampleMasterData::table(tovra::MASTER_MONSTER_LOSE_TIPS, 0)));
 }
 
 }  // namespace
