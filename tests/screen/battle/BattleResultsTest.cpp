@@ -10,6 +10,7 @@
 #include "master/sample/SampleMasterData.h"
 #include "manager/DungeonManager.h"
 #include "model/FighterModel.h"
+#include "model/GuardianRegularModel.h"
 #include "model/PlayerModel.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -265,6 +266,48 @@ TEST_F(BattleFixture, ADefeatShowsTheFloorsLoseTipsWhenThereAreSome) {
     EXPECT_TRUE(covering.empty());
     ASSERT_TRUE(mastertest::sharedMaster()->installJsonData(
         table, tovra::SampleMasterData::table(tovra::MASTER_MONSTER_LOSE_TIPS, 0)));
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+// A guardian ally in the next slot of the run with that stamina (the central tower takes
+// guardians as allies).
+void addGuardian(const std::string& id, int stamina) {
+    auto* run = tovra::DungeonManager::getInstance();
+    run->addAlly(tovra::PlayerModel::createWithParams("guardian " + id, id, 0));
+    auto map = run->getGuardiansRegularMap();
+    auto record = tovra::GuardianRegularModel::create();
+    record->setGuardianId(id);
+    record->setStamina(stamina);
+    record->setMaxStamina(3);
+    map[id] = record;
+    run->setGuardiansRegularMap(map);
+}
+
+TEST_F(BattleFixture, AGuardianThatFellInAWonBattleLosesOneStaminaAndTheOtherKeepsIts) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
+    ASSERT_TRUE(d()->getTowerConfig()->getIsGuardianAlly());
+    d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
+    d()->removeAllyAt(tovra::ALLY_INDEX_RIGHT);
+    addGuardian("g1", 2);
+    addGuardian("g2", 2);
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    ASSERT_NE(manager->getAlly(1), nullptr);
+    ASSERT_NE(manager->getAlly(2), nullptr);
+    manager->getAlly(2)->setMaxHp(1000000);  // the right one withstands every hit
+    manager->getAlly(2)->setCurrentHp(1000000);
+    manager->damageToAlly(1, manager->getAllyHp(1));  // the left guardian falls
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 1);
+    EXPECT_EQ(d()->getGuardianParty(tovra::ALLY_INDEX_LEFT)->getStamina(), 1);
+    EXPECT_EQ(d()->getGuardianParty(tovra::ALLY_INDEX_RIGHT)->getStamina(), 2);
 }
 
 }  // namespace
