@@ -1,14 +1,18 @@
 // The kinds of battle the screen builds from the run and the room: a visited tower's owner, a
-// party of another player, and the HUD over each.
+// party of another player, the rivals of a duel, and the HUD over each.
 #include <gtest/gtest.h>
+#include <jansson.h>
 
+#include "manager/DuelManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
 #include "ui/CureButton.h"
+#include "model/DuelPartyModel.h"
 #include "model/FighterModel.h"
 #include "model/PartyBattleModel.h"
 #include "model/PlayerModel.h"
+#include "store/SharedJson.h"
 #include "tests/screen/battle/BattleFixture.h"
 
 namespace battle_screen_test {
@@ -73,6 +77,34 @@ TEST_F(BattleFixture, TheHudShowsTheAvatarAndOnlyTheAlliesOfTheRun) {
               BattleManager::getInstance()->getAlly(1) != nullptr);
     EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR), nullptr);
     EXPECT_NE(battle->getChildByTag(tovra::BattleState::TAG_SKILL_WINDOW), nullptr);
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+TEST_F(BattleFixture, ADuelPlacesTheRivalsByTheirFighterIds) {
+    enterBattleRoom(tovra::ROOM_TYPE_DUEL, "{}");
+    d()->setTowerType(tovra::TOWER_TYPE_DUEL);
+    const auto json = tovra::adoptJson(json_loads(R"({"rival_user_id": "r1", "fighters": [
+        {"id": 1, "fighter_id": 0, "user_id": "a", "attr": {"name": "Zero"}},
+        {"id": 2, "fighter_id": 1, "user_id": "b", "attr": {"name": "One"}},
+        {"id": 3, "fighter_id": 2, "user_id": "c", "attr": {"name": "Two"}}]})", 0, nullptr));
+    auto* duel = tovra::DuelManager::getInstance();
+    duel->setParty({tovra::DuelPartyModel::create(json.get())});
+    duel->selectDuelParty("r1");
+    ASSERT_TRUE(duel->isDuel());
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    ASSERT_EQ(manager->getEnemyCount(), 3);
+    EXPECT_EQ(manager->getEnemy(0)->getName(), "One");   // any other id: the left place
+    EXPECT_EQ(manager->getEnemy(1)->getName(), "Zero");  // fighter 0: the middle
+    EXPECT_EQ(manager->getEnemy(2)->getName(), "Two");   // fighter 2: the right
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->getEnemy(i)->getCoin(), 0);
+    duel->setParty({});
+    d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
 }
 
 }  // namespace
