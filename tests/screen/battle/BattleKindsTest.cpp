@@ -7,13 +7,13 @@
 #include "manager/DungeonManager.h"
 #include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
-#include "ui/CureButton.h"
 #include "model/DuelPartyModel.h"
 #include "model/FighterModel.h"
 #include "model/PartyBattleModel.h"
 #include "model/PlayerModel.h"
 #include "store/SharedJson.h"
 #include "tests/screen/battle/BattleFixture.h"
+#include "ui/CureButton.h"
 
 namespace battle_screen_test {
 namespace {

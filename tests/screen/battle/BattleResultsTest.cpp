@@ -11,15 +11,19 @@
 #include "manager/DungeonManager.h"
 #include "model/FighterModel.h"
 #include "model/GuardianRegularModel.h"
+#include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "screen/battle/CommandPhase.h"
 #include "screen/battle/ResultCompletePhase.h"
 #include "screen/battle/ResultDefeatPhase.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/battle/BattleFixture.h"
+#include "tests/support/JsonHelpers.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/QuestDialog.h"
+#include "ui/StaminaPanel.h"
 
 namespace battle_screen_test {
 namespace {
@@ -274,11 +278,9 @@ TEST_F(BattleFixture, ADefeatShowsTheFloorsLoseTipsWhenThereAreSome) {
 namespace battle_screen_test {
 namespace {
 
-// A guardian ally in the next slot of the run with that stamina (the central tower takes
-// guardians as allies).
-void addGuardian(const std::string& id, int stamina) {
+// The run's stamina record of a guardian (maximum 3).
+void addStaminaRecord(const std::string& id, int stamina) {
     auto* run = tovra::DungeonManager::getInstance();
-    run->addAlly(tovra::PlayerModel::createWithParams("guardian " + id, id, 0));
     auto map = run->getGuardiansRegularMap();
     auto record = tovra::GuardianRegularModel::create();
     record->setGuardianId(id);
@@ -286,6 +288,13 @@ void addGuardian(const std::string& id, int stamina) {
     record->setMaxStamina(3);
     map[id] = record;
     run->setGuardiansRegularMap(map);
+}
+
+// A guardian ally in the next slot of the run with that stamina (the central tower takes
+// guardians as allies).
+void addGuardian(const std::string& id, int stamina) {
+    tovra::DungeonManager::getInstance()->addAlly(tovra::PlayerModel::createWithParams("guardian " + id, id, 0));
+    addStaminaRecord(id, stamina);
 }
 
 TEST_F(BattleFixture, AGuardianThatFellInAWonBattleLosesOneStaminaAndTheOtherKeepsIts) {
@@ -312,3 +321,37 @@ TEST_F(BattleFixture, AGuardianThatFellInAWonBattleLosesOneStaminaAndTheOtherKee
 
 }  // namespace
 }  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+TEST_F(BattleFixture, AMemberChangeToAGuardianWithoutStaminaLeavesItsSlotOutOfTheFight) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
+    d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
+    d()->removeAllyAt(tovra::ALLY_INDEX_RIGHT);
+    addGuardian("g1", 2);
+    addGuardian("g2", 2);
+    addStaminaRecord("g9", 0);  // not in the party yet
+    auto* users = tovra::UserDataManager::getInstance();
+    ASSERT_TRUE(users->updateInfos(users->getUid(), testsupport::parseJson(R"({"user_guardian_infos": [
+        {"operation": "update", "data": {"id": "i9", "guardian_id": "g9", "name": "G9", "stamina": 0}}]})")));
+    ASSERT_NE(users->getPlayerGuardianModel("g9"), nullptr);
+    ASSERT_NE(pushBattle(), nullptr);
+    seconds(1.f);
+    auto* manager = BattleManager::getInstance();
+    ASSERT_NE(manager->getAlly(2), nullptr);
+    battle->getCommandPhase()->changeMember(1, "g9");
+    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_RIGHT)->getId(), "g9");
+    EXPECT_EQ(manager->getAlly(2), nullptr);  // no stamina, no fight
+    auto* panel = dynamic_cast<StaminaPanel*>(battle->getChildByTag(tovra::CommandPhase::TAG_RIGHT_STAMINA));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getStamina(), 0);
+    EXPECT_EQ(panel->getMaxStamina(), 3);
+    EXPECT_FALSE(battle->getChildByTag(tovra::BattleState::TAG_HUD)
+                     ->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR)
+                     ->isVisible());
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
