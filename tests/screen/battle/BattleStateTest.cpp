@@ -25,5 +25,24 @@ TEST_F(BattleFixture, AWonBattlePopsItsOutcomeAndReturnsTheLocks) {
     expectLocksReturned();
 }
 
+TEST_F(BattleFixture, TheDroppedCoinsJoinTheRunOneAndAHalfSecondsAfterTheWin) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1], "drop_coins": [9]})");
+    strongPlayer();
+    const int coins = d()->getCoins();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    for (int frame = 0; frame < 3600 && BattleManager::getInstance()->getPhase() != tovra::PHASE_WIN; ++frame) {
+        if (battle->getCommandPhase()->isActive()) tap({320.f, 96.f});
+        else frames(1);
+    }
+    ASSERT_EQ(BattleManager::getInstance()->getPhase(), tovra::PHASE_WIN);
+    frames(1);  // the win phase enters
+    seconds(1.4f);
+    EXPECT_EQ(d()->getCoins(), coins);
+    seconds(0.2f);
+    EXPECT_EQ(d()->getCoins(), coins + 9);
+    ASSERT_TRUE(playToEnd());
+}
+
 }  // namespace
 }  // namespace battle_screen_test
