@@ -5,6 +5,7 @@
 #include "app/EventManager.h"
 #include "manager/DungeonManager.h"
 #include "model/FighterModel.h"
+#include "screen/battle/ResultCompletePhase.h"
 #include "tests/screen/battle/BattleFixture.h"
 
 namespace battle_screen_test {
@@ -42,6 +43,33 @@ TEST_F(BattleFixture, TheDroppedCoinsJoinTheRunOneAndAHalfSecondsAfterTheWin) {
     seconds(0.2f);
     EXPECT_EQ(d()->getCoins(), coins + 9);
     ASSERT_TRUE(playToEnd());
+}
+
+TEST_F(BattleFixture, ATapDuringTheWinDoesNotCloseTheSummaryButATapOnItDoes) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    auto* manager = BattleManager::getInstance();
+    for (int frame = 0; frame < 3600 && manager->getPhase() != tovra::PHASE_WIN; ++frame) {
+        if (battle->getCommandPhase()->isActive()) tap({320.f, 96.f});
+        else frames(1);
+    }
+    ASSERT_EQ(manager->getPhase(), tovra::PHASE_WIN);
+    seconds(0.7f);
+    tap({320.f, 480.f});  // on the win phase's catcher: posts 20
+    for (int frame = 0; frame < 600 && manager->getPhase() != tovra::PHASE_COMPLETE; ++frame) frames(1);
+    ASSERT_EQ(manager->getPhase(), tovra::PHASE_COMPLETE);
+    seconds(1.f);
+    ASSERT_NE(battle, nullptr);
+    auto* summary = battle->getChildByTag(tovra::ResultCompletePhase::TAG_WINDOW);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(std::static_pointer_cast<tovra::ResultCompletePhase>(battle->getCurrentPhase())->getStep(), 0);
+    tap({320.f, 480.f});
+    seconds(1.f);
+    EXPECT_NE(std::static_pointer_cast<tovra::ResultCompletePhase>(battle->getCurrentPhase())->getStep(), 0);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 1);
 }
 
 }  // namespace
