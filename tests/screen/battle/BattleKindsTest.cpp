@@ -79,6 +79,42 @@ TEST_F(BattleFixture, TheHudShowsTheAvatarAndOnlyTheAlliesOfTheRun) {
     EXPECT_NE(battle->getChildByTag(tovra::BattleState::TAG_SKILL_WINDOW), nullptr);
 }
 
+TEST_F(BattleFixture, ThePotionButtonIsDisabledWithoutPotionsAndInoperableOnceTheOutcomeIsKnown) {
+    struct Case {
+        bool potions;
+        bool win;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.potions ? "potions" : "none") << (c.win ? " win" : " defeat"));
+        enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+        while (d()->hasItemByMasterId(tovra::DungeonManager::POTION_ITEM_ID))
+            d()->removeItemByMasterId(tovra::DungeonManager::POTION_ITEM_ID);
+        if (c.potions) d()->addItem(item("p", tovra::DungeonManager::POTION_ITEM_ID));
+        if (c.win) strongPlayer();
+        ASSERT_NE(pushBattle(), nullptr);
+        if (c.win) weakenEnemies();
+        auto* cure = dynamic_cast<CureButton*>(
+            battle->getChildByTag(tovra::BattleState::TAG_HUD)->getChildByTag(tovra::BattleState::TAG_CURE_BUTTON));
+        ASSERT_NE(cure, nullptr);
+        EXPECT_EQ(cure->getEnabled(), c.potions);
+        EXPECT_TRUE(cure->getOperable());
+        // The button stops answering when the result phase takes over, not before.
+        const int result = c.win ? tovra::PHASE_WIN : tovra::PHASE_DEFEAT;
+        for (int frame = 0; frame < 60 * 60 && battle && cure->getOperable(); ++frame) {
+            if (battle->getCurrentPhase() == battle->getCommandPhase() && battle->getCommandPhase()->isActive())
+                tap({320.f, 96.f});
+            else
+                frames(1);
+        }
+        ASSERT_NE(battle, nullptr);
+        EXPECT_FALSE(cure->getOperable());
+        EXPECT_EQ(BattleManager::getInstance()->getPhase(), result);
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(popped.event, c.win ? 1 : 2);
+        engine::testing::resetDirector();
+    }
+}
+
 }  // namespace
 }  // namespace battle_screen_test
 
