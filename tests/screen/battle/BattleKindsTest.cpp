@@ -7,6 +7,9 @@
 #include "manager/DungeonManager.h"
 #include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterDataManager.h"
+#include "master/MasterType.h"
+#include "master/sample/SampleMasterData.h"
 #include "model/DuelPartyModel.h"
 #include "model/FighterModel.h"
 #include "model/PartyBattleModel.h"
@@ -77,6 +80,26 @@ TEST_F(BattleFixture, TheHudShowsTheAvatarAndOnlyTheAlliesOfTheRun) {
               BattleManager::getInstance()->getAlly(1) != nullptr);
     EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR), nullptr);
     EXPECT_NE(battle->getChildByTag(tovra::BattleState::TAG_SKILL_WINDOW), nullptr);
+}
+
+TEST_F(BattleFixture, BeforeThePotionIsUnlockedTheHudHasNoPotionButtonAndTheAvatarsBarSitsFurtherLeft) {
+    const std::string table = tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_SCENARIO_EVENT);
+    mastertest::installShared(
+        table, R"({"unlock_potion": {"id": "unlock_potion", "tower_type": 1, "target_scenario_id": 9999}})");
+    struct SampleBack {
+        std::string table;
+        ~SampleBack() {
+            mastertest::sharedMaster()->installJsonData(table, tovra::SampleMasterData::table(tovra::MASTER_SCENARIO_EVENT, 0));
+        }
+    } sampleBack{table};
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    ASSERT_FALSE(tovra::ScenarioManager::getInstance()->checkVisblePotion());
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* hud = battle->getChildByTag(tovra::BattleState::TAG_HUD);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_CURE_BUTTON), nullptr);
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_AVATAR_BAR)->getPosition(), engine::Vec2(320.f, 65.f));
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_AVATAR_HP)->getPosition(), engine::Vec2(561.f, 56.f));
 }
 
 TEST_F(BattleFixture, ThePotionButtonIsDisabledWithoutPotionsAndInoperableOnceTheOutcomeIsKnown) {
