@@ -8,6 +8,7 @@
 #include "model/RoomModel.h"
 #include "screen/battle/BattleState.h"
 #include "screen/dungeon/DungeonScene.h"
+#include "view/Room.h"
 
 extern "C" const char* tovra_host_open_sample_battle() {
     static std::string text;
@@ -23,6 +24,10 @@ extern "C" const char* tovra_host_open_sample_battle() {
     }
     room->setType(tovra::ROOM_TYPE_MONSTER);
     room->setData(R"({"monster_ids": [1, 2], "drop_coins": [5, 5]})");
+    // The room view was built before the room held a battle: its enemy figures come in now,
+    // so the labels and bars stand over them.
+    auto* scene = dynamic_cast<tovra::DungeonScene*>(states->getScene());
+    if (scene->getCurrentRoom()) scene->getCurrentRoom()->addEnemyEvent(room);
     tovra::BattleState* battle = tovra::BattleState::create();
     if (!battle) {
         text = "battle: no battle screen";
