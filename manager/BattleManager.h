@@ -56,6 +56,9 @@ public:
     enum Position : int { POSITION_AVATAR = 0, POSITION_LEFT = 1, POSITION_RIGHT = 2 };
     // When a condition fires: its fighter attacks, or is attacked.
     enum ConditionTrigger : int { TRIGGER_ATTACK = 1, TRIGGER_ATTACKED = 2 };
+    // Fast-forward ratios of the battle screen: a finger held on it, and none.
+    static constexpr float FAST_FORWARD_RATIO_L1 = 0.125f;
+    static constexpr float FAST_FORWARD_RATIO_DEFAULT = 1.0f;
 
     using Party = std::array<std::shared_ptr<PlayerModel>, 3>;
     using Enemies = std::vector<std::shared_ptr<FighterModel>>;

@@ -216,6 +216,8 @@ const std::map<std::string_view, const char*>& rows()
                             "name_fr": "Boîte de départ"}})"},
         {"game_text", R"({
             "txt_coins": {"id": "txt_coins", "text_ja": "コイン", "text_en": "Coins", "text_fr": "Pièces"},
+            "txt_fight": {"id": "txt_fight", "text_ja": "たたかう", "text_en": "Fight", "text_fr": "Combattre"},
+            "txt_member_change": {"id": "txt_member_change", "text_ja": "交代", "text_en": "Change", "text_fr": "Changer"},
             "txt_share_golden_ticket": {"id": "txt_share_golden_ticket", "text_en": "Share the golden ticket with #1# friends?"},
             "txt_share_photo": {"id": "txt_share_photo", "text_en": "Look at my photo!"},
             "txt_local_mail_welcome_title": {"id": "txt_local_mail_welcome_title", "text_ja": "ようこそ",

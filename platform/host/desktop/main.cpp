@@ -17,7 +17,7 @@
 // one) at the visible size as a PNG, drawing text with real glyphs; --screenshot-download FILE
 // captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the core opens
 // a sample run's first room once the title has handed over to the home scene, so the picture
-// shows the dungeon scene.
+// shows the dungeon scene; with --battle a sample battle is pushed over that room a frame later.
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
@@ -70,6 +70,8 @@ constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 // Optional core export that opens a sample run's dungeon scene (--dungeon).
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
+// Optional core export that pushes a sample battle over the dungeon scene (--battle).
+constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
@@ -119,6 +121,7 @@ struct Args {
     std::string screenshot;
     long screenshotFrame = -1;  // -1 = the last frame
     bool dungeon = false;       // open a sample run's first room once signed in
+    bool battle = false;        // and push a sample battle over it
     std::string downloadShot;
 };
 
@@ -146,6 +149,7 @@ void usage(FILE* out) {
                  "                    or 60 when running in real time)\n"
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
                  "                    signed in (with --screenshot: a picture of the dungeon)\n"
+                 "  --battle          as --dungeon, then a sample battle over that room\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -212,6 +216,9 @@ int parse(int argc, char** argv, Args& a) {
             a.screenshot = v;
         } else if (opt == "--dungeon") {
             a.dungeon = true;
+        } else if (opt == "--battle") {
+            a.dungeon = true;
+            a.battle = true;
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -422,6 +429,7 @@ int main(int argc, char** argv) {
         DescribeFn installMasterData = nullptr;
         DescribeFn prepareAssets = nullptr;
         DescribeFn openDungeon = nullptr;
+        DescribeFn openBattle = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -433,6 +441,7 @@ int main(int argc, char** argv) {
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
             prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
+            openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
             dlclose(core);
         }
 
@@ -515,6 +524,7 @@ int main(int argc, char** argv) {
             report(0);
             bool dungeonPending = args.dungeon && openDungeon;
             if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
+            bool battlePending = false;
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
@@ -545,11 +555,16 @@ int main(int argc, char** argv) {
                     downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr);
                 dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20));
                 report(frame);
+                if (battlePending) {
+                    battlePending = false;
+                    std::printf("[frame %ld] %s\n", frame, openBattle());
+                }
                 if (dungeonPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
                     // The run needs the signed-in player's avatar: it opens once the title has
                     // handed over to the home scene.
                     dungeonPending = false;
                     std::printf("[frame %ld] %s\n", frame, openDungeon());
+                    battlePending = args.battle && openBattle;
                 }
                 if (args.frames == 0) {
                     next += std::chrono::microseconds(16667);

@@ -1,0 +1,15 @@
+// tovra::AllyAttackPhase: battle phase 1: one attack of a party member. Its presentation is not built
+// yet: it passes through (entered, then on its first active frame exited with the next battle
+// step requested). Main thread only.
+#pragma once
+
+#include "screen/battle/PhaseBase.h"
+
+namespace tovra {
+
+class AllyAttackPhase : public PassThroughPhase {
+public:
+    using PassThroughPhase::PassThroughPhase;
+};
+
+}  // namespace tovra

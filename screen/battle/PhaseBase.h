@@ -1,0 +1,63 @@
+// tovra::PhaseBase: the common base of the ten battle phases that the battle screen
+// (BattleState) switches between. A phase's life: onEnter (status 0, entering) ->
+// onEnterComplete (1, active: update runs updateActive each frame) -> onExit (2, exiting) ->
+// onExitComplete (3, exited). Once the current phase has exited, the battle screen enters the
+// phase object whose number the battle manager chose. A phase object is entered again each
+// time its number comes up and lives as long as the battle screen.
+//
+// Each phase is owned by a shared pointer made with its concrete type, so it is destroyed as
+// that type (no virtual destructor, as for the engine's own phase objects). Main thread only.
+#pragma once
+
+namespace engine {
+class Action;
+}
+
+namespace tovra {
+
+class BattleState;
+
+class PhaseBase {
+public:
+    enum Status : int { STATUS_ENTERING = 0, STATUS_ACTIVE = 1, STATUS_EXITING = 2, STATUS_EXITED = 3 };
+
+    explicit PhaseBase(BattleState* battleState) : battleState(battleState) {}
+
+    virtual void onEnter() { status = STATUS_ENTERING; }
+    virtual void onExit() { status = STATUS_EXITING; }
+    // updateActive only while active.
+    virtual void update(float dt)
+    {
+        if (status == STATUS_ACTIVE) updateActive(dt);
+    }
+    virtual void updateActive(float dt) { (void)dt; }
+    // A state pushed over the battle screen closed while this phase was active.
+    virtual void onResume() {}
+    virtual void onEnterComplete() { status = STATUS_ACTIVE; }
+    virtual void onExitComplete() { status = STATUS_EXITED; }
+
+    bool isActive() const { return status == STATUS_ACTIVE; }
+    bool isExited() const { return status == STATUS_EXITED; }
+    int getStatus() const { return status; }
+    float getRatio() const { return ratio; }
+    // Runs the engine action on the battle screen's node.
+    void runAction(engine::Action* action);
+
+protected:
+    BattleState* battleState = nullptr;  // not owned: the screen owns its phases
+    int status = STATUS_ENTERING;
+    // Time scale of the phase's durations; copied from the fast-forward ratio on entering.
+    float ratio = 1.0f;
+};
+
+// A phase whose presentation is not built yet: entered, then on its first active frame it
+// exits and asks the battle manager for the next step, so every battle still ends.
+class PassThroughPhase : public PhaseBase {
+public:
+    using PhaseBase::PhaseBase;
+    void onEnter() override;
+    void updateActive(float dt) override;
+    void onExitComplete() override;
+};
+
+}  // namespace tovra

@@ -1,0 +1,248 @@
+// The phases of the battle screen over a real dungeon scene: the outcome pairs, the finger that
+// fast-forwards, the potion event, the command phase's entrance and fight start, the summary,
+// the win and defeat results.
+#include <gtest/gtest.h>
+
+#include "app/EventManager.h"
+#include "app/PhaseManager.h"
+#include "manager/DungeonManager.h"
+#include "master/MasterTowerConfigModel.h"
+#include "model/FighterModel.h"
+#include "model/PlayerModel.h"
+#include "screen/battle/ResultCompletePhase.h"
+#include "screen/battle/ResultWinPhase.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "tests/screen/battle/BattleFixture.h"
+#include "screen/guardians/GuardianListState.h"
+#include "screen/items/EquipmentState.h"
+#include "ui/MessageButton.h"
+#include "ui/ScreenButton.h"
+
+namespace battle_screen_test {
+namespace {
+
+using tovra::BattleManager;
+
+TEST_F(BattleFixture, PopGivesTheOutcomeAndWhetherItWasABoss) {
+    struct Case {
+        tovra::RoomType type;
+        bool win;
+        State::StateEvent pair;
+    };
+    const Case cases[] = {{tovra::ROOM_TYPE_BOSS, true, {1, 1}},
+                          {tovra::ROOM_TYPE_MONSTER, true, {1, 0}},
+                          {tovra::ROOM_TYPE_BOSS, false, {2, 1}},
+                          {tovra::ROOM_TYPE_MONSTER, false, {2, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.win ? " win" : " defeat"));
+        enterBattleRoom(c.type, c.type == tovra::ROOM_TYPE_BOSS ? R"({"boss_id": [1]})" : R"({"monster_ids": [1]})");
+        if (c.win) strongPlayer();
+        ASSERT_NE(pushBattle(), nullptr);
+        if (c.win) weakenEnemies();
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(popped, c.pair);
+        expectLocksReturned();
+        engine::testing::resetDirector();
+    }
+}
+
+TEST_F(BattleFixture, AHeldFingerFastForwardsThePhasesEnteredWhileItIsDown) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    auto* manager = BattleManager::getInstance();
+    seconds(1.f);
+    ASSERT_TRUE(battle->getCommandPhase()->isActive());
+    EXPECT_FLOAT_EQ(battle->getCommandPhase()->getRatio(), 1.0f);
+    engine::testing::touchDown(0, {320.f, 96.f});  // the fight button, held
+    frames(1);
+    EXPECT_FLOAT_EQ(manager->getFastForwardRatio(), BattleManager::FAST_FORWARD_RATIO_L1);
+    std::shared_ptr<tovra::PhaseBase> later;
+    for (int frame = 0; frame < 600 && !later; ++frame) {
+        frames(1);
+        auto phase = battle->getCurrentPhase();
+        if (phase.get() != battle->getCommandPhase().get() && phase->getStatus() <= 1) later = phase;
+    }
+    ASSERT_NE(later, nullptr);
+    EXPECT_FLOAT_EQ(later->getRatio(), 0.125f);
+    engine::testing::touchUp(0, {320.f, 96.f});
+    frames(1);
+    EXPECT_FLOAT_EQ(manager->getFastForwardRatio(), 1.0f);
+    // The next phase entered after the release runs at the normal pace again.
+    std::shared_ptr<tovra::PhaseBase> released;
+    auto previous = battle->getCurrentPhase();
+    int previousStatus = previous->getStatus();
+    for (int frame = 0; frame < 600 && !released; ++frame) {
+        frames(1);
+        auto phase = battle->getCurrentPhase();
+        if ((phase != previous || previousStatus >= 2) && phase->getStatus() <= 1) released = phase;
+        previous = phase;
+        previousStatus = phase->getStatus();
+    }
+    ASSERT_NE(released, nullptr);
+    EXPECT_FLOAT_EQ(released->getRatio(), 1.0f);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.event, 1);
+}
+
+TEST_F(BattleFixture, ThePotionEventOpensTheOverlayOnlyWithAStepRequestAndAPotion) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    auto* mailbox = tovra::EventManager::getInstance();
+    seconds(1.f);
+    // No step requested yet (the command phase waits): the event stays.
+    mailbox->setEvent(5, 0);
+    frames(2);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 5);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    // A step requested but no potion: it stays too.
+    manager->setPotions(0);
+    manager->start();
+    manager->sync();
+    battle->update(kFrame);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 5);
+    // With a potion, while both sides stand: consumed, the overlay is pushed.
+    manager->setPotions(2);
+    manager->sync();
+    battle->update(kFrame);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
+    EXPECT_NE(StateManager::getInstance()->getCurrent(), battle);
+    EXPECT_TRUE(manager->isNeedSync());  // the step waits for the overlay
+    tap({320.f, 480.f});
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    // With a side down: consumed without the overlay, and the step runs.
+    manager->damageToEnemy(0, manager->getEnemyHp(0));
+    mailbox->setEvent(5, 0);
+    battle->update(kFrame);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    EXPECT_FALSE(manager->isNeedSync());
+}
+
+TEST_F(BattleFixture, TheEnemyTapAreaIsDeadDuringTheEntranceAndAnEarlyFightTapWaits) {
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    frames(2);
+    auto command = battle->getCommandPhase();
+    ASSERT_EQ(command->getStatus(), 0);  // the boss label's entrance runs
+    auto* area = dynamic_cast<tovra::ScreenButton*>(battle->getChildByTag(tovra::CommandPhase::TAG_TAP_AREA));
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->getOperable());
+    tap({320.f, 550.f});
+    EXPECT_EQ(static_cast<int>(tovra::EventManager::getInstance()->getEvent().event), 0);
+    tovra::EventManager::getInstance()->setEvent(tovra::CommandPhase::EVENT_FIGHT, 0);  // the fight button
+    for (int frame = 0; frame < 120 && command->getStatus() == 0; ++frame) frames(1);
+    ASSERT_NE(command->getStatus(), 0);
+    EXPECT_GE(command->getStatus(), 2);  // the waiting tap started the fight on the first active frame
+}
+
+TEST_F(BattleFixture, ABossFightOnTheTopFloorCountsItsFightStarts) {
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})", tovra::TOWER_TYPE_PLAYER, "1", 3);
+    auto* settings = tovra::UserDefaultManager::getInstance();
+    settings->setIntegerForKey(tovra::CommandPhase::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT, 2);
+    ASSERT_EQ(d()->getFloorNum(), d()->getFloorMaxNum());
+    ASSERT_NE(pushBattle(), nullptr);
+    seconds(1.5f);
+    tap({320.f, 96.f});
+    EXPECT_EQ(settings->getIntegerForKey(tovra::CommandPhase::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT, 0), 3);
+}
+
+TEST_F(BattleFixture, ARestoredBattleShowsTheMemberChangeDisabled) {
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})");
+    auto config = editableConfig();
+    auto* settings = tovra::UserDefaultManager::getInstance();
+    settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 1);
+    settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_MY_HP, 50);
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* change = dynamic_cast<MessageButton*>(battle->getChildByTag(tovra::CommandPhase::TAG_LEFT_MEMBER_CHANGE));
+    ASSERT_NE(change, nullptr);
+    EXPECT_FALSE(change->getEnabled());
+    EXPECT_EQ(BattleManager::getInstance()->getAllyHp(0), 50);
+    settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 0);
+}
+
+TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAreDropped) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+    ASSERT_NE(pushBattle(), nullptr);
+    seconds(1.f);
+    ASSERT_TRUE(battle->getCommandPhase()->isActive());
+    auto* mailbox = tovra::EventManager::getInstance();
+    mailbox->setEvent(tovra::CommandPhase::EVENT_RIGHT_MEMBER_CHANGE, 0);
+    frames(1);
+    auto* list = dynamic_cast<tovra::GuardianListState*>(StateManager::getInstance()->getCurrent());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getAllyIds(), (std::vector<std::string>{"g1", ""}));
+    ASSERT_TRUE(list->getOnSelectCallback());
+    list->getOnSelectCallback()("no such guardian");  // not the player's: nothing changes
+    EXPECT_EQ(d()->getAlliesNum(), 1);
+    tap({320.f, 480.f});
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    mailbox->setEvent(tovra::CommandPhase::EVENT_LEFT_ALLY, 0);
+    frames(1);
+    auto* sheet = dynamic_cast<tovra::EquipmentState*>(StateManager::getInstance()->getCurrent());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getPlayer(), d()->getAlly(tovra::ALLY_INDEX_LEFT));
+    tap({320.f, 480.f});
+    mailbox->setEvent(tovra::CommandPhase::EVENT_DUEL_DETAIL_FIRST, 0);
+    frames(1);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
+    mailbox->setEvent(77, 0);  // not the phase's: it stays
+    frames(1);
+    EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 77);
+    mailbox->clear();
+    ASSERT_TRUE(battle->getCommandPhase()->isActive());
+}
+
+TEST(ResultWinPacing, LevelUpsFitIntoTwoSecondsWithNoStepUnderAThirtieth) {
+    struct Case {
+        int levels;
+        float ratio;
+        float stepTime;
+        int perStep;
+    };
+    for (const Case c : {Case{0, 1.f, 0.15f, 1}, Case{1, 0.125f, 0.15f, 1}, Case{13, 1.f, 0.15f, 1},
+                         Case{30, 1.f, 2.f / 30.f, 1}, Case{90, 1.f, 4.f / 90.f, 2}}) {
+        SCOPED_TRACE(c.levels);
+        float stepTime = 0.f;
+        int perStep = 0;
+        tovra::ResultWinPhase::pace(c.levels, c.ratio, stepTime, perStep);
+        EXPECT_FLOAT_EQ(stepTime, c.stepTime);
+        EXPECT_EQ(perStep, c.perStep);
+    }
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+// The next-wave and boss-continue phases pass through for now; every battle still ends.
+TEST_F(BattleFixture, ASequentialBossBattleAndALostBossBattleStillEnd) {
+    enterBattleRoom(tovra::ROOM_TYPE_SEQ_BOSS, R"({"seq_monster_ids": [[1], [2]], "script_ids": [0, 0]})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    weakenEnemies();
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped.value, 1);
+    expectLocksReturned();
+    engine::testing::resetDirector();
+    tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_SEQ_CURRENT_BATTLE_COUNT, 0);
+
+    enterBattleRoom(tovra::ROOM_TYPE_KEY_BOSS, R"({"boss_id": [1]})");
+    ASSERT_NE(pushBattle(), nullptr);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{2, 1}));
+    EXPECT_TRUE(d()->isForceGameover());
+    d()->saveForceGameover(false);
+    expectLocksReturned();
+}
+
+}  // namespace
+}  // namespace battle_screen_test
