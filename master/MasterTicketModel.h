@@ -10,6 +10,8 @@ namespace tovra {
 
 class MasterTicketModel : public MasterModelBase {
 public:
+    // Tickets of a ticket tower handed out with each day's login bonus.
+    static constexpr int TICKET_COUNT_AS_LOGIN_BONUS = 3;
     // Every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterTicketModel> parse(const Row& row);
     // The row with that id; zeros when there is none.

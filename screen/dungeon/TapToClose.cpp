@@ -19,4 +19,17 @@ bool popOnTap(State* state) {
     return true;
 }
 
+void closeWith(State* state, int event, int value) {
+    if (StateManager::getInstance()->getCurrent() != state) return;
+    state->setEvent(event, value);
+    StateManager::getInstance()->popState();
+}
+
+bool closeOnTap(State* state, int event, int value) {
+    if (state->getEvent().event != EVENT_CLOSE) return false;
+    state->clearEvent();
+    closeWith(state, event, value);
+    return true;
+}
+
 }  // namespace tovra::tap_to_close

@@ -12,5 +12,9 @@ constexpr int EVENT_CLOSE = 1;
 bool addCatcher(State* state);
 // Pops the state when its pending event is the tap; true when it did.
 bool popOnTap(State* state);
+// Pops the state with (event, value) as its closing pair when it is current.
+void closeWith(State* state, int event, int value);
+// On the tap, closes the state with (event, value); true when it did.
+bool closeOnTap(State* state, int event, int value);
 
 }  // namespace tovra::tap_to_close

@@ -1,0 +1,144 @@
+// The home controller's server actions against the loopback game server: the hearts of a visit
+// ("bookmark/add", "bookmark/delete"), the invitation list ("invitation/invited_list"), the mail
+// box ("mail/get") and the ticket offer ("shop/ticket"); a failure leaves the home as it was,
+// unlocked.
+#include <gtest/gtest.h>
+
+#include "bridge/kivo/AuthFactory.h"
+#include "model/PlayerModel.h"
+#include "model/TowerOwnerModel.h"
+#include "net/ServerSettings.h"
+#include "platform/dispatch/DispatchTesting.h"
+#include "platform/gameserver/GameServerFixture.h"
+#include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "ui/CommonButton.h"
+#include "screen/home/MailListState.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "screen/social/InvitationListState.h"
+#include "ui/MessageDialog.h"
+
+namespace home_scene_test {
+namespace {
+
+using tovra::HomeMainState;
+using tovra::HomeScene;
+using Server = platform::testing::GameServerFixture;
+
+class HomeBookmarkTest : public HomeSceneFixture {
+protected:
+    void SetUp() override {
+        HomeSceneFixture::SetUp();
+        ASSERT_TRUE(server.start()) << server.lastError();
+        tovra::ServerSettings::setBaseUrl(server.baseUrl());
+        tovra::ServerSettings::setCaFile(server.caFile());
+        vek::AuthFactory::useProvider("KIVO");
+        vek::AuthFactory::getFactory()->getAuthProvider();
+    }
+    void TearDown() override {
+        dispatch::testing::settle();
+        server.stop();
+        tovra::ServerSettings::clear();
+        HomeSceneFixture::TearDown();
+    }
+    template <class Done>
+    static void pump(Done done, int n = 300) {
+        for (int i = 0; i < n && !done(); ++i) {
+            dispatch::testing::waitBackgroundIdle();
+            frames(1);
+        }
+    }
+    Server server;
+};
+
+TEST_F(HomeBookmarkTest, HeartsFollowTheServersAnswer) {
+    run(HomeScene::createOtherTowerScene(
+        "p7", HomeScene::MOVE_TYPE_DUNGEON,
+        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
+        HomeScene::MOVE_EVENT_NONE));
+    HomeMainState* state = root();
+    CommonButton* add = state->getAddBookmarkButton();
+    CommonButton* remove = state->getRemoveBookmarkButton();
+    frames(30);
+
+    // A failure changes nothing.
+    server.queueAnswer("bookmark/add", Server::Answer::errorList("E_BOOKMARK"));
+    state->setEvent(HomeMainState::EVENT_ADD_BOOKMARK, 0);
+    pump([&] { return server.requests().size() >= 1 && dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()); });
+    ASSERT_EQ(server.requests().back().action, "bookmark/add");
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    pump([] { return false; }, 30);
+    engine::testing::tap(engine::Vec2(320, 480));
+    pump([&] { return StateManager::getInstance()->getCurrent() == state; });
+    EXPECT_TRUE(add->isVisible());
+
+    state->setEvent(HomeMainState::EVENT_ADD_BOOKMARK, 0);
+    pump([&] { return remove->isVisible(); });
+    EXPECT_EQ(server.requests().back().action, "bookmark/add");
+    EXPECT_FALSE(add->isVisible());
+    EXPECT_TRUE(remove->isVisible());
+
+    state->setEvent(HomeMainState::EVENT_REMOVE_BOOKMARK, 0);
+    pump([&] { return add->isVisible(); });
+    EXPECT_EQ(server.requests().back().action, "bookmark/delete");
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    pump([] { return false; }, 30);
+    EXPECT_EQ(state->getLockCount(), 0);
+}
+
+TEST_F(HomeBookmarkTest, ServerBackedScreensOpenOnlyOnSuccess) {
+    struct Case {
+        const char* action;
+        int event;
+        std::string body;  // the answer that opens the screen
+        std::function<bool(State*)> opened;
+    };
+    const std::vector<Case> cases = {
+        {"invitation/invited_list", HomeMainState::EVENT_INVITATION, "{}",
+         [](State* s) {
+             auto* list = dynamic_cast<tovra::InvitationListState*>(s);
+             return list && !list->isFeature();
+         }},
+        {"mail/get", HomeMainState::EVENT_MAIL_BALLOON, R"({"mail_tabs": []})",
+         [](State* s) {
+             auto* mails = dynamic_cast<tovra::MailListState*>(s);
+             // The device's own mails go under category 3.
+             return mails && mails->getMailTabs().count(3) == 1;
+         }},
+        {"shop/ticket", HomeMainState::EVENT_TICKET_SHOP, R"({"ticket": {"id": 5, "gems": 30}})",
+         [](State* s) { return dynamic_cast<tovra::ShopItemBuyDialog*>(s) != nullptr; }},
+    };
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    HomeMainState* state = root();
+    frames(30);
+    auto current = [] { return StateManager::getInstance()->getCurrent(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        // A failure: the sender's error dialog, then the home as it was.
+        server.queueAnswer(c.action, Server::Answer::errorList("E_FAIL"));
+        state->setEvent(c.event, 7);
+        pump([&] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr; });
+        ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(current()), nullptr);
+        EXPECT_EQ(server.requests().back().action, c.action);
+        pump([] { return false; }, 30);
+        engine::testing::tap(engine::Vec2(320, 480));
+        pump([&] { return current() == state; });
+        pump([] { return false; }, 30);
+        EXPECT_EQ(current(), state);
+        EXPECT_EQ(state->getLockCount(), 0);
+        // Success opens the screen.
+        server.queueAnswer(c.action, Server::Answer::json(c.body));
+        state->setEvent(c.event, 7);
+        pump([&] { return c.opened(current()); });
+        ASSERT_TRUE(c.opened(current()));
+        pump([] { return false; }, 30);
+        engine::testing::tap(engine::Vec2(320, 480));
+        pump([&] { return current() == state; });
+        pump([] { return false; }, 30);
+        EXPECT_EQ(state->getLockCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace home_scene_test

@@ -1,0 +1,239 @@
+// The home controller: the pending events and the screens they open, the global mailbox, the
+// day-change reload, the hearts of a visit and the add-floor screen's close.
+#include <gtest/gtest.h>
+
+#include "app/EventManager.h"
+#include "app/TitleScene.h"
+#include "model/PlayerModel.h"
+#include "model/TowerOwnerModel.h"
+#include "platform/engine/Director.h"
+#include "screen/home/AchievementListState.h"
+#include "screen/home/AddTowerState.h"
+#include "screen/home/GoGuardianSummonDialog.h"
+#include "screen/home/EventScheduleListState.h"
+#include "screen/home/HomeMenuWindow.h"
+#include "screen/home/NoticeBoardState.h"
+#include "screen/home/WarpzoneState.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/shop/ShopItemListState.h"
+#include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "ui/CommonButton.h"
+#include "ui/MessageDialog.h"
+
+namespace home_scene_test {
+namespace {
+
+using tovra::HomeMainState;
+using tovra::HomeScene;
+
+class HomeControllerTest : public HomeSceneFixture {
+protected:
+    static void SetUpTestSuite() {
+        HomeSceneFixture::SetUpTestSuite();
+        mastertest::installShared("game_text", R"({
+            "txt_date_changed": {"id": "txt_date_changed", "text_ja": "A new day"}})");
+    }
+    static State* top() { return StateManager::getInstance()->getCurrent(); }
+    static void post(int event, int value) {
+        root()->setEvent(event, value);
+        frames(40);
+    }
+    // Closes the top state with (event, value) as its own close would.
+    static void closeTop(int event, int value) {
+        top()->setEvent(event, value);
+        StateManager::getInstance()->popState();
+        frames(40);
+    }
+};
+
+TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
+    struct Case {
+        int event;
+        int value;
+        std::function<bool(State*)> opened;
+    };
+    const std::vector<Case> cases = {
+        {HomeMainState::EVENT_MENU, 0, [](State* s) { return dynamic_cast<tovra::HomeMenuWindow*>(s) != nullptr; }},
+        {HomeMainState::EVENT_SCHEDULE, 41,
+         [](State* s) {
+             auto* list = dynamic_cast<tovra::EventScheduleListState*>(s);
+             return list && list->getFeaturedId() == 41;
+         }},
+        {HomeMainState::EVENT_ADD_FLOOR, 0,
+         [](State* s) {
+             auto* add = dynamic_cast<tovra::AddTowerState*>(s);
+             return add && add->getAddType() == 1;
+         }},
+        {HomeMainState::EVENT_SHOP, 0,
+         [](State* s) {
+             auto* shop = dynamic_cast<tovra::ShopItemListState*>(s);
+             return shop && !shop->getJumpToLuckyBox() && !shop->getJumpToGuardianBox();
+         }},
+        {HomeMainState::EVENT_WARP, 0, [](State* s) { return dynamic_cast<tovra::WarpzoneState*>(s) != nullptr; }},
+        {HomeMainState::EVENT_BOARD, 0, [](State* s) { return dynamic_cast<tovra::NoticeBoardState*>(s) != nullptr; }},
+        {HomeMainState::EVENT_ACHIEVEMENT_BALLOON, 0,
+         [](State* s) { return dynamic_cast<tovra::AchievementListState*>(s) != nullptr; }},
+    };
+    HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        post(c.event, c.value);
+        EXPECT_TRUE(c.opened(top()));
+        EXPECT_EQ(root()->getLockCount(), 0);
+        closeTop(tovra::AddTowerState::EVENT_CANCEL, 0);
+        EXPECT_EQ(top(), root());
+        EXPECT_EQ(home->getLockCount(), 0);
+    }
+    // The menu closed with 7 opens the schedule list.
+    post(HomeMainState::EVENT_MENU, 0);
+    closeTop(7, 0);
+    EXPECT_NE(dynamic_cast<tovra::EventScheduleListState*>(top()), nullptr);
+    closeTop(0, 0);
+    // The schedule list closed with 5 or 4 opens the shop on that box.
+    for (auto [closeEvent, lucky] : {std::pair{5, true}, std::pair{4, false}}) {
+        post(HomeMainState::EVENT_SCHEDULE, 0);
+        closeTop(closeEvent, 12);
+        auto* shop = dynamic_cast<tovra::ShopItemListState*>(top());
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getJumpToLuckyBox(), lucky);
+        EXPECT_EQ(shop->getJumpToGuardianBox(), !lucky);
+        EXPECT_EQ(shop->getJumpBoxId(), 12);
+        closeTop(0, 0);
+    }
+    // Any other close leaves the home as it was.
+    post(HomeMainState::EVENT_SCHEDULE, 0);
+    closeTop(9, 0);
+    EXPECT_EQ(top(), root());
+    // The schedule list closed with 6 opens the warp map on its event.
+    post(HomeMainState::EVENT_SCHEDULE, 0);
+    closeTop(6, 0);
+    auto* warp = dynamic_cast<tovra::WarpzoneState*>(top());
+    ASSERT_NE(warp, nullptr);
+    EXPECT_TRUE(warp->getJumpToEvent());
+}
+
+TEST_F(HomeControllerTest, GlobalMailboxCodes) {
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    tovra::EventManager* mailbox = tovra::EventManager::getInstance();
+    for (int code : {1, 53}) {
+        mailbox->setEvent(code, 0);
+        frames(2);
+        EXPECT_EQ(int(mailbox->getEvent().event), 0) << code;
+        EXPECT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr) << code;
+        closeTop(0, 0);
+    }
+    mailbox->setEvent(2, 0);
+    frames(1);
+    EXPECT_EQ(int(mailbox->getEvent().event), 0);
+    EXPECT_EQ(top(), root());
+    // Codes of other pollers stay.
+    for (int code : {49, 54, 3}) {
+        mailbox->setEvent(code, 0);
+        frames(2);
+        EXPECT_EQ(int(mailbox->getEvent().event), code);
+        mailbox->clear();
+    }
+}
+
+TEST_F(HomeControllerTest, DayChangeLeadsToTheTitleAndRunsNothingOfTheTap) {
+    HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    user()->updateReloadTimestamp(user()->getCurrentTimestamp() - 2 * 86400);
+    post(HomeMainState::EVENT_MENU, 0);
+    auto* dialog = dynamic_cast<tovra::MessageDialog*>(top());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getText(), "A new day");
+    // The menu did not open; closing the dialog leads to the title.
+    closeTop(0, 0);
+    EXPECT_TRUE(home->isLock());
+    frames(90);
+    EXPECT_NE(dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()), nullptr);
+    user()->updateReloadTimestamp(0);
+}
+
+TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
+    run(HomeScene::createOtherTowerScene(
+        "p7", HomeScene::MOVE_TYPE_DUNGEON,
+        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
+        HomeScene::MOVE_EVENT_NONE));
+    HomeMainState* state = root();
+    CommonButton* add = state->getAddBookmarkButton();
+    CommonButton* remove = state->getRemoveBookmarkButton();
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    post(HomeMainState::EVENT_BOARD, 0);
+    EXPECT_FLOAT_EQ(add->getPositionX(), HomeMainState::HEART_HIDDEN_X);
+    EXPECT_FALSE(add->isVisible());
+    closeTop(0, 0);
+    EXPECT_FLOAT_EQ(add->getPositionX(), HomeMainState::HEART_X);
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+}
+
+TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
+    run(HomeScene::createOtherTowerScene(
+        "p7", HomeScene::MOVE_TYPE_DUNGEON,
+        tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
+        HomeScene::MOVE_EVENT_NONE));
+    post(HomeMainState::EVENT_OWNER_FIGURE, 0);
+    auto* sheet = dynamic_cast<tovra::EquipmentState*>(top());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_OTHER);
+    EXPECT_EQ(sheet->getPlayer()->getId(), "p7");
+    EXPECT_EQ(lastSound(), "se_click@0.30");
+    closeTop(0, 0);
+    // The own tower has no owner's figure to answer.
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    post(HomeMainState::EVENT_OWNER_FIGURE, 0);
+    EXPECT_EQ(top(), root());
+    // A boss without its character row is the default figure.
+    run(HomeScene::createEventTowerScene(2, HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_NONE));
+    post(HomeMainState::EVENT_BOSS_FIGURE, 0);
+    sheet = dynamic_cast<tovra::EquipmentState*>(top());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_EVENT_TOWER_BOSS);
+    EXPECT_NE(sheet->getPlayer(), nullptr);
+}
+
+TEST_F(HomeControllerTest, AddFloorCancelResumesAtOnce) {
+    HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    post(HomeMainState::EVENT_ADD_FLOOR, 0);
+    EXPECT_TRUE(root()->isAddFloorPending());
+    EXPECT_FALSE(home->getIsUIShown());
+    closeTop(tovra::AddTowerState::EVENT_CANCEL, 0);
+    EXPECT_FALSE(root()->isAddFloorPending());
+    EXPECT_TRUE(home->getIsUIShown());
+    EXPECT_EQ(top(), root());
+    EXPECT_EQ(root()->getLockCount(), 0);
+}
+
+TEST_F(HomeControllerTest, GuardianSummonDialogAnswers) {
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    for (auto [button, answer] : {std::pair{tovra::YesNoDialog::EVENT_YES, 100}, std::pair{tovra::YesNoDialog::EVENT_NO, 0}}) {
+        int received = -1;
+        auto* dialog = tovra::GoGuardianSummonDialog::create();
+        ASSERT_NE(dialog, nullptr);
+        StateManager::getInstance()->pushState(dialog, [&](State::StateEvent closed) { received = closed.event; });
+        frames(40);
+        dialog->setEvent(button, 0);
+        frames(60);
+        EXPECT_EQ(received, answer) << button;
+        EXPECT_EQ(top(), root());
+    }
+}
+
+TEST_F(HomeControllerTest, ReviewPageOpensOnlyOverSafeSchemes) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case& c : {Case{"https://store.example/app", true}, Case{"market://details?id=x", true},
+                          Case{"http://store.example/app", false}, Case{"javascript:alert(1)", false},
+                          Case{"file:///etc/passwd", false}, Case{"", false}}) {
+        EXPECT_EQ(HomeMainState::isStoreUrl(c.url), c.opens) << c.url;
+    }
+}
+
+}  // namespace
+}  // namespace home_scene_test

@@ -1,0 +1,50 @@
+// Opening and closing each screen the home controller pushes, many times over: the objects,
+// touch listeners and screen locks come back to where they were.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/RefCounted.h"
+#include "tests/screen/home/scene/HomeSceneFixture.h"
+
+namespace home_scene_test {
+namespace {
+
+using tovra::HomeMainState;
+using tovra::HomeScene;
+
+class HomeScreensRepeatTest : public HomeSceneFixture {};
+
+TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
+    HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
+    const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_SCHEDULE, HomeMainState::EVENT_ADD_FLOOR,
+                          HomeMainState::EVENT_SHOP, HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD,
+                          HomeMainState::EVENT_ACHIEVEMENT_BALLOON, HomeMainState::EVENT_ENTER_TOWER};
+    // One round first, so that pictures and pooled objects loaded once are in the baseline.
+    auto round = [&](int event) {
+        root()->setEvent(event, 1);
+        frames(25);
+        ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
+        down(engine::Vec2(320.f, 480.f));
+        up(engine::Vec2(320.f, 480.f));
+        frames(25);
+        ASSERT_EQ(StateManager::getInstance()->getCurrent(), root()) << event;
+    };
+    for (int event : events) round(event);
+    engine::testing::drainReleasePool();
+    const size_t objects = engine::testing::liveObjectCount();
+    const size_t listeners = dispatcher->listenerCount();
+    for (int event : events) {
+        for (int i = 0; i < 100; ++i) round(event);
+        engine::testing::drainReleasePool();
+        EXPECT_EQ(engine::testing::liveObjectCount(), objects) << event;
+        EXPECT_EQ(dispatcher->listenerCount(), listeners) << event;
+        EXPECT_EQ(root()->getLockCount(), 0) << event;
+        EXPECT_EQ(home->getLockCount(), 0) << event;
+        EXPECT_EQ(root()->getSurplusUnlockCount(), 0) << event;
+    }
+}
+
+}  // namespace
+}  // namespace home_scene_test
