@@ -93,7 +93,8 @@ bool InputTextState::init(const std::string& iconPath, const std::string& editTe
         fixed->setTag(TAG_FIXED_TEXT);
         window_->addChild(fixed);
     }
-    if (CircleButton* ok = CircleButton::create(CircleButton::YES, EVENT_OK, !editText.empty())) {
+    if (CircleButton* ok = CircleButton::create(CircleButton::YES, EVENT_OK)) {
+        ok->setEnabled(!editText.empty());
         ok->setPosition(w / 2.f + 100.f, -105.f);
         ok->setTag(TAG_OK);
         window_->addChild(ok);

@@ -90,6 +90,7 @@ TEST_F(ShareStateTest, TwitterPaysTheRewardOnceAndTheOpenerLearnsIt) {
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].args.at("SharedText"), "I climbed again\nfar https://s.example/x");
     auto* dialog = currentAs<MessageDialog>();
+    EXPECT_EQ(dialog->getText(), "Shared");
     auto* stars = dynamic_cast<MoneyPanel*>(dialog->getChildByTag(ShareState::TAG_DIALOG_STARS));
     ASSERT_NE(stars, nullptr);
     EXPECT_TRUE(s->getRewarded());
@@ -140,7 +141,26 @@ TEST_F(ShareStateTest, CancelMailAndFailuresLeaveNoOverlay) {
     closeMessage();
     EXPECT_EQ(depth(), base);
 
-    // The picture saved: the save texts; never a reward.
+    // No activity to save through: the save's failure text.
+    press(s, ShareState::EVENT_SAVE);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Not saved");
+    closeMessage();
+    EXPECT_EQ(depth(), base);
+
+    // A second stop never ends another flow's overlay.
+    s->startSharing();
+    LoadingState* foreign = LoadingState::create(LoadingState::TYPE_CENTER_DIMMED);
+    StateManager::getInstance()->pushState(foreign, nullptr);
+    s->stopSharing();
+    s->stopSharing();
+    run(1.f);
+    EXPECT_EQ(current(), foreign);
+    EXPECT_FALSE(foreign->isFadingOut());
+    foreign->done();
+    ASSERT_TRUE(pump([&] { return current() == s; }));
+    EXPECT_EQ(depth(), base);
+
     tapOn(s->getWindowNode()->getCloseButton());
     run(1.f);
     EXPECT_EQ(answers.back(), (State::StateEvent{101, 0}));
