@@ -20,7 +20,8 @@ void FriendPictureRequest::cancel(engine::Node* row, int loaderTag, std::string&
 void FriendPictureRequest::start(engine::Node* row, int loaderTag, std::string& expected, engine::Sprite* picture,
                                  const std::string& url, float width) {
     cancel(row, loaderTag, expected);
-    if (row == nullptr || picture == nullptr) return;
+    // No address (a friend without a picture): the placeholder stays and nothing is asked.
+    if (row == nullptr || picture == nullptr || url.empty()) return;
     AsyncSpriteHandler* loader = AsyncSpriteHandler::create();
     if (loader == nullptr) return;
     loader->setTag(loaderTag);

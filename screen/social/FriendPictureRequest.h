@@ -24,7 +24,8 @@ public:
     static constexpr const char* PLACEHOLDER = "image/ui/icon_thumbnail.png";
 
     // Asks for `url` for `picture`. `expected` is the row's remembered address; `width` > 0
-    // scales the picture to that width when the file arrives, 0 keeps its scale.
+    // scales the picture to that width when the file arrives, 0 keeps its scale. An empty
+    // address asks for nothing.
     static void start(engine::Node* row, int loaderTag, std::string& expected, engine::Sprite* picture,
                       const std::string& url, float width);
     // Forgets the remembered address and removes the loader (cancelling its request).
