@@ -315,7 +315,8 @@ void CentralTowerRankingState::requestTop() {
     UserDataManager::getInstance()->getCoinRankingAsync(
         towerType_, id, RANKING_TYPE_1, [this, alive, keep](int status, Rows rows) {
             if (alive.expired()) return;
-            if (status == 0) {
+            // Rows that could not be read count as a failure: the myself rows, asked again later.
+            if (status == 0 && !rows.empty()) {
                 topRows_ = std::move(rows);
                 topLoaded_ = true;
                 setModel(topRows_, false);

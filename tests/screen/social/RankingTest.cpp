@@ -244,6 +244,13 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     EXPECT_FALSE(s->getTopLoaded());
     EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
 
+    // Unreadable rows are shown as a failure is.
+    server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":"odd"})"));
+    select(s, 0);
+    ASSERT_TRUE(pump([&] { return countOf("ranking/get") == 2 && inputOn(); }));
+    EXPECT_FALSE(s->getTopLoaded());
+    EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
+
     server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":[{"user_id":"8","rank":9},{"user_id":"7","rank":1}]})"));
     select(s, 0);
     ASSERT_TRUE(pump([&] { return s->getTopLoaded(); }));
@@ -252,7 +259,7 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     select(s, 1);
     select(s, 0);
     run(0.5f);
-    EXPECT_EQ(countOf("ranking/get"), 2u);
+    EXPECT_EQ(countOf("ranking/get"), 3u);
 
     // The duel tower during a duel takes the duel's ranking without a request.
     DuelManager::getInstance()->setInDuel(true);
@@ -260,7 +267,7 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     auto* duel = openScreen(TOWER_TYPE_DUEL, {});
     select(duel, 0);
     EXPECT_TRUE(duel->getTopLoaded());
-    EXPECT_EQ(countOf("ranking/get"), 2u);
+    EXPECT_EQ(countOf("ranking/get"), 3u);
     DuelManager::getInstance()->setInDuel(false);
 }
 
