@@ -17,7 +17,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/social/FriendPictureRequest.h"
+#include "screen/social/RankingRowParts.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
@@ -58,14 +58,7 @@ bool RankingListCell::init(const engine::Rect& clipRect, int type) {
     setContentSize(engine::Size(612.f, HEIGHT));
     if (engine::Sprite* line = WindowFactory::createLine(0)) addChild(line);
 
-    if (engine::Sprite* highlight = engine::Sprite::create()) {
-        highlight->setTextureRect(engine::Rect(0, 0, 606, 144));
-        highlight->setColor(engine::Rgb(0, 147, 0));
-        highlight->setOpacity(90);
-        highlight->setPosition(305.f, 72.f);
-        highlight->setVisible(false);
-        addChild(highlight, -1, TAG_HIGHLIGHT);
-    }
+    RankingRowParts::addHighlight(this, HEIGHT, TAG_HIGHLIGHT);
     if (Avatar* figure = Avatar::create()) {
         figure->showShadow(false);
         auto own = UserDataManager::getInstance()->getPlayerModel(-1);
@@ -80,35 +73,14 @@ bool RankingListCell::init(const engine::Rect& clipRect, int type) {
         name->setColor(engine::Rgb(187, 187, 187));
         addChild(name, 0, TAG_NAME);
     }
-    if (MoneyPanel* score = MoneyPanel::create(type == TYPE_DAMAGE ? 8 : 0, 12345678, 0, false, "")) {
-        score->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        score->setPosition(118.f, 70.f);
-        score->setScale(0.75f);
-        addChild(score, 0, TAG_SCORE);
-    }
+    RankingRowParts::addScore(this, type == TYPE_DAMAGE ? 8 : 0, 118.f, 70.f, TAG_SCORE);
     if (DefaultLabel* floor = DefaultLabel::create("---F  Lv.----", 26.f)) {
         floor->setAnchorPoint(engine::Vec2(0.f, 0.5f));
         floor->setPosition(120.f, 25.f);
         floor->setColor(engine::Rgb(108, 108, 108));
         addChild(floor, 0, TAG_FLOOR);
     }
-    if (engine::Sprite* picture =
-            engine::Sprite::create(AssetPathLookup::getAssetPath(FriendPictureRequest::PLACEHOLDER))) {
-        picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        FriendPictureRequest::scaleToWidth(picture, 51.f);
-        picture->setPosition(570.f, 72.f);
-        picture->setVisible(false);
-        addChild(picture, 0, TAG_FRIEND_PICTURE);
-    }
-    if (engine::Label* friendName = SystemFontLabel::create("", 21.f)) {
-        friendName->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        friendName->setPosition(300.f, 37.f);
-        friendName->setDimensions(300.f, 40.f);
-        friendName->setHorizontalAlignment(engine::TextHAlignment::Right);
-        friendName->setColor(ColorCode::GRAY_TEXT);
-        friendName->setVisible(false);
-        addChild(friendName, 0, TAG_FRIEND_NAME);
-    }
+    RankingRowParts::addFriendBadge(this, TAG_FRIEND_PICTURE, TAG_FRIEND_NAME);
     if (DefaultLabel* title = DefaultLabel::create("----", 26.f)) {
         title->setAnchorPoint(engine::Vec2(1.f, 0.5f));
         title->setPosition(584.f, 25.f);
@@ -147,31 +119,10 @@ void RankingListCell::setModel(const std::shared_ptr<RankingPlayerModel>& row, b
         highlight->setVisible(!player->getId().empty() && player->getId() == UserDataManager::getInstance()->getUid());
     }
 
-    auto* picture = dynamic_cast<engine::Sprite*>(getChildByTag(TAG_FRIEND_PICTURE));
-    if (picture != nullptr) {
-        picture->setTexture(AssetPathLookup::getAssetPath(FriendPictureRequest::PLACEHOLDER));
-        FriendPictureRequest::scaleToWidth(picture, 51.f);
-        picture->setVisible(false);
-    }
-    auto* friendName = dynamic_cast<engine::Label*>(getChildByTag(TAG_FRIEND_NAME));
-    if (friendName != nullptr) {
-        friendName->setString("");
-        friendName->setVisible(false);
-    }
-    FriendPictureRequest::cancel(this, TAG_LOADER, expectedPath_);
-    std::shared_ptr<FriendModel> buddy;
-    if (!player->getSocialId().empty()) buddy = SocialManager::getInstance()->getMyGameFriendCache(player->getSocialId());
-    if (!buddy) {
+    // Friend rows show the friend instead of the title.
+    if (!RankingRowParts::bindFriend(this, TAG_FRIEND_PICTURE, TAG_FRIEND_NAME, TAG_LOADER, expectedPath_,
+                                     player->getSocialId())) {
         createTitleLabel(player->getTitleKey());
-        return;
-    }
-    if (picture != nullptr) {
-        picture->setVisible(true);
-        FriendPictureRequest::start(this, TAG_LOADER, expectedPath_, picture, buddy->getThumbnailPathWithSuffix(), 51.f);
-    }
-    if (friendName != nullptr) {
-        friendName->setString(buddy->getName());
-        friendName->setVisible(true);
     }
 }
 

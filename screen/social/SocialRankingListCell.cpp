@@ -10,6 +10,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/social/FriendPictureRequest.h"
+#include "screen/social/RankingRowParts.h"
 #include "ui/MoneyPanel.h"
 #include "ui/SystemFontLabel.h"
 #include "ui/Window.h"
@@ -25,14 +26,7 @@ bool SocialRankingListCell::init(int type) {
     if (!ViewBase::init()) return false;
     setContentSize(engine::Size(612.f, HEIGHT));
     if (engine::Sprite* line = WindowFactory::createLine(0)) addChild(line);
-    if (engine::Sprite* highlight = engine::Sprite::create()) {
-        highlight->setTextureRect(engine::Rect(0, 0, 606, 144));
-        highlight->setColor(engine::Rgb(0, 147, 0));
-        highlight->setOpacity(90);
-        highlight->setPosition(305.f, 72.f);
-        highlight->setVisible(false);
-        addChild(highlight, -1, TAG_HIGHLIGHT);
-    }
+    RankingRowParts::addHighlight(this, HEIGHT, TAG_HIGHLIGHT);
     if (engine::Sprite* picture =
             engine::Sprite::create(AssetPathLookup::getAssetPath(FriendPictureRequest::PLACEHOLDER))) {
         picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -47,12 +41,7 @@ bool SocialRankingListCell::init(int type) {
         name->setDimensions(Window::DEFAULT_WINDOW_WIDTH - 128.f, 0.f);
         addChild(name, 0, TAG_NAME);
     }
-    if (MoneyPanel* score = MoneyPanel::create(type == TYPE_DAMAGE ? 8 : 0, 12345678, 0, false, "")) {
-        score->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        score->setPosition(118.f, 70.f);
-        score->setScale(0.75f);
-        addChild(score, 0, TAG_SCORE);
-    }
+    RankingRowParts::addScore(this, type == TYPE_DAMAGE ? 8 : 0, 118.f, 70.f, TAG_SCORE);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/social/FriendPictureRequest.h"
+#include "screen/social/RankingRowParts.h"
 #include "screen/social/RankingListCell.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
@@ -41,12 +41,7 @@ bool VisitorListCell::init() {
         name->setColor(engine::Rgb(187, 187, 187));
         addChild(name, 0, TAG_NAME);
     }
-    if (MoneyPanel* score = MoneyPanel::create(0, 12345678, 0, false, "")) {
-        score->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        score->setPosition(128.f, 65.f);
-        score->setScale(0.75f);
-        addChild(score, 0, TAG_SCORE);
-    }
+    RankingRowParts::addScore(this, 0, 128.f, 65.f, TAG_SCORE);
     if (DefaultLabel* floor = DefaultLabel::create("---F  Lv.----", 26.f)) {
         floor->setAnchorPoint(engine::Vec2(0.f, 0.5f));
         floor->setPosition(130.f, 25.f);
@@ -58,23 +53,7 @@ bool VisitorListCell::init() {
         winner->setPosition(60.f, 25.f);
         addChild(winner, 100, TAG_WINNER);
     }
-    if (engine::Sprite* picture =
-            engine::Sprite::create(AssetPathLookup::getAssetPath(FriendPictureRequest::PLACEHOLDER))) {
-        picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        FriendPictureRequest::scaleToWidth(picture, 51.f);
-        picture->setPosition(570.f, 72.f);
-        picture->setVisible(false);
-        addChild(picture, 0, TAG_FRIEND_PICTURE);
-    }
-    if (engine::Label* friendName = SystemFontLabel::create("", 21.f)) {
-        friendName->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        friendName->setPosition(300.f, 37.f);
-        friendName->setDimensions(300.f, 40.f);
-        friendName->setHorizontalAlignment(engine::TextHAlignment::Right);
-        friendName->setColor(ColorCode::GRAY_TEXT);
-        friendName->setVisible(false);
-        addChild(friendName, 0, TAG_FRIEND_NAME);
-    }
+    RankingRowParts::addFriendBadge(this, TAG_FRIEND_PICTURE, TAG_FRIEND_NAME);
     return true;
 }
 
@@ -98,29 +77,8 @@ void VisitorListCell::setModel(const std::shared_ptr<VisitorListModel>& visitor,
     if (auto* floor = dynamic_cast<engine::Label*>(getChildByTag(TAG_FLOOR))) {
         floor->setString(RankingListCell::floorText(isDown, visitor->getFloor(), visitor->getLevel()));
     }
-    auto* picture = dynamic_cast<engine::Sprite*>(getChildByTag(TAG_FRIEND_PICTURE));
-    auto* friendName = dynamic_cast<engine::Label*>(getChildByTag(TAG_FRIEND_NAME));
-    if (picture != nullptr) {
-        picture->setTexture(AssetPathLookup::getAssetPath(FriendPictureRequest::PLACEHOLDER));
-        FriendPictureRequest::scaleToWidth(picture, 51.f);
-        picture->setVisible(false);
-    }
-    if (friendName != nullptr) {
-        friendName->setString("");
-        friendName->setVisible(false);
-    }
-    FriendPictureRequest::cancel(this, TAG_LOADER, expectedUrl_);
-    if (player->getSocialId().empty()) return;
-    std::shared_ptr<FriendModel> buddy = SocialManager::getInstance()->getMyGameFriendCache(player->getSocialId());
-    if (!buddy) return;
-    if (picture != nullptr) {
-        picture->setVisible(true);
-        FriendPictureRequest::start(this, TAG_LOADER, expectedUrl_, picture, buddy->getThumbnailPathWithSuffix(), 51.f);
-    }
-    if (friendName != nullptr) {
-        friendName->setString(buddy->getName());
-        friendName->setVisible(true);
-    }
+    RankingRowParts::bindFriend(this, TAG_FRIEND_PICTURE, TAG_FRIEND_NAME, TAG_LOADER, expectedUrl_,
+                                player->getSocialId());
 }
 
 }  // namespace tovra

@@ -7,38 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneBase.h"
-#include "app/ScreenManager.h"
 #include "app/State.h"
 #include "app/StateManager.h"
 #include "bridge/tracking/TrackingManager.h"
 #include "manager/SocialManager.h"
 #include "manager/UserDataManager.h"
-#include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/View.h"
 #include "screen/social/TowerCodeInputDialog.h"
 #include "tests/jvm/StandIns.h"
+#include "tests/screen/home/TestScene.h"
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/support/JsonHelpers.h"
 
 namespace {
 
 using tovra::SocialManager;
-
-class Root : public State {
-public:
-    static Root* create() {
-        auto* state = new Root();
-        if (!state->initView(false)) {
-            delete state;
-            return nullptr;
-        }
-        state->releaseLater();
-        return state;
-    }
-};
 
 class SocialSharingTest : public jvmtest::BridgeHost {
 protected:
@@ -117,16 +100,7 @@ TEST_F(SocialSharingTest, TheOwnTowerCodeIsCopiedToThePasteboard) {
         "u-58", testsupport::parseJson(
                     R"({"user_info":[{"operation":"update","data":{"id":"u-58","tower_code":"OWN7"}}]})")));
     settle();
-    engine::testing::resetDirector();
-    engine::View* view = engine::View::create("sharing test");
-    view->setFrameSize(640, 960);
-    engine::Director::instance()->setView(view);
-    tovra::ScreenManager::getInstance()->init();
-    engine::Scene* scene = engine::Scene::create();
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, Root::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    engine::testing::setRunningScene(scene);
+    tovra::home_test::TestScene::start();
 
     auto* dialog = tovra::TowerCodeInputDialog::create(tovra::TowerCodeInputDialog::INPUT_TYPE_REGISTER);
     ASSERT_NE(dialog, nullptr);

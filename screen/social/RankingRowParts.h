@@ -1,0 +1,32 @@
+// tovra::RankingRowParts: the parts that the ranking-style rows (tower ranking, friends ranking,
+// visitors) share: the own-row highlight, the score counter, and the friend badge (a platform
+// friend's small picture and platform name at the row's right end) with its binding to the
+// cached game friend of a social id. Main thread only.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace tovra {
+
+class RankingRowParts {
+public:
+    RankingRowParts() = delete;
+
+    // A 606 x `height` green highlight centred in a 612-wide row, hidden, behind the others.
+    static void addHighlight(engine::Node* row, float height, int tag);
+    // A coin (kind 0) or damage (kind 8) counter at `x`, 0.75 scale, placeholder amount.
+    static void addScore(engine::Node* row, int kind, float x, float y, int tag);
+    // The friend picture (51 wide at (570, 72)) and name (right-aligned, grey), both hidden.
+    static void addFriendBadge(engine::Node* row, int pictureTag, int nameTag);
+    // Resets the badge to the placeholder and hides it; then, when `socialId` is a cached game
+    // friend, shows the friend's name and asks for the picture (one request per row). False
+    // when the id is empty or not a cached friend.
+    static bool bindFriend(engine::Node* row, int pictureTag, int nameTag, int loaderTag, std::string& expected,
+                           const std::string& socialId);
+};
+
+}  // namespace tovra
