@@ -59,27 +59,7 @@ bool RankingListCell::init(const engine::Rect& clipRect, int type) {
     if (engine::Sprite* line = WindowFactory::createLine(0)) addChild(line);
 
     RankingRowParts::addHighlight(this, HEIGHT, TAG_HIGHLIGHT);
-    if (Avatar* figure = Avatar::create()) {
-        figure->showShadow(false);
-        auto own = UserDataManager::getInstance()->getPlayerModel(-1);
-        figure->setModel(own ? own : PlayerModel::createWithInit(), true);
-        figure->setScale(0.35f);
-        figure->setPosition(60.f, 20.f);
-        addChild(figure, 0, TAG_FIGURE);
-    }
-    if (DefaultLabel* name = DefaultLabel::create("", 30.f)) {
-        name->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        name->setPosition(120.f, 105.f);
-        name->setColor(engine::Rgb(187, 187, 187));
-        addChild(name, 0, TAG_NAME);
-    }
-    RankingRowParts::addScore(this, type == TYPE_DAMAGE ? 8 : 0, 118.f, 70.f, TAG_SCORE);
-    if (DefaultLabel* floor = DefaultLabel::create("---F  Lv.----", 26.f)) {
-        floor->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        floor->setPosition(120.f, 25.f);
-        floor->setColor(engine::Rgb(108, 108, 108));
-        addChild(floor, 0, TAG_FLOOR);
-    }
+    RankingRowParts::addPlayerParts(this, 120.f, type == TYPE_DAMAGE ? 8 : 0, 118.f, 70.f);
     RankingRowParts::addFriendBadge(this, TAG_FRIEND_PICTURE, TAG_FRIEND_NAME);
     if (DefaultLabel* title = DefaultLabel::create("----", 26.f)) {
         title->setAnchorPoint(engine::Vec2(1.f, 0.5f));

@@ -21,7 +21,7 @@ public:
     // 1 coins, 2 damage score, 3 no score (duel).
     enum RankingListType : int { TYPE_COIN = 1, TYPE_DAMAGE = 2, TYPE_NONE = 3 };
     enum Tag : int {
-        TAG_FIGURE = 0,
+        TAG_FIGURE = 0,  // the player parts' tags (RankingRowParts)
         TAG_NAME = 1,
         TAG_SCORE = 2,
         TAG_FLOOR = 3,

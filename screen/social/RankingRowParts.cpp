@@ -3,17 +3,46 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/ColorCode.h"
 #include "manager/SocialManager.h"
+#include "manager/UserDataManager.h"
 #include "model/FriendModel.h"
+#include "model/PlayerModel.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "screen/social/FriendPictureRequest.h"
+#include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
 #include "ui/SystemFontLabel.h"
+#include "view/Avatar.h"
 
 namespace tovra {
 
 namespace {
 constexpr float kBadgeWidth = 51.f;
+}
+
+void RankingRowParts::addPlayerParts(engine::Node* row, float textX, int scoreKind, float scoreX, float scoreY) {
+    if (row == nullptr) return;
+    if (Avatar* figure = Avatar::create()) {
+        figure->showShadow(false);
+        auto own = UserDataManager::getInstance()->getPlayerModel(-1);
+        figure->setModel(own ? own : PlayerModel::createWithInit(), true);
+        figure->setScale(0.35f);
+        figure->setPosition(60.f, 20.f);
+        row->addChild(figure, 0, TAG_FIGURE);
+    }
+    if (DefaultLabel* name = DefaultLabel::create("", 30.f)) {
+        name->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+        name->setPosition(textX, 105.f);
+        name->setColor(engine::Rgb(187, 187, 187));
+        row->addChild(name, 0, TAG_NAME);
+    }
+    addScore(row, scoreKind, scoreX, scoreY, TAG_SCORE);
+    if (DefaultLabel* floor = DefaultLabel::create("---F  Lv.----", 26.f)) {
+        floor->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+        floor->setPosition(textX, 25.f);
+        floor->setColor(engine::Rgb(108, 108, 108));
+        row->addChild(floor, 0, TAG_FLOOR);
+    }
 }
 
 void RankingRowParts::addHighlight(engine::Node* row, float height, int tag) {

@@ -16,6 +16,11 @@ class RankingRowParts {
 public:
     RankingRowParts() = delete;
 
+    // The player parts of the tower ranking and visitor rows, under these tags: the figure
+    // (dressed as the player's own until bound, 0.35 at (60, 20)), the name and the floor and
+    // level labels at `textX`, and the score counter of `scoreKind` at (scoreX, scoreY).
+    enum Tag : int { TAG_FIGURE = 0, TAG_NAME = 1, TAG_SCORE = 2, TAG_FLOOR = 3 };
+    static void addPlayerParts(engine::Node* row, float textX, int scoreKind, float scoreX, float scoreY);
     // A 606 x `height` green highlight centred in a 612-wide row, hidden, behind the others.
     static void addHighlight(engine::Node* row, float height, int tag);
     // A coin (kind 0) or damage (kind 8) counter at `x`, 0.75 scale, placeholder amount.

@@ -27,27 +27,7 @@ bool VisitorListCell::init() {
     expectedUrl_.clear();
     setContentSize(engine::Size(612.f, HEIGHT));
     if (engine::Sprite* line = WindowFactory::createLine(0)) addChild(line);
-    if (Avatar* figure = Avatar::create()) {
-        figure->showShadow(false);
-        auto own = UserDataManager::getInstance()->getPlayerModel(-1);
-        figure->setModel(own ? own : PlayerModel::createWithInit(), true);
-        figure->setScale(0.35f);
-        figure->setPosition(60.f, 20.f);
-        addChild(figure, 0, TAG_FIGURE);
-    }
-    if (DefaultLabel* name = DefaultLabel::create("", 30.f)) {
-        name->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        name->setPosition(130.f, 105.f);
-        name->setColor(engine::Rgb(187, 187, 187));
-        addChild(name, 0, TAG_NAME);
-    }
-    RankingRowParts::addScore(this, 0, 128.f, 65.f, TAG_SCORE);
-    if (DefaultLabel* floor = DefaultLabel::create("---F  Lv.----", 26.f)) {
-        floor->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        floor->setPosition(130.f, 25.f);
-        floor->setColor(engine::Rgb(108, 108, 108));
-        addChild(floor, 0, TAG_FLOOR);
-    }
+    RankingRowParts::addPlayerParts(this, 130.f, 0, 128.f, 65.f);
     if (engine::Sprite* winner = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_winner.png"))) {
         winner->setScale(0.5f);
         winner->setPosition(60.f, 25.f);
