@@ -8,6 +8,7 @@
 #include "tests/screen/social/SocialFixture.h"
 #include "ui/CircleButton.h"
 #include "ui/EditBoxExtend.h"
+#include "platform/engine/TextField.h"
 #include "ui/ToggleButton.h"
 
 namespace tovra::social_test {
@@ -67,12 +68,15 @@ TEST_F(InputTextStateTest, OkFollowsTheBoxAndWaitsForTheKeyboard) {
     EXPECT_FALSE(ok(s)->getEnabled());
     engine::testing::typeText(s->getEditBox(), "go");
 
-    s->getEditBox()->setLoadingKeyboard(true);
+    // A tap on the box brings the keyboard up (with a delay); OK meanwhile is dropped.
+    engine::TextField::setKeyboardDelay(0.3f);
+    engine::testing::tap(s->getEditBox()->getParent()->convertToWorldSpace(s->getEditBox()->getPosition()));
+    ASSERT_TRUE(s->getEditBox()->getLoadingKeyboard());
     s->setEvent(InputTextState::EVENT_OK, 0);
-    run(1.f);
+    engine::testing::stepFrames(1, 0.1f);
     EXPECT_EQ(current(), s);
     EXPECT_TRUE(answers.empty());
-    s->getEditBox()->setLoadingKeyboard(false);
+    ASSERT_TRUE(pump([&] { return !s->getEditBox()->getLoadingKeyboard(); }));
     s->setEvent(InputTextState::EVENT_OK, 0);
     ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers[0], (State::StateEvent{InputTextState::EVENT_OK, 0}));
