@@ -58,7 +58,7 @@ protected:
 
 TEST_F(SocialSharingTest, MessengerCheckFollowsTheActivity) {
     EXPECT_FALSE(SocialManager::getInstance()->hasKIVO());
-    jvmtest::setAnswer("hasKIVO", "true");
+    jvmtest::setAnswer("TovraActivity.hasKIVO", "true");
     EXPECT_TRUE(SocialManager::getInstance()->hasKIVO());
     EXPECT_EQ(argsOf("hasKIVO").size(), 2u);
 }
