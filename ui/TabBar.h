@@ -34,6 +34,8 @@ public:
     static constexpr int LEFT_CAP_TAG = 23;
     static constexpr int RIGHT_CAP_TAG = 24;
     static constexpr int FIRST_TAB_TAG = 10;
+    // The width of a strip of three tabs.
+    static constexpr int DEFAULT_3TAB_WIDTH = 580;
     using SelectCallback = std::function<void(int index)>;
 
     static TabBar* create(int width, int height);

@@ -1,0 +1,345 @@
+// The ranking rows and the ranking screen: what a row shows for each kind of row, the detail
+// button's id threshold, a late friend picture dropped by a recycled row, and the screen's tabs
+// against the loopback game server ("ranking/get", "tower/info") and the platform's friends
+// ranking answered through the provider's callback slots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/LoadingState.h"
+#include "bridge/kivo/KivoAuthProvider.h"
+#include "manager/DuelManager.h"
+#include "manager/SocialManager.h"
+#include "model/FriendModel.h"
+#include "model/PlayerModel.h"
+#include "model/RankingPlayerModel.h"
+#include "model/SocialRankingPlayerModel.h"
+#include "platform/base/LogRecorder.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/social/CentralTowerRankingState.h"
+#include "screen/social/RankingListTable.h"
+#include "screen/social/ShareState.h"
+#include "screen/social/SocialRankingListTable.h"
+#include "tests/screen/social/SocialFixture.h"
+#include "tests/support/TempDir.h"
+#include "ui/CommonButton.h"
+#include "ui/FastScrollView.h"
+#include "ui/MoneyPanel.h"
+#include "ui/ScreenButton.h"
+#include "ui/TabBar.h"
+
+namespace tovra::social_test {
+namespace {
+
+std::shared_ptr<PlayerModel> player(const std::string& id, const std::string& name, const std::string& socialId = "",
+                                    int titleKey = 0) {
+    auto p = PlayerModel::createWithInit();
+    p->setId(id);
+    p->setName(name);
+    p->setSocialId(socialId);
+    p->setTitleKey(titleKey);
+    return p;
+}
+
+std::shared_ptr<RankingPlayerModel> row(const std::string& id, int rank, int score = 10) {
+    return RankingPlayerModel::createWithData(id, score, rank, 12, 30, player(id, "P" + id));
+}
+
+class RankingTest : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        mastertest::installShared("game_text", R"({
+            "txt_ranking": {"id": "txt_ranking", "text_ja": "Ranking"},
+            "txt_tower_central": {"id": "txt_tower_central", "text_ja": "Central"},
+            "txt_tower_underground": {"id": "txt_tower_underground", "text_ja": "Under"},
+            "txt_tower_duel": {"id": "txt_tower_duel", "text_ja": "Duel"},
+            "txt_empty_ranking": {"id": "txt_empty_ranking", "text_ja": "Nobody yet"},
+            "txt_need_login_for_friend_list": {"id": "txt_need_login_for_friend_list", "text_ja": "Log in"},
+            "txt_top": {"id": "txt_top", "text_ja": "Top"},
+            "txt_myself": {"id": "txt_myself", "text_ja": "Me"},
+            "txt_friends": {"id": "txt_friends", "text_ja": "Friends"}})");
+        if (auto p = vek::KivoAuthProvider::getKivoProvider()) p->parseLoginModel(R"({"loginType":0})");
+    }
+    // A real PNG of that width served at "/pics/<name>/small"; its platform picture address.
+    std::string servePicture(const std::string& name, int width) {
+        const std::string file = dir.path() + "/" + name + ".png";
+        EXPECT_TRUE(engine::Image(width, 4).writePng(file));
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        server.putFile("/pics/" + name + "/small", bytes);
+        return server.baseUrl() + "pics/" + name;
+    }
+    void cacheFriend(const std::string& mid, const std::string& name, const std::string& pictureUrl) {
+        const auto contacts = testsupport::parseJson("[{\"mid\":\"" + mid + "\",\"displayName\":\"" + name +
+                                                     "\",\"pictureUrl\":\"" + pictureUrl + "\"}]");
+        ASSERT_TRUE(SocialManager::getInstance()->storeFriendPage(true, contacts.get()));
+    }
+    template <class T>
+    static T* tag(engine::Node* n, int t) {
+        return dynamic_cast<T*>(n->getChildByTag(t));
+    }
+    static void finishPictures() {
+        for (int i = 0; i < 40; ++i) {
+            dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(20));
+            dispatch::testing::drainMain();
+        }
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(RankingTest, RowsShowWhatTheirKindCarries) {
+    const engine::Rect clip(0, 0, 612, 640);
+    struct Case {
+        std::string id;
+        bool down;
+        int type;
+        int titleKey;
+        std::string floor;
+        bool detail;
+        bool score;
+    };
+    const Case cases[] = {
+        {"99999999", false, RankingListCell::TYPE_COIN, 0, "12F  Lv.30", false, true},
+        {"100000000", true, RankingListCell::TYPE_DAMAGE, 0, "B12F  Lv.30", true, true},
+        {"2147483648", false, RankingListCell::TYPE_NONE, 0, "12F  Lv.30", false, false},  // does not fit an int
+        {"", false, RankingListCell::TYPE_COIN, 0, "12F  Lv.30", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        platform::testing::LogRecorder log;
+        RankingListCell* cell = RankingListCell::create(clip, c.type);
+        ASSERT_NE(cell, nullptr);
+        root->addChild(cell);
+        cell->setModel(RankingPlayerModel::createWithData(c.id, 77, 3, 12, 30, player(c.id, "Ann")), c.down);
+        EXPECT_EQ(tag<engine::Label>(cell, RankingListCell::TAG_NAME)->getString(), "3. Ann");
+        EXPECT_EQ(tag<engine::Label>(cell, RankingListCell::TAG_FLOOR)->getString(), c.floor);
+        auto* detail = tag<CommonButton>(cell, RankingListCell::TAG_DETAIL);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->isVisible(), c.detail);
+        EXPECT_EQ(detail->getParam(), c.detail ? 100000000 : (c.id == "99999999" ? 99999999 : 0));
+        EXPECT_EQ(tag<engine::Node>(cell, RankingListCell::TAG_FIGURE)
+                      ->getChildByTag(RankingListCell::TAG_AVATAR_TAP)
+                      ->isVisible(),
+                  c.detail);
+        EXPECT_EQ(tag<MoneyPanel>(cell, RankingListCell::TAG_SCORE)->isVisible(), c.score);
+        EXPECT_EQ(log.contains("does not fit"), c.id == "2147483648");
+    }
+
+    // Own row highlighted; a title shown only without a cached friend; no model: default figure.
+    m()->setUid("555000111");
+    RankingListCell* cell = RankingListCell::create(clip, RankingListCell::TYPE_COIN);
+    root->addChild(cell);
+    cell->setModel(RankingPlayerModel::createWithData("555000111", 1, 1, 1, 1, player("555000111", "Me", "", 0)), false);
+    EXPECT_TRUE(tag<engine::Node>(cell, RankingListCell::TAG_HIGHLIGHT)->isVisible());
+    EXPECT_FALSE(tag<engine::Node>(cell, RankingListCell::TAG_TITLE)->isVisible());
+    cell->setModel(RankingPlayerModel::createWithData("7", 1, 2, 1, 1, nullptr), false);
+    EXPECT_FALSE(tag<engine::Node>(cell, RankingListCell::TAG_HIGHLIGHT)->isVisible());
+    EXPECT_EQ(tag<engine::Label>(cell, RankingListCell::TAG_NAME)->getString(),
+              "2. " + PlayerModel::createWithInit()->getName());
+}
+
+TEST_F(RankingTest, FriendRowsCutTheirNameAndDropALatePicture) {
+    const std::string a = servePicture("a", 10);
+    const std::string b = servePicture("b", 20);
+    cacheFriend("ma", "Alpha", a);
+    cacheFriend("mb", "Beta", b);
+
+    SocialRankingListCell* cell = SocialRankingListCell::create(SocialRankingListCell::TYPE_COIN);
+    root->addChild(cell);
+    const std::string longName(40, 'x');
+    auto friendA = FriendModel::createFromJsonString("{\"mid\":\"ma\",\"displayName\":\"" + longName +
+                                                     "\",\"pictureUrl\":\"" + a + "\"}");
+    cell->setModel(SocialRankingPlayerModel::createWithData("ma", 5, 12, friendA), false);
+    // Cut to at most 27 display columns, nothing appended.
+    const std::string shown = tag<engine::Label>(cell, SocialRankingListCell::TAG_NAME)->getString();
+    EXPECT_EQ(("12. " + longName).rfind(shown, 0), 0u);
+    EXPECT_LE(shown.size(), 27u);
+    EXPECT_GE(shown.size(), 26u);
+    EXPECT_FALSE(tag<engine::Node>(cell, SocialRankingListCell::TAG_HIGHLIGHT)->isVisible());
+    auto friendB = SocialManager::getInstance()->getMyGameFriendCache("mb");
+    ASSERT_NE(friendB, nullptr);
+    cell->setModel(SocialRankingPlayerModel::createWithData("mb", 5, 1, friendB), false);
+    EXPECT_EQ(cell->getExpectedPictureUrl(), b + "/small");
+    finishPictures();
+    auto* picture = tag<engine::Sprite>(cell, SocialRankingListCell::TAG_PICTURE);
+    EXPECT_FLOAT_EQ(picture->getContentSize().width, 20.f) << "B's picture, never A's late one";
+    // The own row: no friend, highlighted.
+    cell->setModel(SocialRankingPlayerModel::createWithData("me", 5, 2, nullptr), false);
+    EXPECT_TRUE(tag<engine::Node>(cell, SocialRankingListCell::TAG_HIGHLIGHT)->isVisible());
+
+    // A ranking row of a cached friend shows the friend, not the title.
+    RankingListCell* rowCell = RankingListCell::create(engine::Rect(0, 0, 612, 640), RankingListCell::TYPE_COIN);
+    root->addChild(rowCell);
+    rowCell->setModel(RankingPlayerModel::createWithData("9", 1, 1, 1, 1, player("9", "Bee", "mb", 4)), false);
+    EXPECT_TRUE(tag<engine::Node>(rowCell, RankingListCell::TAG_FRIEND_PICTURE)->isVisible());
+    EXPECT_EQ(tag<engine::Label>(rowCell, RankingListCell::TAG_FRIEND_NAME)->getString(), "Beta");
+    EXPECT_FALSE(tag<engine::Node>(rowCell, RankingListCell::TAG_TITLE)->isVisible());
+}
+
+class RankingScreenTest : public RankingTest {
+protected:
+    CentralTowerRankingState* openScreen(TowerType type, const CentralTowerRankingState::Rows& rows,
+                                         bool share = false) {
+        auto* s = CentralTowerRankingState::create(type, 0, rows, 4, share);
+        open(s);
+        run(1.f);
+        return s;
+    }
+    static std::vector<int> ranks(RankingListTable* t) {
+        std::vector<int> out;
+        for (const auto& r : t->getModel()) out.push_back(r->getRank());
+        return out;
+    }
+    static void select(CentralTowerRankingState* s, int tab) {
+        s->getTabs()->setSelectedIndex(tab);
+        s->selectTab(tab);
+    }
+};
+
+TEST_F(RankingScreenTest, MyselfRowsSortedAndScrolledToTheOwnRowClampedAtTheEnd) {
+    m()->setUid("3");
+    CentralTowerRankingState::Rows rows;
+    for (int r : {3, 1, 2}) rows.push_back(row(std::to_string(r), r));
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, rows);
+    EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(s->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_EMPTY)->isVisible(), false);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(s->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_TITLE))
+                  ->getString(),
+              "\"Central\" Ranking");
+
+    // Twenty rows: the own row 5 stands at the top; the row 18 leaves the list at its end.
+    CentralTowerRankingState::Rows many;
+    for (int r = 1; r <= 20; ++r) many.push_back(row(std::to_string(r), r));
+    s->setModel(many, false);
+    auto* view = s->getListView();
+    const float viewH = view->getContentSize().height;
+    const float scrollH = view->getScrollSize().height;
+    ASSERT_GT(scrollH, viewH);
+    s->scrollAt(5);
+    run(0.2f);
+    EXPECT_FLOAT_EQ(view->getScrollLayer()->getPositionY(), viewH - scrollH + 5 * RankingListCell::HEIGHT);
+    s->scrollAt(18);
+    run(0.2f);
+    EXPECT_FLOAT_EQ(view->getScrollLayer()->getPositionY(), 0.f);
+
+    // An empty list shows the notice.
+    auto* empty = openScreen(TOWER_TYPE_UNDERGROUND, {});
+    EXPECT_TRUE(empty->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_EMPTY)->isVisible());
+    EXPECT_TRUE(empty->getRankingTable()->getIsDown());
+}
+
+TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("1", 2)});
+    server.queueAnswer("ranking/get", Answer::errorList("30100001"));
+    select(s, 0);
+    select(s, 0);  // while in flight: nothing more
+    closeMessage();
+    ASSERT_TRUE(pump([&] { return inputOn(); }));
+    EXPECT_EQ(countOf("ranking/get"), 1u);
+    EXPECT_FALSE(s->getTopLoaded());
+    EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
+
+    // Unreadable rows are shown as a failure is.
+    server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":"odd"})"));
+    select(s, 0);
+    ASSERT_TRUE(pump([&] { return countOf("ranking/get") == 2 && inputOn(); }));
+    EXPECT_FALSE(s->getTopLoaded());
+    EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
+
+    server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":[{"user_id":"8","rank":9},{"user_id":"7","rank":1}]})"));
+    select(s, 0);
+    ASSERT_TRUE(pump([&] { return s->getTopLoaded(); }));
+    EXPECT_EQ(sorted(bodyOf("ranking/get")), sorted(R"({"tower_type":3,"tower_id":"0","rank_type":1})"));
+    EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{1, 9}));
+    select(s, 1);
+    select(s, 0);
+    run(0.5f);
+    EXPECT_EQ(countOf("ranking/get"), 3u);
+
+    // The duel tower during a duel takes the duel's ranking without a request.
+    DuelManager::getInstance()->setInDuel(true);
+    DuelManager::getInstance()->setBattleEndRanking({row("4", 1)});
+    auto* duel = openScreen(TOWER_TYPE_DUEL, {});
+    select(duel, 0);
+    EXPECT_TRUE(duel->getTopLoaded());
+    EXPECT_EQ(countOf("ranking/get"), 3u);
+    DuelManager::getInstance()->setInDuel(false);
+}
+
+TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("1", 1)});
+    // Board 0 (no game environment board): no request.
+    select(s, 2);
+    EXPECT_FALSE(s->getFriendsLoaded());
+    EXPECT_EQ(currentAs<LoadingState>(), nullptr);
+    EXPECT_TRUE(s->getFriendsTable()->isVisible());
+    select(s, 1);
+
+    ASSERT_TRUE(apply(R"({"game_environment":{"ranking_factor":{"central_tower":17}}})"));
+    select(s, 2);
+    ASSERT_NE(currentAs<LoadingState>(), nullptr);
+    vek::KivoAuthProvider::slots().rankingSuccess.answer([] {
+        return std::make_tuple(std::string(R"({"data":[{"mid":"ma","score":5},{"mid":"mb","score":3}]})"));
+    });
+    ASSERT_TRUE(pump([&] { return s->getFriendsLoaded() && current() == s; }));
+    EXPECT_EQ(s->getFriendsTable()->getModel().size(), 2u);
+    EXPECT_FALSE(s->getRankingTable()->isVisible());
+
+    // A guest sees the notice and the login button, and no request is made.
+    if (auto p = vek::KivoAuthProvider::getKivoProvider()) p->parseLoginModel(R"({"loginType":1})");
+    auto* guest = openScreen(TOWER_TYPE_CENTRAL, {row("1", 1)});
+    ASSERT_TRUE(guest->getGuest());
+    select(guest, 2);
+    EXPECT_EQ(currentAs<LoadingState>(), nullptr);
+    auto* layer = guest->getListView()->getScrollLayer();
+    EXPECT_TRUE(layer->getChildByTag(CentralTowerRankingState::TAG_GUEST_NOTICE)->isVisible());
+    EXPECT_TRUE(layer->getChildByTag(CentralTowerRankingState::TAG_LOGIN)->isVisible());
+    select(guest, 0);
+    EXPECT_FALSE(layer->getChildByTag(CentralTowerRankingState::TAG_LOGIN)->isVisible());
+}
+
+TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("100000001", 1)}, true);
+    ASSERT_NE(s->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_SHARE), nullptr);
+    auto owner = [](int id) {
+        return Answer::json("{\"max_height\":12,\"owner_player\":{\"user_id\":\"" + std::to_string(id) +
+                            "\",\"name\":\"N\"}}");
+    };
+    server.queueAnswer("tower/info", owner(100000001));
+    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000001);
+    ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+    EXPECT_EQ(sorted(bodyOf("tower/info")), sorted(R"({"tower_type":1,"tower_id":"100000001"})"));
+    StateManager::getInstance()->popState();
+    run(0.5f);
+    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000001);
+    ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+    EXPECT_EQ(countOf("tower/info"), 1u);
+    StateManager::getInstance()->popState();
+
+    for (int i = 2; i <= 110; ++i) {
+        server.queueAnswer("tower/info", owner(100000000 + i));
+        s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000000 + i);
+        ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+        StateManager::getInstance()->popState();
+    }
+    EXPECT_EQ(s->getVisitedCount(), 110u);
+    server.queueAnswer("tower/info", owner(100000999));
+    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000999);
+    ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+    EXPECT_EQ(s->getVisitedCount(), 1u) << "the 111th player cleared the map";
+    StateManager::getInstance()->popState();
+    run(0.5f);
+
+    // The share names the tower and the rank given at creation.
+    s->setEvent(CentralTowerRankingState::EVENT_SHARE, 0);
+    run(0.5f);
+    ASSERT_NE(currentAs<ShareState>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tovra::social_test
