@@ -94,6 +94,15 @@ public:
     // The table value of keys 0..12 (3, 2, 1, 2, 4, 6, 2, 5, 5, 3, 3, 2, 1); 0 for any other key,
     // negative keys included.
     static int getInt(ConfigKey key);
+
+    // --- web pages (deployment settings of the in-app web page screen) ---
+    // Base of the game's static web content (policies, licences, migration help).
+    static constexpr const char* WEB_STATIC_ENDPOINT = "https://static.tovra.invalid/";
+    // The maker's web site (terms, payment-law notice, business rules) and help site.
+    static constexpr const char* WEB_MAKER_SITE = "https://www.tovra.invalid/";
+    static constexpr const char* WEB_HELP_SITE = "https://help.tovra.invalid/";
+    static constexpr const char* NEWS_URL = "https://news.tovra.invalid/";
+    static constexpr const char* WEB_SEARCH_URL = "https://search.tovra.invalid/";
 };
 
 }  // namespace tovra

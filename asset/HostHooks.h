@@ -1,10 +1,10 @@
-// The desktop host's asset update, looked up by name in the core library: the start-up asset
-// steps the title screen runs (local definition, the server's definition, the list, the
-// download), driven to the end on the calling thread by running the main queue. The argument
-// is the player-data reply's "assets_version" object as JSON text. Returns the progress lines
-// (files, bytes, rate) and a last line with the outcome. Main thread only.
+// The desktop host's asset set-up, looked up by name in the core library: what the phone's
+// package gives the asset update (the package reader and a packaged asset definition), so the
+// title screen's asset install and download run on the desktop as on the phone. The desktop
+// package carries no asset set of its own: an empty one of version 1 is written when missing.
+// Returns "" or the reason it failed. Main thread only, before the title reaches its asset step.
 #pragma once
 
 extern "C" {
-const char* tovra_host_update_assets(const char* assetsVersionJson);
+const char* tovra_host_prepare_assets();
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum class SignIn { Idle, Running, Friends, Done, Reported };
+enum class SignIn { Idle, Running, Done, Reported };
 SignIn g_state = SignIn::Idle;
 std::string g_report;
 
@@ -116,12 +116,7 @@ extern "C" void tovra_host_sign_in() {
                         finish("user data failed: " + std::to_string(status));
                         return;
                     }
-                    // Then the game friends, a page at each poll of the report, as the title does.
-                    describeSocial(describeBlocks(answer), [](std::string report) {
-                        g_report = std::move(report);
-                        tovra::SocialManager::getInstance()->initMyGameFriendsCache();
-                        g_state = SignIn::Friends;
-                    });
+                    describeSocial(describeBlocks(answer), finish);
                 },
                 "", false, false, 1);
         },
@@ -131,16 +126,15 @@ extern "C" void tovra_host_sign_in() {
 }
 
 extern "C" const char* tovra_host_sign_in_report() {
-    if (g_state == SignIn::Friends) {
-        auto* social = tovra::SocialManager::getInstance();
-        social->updateMyGameFriendsCache([social] {
-            g_report += "game friends: " + std::to_string(social->getGameFriendsTotalCountCache()) + " cached\n";
-            g_state = SignIn::Done;
-        });
-    }
     if (g_state == SignIn::Done) {
         g_state = SignIn::Reported;
         return g_report.c_str();
     }
     return g_state == SignIn::Reported ? "" : nullptr;
+}
+
+extern "C" const char* tovra_host_describe_friends() {
+    static std::string text;
+    text = std::to_string(tovra::SocialManager::getInstance()->getGameFriendsTotalCountCache()) + " cached";
+    return text.c_str();
 }

@@ -13,4 +13,6 @@ void tovra_host_sign_in();
 // Null while the sign-in runs (or before it started); then, once, its report: lines of
 // "<block> <count> records" for every block of the answer (or the failure), then "" again.
 const char* tovra_host_sign_in_report();
+// The game friends the sign-in stored: "<count> cached".
+const char* tovra_host_describe_friends();
 }

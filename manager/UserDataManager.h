@@ -251,6 +251,8 @@ public:
     void updateMonsterBookCache();
     // The book records with the read flag they had; with markRead, unread ones are stored as
     // read (the models keep the old flag). A valid cache answers when markRead is false.
+    // Read marks: the marks of one call are one store batch (one commit), made on the calling
+    // (main) thread; a crash before its commit loses only those marks.
     std::vector<std::shared_ptr<UserMonsterBooksModel>> getMonsterBooksList(bool markRead);
     std::vector<std::shared_ptr<UserItemBooksModel>> getItemBooksList(bool markRead);
 
@@ -550,9 +552,13 @@ public:
     // login check refuses never calls back. Lists go out as RequestListText forms.
     using StatusCallback = std::function<void(int status)>;
     // Items and equipment.
-    void sellItemsAsync(const std::vector<std::string>& userItemIds, int sellingCoins, StatusCallback callback);
+    // The coin total of a sale of many items may pass the int range: it is sent as its decimal text.
+    void sellItemsAsync(const std::vector<std::string>& userItemIds, std::int64_t sellingCoins, StatusCallback callback);
     void sellMaterialAsync(int materialItemId, int count, int sellingCoins, StatusCallback callback);
     void updateItemLockAsync(int userItemId, bool lock, StatusCallback callback);
+    // Item inspector's lock: the owned item's id as its decimal text, so ids beyond 31 bits go
+    // out unchanged; a text that is not a decimal id calls back -1 without sending.
+    void updateItemLockAsync(const std::string& userItemId, bool lock, StatusCallback callback);
     void enhanceItemsAsync(const std::vector<std::string>& userItemIds, int payingCoins, int payingGems, int levelUpTo,
                            StatusCallback callback);
     void enhanceItemsWithItemAsync(std::string userItemId, const std::vector<std::string>& usedUserItemIds,

@@ -3,6 +3,7 @@
 #include <jansson.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
@@ -10,6 +11,7 @@
 #include "model/UserHeaddressesModel.h"
 #include "model/UserRecipeBooksModel.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "store/ReadCheckBaseDAO.h"
 #include "store/SharedJson.h"
 #include "store/UserDefaultKeys.h"
@@ -39,6 +41,10 @@ template <class Model>
 std::vector<std::shared_ptr<Model>> UserDataManager::readBooks(const std::string& type, bool markRead) {
     std::vector<std::shared_ptr<Model>> list;
     auto all = findByType(type);
+    // The read marks of one call go to the table as one commit (a book of thousands of new
+    // records would otherwise commit once per record). A crash before the commit loses only
+    // these marks: the records then read as unread once more.
+    std::optional<Batch> marks;
     const char* id;
     json_t* wrapped;
     json_object_foreach(all.get(), id, wrapped) {
@@ -47,8 +53,12 @@ std::vector<std::shared_ptr<Model>> UserDataManager::readBooks(const std::string
         json_t* value = ReadCheckBaseDAO::getJsonValue(record);
         list.push_back(Model::create(value, read));
         if (markRead && !read) {
+            if (!marks) marks.emplace(*this, type);
             updateAndResize(type, id, ReadCheckBaseDAO::encodeDatabaseJson(retainJson(value), true));
         }
+    }
+    if (marks && !marks->commit()) {
+        platform::log(platform::Priority::Warn, "UserDataManager", "%s: the read marks could not be stored", type.c_str());
     }
     return list;
 }

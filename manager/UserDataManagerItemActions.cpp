@@ -6,15 +6,17 @@
 #include "manager/ServerAction.h"
 #include "manager/UserDataManager.h"
 
+#include <algorithm>
+
 namespace tovra {
 
 using namespace action;
 
-void UserDataManager::sellItemsAsync(const std::vector<std::string>& userItemIds, int sellingCoins,
+void UserDataManager::sellItemsAsync(const std::vector<std::string>& userItemIds, std::int64_t sellingCoins,
                                      StatusCallback callback) {
     auto params = makeParams();
     addJson(params, "user_item_ids", RequestListText::quoted(userItemIds));
-    addInt(params, "selling_coins", sellingCoins);
+    addIntText(params, "selling_coins", std::to_string(sellingCoins));
     requestGameServerAsync("item/sell", 1, &params, statusOnly(std::move(callback)));
 }
 
@@ -27,7 +29,17 @@ void UserDataManager::sellMaterialAsync(int materialItemId, int count, int selli
 }
 
 void UserDataManager::updateItemLockAsync(int userItemId, bool lock, StatusCallback callback) {
-    const std::string one = RequestListText::one(std::to_string(userItemId));
+    updateItemLockAsync(std::to_string(userItemId), lock, std::move(callback));
+}
+
+void UserDataManager::updateItemLockAsync(const std::string& userItemId, bool lock, StatusCallback callback) {
+    const bool decimal = !userItemId.empty() && userItemId.size() <= 20 &&
+                         std::all_of(userItemId.begin(), userItemId.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!decimal) {
+        if (callback) callback(-1);
+        return;
+    }
+    const std::string one = RequestListText::one(userItemId);
     auto params = makeParams();
     addJson(params, "lock_user_item_ids", lock ? one : "[]");
     addJson(params, "unlock_user_item_ids", lock ? "[]" : one);

@@ -38,16 +38,7 @@ namespace {
 constexpr const char* kLogTag = "UserDataManager";
 constexpr float kTitleFadeSeconds = 1.0f;
 
-void goToTitle(bool fade) {
-    engine::Scene* title = TitleScene::createScene();
-    if (!title) return;
-    engine::Director* director = engine::Director::instance();
-    if (fade) {
-        director->replaceScene(engine::FadeTransition::create(kTitleFadeSeconds, title));
-    } else {
-        director->replaceScene(title);
-    }
-}
+void goToTitle(bool fade) { TitleScene::restart(fade ? kTitleFadeSeconds : 0.f); }
 
 // The error code of a failed answer: the first "error_list" entry's "code" text. A code that
 // does not read as a non-zero number counts as -1, so a failure never reaches the caller as 0.
@@ -218,7 +209,7 @@ void UserDataManager::routeError(const std::shared_ptr<Outcome>& outcome) {
             return;
         case 20100109:
             if (!WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_NEWS,
-                                                [outcome] { outcome->call(outcome->code, outcome->json); })) {
+                                                [outcome](State::StateEvent) { outcome->call(outcome->code, outcome->json); })) {
                 outcome->call(code, outcome->json);
             }
             return;

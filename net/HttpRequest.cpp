@@ -127,12 +127,14 @@ void HttpRequest::send() {
 void HttpRequest::handleResponse(int, std::string, std::string) {}
 
 std::string HttpRequest::getAction() const {
+    // The query may carry ids of the player (a profile look-up): log lines never show it.
+    const std::string url = url_.substr(0, url_.find('?'));
     const std::string marker = "game_client/api/";
-    const size_t at = url_.find(marker);
-    if (at != std::string::npos) return url_.substr(at + marker.size());
-    const size_t scheme = url_.find("://");
-    const size_t path = url_.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    return path == std::string::npos ? url_ : url_.substr(path + 1);
+    const size_t at = url.find(marker);
+    if (at != std::string::npos) return url.substr(at + marker.size());
+    const size_t scheme = url.find("://");
+    const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? url : url.substr(path + 1);
 }
 
 int HttpRequest::responseStateForCode(long code) {

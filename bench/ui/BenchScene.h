@@ -6,10 +6,25 @@
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/ScreenManager.h"
+#include "app/State.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
 
 namespace bench_scene {
+
+// A plain root for the state stack of benchmarks that push screens onto it.
+class RootState : public State {
+public:
+    static RootState* create() {
+        auto* state = new RootState();
+        if (!state->initView(false)) {
+            delete state;
+            return nullptr;
+        }
+        state->releaseLater();
+        return state;
+    }
+};
 
 inline engine::Scene* freshScene() {
     engine::testing::resetDirector();

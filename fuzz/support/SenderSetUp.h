@@ -11,6 +11,7 @@
 
 #include "app/ScreenManager.h"
 #include "app/TitleScene.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "net/ServerSettings.h"
@@ -49,6 +50,7 @@ inline engine::Scene* startTitleScene() {
     view->setFrameSize(640, 960);
     engine::Director::instance()->setView(view);
     tovra::ScreenManager::getInstance()->init();
+    test_support::usePlainTitleRoot();
     engine::Scene* scene = tovra::TitleScene::createScene();
     engine::testing::setRunningScene(scene);
     vek::AuthFactory::useProvider("KIVO");
@@ -57,13 +59,14 @@ inline engine::Scene* startTitleScene() {
 }
 
 // Steps frames (after the background work each waits for) until `done` or `frames` have run;
-// every `tapEvery` frames a tap in the middle closes a dialog that has come in. Whether done.
+// every `tapEvery` frames a tap near the bottom closes a dialog that has come in (a message
+// closes on a tap anywhere; the news page on its close button in the footer). Whether done.
 inline bool stepUntil(const std::function<bool()>& done, int frames, int tapEvery = 0) {
     for (int frame = 1; frame <= frames; ++frame) {
         if (done()) return true;
         dispatch::testing::waitBackgroundIdle();
         engine::testing::stepFrames(1);
-        if (tapEvery > 0 && frame % tapEvery == 0) engine::testing::tap(engine::Vec2(320, 480));
+        if (tapEvery > 0 && frame % tapEvery == 0) engine::testing::tap(engine::Vec2(320, 48));
     }
     return done();
 }

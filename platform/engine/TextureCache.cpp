@@ -48,7 +48,9 @@ Texture* TextureCache::load(const std::string& path) {
         m_textures[key] = texture;
         return texture;
     }
-    platform::log(platform::Priority::Warn, "engine", "cannot load image %s: %s", path.c_str(), error.c_str());
+    // Screens ask again for a missing picture every frame: one warning per path is enough.
+    if (m_reportedMissing.insert(path).second)
+        platform::log(platform::Priority::Warn, "engine", "cannot load image %s: %s", path.c_str(), error.c_str());
     return nullptr;
 }
 

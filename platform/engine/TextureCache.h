@@ -1,12 +1,13 @@
 // TextureCache: the textures by resolved full path. A name goes through Files::fullPath
 // (search paths, then the package root; absolute paths as they are); a PNG file found there
-// wins over a declared image of the same name, and a name with neither fails (null and one
-// warning naming the path). The cache keeps a reference to every texture it made until
+// wins over a declared image of the same name, and a name with neither fails (null, and a
+// warning naming the path the first time it fails; a file written later still loads). The cache keeps a reference to every texture it made until
 // removeUnused drops those nobody else holds. Owned by the director; main thread only. It
 // holds only what it read from files, so a crash loses nothing.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/engine/RefCounted.h"
@@ -46,6 +47,7 @@ private:
 
     std::map<std::string, RefPtr<Texture>> m_textures;
     std::map<std::string, Declared> m_declared;
+    std::set<std::string> m_reportedMissing;  // paths already warned about
 };
 
 namespace testing {

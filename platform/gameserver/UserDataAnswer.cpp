@@ -169,6 +169,14 @@ std::string UserDataAnswer::make(const Options& options) {
                 if (shape.block == name) block = records(shape);
             }
         }
+        if (name == "user_tower_visits" && block && options.centralClearedFloor > 0) {
+            json_t* central = json_object();
+            setInt(central, "tower_type", 3);
+            setInt(central, "tower_id", 0);
+            setInt(central, "max_cleared_floor", options.centralClearedFloor);
+            setInt(central, "max_reached_floor", options.centralClearedFloor);
+            json_array_append_new(block, update(central));
+        }
         if (block) json_object_set_new(answer, name.c_str(), block);
     }
     json_t* assets = json_object();

@@ -20,6 +20,10 @@ public:
         std::map<std::string, int> recordsOf;  // per-block override of `records`
         std::set<std::string> omit;            // blocks left out (as a matching digest does)
         int coins = 100;
+        // The sign-in flow: when above 0, a record of the central tower cleared to this floor
+        // joins "user_tower_visits" (3 puts the sample player past story scenario 2, so the
+        // title skips the new player's name and face).
+        int centralClearedFloor = 0;
     };
 
     // The 31 block names in the order the client applies them.

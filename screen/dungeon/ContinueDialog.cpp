@@ -18,6 +18,7 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/ContinueHorizontalListTable.h"
+#include "screen/items/ItemDetailDialog.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
@@ -103,9 +104,6 @@ bool ContinueDialog::init(ContinueType form)
     scrollView->getScrollLayer()->addChild(itemTable);
     scrollView->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH - 6.f, itemTable->getItemHeight(0)));
     itemTable->setModel(itemsAtStake);
-    itemTable->setOnTouchCallback([this](engine::Node*, std::shared_ptr<UserItemModel> item) {
-        if (item) setEvent(EVENT_ITEM, item->getMasterItemId());
-    });
     scrollView->setScrollSize(engine::Size(itemTable->getItemWidth() * static_cast<float>(itemsAtStake.size()),
                                            itemTable->getItemHeight(0)));
     scrollView->scrollToTop();
@@ -190,7 +188,8 @@ void ContinueDialog::update(float dt)
         });
         break;
     case EVENT_ITEM:
-        // The item's detail comes with the item screens' detail dialog.
+        if (auto* detail = ItemDetailDialog::create(MasterItemModel::create(pending.value), false))
+            StateManager::getInstance()->pushState(detail, nullptr);
         break;
     case 0:
         break;

@@ -1,7 +1,6 @@
-// tovra::ContinueHorizontalListTable: the horizontal strip of the items a run's end would take
-// away, one row of item pictures (one column per item) in a horizontal scroller. A tap on a
-// cell calls the touch callback with the cell and its item (the continue dialog turns it into
-// its event 6 with the master item id). Least form: the pictures only, no frames or counts.
+// tovra::ContinueHorizontalListTable: the one-row strip of owned items in the dungeon's
+// continue dialog: one 132 x 150 cell per item, as many columns as items. A tap on an item sets
+// (6, master item id) on the current state. The table keeps its own copy of the items.
 // Main thread only.
 #pragma once
 
@@ -16,27 +15,22 @@ class UserItemModel;
 
 class ContinueHorizontalListTable : public vantor::GridViewLayer<std::shared_ptr<UserItemModel>> {
 public:
-    static constexpr float ITEM_WIDTH = 110.f;
-    static constexpr float ITEM_HEIGHT = 120.f;
-
     static ContinueHorizontalListTable* create();
 
+    // Copies the items and reloads.
     void setModel(const std::vector<std::shared_ptr<UserItemModel>>& items);
+    void reload();
 
     engine::Node* getItem(engine::Node* reused, int index) override;
-    float getItemWidth() override { return ITEM_WIDTH; }
-    float getItemHeight(int row) override
-    {
-        (void)row;
-        return ITEM_HEIGHT;
-    }
-    int getColumnCount() override { return columns; }
+    float getItemWidth() override;
+    float getItemHeight(int row) override;
+    int getColumnCount() override;
 
 protected:
     ContinueHorizontalListTable() = default;
 
 private:
-    int columns = 1;
+    std::vector<std::shared_ptr<UserItemModel>> model;
 };
 
 }  // namespace tovra

@@ -12,7 +12,7 @@
 #include "app/State.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
-#include "app/TitleState.h"
+#include "screen/home/TitleState.h"
 #include "platform/base/LogRecorder.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"

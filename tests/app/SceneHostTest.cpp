@@ -10,7 +10,8 @@
 #include "app/EndingState.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
-#include "app/TitleState.h"
+#include "screen/home/TitleState.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "platform/engine/FadeTransition.h"
 #include "tests/app/StateTestFixture.h"
 
@@ -28,7 +29,10 @@ protected:
         engine::Director::instance()->setView(view);
         tovra::ScreenManager::getInstance()->init();
     }
-    void TearDown() override { engine::testing::resetDirector(); }
+    void TearDown() override {
+        engine::testing::resetDirector();
+        tovra::TitleScene::setRootFactoryForTesting({});
+    }
 
     static StateManager* manager() { return StateManager::getInstance(); }
     static engine::Director* director() { return engine::Director::instance(); }
@@ -58,6 +62,9 @@ TEST_F(SceneHostTest, TheTitleSceneRootsATitleStateAndStepsTheStack) {
     EXPECT_EQ(root->getLocalZOrder(), 1);
     EXPECT_EQ(manager()->getDepth(), 0);
 
+    // The sign-in flow is tested with the home screens; the stepping with a plain root.
+    test_support::usePlainTitleRoot();
+    scene = tovra::TitleScene::createScene();
     director()->runWithScene(scene);
     ProbeState* probe = ProbeState::create("probe", &journal);
     manager()->pushState(probe, {});
@@ -80,6 +87,7 @@ TEST_F(SceneHostTest, TheEndingScenePassesItsFiveValuesToItsRootState) {
 }
 
 TEST_F(SceneHostTest, AFadingReplacementEntersTheNewStackAtTheSwitchAndExitsTheOldAtTheEnd) {
+    test_support::usePlainTitleRoot();
     engine::Scene* oldScene = tovra::TitleScene::createScene();
     engine::RefPtr<SceneBase> oldHost = hostOf(oldScene);  // watched past its scene's end
     director()->runWithScene(oldScene);

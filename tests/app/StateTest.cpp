@@ -4,7 +4,7 @@
 
 #include "app/State.h"
 #include "app/StateManager.h"
-#include "app/TitleState.h"
+#include "screen/home/TitleState.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Node.h"

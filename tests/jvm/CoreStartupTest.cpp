@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "app/StateManager.h"
-#include "app/TitleState.h"
+#include "app/TitleScene.h"
+#include "screen/home/TitleState.h"
 #include "platform/engine/Application.h"
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
@@ -30,6 +31,7 @@ protected:
 };
 
 TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
+    tovra::TitleScene::setRootFactoryForTesting({});
     platform::testing::HostOptions options;
     options.jvm = true;
     options.frameWidth = 1080;
@@ -42,7 +44,8 @@ TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
     EXPECT_EQ(storage->getAssetFilePath(""), host.assetDataDir());
     EXPECT_EQ(storage->getJsonFilePath("version.json"), host.jsonDir() + "/version.json");
 
-    host.stepFrames(3, 1.0 / 60.0);
+    // The title state roots the stack; its sign-in (which would open the process-wide stores in
+    // this host's sandbox) is left to the title flow's tests.
     EXPECT_NE(dynamic_cast<tovra::TitleState*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
 }

@@ -9,6 +9,7 @@
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
 #include "net/GameServerRequest.h"
@@ -133,6 +134,7 @@ TEST_F(PipelineTest, SignsWithTheParentSdkAndChainsAnsweredRequests) {
 
 TEST_F(PipelineTest, AnUnverifiedLoginSendsNothingAndLeadsToTheTitle) {
     tovra::ScreenManager::getInstance()->init();
+    test_support::usePlainTitleRoot();
     engine::Scene* first = tovra::TitleScene::createScene();
     engine::testing::setRunningScene(first);
     auto provider = vek::KivoAuthProvider::getKivoProvider();
@@ -158,6 +160,7 @@ TEST_F(PipelineTest, AnUnverifiedLoginSendsNothingAndLeadsToTheTitle) {
     jvmtest::setAnswer("KivoWrapper.login", "never");
     provider->login(nullptr, nullptr);
     provider->endLoginFlow();
+    tovra::TitleScene::setRootFactoryForTesting({});
 }
 
 }  // namespace

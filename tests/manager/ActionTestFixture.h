@@ -11,6 +11,7 @@
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "manager/UserDataManager.h"
 #include "net/HttpClient.h"
@@ -45,6 +46,7 @@ protected:
         view->setFrameSize(640, 960);
         engine::Director::instance()->setView(view);
         ScreenManager::getInstance()->init();
+        test_support::usePlainTitleRoot();
         engine::testing::setRunningScene(TitleScene::createScene());
         m()->init(524288);
         m()->reset();

@@ -11,6 +11,7 @@
 
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "tests/support/PlainTitleRoot.h"
 #include "manager/UserDataManager.h"
 #include "platform/base/Clock.h"
 #include "platform/dispatch/DispatchTesting.h"
@@ -56,6 +57,7 @@ TEST_F(PlayerChecks, NoReloadOnTheTitleScene) {
     StateManager::getInstance()->setScene(nullptr);
     EXPECT_TRUE(m()->shouldReload());
     engine::testing::resetDirector();
+    test_support::usePlainTitleRoot();
     auto* title = TitleScene::createScene();
     engine::testing::setRunningScene(title);
     EXPECT_FALSE(m()->shouldReload());

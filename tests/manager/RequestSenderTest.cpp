@@ -27,6 +27,7 @@
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "ui/MessageDialog.h"
+#include "tests/support/PlainTitleRoot.h"
 
 namespace tovra {
 namespace {
@@ -56,6 +57,7 @@ protected:
         engine::Director::instance()->setView(view);
         ScreenManager::getInstance()->init();
         // A title scene steps its stack every frame; the routing's title switches replace it.
+        test_support::usePlainTitleRoot();
         scene = TitleScene::createScene();
         engine::testing::setRunningScene(scene);
         root = current();
@@ -225,7 +227,8 @@ TEST_F(RequestSender, ErrorCodesRouteWhereTheTableSays) {
             pump([] { return currentIs<WebViewState>(); });
             ASSERT_TRUE(currentIs<WebViewState>());
             EXPECT_EQ(r.calls, 0);
-            tapScreen();
+            pumpFrames(30);                                  // the page's entrance
+            engine::testing::tap(engine::Vec2(320, 48));     // its close button, in the footer
         }
         pump([&] { return r.calls > 0 || fadingToTitle() || onTitle(); });
         switch (c.then) {

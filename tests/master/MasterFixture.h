@@ -108,6 +108,8 @@ inline tovra::MasterDataManager* sharedMaster()
         }
     };
     static Cleanup cleanup{root};
+    // Other tests of the program may have cleared the cipher since the store was opened.
+    useTestCipher();
     return tovra::MasterDataManager::getInstance();
 }
 

@@ -39,6 +39,19 @@ TEST(ResponseState, FollowsTheResponseCode) {
     for (const auto& [code, state] : cases) EXPECT_EQ(HttpRequest::responseStateForCode(code), state) << code;
 }
 
+TEST(RequestAction, TheLoggedActionNeverCarriesTheQuery) {
+    const struct {
+        const char* url;
+        const char* action;
+    } cases[] = {
+        {"https://game.example/game_client/api/mail/get", "mail/get"},
+        {"https://game.example/gameweb/profile/summary/get?user_id=source-xuid", "gameweb/profile/summary/get"},
+        {"https://game.example/game_client/api/a/b?token=secret", "a/b"},
+        {"https://game.example", "https://game.example"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpRequest(c.url).getAction(), c.action) << c.url;
+}
+
 TEST_F(Transport, ServerCodesGiveTheirStates) {
     // 1xx codes are interim answers on the wire; the table above covers them.
     const std::vector<std::pair<int, int>> cases = {{200, 2}, {399, 2}, {400, 4}, {499, 4},

@@ -18,6 +18,7 @@
 #include "model/PlayerModel.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/files/Settings.h"
+#include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
@@ -37,19 +38,10 @@ public:
         static Data data;
         return data;
     }
-    ~Data() { std::filesystem::remove_all(root_); }
     bool ok = false;
 
 private:
     Data() {
-        char pattern[] = "/tmp/tovra-playerdata-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directories(root_ + "/json");
-        std::filesystem::create_directories(root_ + "/assets");
-        tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_ + "/json");
-        engine::Settings::setFilePath(root_ + "/settings.tsv");
-        // A benchmark-only key; deployment keys never appear in code.
-        tovra::CipherSettings::configure(std::string(16, '\x41'), std::string(16, '\x42'));
         installMaster();
         auto* m = tovra::UserDataManager::getInstance();
         m->init(524288);
@@ -132,7 +124,7 @@ private:
             equipments, "user_guardian_items", guardianItems, "user_item_books", books));
     }
 
-    std::string root_;
+    bench_support::BenchSandbox sandbox_{"playerdata", '\x41', '\x42'};
 };
 
 tovra::UserDataManager* ready(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/StateManager.h"
+#include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "bench/view/RoomPictures.h"
 #include "manager/DungeonManager.h"
@@ -39,18 +40,9 @@ constexpr const char* kStartAnswer = R"({"signature":"b","explore_id":"b","cool_
 class Run {
 public:
     static void ensure() { static Run run; }
-    ~Run() { std::filesystem::remove_all(root_); }
 
 private:
     Run() {
-        char pattern[] = "/tmp/tovra-dungeon-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directories(root_ + "/json");
-        std::filesystem::create_directories(root_ + "/assets");
-        tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_ + "/json");
-        engine::Settings::setFilePath(root_ + "/settings.tsv");
-        // A benchmark-only key; deployment keys never appear in code.
-        tovra::CipherSettings::configure(std::string(16, '\x39'), std::string(16, '\x4a'));
         auto* master = tovra::MasterDataManager::getInstance();
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         for (int type = 0; type < tovra::MasterDataManager::kMasterTypeCount; ++type)
@@ -62,7 +54,7 @@ private:
         ok_ = tovra::DungeonManager::getInstance()->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 2, 1,
                                                                   "", {}, nullptr, 1);
     }
-    std::string root_;
+    bench_support::BenchSandbox sandbox_{"dungeon", '\x39', '\x4a'};
     bool ok_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/files/Settings.h"
+#include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
 #include "store/UserDefaultManager.h"
@@ -33,22 +34,13 @@ namespace {
 class Store {
 public:
     static void ensure() { static Store store; }
-    ~Store() { std::filesystem::remove_all(root_); }
 
 private:
     Store() {
-        char pattern[] = "/tmp/tovra-home-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directories(root_ + "/json");
-        std::filesystem::create_directories(root_ + "/assets");
-        tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_ + "/json");
-        engine::Settings::setFilePath(root_ + "/settings.tsv");
-        // A benchmark-only key; deployment keys never appear in code.
-        tovra::CipherSettings::configure(std::string(16, '\x35'), std::string(16, '\x46'));
         tovra::UserDataManager::getInstance()->init(524288);
         tovra::UserDataManager::getInstance()->setUid("bench");
     }
-    std::string root_;
+    bench_support::BenchSandbox sandbox_{"home", '\x35', '\x46'};
 };
 
 engine::Scene* freshScene() {

@@ -8,21 +8,26 @@
 // The game server is --server-url (with --ca-file for its roots), or, with neither, a local
 // test server on 127.0.0.1 with its own test CA, started here. The host sends one probe action
 // through the core's request sender at launch and prints every request's action, state and
-// time. The local server also serves an asset set, which the host downloads at start through
-// the core's asset update, printing its progress.
+// time. The title screen then signs the sample player in on the stand-ins, as on the phone:
+// login, user data, the master-data and asset downloads (the local server serves an asset
+// set), the asset install and the hand-over to the home scene; the host prints a line per
+// step of the title and per 10 % of its progress bar.
 //
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
-// one) at the visible size as a PNG, drawing text with real glyphs. With --dungeon the core opens
-// a sample run's first room once the sample player has signed in, so the picture shows the
-// dungeon scene; with --battle a sample battle is pushed over that room a frame later.
+// one) at the visible size as a PNG, drawing text with real glyphs; --screenshot-download FILE
+// captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the core opens
+// a sample run's first room once the title has handed over to the home scene, so the picture
+// shows the dungeon scene; with --battle a sample battle is pushed over that room a frame later.
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
 // 4 when the screenshot could not be written.
 #include <dlfcn.h>
+#include <jansson.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -56,21 +61,24 @@ constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
 constexpr const char* kRequestsHook = "tovra_host_describe_requests";
 constexpr const char* kSendRequestHook = "tovra_host_send_request";
-constexpr const char* kSignInHook = "tovra_host_sign_in";
-constexpr const char* kSignInReportHook = "tovra_host_sign_in_report";
+constexpr const char* kTitleHook = "tovra_host_describe_title";
+constexpr const char* kTitleProgressHook = "tovra_host_title_progress";
+constexpr const char* kFriendsHook = "tovra_host_describe_friends";
 // Optional core export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
-// Optional core export that runs the start-up asset update against an asset server.
-constexpr const char* kAssetUpdateHook = "tovra_host_update_assets";
+// Optional core export that gives the asset update the package's reader and definition.
+constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 // Optional core export that opens a sample run's dungeon scene (--dungeon).
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
 // Optional core export that pushes a sample battle over the dungeon scene (--battle).
 constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
-using UpdateFn = const char* (*)(const char*);
+using ProgressFn = int (*)();
 
-// The local server's asset set: files of 1 KB to 256 KB under "assets/<version>/".
+// The local server's asset set: files of 1 KB to 256 KB under "assets/<version>/". Each file's
+// first answer drips in eight pieces, so the title's download bar moves over the frames as on a
+// phone, whatever the speed of the loopback.
 constexpr int kSampleAssetVersion = 2;
 
 void serveSampleAssets(platform::testing::GameServerFixture& server) {
@@ -83,6 +91,13 @@ void serveSampleAssets(platform::testing::GameServerFixture& server) {
         if (!assets.empty()) assets += ",";
         assets += "\"" + path + "\":{\"md5\":\"" + platform::testing::GameServerFixture::md5Hex(bytes) +
                   "\",\"size\":" + std::to_string(bytes.size()) + ",\"version\":1}";
+        platform::testing::GameServerFixture::Answer file;
+        file.body = bytes;
+        file.contentType = "application/octet-stream";
+        file.serverTimestamp = false;
+        auto drip = platform::testing::GameServerFixture::Answer::drip(std::move(file), std::chrono::milliseconds(15));
+        drip.dripBytes = std::max<size_t>(1, bytes.size() / 8);
+        server.queueFileAnswer(prefix + path, std::move(drip));
         server.putFile(prefix + path, std::move(bytes));
     }
     server.putFile(prefix + "assets_current.json",
@@ -107,6 +122,7 @@ struct Args {
     long screenshotFrame = -1;  // -1 = the last frame
     bool dungeon = false;       // open a sample run's first room once signed in
     bool battle = false;        // and push a sample battle over it
+    std::string downloadShot;
 };
 
 void usage(FILE* out) {
@@ -134,6 +150,8 @@ void usage(FILE* out) {
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
                  "                    signed in (with --screenshot: a picture of the dungeon)\n"
                  "  --battle          as --dungeon, then a sample battle over that room\n"
+                 "  --screenshot-download FILE  writes the frame in which the title's asset\n"
+                 "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
 }
 
@@ -210,6 +228,9 @@ int parse(int argc, char** argv, Args& a) {
                 return 1;
             }
             a.screenshotFrame = n;
+        } else if (opt == "--screenshot-download") {
+            if (!value(v)) return 1;
+            a.downloadShot = v;
         } else if (opt == "--cipher-config") {
             if (!value(v)) return 1;
             a.cipherConfig = v;
@@ -338,7 +359,7 @@ int main(int argc, char** argv) {
                 configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
             configValue(args.config, "signature", ""));
         // Its sample player: every "user_data" answer holds each block of a full sign-in.
-        localServer.setHandler([](const platform::testing::GameServerFixture::Request& request) {
+        localServer.setHandler([&localServer](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
@@ -348,9 +369,21 @@ int main(int argc, char** argv) {
                     UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
             }
             if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
+            // The sample player is past story scenario 2 (no name or face to choose), and its
+            // assets are this server's set.
             platform::testing::UserDataAnswer::Options player;
             player.uid = request.header("X-TOVRA-USER");
-            return platform::testing::GameServerFixture::Answer::json(platform::testing::UserDataAnswer::make(player));
+            player.centralClearedFloor = 3;
+            json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
+            json_t* assets = json_object();
+            json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
+            json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
+            json_object_set_new(answer, "assets_version", assets);
+            char* text = json_dumps(answer, JSON_COMPACT);
+            std::string body = text ? text : "{}";
+            std::free(text);
+            json_decref(answer);
+            return platform::testing::GameServerFixture::Answer::json(body);
         });
         if (!localServer.start()) {
             std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n",
@@ -390,11 +423,11 @@ int main(int argc, char** argv) {
         DescribeFn describeScreen = nullptr;
         DescribeFn describeRequests = nullptr;
         SendFn sendRequest = nullptr;
-        using SignInFn = void (*)();
-        SignInFn signIn = nullptr;
-        DescribeFn signInReport = nullptr;
+        DescribeFn describeTitle = nullptr;
+        ProgressFn titleProgress = nullptr;
+        DescribeFn describeFriends = nullptr;
         DescribeFn installMasterData = nullptr;
-        UpdateFn updateAssets = nullptr;
+        DescribeFn prepareAssets = nullptr;
         DescribeFn openDungeon = nullptr;
         DescribeFn openBattle = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
@@ -402,10 +435,11 @@ int main(int argc, char** argv) {
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
             describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
             sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
-            signIn = reinterpret_cast<SignInFn>(dlsym(core, kSignInHook));
-            signInReport = reinterpret_cast<DescribeFn>(dlsym(core, kSignInReportHook));
+            describeTitle = reinterpret_cast<DescribeFn>(dlsym(core, kTitleHook));
+            titleProgress = reinterpret_cast<ProgressFn>(dlsym(core, kTitleProgressHook));
+            describeFriends = reinterpret_cast<DescribeFn>(dlsym(core, kFriendsHook));
             installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
-            updateAssets = reinterpret_cast<UpdateFn>(dlsym(core, kAssetUpdateHook));
+            prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
             openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
             dlclose(core);
@@ -420,10 +454,9 @@ int main(int argc, char** argv) {
             }
             if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
             if (installMasterData) std::printf("tovra_host: master data: %s\n", installMasterData());
-            if (updateAssets && useLocalServer) {
-                const std::string assetsVersion = "{\"server\":\"" + localServer.baseUrl() + "assets\",\"version\":" +
-                                                  std::to_string(kSampleAssetVersion) + "}";
-                std::printf("%s\n", updateAssets(assetsVersion.c_str()));
+            if (prepareAssets) {
+                const std::string failed = prepareAssets();
+                if (!failed.empty()) std::printf("tovra_host: assets: %s\n", failed.c_str());
             }
             engine::Scene* lastScene = nullptr;
             std::string lastSceneName = "(none)";
@@ -432,7 +465,9 @@ int main(int argc, char** argv) {
             long stackChanges = 0;
             long requestsDone = 0;
             long frame = 0;
-            bool signInPending = false;
+            std::string lastTitle;
+            int lastDecile = -1;
+            bool downloading = false;
             const double dt = 1.0 / 60.0;
             auto next = std::chrono::steady_clock::now();
             auto report = [&](long f) {
@@ -454,17 +489,19 @@ int main(int argc, char** argv) {
                         start = end + 1;
                     }
                 }
-                if (signInPending) {
-                    if (const char* text = signInReport()) {
-                        signInPending = false;
-                        const std::string lines = text;
-                        size_t start = 0;
-                        while (start < lines.size()) {
-                            size_t end = lines.find('\n', start);
-                            if (end == std::string::npos) end = lines.size();
-                            std::printf("[frame %ld] sign-in %s\n", f, lines.substr(start, end - start).c_str());
-                            start = end + 1;
-                        }
+                if (describeTitle) {
+                    const std::string title = describeTitle();
+                    if (!title.empty() && title != lastTitle) std::printf("[frame %ld] title: %s\n", f, title.c_str());
+                    lastTitle = title;
+                }
+                if (titleProgress) {
+                    const int percent = titleProgress();
+                    downloading = percent >= 0;
+                    if (!downloading) {
+                        lastDecile = -1;
+                    } else if (percent / 10 > lastDecile) {
+                        lastDecile = percent / 10;
+                        std::printf("[frame %ld] title: download %d%%\n", f, percent);
                     }
                 }
                 if (describeStack) {
@@ -484,19 +521,16 @@ int main(int argc, char** argv) {
                 sendRequest(args.probe.c_str());
                 dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
             }
-            if (signIn && signInReport) {
-                // The sample player signs in as the title screen does; the report follows.
-                signIn();
-                signInPending = true;
-            }
             report(0);
             bool dungeonPending = args.dungeon && openDungeon;
             if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
             bool battlePending = false;
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
-            enum class Shot { None, Asked, Written, Failed } shot = Shot::None;
+            enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
+            const std::string downloadShotPath =
+                args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
             while (!g_stop && (args.frames == 0 || frame < args.frames)) {
                 if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
                     // Rendered at this frame's render step, after its updates.
@@ -505,18 +539,29 @@ int main(int argc, char** argv) {
                                           shotPath);
                     shot = Shot::Asked;
                 }
+                if (!downloadShotPath.empty() && downloadShot == Shot::None && titleProgress && titleProgress() >= 20) {
+                    engine::TextMetrics::instance().useFontFiles(true);
+                    engine::captureScreen(
+                        [&downloadShot](bool ok, const std::string&) { downloadShot = ok ? Shot::Written : Shot::Failed; },
+                        downloadShotPath);
+                    downloadShot = Shot::Asked;
+                }
                 host.stepFrame(dt);
                 ++frame;
-                // The sign-in's transfers run on the request queue; each frame waits for them,
-                // so every run reports at the same frame.
-                if (signInPending) dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+                // The sign-in's transfers run on the request and background queues; each frame
+                // waits for them, so every run reports at the same frame, except while a
+                // download bar is shown, whose files arrive over the frames as they come.
+                const bool downloadStep =
+                    downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr);
+                dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20));
                 report(frame);
                 if (battlePending) {
                     battlePending = false;
                     std::printf("[frame %ld] %s\n", frame, openBattle());
                 }
-                if (dungeonPending && !signInPending) {
-                    // The run needs the signed-in player's avatar.
+                if (dungeonPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
+                    // The run needs the signed-in player's avatar: it opens once the title has
+                    // handed over to the home scene.
                     dungeonPending = false;
                     std::printf("[frame %ld] %s\n", frame, openDungeon());
                     battlePending = args.battle && openBattle;
@@ -547,9 +592,19 @@ int main(int argc, char** argv) {
             std::printf("  requests         %ld completed", requestsDone);
             if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
             std::printf("\n");
-            if (signInPending) std::printf("  sign-in          not finished\n");
+            if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
+            if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
+            if (!downloadShotPath.empty()) {
+                if (downloadShot == Shot::Written) {
+                    std::printf("  download shot    %s\n", downloadShotPath.c_str());
+                } else {
+                    std::printf("  download shot    not written (%s)\n",
+                                downloadShot == Shot::None ? "no download bar passed 20 %" : "the capture failed");
+                    status = 4;
+                }
+            }
             if (!shotPath.empty()) {
                 const engine::Size visible = director->visibleSize();
                 if (shot == Shot::Written) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/files/Files.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ TEST_F(AudioKitTest, SuspensionStopsTimeAndLoadingCountsUpdates) {
 }
 
 TEST_F(AudioKitTest, MissingFilesAndNamesGiveFailedSoundsAndBankFilesListTheirSounds) {
-    const auto root = std::filesystem::temp_directory_path() / "tovra-audio-kit";
+    // A folder of its own: test programs of other checkouts may run at the same time.
+    const testsupport::TempDir dir("tovra-audio-kit");
+    const std::filesystem::path root = dir.path();
     std::filesystem::create_directories(root / "preload/sound");
     std::ofstream(root / "preload/sound/default.ckb") << "# effects\nse_click\nse_long 2.5\n";
     engine::Files::instance().setPackageRoot(root.string() + "/");
@@ -126,7 +129,6 @@ TEST_F(AudioKitTest, MissingFilesAndNamesGiveFailedSoundsAndBankFilesListTheirSo
     audio::Kit::shutdown();  // frees what the test left
     EXPECT_EQ(audio::testing::liveSoundCount(), 0);
     EXPECT_EQ(audio::testing::liveBankCount(), 0);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(TextureTest, BadFilesGiveAnEmptySpriteAndOneWarningNamingThePath) {
         EXPECT_EQ(s->getContentSize(), engine::Size::Zero);
         EXPECT_EQ(log.count(), 1u);
         EXPECT_TRUE(log.contains(c.name));
+        EXPECT_EQ(engine::Sprite::create(c.name)->getTexture(), nullptr);
+        EXPECT_EQ(log.count(), 1u) << "a path is reported once";
         engine::Sprite* plain = engine::Sprite::create();
         EXPECT_FALSE(plain->initWithFile(c.name));
     }

@@ -1,7 +1,6 @@
 package net.corvane.tovra;
 
 import java.io.IOException;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -17,13 +16,17 @@ import platform.testing.TestControl;
  * The activity's device services: gallery picks, local notifications (a pending set by id) and
  * the clipboard. Calls are recorded under "TovraActivity". A pick answers after the call has
  * returned: the answer scripted under "TovraActivity.<pick method>" is the chosen file's path,
- * which the stand-in writes (for a wallpaper also its "<name>_m.png" companion) before handing
- * it to the picker's native callback; with no answer the pick is cancelled and "" is sent.
+ * which the stand-in writes as a real PNG picture (for a wallpaper also its "<name>_m.png"
+ * companion) before handing it to the picker's native callback; with no answer the pick is
+ * cancelled and "" is sent.
  */
 public final class DeviceStandIns {
     private static final String CLS = "TovraActivity";
     private static final Map<Integer, String> notifications = new TreeMap<>();
     private static String pasteboard = "";
+    /** A 2 x 2 RGBA picture, as a gallery hands over a photo. */
+    private static final byte[] PICKED_PNG = java.util.Base64.getDecoder().decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAFElEQVR4nGM4EaDxXyPgxH8GGAMATXQI/S28mRgAAAAASUVORK5CYII=");
 
     private DeviceStandIns() {}
 
@@ -62,7 +65,7 @@ public final class DeviceStandIns {
         try {
             Path p = Paths.get(path);
             if (p.getParent() != null) Files.createDirectories(p.getParent());
-            Files.write(p, "picked image".getBytes(StandardCharsets.UTF_8));
+            Files.write(p, PICKED_PNG);
         } catch (IOException e) {
             System.err.println("DeviceStandIns: cannot write " + path + ": " + e.getMessage());
         }

@@ -1,0 +1,365 @@
+// The sign-in account dialogs with the parent SDK's and the activity's stand-ins on the
+// embedded JVM, the loopback game server and the real store: the keyword filter's verdicts
+// (also from a foreign Java thread), the name dialog's whole submit path in both modes with the
+// exact "profile/change" bodies, and a gallery pick written by the picker stand-in.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridge/device/ImagePicker.h"
+#include "app/LoadingState.h"
+#include "app/TitleScene.h"
+#include "platform/engine/Label.h"
+#include "screen/home/ConfirmImportDataState.h"
+#include "screen/home/InputMigrationCodeState.h"
+#include "screen/home/UserFaceEditDialog.h"
+#include "screen/home/UserNameDialog.h"
+#include "store/UserDefaultKeys.h"
+#include "tests/jvm/StandIns.h"
+#include "tests/screen/home/HomeDialogFixture.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/CommonButton.h"
+#include "ui/EditBoxExtend.h"
+#include "ui/PayingCoinsDialogPanel.h"
+#include "ui/CircleButton.h"
+#include "ui/MoneyPanel.h"
+#include "ui/Number.h"
+#include "ui/Window.h"
+
+namespace {
+
+using namespace tovra;
+using home_test::DialogWorld;
+
+class SignInDialogsJvm : public jvmtest::BridgeHost, public DialogWorld {
+protected:
+    void SetUp() override {
+        BridgeHost::SetUp();
+        DialogWorld::stepFrame = [this] { host_->stepFrame(0.1); };
+        startWorld();
+        jvmtest::clearCalls();
+    }
+    void TearDown() override {
+        ImagePicker::getInstance()->setImageSelectedCallback(nullptr);
+        stopWorld();
+        DialogWorld::stepFrame = [] { engine::testing::stepFrames(1, 0.1f); };
+        jni_host::callStaticVoid(jvmtest::kTestControl, "setDeliverFromForeignThread", "(Z)V", JNI_FALSE);
+        jvmtest::clearAnswers();
+        BridgeHost::TearDown();
+    }
+
+    static bool nameSet() {
+        return UserDefaultManager::getInstance()->getBoolForKey(UserDefaultKeys::IS_SET_USER_NAME, false);
+    }
+    // Types the name and submits it as the player does; waits for the confirmation.
+    void submit(UserNameDialog* d, const std::string& typed) {
+        engine::testing::typeText(d->getEditBox(), typed);
+        run(0.2f);
+        if (d->isNewPlayer()) {
+            tapOn(d->getOkButton());
+        } else {
+            d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+        }
+    }
+    // Whether the filter was asked about exactly this text.
+    static bool filtered(const std::string& text) {
+        for (const auto& call : jvmtest::callsOf("KeywordFilter"))
+            if (call.rfind("filter [\"" + text + "\",", 0) == 0) return true;
+        return false;
+    }
+    static bool confirming() { return currentAs<ConfirmDialog>() != nullptr; }
+    // Answers the confirmation with yes or no by its button.
+    static void answer(bool yes) {
+        ASSERT_TRUE(pump(confirming));
+        run(1.f);
+        tapOn(current()->getChildByTag(yes ? YesNoDialog::YES_TAG : YesNoDialog::NO_TAG));
+    }
+    static std::string nameBody(const std::string& name, int coins, int gems, int startup) {
+        return sorted("{\"profile_type\":1,\"name\":\"" + name + "\",\"image\":\"\",\"preset_id\":0,\"paying_coins\":" +
+                      std::to_string(coins) + ",\"paying_gems\":" + std::to_string(gems) +
+                      ",\"is_startup\":" + std::to_string(startup) + "}");
+    }
+    void settled() {
+        run(1.f);
+        EXPECT_EQ(current()->getLockCount(), 0);
+        EXPECT_TRUE(inputOn());
+    }
+};
+
+TEST_F(SignInDialogsJvm, OnlyVerdictTwoAcceptsAndEveryVerdictArrivesOnTheMainThread) {
+    for (int code : {0, 1, 2, 3, 4, 7, -1}) {
+        SCOPED_TRACE(code);
+        jvmtest::setAnswer("KeywordFilter.filter", ("ok:" + std::to_string(code)).c_str());
+        std::optional<bool> verdict;
+        bool onMain = false;
+        UserNameDialog::checkName("Ann", [&](bool ok) {
+            verdict = ok;
+            onMain = dispatch::isMainThread();
+        });
+        EXPECT_FALSE(verdict.has_value()) << "the verdict comes after the call";
+        settle();
+        EXPECT_EQ(verdict, std::optional<bool>(code == 2));
+        EXPECT_TRUE(onMain);
+    }
+    // Delivered from another Java thread: still acted on on the main thread.
+    jni_host::callStaticVoid(jvmtest::kTestControl, "setDeliverFromForeignThread", "(Z)V", JNI_TRUE);
+    jvmtest::setAnswer("KeywordFilter.filter", "ok:2");
+    std::optional<bool> verdict;
+    bool onMain = false;
+    UserNameDialog::checkName("Ann", [&](bool ok) {
+        verdict = ok;
+        onMain = dispatch::isMainThread();
+    });
+    EXPECT_EQ(jni_host::callStaticInt(jvmtest::kTestControl, "deliverPending", "()I"), 1);
+    EXPECT_FALSE(verdict.has_value());
+    settle();
+    EXPECT_EQ(verdict, std::optional<bool>(true));
+    EXPECT_TRUE(onMain);
+    EXPECT_TRUE(filtered("Ann"));
+}
+
+TEST_F(SignInDialogsJvm, ANewPlayersNameIsTrimmedSentStoredAndReported) {
+    UserNameDialog* d = UserNameDialog::createNewPlayer();
+    open(d);
+    run(1.f);
+    submit(d, "  Ann \t");
+    answer(true);
+    ASSERT_TRUE(pump([this] { return current() == root; }));
+    EXPECT_EQ(bodyOf("profile/change"), nameBody("Ann", 0, 0, 1));
+    EXPECT_TRUE(filtered("Ann")) << "the trimmed name";
+    EXPECT_TRUE(nameSet());
+    EXPECT_EQ(globalEvent().event, 29);
+    EXPECT_EQ(answers.size(), 1u);
+    settled();
+}
+
+TEST_F(SignInDialogsJvm, ARejectedOrUnconfirmedNameSendsNothingAndKeepsTheDialog) {
+    UserNameDialog* d = UserNameDialog::createNewPlayer();
+    open(d);
+    run(1.f);
+    for (const char* verdict : {"ok:1", "ok:3", "ok:4", "ok:0"}) {
+        SCOPED_TRACE(verdict);
+        jvmtest::setAnswer("KeywordFilter.filter", verdict);
+        submit(d, "Bob");
+        ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+        EXPECT_EQ(currentAs<MessageDialog>()->getText(), "That name is not allowed");
+        closeMessage();
+        EXPECT_EQ(current(), d);
+        EXPECT_TRUE(d->getOperable());
+    }
+    jvmtest::setAnswer("KeywordFilter.filter", "ok:2");
+    submit(d, "Bob");
+    answer(false);
+    run(1.f);
+    EXPECT_EQ(current(), d);
+    EXPECT_TRUE(d->getOperable());
+    EXPECT_EQ(countOf("profile/change"), 0u);
+    EXPECT_FALSE(nameSet());
+    EXPECT_EQ(globalEvent().event, 0);
+    EXPECT_EQ(d->getEditBox()->getText(), "Bob");
+    settled();
+}
+
+TEST_F(SignInDialogsJvm, AChangedNamePaysCoinsAndGemsAndAFailureBringsThePanelBack) {
+    ASSERT_TRUE(apply(R"({"user_info":[{"operation":"update","data":{"name":"Ann"}}]})"));
+    m()->setCoins(1000);
+    m()->setTotalGems(5);
+    UserNameDialog* d = UserNameDialog::create();
+    open(d);
+    d->setName("Ann");
+    run(1.f);
+
+    server.queueAnswer("profile/change", Answer::errorList("1300"));
+    submit(d, "Ann");  // unchanged: nothing happens
+    run(0.5f);
+    EXPECT_FALSE(confirming());
+    submit(d, "Bea");
+    answer(true);
+    closeMessage();  // the request sender's error
+    EXPECT_EQ(current(), d);
+    EXPECT_EQ(bodyOf("profile/change"), nameBody("Bea", 1000, 2, 0));
+    EXPECT_FALSE(nameSet());
+    EXPECT_EQ(d->getEditBox()->getText(), "Bea");
+    EXPECT_TRUE(d->getOperable());
+    run(0.5f);
+    EXPECT_TRUE(d->getPricePanel()->getGemButton()->isVisible()) << "the panel is back, paying in gems";
+
+    d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+    answer(true);
+    ASSERT_TRUE(pump([this] { return current() == root; }));
+    EXPECT_EQ(countOf("profile/change"), 2u);
+    EXPECT_TRUE(nameSet());
+    EXPECT_EQ(globalEvent().event, 0) << "only a new player's dialog reports its close";
+    settled();
+}
+
+TEST_F(SignInDialogsJvm, AGalleryPictureFromThePickerIsSentAsBase64) {
+    ASSERT_TRUE(apply(R"({"user_info":[{"operation":"update","data":{"name":"Ann",
+                          "face_image_name":"preset://face_image/2"}}]})"));
+    const std::string picked = host_->dataDir() + "/picked/face.png";
+    jvmtest::setAnswer("TovraActivity.pickImageFromGalleryForAvatar", picked.c_str());
+    UserFaceEditDialog* d = UserFaceEditDialog::createNewPlayer();
+    open(d);
+    run(1.f);
+    d->setEvent(UserFaceEditDialog::EVENT_GALLERY, 0);
+    ASSERT_TRUE(pump([d] { return d->getIsPickedPhoto(); }));
+    EXPECT_EQ(d->getPickedPath(), picked);
+    const std::string base64 = m()->getBase64Image(picked);
+    EXPECT_EQ(base64.rfind("iVBORw0KGgo", 0), 0u) << "a PNG";
+    d->setEvent(UserFaceEditDialog::EVENT_OK, 0);
+    ASSERT_TRUE(pump([this] { return current() == root; }));
+    EXPECT_EQ(bodyOf("profile/change"),
+              sorted("{\"profile_type\":2,\"name\":\"\",\"image\":\"" + base64 +
+                     "\",\"preset_id\":0,\"paying_coins\":0,\"paying_gems\":0,\"is_startup\":1}"));
+    EXPECT_EQ(globalEvent().event, 28);
+    settled();
+}
+
+// The account import: the code entry, its profile look-up and the import confirmation.
+class AccountImportJvm : public SignInDialogsJvm {
+protected:
+    void SetUp() override {
+        SignInDialogsJvm::SetUp();
+        jvmtest::setAnswer("Payment.verifyMigrationCode", "ok:tok-1|uuid-1|x/u id|100|20|120");
+        server.setHandler([](const Server::Request& r) {
+            if (r.target.rfind("/gameweb/profile/summary/get", 0) == 0) {
+                return Answer::json(R"({"profile_summary":{"name":"Old","max_cleared_floor":42,"coins":9000,"x":1}})");
+            }
+            return Server::standardAnswer(r);
+        });
+    }
+    static bool flag(const std::string& key, bool fallback) {
+        return UserDefaultManager::getInstance()->getBoolForKey(key, fallback);
+    }
+    // Opens the code entry, types both texts and confirms the warning; waits for what follows.
+    InputMigrationCodeState* enterCode() {
+        auto* entry = InputMigrationCodeState::create();
+        open(entry);
+        run(1.f);
+        engine::testing::typeText(entry->getIdBox(), "CODE-1");
+        engine::testing::typeText(entry->getPasswordBox(), "password1");
+        return entry;
+    }
+    static void confirmEntry(InputMigrationCodeState* entry) {
+        tapOn(entry->getContentsWindow()->getChildByTag(InputMigrationCodeState::TAG_OK));
+        answer(true);
+    }
+    static ConfirmImportDataState* importScreen() { return currentAs<ConfirmImportDataState>(); }
+    // Through the code entry onto the import confirmation, its window in.
+    InputMigrationCodeState* reachImportScreen() {
+        InputMigrationCodeState* entry = enterCode();
+        confirmEntry(entry);
+        EXPECT_TRUE(pump([] { return importScreen() != nullptr; }));
+        run(1.f);
+        return entry;
+    }
+    static void tapImport(int tag) { tapOn(importScreen()->getContentsWindow()->getChildByTag(tag)); }
+    static size_t migrations() {
+        size_t n = 0;
+        for (const auto& c : jvmtest::callsOf("Payment")) n += c.rfind("requestMigration ", 0) == 0;
+        return n;
+    }
+    // The profile look-ups the server received.
+    std::vector<std::string> profileTargets() const {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests())
+            if (r.target.rfind("/gameweb/", 0) == 0) out.push_back(r.target);
+        return out;
+    }
+};
+
+TEST_F(AccountImportJvm, EntryWidthsDecideOk) {
+    const std::string wide = "\xE3\x81\x82";
+    const struct {
+        std::string id, password;
+        bool ok;
+    } cases[] = {
+        {"A", "12345678", true},
+        {"", "12345678", false},
+        {std::string(16, 'a'), std::string(32, 'p'), true},
+        {std::string(17, 'a'), "12345678", false},
+        {wide + wide + wide + wide + wide + wide + wide + wide, "12345678", true},  // width 16
+        {wide + wide + wide + wide + wide + wide + wide + wide + "a", "12345678", false},
+        {"A", "1234567", false},
+        {"A", std::string(33, 'p'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InputMigrationCodeState::isEntryComplete(c.id, c.password), c.ok) << c.id;
+    InputMigrationCodeState* entry = enterCode();
+    auto* ok = dynamic_cast<CommonButton*>(entry->getContentsWindow()->getChildByTag(InputMigrationCodeState::TAG_OK));
+    EXPECT_TRUE(ok->getActive());
+    engine::testing::typeText(entry->getPasswordBox(), "pass");
+    EXPECT_FALSE(ok->getActive());
+
+    // No to the warning sends nothing.
+    engine::testing::typeText(entry->getPasswordBox(), "password1");
+    tapOn(ok);
+    answer(false);
+    run(1.f);
+    EXPECT_EQ(current(), entry);
+    EXPECT_TRUE(jvmtest::callsOf("Payment").empty());
+}
+
+TEST_F(AccountImportJvm, TheConfirmationShowsTheSourceAccountAndNoGoesBack) {
+    InputMigrationCodeState* entry = enterCode();
+    confirmEntry(entry);
+    ASSERT_TRUE(pump([] { return importScreen() != nullptr; }));
+    EXPECT_EQ(profileTargets(), std::vector<std::string>{"/gameweb/profile/summary/get?user_id=x%2Fu%20id"});
+    ConfirmImportDataState* screen = importScreen();
+    Window* window = screen->getContentsWindow();
+    EXPECT_EQ(dynamic_cast<engine::Label*>(window->getChildByTag(ConfirmImportDataState::TAG_NAME))->getString(), "Old");
+    EXPECT_EQ(screen->getUID(), "ID: x/u id");
+    EXPECT_EQ(screen->getFloors(), "42F");
+    EXPECT_EQ(dynamic_cast<MoneyPanel*>(window->getChildByTag(ConfirmImportDataState::TAG_COINS))->getTarget(), 9000);
+    run(1.f);
+    tapImport(ConfirmImportDataState::TAG_NO);
+    ASSERT_TRUE(pump([entry] { return current() == entry; }));
+    EXPECT_EQ(migrations(), 0u);
+    EXPECT_TRUE(flag(UserDefaultKeys::IS_FIRST_RUN_TOVRA, true));
+    settled();
+}
+
+TEST_F(AccountImportJvm, ASuccessfulImportMarksTheAccountDoneAndStartsAFreshTitle) {
+    reachImportScreen();
+    ASSERT_NE(importScreen(), nullptr);
+    tapImport(ConfirmImportDataState::TAG_YES);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Imported");
+    EXPECT_EQ(migrations(), 1u);
+    EXPECT_EQ(jvmtest::callsOf("Payment").back().rfind("requestMigration [\"tok-1\",\"uuid-1\",\"x/u id\",", 0), 0u);
+    EXPECT_TRUE(flag(UserDefaultKeys::IS_SET_USER_NAME, false));
+    EXPECT_FALSE(flag(UserDefaultKeys::IS_NEED_FIRST_SET_FACE, true));
+    EXPECT_FALSE(flag(UserDefaultKeys::IS_FIRST_RUN_TOVRA, true));
+    engine::Scene* before = engine::Director::instance()->getRunningScene();
+    closeMessage();
+    ASSERT_TRUE(pump([before] { return engine::Director::instance()->getRunningScene() != before; }));
+    engine::Node* wrapper = engine::Director::instance()->getRunningScene()->getChildren().at(0);
+    EXPECT_NE(dynamic_cast<TitleScene*>(wrapper->getChildren().at(0)), nullptr);
+}
+
+TEST_F(AccountImportJvm, ARefusedImportEndsOnTheCodeEntry) {
+    jvmtest::setAnswer("Payment.requestMigration", "fail:77:no way");
+    InputMigrationCodeState* entry = reachImportScreen();
+    ASSERT_NE(importScreen(), nullptr);
+    tapImport(ConfirmImportDataState::TAG_YES);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Import failed");
+    closeMessage();
+    ASSERT_TRUE(pump([entry] { return current() == entry; }));
+    EXPECT_TRUE(flag(UserDefaultKeys::IS_FIRST_RUN_TOVRA, true));
+    EXPECT_FALSE(flag(UserDefaultKeys::IS_SET_USER_NAME, false));
+    settled();
+
+    // A wrong code: the message takes the spinner's place, the entry stays below.
+    jvmtest::setAnswer("Payment.verifyMigrationCode", "fail:5:wrong");
+    confirmEntry(entry);
+    ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Wrong code");
+    closeMessage();
+    EXPECT_EQ(current(), entry);
+    EXPECT_EQ(profileTargets().size(), 1u);
+    settled();
+}
+
+}  // namespace

@@ -1,0 +1,496 @@
+// The title screen's sign-in on the embedded JVM: the real start-up, the publisher wrapper and
+// parent-SDK stand-ins scripted per test, the loopback game server with the sample player, the
+// packaged sample master data and a small asset set. One booted host serves the suite; each test
+// starts a fresh title scene on it with cleared settings, as a new installation would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <jansson.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/EventManager.h"
+#include "app/SceneBase.h"
+#include "app/StateManager.h"
+#include "app/TitleScene.h"
+#include "asset/AssetExtractor.h"
+#include "bridge/kivo/KivoAuthProvider.h"
+#include "manager/UserDataManager.h"
+#include "master/MasterDataManager.h"
+#include "master/sample/SampleMasterData.h"
+#include "net/ServerSettings.h"
+#include "platform/dispatch/Dispatch.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FadeTransition.h"
+#include "platform/engine/Scene.h"
+#include "platform/files/PackageAssets.h"
+#include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/UserDataAnswer.h"
+#include "platform/host/Host.h"
+#include "screen/home/HomeScene.h"
+#include "screen/home/TitleState.h"
+#include "screen/home/UserFaceEditDialog.h"
+#include "screen/home/UserNameDialog.h"
+#include "store/CipherSettings.h"
+#include "store/LocalStorageAndroid.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "tests/jvm/StandIns.h"
+#include "tests/support/JsonHelpers.h"
+#include "platform/engine/EngineTesting.h"
+#include "ui/CommonButton.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/DefaultLabel.h"
+#include "ui/MessageDialog.h"
+#include "ui/ProgressSlider.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Server = platform::testing::GameServerFixture;
+using Answer = Server::Answer;
+using tovra::TitleState;
+
+// The texts the flow shows, installed with the packaged game texts.
+const std::map<std::string, std::string> kTexts = {
+    {"txt_err_login", "LOGIN"},          {"txt_err_retry", "-RETRY"},
+    {"txt_err_restart", "-RESTART"},     {"txt_network_error_common", "NETWORK"},
+    {"txt_asset_generic_error", "ASSET-ERROR"}, {"txt_asset_insufficient_storage", "NO-ROOM"},
+    {"txt_master_data_downloading", "MASTER-DL"}, {"txt_asset_downloading", "ASSET-DL"},
+    {"txt_invalid_client_version", "OUTDATED"},   {"txt_copyright_vek", "(c) sample"},
+    {"txt_error_code", "ERR"},
+};
+constexpr int kAssetVersion = 2;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class TitleFlowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(tovra::CipherSettings::configure("0123456789abcdef", "fedcba9876543210"));
+        server = new Server();
+        ASSERT_TRUE(server->start()) << server->lastError();
+        tovra::ServerSettings::setBaseUrl(server->baseUrl());
+        tovra::ServerSettings::setCaFile(server->caFile());
+        serveAssets();
+        tovra::TitleScene::setRootFactoryForTesting({});
+        platform::testing::HostOptions o;
+        o.jvm = true;
+        o.startHookSymbol = "tovra_app_start";
+        // The process-wide stores stay opened in this sandbox after the suite (later tests of
+        // this program use them): it is kept until the program exits.
+        static const std::string sandboxRoot = [] {
+            char pattern[] = "/tmp/tovra-title-flow-XXXXXX";
+            const char* made = mkdtemp(pattern);
+            return std::string(made ? made : "");
+        }();
+        static struct Cleanup {
+            ~Cleanup() {
+                std::error_code ec;
+                fs::remove_all(sandboxRoot, ec);
+            }
+        } cleanup;
+        (void)cleanup;
+        o.sandboxRoot = sandboxRoot;
+        o.keepSandbox = true;
+        host = new platform::Host(o);
+        ASSERT_TRUE(host->boot()) << host->lastError();
+        // What the package of the application holds: the sample master data with the flow's
+        // texts, and an empty asset set of version 1.
+        const std::string package = host->packageRoot();
+        ASSERT_TRUE(tovra::SampleMasterData::write(package + "/master_data"));
+        addTexts(package + "/master_data/game_text.json");
+        writeFile(package + "/" + tovra::AssetExtractor::PRELOAD_DIR + tovra::AssetExtractor::PRELOAD_DEFINITION,
+                  "{\"version\":\"1\",\"assets\":{}}");
+        tovra::LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
+    }
+    static void TearDownTestSuite() {
+        delete host;
+        host = nullptr;
+        delete engine::Application::instance();
+        server->stop();
+        delete server;
+        server = nullptr;
+        tovra::ServerSettings::clear();
+        tovra::CipherSettings::clear();
+    }
+
+    void SetUp() override {
+        jvmtest::clearAnswers();
+        jvmtest::clearCalls();
+        server->clearRequests();
+        playerOptions = {};
+        playerOptions.centralClearedFloor = 3;  // past scenario 2: no name or face dialog
+        masterVersion = "{}";
+        server->setHandler([this](const Server::Request& r) { return answer(r); });
+        if (auto provider = vek::KivoAuthProvider::getKivoProvider()) provider->endLoginFlow();
+        tovra::UserDefaultManager::getInstance()->reset();
+        tovra::EventManager::getInstance()->clear();
+        startTitle();
+    }
+    void TearDown() override {
+        settle();
+        server->setHandler({});
+    }
+
+    // The sample player's "user_data" answer, with this server's assets and the test's master
+    // versions.
+    Answer answer(const Server::Request& request) {
+        if (request.action != "user_data") return Server::standardAnswer(request);
+        playerOptions.uid = request.header("X-TOVRA-USER");
+        auto json = testsupport::parseJson(platform::testing::UserDataAnswer::make(playerOptions));
+        json_t* assets = json_object();
+        json_object_set_new(assets, "server", json_string((server->baseUrl() + "assets").c_str()));
+        json_object_set_new(assets, "version", json_integer(kAssetVersion));
+        json_object_set_new(json.get(), "assets_version", assets);
+        json_object_set_new(json.get(), "master_version", json_loads(masterVersion.c_str(), 0, nullptr));
+        return Answer::json(testsupport::dumpJson(json));
+    }
+
+    static void addTexts(const std::string& path) {
+        auto table = testsupport::parseJson(readFile(path));
+        for (const auto& [key, value] : kTexts) {
+            json_t* row = json_object();
+            json_object_set_new(row, "id", json_string(key.c_str()));
+            for (const char* lang : {"text_ja", "text_en", "text_fr"}) json_object_set_new(row, lang, json_string(value.c_str()));
+            json_object_set_new(table.get(), key.c_str(), row);
+        }
+        writeFile(path, testsupport::dumpJson(table));
+    }
+
+    static void serveAssets() {
+        const std::string prefix = "/assets/" + std::to_string(kAssetVersion) + "/";
+        std::string list;
+        for (int i = 0; i < 12; ++i) {
+            const std::string path = "image/title_" + std::to_string(i) + ".bin";
+            std::string bytes(4096 + 512 * i, static_cast<char>('a' + i));
+            if (!list.empty()) list += ",";
+            list += "\"" + path + "\":{\"md5\":\"" + Server::md5Hex(bytes) + "\",\"size\":" +
+                    std::to_string(bytes.size()) + ",\"version\":1}";
+            server->putFile(prefix + path, std::move(bytes));
+        }
+        server->putFile(prefix + "assets_current.json",
+                        "{\"version\":\"" + std::to_string(kAssetVersion) + "\",\"assets\":{" + list + "}}");
+    }
+
+    void startTitle() {
+        engine::Director::instance()->replaceScene(tovra::TitleScene::createScene());
+        frame();
+        startScene = engine::Director::instance()->runningScene();
+    }
+
+    // One frame of the host after the background work it waits for.
+    static void frame() {
+        dispatch::testing::waitBackgroundIdle();
+        host->stepFrame();
+    }
+    template <class Done>
+    static bool runUntil(Done done, int frames = 1200) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    void settle() {
+        for (int i = 0; i < 30; ++i) frame();
+    }
+
+    // The title state of the running stack, or null.
+    static TitleState* title() {
+        SceneBase* scene = StateManager::getInstance()->getScene();
+        if (!scene) return nullptr;
+        const auto& stack = scene->getStack();
+        return dynamic_cast<TitleState*>(stack.empty() ? scene->getCurrentState() : stack.front());
+    }
+    static int step() {
+        TitleState* t = title();
+        return t ? t->getStep() : -1;
+    }
+    // The step and the state on top, for failure messages.
+    static std::string where() {
+        State* top = StateManager::getInstance()->getCurrent();
+        return "step " + std::to_string(step()) + ", top " + (top ? top->getName() : std::string("none"));
+    }
+    template <class T>
+    static T* currentAs() {
+        return dynamic_cast<T*>(StateManager::getInstance()->getCurrent());
+    }
+    // The text of the message on top once it has come in, or "".
+    static std::string messageShown() {
+        if (!runUntil([] { return currentAs<tovra::MessageDialog>() != nullptr; }, 600)) return "";
+        return currentAs<tovra::MessageDialog>()->getText();
+    }
+    // Closes the message on top (after its entrance).
+    static void closeMessage() {
+        auto* dialog = currentAs<tovra::MessageDialog>();
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < 40; ++i) frame();
+        engine::testing::tap(engine::Vec2(320, 480));
+        runUntil([dialog] { return currentAs<tovra::MessageDialog>() != dialog; }, 120);
+    }
+    // A new title scene replaced the one the test started.
+    bool restarted() const {
+        engine::Scene* running = engine::Director::instance()->runningScene();
+        return running != startScene && !dynamic_cast<engine::FadeTransition*>(running) &&
+               dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()) != nullptr;
+    }
+    static tovra::HomeScene* home() { return dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene()); }
+
+    std::vector<Server::Request> requestsOf(const std::string& action) const {
+        std::vector<Server::Request> out;
+        for (const auto& r : server->requests()) {
+            if (r.action == action) out.push_back(r);
+        }
+        return out;
+    }
+
+    static inline Server* server = nullptr;
+    static inline platform::Host* host = nullptr;
+    platform::testing::UserDataAnswer::Options playerOptions;
+    std::string masterVersion = "{}";
+    engine::Scene* startScene = nullptr;
+};
+
+TEST_F(TitleFlowTest, ANewPlayerSignsInDownloadsChoosesNameAndFaceAndArrivesHome) {
+    playerOptions.centralClearedFloor = 0;
+    std::vector<std::string> statusTexts;
+    std::vector<std::string> dialogs;
+    int progress = 0;
+    int dialogFrames = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (TitleState* t = title()) {
+            const std::string status = t->getStatusLabel()->isVisible() ? t->getStatusLabel()->getString() : "";
+            if (!status.empty() && (statusTexts.empty() || statusTexts.back() != status)) statusTexts.push_back(status);
+            progress = std::max(progress, t->getProgressSlider()->getValue());
+        }
+        // The new player's dialogs: OK once each has come in.
+        State* top = StateManager::getInstance()->getCurrent();
+        const bool dialog = dynamic_cast<tovra::UserNameDialog*>(top) || dynamic_cast<tovra::UserFaceEditDialog*>(top);
+        const bool confirm = dynamic_cast<tovra::ConfirmDialog*>(top) != nullptr;
+        if ((dialog || confirm) && std::find(dialogs.begin(), dialogs.end(), top->getName()) == dialogs.end()) {
+            dialogs.push_back(top->getName());
+            dialogFrames = 0;
+        }
+        // Each dialog's OK (the name's confirmation: yes) once it has come in.
+        if ((dialog || confirm) && ++dialogFrames == 40) top->setEvent(confirm ? 1234 : 1, 0);
+        return home() != nullptr;
+    })) << where();
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"tovra::UserNameDialog", "tovra::ConfirmDialog",
+                                                 "tovra::UserFaceEditDialog"}));
+    EXPECT_EQ(home()->getMoveType(), tovra::HomeScene::MOVE_TYPE_LOGIN);
+    EXPECT_FALSE(home()->getAlreadyShownEventPopup());
+    EXPECT_EQ(statusTexts, std::vector<std::string>{"ASSET-DL"});
+    EXPECT_EQ(progress, 100);
+    EXPECT_FALSE(TitleState::isFirstRun());
+    EXPECT_TRUE(TitleState::isSetUserName());
+    EXPECT_FALSE(TitleState::isNeedFirstSetFace());
+    EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, 0);  // both events were taken
+
+    const auto userData = requestsOf("user_data");
+    ASSERT_EQ(userData.size(), 1u);
+    auto body = testsupport::parseJson(userData[0].body);
+    const std::string force = testsupport::dumpJson(json_object_get(body.get(), "force_login"));
+    EXPECT_TRUE(force == "false" || force == "0") << force;
+    EXPECT_EQ(requestsOf("profile/change").size(), 1u);
+    EXPECT_EQ(server->fileRequestCount("/assets/2/image/title_11.bin"), 1u);
+}
+
+TEST_F(TitleFlowTest, APlayerPastScenarioTwoSkipsNameAndFaceAndARerunFetchesNothing) {
+    playerOptions.centralClearedFloor = 3;
+    ASSERT_TRUE(runUntil([] {
+        State* top = StateManager::getInstance()->getCurrent();
+        EXPECT_EQ(dynamic_cast<tovra::UserNameDialog*>(top), nullptr);
+        EXPECT_EQ(dynamic_cast<tovra::UserFaceEditDialog*>(top), nullptr);
+        return home() != nullptr;
+    })) << where();
+    const size_t assetFiles = server->fileRequestCount("/assets/2/image/title_11.bin");
+
+    server->clearRequests();
+    startTitle();
+    ASSERT_TRUE(runUntil([] { return home() != nullptr; })) << where();
+    EXPECT_EQ(server->fileRequestCount("/assets/2/image/title_11.bin"), assetFiles);
+    EXPECT_EQ(requestsOf("user_data").size(), 1u);
+}
+
+TEST_F(TitleFlowTest, EachLoginFailureTakesItsRow) {
+    struct Case {
+        std::string script;
+        std::string message;  // "" when none is shown
+        int stepAfter;        // the step once the failure was handled (-1: restarted at once)
+        bool restartsOnClose;
+    };
+    const std::vector<Case> cases = {
+        {"fail:131584:{\"code\":20100108}", "LOGIN(131584,20100108)", 42, true},
+        {"fail:1:not json", "LOGIN(1,0)", 42, true},
+        {"fail:10:[1,2]", "LOGIN(10,0)", 42, true},
+        {"fail:5:busy", "NETWORK", 42, true},
+        {"fail:0:x", "NETWORK", 42, true},
+        {"fail:21:gone", "", 39, false},
+        {"fail:20:later", "", -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        SetUp();
+        jvmtest::setAnswer("KivoWrapper.login", c.script.c_str());
+        if (c.stepAfter < 0) {
+            EXPECT_TRUE(runUntil([&] { return restarted(); }, 600));
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] { return step() == c.stepAfter; }, 600)) << where();
+        if (c.message.empty()) {
+            for (int i = 0; i < 30; ++i) frame();
+            EXPECT_EQ(step(), c.stepAfter);
+            EXPECT_EQ(currentAs<tovra::MessageDialog>(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(messageShown(), c.message);
+        EXPECT_EQ(StateManager::getInstance()->getDepth(), 1);  // one message, nothing more
+        closeMessage();
+        EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
+    }
+}
+
+TEST_F(TitleFlowTest, AFailedIdentifierQueryRestartsTheTitle) {
+    jvmtest::setAnswer("KeywordFilter.getUuid", "~");  // a first login: the login itself asks no id
+    jvmtest::setAnswer("KeywordFilter.queryXuid", "fail:7:busy");
+    EXPECT_TRUE(runUntil([&] { return restarted(); }, 600)) << where();
+    EXPECT_TRUE(requestsOf("user_data").empty());
+}
+
+TEST_F(TitleFlowTest, UserDataErrorsTakeTheirRows) {
+    enum class Then { Idle, Home, Restart };
+    struct Case {
+        std::string name;
+        std::vector<Answer> answers;        // the first answers of "user_data"
+        std::vector<std::string> messages;  // shown one after the other, each closed
+        Then then;
+        size_t requests;
+    };
+    auto failure = [](const char* code, const std::string& message = "error") {
+        return Answer::errorList(code, 400, message);
+    };
+    const std::vector<Case> cases = {
+        {"banned", {failure("20100108")}, {"ERR\n[ 20100108 ]"}, Then::Idle, 1},
+        {"service ended", {failure("20100000")}, {"ERR\n[ 20100000 ]"}, Then::Idle, 1},
+        {"maintenance, then a retry", {failure("20100109")}, {"ERR\n[ 20100109 ]"}, Then::Home, 2},
+        {"version error without an address", {failure("20100110", "see http and more")}, {"LOGIN-RETRY"},
+         Then::Home, 2},
+        {"network failure", {Answer::errorPage(502)}, {"LOGIN-RETRY"}, Then::Home, 2},
+        {"three retries then a restart",
+         {failure("20100001"), failure("20100001"), failure("20100001"), failure("20100001")},
+         {"LOGIN-RETRY", "LOGIN-RETRY", "LOGIN-RETRY", "LOGIN-RESTART[20100001]"}, Then::Restart, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const auto& a : c.answers) server->queueAnswer("user_data", a);
+        for (const auto& text : c.messages) {
+            EXPECT_EQ(messageShown(), text) << where();
+            closeMessage();
+        }
+        switch (c.then) {
+            case Then::Idle:
+                for (int i = 0; i < 60; ++i) frame();
+                EXPECT_EQ(step(), 34);
+                EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
+                break;
+            case Then::Home:
+                EXPECT_TRUE(runUntil([] { return home() != nullptr; })) << where();
+                break;
+            case Then::Restart:
+                EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
+                break;
+        }
+        EXPECT_EQ(requestsOf("user_data").size(), c.requests);
+    }
+}
+
+TEST_F(TitleFlowTest, AnOutdatedClientSeesTheVersionDialogOverTheErrorAndGoesToTheStore) {
+    server->queueAnswer("user_data", Answer::errorList("20100110", 400, "https://store.invalid/app?id=1"));
+    ASSERT_TRUE(runUntil([] { return step() == 34 && currentAs<tovra::MessageDialog>() != nullptr; }, 900));
+    EXPECT_EQ(currentAs<tovra::MessageDialog>()->getText(), "OUTDATED");
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 2);
+    closeMessage();
+    const auto opened = jvmtest::callsOf("TovraActivity");
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "openUrl [\"https://store.invalid/app?id=1\"]"), opened.end());
+    EXPECT_EQ(messageShown(), "ERR\n[ 20100110 ]");
+}
+
+TEST_F(TitleFlowTest, AForcedLoginAcceptedAfterTheFourthAttemptRetriesWithForceLogin) {
+    for (int i = 0; i < 3; ++i) server->queueAnswer("user_data", Answer::errorList("20100001"));
+    server->queueAnswer("user_data", Answer::errorList("20100115"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(messageShown(), "LOGIN-RETRY");
+        closeMessage();
+    }
+    ASSERT_TRUE(runUntil([] { return currentAs<tovra::ConfirmDialog>() != nullptr; }, 900)) << step();
+    for (int i = 0; i < 40; ++i) frame();
+    currentAs<tovra::ConfirmDialog>()->setEvent(1234, 0);  // the yes button
+    ASSERT_TRUE(runUntil([] { return home() != nullptr; })) << where();
+    EXPECT_FALSE(restarted());
+    const auto userData = requestsOf("user_data");
+    ASSERT_EQ(userData.size(), 5u);
+    auto body = testsupport::parseJson(userData.back().body);
+    const std::string force = testsupport::dumpJson(json_object_get(body.get(), "force_login"));
+    EXPECT_TRUE(force == "true" || force == "1") << force;
+}
+
+TEST_F(TitleFlowTest, MasterDataDownloadRetriesTwiceThenRestarts) {
+    // A newer item table on the server.
+    auto table = tovra::SampleMasterData::table(tovra::MasterDataManager::getMasterTypeIndex("item"), 3);
+    const std::string bytes = testsupport::dumpJson(table);
+    server->putFile("/master/item.json", bytes);
+    masterVersion = "{\"item\":{\"version\":99,\"size\":" + std::to_string(bytes.size()) + ",\"hash\":\"" +
+                    Server::md5Hex(bytes) + "\",\"path\":\"" + server->baseUrl() + "master/item.json\"}}";
+    server->queueFileAnswer("/master/item.json", Answer::errorPage(500));
+    server->queueFileAnswer("/master/item.json", Answer::errorPage(500));
+    ASSERT_TRUE(runUntil([] { return home() != nullptr; })) << where();
+    EXPECT_EQ(server->fileRequestCount("/master/item.json"), 3u);
+    EXPECT_EQ(tovra::MasterDataManager::getInstance()->load(tovra::MasterDataManager::getMasterTypeIndex("item"), 100002).size() > 0, true);
+
+    // Three failures in one title scene restart it.
+    SetUp();
+    masterVersion = "{\"item\":{\"version\":100,\"size\":1,\"hash\":\"00\",\"path\":\"" + server->baseUrl() +
+                    "master/item.json\"}}";
+    for (int i = 0; i < 3; ++i) server->queueFileAnswer("/master/item.json", Answer::errorPage(500));
+    EXPECT_EQ(messageShown(), "ASSET-ERROR") << where();
+    closeMessage();
+    EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
+}
+
+TEST_F(TitleFlowTest, AHelpTapDuringTheIntroStopsTheMachine) {
+    ASSERT_TRUE(runUntil([] {
+        TitleState* t = title();
+        return t && t->getHelpButton()->isVisible();
+    }, 600));
+    const int at = step();
+    engine::testing::tap(title()->getHelpButton()->getParent()->convertToWorldSpace(title()->getHelpButton()->getPosition()));
+    frame();
+    frame();
+    ASSERT_TRUE(title()->getSupportOpened());
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(step(), at);
+    EXPECT_TRUE(requestsOf("user_data").empty());
+}
+
+}  // namespace
