@@ -1,11 +1,18 @@
 #include "manager/SocialManager.h"
 
+#include <cctype>
+
 #include "Classes/Util/LazyJSON.h"
 #include "Classes/Util/RequestParam.h"
 #include "Classes/Util/TemplateModel.h"
 #include "app/LoadingState.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "bridge/device/JavaStaticCall.h"
+#include "bridge/device/OpenUrl.h"
+#include "bridge/device/ServiceSettings.h"
+#include "bridge/tracking/TrackingManager.h"
+#include "bridge/tracking/TrackingSocialModel.h"
 #include "bridge/KeywordFilter.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "manager/UserDataManager.h"
@@ -14,7 +21,10 @@
 #include "model/SocialRankingPlayerModel.h"
 #include "model/StoneSharingContainerModel.h"
 #include "model/UserTowerSupportContainerModel.h"
+#include "platform/base/Log.h"
+#include "platform/dispatch/Queue.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Plugins.h"
 #include "platform/engine/RefCounted.h"
 #include "store/SharedJson.h"
 #include "store/UserDefaultManager.h"
@@ -426,40 +436,174 @@ std::string SocialManager::getShareMessage(const std::string& gameTextKey, const
     return MasterGameTextModel::get(gameTextKey) + "\n\n" + footer->toString();
 }
 
-void SocialManager::notAvailable(const ShareCallback& callback) {
-    if (callback) callback(SHARE_NOT_AVAILABLE, "Not Yet Implemented");
+// The table of share plug-ins, made with the manager.
+
+SocialManager::SocialManager() {
+    if (sTwitterKey.empty()) sTwitterKey = ServiceSettings::get(ServiceSettings::TWITTER_KEY);
+    if (sTwitterSecret.empty()) sTwitterSecret = ServiceSettings::get(ServiceSettings::TWITTER_SECRET);
+    loadPlugin();
 }
 
-void SocialManager::shareMessage(ShareType, Service, const std::string&, const std::string&, ShareCallback callback) {
-    notAvailable(callback);
+SocialManager::~SocialManager() { unloadPlugin(); }
+
+void SocialManager::loadPlugin() {
+    for (const char* name : {"ShareTwitter", "ShareFacebook", "ShareEmail"}) {
+        engine::plugins::Plugin* plugin = engine::plugins::Registry::load(name);
+        if (plugin && plugin->isSharePlugin()) {
+            sharePlugins_[name] = static_cast<engine::plugins::SharePlugin*>(plugin);
+        } else {
+            platform::log(platform::Priority::Warn, "social", "share plug-in %s not loaded", name);
+        }
+    }
+    setupTwitterPlugin();
 }
 
-void SocialManager::shareMessageToFacebook(const std::string&, const std::string&, ShareCallback callback) {
-    notAvailable(callback);
+void SocialManager::setupTwitterPlugin() {
+    auto it = sharePlugins_.find("ShareTwitter");
+    if (it == sharePlugins_.end()) return;
+    it->second->configDeveloperInfo({{"TwitterKey", sTwitterKey}, {"TwitterSecret", sTwitterSecret}});
 }
 
-void SocialManager::shareMessageToTwitter(const std::string&, const std::string&, ShareCallback callback) {
-    notAvailable(callback);
+void SocialManager::unloadPlugin() {
+    for (const auto& [name, plugin] : sharePlugins_) engine::plugins::Registry::unload(name);
+    sharePlugins_.clear();
 }
 
-void SocialManager::shareMessageByMail(const std::string&, const std::string&, ShareCallback callback) {
-    notAvailable(callback);
+void SocialManager::shareByPlugin(const std::string& name, const std::map<std::string, std::string>& info,
+                                  ShareCallback callback) {
+    auto it = sharePlugins_.find(name);
+    if (it == sharePlugins_.end()) {
+        // Answered through the main queue, as a plug-in answers: the caller's share is under way
+        // (its overlay pushed) before the answer arrives.
+        if (callback) {
+            dispatch::main().async([callback] { callback(PLUGIN_NOT_LOADED, PLUGIN_NOT_LOADED_MESSAGE); });
+        }
+        return;
+    }
+    it->second->share(info, [callback](int code, std::string message) {
+        if (callback) callback(code, std::move(message));
+    });
 }
 
-void SocialManager::shareMessageByKivo(const std::string&) {}
+void SocialManager::shareMessage(ShareType type, Service service, const std::string& text,
+                                 const std::string& imagePath, ShareCallback callback) {
+    switch (service) {
+        case SERVICE_FACEBOOK:
+            shareMessageToFacebook(text, imagePath, std::move(callback));
+            break;
+        case SERVICE_TWITTER:
+            shareMessageToTwitter(text, imagePath, std::move(callback));
+            break;
+        case SERVICE_KIVO:
+            shareMessageByKivo(text);
+            if (callback) callback(0, KIVO_SHARE_MESSAGE);
+            break;
+        case SERVICE_MAIL:
+            shareMessageByMail(text, imagePath, std::move(callback));
+            break;
+        default:
+            break;
+    }
+    // Recorded when the share starts, whatever its outcome.
+    auto record = TrackingSocialModel::create(UserDataManager::getInstance()->getUid());
+    record->updateSocialInfo(type, service, 1);
+    TrackingManager::getInstance()->addEvent(record);
+}
 
-void SocialManager::loginFacebook(ShareCallback callback) { notAvailable(callback); }
+void SocialManager::shareMessageToFacebook(const std::string& text, const std::string& imagePath,
+                                           ShareCallback callback) {
+    if (engine::plugins::SocialAgent::getInstance()->isLoggedIn()) {
+        postToFacebook(text, imagePath, std::move(callback));
+        return;
+    }
+    loginFacebook([this, text, imagePath, callback](int code, std::string message) {
+        if (code == 0) {
+            postToFacebook(text, imagePath, callback);
+        } else if (callback) {
+            callback(code, std::move(message));
+        }
+    });
+}
 
-bool SocialManager::isLogin(Service) { return false; }
+void SocialManager::postToFacebook(const std::string& text, const std::string& imagePath, ShareCallback callback) {
+    if (imagePath.empty()) {
+        engine::plugins::SocialAgent::getInstance()->request(
+            "me/feed", engine::plugins::SocialAgent::Method::Post, {{"message", text}},
+            [callback](int code, std::string message) {
+                if (callback) callback(code, std::move(message));
+            });
+        return;
+    }
+    // With a picture only the picture is posted; the text is not sent.
+    shareByPlugin("ShareFacebook", {{"imageUrl", imagePath}}, std::move(callback));
+}
 
-void SocialManager::login(Service, ShareCallback callback) { notAvailable(callback); }
+void SocialManager::shareMessageToTwitter(const std::string& text, const std::string& imagePath,
+                                          ShareCallback callback) {
+    shareByPlugin("ShareTwitter", {{"SharedText", text}, {"SharedImagePath", imagePath}}, std::move(callback));
+}
 
-void SocialManager::logout(Service) {}
+void SocialManager::shareMessageByMail(const std::string& text, const std::string& imagePath,
+                                       ShareCallback callback) {
+    shareByPlugin("ShareEmail", {{"SharedText", text}, {"SharedImagePath", imagePath}}, std::move(callback));
+}
+
+std::string SocialManager::percentEncode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+void SocialManager::shareMessageByKivo(const std::string& text) {
+    // The text becomes part of a URL: encoded, so that it cannot add a path, query or scheme of
+    // its own.
+    OpenUrl::getInstance()->launchParam(KIVO_SCHEME, percentEncode(text));
+}
+
+void SocialManager::loginFacebook(ShareCallback callback) {
+    engine::plugins::SocialAgent* agent = engine::plugins::SocialAgent::getInstance();
+    if (agent->isLoggedIn()) {
+        if (callback) callback(0, "");
+        return;
+    }
+    agent->login(FACEBOOK_PERMISSIONS, [callback](int code, std::string message) {
+        if (callback) callback(code, std::move(message));
+    });
+}
+
+bool SocialManager::isLogin(Service service) {
+    return service == SERVICE_FACEBOOK && engine::plugins::SocialAgent::getInstance()->isLoggedIn();
+}
+
+void SocialManager::login(Service service, ShareCallback callback) {
+    if (service == SERVICE_FACEBOOK) {
+        loginFacebook(std::move(callback));
+        return;
+    }
+    if (callback) callback(-1, "Not Yet Implemented");
+}
+
+void SocialManager::logout(Service service) {
+    if (service == SERVICE_FACEBOOK) engine::plugins::SocialAgent::getInstance()->logout();
+}
 
 std::string SocialManager::getAppLinks() { return MasterGameTextModel::get("txt_facebook_app_links"); }
 
 std::string SocialManager::getShortAppURL() { return MasterGameTextModel::get("txt_share_app_short_url"); }
 
-bool SocialManager::hasKIVO() { return false; }
+bool SocialManager::hasKIVO() {
+    JavaStaticCall call("net/corvane/tovra/TovraActivity", "hasKIVO", "()Z");
+    return call.callBool();
+}
 
 }  // namespace tovra

@@ -2,8 +2,9 @@
 // actions. It forwards profile, friend and ranking queries to the platform provider, fills the
 // two friend lists kept in the player-data store page by page (friends who play the game, and
 // friends who do not), sends the platform's template messages, runs the seven social server
-// actions and leads a guest to the platform login. Sharing to outside services belongs to the
-// same class; until that half is built its operations answer a failure code (never success).
+// actions and leads a guest to the platform login. Its sharing half posts texts and pictures to
+// the outside services through the engine's share plug-ins and social agent, records a "social"
+// analytics event per share and builds the share texts.
 //
 // One instance, made on first use and kept until exit. Main thread only: the provider's and the
 // request layer's answers arrive on the main thread, so the flags below are plain fields.
@@ -16,6 +17,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine::plugins {
+class SharePlugin;
+}
 
 namespace tovra {
 
@@ -56,7 +61,8 @@ public:
     using TowerSupportCallback = std::function<void(int status, std::shared_ptr<UserTowerSupportContainerModel>)>;
     using Params = std::map<std::string, std::string>;
 
-    // Twitter consumer key and secret: build settings, stored before the first getInstance().
+    // Twitter consumer key and secret: build settings, stored before the first getInstance();
+    // left empty, the constructor takes them from ServiceSettings. Never logged.
     static std::string sTwitterKey;
     static std::string sTwitterSecret;
 
@@ -142,33 +148,64 @@ public:
     void leadLogin(Completion completion);
 
     // --- sharing to outside services ---
+    // The key's game text, "\n\n", then the footer text with "#tower_name#" and "#tower_code#"
+    // filled in.
     std::string getShareMessage(const std::string& gameTextKey, const std::string& towerName,
                                 const std::string& towerCode);
-    // Not built yet: these answer SHARE_NOT_AVAILABLE (or false, or nothing).
-    static constexpr int SHARE_NOT_AVAILABLE = -1;
+    // The answer of a share asked of a plug-in that is not loaded.
+    static constexpr int PLUGIN_NOT_LOADED = -1;
+    static constexpr const char* PLUGIN_NOT_LOADED_MESSAGE = "plug-in not loaded";
+    // What the messenger share answers at once (whether it was sent cannot be known).
+    static constexpr const char* KIVO_SHARE_MESSAGE = "Success! Share with KIVO can not verify completion.";
+    static constexpr const char* KIVO_SCHEME = "kivo://msg/text/";
+    static constexpr const char* FACEBOOK_PERMISSIONS = "public_profile,publish_actions";
+
+    // Posts through the service (1 Facebook, 2 Twitter, 3 messenger, 4 mail; any other posts
+    // nothing and never answers), then records the "social" event of the share type and service.
     void shareMessage(ShareType type, Service service, const std::string& text, const std::string& imagePath,
                       ShareCallback callback);
+    // Logs in first when the agent is logged out. Without a picture the text goes to the feed;
+    // with one only the picture goes to the plug-in ("imageUrl").
     void shareMessageToFacebook(const std::string& text, const std::string& imagePath, ShareCallback callback);
     void shareMessageToTwitter(const std::string& text, const std::string& imagePath, ShareCallback callback);
     void shareMessageByMail(const std::string& text, const std::string& imagePath, ShareCallback callback);
+    // Opens the messenger with the text, percent-encoded after KIVO_SCHEME. No answer.
     void shareMessageByKivo(const std::string& text);
+    // A logged-in agent answers (0, "") at once and is not asked to log in again.
     void loginFacebook(ShareCallback callback);
     bool isLogin(Service service);
+    // Any service but Facebook answers (-1, "Not Yet Implemented") at once.
     void login(Service service, ShareCallback callback);
     void logout(Service service);
     std::string getAppLinks();
     std::string getShortAppURL();
+    // Asks the game activity; false when it has no such method (or there is no Java VM).
     bool hasKIVO();
 
+    // The share plug-ins by name, filled by the constructor: each of "ShareTwitter",
+    // "ShareFacebook", "ShareEmail" that loads as a share plug-in, then the Twitter keys handed
+    // over. unloadPlugin() unloads every one and empties the table.
+    void loadPlugin();
+    void setupTwitterPlugin();
+    void unloadPlugin();
+    bool hasPlugin(const std::string& name) const { return sharePlugins_.count(name) != 0; }
+
+    // Text with every byte outside A-Z a-z 0-9 - . _ ~ written as %XX (for URL parameters).
+    static std::string percentEncode(const std::string& text);
+
 private:
-    SocialManager() = default;
+    SocialManager();
+    ~SocialManager();
     void resetPaging();
     void updateFriendsCache(bool gameFriends, Completion completion);
     // One friend page's answer; true when the fill ends with it.
     bool takeFriendPage(bool gameFriends, const std::string& text);
-    static void notAvailable(const ShareCallback& callback);
+    void shareByPlugin(const std::string& name, const std::map<std::string, std::string>& info,
+                       ShareCallback callback);
+    void postToFacebook(const std::string& text, const std::string& imagePath, ShareCallback callback);
 
     bool nonGameFriendInitialized_ = false;
+    std::map<std::string, engine::plugins::SharePlugin*> sharePlugins_;  // owned by the registry
     bool rankingAnswered_ = false;
     bool friendPageInFlight_ = false;
     int nextStart_ = 0;

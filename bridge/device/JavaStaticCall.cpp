@@ -32,6 +32,14 @@ std::string JavaStaticCall::callString() {
     return jni_host::toString(info_.env, result);
 }
 
+bool JavaStaticCall::callBool() {
+    if (!found()) return false;
+    const jboolean result = info_.env->CallStaticBooleanMethod(info_.classID, info_.methodID);
+    const bool threw = info_.env->ExceptionCheck();
+    clearException();
+    return !threw && result == JNI_TRUE;
+}
+
 void JavaStaticCall::clearException() { jni_host::clearException(info_.env, method_); }
 
 }  // namespace tovra

@@ -35,6 +35,8 @@ public:
     }
     // For ()Ljava/lang/String; methods: the result, or "" when not found.
     std::string callString();
+    // For ()Z methods: the result, or false when not found (or when the call threw).
+    bool callBool();
 
 private:
     void clearException();

@@ -1,7 +1,7 @@
 // tovra::ServiceSettings: the identifiers and secrets of the outside services (crash and update
-// service, push service, the parent SDK's moderation, the event-collection service). They are
-// deployment settings of the title: never compiled into the program and never logged. The host
-// configures them at start-up, directly or from a config file of "name=value" lines ('#' starts
+// service, push service, the parent SDK's moderation, the event-collection service, the
+// short-message service of shares). They are deployment settings of the title: never compiled
+// into the program and never logged. The host configures them at start-up, directly or from a config file of "name=value" lines ('#' starts
 // a comment) named by the environment variable TOVRA_SERVICE_CONFIG, read once on first use
 // when nothing was configured. An unset value reads as "". Any thread.
 #pragma once
@@ -25,6 +25,9 @@ public:
     static constexpr const char* MODERATION_APP_SECRET = "moderation_app_secret";
     static constexpr const char* EVENTS_ENDPOINT = "events_endpoint";
     static constexpr const char* EVENTS_WRITE_KEY = "events_write_key";
+    // The consumer key and secret of the short-message service that shares are posted to.
+    static constexpr const char* TWITTER_KEY = "twitter_key";
+    static constexpr const char* TWITTER_SECRET = "twitter_secret";
 
     static std::string get(const std::string& name);
     static void set(const std::string& name, const std::string& value);

@@ -10,7 +10,11 @@
 #include "model/StoneSharingContainerModel.h"
 #include "model/UserTowerSupportContainerModel.h"
 #include "model/UserTowerSupportModel.h"
+#include "platform/base/LogRecorder.h"
+#include "platform/dispatch/DispatchTesting.h"
+#include "platform/engine/Plugins.h"
 #include "tests/manager/ActionRowFixture.h"
+#include "tests/master/MasterFixture.h"
 
 namespace tovra {
 namespace {
@@ -161,14 +165,170 @@ TEST_F(SocialActions, AFriendPageIsStoredWholeAndBadContactsAreSkipped) {
     EXPECT_FALSE(social()->getIsNonGameFriendInitialized());
 }
 
-TEST_F(SocialActions, SharingToOutsideServicesIsNotOfferedYet) {
-    std::vector<int> codes;
-    auto record = [&](int code, std::string) { codes.push_back(code); };
-    social()->shareMessage(SHARE_TYPE_RANKING, SocialManager::SERVICE_TWITTER, "t", "", record);
-    social()->login(SocialManager::SERVICE_FACEBOOK, record);
-    social()->loginFacebook(record);
-    EXPECT_EQ(codes, (std::vector<int>(3, SocialManager::SHARE_NOT_AVAILABLE)));
-    EXPECT_FALSE(social()->isLogin(SocialManager::SERVICE_FACEBOOK));
+// The sharing services over the plug-ins' stand-in: which plug-in or agent call each service
+// makes, with which info, and what reaches the caller.
+class SocialSharing : public SocialActions {
+protected:
+    void SetUp() override {
+        SocialActions::SetUp();
+        engine::plugins::testing::reset();
+    }
+    void TearDown() override {
+        engine::plugins::testing::reset();
+        SocialActions::TearDown();
+    }
+    static std::vector<engine::plugins::testing::Call> callsOf(const std::string& target, const std::string& method) {
+        std::vector<engine::plugins::testing::Call> out;
+        for (const auto& c : engine::plugins::testing::calls())
+            if (c.target == target && c.method == method) out.push_back(c);
+        return out;
+    }
+    struct Result {
+        int calls = 0;
+        int code = 99;
+        std::string message;
+    };
+    static SocialManager::ShareCallback into(Result& r) {
+        return [&r](int code, std::string message) {
+            ++r.calls;
+            r.code = code;
+            r.message = std::move(message);
+        };
+    }
+};
+
+TEST_F(SocialSharing, EachServiceReachesItsPluginAndAnswersOnce) {
+    using engine::plugins::Info;
+    struct Case {
+        SocialManager::Service service;
+        std::string image;
+        std::string target;  // the plug-in (or agent) asked; "" for none
+        Info info;
+        int answers;         // after the main queue ran
+    };
+    const Case cases[] = {
+        {SocialManager::SERVICE_TWITTER, "/p/qm_br_1.png", "ShareTwitter",
+         {{"SharedText", "t"}, {"SharedImagePath", "/p/qm_br_1.png"}}, 1},
+        {SocialManager::SERVICE_MAIL, "", "ShareEmail", {{"SharedText", "t"}, {"SharedImagePath", ""}}, 1},
+        {SocialManager::SERVICE_FACEBOOK, "/p/qm_ps_1.png", "ShareFacebook", {{"imageUrl", "/p/qm_ps_1.png"}}, 1},
+        {SocialManager::SERVICE_FACEBOOK, "", "SocialAgent", {{"message", "t"}, {"path", "me/feed"}, {"method", "POST"}},
+         1},
+        {static_cast<SocialManager::Service>(5), "", "", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.service) + " " + c.image);
+        engine::plugins::testing::reset();
+        engine::plugins::testing::setLoggedIn(true);
+        Result r;
+        social()->shareMessage(SHARE_TYPE_BATTLE_RESULT, c.service, "t", c.image, into(r));
+        EXPECT_EQ(r.calls, 0) << "answers come through the main queue";
+        dispatch::testing::drainMain();
+        EXPECT_EQ(r.calls, c.answers);
+        const auto all = engine::plugins::testing::calls();
+        int posts = 0;
+        for (const auto& call : all) {
+            if (call.method != "share" && call.method != "request") continue;
+            ++posts;
+            EXPECT_EQ(call.target, c.target);
+            EXPECT_EQ(call.args, c.info);
+        }
+        EXPECT_EQ(posts, c.target.empty() ? 0 : 1);
+        if (c.answers) {
+            EXPECT_EQ(r.code, 0);
+        }
+    }
+
+    // The messenger answers at once, and its text cannot leave the scheme's parameter.
+    Result kivo;
+    social()->shareMessage(SHARE_TYPE_RANKING, SocialManager::SERVICE_KIVO, "a b/c?d=e&f#g\n", "", into(kivo));
+    EXPECT_EQ(kivo.calls, 1);
+    EXPECT_EQ(kivo.code, 0);
+    EXPECT_EQ(kivo.message, "Success! Share with KIVO can not verify completion.");
+    EXPECT_EQ(SocialManager::percentEncode("a b/c?d=e&f#g\n~-._\xE3\x81\x82"),
+              "a%20b%2Fc%3Fd%3De%26f%23g%0A~-._%E3%81%82");
+}
+
+TEST_F(SocialSharing, FacebookLogsInFirstAndNeverTwice) {
+    Result r;
+    engine::plugins::testing::script("SocialAgent", {0, "in", true});
+    social()->shareMessageToFacebook("hello", "", into(r));
+    dispatch::testing::drainMain();
+    ASSERT_EQ(callsOf("SocialAgent", "login").size(), 1u);
+    EXPECT_EQ(callsOf("SocialAgent", "login")[0].args.at("permissions"), "public_profile,publish_actions");
+    ASSERT_EQ(callsOf("SocialAgent", "request").size(), 1u);
+    EXPECT_EQ(callsOf("SocialAgent", "request")[0].args.at("message"), "hello");
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_TRUE(social()->isLogin(SocialManager::SERVICE_FACEBOOK));
+    EXPECT_FALSE(social()->isLogin(SocialManager::SERVICE_TWITTER));
+
+    // Logged in: (0, "") at once and no second login.
+    Result again;
+    social()->login(SocialManager::SERVICE_FACEBOOK, into(again));
+    dispatch::testing::drainMain();
+    EXPECT_EQ(again.calls, 1);
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.message, "");
+    EXPECT_EQ(callsOf("SocialAgent", "login").size(), 1u);
+
+    // A failed login posts nothing and reaches the caller.
+    social()->logout(SocialManager::SERVICE_FACEBOOK);
+    engine::plugins::testing::clearCalls();
+    engine::plugins::testing::script("SocialAgent", {5, "refused", true});
+    Result refused;
+    social()->shareMessageToFacebook("hello", "/p/x.png", into(refused));
+    dispatch::testing::drainMain();
+    EXPECT_EQ(refused.code, 5);
+    EXPECT_EQ(refused.message, "refused");
+    EXPECT_TRUE(callsOf("ShareFacebook", "share").empty());
+
+    Result other;
+    social()->login(SocialManager::SERVICE_TWITTER, into(other));
+    EXPECT_EQ(other.code, -1);
+    EXPECT_EQ(other.message, "Not Yet Implemented");
+}
+
+TEST_F(SocialSharing, KeysReachTwitterButNoLogAndAMissingPluginFails) {
+    platform::testing::LogRecorder log;
+    const std::string key = "DummyKey0123456789abcdeXY";
+    const std::string secret = "DummySecret0123456789abcdefghijklmnopqrstuvwxyzABC";
+    SocialManager::sTwitterKey = key;
+    SocialManager::sTwitterSecret = secret;
+    social()->unloadPlugin();
+    engine::plugins::testing::setUnavailable("ShareEmail", true);
+    social()->loadPlugin();
+    auto* twitter = dynamic_cast<engine::plugins::SharePlugin*>(engine::plugins::Registry::loaded("ShareTwitter"));
+    ASSERT_NE(twitter, nullptr);
+    EXPECT_EQ(twitter->getDeveloperInfo(), (engine::plugins::Info{{"TwitterKey", key}, {"TwitterSecret", secret}}));
+    EXPECT_FALSE(social()->hasPlugin("ShareEmail"));
+
+    Result r;
+    social()->shareMessageByMail("t", "", into(r));
+    dispatch::testing::drainMain();
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_EQ(r.code, -1);
+    EXPECT_EQ(r.message, "plug-in not loaded");
+    for (const auto& call : engine::plugins::testing::calls()) {
+        for (const auto& [k, v] : call.args) {
+            EXPECT_EQ(v.find(key), std::string::npos);
+            EXPECT_EQ(v.find(secret), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(log.contains(key));
+    EXPECT_FALSE(log.contains(secret));
+    // No Java VM here: the activity cannot be asked.
+    EXPECT_FALSE(social()->hasKIVO());
+
+    engine::plugins::testing::setUnavailable("ShareEmail", false);
+    social()->unloadPlugin();
+    social()->loadPlugin();
+    EXPECT_TRUE(social()->hasPlugin("ShareEmail"));
+}
+
+TEST_F(SocialSharing, ShareMessageJoinsTextAndFooter) {
+    mastertest::installShared("game_text", R"({
+        "txt_brag": {"id": "txt_brag", "text_ja": "Up I go"},
+        "txt_share_message_footer": {"id": "txt_share_message_footer", "text_ja": "#tower_name#/#tower_code#/#tower_name#"}})");
+    EXPECT_EQ(social()->getShareMessage("txt_brag", "Spire", "AB12"), "Up I go\n\nSpire/AB12/Spire");
 }
 
 }  // namespace
