@@ -23,6 +23,7 @@
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/social/ShareState.h"
 #include "store/LocalStorage.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
@@ -100,7 +101,7 @@ bool BattleResultDialog::init(Type form, std::shared_ptr<PlayerModel> first, std
     addChild(resultWindow);
     setVisible(false);
 
-    const float w = resultWindow->getContentSize().width;
+    const float w = resultWindow->getSize().width;
     playerAvatar = makeAvatar(resultWindow, first, w / 2.f - 140.f);
     ownerAvatar = makeAvatar(resultWindow, second, w / 2.f + 140.f);
     defeatedName = second ? second->getName() : std::string();
@@ -249,7 +250,25 @@ void BattleResultDialog::onCaptured(bool ok, const std::string& path)
     }
     LocalStorage::getInstance()->disableBackup(path);
     capturePath = path;
-    // SHARE-PENDING
+    auto* screen = ShareState::create(SHARE_TYPE_BATTLE_RESULT, getShareText(), path, rewardStars);
+    if (!screen) {
+        AssetFileUtils::deleteFile(path);
+        capturePath.clear();
+        return;
+    }
+    const engine::RefPtr<BattleResultDialog> self(this);
+    StateManager::getInstance()->pushState(screen, [self](State::StateEvent answer) { self->onShareClosed(answer.value); });
+}
+
+void BattleResultDialog::onShareClosed(int value)
+{
+    if (value == 1) {  // the share earned its star reward
+        rewardStars = 0;
+        starPanel->setVisible(false);
+        campaignLabel->setVisible(false);
+    }
+    AssetFileUtils::deleteFile(capturePath);
+    capturePath.clear();
 }
 
 std::string BattleResultDialog::getShareText() const

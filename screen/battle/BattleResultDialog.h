@@ -79,6 +79,7 @@ private:
     void share();
     void onCaptured(bool ok, const std::string& path);
     void restoreLayout();
+    void onShareClosed(int value);
     Avatar* winner() const;
 
     engine::Sprite* titleImage = nullptr;  // children
