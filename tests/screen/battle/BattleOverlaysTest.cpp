@@ -34,6 +34,19 @@ const engine::Vec2 kAvatarTarget{320.f, 120.f};
 
 class BattleOverlaysTest : public BattleFixture {
 protected:
+    // The gem balance is the player's, kept across tests: given back as found.
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        gems = tovra::UserDataManager::getInstance()->getTotalGems();
+    }
+    void TearDown() override
+    {
+        tovra::UserDataManager::getInstance()->setTotalGems(gems);
+        BattleFixture::TearDown();
+    }
+    int gems = 0;
+
     // A monster battle with `potions` potions carried, the avatar alone or with a left ally.
     void openBattle(int potions, bool withAlly)
     {

@@ -32,8 +32,10 @@ protected:
         openFloor(3, 1, 0, 0);
         ASSERT_NE(enter(), nullptr);
         seconds(1.f);
+        gems = tovra::UserDataManager::getInstance()->getTotalGems();
     }
     void TearDown() override {
+        tovra::UserDataManager::getInstance()->setTotalGems(gems);  // the player's, kept across tests
         tovra::BattleManager::getInstance()->clear();
         DungeonSceneFixture::TearDown();
     }
@@ -56,6 +58,7 @@ protected:
     static bool onTop(State* state) { return StateManager::getInstance()->getCurrent() == state; }
 
     State::StateEvent answer{-1, -1};
+    int gems = 0;
 };
 
 TEST_F(ContinueDialogTest, TheItemsAtStakeComeInOrderAndSizeTheWindow) {
