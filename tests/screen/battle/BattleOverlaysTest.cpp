@@ -14,6 +14,9 @@
 #include "screen/battle/BattleCureState.h"
 #include "screen/battle/BattleResultDialog.h"
 #include "screen/battle/BossContinuePhase.h"
+#include "screen/battle/EnemyCriticalAttackPhase.h"
+#include "app/EventManager.h"
+#include "app/RandomManager.h"
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/social/ShareState.h"
 #include "tests/screen/battle/BattleFixture.h"
@@ -236,6 +239,77 @@ TEST_F(BattleOverlaysTest, TheOwnerResultOffersStarsUnlessSharedAndItsScreenshot
         seconds(1.f);
     }
     files.setWritablePath(writable);
+    expectLocksReturned();
+}
+
+}  // namespace
+}  // namespace battle_screen_test
+
+namespace battle_screen_test {
+namespace {
+
+// A critical blow that fells the lone avatar (sample monster 1 against 900 hit points): its bar
+// drains in ratio x k seconds for the whole bar, k 3 while potions are held and 1 without; the
+// potion button pauses the drain, and a heal of the only target ends the phase, the avatar
+// standing.
+class CriticalBlowTest : public BattleOverlaysTest {
+protected:
+    std::shared_ptr<tovra::EnemyCriticalAttackPhase> fightToTheBlow(int potions)
+    {
+        enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+        std::vector<std::shared_ptr<tovra::UserItemModel>> items;
+        for (int k = 0; k < potions; ++k) items.push_back(item("p" + std::to_string(k), tovra::DungeonManager::POTION_ITEM_ID));
+        d()->setItems(items);
+        const dungeontest::Stats stats{900, 30, 10, 5, 5, 100};
+        d()->getPlayer()->setBaseStatus(dungeontest::makeStatus(stats));
+        d()->getPlayer()->setBattleStatus(dungeontest::makeStatus(stats));
+        tovra::RandomManager::getInstance()->rules().seed(4242);  // the replay test's critical fight
+        if (!pushBattle()) return nullptr;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            auto phase = battle->getCurrentPhase();
+            if (phase && phase->isActive() && phase.get() == battle->getCommandPhase().get()) tap({320.f, 96.f});
+            frames(1);
+            auto critical = std::dynamic_pointer_cast<tovra::EnemyCriticalAttackPhase>(battle->getCurrentPhase());
+            if (critical && critical->getIsDraining()) return critical;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CriticalBlowTest, TheDrainIsThreeTimesSlowerWhilePotionsAreHeld)
+{
+    for (const int potions : {0, 2}) {
+        SCOPED_TRACE(potions);
+        auto critical = fightToTheBlow(potions);
+        ASSERT_NE(critical, nullptr);
+        seconds(1.5f);  // k 1: the whole bar in 1 s; k 3: in 3 s
+        EXPECT_EQ(critical->getIsDraining(), potions > 0);
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(popped.event, 2);  // the blow fells the avatar
+        engine::testing::resetDirector();
+    }
+}
+
+TEST_F(CriticalBlowTest, HealingTheOnlyTargetEndsThePhaseWithTheAvatarStanding)
+{
+    auto critical = fightToTheBlow(2);
+    ASSERT_NE(critical, nullptr);
+    seconds(0.5f);
+    tovra::EventManager::getInstance()->setEvent(5, 0);  // the potion button
+    frames(1);
+    auto* overlay = dynamic_cast<BattleCureState*>(StateManager::getInstance()->getCurrent());
+    ASSERT_NE(overlay, nullptr);
+    pump([&] { return onTop(battle); });
+    // Back on the battle screen (the next blow may come at once; the monster is strong).
+    auto* manager = BattleManager::getInstance();
+    EXPECT_EQ(manager->getAllyHp(0), manager->getAllyMaxHp(0));
+    EXPECT_FALSE(critical->getIsDraining());
+    EXPECT_TRUE(manager->getCriticalAttackingToList().empty());
+    EXPECT_EQ(manager->getPotions(), 1);
+    const auto blow = manager->getPhaseEvent();
+    for (int frame = 0; frame < 10 && manager->getPhaseEvent() == blow; ++frame) frames(1);
+    EXPECT_NE(manager->getPhaseEvent(), blow);  // the phase ended: the next step came
+    ASSERT_TRUE(playToEnd());
     expectLocksReturned();
 }
 
