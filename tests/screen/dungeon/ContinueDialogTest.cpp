@@ -10,7 +10,7 @@
 #include "model/PlayerModel.h"
 #include "model/UserItemModel.h"
 #include "screen/dungeon/ContinueDialog.h"
-#include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "tests/screen/dungeon/RunScreenFixture.h"
 #include "ui/CircleButton.h"
 #include "ui/Window.h"
 
@@ -24,21 +24,8 @@ constexpr int kAddTurn = 10;  // the sample "retry_add_turn"
 const engine::Vec2 kGiveUp{224.f, 233.f};
 const engine::Vec2 kPay{416.f, 233.f};
 
-class ContinueDialogTest : public DungeonSceneFixture {
+class ContinueDialogTest : public RunScreenFixture {
 protected:
-    void SetUp() override {
-        DungeonSceneFixture::SetUp();
-        ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
-        openFloor(3, 1, 0, 0);
-        ASSERT_NE(enter(), nullptr);
-        seconds(1.f);
-        gems = tovra::UserDataManager::getInstance()->getTotalGems();
-    }
-    void TearDown() override {
-        tovra::UserDataManager::getInstance()->setTotalGems(gems);  // the player's, kept across tests
-        tovra::BattleManager::getInstance()->clear();
-        DungeonSceneFixture::TearDown();
-    }
 
     // The dialog pushed over the scene and come in; its answer lands in `answer`.
     ContinueDialog* open(tovra::ContinueType type) {
@@ -49,16 +36,10 @@ protected:
         seconds(1.f);
         return dialog;
     }
-    static void tap(const engine::Vec2& at) {
-        engine::testing::touchDown(0, at);
-        frames(1);
-        engine::testing::touchUp(0, at);
-        frames(1);
-    }
-    static bool onTop(State* state) { return StateManager::getInstance()->getCurrent() == state; }
+    static void tap(const engine::Vec2& at) { tapAt(at); }
+    static bool onTop(State* state) { return top() == state; }
 
     State::StateEvent answer{-1, -1};
-    int gems = 0;
 };
 
 TEST_F(ContinueDialogTest, TheItemsAtStakeComeInOrderAndSizeTheWindow) {

@@ -7,7 +7,7 @@
 #include "master/MasterDataManager.h"
 #include "screen/dungeon/DamageRankingScoreState.h"
 #include "tests/master/MasterFixture.h"
-#include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "tests/screen/dungeon/RunScreenFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Number.h"
 
@@ -16,14 +16,10 @@ namespace {
 
 using tovra::DamageRankingScoreState;
 
-class DamageRankingScoreTest : public DungeonSceneFixture {
+class DamageRankingScoreTest : public RunScreenFixture {
 protected:
     void SetUp() override {
-        DungeonSceneFixture::SetUp();
-        ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
-        openFloor(3, 1, 0, 0);
-        ASSERT_NE(enter(), nullptr);
-        seconds(1.f);
+        RunScreenFixture::SetUp();
         mastertest::installShared(tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_GAME_TEXT),
                                   R"({"txt_guard_score_detail": {"id": "txt_guard_score_detail", "text_ja": "taken #1#",
                                       "text_en": "taken #1#", "text_fr": "taken #1#"}})");

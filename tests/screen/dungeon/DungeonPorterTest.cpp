@@ -9,7 +9,7 @@
 #include "master/MasterPriceModel.h"
 #include "screen/dungeon/DungeonPorterConfirmDialog.h"
 #include "screen/dungeon/DungeonPorterItemListState.h"
-#include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "tests/screen/dungeon/RunScreenFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
@@ -19,20 +19,8 @@ namespace {
 
 using tovra::DungeonPorterItemListState;
 
-class DungeonPorterTest : public DungeonSceneFixture {
+class DungeonPorterTest : public RunScreenFixture {
 protected:
-    void SetUp() override {
-        DungeonSceneFixture::SetUp();
-        ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
-        openFloor(3, 1, 0, 0);
-        ASSERT_NE(enter(), nullptr);
-        seconds(1.f);
-        gems = tovra::UserDataManager::getInstance()->getTotalGems();
-    }
-    void TearDown() override {
-        tovra::UserDataManager::getInstance()->setTotalGems(gems);  // the player's, kept across tests
-        DungeonSceneFixture::TearDown();
-    }
     DungeonPorterItemListState* open() {
         list = DungeonPorterItemListState::create();
         closed = false;
@@ -45,11 +33,8 @@ protected:
         list->setEvent(event, value);
         frames(1);
     }
-    static State* top() { return StateManager::getInstance()->getCurrent(); }
-
     DungeonPorterItemListState* list = nullptr;
     bool closed = false;
-    int gems = 0;
 };
 
 bool hasText(engine::Node* node, const std::string& text) {
@@ -115,9 +100,7 @@ TEST_F(DungeonPorterTest, APaidConfirmationShowsTheSuccessWhoseClosingPopsTheLis
     ASSERT_EQ(d()->getItems().size(), 1u);
     EXPECT_EQ(d()->getItems()[0]->getUserItemId(), "11");
     seconds(0.5f);
-    engine::testing::touchDown(0, {320.f, 480.f});
-    frames(1);
-    engine::testing::touchUp(0, {320.f, 480.f});
+    tapAt({320.f, 480.f});
     seconds(1.f);
     EXPECT_TRUE(closed);
     expectLocksReturned();

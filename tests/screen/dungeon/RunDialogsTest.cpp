@@ -11,19 +11,15 @@
 #include "screen/dungeon/ConfirmSharingDialog.h"
 #include "screen/dungeon/DungeonRewardDialog.h"
 #include "tests/master/MasterFixture.h"
-#include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "tests/screen/dungeon/RunScreenFixture.h"
 
 namespace dungeon_scene_test {
 namespace {
 
-class RunDialogsTest : public DungeonSceneFixture {
+class RunDialogsTest : public RunScreenFixture {
 protected:
     void SetUp() override {
-        DungeonSceneFixture::SetUp();
-        ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
-        openFloor(3, 1, 0, 0);
-        ASSERT_NE(enter(), nullptr);
-        seconds(1.f);
+        RunScreenFixture::SetUp();
         std::string rows = "{";
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
                  {"txt_reward_clear", "cleared #1#"}, {"txt_share_golden_ticket", "[#event_name#] #2# x #sharing_count#"}}) {
@@ -39,7 +35,7 @@ protected:
         // The sample's patterns back for the tests that follow (the texts are made anew by each).
         const auto table = tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_SHARING_PATTERN);
         EXPECT_TRUE(mastertest::sharedMaster()->installJsonData(table, tovra::SampleMasterData::table(tovra::MASTER_SHARING_PATTERN, 0)));
-        DungeonSceneFixture::TearDown();
+        RunScreenFixture::TearDown();
     }
     template <class T>
     T* push(T* state) {
@@ -47,12 +43,6 @@ protected:
         StateManager::getInstance()->pushState(state, [this](State::StateEvent a) { answer = a; });
         seconds(1.f);
         return state;
-    }
-    static void tapAt(const engine::Vec2& at) {
-        engine::testing::touchDown(0, at);
-        frames(1);
-        engine::testing::touchUp(0, at);
-        frames(1);
     }
     State::StateEvent answer{-1, -1};
 };
