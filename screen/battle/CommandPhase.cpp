@@ -13,7 +13,7 @@
 #include "model/GuardianInfoModel.h"
 #include "model/PlayerModel.h"
 #include "bridge/tracking/TrackingManager.h"
-#include "screen/guardian/GuardianListState.h"
+#include "screen/guardians/GuardianListState.h"
 #include "screen/items/EquipmentState.h"
 #include "master/MasterBossScriptModel.h"
 #include "master/MasterGameTextModel.h"

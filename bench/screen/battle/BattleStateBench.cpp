@@ -3,6 +3,8 @@
 // frame step while the command phase waits (target: under 1 ms beside the dungeon scene's own).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/StateManager.h"
 #include "bench/screen/dungeon/DungeonBenchRun.h"
 #include "manager/BattleManager.h"
@@ -21,16 +23,24 @@ using bench_dungeon::run;
 
 constexpr const char* kRoom = R"({"monster_ids": [1, 2, 1], "drop_coins": [5, 5, 5]})";
 
-void BM_CreateBattle(benchmark::State& state) {
+// The dungeon scene on a fresh two-room row, its current room the three monsters' battle room;
+// null (the benchmark skipped) without a scene.
+std::shared_ptr<tovra::RoomModel> battleRoom(benchmark::State& state) {
     Run::ensure();
     openRow(2);
     if (!freshDungeon()) {
         state.SkipWithError("no dungeon scene");
-        return;
+        return nullptr;
     }
     auto room = run()->getCurrentRoom();
     room->setType(tovra::ROOM_TYPE_MONSTER);
     room->setData(kRoom);
+    return room;
+}
+
+void BM_CreateBattle(benchmark::State& state) {
+    auto room = battleRoom(state);
+    if (!room) return;
     for (auto _ : state) {
         tovra::BattleState* battle = tovra::BattleState::create();
         benchmark::DoNotOptimize(battle);
@@ -43,15 +53,8 @@ void BM_CreateBattle(benchmark::State& state) {
 BENCHMARK(BM_CreateBattle)->Unit(benchmark::kMicrosecond);
 
 void BM_StepCommandPhase(benchmark::State& state) {
-    Run::ensure();
-    openRow(2);
-    if (!freshDungeon()) {
-        state.SkipWithError("no dungeon scene");
-        return;
-    }
-    auto room = run()->getCurrentRoom();
-    room->setType(tovra::ROOM_TYPE_MONSTER);
-    room->setData(kRoom);
+    auto room = battleRoom(state);
+    if (!room) return;
     tovra::BattleState* battle = tovra::BattleState::create();
     if (!battle) {
         state.SkipWithError("no battle screen");

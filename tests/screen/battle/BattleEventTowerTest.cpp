@@ -7,6 +7,7 @@
 #include "manager/DungeonManager.h"
 #include "master/MasterCharactorModel.h"
 #include "master/MasterDataManager.h"
+#include "master/MasterTowerConfigModel.h"
 #include "model/FighterModel.h"
 #include "model/PlayerModel.h"
 #include "store/UserDefaultManager.h"
@@ -64,7 +65,11 @@ TEST_F(EventTowerBattle, TheRankingKeysAreWrittenOnLeavingOnlyForARankingBossOnI
     for (const Case c : {Case{30, 2, true}, Case{30, 1, false}, Case{29, 2, false}}) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor << " ranking " << c.rankingType);
         enterEventBoss(c.floor, c.rankingType);
-        auto config = editableConfig();
+        editableConfig()->setAllyType(tovra::MasterTowerConfigModel::ALLY_TYPE_GUARDIAN);
+        d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
+        d()->removeAllyAt(tovra::ALLY_INDEX_RIGHT);
+        d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+        d()->addAlly(tovra::PlayerModel::createWithParams("right", "g2", 0));
         auto* settings = tovra::UserDefaultManager::getInstance();
         settings->setIntegerForKey(tovra::BattleState::KEY_RANKING_BOSS_ID, -1);
         settings->setStringForKey(tovra::BattleState::KEY_RANKING_GUARDIAN_IDS, "");
@@ -73,6 +78,7 @@ TEST_F(EventTowerBattle, TheRankingKeysAreWrittenOnLeavingOnlyForARankingBossOnI
         StateManager::getInstance()->popState();
         EXPECT_EQ(settings->getIntegerForKey(tovra::BattleState::KEY_RANKING_BOSS_ID, -1), c.written ? 3 : -1);
         EXPECT_EQ(settings->getIntegerForKey(tovra::BattleState::KEY_RANKING_DAMAGE_SUM, 0) == 1234, c.written);
+        EXPECT_EQ(settings->getStringForKey(tovra::BattleState::KEY_RANKING_GUARDIAN_IDS, ""), c.written ? "[g1, g2]" : "");
         settings->setIntegerForKey(tovra::BattleState::KEY_RANKING_DAMAGE_SUM, 0);
         engine::testing::resetDirector();
     }

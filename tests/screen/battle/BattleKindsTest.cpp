@@ -7,6 +7,9 @@
 #include "manager/DungeonManager.h"
 #include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterDataManager.h"
+#include "master/MasterType.h"
+#include "master/sample/SampleMasterData.h"
 #include "model/DuelPartyModel.h"
 #include "model/FighterModel.h"
 #include "model/PartyBattleModel.h"
@@ -77,6 +80,62 @@ TEST_F(BattleFixture, TheHudShowsTheAvatarAndOnlyTheAlliesOfTheRun) {
               BattleManager::getInstance()->getAlly(1) != nullptr);
     EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR), nullptr);
     EXPECT_NE(battle->getChildByTag(tovra::BattleState::TAG_SKILL_WINDOW), nullptr);
+}
+
+TEST_F(BattleFixture, BeforeThePotionIsUnlockedTheHudHasNoPotionButtonAndTheAvatarsBarSitsFurtherLeft) {
+    const std::string table = tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_SCENARIO_EVENT);
+    mastertest::installShared(
+        table, R"({"unlock_potion": {"id": "unlock_potion", "tower_type": 1, "target_scenario_id": 9999}})");
+    struct SampleBack {
+        std::string table;
+        ~SampleBack() {
+            mastertest::sharedMaster()->installJsonData(table, tovra::SampleMasterData::table(tovra::MASTER_SCENARIO_EVENT, 0));
+        }
+    } sampleBack{table};
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    ASSERT_FALSE(tovra::ScenarioManager::getInstance()->checkVisblePotion());
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* hud = battle->getChildByTag(tovra::BattleState::TAG_HUD);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_CURE_BUTTON), nullptr);
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_AVATAR_BAR)->getPosition(), engine::Vec2(320.f, 65.f));
+    EXPECT_EQ(hud->getChildByTag(tovra::BattleState::TAG_AVATAR_HP)->getPosition(), engine::Vec2(561.f, 56.f));
+}
+
+TEST_F(BattleFixture, ThePotionButtonIsDisabledWithoutPotionsAndInoperableOnceTheOutcomeIsKnown) {
+    struct Case {
+        bool potions;
+        bool win;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.potions ? "potions" : "none") << (c.win ? " win" : " defeat"));
+        enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+        while (d()->hasItemByMasterId(tovra::DungeonManager::POTION_ITEM_ID))
+            d()->removeItemByMasterId(tovra::DungeonManager::POTION_ITEM_ID);
+        if (c.potions) d()->addItem(item("p", tovra::DungeonManager::POTION_ITEM_ID));
+        if (c.win) strongPlayer();
+        ASSERT_NE(pushBattle(), nullptr);
+        if (c.win) weakenEnemies();
+        auto* cure = dynamic_cast<CureButton*>(
+            battle->getChildByTag(tovra::BattleState::TAG_HUD)->getChildByTag(tovra::BattleState::TAG_CURE_BUTTON));
+        ASSERT_NE(cure, nullptr);
+        EXPECT_EQ(cure->getEnabled(), c.potions);
+        EXPECT_TRUE(cure->getOperable());
+        // The button stops answering when the result phase takes over, not before.
+        const int result = c.win ? tovra::PHASE_WIN : tovra::PHASE_DEFEAT;
+        for (int frame = 0; frame < 60 * 60 && battle && cure->getOperable(); ++frame) {
+            if (battle->getCurrentPhase() == battle->getCommandPhase() && battle->getCommandPhase()->isActive())
+                tap({320.f, 96.f});
+            else
+                frames(1);
+        }
+        ASSERT_NE(battle, nullptr);
+        EXPECT_FALSE(cure->getOperable());
+        EXPECT_EQ(BattleManager::getInstance()->getPhase(), result);
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(popped.event, c.win ? 1 : 2);
+        engine::testing::resetDirector();
+    }
 }
 
 }  // namespace

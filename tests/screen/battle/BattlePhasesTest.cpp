@@ -14,7 +14,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/battle/BattleFixture.h"
-#include "screen/guardian/GuardianListState.h"
+#include "screen/guardians/GuardianListState.h"
 #include "screen/items/EquipmentState.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
@@ -70,6 +70,19 @@ TEST_F(BattleFixture, AHeldFingerFastForwardsThePhasesEnteredWhileItIsDown) {
     engine::testing::touchUp(0, {320.f, 96.f});
     frames(1);
     EXPECT_FLOAT_EQ(manager->getFastForwardRatio(), 1.0f);
+    // The next phase entered after the release runs at the normal pace again.
+    std::shared_ptr<tovra::PhaseBase> released;
+    auto previous = battle->getCurrentPhase();
+    int previousStatus = previous->getStatus();
+    for (int frame = 0; frame < 600 && !released; ++frame) {
+        frames(1);
+        auto phase = battle->getCurrentPhase();
+        if ((phase != previous || previousStatus >= 2) && phase->getStatus() <= 1) released = phase;
+        previous = phase;
+        previousStatus = phase->getStatus();
+    }
+    ASSERT_NE(released, nullptr);
+    EXPECT_FLOAT_EQ(released->getRatio(), 1.0f);
     ASSERT_TRUE(playToEnd());
     EXPECT_EQ(popped.event, 1);
 }

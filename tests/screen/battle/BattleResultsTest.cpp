@@ -18,12 +18,14 @@
 #include "screen/battle/CommandPhase.h"
 #include "screen/battle/ResultCompletePhase.h"
 #include "screen/battle/ResultDefeatPhase.h"
+#include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/battle/BattleFixture.h"
 #include "tests/support/JsonHelpers.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/QuestDialog.h"
 #include "ui/StaminaPanel.h"
+#include "view/Avatar.h"
 
 namespace battle_screen_test {
 namespace {
@@ -50,6 +52,14 @@ TEST_F(BattleFixture, TheSummaryNamesTheFirstEnemyAndItsRewards) {
     // No turns gained: no turns row.
     EXPECT_EQ(tovra::ResultCompletePhase::summaryText(0, 30, 12, 0),
               "txt_defeated2(" + name + ")\ntxt_coins: 12\ntxt_exp: 30\ntxt_level: +0");
+    // A tower of free turns never shows the turns row.
+    editableConfig()->setIsFreeTurn(true);
+    EXPECT_EQ(tovra::ResultCompletePhase::summaryText(2, 30, 12, 1),
+              "txt_defeated2(" + name + ")\ntxt_coins: 12\ntxt_exp: 30\ntxt_level: +1");
+    // The duel tower: one text around the opposing team, named after enemy 1, no reward rows.
+    d()->setTowerType(tovra::TOWER_TYPE_DUEL);
+    const std::string second = BattleManager::getInstance()->getEnemy(1)->getName();
+    EXPECT_EQ(tovra::ResultCompletePhase::summaryText(2, 30, 12, 1), "txt_defeated1(txt_whose_team(" + second + "))");
 }
 
 TEST_F(BattleFixture, ASummaryOfABattleWithoutEnemiesNamesNobody) {
@@ -164,6 +174,45 @@ TEST_F(BattleFixture, TheClosingScriptShowsOnceBeforeTheFirstDeathOfTheWave) {
     EXPECT_EQ(done, 2);
 }
 
+TEST_F(BattleFixture, TheClosingScriptShowsAgainInTheNextWave) {
+    enterBattleRoom(tovra::ROOM_TYPE_SEQ_BOSS, R"({"seq_monster_ids": [[1], [2]], "script_ids": [1, 1]})");
+    strongPlayer();
+    ASSERT_NE(pushBattle(), nullptr);
+    auto* manager = BattleManager::getInstance();
+    auto* states = StateManager::getInstance();
+    // The first wave's enemy falls: its script.
+    manager->damageToEnemy(0, manager->getEnemyHp(0));
+    battle->execEnemyDeadAnimation(0, [] {});
+    ASSERT_NE(dynamic_cast<tovra::QuestDialog*>(states->getCurrent()), nullptr);
+    states->popState();
+    EXPECT_TRUE(battle->getIsShownPostScript());
+    // Fought on until the command phase of the second wave.
+    bool fought = false;
+    for (int frame = 0; frame < 60 * 60 && battle; ++frame) {
+        auto phase = battle->getCurrentPhase();
+        const bool command = phase == battle->getCommandPhase() && phase->isActive();
+        if (states->getCurrent() != battle) {
+            tap({320.f, 480.f});  // the opening script
+        } else if (command && fought && manager->getWinSeqBattleCount() == 1) {
+            break;
+        } else if (command && !fought) {
+            tap({320.f, 96.f});
+            fought = true;
+        } else {
+            frames(1);
+        }
+    }
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(manager->getWinSeqBattleCount(), 1);
+    EXPECT_FALSE(battle->getIsShownPostScript());
+    manager->damageToEnemy(0, manager->getEnemyHp(0));
+    battle->execEnemyDeadAnimation(0, [] {});
+    EXPECT_NE(dynamic_cast<tovra::QuestDialog*>(states->getCurrent()), nullptr);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(popped, (State::StateEvent{1, 1}));
+    tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_SEQ_CURRENT_BATTLE_COUNT, 0);
+}
+
 TEST_F(BattleFixture, TheLastWaveOfTheFinalFloorFadesToTheEndingAndNeverCallsBack) {
     enterBattleRoom(tovra::ROOM_TYPE_FINAL_BOSS, R"({"seq_monster_ids": [[4]]})");
     ASSERT_NE(pushBattle(), nullptr);
@@ -192,8 +241,10 @@ bool met(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Also an avatar battle, which never shows the room's opening script.
 TEST_F(BattleFixture, AWinOverAVisitedTowersOwnerShowsItsResultInsteadOfAPhoto) {
-    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})", tovra::TOWER_TYPE_PLAYER, "someone-else", 3);
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1], "script_id": 1})", tovra::TOWER_TYPE_PLAYER,
+                    "someone-else", 3);
     d()->setOtherTowerPlayerModel(tovra::PlayerModel::createWithParams("Owner", "someone-else", 3));
     strongPlayer();
     ASSERT_NE(pushBattle(), nullptr);
@@ -202,6 +253,7 @@ TEST_F(BattleFixture, AWinOverAVisitedTowersOwnerShowsItsResultInsteadOfAPhoto) 
     EXPECT_EQ(popped, (State::StateEvent{1, 1}));
     EXPECT_TRUE(met(covering, "tovra::BattleResultDialog"));
     EXPECT_FALSE(met(covering, "tovra::PhotoShootDialog"));
+    EXPECT_FALSE(met(covering, "tovra::QuestDialog"));
 }
 
 TEST_F(BattleFixture, ACentralBossWithoutAPhotoSkipsTheShootAndLevelsGainedOpenTheStatusScreen) {
@@ -325,31 +377,49 @@ TEST_F(BattleFixture, AGuardianThatFellInAWonBattleLosesOneStaminaAndTheOtherKee
 namespace battle_screen_test {
 namespace {
 
+// The ally figures' poses the member change leaves: knocked out (right slot) and standing by.
+constexpr int kPoseStandby = 4;
+constexpr int kPoseDownRight = 11;
+
 TEST_F(BattleFixture, AMemberChangeToAGuardianWithoutStaminaLeavesItsSlotOutOfTheFight) {
     enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
     d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
     d()->removeAllyAt(tovra::ALLY_INDEX_RIGHT);
     addGuardian("g1", 2);
     addGuardian("g2", 2);
-    addStaminaRecord("g9", 0);  // not in the party yet
+    addStaminaRecord("g8", 3);  // neither in the party yet
+    addStaminaRecord("g9", 0);
     auto* users = tovra::UserDataManager::getInstance();
     ASSERT_TRUE(users->updateInfos(users->getUid(), testsupport::parseJson(R"({"user_guardian_infos": [
+        {"operation": "update", "data": {"id": "i8", "guardian_id": "g8", "name": "G8", "stamina": 3}},
         {"operation": "update", "data": {"id": "i9", "guardian_id": "g9", "name": "G9", "stamina": 0}}]})")));
     ASSERT_NE(users->getPlayerGuardianModel("g9"), nullptr);
     ASSERT_NE(pushBattle(), nullptr);
     seconds(1.f);
     auto* manager = BattleManager::getInstance();
     ASSERT_NE(manager->getAlly(2), nullptr);
-    battle->getCommandPhase()->changeMember(1, "g9");
-    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_RIGHT)->getId(), "g9");
-    EXPECT_EQ(manager->getAlly(2), nullptr);  // no stamina, no fight
-    auto* panel = dynamic_cast<StaminaPanel*>(battle->getChildByTag(tovra::CommandPhase::TAG_RIGHT_STAMINA));
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getStamina(), 0);
-    EXPECT_EQ(panel->getMaxStamina(), 3);
-    EXPECT_FALSE(battle->getChildByTag(tovra::BattleState::TAG_HUD)
-                     ->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR)
-                     ->isVisible());
+    struct Case {
+        const char* id;
+        int stamina;
+        bool fights;
+        int pose;
+    };
+    for (const Case c : {Case{"g9", 0, false, kPoseDownRight}, Case{"g8", 3, true, kPoseStandby}}) {
+        SCOPED_TRACE(c.id);
+        battle->getCommandPhase()->changeMember(1, c.id);
+        EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_RIGHT)->getId(), c.id);
+        EXPECT_EQ(manager->getAlly(2) != nullptr, c.fights);  // no stamina, no fight
+        ASSERT_NE(scene->getAvatar(tovra::ALLY_INDEX_RIGHT), nullptr);
+        EXPECT_EQ(scene->getAvatar(tovra::ALLY_INDEX_RIGHT)->getState(), c.pose);
+        auto* panel = dynamic_cast<StaminaPanel*>(battle->getChildByTag(tovra::CommandPhase::TAG_RIGHT_STAMINA));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getStamina(), c.stamina);
+        EXPECT_EQ(panel->getMaxStamina(), 3);
+        EXPECT_EQ(battle->getChildByTag(tovra::BattleState::TAG_HUD)
+                      ->getChildByTag(tovra::BattleState::TAG_RIGHT_ALLY_BAR)
+                      ->isVisible(),
+                  c.fights);
+    }
 }
 
 }  // namespace

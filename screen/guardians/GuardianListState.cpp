@@ -1,4 +1,4 @@
-#include "screen/guardian/GuardianListState.h"
+#include "screen/guardians/GuardianListState.h"
 
 #include "app/StateManager.h"
 #include "platform/engine/TwoPhaseCreate.h"
