@@ -271,12 +271,6 @@ public class TovraActivity {
         TestControl.record(CLS, "shareMedia", path);
     }
 
-    /** Whether the publisher's messenger is installed: the answer "hasKIVO" is "true", else false. */
-    public static boolean hasKIVO() {
-        TestControl.record(CLS, "hasKIVO");
-        return "true".equals(TestControl.answer("hasKIVO"));
-    }
-
     public static void setUserId(String userId) {
         TestControl.record(CLS, "setUserId", userId);
     }
