@@ -129,6 +129,10 @@ public:
     void execEnemyDeadAnimation(int enemy, std::function<void()> done);
 
     void shineCureButton(bool shine);
+    // The potion overlay's opening and closing (BattleStateCure.cpp): the potion button's disc
+    // grows over the screen, or shrinks back, in 0.3 s; then `then` runs.
+    void inCureMode(std::function<void()> then);
+    void outCureMode(std::function<void()> then);
     void setPhase(BattlePhase phase);
 
     // --- for the phases and the tests ---

@@ -1,6 +1,5 @@
 #include "screen/battle/PhaseBase.h"
 
-#include "manager/BattleManager.h"
 #include "screen/battle/BattleState.h"
 
 namespace tovra {
@@ -8,26 +7,6 @@ namespace tovra {
 void PhaseBase::runAction(engine::Action* action)
 {
     if (battleState) battleState->runAction(action);
-}
-
-void PassThroughPhase::onEnter()
-{
-    PhaseBase::onEnter();
-    ratio = BattleManager::getInstance()->getFastForwardRatio();
-    onEnterComplete();
-}
-
-void PassThroughPhase::updateActive(float dt)
-{
-    (void)dt;
-    onExit();
-    onExitComplete();
-}
-
-void PassThroughPhase::onExitComplete()
-{
-    PhaseBase::onExitComplete();
-    BattleManager::getInstance()->sync();
 }
 
 }  // namespace tovra

@@ -50,14 +50,4 @@ protected:
     float ratio = 1.0f;
 };
 
-// A phase whose presentation is not built yet: entered, then on its first active frame it
-// exits and asks the battle manager for the next step, so every battle still ends.
-class PassThroughPhase : public PhaseBase {
-public:
-    using PhaseBase::PhaseBase;
-    void onEnter() override;
-    void updateActive(float dt) override;
-    void onExitComplete() override;
-};
-
 }  // namespace tovra

@@ -1,17 +1,17 @@
-// tovra::DungeonPorterState: the porter's screen, where the player chooses carried items to send
-// home. Least form: a tap closes it. Main thread only.
+// tovra::DungeonPorterState: the porter's screen of a room: the porter item list itself
+// (DungeonPorterItemListState), closed by its cancel or once the items were sent home.
+// Main thread only.
 #pragma once
 
-#include "app/State.h"
+#include "screen/dungeon/DungeonPorterItemListState.h"
 
 namespace tovra {
 
-class DungeonPorterState : public State {
+class DungeonPorterState : public DungeonPorterItemListState {
 public:
     static DungeonPorterState* create();
 
-    bool init() override;
-    void update(float dt) override;
+    std::string getName() const override { return "tovra::DungeonPorterState"; }
 
 protected:
     DungeonPorterState() = default;

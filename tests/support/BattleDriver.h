@@ -172,6 +172,7 @@ public:
                     continue;
                 }
                 const auto row = tovra::MasterConditionAttackSkillModel::get(condition->getSkillId());
+                if (!row) continue;  // no row: no effect, and no duration to run out
                 const int to = condition->getTo();
                 if (row->getSkillType() == 1) {
                     const auto fighter = enemySide ? battle->getEnemy(to) : battle->getAlly(to);

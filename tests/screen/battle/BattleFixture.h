@@ -119,7 +119,7 @@ protected:
             auto* top = StateManager::getInstance()->getCurrent();
             if (top != battle) {
                 if (covering.empty() || covering.back() != top->getName()) covering.push_back(top->getName());
-                tap({320.f, 480.f});  // a dialog or a least screen over the battle
+                tap(closingTap(top->getName()));  // a dialog or a least screen over the battle
                 continue;
             }
             auto phase = battle->getCurrentPhase();
@@ -134,6 +134,14 @@ protected:
             frames(1);
         }
         return !battle;
+    }
+
+    // Where a tap closes (or declines) a screen over the battle.
+    static engine::Vec2 closingTap(const std::string& name) {
+        if (name == "tovra::ContinueDialog") return {224.f, 233.f};       // give up
+        if (name == "tovra::BattleCureState") return {576.f, 896.f};      // close
+        if (name == "tovra::BattleResultDialog") return {224.f, 107.f};   // close
+        return {320.f, 480.f};
     }
 
     tovra::BattleState* battle = nullptr;

@@ -112,11 +112,14 @@ TEST_F(BattleFixture, ThePotionEventOpensTheOverlayOnlyWithAStepRequestAndAPotio
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
     EXPECT_NE(StateManager::getInstance()->getCurrent(), battle);
     EXPECT_TRUE(manager->isNeedSync());  // the step waits for the overlay
-    tap({320.f, 480.f});
+    seconds(0.5f);                       // its opening transition
+    tap(closingTap("tovra::BattleCureState"));
+    seconds(0.5f);
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
     // With a side down: consumed without the overlay, and the step runs.
     manager->damageToEnemy(0, manager->getEnemyHp(0));
     mailbox->setEvent(5, 0);
+    manager->sync();
     battle->update(kFrame);
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);

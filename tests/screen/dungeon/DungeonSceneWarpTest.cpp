@@ -308,17 +308,23 @@ TEST_F(DungeonSceneNpc, ClosingGivesBackFooterAlliesAndInputSavesAndOnlyTheShopR
 }
 
 TEST_F(DungeonSceneNpc, ThePorterIsMetOnceAndGivesTheFloorBack) {
+    // The porter's list closes by its cancel (event 1).
+    auto closePorter = [] {
+        seconds(0.2f);
+        StateManager::getInstance()->getCurrent()->setEvent(1, 0);
+        seconds(0.5f);
+    };
     roomAt(1, 1)->setType(tovra::ROOM_TYPE_PORTER);
     ASSERT_NE(enter(), nullptr);
     seconds(0.3f);
     EXPECT_NE(dynamic_cast<tovra::DungeonPorterState*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_EQ(encounters(114000), 1);
-    closeTopState();
+    closePorter();
     seconds(0.5f);
     scene->triggerRoomEvent();
     EXPECT_NE(dynamic_cast<tovra::DungeonPorterState*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_EQ(encounters(114000), 1);
-    closeTopState();
+    closePorter();
     seconds(0.5f);
     EXPECT_TRUE(scene->getIsInputEnabled());
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
