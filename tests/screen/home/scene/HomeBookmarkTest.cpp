@@ -131,7 +131,8 @@ TEST_F(HomeBookmarkTest, ServerBackedScreensOpenOnlyOnSuccess) {
         pump([&] { return c.opened(current()); });
         ASSERT_TRUE(c.opened(current()));
         pump([] { return false; }, 30);
-        engine::testing::tap(engine::Vec2(320, 480));
+        // The opened screens close each in their own way; here only the opening is under test.
+        closeTop(0, 0);
         pump([&] { return current() == state; });
         pump([] { return false; }, 30);
         EXPECT_EQ(state->getLockCount(), 0);
