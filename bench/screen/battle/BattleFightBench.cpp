@@ -4,6 +4,8 @@
 // replaced by a new one outside the timing.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/StateManager.h"
 #include "bench/screen/dungeon/DungeonBenchRun.h"
 #include "manager/BattleManager.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "screen/battle/BattleState.h"
 #include "screen/battle/CommandPhase.h"
+#include "ui/YesNoDialog.h"
 
 namespace {
 
@@ -24,6 +27,15 @@ using bench_dungeon::run;
 constexpr const char* kFight = R"({"monster_ids": [2, 2, 2], "skill": [1, 0, 1], "drop_coins": [5, 5, 5]})";
 
 void step() { engine::Director::instance()->stepFrame(1.f / 60.f); }
+
+// Where a tap closes (or declines) a screen over the battle.
+engine::Vec2 closingTap(const std::string& name)
+{
+    if (name == "tovra::ContinueDialog") return {224.f, 233.f};      // give up
+    if (name == "tovra::BattleCureState") return {576.f, 896.f};     // close
+    if (name == "tovra::BattleResultDialog") return {224.f, 107.f};  // close
+    return {320.f, 480.f};
+}
 
 // A new battle pushed and started (the fight button tapped); false when none could be made.
 bool startFight(tovra::BattleState*& battle, bool& over)
@@ -61,14 +73,19 @@ void BM_StepFullFight(benchmark::State& state) {
         if (over || StateManager::getInstance()->getCurrent() != battle) {
             state.PauseTiming();
             for (int tries = 0; !over && tries < 600; ++tries) {  // a dialog over the battle: closed by taps
-                engine::testing::touchDown(0, engine::Vec2(320.f, 480.f));
+                auto* top = StateManager::getInstance()->getCurrent();
+                if (dynamic_cast<tovra::YesNoDialog*>(top)) top->setEvent(tovra::YesNoDialog::EVENT_NO, 0);  // a defeat's advice
+                const engine::Vec2 at = top == battle ? engine::Vec2(320.f, 480.f) : closingTap(top->getName());
+                engine::testing::touchDown(0, at);
                 step();
-                engine::testing::touchUp(0, engine::Vec2(320.f, 480.f));
+                engine::testing::touchUp(0, at);
                 step();
                 if (StateManager::getInstance()->getCurrent() == battle) break;
             }
             if (!over && StateManager::getInstance()->getCurrent() != battle) {
-                state.SkipWithError("a screen over the battle does not close");
+                const std::string message = "a screen over the battle does not close: " +
+                                            StateManager::getInstance()->getCurrent()->getName();
+                state.SkipWithError(message.c_str());
                 break;
             }
             if (over && !startFight(battle, over)) {
