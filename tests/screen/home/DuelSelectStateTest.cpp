@@ -1,0 +1,124 @@
+// The duel opponent list: its rows from the duel manager's offer, reshuffled on every reload,
+// the tap that chooses a rival by its own user id text, and the close offered when nothing
+// can be chosen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/RandomManager.h"
+#include "manager/DuelManager.h"
+#include "manager/DungeonManager.h"
+#include "model/DuelPartyModel.h"
+#include "platform/engine/Sprite.h"
+#include "screen/guardians/DuelSelectListCell.h"
+#include "screen/guardians/DuelSelectListTable.h"
+#include "screen/home/DuelSelectState.h"
+#include "tests/screen/home/HomeDialogFixture.h"
+#include "ui/DefaultLabel.h"
+#include "ui/ScreenButton.h"
+#include "ui/Window.h"
+#include "view/Avatar.h"
+
+namespace tovra::home_test {
+namespace {
+
+std::shared_ptr<DuelPartyModel> party(const std::string& userId, int rank, int guardianAbility) {
+    const std::string json = R"({"rival_user_id": ")" + userId + R"(", "rival_rank": )" + std::to_string(rank) +
+                             R"(, "my_rank": 10, "fighters": [
+        {"fighter_id": 0, "type": 1, "attr": {"name": "Rival )" + userId + R"(", "ability_id": 0}},
+        {"fighter_id": 1, "type": 2, "attr": {"name": "Left", "ability_id": )" + std::to_string(guardianAbility) + R"(}},
+        {"fighter_id": 2, "type": 2, "attr": {"name": "Right", "ability_id": 0}}]})";
+    return DuelPartyModel::create(testsupport::parseJson(json).get());
+}
+
+class DuelSelectStateTest : public HomeDialogFixture {
+protected:
+    void installMaster() override {
+        mastertest::installShared("game_text", R"({
+            "txt_duel_raival_title": {"id": "txt_duel_raival_title", "text_ja": "#name# rank #rank#"}})");
+    }
+    void SetUp() override {
+        HomeDialogFixture::SetUp();
+        DungeonManager::getInstance()->setTowerType(TOWER_TYPE_DUEL);
+        duel()->reset(false);
+        RandomManager::getInstance()->views().seed(7);
+    }
+    void TearDown() override {
+        duel()->reset(false);
+        DungeonManager::getInstance()->setTowerType(TOWER_TYPE_NONE);
+        HomeDialogFixture::TearDown();
+    }
+    static DuelManager* duel() { return DuelManager::getInstance(); }
+    static std::vector<std::string> shownOrder(DuelSelectState* screen) {
+        std::vector<std::string> ids;
+        for (const auto& p : screen->getTable()->getData()) ids.push_back(p->getUserId());
+        return ids;
+    }
+    DuelSelectState* openList() {
+        DuelSelectState* screen = DuelSelectState::create();
+        open(screen);
+        run(1.f);
+        return screen;
+    }
+};
+
+TEST_F(DuelSelectStateTest, EveryReloadShufflesTheSameParties) {
+    duel()->setParty({party("11", 3, 0), party("12", 4, 0), party("13", 5, 0), party("14", 6, 0), party("15", 7, 0)});
+    DuelSelectState* screen = openList();
+    ASSERT_EQ(current(), screen);
+    EXPECT_EQ(screen->getCloseButton(), nullptr);
+    const std::vector<std::string> sortedIds = {"11", "12", "13", "14", "15"};
+    std::vector<std::vector<std::string>> orders = {shownOrder(screen)};
+    for (int i = 0; i < 4; ++i) {
+        screen->onResume();
+        orders.push_back(shownOrder(screen));
+    }
+    for (auto order : orders) {
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, sortedIds);
+    }
+    EXPECT_NE(std::count(orders.begin(), orders.end(), orders.front()), static_cast<long>(orders.size()));
+    // The scroll area fits the rows, three to the list area.
+    EXPECT_EQ(DuelSelectListTable::CELL_HEIGHT, 226);
+    EXPECT_FLOAT_EQ(screen->getTable()->getContentSize().height, 5.f * 226.f);
+}
+
+TEST_F(DuelSelectStateTest, ATapChoosesTheRivalByItsOwnIdText) {
+    // The leading zero would be lost if the posted integer were written back.
+    duel()->setParty({party("0042", 0, 5)});
+    DuelSelectState* screen = openList();
+    auto* cell = dynamic_cast<DuelSelectListCell*>(screen->getTable()->getVisibleCell(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getTitle()->getString(), "Rival 0042 rank 99999");
+    EXPECT_EQ(cell->getNameLabel(0)->getString(), "Left");
+    EXPECT_EQ(cell->getNameLabel(1)->getString(), "Rival 0042");
+    EXPECT_TRUE(cell->getAbilityMark(0)->isVisible());
+    EXPECT_FALSE(cell->getAbilityMark(1)->isVisible());
+    ASSERT_NE(cell->getRowButton(), nullptr);
+    EXPECT_EQ(cell->getRowButton()->getParam(), 42);
+    EXPECT_EQ(cell->getRowButton()->getLongPressParam(), 42);
+
+    tapOn(cell->getRowButton());
+    ASSERT_TRUE(pump([&] { return current() == root; }));
+    ASSERT_NE(duel()->getCurrentDuelParty(), nullptr);
+    EXPECT_EQ(duel()->getCurrentDuelParty()->getUserId(), "0042");
+    EXPECT_EQ(duel()->getState(), DuelManager::DUEL_STATE_SELECTED);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(DuelSelectStateTest, WithoutPartiesOnlyTheCloseButtonLeaves) {
+    DuelSelectState* screen = openList();
+    EXPECT_TRUE(screen->getTable()->getData().empty());
+    ASSERT_NE(screen->getCloseButton(), nullptr);
+    tapOn(screen->getCloseButton());
+    ASSERT_TRUE(pump([&] { return current() == root; }));
+    EXPECT_EQ(duel()->getCurrentDuelParty(), nullptr);
+    EXPECT_EQ(duel()->getState(), DuelManager::DUEL_STATE_NONE);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].event, DuelSelectState::EVENT_CLOSE);
+}
+
+}  // namespace
+}  // namespace tovra::home_test
