@@ -10,6 +10,13 @@
 namespace tovra {
 
 class PlayerModel;
+}  // namespace tovra
+
+namespace engine {
+class Node;
+}
+
+namespace tovra {
 
 class EndingState : public State {
 public:
@@ -19,6 +26,10 @@ public:
     // Constructs and runs init with the same values; null when initialisation fails.
     static EndingState* create(std::vector<std::shared_ptr<PlayerModel>> party, int bossId,
                                bool seenBefore, PHASE_MAIN startPhase, bool endRequest);
+
+    // Fills the node with the final battle's background (its sky and its floor), centred on
+    // the design screen; nothing for a null node.
+    static void createBattleBackground(engine::Node* node);
 
     using State::init;
     virtual bool init(std::vector<std::shared_ptr<PlayerModel>> party, int bossId,

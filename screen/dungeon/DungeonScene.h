@@ -13,13 +13,19 @@
 // One class in files split by concern: set-up, header and footer (DungeonScene.cpp); rooms,
 // moves and ally figures (DungeonSceneRooms.cpp); floor warp and NPC screens
 // (DungeonSceneWarp.cpp); entering the stage and resuming a run (DungeonSceneEntry.cpp); the
-// per-frame step and room arrival (DungeonSceneLoop.cpp).
+// per-frame step, its table of global events and room arrival (DungeonSceneLoop.cpp); room
+// events, the battle screen and the tutorial guides (DungeonSceneEvents.cpp); the goal and the
+// end of a run (DungeonSceneEnd.cpp); the duel tower floor (DungeonSceneDuel.cpp).
 //
 // Easily missed:
 //   - Input is gated twice: the screen lock (LayerBase) and isInputEnabled. Every flow that
 //     clears isInputEnabled gives it back in its last callback.
 //   - The mailbox has one slot: codes the scene does not handle stay there untouched.
 //   - A gate that leads off the floor grid (a corrupt stored floor) bumps like a wall.
+//   - Dialogs never stop the step: an event posted under a dialog is handled at once.
+//   - An end request that keeps failing is asked again twice; the third failure in a row
+//     leaves for the title with the end still owed (sent on the next start).
+//   - One tutorial guide holds one screen lock; a guide that replaces another takes it over.
 // Main thread only.
 #pragma once
 
@@ -28,6 +34,8 @@
 #include <string>
 
 #include "app/SceneBase.h"
+#include "app/State.h"
+#include "manager/DungeonManager.h"
 #include "platform/engine/EventListener.h"
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/Types.h"
@@ -179,12 +187,36 @@ public:
     void setBuyerScene();
     void setPorterScene();
 
-    // --- room events and the event loop (DungeonSceneLoop.cpp) ---
-    void triggerRoomEvent();
+    // --- the event loop (DungeonSceneLoop.cpp) ---
     bool isPriorityRoomEvent() const;
     static bool isPriorityRoomType(int roomType);
     void checkTurn();
     void tryGameOver();
+    void eventBackFloorStart();
+
+    // --- room events (DungeonSceneEvents.cpp) ---
+    void triggerRoomEvent();
+    void setBattleScene();
+    void setFinalBattleScene();
+    void addForceEquipGuideButton();
+    void addForceTreasureOpenButton();
+    ScreenButton* getForceGuideButton() const { return forceGuideButton; }
+    engine::Sprite* getForceGuideFinger() const { return forceGuideFinger; }
+
+    // --- goal and end of the run (DungeonSceneEnd.cpp) ---
+    void eventGoal(TowerType type, bool isLastFloor);
+    // The magic-circle escape (the room view rises and fades), then done.
+    void eventEscape(std::function<void()> done);
+    void eventGoldenTicketSharing();
+    void setReturnHomeScene(TowerType type, const std::string& towerId);
+    // The escape of the running dungeon scene, then the end of the run (global event 48 in the
+    // duel tower, else 13); the goal's dialogs call it.
+    static void escapeToEnd();
+    // Failed end requests in a row after which the scene stops asking.
+    static constexpr int MAX_END_FAILURES = 3;
+
+    // --- duel tower floor (DungeonSceneDuel.cpp) ---
+    void updateBattleTowerWinFloor();
 
     // --- for the screens of a run and the tests ---
     bool getIsInputEnabled() const { return isInputEnabled; }
@@ -210,6 +242,92 @@ protected:
     DungeonScene() = default;
 
 private:
+    // --- the table of global events ---
+    struct EventHandler {
+        int code;
+        void (DungeonScene::*handle)();
+    };
+    static const EventHandler EVENT_HANDLERS[];
+    void handleGlobalEvent();
+    MoneyPanel* getCoinPanel() const;
+    void onCoinCountUp();
+    void onBuyGems();
+    void onGameOver();
+    void onItemCountChanged();
+    void joinAlly(AllyIndex index);
+    void onJoinLeft();
+    void onJoinRight();
+    void removeAllyFigure(AllyIndex index);
+    void onRemoveLeftAlly();
+    void onRemoveRightAlly();
+    void onNoAction();
+    void onRoomEventAgain();
+    void onOutOfTurns();
+    void onGoUpstairs();
+    void onBoardZoom();
+    void onSack();
+    void onEquipment();
+    void onAllyArea();
+    void onOtherPlayerSheet();
+    void onGraveText();
+
+    // --- room events by type ---
+    using RoomEvent = void (DungeonScene::*)();
+    static constexpr int ROOM_EVENT_COUNT = 29;
+    static const RoomEvent ROOM_EVENTS[ROOM_EVENT_COUNT];
+    void roomEventGoal();
+    void roomEventMonster();
+    void roomEventItem();
+    void roomEventSpent();
+    void roomEventMeet();
+    void roomEventOtherPlayer();
+    void roomEventRoofBoss();
+    void roomEventSpa();
+    void roomEventFinal();
+    // The other player of the current room, levelled to its "level".
+    std::shared_ptr<PlayerModel> metPlayer() const;
+    void setAllyAreaOperable(bool operable);
+    void setUpFinalBattleBackground();
+    void fadeIntoFinalBattle();
+    void onTreasureTapped();
+    void revealMimic();
+    void onBattleEnd(State::StateEvent result);
+    void removeGuideButton();
+    void removeGuideFinger();
+    void takeGuideLock();
+    void releaseGuideLock();
+    ScreenButton* makeGuideButton(int event, const engine::Size& collider, const engine::Vec2& at);
+    void onEquipGuideTapped();
+    void onTreasureGuideTapped();
+
+    // --- end of the run ---
+    struct EndResult {
+        int status = 0;
+        std::shared_ptr<DungeonManager::RankingInfo> ranking;
+        int roofDropItemId = 0;
+        DungeonManager::Reward rankingReward;
+        DungeonManager::Reward reachedReward;
+        DungeonManager::Reward clearedReward;
+        std::shared_ptr<DungeonManager::EventTowerResultStruct> eventResult;
+        std::shared_ptr<DungeonManager::ShareEventTicketStruct> shareTicket;
+        bool record = false;
+    };
+    void onEndOfRun();
+    void onEndResult(const EndResult& result);
+    void showEndResults(const EndResult& result);
+    void afterTowerResult(const EndResult& result);
+    void afterOtherTowerResult(const EndResult& result);
+    void returnHomeWithGuardian(int characterId, const std::string& textId);
+
+    // --- duel tower ---
+    void duelStep(float dt, bool tick);
+    void resumeDuel(int state);
+    void duelLevelStep();
+    void duelLevelMessage(bool setsFloorState);
+    void duelWalk(bool setsFloorState);
+    void openDuelDoor();
+    void walkThroughDuelDoor(int nextState);
+
     // Part of init: the header with its counters, the footer with its buttons.
     void buildHeader();
     void buildFooter();
@@ -255,6 +373,9 @@ private:
     // The slide of a step holds one screen lock until its room has arrived.
     bool holdsMoveLock = false;
     ScreenButton* forceGuideButton = nullptr;
+    bool holdsGuideLock = false;
+    bool endRequestPending = false;
+    int endFailures = 0;
     engine::Sprite* forceGuideFinger = nullptr;
     BalconyOutside* balconyOutside = nullptr;
     bool isBoardZoomIn = false;

@@ -13,6 +13,13 @@ bool addCatcher(State* state) {
     return true;
 }
 
+bool addArea(State* state, const engine::Rect& area, int event) {
+    ScreenButton* catcher = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, area, event, 0);
+    if (catcher == nullptr) return false;
+    state->addChild(catcher, 99);
+    return true;
+}
+
 bool popOnTap(State* state) {
     if (state->popEvent().event != EVENT_CLOSE) return false;
     if (StateManager::getInstance()->getCurrent() == state) StateManager::getInstance()->popState();

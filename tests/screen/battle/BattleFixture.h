@@ -63,7 +63,11 @@ protected:
         auto room = roomAt(0, 0);
         room->setType(type);
         room->setData(data);
+        // Entered as a room already spent, so that the scene starts no battle of its own: the
+        // test pushes the battle screen itself.
+        room->setFinished(true);
         ASSERT_NE(enter(), nullptr);
+        room->setFinished(false);
         seconds(1.f);
     }
 

@@ -10,6 +10,7 @@
 #include "model/PlayerModel.h"
 #include "model/UserItemModel.h"
 #include "screen/dungeon/ContinueDialog.h"
+#include "screen/shop/GemListState.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
 #include "ui/CircleButton.h"
 #include "ui/Window.h"
@@ -103,10 +104,14 @@ TEST_F(ContinueDialogTest, TooFewGemsPostTheGemPurchaseAndSendNothing) {
     auto* dialog = open(tovra::CONTINUE_TYPE_TURN);
     ASSERT_NE(dialog, nullptr);
     tap(kPay);
-    EXPECT_EQ(static_cast<int>(tovra::EventManager::getInstance()->getEvent().event), ContinueDialog::GEM_PURCHASE_EVENT);
+    // The scene takes the posted purchase at once: the gem list opens over the dialog.
+    EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, 0);
+    auto* gems = dynamic_cast<tovra::GemListState*>(top());
+    ASSERT_NE(gems, nullptr);
     EXPECT_EQ(server.requestCount(), before);
+    tap({320.f, 480.f});
+    seconds(0.5f);
     EXPECT_TRUE(onTop(dialog));
-    tovra::EventManager::getInstance()->clear();
     tap(kGiveUp);
     seconds(1.f);
 }

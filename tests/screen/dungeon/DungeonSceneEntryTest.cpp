@@ -141,8 +141,11 @@ TEST_F(DungeonSceneEntry, TheDuelTowerShowsItsGameOverAtOnce) {
     EXPECT_EQ(gameOver->getType(), tovra::GameOverState::GAME_OVER_TYPE_DEFEAT);
     EXPECT_EQ(mailbox().event, 0);
     seconds(2.0f);  // the resume intro swallows taps
+    server.queueAnswer("dungeon/end", Answer::json("{}"));
     tapAway();
-    EXPECT_EQ(mailbox().event, 13);  // the screen has run: end of the run
+    // The screen has run: the end of the run is asked for at once.
+    pump([&] { return lastAction() == "dungeon/end"; });
+    EXPECT_EQ(lastAction(), "dungeon/end");
 }
 
 TEST_F(DungeonSceneEntry, AStartingLevelAboveOneShowsTheMessageThenTheStatusScreen) {

@@ -9,6 +9,7 @@
 #include "screen/dungeon/KeyDetailDialog.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
+#include "screen/dungeon/ContinueDialog.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 #include "ui/FloorMap.h"
 #include "view/Room.h"
@@ -143,7 +144,9 @@ TEST_F(DungeonSceneMove, AnArrivalAtZeroTurnsInAnOrdinaryRoomPostsOutOfTurns) {
     enterAndSettle();
     step(tovra::DIRECTION_UP);
     EXPECT_EQ(d()->getTurn(), 0);
-    EXPECT_EQ(mailbox().event, 4);  // waits for the out-of-turns handling
+    // Out of turns, handled in the same step: the continue offer.
+    EXPECT_EQ(mailbox().event, 0);
+    EXPECT_NE(dynamic_cast<tovra::ContinueDialog*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_FALSE(scene->getIsInputEnabled());
     expectLocksReturned();
 }
@@ -174,7 +177,7 @@ TEST_F(DungeonSceneMove, AKeyDoorTakesOneKeyPostsTheCountThenSteps) {
     EXPECT_EQ(d()->getItems().size(), 1u);
     EXPECT_EQ(roomAt(2, 2)->getGate(tovra::DIRECTION_UP), tovra::RoomModel::GATE_OPEN);
     EXPECT_EQ(at(), std::make_pair(2, 2));  // the door opens first
-    EXPECT_EQ(mailbox().event, 10);
+    EXPECT_EQ(mailbox().event, 0);  // the item count change was taken by the scene
     EXPECT_FALSE(scene->getIsInputEnabled());
     seconds(2.5f);
     EXPECT_EQ(at(), std::make_pair(2, 1));

@@ -157,6 +157,8 @@ TEST_F(DungeonSceneWarp, TheFinalFloorFadesItsBackgroundInAndTurnsTheBandsWhite)
     d()->setFloorNum(68);
     d()->setFloorData(tovra::FloorModel::createFinalFloor());
     d()->setPosition(0, 6);
+    // The floor's look only: its final boss room holds no battle here.
+    for (const auto& room : d()->getFloorData()->getRooms()) room->setType(tovra::ROOM_TYPE_NONE);
     scene->eventWarp();
     engine::Node* background = scene->getChildByTag(DungeonScene::TAG_LAST_FLOOR_BG);
     ASSERT_NE(background, nullptr);

@@ -1,0 +1,219 @@
+// The dungeon scene's per-frame handling of global events: the table's codes, out of turns,
+// going upstairs through the server, the board zoom's guard, the screens opened from the floor
+// and the battle-tower continue.
+#include <gtest/gtest.h>
+
+#include "screen/dungeon/ContinueDialog.h"
+#include "screen/dungeon/GameOverState.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/items/ItemListState.h"
+#include "ui/MoneyPanel.h"
+#include "view/Room.h"
+#include "tests/support/JsonHelpers.h"
+#include "tests/screen/dungeon/RoomEventFixture.h"
+
+namespace dungeon_scene_test {
+namespace {
+
+class DungeonSceneLoop : public RoomEventFixture {
+protected:
+    tovra::MoneyPanel* coinPanel() const {
+        return dynamic_cast<tovra::MoneyPanel*>(scene->getHeader()->getChildByTag(tovra::DungeonScene::TAG_COIN_PANEL));
+    }
+};
+
+TEST_F(DungeonSceneLoop, TheCoinCountUpMovesThePanelOnly) {
+    enterRoom(0);
+    const int shown = scene->getShownCoins();
+    post(39, 100);
+    frames(1);
+    EXPECT_EQ(mailbox().event, 0);
+    seconds(2.f);
+    EXPECT_EQ(scene->getShownCoins(), shown);
+    EXPECT_EQ(coinPanel()->getCurrent(), shown + 100);
+    // A real change of the run's coins counts to the real value.
+    d()->setCoins(shown + 7);
+    seconds(2.f);
+    EXPECT_EQ(scene->getShownCoins(), shown + 7);
+    EXPECT_EQ(coinPanel()->getCurrent(), shown + 7);
+}
+
+TEST_F(DungeonSceneLoop, CodesOutsideTheTableStayInTheMailbox) {
+    enterRoom(0);
+    for (int code : {1, 2, 7, 20, 33, 99}) {
+        post(code, 5);
+        frames(2);
+        EXPECT_EQ(mailbox().event, code);
+        EXPECT_EQ(mailbox().value, 5);
+    }
+    tovra::EventManager::getInstance()->clear();
+}
+
+TEST_F(DungeonSceneLoop, OutOfTurnsOffersTheContinueAndGivingUpEndsInGameOver) {
+    enterRoom(0);
+    const int zeroCount = d()->getTurnZeroCount();
+    post(4);
+    frames(1);
+    EXPECT_EQ(d()->getTurnZeroCount(), zeroCount + 1);
+    EXPECT_FALSE(scene->getIsInputEnabled());
+    ASSERT_NE(topAs<tovra::ContinueDialog>(), nullptr);
+    closeTop(tovra::ContinueDialog::ANSWER_REFUSED);
+    auto* gameOver = topAs<tovra::GameOverState>();
+    ASSERT_NE(gameOver, nullptr);
+    EXPECT_EQ(gameOver->getType(), tovra::GameOverState::GAME_OVER_TYPE_TURN);
+}
+
+TEST_F(DungeonSceneLoop, ABoughtContinueRunsTheRoomEventAgain) {
+    enterRoom(13, "{}");
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_UNNAMED_13);
+    post(4);
+    frames(1);
+    closeTop(tovra::ContinueDialog::ANSWER_TURNS_ADDED);
+    EXPECT_TRUE(atRoot());
+    EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_NONE);
+    EXPECT_TRUE(scene->getIsInputEnabled());
+}
+
+TEST_F(DungeonSceneLoop, ArrivalAtZeroTurnsChecksTheRoomKind) {
+    struct Case {
+        int turns;
+        int type;
+        bool balcony;
+        bool continueOffered;
+    };
+    const Case cases[] = {
+        {0, 0, false, true},
+        {-1, 0, false, false},  // a negative count runs the room's event
+        {0, 3, false, false},   // a priority room fights at 0 turns
+        {0, 0, true, false},    // so does a balcony
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.turns << "/" << c.type << "/" << c.balcony);
+        enterRoom(0, "{}", tovra::TOWER_TYPE_PLAYER, "1", 1, 3, true);
+        roomAt(0, 0)->setType(static_cast<tovra::RoomType>(c.type));
+        roomAt(0, 0)->setData(R"({"monster_ids": [1]})");
+        d()->setTurn(c.turns);
+        d()->setIsInBalcony(c.balcony);
+        post(23);
+        frames(2);
+        EXPECT_EQ(topAs<tovra::ContinueDialog>() != nullptr, c.continueOffered);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DungeonSceneLoop, GoingUpFromTheThirdFloorSynchronisesThenWarps) {
+    enterRoom(0, "{}", tovra::TOWER_TYPE_PLAYER, "1", 1, 9);
+    // Up to floor 3 inside the block, without a request.
+    for (int i = 0; i < 2; ++i) {
+        int status = 99;
+        d()->goUpstairsAsync([&](int s) { status = s; });
+        pump([&] { return status != 99; });
+        ASSERT_EQ(status, 0);
+    }
+    ASSERT_EQ(d()->getFloorNum(), 3);
+
+    // A failed synchronisation gives input back and stays.
+    server.clearRequests();
+    server.queueAnswer("dungeon/next", Answer::errorList("30001"));
+    post(14);
+    frames(1);
+    EXPECT_FALSE(scene->getIsInputEnabled());
+    closeErrorDialog();
+    pump([&] { return scene->getIsInputEnabled(); });
+    EXPECT_TRUE(scene->getIsInputEnabled());
+    EXPECT_EQ(d()->getFloorNum(), 3);
+    ASSERT_EQ(lastAction(), "dungeon/next");
+    auto body = testsupport::parseJson(server.requests().back().body);
+    EXPECT_EQ(json_integer_value(json_object_get(body.get(), "tower_floor")), 4);
+    EXPECT_STREQ(json_string_value(json_object_get(body.get(), "signature")), "s1");
+    EXPECT_TRUE(json_is_array(json_object_get(body.get(), "floors")));
+
+    // A good answer: the warp to the balcony above the block.
+    server.queueAnswer("dungeon/next", Answer::json(R"({"signature":"s2","balcony": [{"type": "item"}],"floors":[
+        {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
+        {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
+        {"width": 3, "height": 3, "rooms": [{"type": "boss"}]}]})"));
+    post(14);
+    pump([&] { return d()->getIsInBalcony(); });
+    EXPECT_TRUE(d()->getIsInBalcony());
+    seconds(4.f);
+    EXPECT_EQ(scene->getLockCount(), 0);
+}
+
+TEST_F(DungeonSceneLoop, TheFloorsScreensNeedInputAndTheEquipmentNoDuel) {
+    enterRoom(0);
+    post(31);
+    frames(1);
+    EXPECT_NE(topAs<tovra::ItemListState>(), nullptr);
+    while (!atRoot()) closeTop(1);
+
+    scene->setIsInputEnabled(false);
+    for (int code : {31, 32, 30, 25}) {
+        post(code);
+        frames(1);
+        EXPECT_EQ(mailbox().event, 0) << code;  // taken and dropped
+        EXPECT_TRUE(atRoot()) << code;
+    }
+    scene->setIsInputEnabled(true);
+    post(32);
+    frames(1);
+    EXPECT_NE(topAs<tovra::EquipmentState>(), nullptr);
+    while (!atRoot()) closeTop(1);
+
+    d()->setTowerType(tovra::TOWER_TYPE_DUEL);
+    post(32);
+    frames(1);
+    EXPECT_TRUE(atRoot());
+    d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
+    expectLocksReturned();
+}
+
+TEST_F(DungeonSceneLoop, ABoardTapWhileTheZoomRunsIsIgnored) {
+    enterRoom(0);
+    post(25);
+    frames(1);
+    EXPECT_EQ(scene->getLockCount(), 1);
+    post(25);  // while zooming in
+    frames(1);
+    EXPECT_EQ(scene->getLockCount(), 1);
+    seconds(1.5f);
+    EXPECT_EQ(scene->getLockCount(), 0);
+    EXPECT_FALSE(scene->getIsInputEnabled());
+    post(25);  // zoom out
+    seconds(1.5f);
+    EXPECT_TRUE(scene->getIsInputEnabled());
+    expectLocksReturned();
+}
+
+TEST_F(DungeonSceneLoop, TheBattleTowerContinueGoesBackToTheStartWithFiveTurns) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
+    openFloor(3, 5, 2, 0);
+    ASSERT_NE(enter(), nullptr);
+    frames(2);
+    const int turns = d()->getTurn();
+    post(21);
+    frames(1);
+    EXPECT_EQ(d()->getPlayerX(), 1);
+    EXPECT_EQ(d()->getPlayerY(), 4);
+    EXPECT_EQ(d()->getTurn(), turns + 5);
+    EXPECT_EQ(scene->getRoomZOrder(), 4);
+    seconds(2.f);
+    EXPECT_EQ(scene->getCurrentRoom()->getParent(), scene);
+}
+
+TEST_F(DungeonSceneLoop, TryGameOverIsAtOnceInTheDuelTowerOnlyAFrameLaterElsewhere) {
+    enterRoom(0);
+    scene->tryGameOver();
+    EXPECT_TRUE(atRoot());
+    frames(1);
+    EXPECT_NE(topAs<tovra::GameOverState>(), nullptr);
+    while (!atRoot()) closeTop(1);
+    d()->setTowerType(tovra::TOWER_TYPE_DUEL);
+    scene->tryGameOver();
+    EXPECT_NE(topAs<tovra::GameOverState>(), nullptr);
+    d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
+}
+
+}  // namespace
+}  // namespace dungeon_scene_test

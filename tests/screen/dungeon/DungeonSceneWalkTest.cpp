@@ -1,0 +1,148 @@
+// A whole floor played as a person would: swipes along a path read from the floor model from
+// the start to the goal, each battle on the way fought through the battle screen's phases, and
+// the goal taken to the next floor.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "manager/BattleManager.h"
+#include "rules/BattleTypes.h"
+#include "model/PlayerModel.h"
+#include "screen/battle/BattleState.h"
+#include "screen/battle/CommandPhase.h"
+#include "screen/battle/PhaseBase.h"
+#include "screen/dungeon/GoUpstairsDialog.h"
+#include "store/UserDefaultManager.h"
+#include "ui/FloorMap.h"
+#include "tests/manager/dungeon/BattleFixture.h"
+#include "tests/screen/dungeon/RoomEventFixture.h"
+
+namespace dungeon_scene_test {
+namespace {
+
+class DungeonSceneWalk : public RoomEventFixture {
+protected:
+    // The directions from the player's room to the goal over passages, or empty.
+    static std::vector<int> pathToGoal() {
+        auto floor = d()->getFloorData();
+        const int width = floor->getWidth(), height = floor->getHeight();
+        const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+        std::map<int, std::pair<int, int>> from;  // cell -> (previous cell, direction)
+        std::deque<int> queue{d()->getPlayerY() * width + d()->getPlayerX()};
+        from[queue.front()] = {-1, -1};
+        while (!queue.empty()) {
+            const int cell = queue.front();
+            queue.pop_front();
+            if (floor->getRooms().at(static_cast<size_t>(cell))->getType() == tovra::ROOM_TYPE_GOAL) {
+                std::vector<int> path;
+                for (int c = cell; from[c].first != -1; c = from[c].first) path.insert(path.begin(), from[c].second);
+                return path;
+            }
+            const int x = cell % width, y = cell / width;
+            for (int dir = 0; dir < 4; ++dir) {
+                const int nx = x + dx[dir], ny = y + dy[dir];
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                if (!floor->getRooms().at(static_cast<size_t>(cell))->isMovable(dir)) continue;
+                const int next = ny * width + nx;
+                if (from.count(next)) continue;
+                from[next] = {cell, dir};
+                queue.push_back(next);
+            }
+        }
+        return {};
+    }
+    // Frames until the floor is back (no state over the explorer), fighting a battle on the way:
+    // the fight button while the command phase waits, a tap on the summary, a tap on every
+    // dialog the battle opens. False after 60 s.
+    bool playUntilFloor(int& battles) {
+        tovra::BattleState* seen = nullptr;
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (atRoot() && !scene->isLock()) return true;
+            auto* battle = topAs<tovra::BattleState>();
+            if (battle) {
+                if (battle != seen) {
+                    seen = battle;
+                    ++battles;
+                    // Every enemy down to 1 hit point, so that the first hits win.
+                    auto* manager = tovra::BattleManager::getInstance();
+                    for (int e = 0; e < manager->getEnemyCount(); ++e)
+                        if (!manager->isDeadEnemy(e)) manager->damageToEnemy(e, manager->getEnemyHp(e) - 1);
+                }
+                auto phase = battle->getCurrentPhase();
+                if (phase && phase->isActive() && phase.get() == battle->getCommandPhase().get()) {
+                    tapAt({320.f, 96.f});
+                    continue;
+                }
+                if (phase && phase->isActive() && tovra::BattleManager::getInstance()->getPhase() == tovra::PHASE_COMPLETE) {
+                    tapAt({320.f, 480.f});
+                    continue;
+                }
+            } else if (!atRoot() && !top()->isAnimating()) {
+                const std::string name = top()->getName();
+                tapAt(name == "tovra::BattleResultDialog" ? engine::Vec2(224.f, 107.f) : engine::Vec2(320.f, 480.f));
+                continue;
+            }
+            frames(1);
+        }
+        return false;
+    }
+};
+
+TEST_F(DungeonSceneWalk, AFloorWalkedFromStartToGoalThenUpstairs) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_CENTRAL, "0", 1, 9), 0);
+    d()->setTurn(40);
+    const dungeontest::Stats strong{1000000, 1000000, 100000, 100000, 10, 100};
+    d()->getPlayer()->setBaseStatus(dungeontest::makeStatus(strong));
+    d()->getPlayer()->setBattleStatus(dungeontest::makeStatus(strong));
+    ASSERT_NE(enter(), nullptr);
+    seconds(1.f);
+    const std::vector<int> path = pathToGoal();
+    ASSERT_GE(path.size(), 2u);
+    // A monster waits in the first room of the way.
+    {
+        const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+        auto first = roomAt(d()->getPlayerX() + dx[path[0]], d()->getPlayerY() + dy[path[0]]);
+        first->setType(tovra::ROOM_TYPE_MONSTER);
+        first->setData(R"({"monster_ids": [1], "drop_coins": [7]})");
+    }
+    int turns = d()->getTurn();
+    int battles = 0;
+    const int coinsBefore = d()->getCoins();
+    for (size_t i = 0; i < path.size(); ++i) {
+        ASSERT_TRUE(playUntilFloor(battles)) << "step " << i;
+        if (d()->getCurrentRoom()->getType() == tovra::ROOM_TYPE_GOAL) break;
+        ASSERT_TRUE(scene->getIsInputEnabled()) << "step " << i;
+        const int beforeX = d()->getPlayerX(), beforeY = d()->getPlayerY();
+        step(path[i]);
+        EXPECT_NE(std::make_pair(d()->getPlayerX(), d()->getPlayerY()), std::make_pair(beforeX, beforeY)) << "step " << i;
+        EXPECT_EQ(d()->getTurn(), --turns) << "step " << i;
+        if (topAs<tovra::BattleState>()) {
+            ASSERT_TRUE(playUntilFloor(battles)) << "battle at step " << i;
+            turns = d()->getTurn();  // a won boss adds its turn
+            EXPECT_TRUE(d()->getCurrentRoom()->getFinished());
+        }
+        EXPECT_EQ(scene->getShownTurn(), d()->getTurn());
+    }
+    // The goal asks to go up.
+    frames(2);
+    auto* up = topAs<tovra::GoUpstairsDialog>();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->getTextKey(), "txt_next_floor");
+    EXPECT_EQ(battles, 1);
+    EXPECT_GT(d()->getCoins(), coinsBefore);
+    seconds(0.5f);
+    tapAt({320.f, 700.f});
+    pump([] { return d()->getFloorNum() == 2; });
+    EXPECT_EQ(d()->getFloorNum(), 2);
+    seconds(4.f);
+    ASSERT_TRUE(playUntilFloor(battles));  // the new floor's notices tapped away
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(scene->getShownFloorNum(), 2);
+    EXPECT_TRUE(scene->getIsInputEnabled());
+    expectLocksReturned();
+}
+
+}  // namespace
+}  // namespace dungeon_scene_test

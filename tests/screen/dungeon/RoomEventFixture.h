@@ -1,0 +1,71 @@
+// Fixture of the room event, event loop, end-of-run and duel tests: a run started against the
+// loopback server on an open 3 x 1 floor whose first room the test chooses, the scene entered
+// (the room's event runs on entry unless the room is entered as spent). Taps at design points.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/BgmManager.h"
+#include "app/StateManager.h"
+#include "manager/BattleManager.h"
+#include "manager/DuelManager.h"
+#include "manager/UserDataManager.h"
+#include "screen/dungeon/ExplorerState.h"
+#include "store/UserDefaultManager.h"
+#include "tests/screen/dungeon/DungeonSceneFixture.h"
+
+namespace dungeon_scene_test {
+
+class RoomEventFixture : public DungeonSceneFixture {
+protected:
+    void TearDown() override {
+        tovra::BattleManager::getInstance()->clear();
+        tovra::DuelManager::getInstance()->reset(false);
+        // The end of a run starts music that would outlive the test.
+        tovra::BgmManager::getInstance()->resetForTesting();
+        DungeonSceneFixture::TearDown();
+    }
+    // Floor `floor` of `maxFloor`; the first room (0, 0) of that type and data.
+    void enterRoom(int type, const std::string& data = "{}", tovra::TowerType tower = tovra::TOWER_TYPE_PLAYER,
+                   const std::string& towerId = "1", int floor = 1, int maxFloor = 3, bool spent = false) {
+        ASSERT_EQ(startRun(tower, towerId, floor, maxFloor), 0);
+        openFloor(3, 1, 0, 0);
+        auto room = roomAt(0, 0);
+        room->setType(static_cast<tovra::RoomType>(type));
+        room->setData(data);
+        room->setFinished(spent);
+        if (beforeEnter) beforeEnter();
+        enter();
+        if (!leavesOnEntry) ASSERT_NE(scene, nullptr);
+        room->setFinished(false);
+        frames(1);
+    }
+    // Runs after the run is set up, before the scene enters.
+    std::function<void()> beforeEnter;
+    // The room's event replaces the scene while it enters.
+    bool leavesOnEntry = false;
+
+    static State* top() { return StateManager::getInstance()->getCurrent(); }
+    template <class T>
+    static T* topAs() { return dynamic_cast<T*>(top()); }
+    static bool atRoot() { return topAs<tovra::ExplorerState>() != nullptr; }
+    static void tapAt(const engine::Vec2& at) {
+        engine::testing::touchDown(0, at);
+        frames(1);
+        engine::testing::touchUp(0, at);
+        frames(1);
+    }
+    // Closes the top state with that pair, as its own close would.
+    static void closeTop(int event, int value = 0) {
+        for (int i = 0; i < 120 && top()->isAnimating(); ++i) frames(1);  // no pair while it slides in
+        State* state = top();
+        state->setEvent(event, value);
+        StateManager::getInstance()->popState();
+        frames(1);
+    }
+    static void post(int code, int value = 0) { tovra::EventManager::getInstance()->setEvent(code, value); }
+    static tovra::UserDefaultManager* settings() { return tovra::UserDefaultManager::getInstance(); }
+};
+
+}  // namespace dungeon_scene_test
