@@ -5,6 +5,8 @@
 
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/dungeon/GameOverState.h"
+#include "screen/dungeon/MeetsAvatarState.h"
+#include "master/MasterTowerConfigModel.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/ItemListState.h"
 #include "ui/MoneyPanel.h"
@@ -213,6 +215,61 @@ TEST_F(DungeonSceneLoop, TryGameOverIsAtOnceInTheDuelTowerOnlyAFrameLaterElsewhe
     scene->tryGameOver();
     EXPECT_NE(topAs<tovra::GameOverState>(), nullptr);
     d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
+}
+
+}  // namespace
+}  // namespace dungeon_scene_test
+
+namespace dungeon_scene_test {
+namespace {
+
+TEST_F(DungeonSceneLoop, TheRoomsButtonsOpenTheirScreens) {
+    struct Case {
+        int code;
+        int roomType;
+        const char* data;
+        const char* top;  // "" for the floor itself
+    };
+    const Case cases[] = {
+        {24, 5, R"({"level": 3, "player": {"user_id": "9", "name": "Met"}})", "tovra::EquipmentState"},
+        {55, 27, R"({"current": {"pre_game_text_id": "txt_grave"}})", "tovra::MessageDialog"},
+        {55, 27, "{}", ""},  // no stone text
+        {55, 27, R"({"current": {}})", ""},
+        {12, 13, "{}", ""},  // the room's event again: a spent event room empties
+        {19, 0, "{}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        enterRoom(0, "{}", tovra::TOWER_TYPE_PLAYER, "1", 1, 3, true);
+        roomAt(0, 0)->setType(static_cast<tovra::RoomType>(c.roomType));
+        roomAt(0, 0)->setData(c.data);
+        post(c.code);
+        frames(1);
+        EXPECT_EQ(mailbox().event, 0);
+        EXPECT_EQ(atRoot() ? std::string() : top()->getName(), c.top);
+        if (c.code == 12) EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_NONE);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DungeonSceneLoop, AMetPlayerJoinsTheAlliesFromTheMeeting) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
+    editableConfig()->setAllyType(tovra::MasterTowerConfigModel::ALLY_TYPE_AVATAR);
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_MEET);
+    ASSERT_NE(enter(), nullptr);
+    frames(1);
+    auto* meeting = topAs<tovra::MeetsAvatarState>();
+    ASSERT_NE(meeting, nullptr);
+    EXPECT_TRUE(meeting->getIsAlly());
+    seconds(0.5f);
+    tapAt({100.f, 480.f});  // joins on the left
+    frames(1);
+    EXPECT_TRUE(atRoot());
+    EXPECT_EQ(mailbox().event, 0);  // 15 taken: the figure joins, the room's event is spent
+    seconds(1.f);
+    expectLocksReturned();
 }
 
 }  // namespace
