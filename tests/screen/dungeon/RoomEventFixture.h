@@ -37,7 +37,9 @@ protected:
         room->setFinished(spent);
         if (beforeEnter) beforeEnter();
         enter();
-        if (!leavesOnEntry) ASSERT_NE(scene, nullptr);
+        if (!leavesOnEntry) {
+            ASSERT_NE(scene, nullptr);
+        }
         room->setFinished(false);
         frames(1);
     }
