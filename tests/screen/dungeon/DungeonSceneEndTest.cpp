@@ -78,7 +78,9 @@ TEST_F(DungeonSceneEnd, TheGoalOffersTheWayOnByFloorAndTower) {
         EXPECT_FALSE(scene->getIsInputEnabled());
         ASSERT_FALSE(atRoot());
         EXPECT_EQ(top()->getName(), c.dialog);
-        if (auto* up = topAs<tovra::GoUpstairsDialog>()) EXPECT_EQ(up->getTextKey(), c.text);
+        if (auto* up = topAs<tovra::GoUpstairsDialog>()) {
+            EXPECT_EQ(up->getTextKey(), c.text);
+        }
         // Staying gives input back (and checks the turns).
         if (topAs<tovra::GoUpstairsDialog>()) {
             closeTop(tovra::GoUpstairsDialog::EVENT_STAY);

@@ -247,7 +247,9 @@ TEST_F(DungeonSceneLoop, TheRoomsButtonsOpenTheirScreens) {
         frames(1);
         EXPECT_EQ(mailbox().event, 0);
         EXPECT_EQ(atRoot() ? std::string() : top()->getName(), c.top);
-        if (c.code == 12) EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_NONE);
+        if (c.code == 12) {
+            EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_NONE);
+        }
         TearDown();
         SetUp();
     }
