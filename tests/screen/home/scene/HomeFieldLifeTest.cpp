@@ -9,6 +9,8 @@
 #include "app/RandomManager.h"
 #include "app/SE.h"
 #include "manager/ScenarioManager.h"
+#include "app/BGM.h"
+#include "app/BgmManager.h"
 #include "app/SeManager.h"
 #include "store/UserSettingManager.h"
 #include "platform/audio/AudioTesting.h"
@@ -16,6 +18,8 @@
 #include "platform/audio/Sound.h"
 #include "platform/engine/RefCounted.h"
 #include "screen/shop/GemListState.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
@@ -23,6 +27,7 @@
 #include "view/FieldScrollNode.h"
 #include "view/Shop.h"
 #include "view/Tower.h"
+#include "view/Warpzone.h"
 
 namespace home_scene_test {
 namespace {
@@ -127,6 +132,9 @@ protected:
         HomeFieldLifeTest::SetUpTestSuite();
         audio::testing::Script::bank("sound/default.ckb");
         audio::testing::Script::bankSound("se_propeller");
+        for (const char* track : {"bgm_home", "bgm_home_intro", "bgm_home_ambient"}) {
+            audio::testing::Script::stream(std::string("sound/") + track + ".ogg");
+        }
         audio::Kit::init(audio::Config{});
     }
     void SetUp() override {
@@ -139,8 +147,26 @@ protected:
     }
     void TearDown() override {
         tovra::SeManager::getInstance()->resetForTesting();
+        tovra::BgmManager::getInstance()->resetForTesting();
         tovra::UserSettingManager::getInstance()->setSE(false);
+        installStory("");
         HomeFieldLifeTest::TearDown();
+    }
+    // Frames with the music's own step, as the application runs it.
+    static void play(float s) {
+        for (int i = 0; i < int(s * 60.f + 0.5f); ++i) {
+            frames(1);
+            tovra::BGM::update(view_test::kFrame);
+        }
+    }
+    // The tracks opened so far, by name.
+    static std::vector<std::string> tracks() {
+        std::vector<std::string> names;
+        for (const auto& e : Recorder::of("openStream")) {
+            const size_t slash = e.name.rfind('/');
+            names.push_back(e.name.substr(slash + 1));
+        }
+        return names;
     }
     static std::vector<double> propellerVolumes() {
         std::vector<double> v;
@@ -345,6 +371,81 @@ TEST_F(HomeFieldLifeTest, SignInArrivalFadesTheCoverAndTitle) {
     seconds(2.f);
     EXPECT_EQ(home->getLockCount(), 0);
     EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+}
+
+TEST_F(HomeSoundTest, FogClearingBringsTheShopTheGateAndTheMusic) {
+    installStory(R"("event_clearing_fog_and_coming_shop": {"id": "event_clearing_fog_and_coming_shop", "tower_type": 1,
+                                                           "target_scenario_id": 2},
+                    "unlock_bgm_home_main": {"id": "unlock_bgm_home_main", "tower_type": 1, "target_scenario_id": 3})");
+    tovra::BgmManager::getInstance()->resetForTesting();
+    setTower(6, 1000);
+    tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_PREVIOUS_MAIN_SCENARIO_NUM, 1);
+    Recorder::clear();
+    HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(childCount(home, HomeScene::TAG_FOG), 5);
+    EXPECT_FALSE(home->getShop()->isVisible());
+    EXPECT_FALSE(home->getChildByTag(HomeScene::TAG_MENU_BUTTON)->isVisible());
+    EXPECT_TRUE(home->isLock());
+    EXPECT_TRUE(tracks().empty());
+    play(1.6f);
+    EXPECT_TRUE(home->getShop()->isVisible());
+    EXPECT_FALSE(home->getShop()->getOperable());
+    EXPECT_EQ(tracks(), std::vector<std::string>{"bgm_home_intro.ogg"});
+    ASSERT_FALSE(Recorder::of("setLoopCount", "bgm_home_intro.ogg").empty());
+    EXPECT_EQ(Recorder::of("setLoopCount", "bgm_home_intro.ogg").back().value, 0);
+    // The shop's flight, then the warp gate, then the home music and the menu back.
+    play(14.f);
+    EXPECT_EQ(tracks().size(), 1u);
+    play(2.5f);
+    EXPECT_EQ(tracks(), (std::vector<std::string>{"bgm_home_intro.ogg", "bgm_home.ogg"}));
+    EXPECT_EQ(childCount(home, HomeScene::TAG_FOG), 0);
+    EXPECT_TRUE(home->getWarpzone()->isVisible());
+    EXPECT_FLOAT_EQ(home->getWarpzone()->getScale(), 1.f);
+    EXPECT_TRUE(home->getShop()->getOperable());
+    EXPECT_EQ(home->getShop()->getPosition(), engine::Vec2(230.f, -280.f));
+    EXPECT_TRUE(home->getIsUIShown());
+    EXPECT_EQ(home->getLockCount(), 0);
+    EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    EXPECT_EQ(home->getFlightSound(), nullptr);
+}
+
+TEST_F(HomeSoundTest, CentralEarthquakeThenMessageThenHoveringShop) {
+    mastertest::installShared("game_text", R"({
+        "txt_earthquake_1": {"id": "txt_earthquake_1", "text_ja": "The ground shakes"},
+        "txt_earthquake_2": {"id": "txt_earthquake_2", "text_ja": "Again"}})");
+    setTower(3, 1000);
+    const int step = tovra::ScenarioManager::getInstance()->getCurrentScenarioNumber(tovra::TOWER_TYPE_CENTRAL, false);
+    ASSERT_GE(step, 1);
+    for (bool first : {true, false}) {
+        const std::string id = std::string("event_earthquake_") + (first ? "1" : "2");
+        installStory("\"" + id + "\": {\"id\": \"" + id + "\", \"tower_type\": 3, \"target_scenario_id\": " +
+                     std::to_string(step) + "}");
+        tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_PREVIOUS_CENTRAL_SCENARIO_NUM,
+                                                                   step - 1);
+        Recorder::clear();
+        tovra::SE::clearPlayedForTesting();
+        HomeScene* home = run(HomeScene::createCentralTowerScene(HomeScene::MOVE_TYPE_DUNGEON));
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(home->isLock());
+        EXPECT_FALSE(home->getShop()->isVisible());
+        EXPECT_TRUE(tracks().empty());
+        play(4.2f);
+        EXPECT_EQ(home->getFieldNode()->getPosition(), engine::Vec2(320.f, 480.f));
+        auto* message = dynamic_cast<tovra::MessageDialog*>(top());
+        ASSERT_NE(message, nullptr) << first;
+        EXPECT_EQ(message->getText(), first ? "The ground shakes" : "Again");
+        EXPECT_FALSE(home->isLock());
+        closeTop(0, 0);
+        play(0.2f);
+        EXPECT_EQ(tracks(), std::vector<std::string>{"bgm_home.ogg"});
+        EXPECT_TRUE(home->getShop()->isVisible());
+        EXPECT_EQ(home->getShopState(), HomeScene::SHOP_STATE_HOVERING);
+        EXPECT_NE(home->getPropellerSound(), nullptr);
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+        EXPECT_EQ(tovra::UserDefaultManager::getInstance()->getIntegerForKey(
+                      tovra::UserDefaultKeys::KEY_PREVIOUS_CENTRAL_SCENARIO_NUM, 0), step);
+    }
 }
 
 }  // namespace
