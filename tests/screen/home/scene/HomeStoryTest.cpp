@@ -16,6 +16,7 @@
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/ScreenButton.h"
+#include "ui/MessageDialog.h"
 #include "view/Avatar.h"
 #include "view/Warpzone.h"
 
@@ -214,6 +215,54 @@ TEST_F(HomeStoryTest, InvitationGuardianWalks) {
         EXPECT_TRUE(user()->getIsAvatarAlreadyTapped());
         user()->setIsAvatarAlreadyTapped(false);
         user()->setIsAvatarAlreadyShown(false);
+    }
+}
+
+// Last in the suite: it changes the event rows.
+TEST_F(HomeStoryTest, OpenedEventWithAndWithoutDrama) {
+    mastertest::installShared("game_text", R"json({
+        "txt_event_tower_open_by_event_tower": {"id": "txt_event_tower_open_by_event_tower", "text_ja": "#1# opens (#2#)"}})json");
+    struct Case {
+        const char* name;
+        int arrivedFrom;  // the finished event tower
+        int drama;        // of the follow-up row
+        const char* message;
+    };
+    const Case cases[] = {
+        {"drama", 1, 7, "Open Tower opens (Open Tower)"},
+        {"quake", 1, 0, "Open Tower opens (Open Tower)"},
+        {"no follow-up row", 2, 0, " opens ()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mastertest::installShared("event", R"({
+            "1": {"id": 1, "priority": 1, "weekday": 127, "available": true, "ranking_type": 0},
+            "2": {"id": 2, "priority": 2, "weekday": 127, "available": true, "ranking_type": 0, "required_event_id": 1,
+                  "tower_drama_id": )" + std::to_string(c.drama) + "}}");
+        HomeScene* home = run(HomeScene::createEventTowerScene(c.arrivedFrom, HomeScene::MOVE_TYPE_DUNGEON,
+                                                               HomeScene::MOVE_EVENT_EVENT_TOWER_OPENED));
+        ASSERT_NE(home, nullptr);
+        if (c.drama >= 1) {
+            auto* drama = dynamic_cast<tovra::AddTowerDramaState*>(top());
+            ASSERT_NE(drama, nullptr);
+            EXPECT_EQ(drama->getDramaId(), c.drama);
+            frames(40);
+            EXPECT_EQ(home->getUINode()->getOpacity(), 0);
+            closeTop(0, 0);
+        } else {
+            EXPECT_EQ(top(), root());
+            EXPECT_TRUE(home->isLock());
+            seconds(4.2f);
+        }
+        auto* message = dynamic_cast<tovra::MessageDialog*>(top());
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->getText(), c.message);
+        EXPECT_FALSE(home->isLock());
+        closeTop(0, 0);
+        EXPECT_EQ(top(), root());
+        EXPECT_EQ(home->getUINode()->getOpacity(), 255);
+        EXPECT_EQ(home->getLockCount(), 0);
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
     }
 }
 
