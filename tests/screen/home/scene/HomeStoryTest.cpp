@@ -6,7 +6,12 @@
 #include <climits>
 
 #include "app/EventManager.h"
+#include "manager/EventScheduleManager.h"
 #include "manager/ScenarioManager.h"
+#include "platform/base/Clock.h"
+#include "screen/home/EventScheduleListState.h"
+#include "tests/support/JsonHelpers.h"
+#include "ui/CircleButton.h"
 #include "screen/guardians/UnlockGuardianSummonDialog.h"
 #include "screen/home/AddTowerDramaState.h"
 #include "screen/home/NoticeBoardState.h"
@@ -216,6 +221,59 @@ TEST_F(HomeStoryTest, InvitationGuardianWalks) {
         user()->setIsAvatarAlreadyTapped(false);
         user()->setIsAvatarAlreadyShown(false);
     }
+}
+
+TEST_F(HomeStoryTest, EventPopupOnlyAfterSignIn) {
+    platform::testing::setWallClock(1704500000);
+    user()->updateTimestampDifference(1704500000u);
+    tovra::EventScheduleManager::getInstance()->parseResponse(testsupport::parseJson(
+        R"({"event_schedules": {"e5": {"id": 5, "weekday": 127, "popup": true, "list_start_time": "1704000000",
+            "list_end_time": "1705000000", "event_start_time": "1704000000", "event_end_time": "1705000000"}}})"));
+    ASSERT_NE(tovra::EventScheduleManager::getInstance()->getPopupModel(), nullptr);
+    struct Case {
+        const char* name;
+        HomeScene::MoveType moveType;
+        bool visit;
+        bool fromTitle;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"sign-in", HomeScene::MOVE_TYPE_PRIOR_NOTICE, false, true, true},
+        {"sign-in with the title picture", HomeScene::MOVE_TYPE_LOGIN, false, true, true},
+        {"made by another screen", HomeScene::MOVE_TYPE_PRIOR_NOTICE, false, false, false},
+        {"back from a run", HomeScene::MOVE_TYPE_DUNGEON, false, true, false},
+        {"after a warp", HomeScene::MOVE_TYPE_WARP, false, true, false},
+        {"visit", HomeScene::MOVE_TYPE_PRIOR_NOTICE, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = c.visit ? HomeScene::createOtherTowerScene(
+                                             "p7", c.moveType,
+                                             tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0),
+                                             {}, HomeScene::MOVE_EVENT_NONE)
+                                       : HomeScene::createScene(c.moveType);
+        // As the title's hand-over does, before the scene enters.
+        auto* layer = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
+        ASSERT_NE(layer, nullptr);
+        if (c.fromTitle) layer->setAlreadyShownEventPopup(false);
+        HomeScene* home = run(scene);
+        auto* button = dynamic_cast<CircleButton*>(home->getChildByTag(HomeScene::TAG_EVENT_BUTTON));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getParam(), 5);
+        seconds(0.75f);
+        EXPECT_EQ(top(), root());
+        seconds(0.1f);
+        EXPECT_EQ(dynamic_cast<tovra::EventScheduleListState*>(top()) != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(home->getAlreadyShownEventPopup());
+            closeTop(0, 0);
+        }
+        seconds(3.f);
+        EXPECT_EQ(home->getLockCount(), 0);
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    }
+    tovra::EventScheduleManager::getInstance()->parseResponse(nullptr);
+    platform::testing::clearWallClock();
 }
 
 // Last in the suite: it changes the event rows.
