@@ -87,7 +87,9 @@ TEST_F(HomeFieldLifeTest, CloudsRenewAndCastShadowsOnlyWhenNear) {
         for (int minute = 0; minute < 10; ++minute) {
             fast(60.f);
             EXPECT_EQ(clouds(), c.clouds) << c.name << " minute " << minute;
-            if (c.shadows) EXPECT_EQ(childCount(home, HomeScene::TAG_CLOUD_SHADOWS), nearClouds()) << c.name;
+            if (c.shadows) {
+                EXPECT_EQ(childCount(home, HomeScene::TAG_CLOUD_SHADOWS), nearClouds()) << c.name;
+            }
         }
         drainReleasePool();
         EXPECT_LE(std::labs(long(engine::testing::liveObjectCount()) - objects), 16) << c.name;
@@ -356,6 +358,24 @@ TEST_F(HomeFieldLifeTest, WarpArrivalLandsTheShopAndGivesBackItsLock) {
         EXPECT_EQ(home->getSurplusUnlockCount(), 0) << c.name;
         EXPECT_TRUE(home->getIsUIShown()) << c.name;
     }
+}
+
+TEST_F(HomeFieldLifeTest, DuelClearedFireworksThenCloudsFromTheEdge) {
+    HomeScene* home = run(HomeScene::createDuelTowerScene(HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_DUEL_CLEARED));
+    ASSERT_NE(home, nullptr);
+    auto clouds = [home] {
+        std::vector<engine::Node*> all;
+        for (int tag : {HomeScene::TAG_FRONT_CLOUDS, HomeScene::TAG_BACK_CLOUDS}) {
+            for (engine::Node* cloud : home->getFieldNode()->getChildByTag(tag)->getChildren()) all.push_back(cloud);
+        }
+        return all;
+    };
+    EXPECT_TRUE(clouds().empty());
+    // Every burst, its pause and the closing two seconds, with room to spare.
+    for (int i = 0; i < 120 && clouds().empty(); ++i) seconds(0.5f);
+    ASSERT_EQ(clouds().size(), 8u);
+    // They enter from the side opposite to the drift (the duel field drifts to +x).
+    for (engine::Node* cloud : clouds()) EXPECT_LT(cloud->getPositionX(), -390.f);
 }
 
 TEST_F(HomeFieldLifeTest, SignInArrivalFadesTheCoverAndTitle) {
