@@ -7,7 +7,9 @@
 
 #include "app/EventManager.h"
 #include "app/RandomManager.h"
+#include "app/ColorCode.h"
 #include "app/SE.h"
+#include "platform/base/Clock.h"
 #include "manager/ScenarioManager.h"
 #include "app/BGM.h"
 #include "app/BgmManager.h"
@@ -391,6 +393,39 @@ TEST_F(HomeFieldLifeTest, SignInArrivalFadesTheCoverAndTitle) {
     seconds(2.f);
     EXPECT_EQ(home->getLockCount(), 0);
     EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    EXPECT_EQ(home->getMoveType(), HomeScene::MOVE_TYPE_NONE);
+    EXPECT_EQ(home->getEnteredMoveType(), HomeScene::MOVE_TYPE_LOGIN);
+}
+
+TEST_F(HomeFieldLifeTest, SkyTintsOnTheFirstFrameThenEachSecond) {
+    // A night and a day moment of one day on the pinned clock.
+    const int64_t base = 1704500000;
+    int64_t night = -1, day = -1;
+    for (int64_t t = base; t < base + 86400; t += 600) {
+        if (night < 0 && tovra::ColorCode::getFadeOpacityByTime(t) == 90) night = t;
+        if (day < 0 && tovra::ColorCode::getFadeOpacityByTime(t) == 0) day = t;
+    }
+    ASSERT_GE(night, 0);
+    ASSERT_GE(day, 0);
+    auto pin = [](int64_t t) {
+        platform::testing::setWallClock(t);
+        user()->updateTimestampDifference(unsigned(t));
+    };
+    for (bool fade : {true, false}) {
+        pin(night);
+        setFade(fade);
+        HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+        ASSERT_NE(home, nullptr);
+        const int tinted = fade ? 90 : 0;
+        EXPECT_EQ(home->getSkyTint()->getOpacity(), tinted) << fade;
+        EXPECT_EQ(home->getSkyFade()->getOpacity(), tinted) << fade;
+        pin(day);
+        seconds(0.5f);
+        EXPECT_EQ(home->getSkyTint()->getOpacity(), tinted) << fade;
+        seconds(0.6f);
+        EXPECT_EQ(home->getSkyTint()->getOpacity(), 0) << fade;
+    }
+    platform::testing::clearWallClock();
 }
 
 TEST_F(HomeSoundTest, FogClearingBringsTheShopTheGateAndTheMusic) {
