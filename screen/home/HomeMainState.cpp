@@ -232,7 +232,10 @@ void HomeMainState::handleGlobalEvent() {
             break;
         case GLOBAL_FORCE_BOARD:
             mailbox->clear();
-            push(NoticeBoardState::create(), [](StateEvent) {});
+            push(NoticeBoardState::create(), [](StateEvent) {
+                HomeScene* scene = homeScene();
+                if (scene && ScenarioManager::getInstance()->checkVisibleForceAddTowerGuide()) scene->addForceAddTowerGuide();
+            });
             break;
         default:
             // Left in the mailbox for the other pollers.
@@ -367,7 +370,10 @@ void HomeMainState::handleEvent(StateEvent event) {
                 HomeMainState* s = self.get();
                 if (!s) return;
                 s->lockScreen(false);
-                if (status == 0) s->push(InvitationListState::create(), nullptr);
+                if (status != 0) return;
+                s->push(InvitationListState::create(), [](StateEvent) {
+                    if (HomeScene* scene = homeScene()) scene->walkOutGuardian();
+                });
             });
             break;
         default:
@@ -398,9 +404,12 @@ void HomeMainState::onAddFloorClosed(StateEvent closed) {
         onResume();
         return;
     }
+    if (HomeScene* scene = homeScene()) scene->removeForceAddTowerGuide();
     const bool review = tryReviewRequest();
     const bool incentive = tryIncentiveFeature();
-    if (!review && !incentive) onResume();
+    if (review || incentive) return;
+    onResume();
+    if (HomeScene* scene = homeScene()) scene->updateScenario();
 }
 
 bool HomeMainState::tryIncentiveFeature() {
@@ -410,7 +419,9 @@ bool HomeMainState::tryIncentiveFeature() {
     if (!MasterInvitationRewardModel::getByNormNearestCleared(index, value)) return false;
     InvitationListState* feature = InvitationListState::createFeature(index, value);
     if (!feature) return false;
-    push(feature, nullptr);
+    push(feature, [](StateEvent) {
+        if (HomeScene* scene = homeScene()) scene->updateScenario();
+    });
     return true;
 }
 
@@ -420,6 +431,7 @@ bool HomeMainState::tryReviewRequest() {
     if (!dialog) return false;
     engine::Weak<HomeMainState> self(this);
     push(dialog, [self](StateEvent closed) {
+        if (HomeScene* scene = homeScene()) scene->updateScenario();
         if (closed.event != ConfirmDialog::EVENT_CONFIRM_YES) return;
         const std::string url = MasterAppUrlModel::get("tovra");
         if (isStoreUrl(url)) OpenUrl::getInstance()->lanuch(url);
@@ -498,6 +510,7 @@ void HomeMainState::eventRemoveBookmark() {
 
 void HomeMainState::eventBalloon(engine::Action* after) {
     HomeScene* scene = homeScene();
+    if (scene) scene->removeForceBalloonTapGuide();
     Balloon* balloon = scene ? scene->getBalloon() : nullptr;
     lockScreen(true);
     runAction(act::sequence({balloon ? balloon->getExplosionAction() : act::delay(0.f), after ? after : act::delay(0.f)}));
