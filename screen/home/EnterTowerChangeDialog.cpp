@@ -1,0 +1,87 @@
+#include "screen/home/EnterTowerChangeDialog.h"
+
+#include "app/SE.h"
+#include "app/StateManager.h"
+#include "manager/UserDataManager.h"
+#include "master/MasterGameTextModel.h"
+#include "model/SortItemModel.h"
+#include "platform/engine/TwoPhaseCreate.h"
+#include "screen/guardians/GuardianDeckSelectState.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/items/TextMenuTable.h"
+#include "ui/FastScrollView.h"
+#include "ui/Window.h"
+
+namespace tovra {
+
+EnterTowerChangeDialog* EnterTowerChangeDialog::create() { return engine::twoPhaseCreate(new EnterTowerChangeDialog()); }
+
+bool EnterTowerChangeDialog::init() {
+    if (!initView(true)) return false;
+    SE::play("se_open", 0.2f);
+    window_ = Window::create(engine::Size(584.f, 348.f));
+    if (!window_) return false;
+    window_->setPosition(engine::Vec2(320.f, 455.f));
+    window_->addCloseButtonWithBorder(EVENT_CLOSE);
+    window_->setTextHeader(MasterGameTextModel::get("txt_select_change"), Window::LEFT, true);
+    addChild(window_);
+
+    rows_ = {SortItemModel::create(MasterGameTextModel::get("txt_change_equipment"), EVENT_EQUIPMENT, false, true, ""),
+             SortItemModel::create(MasterGameTextModel::get("txt_change_guardian"), EVENT_GUARDIAN, false, true, "")};
+    scrollView_ = vantor::FastScrollView::create();
+    menu_ = TextMenuTable::create();
+    if (!scrollView_ || !menu_) return false;
+    scrollView_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    scrollView_->setPosition(engine::Vec2(1.f, 96.f));
+    scrollView_->setContentSize(engine::Size(584.f, 192.f));
+    window_->addChild(scrollView_);
+    scrollView_->getScrollLayer()->addChild(menu_);
+    menu_->setScroll(scrollView_);
+    menu_->setModel(rows_);
+    menu_->prepare();
+    scrollView_->setScrollSize(engine::Size(scrollView_->getContentSize().width, menu_->getContentSize().height));
+    scrollView_->scrollToTop();
+    menu_->setOnTouchCallback([](engine::Node*, std::shared_ptr<SortItemModel> row) {
+        State* current = StateManager::getInstance()->getCurrent();
+        if (!current || !row || !row->getEnable()) return;
+        current->setEvent(row->getEvent(), 0);
+        SE::play("se_click", 0.3f);
+    });
+    setWindow(window_);
+    AnimIn(nullptr);
+    return true;
+}
+
+void EnterTowerChangeDialog::update(float dt) {
+    State::update(dt);
+    const StateEvent pending = popEvent();
+    switch (pending.event) {
+    case EVENT_CLOSE:
+    case EVENT_EQUIPMENT:
+    case EVENT_GUARDIAN: leaveFor(pending.event); break;
+    default: break;
+    }
+}
+
+void EnterTowerChangeDialog::leaveFor(int event) {
+    if (leaving_) return;
+    leaving_ = true;
+    engine::RefPtr<EnterTowerChangeDialog> self(this);
+    AnimOut([self, event] {
+        StateManager* states = StateManager::getInstance();
+        if (states->getCurrent() != self.get()) return;
+        State* next = nullptr;
+        if (event == EVENT_EQUIPMENT) {
+            next = EquipmentState::createOther(UserDataManager::getInstance()->getPlayerModel(-1));
+        } else if (event == EVENT_GUARDIAN) {
+            next = GuardianDeckSelectState::create();
+        }
+        if (next) {
+            states->setState(next, [](StateEvent) {});
+        } else {
+            states->popState();
+        }
+    });
+}
+
+}  // namespace tovra
