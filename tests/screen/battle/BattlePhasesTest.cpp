@@ -190,7 +190,8 @@ TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAr
     auto* sheet = dynamic_cast<tovra::EquipmentState*>(StateManager::getInstance()->getCurrent());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getPlayer(), d()->getAlly(tovra::ALLY_INDEX_LEFT));
-    tap({320.f, 480.f});
+    sheet->setEvent(tovra::EquipmentState::EVENT_CLOSE, 0);  // the sheet's close button
+    frames(30);
     mailbox->setEvent(tovra::CommandPhase::EVENT_DUEL_DETAIL_FIRST, 0);
     frames(1);
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);

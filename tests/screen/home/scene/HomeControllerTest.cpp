@@ -174,7 +174,11 @@ TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_OTHER);
     EXPECT_EQ(sheet->getPlayer()->getId(), "p7");
-    EXPECT_EQ(lastSound(), "se_click@0.30");
+    // The home's click, then the sheet's own opening sound.
+    const auto& played = tovra::SE::playedForTesting();
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[played.size() - 2].name, "se_click");
+    EXPECT_EQ(lastSound(), "se_open@0.20");
     closeTop(0, 0);
     // The own tower has no owner's figure to answer.
     run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));

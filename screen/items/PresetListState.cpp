@@ -1,0 +1,97 @@
+#include "screen/items/PresetListState.h"
+
+#include <vector>
+
+#include "app/Config.h"
+#include "app/SE.h"
+#include "app/SceneBase.h"
+#include "app/StateManager.h"
+#include "manager/UserDataManager.h"
+#include "platform/engine/RefCounted.h"
+#include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/items/PresetListTable.h"
+#include "ui/FastScrollView.h"
+#include "ui/Window.h"
+
+namespace tovra {
+
+PresetListState* PresetListState::create() {
+    return engine::twoPhaseCreate(new PresetListState(), [](PresetListState* s) { return s->init(); });
+}
+
+bool PresetListState::init() {
+    if (!initView(true)) return false;
+    window_ = Window::createFullScreen();
+    scrollView_ = vantor::FastScrollView::create();
+    if (window_ == nullptr || scrollView_ == nullptr) return false;
+    window_->setPosition(engine::Vec2(320.f, 455.f));
+    window_->addCloseButtonWithBorder(EVENT_CLOSE);
+    addChild(window_);
+    scrollView_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    scrollView_->setPosition(engine::Vec2(0.f, float(Window::FOOTER_HEIGHT)));
+    scrollView_->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH),
+                                             float(Window::DEFAULT_WINDOW_HEIGHT - Window::FOOTER_HEIGHT - 8)));
+    window_->addChild(scrollView_);
+    // The rows' clipping area: the visible rectangle in scene coordinates (the window's frame
+    // starts at its position less half its size).
+    engine::Rect clip = scrollView_->getSceneViewRect(StateManager::getInstance()->getScene());
+    const engine::Size frame = window_->getSize();
+    clip.origin.x += window_->getPositionX() - frame.width / 2.f;
+    clip.origin.y += window_->getPositionY() - frame.height / 2.f;
+    table_ = PresetListTable::create(clip);
+    if (table_ == nullptr) return false;
+    table_->setScroll(scrollView_);
+    table_->prepare();
+    scrollView_->getScrollLayer()->addChild(table_);
+    std::vector<int> ids;
+    for (int id = 1; id <= Config::EQUIPMENT_PRESET_COUNT; ++id) ids.push_back(id);
+    table_->setModel(ids);
+    setWindow(window_);
+    AnimIn(nullptr);
+    return true;
+}
+
+void PresetListState::onResume() {
+    State::onResume();
+    table_->reload();
+}
+
+void PresetListState::update(float dt) {
+    State::update(dt);
+    const StateEvent pending = popEvent();
+    switch (pending.event) {
+    case EVENT_CLOSE: close(); break;
+    case EVENT_SELECT: select(pending.value); break;
+    case EVENT_EDIT: edit(pending.value); break;
+    default: break;
+    }
+}
+
+void PresetListState::select(int presetId) {
+    if (presetId < 1 || presetId > Config::EQUIPMENT_PRESET_COUNT) return;
+    engine::Weak<PresetListState> self(this);
+    UserDataManager::getInstance()->changeCurrentEquipmentIdAsync(presetId, [self](int status) {
+        PresetListState* screen = self.get();
+        if (screen != nullptr && status == 0) screen->table_->reload();
+    });
+}
+
+void PresetListState::edit(int presetId) {
+    if (presetId < 1 || presetId > Config::EQUIPMENT_PRESET_COUNT) return;
+    UserDataManager* users = UserDataManager::getInstance();
+    if (State* sheet = EquipmentState::createHomePresetAt(users->getPlayerModel(presetId), presetId)) {
+        StateManager::getInstance()->pushState(sheet, nullptr);
+    }
+}
+
+void PresetListState::close() {
+    if (closing_) return;
+    closing_ = true;
+    SE::play("se_close", 0.2f);
+    AnimOut([this] {
+        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+    });
+}
+
+}  // namespace tovra
