@@ -175,7 +175,7 @@ int InputBirthdateDialog::calculateAge(int year, int month, int day) {
 std::string InputBirthdateDialog::formatBirthDate(int year, int month, int day) {
     if (year < 1951 || year > 2049 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return "";
     if (calculateAge(year, month, day) < 0) return "";
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
 }
