@@ -72,7 +72,7 @@ void EnterTowerChangeDialog::leaveFor(int event) {
         if (states->getCurrent() != self.get()) return;
         State* next = nullptr;
         if (event == EVENT_EQUIPMENT) {
-            next = EquipmentState::createOther(UserDataManager::getInstance()->getPlayerModel(-1));
+            next = EquipmentState::createHomePlayer(UserDataManager::getInstance()->getPlayerModel(-1));
         } else if (event == EVENT_GUARDIAN) {
             next = GuardianDeckSelectState::create();
         }

@@ -773,13 +773,13 @@ void EnterTowerState::changeEquipmentOrGuardians() {
     const bool decks = config_->getIsGuardianAlly() && GuardianDeckManager::getInstance()->getActiveDeckCount() >= 2;
     State* next = nullptr;
     if (!config_->getIsGuardianAlly()) {
-        if (presets) next = EquipmentState::createOther(user->getPlayerModel(-1));
+        if (presets) next = EquipmentState::createHomePlayer(user->getPlayerModel(-1));
     } else if (decks && presets) {
         next = EnterTowerChangeDialog::create();
     } else if (decks) {
         next = GuardianDeckSelectState::create();
     } else if (presets) {
-        next = EquipmentState::createOther(user->getPlayerModel(-1));
+        next = EquipmentState::createHomePlayer(user->getPlayerModel(-1));
     }
     if (presetButton_) presetButton_->setVisible(presets || decks);
     if (next) StateManager::getInstance()->pushState(next, [](StateEvent) {});

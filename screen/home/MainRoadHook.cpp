@@ -29,6 +29,13 @@ Road& road() {
     return r;
 }
 
+// The root of the scene's stack (the covered states are kept bottom first; alone, the root is
+// the current state).
+State* rootOf(SceneBase* layer) {
+    if (!layer) return nullptr;
+    return layer->getStack().empty() ? layer->getCurrentState() : layer->getStack().front();
+}
+
 }  // namespace
 
 extern "C" const char* tovra_host_main_road() {
@@ -40,9 +47,7 @@ extern "C" const char* tovra_host_main_road() {
     State* top = states->getCurrent();
     switch (r.step) {
     case Step::WaitHome: {
-        auto* root = home && home->isMyTower() && !home->getStack().empty()
-                         ? dynamic_cast<tovra::HomeMainState*>(home->getStack().front())
-                         : nullptr;
+        auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
         if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
             r.waited = 0;
             break;
@@ -98,7 +103,7 @@ extern "C" const char* tovra_host_main_road() {
         } else if (dynamic_cast<tovra::TitleScene*>(layer)) {
             r.step = Step::Done;
             r.text = "main road: the start failed; back at the title";
-        } else if (home && top == (home->getStack().empty() ? nullptr : home->getStack().front())) {
+        } else if (home && top == rootOf(home)) {
             r.step = Step::Done;
             r.text = "main road: the start was refused; back home";
         }

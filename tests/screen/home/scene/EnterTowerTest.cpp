@@ -26,6 +26,7 @@
 #include "screen/home/DecorationScene.h"
 #include "screen/home/EnterTowerChangeDialog.h"
 #include "screen/home/EnterTowerState.h"
+#include "screen/home/MainRoadHook.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CircleButton.h"
@@ -640,6 +641,32 @@ TEST_F(EnterTowerTest, CancelTicketShopAndDecorationLeaveNoLock) {
     post(window, EnterTowerState::EVENT_DECORATION);
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::DecorationScene*>(StateManager::getInstance()->getScene()) != nullptr; }));
     EXPECT_EQ(dynamic_cast<tovra::DecorationScene*>(StateManager::getInstance()->getScene())->getFloorIndex(), 3);
+}
+
+}  // namespace
+}  // namespace home_scene_test
+
+namespace home_scene_test {
+namespace {
+
+// The desktop host's main road, stepped a frame at a time as the host does.
+TEST_F(EnterTowerTest, TheMainRoadReachesTheDungeon) {
+    apply("{\"user_tower_visits\":[" +
+          home_view_test::upd("{\"tower_type\":1,\"tower_id\":\"u1\",\"max_cleared_floor\":6}") + "]}");
+    server.queueAnswer("dungeon/start", Server::Answer::json(kStartAnswer));
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 900 && !tovra_host_main_road_done(); ++i) {
+        dispatch::testing::waitBackgroundIdle();
+        frames(1);
+        if (const std::string line = tovra_host_main_road(); !line.empty()) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "main road: tapped block 1 of the own tower");
+    EXPECT_EQ(lines[1].rfind("main road: entry window open (", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "main road: confirmed the entry");
+    EXPECT_EQ(lines[3], "main road: dungeon scene reached (tower 1, floor 1 of 30)");
+    EXPECT_NE(dynamic_cast<tovra::DungeonScene*>(StateManager::getInstance()->getScene()), nullptr);
 }
 
 }  // namespace
