@@ -8,8 +8,8 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/GuardianDeckSelectState.h"
 #include "screen/items/EquipmentState.h"
+#include "screen/home/TextMenuWindow.h"
 #include "screen/items/TextMenuTable.h"
-#include "ui/FastScrollView.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -28,25 +28,11 @@ bool EnterTowerChangeDialog::init() {
 
     rows_ = {SortItemModel::create(MasterGameTextModel::get("txt_change_equipment"), EVENT_EQUIPMENT, false, true, ""),
              SortItemModel::create(MasterGameTextModel::get("txt_change_guardian"), EVENT_GUARDIAN, false, true, "")};
-    scrollView_ = vantor::FastScrollView::create();
-    menu_ = TextMenuTable::create();
+    const TextMenuWindow::Menu menu =
+        TextMenuWindow::attach(window_, engine::Vec2(1.f, 96.f), engine::Size(584.f, 192.f), rows_, -1, true);
+    scrollView_ = menu.scroll;
+    menu_ = menu.table;
     if (!scrollView_ || !menu_) return false;
-    scrollView_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scrollView_->setPosition(engine::Vec2(1.f, 96.f));
-    scrollView_->setContentSize(engine::Size(584.f, 192.f));
-    window_->addChild(scrollView_);
-    scrollView_->getScrollLayer()->addChild(menu_);
-    menu_->setScroll(scrollView_);
-    menu_->setModel(rows_);
-    menu_->prepare();
-    scrollView_->setScrollSize(engine::Size(scrollView_->getContentSize().width, menu_->getContentSize().height));
-    scrollView_->scrollToTop();
-    menu_->setOnTouchCallback([](engine::Node*, std::shared_ptr<SortItemModel> row) {
-        State* current = StateManager::getInstance()->getCurrent();
-        if (!current || !row || !row->getEnable()) return;
-        current->setEvent(row->getEvent(), 0);
-        SE::play("se_click", 0.3f);
-    });
     setWindow(window_);
     AnimIn(nullptr);
     return true;

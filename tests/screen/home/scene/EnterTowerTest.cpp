@@ -25,6 +25,8 @@
 #include "screen/guardians/GuardianDeckSelectState.h"
 #include "screen/home/DecorationScene.h"
 #include "screen/home/EnterTowerChangeDialog.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/items/TextMenuTable.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/MainRoadHook.h"
 #include "screen/shop/ShopItemBuyDialog.h"
@@ -298,11 +300,15 @@ TEST_F(EnterTowerTest, LayoutPerKind) {
             EXPECT_EQ(window->getRowLine(Row(r))->isVisible(), c.rows.count(r) == 1);
             EXPECT_EQ(row->getPositionY(), float(c.ys[r]));
         }
-        if (!c.header.empty()) EXPECT_EQ(window->getTowerName(), c.header);
+        if (!c.header.empty()) {
+            EXPECT_EQ(window->getTowerName(), c.header);
+        }
         // The duel shows its tickets only: no price, no ticket shop.
         const bool duel = window->getTowerType() == tovra::TOWER_TYPE_DUEL;
         EXPECT_EQ(shown(window->getPanel()->getPriceMoney()), window->getLayout() != 1 && window->getTicketsEnough());
-        if (window->isTicketTower()) EXPECT_EQ(shown(window->getTicketShopButton()), !duel);
+        if (window->isTicketTower()) {
+            EXPECT_EQ(shown(window->getTicketShopButton()), !duel);
+        }
         if (window->getTowerType() == tovra::TOWER_TYPE_UNDERGROUND) {
             EXPECT_EQ(numberText(window->getStartFloorNumber()), "B1F");
             EXPECT_TRUE(shown(window->getWarningText()));
@@ -331,6 +337,7 @@ TEST_F(EnterTowerTest, FloorsStepByBlocksWithAZoomEach) {
                                      {EnterTowerState::EVENT_FLOOR_UP, 7, false, true, 1},
                                      {EnterTowerState::EVENT_FLOOR_DOWN, 4, true, true, 12}};
     float fieldY = home()->getFieldNode()->getPositionY();
+    int floor = 1;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.floor);
         if (s.event) post(window, s.event);
@@ -341,8 +348,10 @@ TEST_F(EnterTowerTest, FloorsStepByBlocksWithAZoomEach) {
         EXPECT_EQ(window->getRequiredPlayerLevel(), s.level);
         EXPECT_EQ(window->getRequiredLevelLabel()->getString(), "Lv " + std::to_string(s.level));
         EXPECT_EQ(window->getLockCount(), 0);
-        if (s.event && s.floor != 7) EXPECT_NE(home()->getFieldNode()->getPositionY(), fieldY);
+        // A step zooms onto the new block; a refused step leaves the camera.
+        EXPECT_EQ(home()->getFieldNode()->getPositionY() != fieldY, s.floor != floor);
         fieldY = home()->getFieldNode()->getPositionY();
+        floor = s.floor;
     }
 }
 
@@ -489,6 +498,45 @@ TEST_F(EnterTowerTest, ThePresetButtonOpensWhatIsOnOffer) {
     }
 }
 
+TEST_F(EnterTowerTest, TheChangeDialogReplacesItselfByTheChoice) {
+    installTowerConfig(true);
+    apply(R"({"user_items":[)" + home_view_test::upd(R"({"id":"1","item_id":1000100,"level":1})") + "," +
+          home_view_test::upd(R"({"id":"2","item_id":1000100,"level":1})") + R"(],"user_equipments":[)" +
+          home_view_test::upd(R"({"equipment_id":1,"body":"1"})") + "," +
+          home_view_test::upd(R"({"equipment_id":2,"body":"2"})") + "]}");
+    tovra::GuardianDeckManager::getInstance()->sync(testsupport::parseJson(
+        R"([{"operation": "update", "data": {"guardian_deck_id": 1, "position1": "11", "position2": "12"}},
+            {"operation": "update", "data": {"guardian_deck_id": 2, "position1": "13", "position2": "14"}}])"));
+    struct Case {
+        int event;
+        std::function<bool(State*)> next;  // null: back to the entry window
+    };
+    const std::vector<Case> cases = {
+        {tovra::EnterTowerChangeDialog::EVENT_CLOSE, nullptr},
+        {tovra::EnterTowerChangeDialog::EVENT_EQUIPMENT,
+         [](State* s) { return dynamic_cast<tovra::EquipmentState*>(s) != nullptr; }},
+        {tovra::EnterTowerChangeDialog::EVENT_GUARDIAN,
+         [](State* s) { return dynamic_cast<GuardianDeckSelectState*>(s) != nullptr; }},
+    };
+    EnterTowerState* window = openOwn();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        post(window, EnterTowerState::EVENT_PRESET);
+        frames(30);
+        auto* dialog = dynamic_cast<tovra::EnterTowerChangeDialog*>(top());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->getMenu()->getData().size(), 2u);
+        dialog->setEvent(c.event, 0);
+        frames(40);
+        if (c.next) {
+            EXPECT_TRUE(c.next(top()));
+            closeTop(0, 0);
+        }
+        EXPECT_EQ(top(), window);
+    }
+}
+
 TEST_F(EnterTowerTest, ConfirmationChecksInOrder) {
     struct Case {
         const char* name;
@@ -588,7 +636,9 @@ TEST_F(EnterTowerTest, StartOutcomes) {
             return c.arrived();
         }, 600);
         EXPECT_TRUE(c.arrived());
-        if (HomeScene* back = home()) EXPECT_TRUE(back->getGemPanel()->getPlusButton()->getActive());
+        if (HomeScene* back = home()) {
+            EXPECT_TRUE(back->getGemPanel()->getPlusButton()->getActive());
+        }
         EXPECT_EQ(user()->getUserTowerHistory().size(), c.history);
     }
 }
