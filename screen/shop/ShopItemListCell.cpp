@@ -11,6 +11,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/ShopItemListModelStruct.h"
+#include "screen/shop/ShopRowParts.h"
 #include "ui/AppealPanel.h"
 #include "ui/DefaultLabel.h"
 #include "ui/ItemImage.h"
@@ -122,16 +123,9 @@ void ShopItemListCell::showItem(int masterItemId, int amount) {
 }
 
 void ShopItemListCell::addLongPressButton(int longPressEvent, int value) {
-    if (rowButton != nullptr) rowButton->removeFromParent(true);
-    rowButton = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP_AND_LONG_PRESS,
-                                     engine::Rect(0.f, 0.f, ITEM_WIDTH, ITEM_HEIGHT), 0, value, longPressEvent, value);
-    if (rowButton == nullptr) return;
-    rowButton->setClippingArea(clippingArea);
-    rowButton->setIsColliderFromParentPos(true);
-    rowButton->setPosition(ITEM_WIDTH / 2.f, ITEM_HEIGHT / 2.f);
-    rowButton->setColliderSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT));
-    rowButton->setSwallow(false);
-    addChild(rowButton);
+    engine::Node* slot = rowButton;
+    rowButton = ShopRowParts::setLongPressButton(this, slot, clippingArea, engine::Size(ITEM_WIDTH, ITEM_HEIGHT),
+                                                 longPressEvent, value);
 }
 
 void ShopItemListCell::setLuckyBoxDetailHeader(const std::string& text) {

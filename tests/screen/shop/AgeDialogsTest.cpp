@@ -30,6 +30,12 @@ protected:
         platform::testing::setWallClock(kToday);
         tovra::GameClock::setSource([] { return kToday; });
         writeToolkitImages();
+        // The store country manager reads its currency table once, when first used, and the
+        // birth date entry uses it: the same rows as the manager's own test, whichever runs first.
+        mastertest::installShared("currency_code", R"({
+            "JP": {"id": "JP", "currency_sign": "\u00a5", "currency_code": "JPY", "use_sign": "1"},
+            "US": {"id": "US", "currency_sign": "$", "currency_code": "USD", "use_sign": "2"},
+            "EC": {"id": "EC", "currency_sign": "US$", "currency_code": "USD", "use_sign": "1"}})");
         mastertest::installShared("game_text", R"({
             "s_pay_gem_list_wrong_birthday": {"id": "s_pay_gem_list_wrong_birthday", "text_ja": "Wrong date"},
             "s_pay_gem_list_confirm_over_20": {"id": "s_pay_gem_list_confirm_over_20", "text_ja": "20 or over?"},

@@ -1,0 +1,60 @@
+#include "screen/shop/PackMaterialListCell.h"
+
+#include "app/ColorCode.h"
+#include "master/MasterItemModel.h"
+#include "platform/engine/TwoPhaseCreate.h"
+#include "screen/shop/ShopRowParts.h"
+#include "ui/AppealPanel.h"
+#include "ui/DefaultLabel.h"
+#include "ui/ItemImage.h"
+#include "ui/ScreenButton.h"
+#include "ui/WeaponTypeIcon.h"
+#include "ui/Window.h"
+
+namespace tovra {
+
+PackMaterialListCell* PackMaterialListCell::create(const engine::Rect& clip) {
+    return engine::twoPhaseCreate(new PackMaterialListCell(), [&](PackMaterialListCell* c) { return c->init(clip); });
+}
+
+bool PackMaterialListCell::init(const engine::Rect& clipRect) {
+    if (!ViewBase::init()) return false;
+    clip = clipRect;
+    setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, HEIGHT));
+    ShopRowParts::addSeparators(this, HEIGHT);
+    icon = ItemImage::create(0);
+    nameLabel = DefaultLabel::create("", 32.f);
+    appeal = AppealPanel::create(24, 500, false);
+    if (icon == nullptr || nameLabel == nullptr || appeal == nullptr) return false;
+    icon->setScale(4.f);
+    icon->setPosition(64.f, 80.f);
+    addChild(icon);
+    nameLabel->setColor(ColorCode::WHITE);
+    nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+    nameLabel->setPosition(130.f, 120.f);
+    addChild(nameLabel);
+    appeal->setPosition(130.f, 105.f);
+    addChild(appeal);
+    return true;
+}
+
+void PackMaterialListCell::setModel(const std::shared_ptr<MasterItemModel>& item, int amount, int index) {
+    if (item == nullptr) return;
+    icon->changeImage(item->getId());
+    nameLabel->setString(ShopRowParts::nameWithAmount(item->getName(), amount));
+    appeal->setModel(item);
+    if (kindIcon != nullptr) kindIcon->removeFromParent(true);
+    kindIcon = WeaponTypeIcon::create(item->getId());
+    if (kindIcon != nullptr) {
+        kindIcon->setPosition(144.f, 122.f);
+        addChild(kindIcon);
+    }
+    nameLabel->setPosition(160.f, 120.f);
+    addLongPressButton(index);
+}
+
+void PackMaterialListCell::addLongPressButton(int index) {
+    ShopRowParts::setLongPressButton(this, longPress, clip, engine::Size(Window::DEFAULT_WINDOW_WIDTH, HEIGHT), EVENT_ITEM_DETAIL, index);
+}
+
+}  // namespace tovra

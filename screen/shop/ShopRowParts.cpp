@@ -1,0 +1,82 @@
+#include "screen/shop/ShopRowParts.h"
+
+#include <map>
+
+#include "Classes/Util/AssetPathLookup.h"
+#include "app/ColorCode.h"
+#include "model/GemModel.h"
+#include "platform/engine/SlicedSprite.h"
+#include "platform/engine/Sprite.h"
+#include "ui/DefaultLabel.h"
+#include "ui/ScreenButton.h"
+#include "ui/WindowFactory.h"
+
+namespace tovra {
+
+engine::Node* ShopRowParts::priceBox(const std::string& price) {
+    engine::SlicedSprite* box = WindowFactory::createWhiteWindow(engine::Size(150, 60));
+    if (box == nullptr) return nullptr;
+    if (DefaultLabel* label = DefaultLabel::create(price, 28.f)) {
+        label->setColor(ColorCode::BLACK);
+        label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        label->setPosition(75.f, 30.f);
+        box->addChild(label);
+    }
+    return box;
+}
+
+ScreenButton* ShopRowParts::rowButton(int touchMode, const engine::Size& size, int event, int param, int longPressEvent,
+                                      int longPressParam) {
+    ScreenButton* button = ScreenButton::create(touchMode, engine::Rect(0.f, 0.f, size.width, size.height), event, param,
+                                                longPressEvent, longPressParam);
+    if (button == nullptr) return nullptr;
+    button->setIsColliderFromParentPos(true);
+    button->setPosition(size.width / 2.f, size.height / 2.f);
+    button->setColliderSize(size);
+    button->setSwallow(false);
+    return button;
+}
+
+ScreenButton* ShopRowParts::setLongPressButton(engine::Node* row, engine::Node*& slot, const engine::Rect& clip,
+                                               const engine::Size& size, int longPressEvent, int value) {
+    if (slot != nullptr) slot->removeFromParent(true);
+    ScreenButton* button = rowButton(ScreenButton::TOUCH_MODE_TAP_AND_LONG_PRESS, size, 0, value, longPressEvent, value);
+    slot = button;
+    if (button == nullptr) return nullptr;
+    button->setClippingArea(clip);
+    row->addChild(button);
+    return button;
+}
+
+std::string ShopRowParts::nameWithAmount(const std::string& name, int amount) {
+    return amount >= 2 ? name + " \xC3\x97 " + std::to_string(amount) : name;
+}
+
+std::string ShopRowParts::iconPathForGem(const std::string& productId) {
+    static const std::map<std::string, std::string> icons = [] {
+        std::map<std::string, std::string> table;
+        for (int n = 1; n <= 6; ++n) {
+            const std::string suffix = "_kvarro_00" + std::to_string(n);
+            const std::string icon = "image/ui/gem" + std::to_string(n) + ".png";
+            table["i" + suffix] = icon;
+            table["a" + suffix] = icon;
+        }
+        return table;
+    }();
+    const auto found = icons.find(productId);
+    return found != icons.end() ? found->second : "image/ui/gem1.png";
+}
+
+std::string ShopRowParts::gemIcon(const std::shared_ptr<GemModel>& gem) {
+    if (gem == nullptr) return AssetPathLookup::getAssetPath(iconPathForGem(""));
+    const std::string image = gem->getImage();
+    return AssetPathLookup::getAssetPath(image.empty() ? iconPathForGem(gem->getGemId()) : image);
+}
+
+void ShopRowParts::addSeparators(engine::Node* row, int height) {
+    for (int y : {0, height}) {
+        if (engine::Node* line = WindowFactory::createLine(y)) row->addChild(line);
+    }
+}
+
+}  // namespace tovra
