@@ -91,7 +91,8 @@ void MonsterDetailState::createRoom(int monsterId) {
 std::string MonsterDetailState::skillText(const MasterMonsterModel& monster) {
     const int skillId = monster.getSkill();
     const std::shared_ptr<MasterSkillModel> skill = skillId >= 1 ? MasterSkillModel::create(skillId) : nullptr;
-    if (skill == nullptr) return MasterGameTextModel::get("txt_none");
+    // A missing row reads as an empty one (id 0).
+    if (skill == nullptr || skill->getId() < 1) return MasterGameTextModel::get("txt_none");
     std::string out;
     if (monster.getAtkElementType() >= 1) out += TypeTextUtil::getTypeString(0, monster.getAtkElementType(), 0) + ",";
     out += MasterGameTextModel::get("txt_target") + ":" +
