@@ -23,17 +23,6 @@ GemListCell* GemListCell::create(int index, const std::shared_ptr<GemModel>& gem
 
 std::string GemListCell::iconPathForGem(const std::string& productId) { return ShopRowParts::iconPathForGem(productId); }
 
-DefaultLabel* GemListCell::note(const std::string& text, float y) {
-    DefaultLabel* label = DefaultLabel::create(text, 24.f);
-    label->setDimensions(200.f, 40.f);
-    label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Center);
-    label->setColor(ColorCode::BONUS_GEM_TEXT);
-    label->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    label->setPosition(160.f, y);
-    addChild(label);
-    return label;
-}
-
 bool GemListCell::init(int rowIndex, const std::shared_ptr<GemModel>& model) {
     if (!ViewBase::init()) return false;
     index = rowIndex;
@@ -41,29 +30,22 @@ bool GemListCell::init(int rowIndex, const std::shared_ptr<GemModel>& model) {
     setContentSize(engine::Size(CellWidth, CellHeight));
     if (engine::Sprite* separator = WindowFactory::createLine(CellHeight)) addChild(separator);
     iconPath = ShopRowParts::gemIcon(gem);
-    icon = engine::Sprite::create(iconPath);
-    icon->setScale(0.7f);
-    icon->setPosition(65.f, 60.f);
-    addChild(icon, 0, TAG_ICON);
-    count = Number::create();
+    icon = ShopRowParts::addGemIcon(this, gem);
+    count = ShopRowParts::addGemCount(this, gem, 70.f);
     if (count == nullptr) return false;
-    count->setAlign(0);
-    count->setNumber(gem != nullptr ? gem->getGemCount() : 0);
-    count->setPosition(160.f, 70.f);
-    addChild(count);
     if (gem != nullptr) {
         if (gem->getBonus() >= 1) {
             auto text = TemplateModel::create(MasterGameTextModel::get("txt_gem_list_otoku"));
             text->assign("#1#", gem->getBonus());
-            bonusNote = note(text->toString(), 20.f);
+            bonusNote = ShopRowParts::addGemNote(this, text->toString(), 20.f);
         }
         if (gem->getDisplayMode() == 1 && gem->getLeftCount() == 1) {
-            saleNote = note(MasterGameTextModel::get("txt_gem_list_first_sale"), 95.f);
+            saleNote = ShopRowParts::addGemNote(this, MasterGameTextModel::get("txt_gem_list_first_sale"), 95.f);
         } else if (gem->getDisplayMode() == 2 && gem->getEndTime() != 0) {
             auto text = TemplateModel::create(MasterGameTextModel::get("txt_gem_list_sale_limited"));
             text->assign("#1#", Converter::getEventByString(static_cast<std::time_t>(gem->getEndTime())));
             text->assign("#2#", gem->getLeftCount());
-            saleNote = note(text->toString(), 95.f);
+            saleNote = ShopRowParts::addGemNote(this, text->toString(), 95.f);
         }
     }
     setModel();

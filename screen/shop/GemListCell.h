@@ -44,8 +44,6 @@ protected:
     GemListCell() = default;
 
 private:
-    DefaultLabel* note(const std::string& text, float y);
-
     int index = 0;
     std::shared_ptr<GemModel> gem;
     engine::Sprite* icon = nullptr;  // children

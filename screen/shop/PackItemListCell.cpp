@@ -51,39 +51,12 @@ bool PackItemListCell::init(const engine::Rect& clipRect) {
 
 void PackItemListCell::setModel(const std::shared_ptr<MasterItemModel>& item, int amount, int index) {
     if (item == nullptr) return;
-    if (rarity != nullptr) rarity->removeFromParent(true);
-    rarity = RarityPanel::create(item->getRarity(), RarityPanel::CENTER);
-    if (rarity != nullptr) {
-        rarity->setScale(0.7f);
-        rarity->setPosition(64.f, 15.f);
-        rarity->setVisible(!MasterItemModel::isSpecialItem(item->getId()));
-        addChild(rarity);
-    }
+    rarity = ShopRowParts::replaceRarity(this, rarity, *item);
     icon->changeImage(item->getId());
     nameLabel->setString(ShopRowParts::nameWithAmount(item->getName(), amount));
     appeal->setModel(item);
-
-    if (item->getSkill() >= 1) {
-        skillIcon->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
-        skillIcon->setVisible(true);
-    } else if (item->getConditionDefenseGroupId() >= 1 || item->getBloodAttackSkillId() >= 1) {
-        skillIcon->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_unskilled.png"));
-        skillIcon->setVisible(true);
-    } else {
-        skillIcon->setVisible(false);
-    }
-
-    if (kindIcon != nullptr) kindIcon->removeFromParent(true);
-    kindIcon = nullptr;
-    nameLabel->setPosition(130.f, 120.f);
-    if (MasterItemModel::showWeaponTypeIcon(item->getType())) {
-        kindIcon = WeaponTypeIcon::create(item->getId());
-        if (kindIcon != nullptr) {
-            kindIcon->setPosition(144.f, 122.f);
-            addChild(kindIcon);
-            nameLabel->setPosition(160.f, 120.f);
-        }
-    }
+    ShopRowParts::showSkillMark(skillIcon, *item);
+    kindIcon = ShopRowParts::replaceKindIcon(this, kindIcon, *item, nameLabel, false);
     addLongPressButton(index);
 }
 

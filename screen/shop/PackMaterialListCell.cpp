@@ -43,13 +43,7 @@ void PackMaterialListCell::setModel(const std::shared_ptr<MasterItemModel>& item
     icon->changeImage(item->getId());
     nameLabel->setString(ShopRowParts::nameWithAmount(item->getName(), amount));
     appeal->setModel(item);
-    if (kindIcon != nullptr) kindIcon->removeFromParent(true);
-    kindIcon = WeaponTypeIcon::create(item->getId());
-    if (kindIcon != nullptr) {
-        kindIcon->setPosition(144.f, 122.f);
-        addChild(kindIcon);
-    }
-    nameLabel->setPosition(160.f, 120.f);
+    kindIcon = ShopRowParts::replaceKindIcon(this, kindIcon, *item, nameLabel, true);
     addLongPressButton(index);
 }
 

@@ -24,7 +24,6 @@ namespace tovra {
 
 namespace {
 constexpr float kNameX = 130.f;
-constexpr float kNameXWithKindIcon = 160.f;
 constexpr float kNameY = 120.f;
 }  // namespace
 
@@ -89,36 +88,9 @@ void ShopItemListCell::showItem(int masterItemId, int amount) {
     if (amount >= 2) name += "x" + std::to_string(amount);
     nameLabel->setString(name);
 
-    if (item->getSkill() >= 1) {
-        skillMark->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
-        skillMark->setVisible(true);
-    } else if (item->getBloodAttackSkillId() >= 1 || item->getConditionDefenseGroupId() >= 1) {
-        skillMark->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_unskilled.png"));
-        skillMark->setVisible(true);
-    } else {
-        skillMark->setVisible(false);
-    }
-
-    if (rarity != nullptr) rarity->removeFromParent(true);
-    rarity = RarityPanel::create(item->getRarity(), RarityPanel::CENTER);
-    if (rarity != nullptr) {
-        rarity->setScale(0.7f);
-        rarity->setPosition(64.f, 15.f);
-        rarity->setVisible(!MasterItemModel::isSpecialItem(item->getId()));
-        addChild(rarity);
-    }
-
-    if (kindIcon != nullptr) kindIcon->removeFromParent(true);
-    kindIcon = nullptr;
-    nameLabel->setPosition(kNameX, kNameY);
-    if (MasterItemModel::showWeaponTypeIcon(item->getType())) {
-        kindIcon = WeaponTypeIcon::create(item->getId());
-        if (kindIcon != nullptr) {
-            kindIcon->setPosition(144.f, 122.f);
-            addChild(kindIcon);
-            nameLabel->setPosition(kNameXWithKindIcon, kNameY);
-        }
-    }
+    ShopRowParts::showSkillMark(skillMark, *item);
+    rarity = ShopRowParts::replaceRarity(this, rarity, *item);
+    kindIcon = ShopRowParts::replaceKindIcon(this, kindIcon, *item, nameLabel, false);
     appeal->setModel(item);
 }
 

@@ -4,11 +4,15 @@
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/ColorCode.h"
+#include "master/MasterItemModel.h"
 #include "model/GemModel.h"
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/Sprite.h"
 #include "ui/DefaultLabel.h"
+#include "ui/Number.h"
+#include "ui/RarityPanel.h"
 #include "ui/ScreenButton.h"
+#include "ui/WeaponTypeIcon.h"
 #include "ui/WindowFactory.h"
 
 namespace tovra {
@@ -71,6 +75,74 @@ std::string ShopRowParts::gemIcon(const std::shared_ptr<GemModel>& gem) {
     if (gem == nullptr) return AssetPathLookup::getAssetPath(iconPathForGem(""));
     const std::string image = gem->getImage();
     return AssetPathLookup::getAssetPath(image.empty() ? iconPathForGem(gem->getGemId()) : image);
+}
+
+engine::Sprite* ShopRowParts::addGemIcon(engine::Node* row, const std::shared_ptr<GemModel>& gem) {
+    engine::Sprite* icon = engine::Sprite::create(gemIcon(gem));
+    icon->setScale(0.7f);
+    icon->setPosition(65.f, 60.f);
+    row->addChild(icon, 0, 2);
+    return icon;
+}
+
+Number* ShopRowParts::addGemCount(engine::Node* row, const std::shared_ptr<GemModel>& gem, float countY) {
+    Number* count = Number::create();
+    if (count == nullptr) return nullptr;
+    count->setAlign(0);
+    count->setNumber(gem != nullptr ? gem->getGemCount() : 0);
+    count->setPosition(160.f, countY);
+    row->addChild(count);
+    return count;
+}
+
+DefaultLabel* ShopRowParts::addGemNote(engine::Node* row, const std::string& text, float y) {
+    DefaultLabel* label = DefaultLabel::create(text, 24.f);
+    label->setDimensions(200.f, 40.f);
+    label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Center);
+    label->setColor(ColorCode::BONUS_GEM_TEXT);
+    label->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+    label->setPosition(160.f, y);
+    row->addChild(label);
+    return label;
+}
+
+void ShopRowParts::showSkillMark(engine::Sprite* mark, const MasterItemModel& item) {
+    if (item.getSkill() >= 1) {
+        mark->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
+        mark->setVisible(true);
+    } else if (item.getBloodAttackSkillId() >= 1 || item.getConditionDefenseGroupId() >= 1) {
+        mark->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_unskilled.png"));
+        mark->setVisible(true);
+    } else {
+        mark->setVisible(false);
+    }
+}
+
+RarityPanel* ShopRowParts::replaceRarity(engine::Node* row, RarityPanel* rarity, const MasterItemModel& item) {
+    if (rarity != nullptr) rarity->removeFromParent(true);
+    rarity = RarityPanel::create(item.getRarity(), RarityPanel::CENTER);
+    if (rarity == nullptr) return nullptr;
+    rarity->setScale(0.7f);
+    rarity->setPosition(64.f, 15.f);
+    rarity->setVisible(!MasterItemModel::isSpecialItem(item.getId()));
+    row->addChild(rarity);
+    return rarity;
+}
+
+WeaponTypeIcon* ShopRowParts::replaceKindIcon(engine::Node* row, WeaponTypeIcon* kindIcon, const MasterItemModel& item,
+                                              engine::Node* name, bool always) {
+    if (kindIcon != nullptr) kindIcon->removeFromParent(true);
+    kindIcon = nullptr;
+    name->setPosition(130.f, 120.f);
+    if (always || MasterItemModel::showWeaponTypeIcon(item.getType())) {
+        kindIcon = WeaponTypeIcon::create(item.getId());
+        if (kindIcon != nullptr) {
+            kindIcon->setPosition(144.f, 122.f);
+            row->addChild(kindIcon);
+        }
+        name->setPosition(160.f, 120.f);
+    }
+    return kindIcon;
 }
 
 void ShopRowParts::addSeparators(engine::Node* row, int height) {

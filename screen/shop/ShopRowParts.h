@@ -9,13 +9,20 @@
 
 #include "platform/engine/Types.h"
 
+class Number;
+class RarityPanel;
+class WeaponTypeIcon;
+
 namespace engine {
 class Node;
-}
+class Sprite;
+}  // namespace engine
 
 namespace tovra {
 
+class DefaultLabel;
 class GemModel;
+class MasterItemModel;
 class ScreenButton;
 
 class ShopRowParts {
@@ -37,6 +44,21 @@ public:
     static std::string iconPathForGem(const std::string& productId);
     // The product's own picture when it names one, else the icon of its id; resolved as an asset.
     static std::string gemIcon(const std::shared_ptr<GemModel>& gem);
+    // The product's icon (tag 2, 0.7 scale at (65, 60)) and its gem count (left aligned at
+    // (160, countY)) on a gem row.
+    static engine::Sprite* addGemIcon(engine::Node* row, const std::shared_ptr<GemModel>& gem);
+    static Number* addGemCount(engine::Node* row, const std::shared_ptr<GemModel>& gem, float countY);
+    // A 24-point note of a gem row in the bonus colour, 200 x 40 from (160, y).
+    static DefaultLabel* addGemNote(engine::Node* row, const std::string& text, float y);
+
+    // The marks of an item row: the skill mark (a skill, else an unskilled mark for a blood
+    // attack or a condition defense, else none), the rarity stars replacing `rarity` (hidden
+    // for special items), and the kind icon replacing `kindIcon` (when the item type shows one,
+    // or always) with the name moved right of it.
+    static void showSkillMark(engine::Sprite* mark, const MasterItemModel& item);
+    static RarityPanel* replaceRarity(engine::Node* row, RarityPanel* rarity, const MasterItemModel& item);
+    static WeaponTypeIcon* replaceKindIcon(engine::Node* row, WeaponTypeIcon* kindIcon, const MasterItemModel& item,
+                                           engine::Node* name, bool always);
     // Separators along the bottom and the top edge of a row of that height.
     static void addSeparators(engine::Node* row, int height);
 };

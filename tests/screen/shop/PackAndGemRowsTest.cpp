@@ -26,7 +26,7 @@
 #include "screen/shop/PackMaterialListCell.h"
 #include "screen/shop/PackageBannerListCell.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
-#include "tests/screen/items/ItemsFixture.h"
+#include "tests/screen/shop/ShopListFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/RarityPanel.h"
@@ -38,15 +38,12 @@ namespace {
 using tovra::GemListModelStruct;
 using tovra::PackItemListModelStruct;
 
-constexpr std::int32_t kNow = 1799236800;  // 2027-01-06 12:00:00 UTC
+constexpr std::int32_t kNow = kShopNow;
 
-class PackAndGemRowsTest : public ItemsFixture {
+class PackAndGemRowsTest : public ShopListFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        platform::testing::setWallClock(kNow);
-        tovra::GameClock::setSource([] { return kNow; });
-        writeToolkitImages();
+        ShopListFixture::SetUp();
         mastertest::installShared("item", R"({
             "1000001": {"id": 1000001, "type": 1, "rarity": 3, "max_level": 5},
             "3000001": {"id": 3000001, "type": 3, "rarity": 2, "max_level": 5},
@@ -67,30 +64,6 @@ protected:
             "txt_package_shop_buy": {"id": "txt_package_shop_buy", "text_ja": "Buy "},
             "txt_purchase": {"id": "txt_purchase", "text_ja": "Bought"},
             "txt_present": {"id": "txt_present", "text_ja": "Free"}})");
-    }
-    void TearDown() override {
-        tovra::GameClock::resetSource();
-        platform::testing::clearWallClock();
-        ItemsFixture::TearDown();
-    }
-    template <class Table>
-    Table* attach(Table* table) {
-        EXPECT_NE(table, nullptr);
-        view = vantor::FastScrollView::create();
-        view->setContentSize(engine::Size(612, 680));
-        view->setAnchorPoint(engine::Vec2(0, 0));
-        view->setPosition(engine::Vec2(14, 111));
-        rootState->addChild(view);
-        table->setScroll(view);
-        view->getScrollLayer()->addChild(table);
-        return table;
-    }
-    template <class Table, class Row>
-    void show(Table* table, const std::vector<Row>& rows) {
-        table->setData(rows);
-        view->setScrollSize(table->getContentSize());
-        view->scrollToTop();
-        frames(1);
     }
     static std::shared_ptr<tovra::GemModel> gem(const std::string& id, int count = 100, int charged = 100, int free = 0) {
         return tovra::GemModel::create(id, "t", "120", count, charged, free);
@@ -116,9 +89,6 @@ protected:
         return row;
     }
     static engine::Vec2 centre(engine::Node* row, float x, float y) { return row->convertToWorldSpace(engine::Vec2(x, y)); }
-
-    vantor::FastScrollView* view = nullptr;
-    utiltest::ScopedTimeZone zone{"UTC"};
 };
 
 TEST_F(PackAndGemRowsTest, GemRowsPickTheirIconAndNotesAndATapBuysTheRow) {
