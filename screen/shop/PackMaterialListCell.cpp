@@ -22,20 +22,7 @@ bool PackMaterialListCell::init(const engine::Rect& clipRect) {
     clip = clipRect;
     setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, HEIGHT));
     ShopRowParts::addSeparators(this, HEIGHT);
-    icon = ItemImage::create(0);
-    nameLabel = DefaultLabel::create("", 32.f);
-    appeal = AppealPanel::create(24, 500, false);
-    if (icon == nullptr || nameLabel == nullptr || appeal == nullptr) return false;
-    icon->setScale(4.f);
-    icon->setPosition(64.f, 80.f);
-    addChild(icon);
-    nameLabel->setColor(ColorCode::WHITE);
-    nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    nameLabel->setPosition(130.f, 120.f);
-    addChild(nameLabel);
-    appeal->setPosition(130.f, 105.f);
-    addChild(appeal);
-    return true;
+    return ShopRowParts::addItemParts(this, 0, 32.f, icon, nameLabel, appeal);
 }
 
 void PackMaterialListCell::setModel(const std::shared_ptr<MasterItemModel>& item, int amount, int index) {

@@ -22,11 +22,6 @@
 
 namespace tovra {
 
-namespace {
-constexpr float kNameX = 130.f;
-constexpr float kNameY = 120.f;
-}  // namespace
-
 ShopItemListCell* ShopItemListCell::create(const engine::Rect& rect) {
     return engine::twoPhaseCreate(new ShopItemListCell(), [&](ShopItemListCell* c) { return c->init(rect); });
 }
@@ -36,24 +31,12 @@ bool ShopItemListCell::init(const engine::Rect& rect) {
     clippingArea = rect;
     setContentSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT));
     if (engine::Sprite* separator = WindowFactory::createLine(0)) addChild(separator);
-    icon = ItemImage::create(0);
-    nameLabel = DefaultLabel::create("", 30.f);
-    appeal = AppealPanel::create(24, 500, false);
+    if (!ShopRowParts::addItemParts(this, 0, 30.f, icon, nameLabel, appeal)) return false;
     skillMark = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
-    if (icon == nullptr || nameLabel == nullptr || appeal == nullptr || skillMark == nullptr) return false;
-    icon->setScale(4.f);
-    icon->setPosition(64.f, 80.f);
-    addChild(icon);
     skillMark->setScale(0.55f);
     skillMark->setPosition(112.f, 120.f);
     skillMark->setVisible(false);
     addChild(skillMark);
-    nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    nameLabel->setColor(ColorCode::WHITE);
-    nameLabel->setPosition(kNameX, kNameY);
-    addChild(nameLabel);
-    appeal->setPosition(130.f, 105.f);
-    addChild(appeal);
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include "model/GemModel.h"
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/Sprite.h"
+#include "ui/AppealPanel.h"
 #include "ui/DefaultLabel.h"
+#include "ui/ItemImage.h"
 #include "ui/Number.h"
 #include "ui/RarityPanel.h"
 #include "ui/ScreenButton.h"
@@ -104,6 +106,24 @@ DefaultLabel* ShopRowParts::addGemNote(engine::Node* row, const std::string& tex
     label->setPosition(160.f, y);
     row->addChild(label);
     return label;
+}
+
+bool ShopRowParts::addItemParts(engine::Node* row, int placeholderItemId, float nameSize, ItemImage*& icon,
+                                DefaultLabel*& name, AppealPanel*& appeal) {
+    icon = ItemImage::create(placeholderItemId);
+    name = DefaultLabel::create("", nameSize);
+    appeal = AppealPanel::create(24, 500, false);
+    if (icon == nullptr || name == nullptr || appeal == nullptr) return false;
+    icon->setScale(4.f);
+    icon->setPosition(64.f, 80.f);
+    row->addChild(icon);
+    name->setColor(ColorCode::WHITE);
+    name->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+    name->setPosition(130.f, 120.f);
+    row->addChild(name);
+    appeal->setPosition(130.f, 105.f);
+    row->addChild(appeal);
+    return true;
 }
 
 void ShopRowParts::showSkillMark(engine::Sprite* mark, const MasterItemModel& item) {

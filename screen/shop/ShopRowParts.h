@@ -9,6 +9,8 @@
 
 #include "platform/engine/Types.h"
 
+class AppealPanel;
+class ItemImage;
 class Number;
 class RarityPanel;
 class WeaponTypeIcon;
@@ -51,6 +53,11 @@ public:
     // A 24-point note of a gem row in the bonus colour, 200 x 40 from (160, y).
     static DefaultLabel* addGemNote(engine::Node* row, const std::string& text, float y);
 
+    // The fixed parts of an item row: the icon of the placeholder item (4x at (64, 80)), the
+    // white name label (left middle at (130, 120)) and the status appeal (at (130, 105)); false
+    // when one cannot be made.
+    static bool addItemParts(engine::Node* row, int placeholderItemId, float nameSize, ItemImage*& icon,
+                             DefaultLabel*& name, AppealPanel*& appeal);
     // The marks of an item row: the skill mark (a skill, else an unskilled mark for a blood
     // attack or a condition defense, else none), the rarity stars replacing `rarity` (hidden
     // for special items), and the kind icon replacing `kindIcon` (when the item type shows one,
