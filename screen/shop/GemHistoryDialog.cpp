@@ -33,6 +33,17 @@ void showMessage(const std::string& text) {
     }
 }
 
+// Closes the loading screen and shows the message once it has gone.
+void failWith(const engine::Weak<LoadingState>& loading, const std::string& message) {
+    LoadingState* l = loading.get();
+    if (l == nullptr) {
+        showMessage(message);
+        return;
+    }
+    l->setCallback([message](State::StateEvent) { showMessage(message); });
+    l->done();
+}
+
 }  // namespace
 
 GemHistoryDialog* GemHistoryDialog::create() { return engine::twoPhaseCreate(new GemHistoryDialog()); }
@@ -99,8 +110,7 @@ void GemHistoryDialog::updateBalanceForKivo() {
         },
         [loading](int code, const std::string& message) {
             (void)message;
-            if (LoadingState* l = loading.get()) l->done();
-            showMessage(MasterErrorTextModel::get(code));
+            failWith(loading, MasterErrorTextModel::get(code));
         });
 }
 
@@ -121,14 +131,7 @@ void GemHistoryDialog::requestPage(int offset, int pageStep) {
         [self, loading](int code, std::string message) {
             (void)code;
             if (GemHistoryDialog* dialog = self.get()) dialog->requesting = false;
-            LoadingState* l = loading.get();
-            if (l == nullptr) {
-                showMessage(message);
-                return;
-            }
-            // The message comes once the loading screen has gone.
-            l->setCallback([message](StateEvent) { showMessage(message); });
-            l->done();
+            failWith(loading, message);
         });
 }
 

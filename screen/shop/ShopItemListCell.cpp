@@ -11,6 +11,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/ShopItemListModelStruct.h"
+#include "screen/shop/ShopRowParts.h"
 #include "ui/AppealPanel.h"
 #include "ui/DefaultLabel.h"
 #include "ui/ItemImage.h"
@@ -21,12 +22,6 @@
 
 namespace tovra {
 
-namespace {
-constexpr float kNameX = 130.f;
-constexpr float kNameXWithKindIcon = 160.f;
-constexpr float kNameY = 120.f;
-}  // namespace
-
 ShopItemListCell* ShopItemListCell::create(const engine::Rect& rect) {
     return engine::twoPhaseCreate(new ShopItemListCell(), [&](ShopItemListCell* c) { return c->init(rect); });
 }
@@ -36,24 +31,12 @@ bool ShopItemListCell::init(const engine::Rect& rect) {
     clippingArea = rect;
     setContentSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT));
     if (engine::Sprite* separator = WindowFactory::createLine(0)) addChild(separator);
-    icon = ItemImage::create(0);
-    nameLabel = DefaultLabel::create("", 30.f);
-    appeal = AppealPanel::create(24, 500, false);
+    if (!ShopRowParts::addItemParts(this, 0, 30.f, icon, nameLabel, appeal)) return false;
     skillMark = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
-    if (icon == nullptr || nameLabel == nullptr || appeal == nullptr || skillMark == nullptr) return false;
-    icon->setScale(4.f);
-    icon->setPosition(64.f, 80.f);
-    addChild(icon);
     skillMark->setScale(0.55f);
     skillMark->setPosition(112.f, 120.f);
     skillMark->setVisible(false);
     addChild(skillMark);
-    nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    nameLabel->setColor(ColorCode::WHITE);
-    nameLabel->setPosition(kNameX, kNameY);
-    addChild(nameLabel);
-    appeal->setPosition(130.f, 105.f);
-    addChild(appeal);
     return true;
 }
 
@@ -88,50 +71,16 @@ void ShopItemListCell::showItem(int masterItemId, int amount) {
     if (amount >= 2) name += "x" + std::to_string(amount);
     nameLabel->setString(name);
 
-    if (item->getSkill() >= 1) {
-        skillMark->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
-        skillMark->setVisible(true);
-    } else if (item->getBloodAttackSkillId() >= 1 || item->getConditionDefenseGroupId() >= 1) {
-        skillMark->setTexture(AssetPathLookup::getAssetPath("image/ui/icon_unskilled.png"));
-        skillMark->setVisible(true);
-    } else {
-        skillMark->setVisible(false);
-    }
-
-    if (rarity != nullptr) rarity->removeFromParent(true);
-    rarity = RarityPanel::create(item->getRarity(), RarityPanel::CENTER);
-    if (rarity != nullptr) {
-        rarity->setScale(0.7f);
-        rarity->setPosition(64.f, 15.f);
-        rarity->setVisible(!MasterItemModel::isSpecialItem(item->getId()));
-        addChild(rarity);
-    }
-
-    if (kindIcon != nullptr) kindIcon->removeFromParent(true);
-    kindIcon = nullptr;
-    nameLabel->setPosition(kNameX, kNameY);
-    if (MasterItemModel::showWeaponTypeIcon(item->getType())) {
-        kindIcon = WeaponTypeIcon::create(item->getId());
-        if (kindIcon != nullptr) {
-            kindIcon->setPosition(144.f, 122.f);
-            addChild(kindIcon);
-            nameLabel->setPosition(kNameXWithKindIcon, kNameY);
-        }
-    }
+    ShopRowParts::showSkillMark(skillMark, *item);
+    rarity = ShopRowParts::replaceRarity(this, rarity, *item);
+    kindIcon = ShopRowParts::replaceKindIcon(this, kindIcon, *item, nameLabel, false);
     appeal->setModel(item);
 }
 
 void ShopItemListCell::addLongPressButton(int longPressEvent, int value) {
-    if (rowButton != nullptr) rowButton->removeFromParent(true);
-    rowButton = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP_AND_LONG_PRESS,
-                                     engine::Rect(0.f, 0.f, ITEM_WIDTH, ITEM_HEIGHT), 0, value, longPressEvent, value);
-    if (rowButton == nullptr) return;
-    rowButton->setClippingArea(clippingArea);
-    rowButton->setIsColliderFromParentPos(true);
-    rowButton->setPosition(ITEM_WIDTH / 2.f, ITEM_HEIGHT / 2.f);
-    rowButton->setColliderSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT));
-    rowButton->setSwallow(false);
-    addChild(rowButton);
+    engine::Node* slot = rowButton;
+    rowButton = ShopRowParts::setLongPressButton(this, slot, clippingArea, engine::Size(ITEM_WIDTH, ITEM_HEIGHT),
+                                                 longPressEvent, value);
 }
 
 void ShopItemListCell::setLuckyBoxDetailHeader(const std::string& text) {

@@ -11,7 +11,7 @@
 #include "screen/shop/ConfirmRegisteredAgeDialog.h"
 #include "screen/shop/InputBirthdateDialog.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
-#include "tests/screen/items/ItemsFixture.h"
+#include "tests/screen/shop/ShopListFixture.h"
 #include "ui/EditBoxExtend.h"
 #include "ui/MessageDialog.h"
 
@@ -21,15 +21,17 @@ namespace {
 using tovra::ConfirmAgeDialog;
 using tovra::InputBirthdateDialog;
 
-constexpr std::int32_t kToday = 1799236800;  // 2027-01-06 12:00:00 UTC
 
-class AgeDialogsTest : public ItemsFixture {
+class AgeDialogsTest : public ShopListFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        platform::testing::setWallClock(kToday);
-        tovra::GameClock::setSource([] { return kToday; });
-        writeToolkitImages();
+        ShopListFixture::SetUp();
+        // The store country manager reads its currency table once, when first used, and the
+        // birth date entry uses it: the same rows as the manager's own test, whichever runs first.
+        mastertest::installShared("currency_code", R"({
+            "JP": {"id": "JP", "currency_sign": "\u00a5", "currency_code": "JPY", "use_sign": "1"},
+            "US": {"id": "US", "currency_sign": "$", "currency_code": "USD", "use_sign": "2"},
+            "EC": {"id": "EC", "currency_sign": "US$", "currency_code": "USD", "use_sign": "1"}})");
         mastertest::installShared("game_text", R"({
             "s_pay_gem_list_wrong_birthday": {"id": "s_pay_gem_list_wrong_birthday", "text_ja": "Wrong date"},
             "s_pay_gem_list_confirm_over_20": {"id": "s_pay_gem_list_confirm_over_20", "text_ja": "20 or over?"},
@@ -39,11 +41,6 @@ protected:
             "s_pay_gem_list_20_over": {"id": "s_pay_gem_list_20_over", "text_ja": "20+"},
             "s_pay_gem_list_unsubmitted": {"id": "s_pay_gem_list_unsubmitted", "text_ja": "None"}})");
     }
-    void TearDown() override {
-        tovra::GameClock::resetSource();
-        platform::testing::clearWallClock();
-        ItemsFixture::TearDown();
-    }
     InputBirthdateDialog* open() {
         auto* dialog = InputBirthdateDialog::create();
         EXPECT_NE(dialog, nullptr);
@@ -52,7 +49,6 @@ protected:
         return dialog;
     }
     int closed = 0;
-    utiltest::ScopedTimeZone zone{"UTC"};
 };
 
 TEST_F(AgeDialogsTest, DatesOutOfRangeOrNotOnTheCalendarOrAfterTodayAreRefused) {

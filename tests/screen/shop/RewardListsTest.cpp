@@ -29,7 +29,7 @@
 #include "screen/shop/TicketListCell.h"
 #include "screen/shop/TicketListTable.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
-#include "tests/screen/items/ItemsFixture.h"
+#include "tests/screen/shop/ShopListFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/GiftImage.h"
@@ -42,15 +42,12 @@ namespace {
 using tovra::EventTowerTicketStruct;
 using tovra::TicketListCell;
 
-constexpr std::int32_t kNow = 1799236800;  // 2027-01-06 12:00:00 UTC
+constexpr std::int32_t kNow = kShopNow;
 
-class RewardListsTest : public ItemsFixture {
+class RewardListsTest : public ShopListFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        platform::testing::setWallClock(kNow);
-        tovra::GameClock::setSource([] { return kNow; });
-        writeToolkitImages();
+        ShopListFixture::SetUp();
         mastertest::installShared("item", R"({"1000001": {"id": 1000001, "type": 1, "rarity": 3, "max_level": 5},
                                              "5000001": {"id": 5000001, "type": 8, "rarity": 2}})");
         mastertest::installShared("item_text", R"({"1000001": {"id": 1000001, "name_ja": "Sword"},
@@ -65,31 +62,6 @@ protected:
                                                     "text_ja": "#1# days"}})");
         mastertest::installShared("ticket", R"({"7": {"id": 7, "hold_limit": 5, "tower_type": 5, "tower_id": 30}})");
         mastertest::installShared("drop_mul_setting", "{}");
-    }
-    void TearDown() override {
-        tovra::GameClock::resetSource();
-        platform::testing::clearWallClock();
-        ItemsFixture::TearDown();
-    }
-
-    // A 612 x 680 scroll view on the root state with the table in it.
-    template <class Table>
-    Table* attach(Table* table) {
-        EXPECT_NE(table, nullptr);
-        view = vantor::FastScrollView::create();
-        view->setContentSize(engine::Size(612, 680));
-        view->setAnchorPoint(engine::Vec2(0, 0));
-        view->setPosition(engine::Vec2(14, 111));
-        rootState->addChild(view);
-        table->setScroll(view);
-        view->getScrollLayer()->addChild(table);
-        return table;
-    }
-    template <class Table>
-    void showRows(Table* table) {
-        view->setScrollSize(table->getContentSize());
-        view->scrollToTop();
-        frames(1);
     }
     static std::shared_ptr<tovra::MasterEventModel> event(int id, std::int64_t end, const std::string& thumbnail = "") {
         mastertest::installShared("event", "{\"" + std::to_string(id) + "\": {\"id\": " + std::to_string(id) +
@@ -129,9 +101,6 @@ protected:
                                       std::to_string(amount) + ", \"pickup\": " + (pickup ? "true" : "false") + "}}");
         return tovra::MasterLoginBonusItemModel::create(id);
     }
-
-    vantor::FastScrollView* view = nullptr;
-    utiltest::ScopedTimeZone zone{"UTC"};
 };
 
 TEST_F(RewardListsTest, LoginBonusDaysShowTheirRewardAndOnlyTheCheckedDayIsStamped) {
