@@ -50,6 +50,7 @@ public:
     CircleButton* getGemButton() const { return gemButton; }
     engine::Node* getShortageNode() const { return shortageNode; }
     MoneyPanel* getPriceMoney() const { return priceMoney; }
+    engine::Sprite* getSeparator() const { return separator; }
 
 protected:
     PayingCoinsDialogPanel() = default;

@@ -246,4 +246,14 @@ std::string UserDataAnswer::coinRanking(const std::string& uid, int count) {
     return dumped(answer);
 }
 
+// --- tower entry ---
+
+std::string UserDataAnswer::dungeonStart() {
+    return R"({"signature":"local","explore_id":"local","cool_time":"0","visit_chain_count":0,"floors":[
+        {"width": 4, "height": 4, "rooms": [{"type": "monster"}, {"type": "item"}]},
+        {"width": 4, "height": 4, "rooms": [{"type": "monster"}, {"type": "item"}]},
+        {"width": 4, "height": 5, "rooms": [{"type": "boss"}, {"type": "monster"}]}],
+        "balcony": [{"type": "item"}, {"type": "spa"}]})";
+}
+
 }  // namespace platform::testing

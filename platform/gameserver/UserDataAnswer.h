@@ -40,6 +40,9 @@ public:
     // A "ranking/get" answer of `count` rows "r1", "r2", ... by falling score, the player `uid`
     // among them as the last row.
     static std::string coinRanking(const std::string& uid, int count = 3);
+
+    // Tower entry: a "dungeon/start" answer of one block of three small floors and a balcony.
+    static std::string dungeonStart();
 };
 
 }  // namespace platform::testing

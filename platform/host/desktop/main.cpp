@@ -18,6 +18,10 @@
 // captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the core opens
 // a sample run's first room once the title has handed over to the home scene, so the picture
 // shows the dungeon scene; with --battle a sample battle is pushed over that room a frame later.
+// With --main-road the core walks the main road once the player is home: it taps block 1 of
+// the own tower, confirms the entry window and starts the run on the game server, until the
+// dungeon scene runs; with --screenshot (and no --screenshot-frame) the picture is the home
+// scene with the entry window open.
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
@@ -72,6 +76,9 @@ constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
 // Optional core export that pushes a sample battle over the dungeon scene (--battle).
 constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
+// Optional core exports of the main road (--main-road): one step a frame, and whether it ended.
+constexpr const char* kMainRoadHook = "tovra_host_main_road";
+constexpr const char* kMainRoadDoneHook = "tovra_host_main_road_done";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
@@ -122,6 +129,7 @@ struct Args {
     long screenshotFrame = -1;  // -1 = the last frame
     bool dungeon = false;       // open a sample run's first room once signed in
     bool battle = false;        // and push a sample battle over it
+    bool mainRoad = false;      // enter the own tower from the home and start the run
     std::string downloadShot;
 };
 
@@ -150,6 +158,9 @@ void usage(FILE* out) {
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
                  "                    signed in (with --screenshot: a picture of the dungeon)\n"
                  "  --battle          as --dungeon, then a sample battle over that room\n"
+                 "  --main-road       once home, taps block 1 of the own tower, confirms the\n"
+                 "                    entry window and starts the run (with --screenshot: the\n"
+                 "                    home with the entry window open)\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -219,6 +230,8 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--battle") {
             a.dungeon = true;
             a.battle = true;
+        } else if (opt == "--main-road") {
+            a.mainRoad = true;
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -364,6 +377,9 @@ int main(int argc, char** argv) {
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
             }
+            if (request.action == "dungeon/start") {
+                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::dungeonStart());
+            }
             if (request.action == "ranking/get") {
                 return platform::testing::GameServerFixture::Answer::json(
                     UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
@@ -430,6 +446,8 @@ int main(int argc, char** argv) {
         DescribeFn prepareAssets = nullptr;
         DescribeFn openDungeon = nullptr;
         DescribeFn openBattle = nullptr;
+        DescribeFn mainRoad = nullptr;
+        ProgressFn mainRoadDone = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -442,6 +460,8 @@ int main(int argc, char** argv) {
             prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
             openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
+            mainRoad = reinterpret_cast<DescribeFn>(dlsym(core, kMainRoadHook));
+            mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kMainRoadDoneHook));
             dlclose(core);
         }
 
@@ -527,6 +547,10 @@ int main(int argc, char** argv) {
             bool battlePending = false;
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
+            // The main road's picture is taken once the entry window is open.
+            const bool roadShot = args.mainRoad && mainRoad && args.screenshotFrame < 0;
+            if (roadShot) shotFrame = 0;
+            if (args.mainRoad && !mainRoad) std::printf("tovra_host: the core offers no main-road hook\n");
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             const std::string downloadShotPath =
@@ -555,6 +579,11 @@ int main(int argc, char** argv) {
                     downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr);
                 dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20));
                 report(frame);
+                if (args.mainRoad && mainRoad && !(mainRoadDone && mainRoadDone())) {
+                    const std::string line = mainRoad();
+                    if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+                    if (roadShot && line.rfind("main road: entry window open", 0) == 0) shotFrame = frame + 1;
+                }
                 if (battlePending) {
                     battlePending = false;
                     std::printf("[frame %ld] %s\n", frame, openBattle());

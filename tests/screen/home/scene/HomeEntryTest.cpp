@@ -93,7 +93,7 @@ protected:
         dispatch::testing::drainMain();
     }
 
-    // `count` unworn items against a box of `capacity`.
+    // `count` unworn items against a box of `capacity` (the tower stays 30 floors tall).
     static void setItems(int count, int capacity) {
         std::string items;
         for (int i = 1; i <= count; ++i) {
@@ -101,7 +101,8 @@ protected:
                      home_view_test::upd("{\"id\":\"" + std::to_string(i) + "\",\"item_id\":1000100,\"level\":1}");
         }
         apply("{\"user_items\":[" + items + "],\"user_info\":[" +
-              home_view_test::upd("{\"max_item_count\":" + std::to_string(capacity) + "}") + "]}");
+              home_view_test::upd("{\"max_item_count\":" + std::to_string(capacity) + ",\"floor_count\":30}") +
+              "]}");
     }
 
     static void setTicket(int ticketId, int quantity) {
@@ -264,10 +265,12 @@ TEST_F(HomeEntryTest, OwnTowerInTheTutorialAndWithoutItsWindow) {
     closeTop(0, 0);
     user()->setMyTowerVisitLimitTime(0);
 
-    // Before the story shows the entry window, the window is pushed to skip itself, without a zoom.
+    // Before the story shows the entry window, the window is pushed to skip itself, without a zoom
+    // (from its own first frame on it starts the run).
     setTower(3, 1000);
     home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
-    tapBlock(1);
+    root()->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
+    frames(1);
     auto* window = dynamic_cast<EnterTowerState*>(top());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->getSkipWindow());

@@ -1,0 +1,118 @@
+#include "screen/home/MainRoadHook.h"
+
+#include <string>
+
+#include "app/StateManager.h"
+#include "app/TitleScene.h"
+#include "manager/DungeonManager.h"
+#include "screen/dungeon/DungeonScene.h"
+#include "screen/home/EnterTowerState.h"
+#include "screen/home/HomeMainState.h"
+#include "screen/home/HomeScene.h"
+
+namespace {
+
+enum class Step { WaitHome, WaitWindow, Confirm, WaitRun, Done };
+
+// Frames the home's arrival and the window's entrance are given before the next tap.
+constexpr int kSettleFrames = 60;
+
+struct Road {
+    Step step = Step::WaitHome;
+    int waited = 0;
+    bool sawHome = false;
+    std::string text;
+};
+
+Road& road() {
+    static Road r;
+    return r;
+}
+
+// The root of the scene's stack (the covered states are kept bottom first; alone, the root is
+// the current state).
+State* rootOf(SceneBase* layer) {
+    if (!layer) return nullptr;
+    return layer->getStack().empty() ? layer->getCurrentState() : layer->getStack().front();
+}
+
+}  // namespace
+
+extern "C" const char* tovra_host_main_road() {
+    Road& r = road();
+    r.text.clear();
+    StateManager* states = StateManager::getInstance();
+    SceneBase* layer = states->getScene();
+    auto* home = dynamic_cast<tovra::HomeScene*>(layer);
+    State* top = states->getCurrent();
+    switch (r.step) {
+    case Step::WaitHome: {
+        auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
+        if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
+            r.waited = 0;
+            break;
+        }
+        if (++r.waited < kSettleFrames) break;
+        root->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
+        r.step = Step::WaitWindow;
+        r.waited = 0;
+        r.text = "main road: tapped block 1 of the own tower";
+        break;
+    }
+    case Step::WaitWindow: {
+        auto* window = dynamic_cast<tovra::EnterTowerState*>(top);
+        if (window && window->getSkipWindow()) {
+            r.step = Step::WaitRun;
+            r.text = "main road: the story skips the entry window; the run starts at once";
+            break;
+        }
+        if (!window || window->isAnimating()) {
+            if (++r.waited > 10 * kSettleFrames) {
+                r.step = Step::Done;
+                r.text = "main road: no entry window opened";
+            }
+            break;
+        }
+        r.step = Step::Confirm;
+        r.waited = 0;
+        r.text = "main road: entry window open (" + window->getTowerName() + ", layout " +
+                 std::to_string(window->getLayout()) + ", start floor " + std::to_string(window->getStartFloor()) +
+                 " of " + std::to_string(window->getTowerHeight()) + ")";
+        break;
+    }
+    case Step::Confirm: {
+        auto* window = dynamic_cast<tovra::EnterTowerState*>(top);
+        if (!window) {
+            r.step = Step::Done;
+            r.text = "main road: the entry window closed before its confirmation";
+            break;
+        }
+        if (++r.waited < kSettleFrames) break;
+        window->setEvent(tovra::EnterTowerState::EVENT_OK, 0);
+        r.step = Step::WaitRun;
+        r.waited = 0;
+        r.text = "main road: confirmed the entry";
+        break;
+    }
+    case Step::WaitRun: {
+        if (dynamic_cast<tovra::DungeonScene*>(layer)) {
+            auto* run = tovra::DungeonManager::getInstance();
+            r.step = Step::Done;
+            r.text = "main road: dungeon scene reached (tower " + std::to_string(run->getTowerType()) + ", floor " +
+                     std::to_string(run->getFloorNum()) + " of " + std::to_string(run->getFloorMaxNum()) + ")";
+        } else if (dynamic_cast<tovra::TitleScene*>(layer)) {
+            r.step = Step::Done;
+            r.text = "main road: the start failed; back at the title";
+        } else if (home && top == rootOf(home)) {
+            r.step = Step::Done;
+            r.text = "main road: the start was refused; back home";
+        }
+        break;
+    }
+    case Step::Done:
+        break;
+    }
+    return r.text.c_str();
+}
+
+extern "C" int tovra_host_main_road_done() { return road().step == Step::Done ? 1 : 0; }

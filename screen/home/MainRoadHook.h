@@ -1,0 +1,13 @@
+// The desktop host's main road (--main-road), looked up by name in the core library: once the
+// signed-in player stands on the own home, it taps block 1 of the own tower as the tower does,
+// confirms the entry window as its OK button does, and follows the run start until the
+// dungeon scene runs (or the road ends elsewhere: the title, or back home). It changes the
+// game only through those two taps. Main thread only; the text is held until the next call.
+#pragma once
+
+extern "C" {
+// One step per frame; a line on what happened at this step, or "" when nothing did.
+const char* tovra_host_main_road();
+// True once the road has ended (reached the dungeon scene or stopped elsewhere).
+int tovra_host_main_road_done();
+}
