@@ -21,6 +21,10 @@
 #include "screen/home/EventScheduleListState.h"
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/HomeOtherState.h"
+#include "screen/shop/GemHistoryDialog.h"
+#include "app/TitleScene.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/UseGemPanel.h"
 #include "screen/home/MailListState.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/ItemListState.h"
@@ -323,6 +327,35 @@ TEST_F(HomeMenuWindowTest, TheScheduleClosesWithSevenAndTheControllerOpensTheLis
     again->setEvent(HomeMenuWindow::EVENT_CLOSE, 0);
     ASSERT_TRUE(pump([&] { return top() == root(); }));
     expectUnlocked();
+}
+
+TEST_F(HomeMenuWindowTest, TheOtherMenuOverTheHomeGemHistoryAndCacheClear) {
+    HomeMenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->setEvent(HomeMenuWindow::EVENT_ENTRY, 8);
+    ASSERT_TRUE(pump([] { return dynamic_cast<tovra::HomeOtherState*>(top()) != nullptr; }));
+    auto* other = dynamic_cast<tovra::HomeOtherState*>(top());
+    frames(40);
+    tovra::UseGemPanel* gems = home_->getGemPanel();
+    ASSERT_NE(gems, nullptr);
+    ASSERT_NE(gems->getPlusButton(), nullptr);
+    EXPECT_TRUE(gems->getPlusButton()->getActive());
+    // The gem history keeps the wallet's and gems' buttons off while it is open.
+    other->setEvent(tovra::HomeOtherState::EVENT_GEM_HISTORY, 0);
+    ASSERT_TRUE(pump([] { return dynamic_cast<tovra::GemHistoryDialog*>(top()) != nullptr; }));
+    EXPECT_FALSE(gems->getPlusButton()->getActive());
+    closeTop(0, 0);
+    ASSERT_TRUE(pump([&] { return top() == other; }));
+    EXPECT_TRUE(gems->getPlusButton()->getActive());
+
+    // The cache clear: the home locked, not operable and its UI hidden, then the title.
+    other->setEvent(tovra::HomeOtherState::EVENT_CACHE_CLEAR, 0);
+    ASSERT_TRUE(pump([] { return dynamic_cast<tovra::ConfirmDialog*>(top()) != nullptr; }));
+    frames(40);
+    dynamic_cast<tovra::ConfirmDialog*>(top())->yes();
+    ASSERT_TRUE(pump([&] { return home_->isLock(); }));
+    EXPECT_FALSE(home_->getIsUIShown());
+    EXPECT_TRUE(pump([] { return dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()) != nullptr; }));
 }
 
 }  // namespace
