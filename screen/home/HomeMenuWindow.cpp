@@ -339,7 +339,7 @@ void HomeMenuWindow::onResume() {
         recipeLabel->setVisible(!noRecipes);
         if (!noRecipes && recipeLabel->getString().empty() && recipeModel_) {
             // The entry became active after the window was built: its label comes with it.
-            recipeLabel->setString(MasterGameTextModel::get("txt_recipe"));
+            recipeLabel->setString(recipeModel_->getLabel());
         }
     }
     if (recipeLock != nullptr) recipeLock->setVisible(noRecipes);

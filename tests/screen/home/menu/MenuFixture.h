@@ -12,6 +12,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "screen/items/TextMenuTable.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "ui/ConfirmDialog.h"
 
 namespace tovra::menu_test {
 
@@ -62,6 +63,17 @@ protected:
         engine::Node* cell = menu->getVisibleCell(index);
         ASSERT_NE(cell, nullptr) << "row " << index;
         engine::testing::tap(cell->convertToWorldSpace(engine::Vec2(300, TextMenuTable::ROW_HEIGHT / 2)));
+    }
+    // Taps the menu's clearing row and answers its question.
+    static void answerClearing(TextMenuTable* menu, int row, bool yes) {
+        tapRow(menu, row);
+        ASSERT_TRUE(pump([] { return currentAs<ConfirmDialog>() != nullptr; }));
+        run(1.f);
+        if (yes) {
+            currentAs<ConfirmDialog>()->yes();
+        } else {
+            currentAs<ConfirmDialog>()->no();
+        }
     }
     // True once the running scene is a new title scene.
     static bool titleRestarted() {

@@ -111,20 +111,14 @@ TEST_F(OtherMenuTest, TheCacheClearOnlyOnYesAndAFreshStartFindsNothingKept) {
     std::ofstream(definition) << R"({"version":"3"})";
 
     HomeOtherState* menu = openMenu();
-    tapRow(menu->getMenu(), 5);
-    ASSERT_TRUE(pump([] { return currentAs<ConfirmDialog>() != nullptr; }));
-    run(1.f);
-    currentAs<ConfirmDialog>()->no();
+    answerClearing(menu->getMenu(), 5, false);
     ASSERT_TRUE(pump([&] { return current() == menu; }));
     run(0.5f);
     EXPECT_TRUE(fs::exists(cached));
     EXPECT_TRUE(fs::exists(definition));
     EXPECT_TRUE(UserDefaultManager::getInstance()->getBoolForKey("kept", false));
 
-    tapRow(menu->getMenu(), 5);
-    ASSERT_TRUE(pump([] { return currentAs<ConfirmDialog>() != nullptr; }));
-    run(1.f);
-    currentAs<ConfirmDialog>()->yes();
+    answerClearing(menu->getMenu(), 5, true);
     ASSERT_TRUE(pump(titleRestarted));
     EXPECT_FALSE(fs::exists(cached)) << "the cached file goes with its record";
     EXPECT_FALSE(fs::exists(definition));

@@ -125,20 +125,14 @@ TEST_F(SupportMenuTest, ClearingAsksFirstNoKeepsEverythingYesForgetsIt) {
     UserDefaultManager::getInstance()->setBoolForKey("kept", true);
     UserSupportDialog* menu = openMenu();
 
-    tapRow(menu->getMenu(), 0);
-    ASSERT_TRUE(pump([] { return currentAs<ConfirmDialog>() != nullptr; }));
-    run(1.f);
-    currentAs<ConfirmDialog>()->no();
+    answerClearing(menu->getMenu(), 0, false);
     ASSERT_TRUE(pump([&] { return current() == menu; }));
     run(0.5f);
     EXPECT_FALSE(titleRestarted());
     EXPECT_NE(m()->findByIdentifierFromDB(UserDataManager::BLOCK_INFO, "1234"), nullptr);
     EXPECT_TRUE(UserDefaultManager::getInstance()->getBoolForKey("kept", false));
 
-    tapRow(menu->getMenu(), 0);
-    ASSERT_TRUE(pump([] { return currentAs<ConfirmDialog>() != nullptr; }));
-    run(1.f);
-    currentAs<ConfirmDialog>()->yes();
+    answerClearing(menu->getMenu(), 0, true);
     ASSERT_TRUE(pump(titleRestarted));
     EXPECT_EQ(m()->findByIdentifierFromDB(UserDataManager::BLOCK_INFO, "1234"), nullptr) << "the stored record is gone";
     EXPECT_FALSE(UserDefaultManager::getInstance()->getBoolForKey("kept", false));
