@@ -5,7 +5,10 @@
 #include "app/SE.h"
 #include "app/State.h"
 #include "app/StateManager.h"
+#include "bridge/kivo/KivoAuthProvider.h"
+#include "bridge/tracking/BriskoBridge.h"
 #include "model/SortItemModel.h"
+#include "platform/dispatch/Dispatch.h"
 #include "screen/items/TextMenuTable.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
@@ -70,6 +73,11 @@ Window* TextMenuWindow::buildSmall(State* state, const Rows& rows, int menuHeigh
     title->setColor(ColorCode::TEXT);
     window->addChild(title, 101);
     return window;
+}
+
+void TextMenuWindow::openHelpBoard() {
+    dispatch::main().async([] { BriskoBridge::getInstance()->setIgnorePauseBrisko(); });
+    if (const auto provider = vek::KivoAuthProvider::getKivoProvider()) provider->showBoardHelp();
 }
 
 }  // namespace tovra

@@ -47,6 +47,10 @@ public:
     static Window* buildSmall(State* state, const Rows& rows, int menuHeight, const std::string& heading,
                               float headingY, Menu* menu);
 
+    // The publisher platform's help board, for the help rows of the menus. The board pauses the
+    // app, so a task on the main queue first tells the publisher analytics to ignore that pause.
+    static void openHelpBoard();
+
     static constexpr int TAG_WINDOW = 1;
     static constexpr int TAG_MENU = 2;
     static constexpr int EVENT_CLOSE = 1;

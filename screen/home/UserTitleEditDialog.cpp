@@ -102,10 +102,7 @@ bool UserTitleEditDialog::init(const std::shared_ptr<UserInfoModel>& userInfo) {
     tabs_->setPosition(half, 692.f);
     engine::Weak<UserTitleEditDialog> self(this);
     tabs_->setOnSelectCallback([self](int index) {
-        if (UserTitleEditDialog* d = self.get()) {
-            d->tab_ = index == TAB_BACK ? TAB_BACK : TAB_FRONT;
-            d->reload(d->tab_, true);
-        }
+        if (UserTitleEditDialog* d = self.get()) d->selectTab(index);
     });
     tabs_->setSelectedIndex(TAB_FRONT);
     window_->addChild(tabs_);
@@ -123,6 +120,11 @@ void UserTitleEditDialog::reload(int tab, bool scrollToTop) {
     list_->setModel(tab, frontId_, backId_, owned);
     scroll_->setScrollSize(engine::Size(scroll_->getContentSize().width, list_->getContentSize().height));
     if (scrollToTop) scroll_->scrollToTop();
+}
+
+void UserTitleEditDialog::selectTab(int tab) {
+    tab_ = tab == TAB_BACK ? TAB_BACK : TAB_FRONT;
+    reload(tab_, true);
 }
 
 void UserTitleEditDialog::change(int titleId) {

@@ -50,6 +50,8 @@ public:
 
     // Lists the owned titles (marking them read), highest album id first, for `tab`.
     void reload(int tab, bool scrollToTop);
+    // The tab bar's selection: the current tab and its list (both chosen ids are kept).
+    void selectTab(int tab);
     // The choice of `titleId` on the current tab (event 3).
     void change(int titleId);
     // se_close, the out-animation, the pop.

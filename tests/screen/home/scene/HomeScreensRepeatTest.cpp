@@ -31,8 +31,10 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
         root()->setEvent(event, 1);
         frames(25);
         ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
-        down(engine::Vec2(320.f, 480.f));
-        up(engine::Vec2(320.f, 480.f));
+        // The menu window closes by its close button; the plain screens by a tap anywhere.
+        const engine::Vec2 close = event == HomeMainState::EVENT_MENU ? engine::Vec2(320.f, 63.f) : engine::Vec2(320.f, 480.f);
+        down(close);
+        up(close);
         frames(25);
         ASSERT_EQ(StateManager::getInstance()->getCurrent(), root()) << event;
     };
