@@ -18,9 +18,10 @@ class HomeScreensRepeatTest : public HomeSceneFixture {};
 TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
-    const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_SCHEDULE, HomeMainState::EVENT_ADD_FLOOR,
-                          HomeMainState::EVENT_SHOP, HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD,
-                          HomeMainState::EVENT_ACHIEVEMENT_BALLOON, HomeMainState::EVENT_ENTER_TOWER};
+    // The schedule list and the achievements fetch from the server and close by their own
+    // buttons: their own tests repeat them.
+    const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_SHOP,
+                          HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD, HomeMainState::EVENT_ENTER_TOWER};
     // One round first, so that pictures and pooled objects loaded once are in the baseline.
     auto round = [&](int event) {
         root()->setEvent(event, 1);
