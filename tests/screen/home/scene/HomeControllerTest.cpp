@@ -6,16 +6,13 @@
 #include "app/BgmManager.h"
 #include "app/EventManager.h"
 #include "app/TitleScene.h"
-#include "bridge/kivo/AuthFactory.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
-#include "net/ServerSettings.h"
 #include "platform/audio/AudioTesting.h"
 #include "platform/audio/Kit.h"
 #include "platform/audio/Sound.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/engine/Director.h"
-#include "platform/gameserver/GameServerFixture.h"
 #include "screen/home/AchievementListState.h"
 #include "screen/home/AddTowerState.h"
 #include "screen/home/GoGuardianSummonDialog.h"
@@ -27,6 +24,7 @@
 #include "screen/shop/ShopItemListState.h"
 #include "store/UserSettingManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/screen/home/scene/SceneServer.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
 
@@ -36,7 +34,7 @@ namespace {
 using tovra::HomeMainState;
 using tovra::HomeScene;
 
-class HomeControllerTest : public HomeSceneFixture {
+class HomeControllerTest : public HomeSceneFixture, public SceneServer {
 protected:
     static void SetUpTestSuite() {
         HomeSceneFixture::SetUpTestSuite();
@@ -47,16 +45,10 @@ protected:
     // answers them.
     void SetUp() override {
         HomeSceneFixture::SetUp();
-        ASSERT_TRUE(server.start()) << server.lastError();
-        tovra::ServerSettings::setBaseUrl(server.baseUrl());
-        tovra::ServerSettings::setCaFile(server.caFile());
-        vek::AuthFactory::useProvider("KIVO");
-        vek::AuthFactory::getFactory()->getAuthProvider();
+        SceneServer::start();
     }
     void TearDown() override {
-        dispatch::testing::settle();
-        server.stop();
-        tovra::ServerSettings::clear();
+        SceneServer::stop();
         HomeSceneFixture::TearDown();
     }
     static void post(int event, int value) {
@@ -70,7 +62,6 @@ protected:
             frames(1);
         }
     }
-    platform::testing::GameServerFixture server;
 };
 
 TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
