@@ -134,6 +134,20 @@ TEST_F(AchievementTest, LockedUntilTheFetchAnswersThenTabsAndMedalCounter) {
     expectSettled(root);
 }
 
+TEST_F(AchievementTest, AFailedFetchStillShowsTheStoredListsUnlocked) {
+    ASSERT_TRUE(apply("{\"user_achievements\":[" + record(1, 1) + "," + record(2, 3) + "]}"));
+    server.queueAnswer("achievement/find", Answer::errorList("9"));
+    auto* list = AchievementListState::create();
+    open(list);
+    closeMessage();
+    ASSERT_TRUE(pump([list] { return current() == list && !list->isLock(); }));
+    run(0.5f);
+    EXPECT_EQ(list->getProgressTable()->getData().size(), 1u);
+    EXPECT_EQ(list->getCompletedTable()->getData().size(), 1u);
+    EXPECT_EQ(list->getMedalCounter()->getCurrent(), 1);
+    expectSettled(list);
+}
+
 TEST_F(AchievementTest, AClaimShowsTheRewardThenReloadsAndARefusalOpensNothing) {
     ASSERT_TRUE(apply("{\"user_achievements\":[" + record(10, 2) + "," + record(11, 1) + "]}"));
     server.queueAnswer("achievement/find", Answer::json("{}"));
