@@ -13,6 +13,7 @@
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/screen/home/scene/SceneServer.h"
 #include "ui/CommonButton.h"
 #include "screen/home/MailListState.h"
 #include "screen/home/TutorialLoginBonusState.h"
@@ -27,20 +28,14 @@ using tovra::HomeMainState;
 using tovra::HomeScene;
 using Server = platform::testing::GameServerFixture;
 
-class HomeBookmarkTest : public HomeSceneFixture {
+class HomeBookmarkTest : public HomeSceneFixture, public SceneServer {
 protected:
     void SetUp() override {
         HomeSceneFixture::SetUp();
-        ASSERT_TRUE(server.start()) << server.lastError();
-        tovra::ServerSettings::setBaseUrl(server.baseUrl());
-        tovra::ServerSettings::setCaFile(server.caFile());
-        vek::AuthFactory::useProvider("KIVO");
-        vek::AuthFactory::getFactory()->getAuthProvider();
+        SceneServer::start();
     }
     void TearDown() override {
-        dispatch::testing::settle();
-        server.stop();
-        tovra::ServerSettings::clear();
+        SceneServer::stop();
         HomeSceneFixture::TearDown();
     }
     template <class Done>
@@ -50,7 +45,6 @@ protected:
             frames(1);
         }
     }
-    Server server;
 };
 
 TEST_F(HomeBookmarkTest, HeartsFollowTheServersAnswer) {

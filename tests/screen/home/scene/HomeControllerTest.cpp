@@ -11,6 +11,7 @@
 #include "platform/audio/AudioTesting.h"
 #include "platform/audio/Kit.h"
 #include "platform/audio/Sound.h"
+#include "platform/dispatch/DispatchTesting.h"
 #include "platform/engine/Director.h"
 #include "screen/home/AchievementListState.h"
 #include "screen/home/AddTowerState.h"
@@ -23,6 +24,7 @@
 #include "screen/shop/ShopItemListState.h"
 #include "store/UserSettingManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/screen/home/scene/SceneServer.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
 
@@ -32,16 +34,33 @@ namespace {
 using tovra::HomeMainState;
 using tovra::HomeScene;
 
-class HomeControllerTest : public HomeSceneFixture {
+class HomeControllerTest : public HomeSceneFixture, public SceneServer {
 protected:
     static void SetUpTestSuite() {
         HomeSceneFixture::SetUpTestSuite();
         mastertest::installShared("game_text", R"({
             "txt_date_changed": {"id": "txt_date_changed", "text_ja": "A new day"}})");
     }
+    // The schedule list and the achievements fetch on their first frame: a loopback server
+    // answers them.
+    void SetUp() override {
+        HomeSceneFixture::SetUp();
+        SceneServer::start();
+    }
+    void TearDown() override {
+        SceneServer::stop();
+        HomeSceneFixture::TearDown();
+    }
     static void post(int event, int value) {
         root()->setEvent(event, value);
-        frames(40);
+        settle();
+    }
+    // Frames with the requests they wait for.
+    static void settle() {
+        for (int i = 0; i < 40; ++i) {
+            dispatch::testing::waitBackgroundIdle();
+            frames(1);
+        }
     }
 };
 
@@ -86,6 +105,7 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
     // The menu closed with 7 opens the schedule list.
     post(HomeMainState::EVENT_MENU, 0);
     closeTop(7, 0);
+    settle();
     EXPECT_NE(dynamic_cast<tovra::EventScheduleListState*>(top()), nullptr);
     closeTop(0, 0);
     // The schedule list closed with 5 or 4 opens the shop on that box.
