@@ -217,6 +217,19 @@ json_t* samplePlayer(const std::string& id, const std::string& name) {
 
 }  // namespace
 
+// --- equipment sheet road ---
+
+std::string UserDataAnswer::equipmentSet(const std::string& requestBody) {
+    json_t* preset = json_loads(requestBody.c_str(), 0, nullptr);
+    if (!json_is_object(preset) || !json_is_integer(json_object_get(preset, "equipment_id"))) {
+        json_decref(preset);
+        return "{}";
+    }
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_equipments", single(preset));
+    return dumped(answer);
+}
+
 std::string UserDataAnswer::visitorList(int count) {
     json_t* list = json_array();
     for (int i = 1; i <= count; ++i) {
@@ -250,17 +263,6 @@ std::string UserDataAnswer::coinRanking(const std::string& uid, int count) {
     }
     json_t* answer = json_object();
     json_object_set_new(answer, "ranking_list", list);
-    return dumped(answer);
-}
-
-std::string UserDataAnswer::equipmentSet(const std::string& requestBody) {
-    json_t* preset = json_loads(requestBody.c_str(), 0, nullptr);
-    if (!json_is_object(preset) || !json_is_integer(json_object_get(preset, "equipment_id"))) {
-        json_decref(preset);
-        return "{}";
-    }
-    json_t* answer = json_object();
-    json_object_set_new(answer, "user_equipments", single(preset));
     return dumped(answer);
 }
 
