@@ -79,6 +79,9 @@ constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
 // Optional core exports of the main road (--main-road): one step a frame, and whether it ended.
 constexpr const char* kMainRoadHook = "tovra_host_main_road";
 constexpr const char* kMainRoadDoneHook = "tovra_host_main_road_done";
+// Optional core exports of the equipment sheet road (--equipment).
+constexpr const char* kEquipmentHook = "tovra_host_open_equipment";
+constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
@@ -130,6 +133,7 @@ struct Args {
     bool dungeon = false;       // open a sample run's first room once signed in
     bool battle = false;        // and push a sample battle over it
     bool mainRoad = false;      // enter the own tower from the home and start the run
+    bool equipment = false;     // equip a weapon on the home sheet once signed in
     std::string downloadShot;
 };
 
@@ -161,6 +165,8 @@ void usage(FILE* out) {
                  "  --main-road       once home, taps block 1 of the own tower, confirms the\n"
                  "                    entry window and starts the run (with --screenshot: the\n"
                  "                    home with the entry window open)\n"
+                 "  --equipment       opens the home equipment sheet once signed in and equips a\n"
+                 "                    weapon through the game server (with --screenshot: the sheet)\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -232,6 +238,8 @@ int parse(int argc, char** argv, Args& a) {
             a.battle = true;
         } else if (opt == "--main-road") {
             a.mainRoad = true;
+        } else if (opt == "--equipment") {
+            a.equipment = true;
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -372,7 +380,7 @@ int main(int argc, char** argv) {
                 configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
             configValue(args.config, "signature", ""));
         // Its sample player: every "user_data" answer holds each block of a full sign-in.
-        localServer.setHandler([&localServer](const platform::testing::GameServerFixture::Request& request) {
+        localServer.setHandler([&localServer, &args](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
@@ -384,12 +392,16 @@ int main(int argc, char** argv) {
                 return platform::testing::GameServerFixture::Answer::json(
                     UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
             }
+            if (request.action == "equipment/set") {
+                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::equipmentSet(request.body));
+            }
             if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
             // The sample player is past story scenario 2 (no name or face to choose), and its
             // assets are this server's set.
             platform::testing::UserDataAnswer::Options player;
             player.uid = request.header("X-TOVRA-USER");
             player.centralClearedFloor = 3;
+            player.sampleWeapon = args.equipment;
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
@@ -448,6 +460,8 @@ int main(int argc, char** argv) {
         DescribeFn openBattle = nullptr;
         DescribeFn mainRoad = nullptr;
         ProgressFn mainRoadDone = nullptr;
+        DescribeFn openEquipment = nullptr;
+        DescribeFn describeEquipment = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -462,6 +476,8 @@ int main(int argc, char** argv) {
             openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
             mainRoad = reinterpret_cast<DescribeFn>(dlsym(core, kMainRoadHook));
             mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kMainRoadDoneHook));
+            openEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentHook));
+            describeEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentStateHook));
             dlclose(core);
         }
 
@@ -545,6 +561,8 @@ int main(int argc, char** argv) {
             bool dungeonPending = args.dungeon && openDungeon;
             if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
             bool battlePending = false;
+            bool equipmentPending = args.equipment && openEquipment;
+            if (args.equipment && !openEquipment) std::printf("tovra_host: the core offers no equipment hook\n");
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             // The main road's picture is taken once the entry window is open.
@@ -595,6 +613,10 @@ int main(int argc, char** argv) {
                     std::printf("[frame %ld] %s\n", frame, openDungeon());
                     battlePending = args.battle && openBattle;
                 }
+                if (equipmentPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
+                    equipmentPending = false;
+                    std::printf("[frame %ld] %s\n", frame, openEquipment());
+                }
                 if (args.frames == 0) {
                     next += std::chrono::microseconds(16667);
                     std::this_thread::sleep_until(next);
@@ -623,6 +645,7 @@ int main(int argc, char** argv) {
             std::printf("\n");
             if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
             if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
+            if (args.equipment && describeEquipment) std::printf("  equipment        %s\n", describeEquipment());
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
             if (!downloadShotPath.empty()) {
