@@ -72,6 +72,9 @@ constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
 // Optional core export that pushes a sample battle over the dungeon scene (--battle).
 constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
+// Optional core export that pushes a developer test scene over the running scene (--debug-menu).
+using OpenSceneFn = const char* (*)(const char*);
+constexpr const char* kDebugMenuHook = "tovra_host_open_debug_menu";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
@@ -122,6 +125,8 @@ struct Args {
     long screenshotFrame = -1;  // -1 = the last frame
     bool dungeon = false;       // open a sample run's first room once signed in
     bool battle = false;        // and push a sample battle over it
+    bool debugMenu = false;     // push a developer test scene once signed in
+    std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
 };
 
@@ -150,6 +155,9 @@ void usage(FILE* out) {
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
                  "                    signed in (with --screenshot: a picture of the dungeon)\n"
                  "  --battle          as --dungeon, then a sample battle over that room\n"
+                 "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
+                 "                    StateTestScene) over the home scene, or over the dungeon\n"
+                 "                    with --dungeon; builds without the test scenes ignore it\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -219,6 +227,9 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--battle") {
             a.dungeon = true;
             a.battle = true;
+        } else if (opt == "--debug-menu") {
+            a.debugMenu = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') a.debugScene = argv[++i];
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -430,6 +441,7 @@ int main(int argc, char** argv) {
         DescribeFn prepareAssets = nullptr;
         DescribeFn openDungeon = nullptr;
         DescribeFn openBattle = nullptr;
+        OpenSceneFn openDebugMenu = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -442,6 +454,7 @@ int main(int argc, char** argv) {
             prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
             openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
+            openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(core, kDebugMenuHook));
             dlclose(core);
         }
 
@@ -525,6 +538,9 @@ int main(int argc, char** argv) {
             bool dungeonPending = args.dungeon && openDungeon;
             if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
             bool battlePending = false;
+            bool debugMenuPending = args.debugMenu && openDebugMenu;
+            bool homeReached = false;
+            if (args.debugMenu && !openDebugMenu) std::printf("tovra_host: the core offers no debug menu\n");
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
@@ -558,6 +574,12 @@ int main(int argc, char** argv) {
                 if (battlePending) {
                     battlePending = false;
                     std::printf("[frame %ld] %s\n", frame, openBattle());
+                }
+                if (describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) homeReached = true;
+                if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
+                    // Over the home scene, or over the sample run's room a frame after it opened.
+                    debugMenuPending = false;
+                    std::printf("[frame %ld] %s\n", frame, openDebugMenu(args.debugScene.c_str()));
                 }
                 if (dungeonPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
                     // The run needs the signed-in player's avatar: it opens once the title has

@@ -1,0 +1,23 @@
+#include "screen/home/TutorialLoginBonusState.h"
+
+#include "platform/engine/TwoPhaseCreate.h"
+#include "screen/dungeon/TapToClose.h"
+
+namespace tovra {
+
+TutorialLoginBonusState* TutorialLoginBonusState::create(int day) {
+    return engine::twoPhaseCreate(new TutorialLoginBonusState(), [&](TutorialLoginBonusState* s) { return s->init(day); });
+}
+
+bool TutorialLoginBonusState::init(int day) {
+    if (!initView(true)) return false;
+    day_ = day;
+    return tap_to_close::addCatcher(this);
+}
+
+void TutorialLoginBonusState::update(float dt) {
+    State::update(dt);
+    tap_to_close::closeOnTap(this, 0, 0);
+}
+
+}  // namespace tovra
