@@ -159,6 +159,7 @@ TEST_F(TestScenesTest, RoomTestSwapsTheRoomsEventObject) {
 
 TEST_F(TestScenesTest, HostEntryPushesTheMenuOverTheRunningSceneAndItsRoomRowOpensTheRoomTest) {
     engine::Scene* below = director()->runningScene();
+    d()->setFloorData(nullptr);  // no run loaded
     EXPECT_STREQ(tovra_host_open_debug_menu("NoSuchScene"),
                  "debug menu: no test scene 'NoSuchScene' (StateTestScene, BattleTestScene, EffectsTestScene, "
                  "DungeonTestScene, RoomTestScene)");
