@@ -1,9 +1,8 @@
-// tovra::AddTowerDramaState: the short story after a floor is added. This form keeps what it was
-// opened with and closes on a tap with the screen's plain close; the screen itself is built over
-// it. Main thread only.
+// tovra::AddTowerDramaState: the story picture and text of a tower drama row, shown when the
+// story reaches a row that names one (usually right after a block was added). This form keeps
+// the drama id and closes on a tap with no event; the drama itself is built over it. Main
+// thread only.
 #pragma once
-
-#include <string>
 
 #include "app/State.h"
 
@@ -15,14 +14,14 @@ public:
     using State::init;
     virtual bool init(int dramaId);
     void update(float dt) override;
-    std::string getName() const override { return "tovra::AddTowerDramaState"; }
+
     int getDramaId() const { return dramaId_; }
 
 protected:
     AddTowerDramaState() = default;
 
 private:
-    int dramaId_{};
+    int dramaId_ = 0;
 };
 
 }  // namespace tovra

@@ -232,7 +232,10 @@ void HomeMainState::handleGlobalEvent() {
             break;
         case GLOBAL_FORCE_BOARD:
             mailbox->clear();
-            push(NoticeBoardState::create(), [](StateEvent) {});
+            push(NoticeBoardState::create(), [](StateEvent) {
+                HomeScene* scene = homeScene();
+                if (scene && ScenarioManager::getInstance()->checkVisibleForceAddTowerGuide()) scene->addForceAddTowerGuide();
+            });
             break;
         default:
             // Left in the mailbox for the other pollers.
@@ -498,6 +501,7 @@ void HomeMainState::eventRemoveBookmark() {
 
 void HomeMainState::eventBalloon(engine::Action* after) {
     HomeScene* scene = homeScene();
+    if (scene) scene->removeForceBalloonTapGuide();
     Balloon* balloon = scene ? scene->getBalloon() : nullptr;
     lockScreen(true);
     runAction(act::sequence({balloon ? balloon->getExplosionAction() : act::delay(0.f), after ? after : act::delay(0.f)}));

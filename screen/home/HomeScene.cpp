@@ -610,23 +610,15 @@ void HomeScene::startRootState() {
 }
 
 void HomeScene::onExit() {
-    if (propellerSound_) {
-        SE::stop(propellerSound_);
-        propellerSound_ = nullptr;
-    }
+    // Bank sounds are the scene's own: stop and free them, so none loops into the next scene.
+    releaseSound(propellerSound_);
+    releaseSound(flightSound_);
     SceneBase::onExit();
 }
 
 void HomeScene::setPropellerVolume(float volume) {
     if (propellerSound_) propellerSound_->setVolume(volume);
 }
-
-void HomeScene::update(float dt) {
-    SceneBase::update(dt);
-    StateManager::getInstance()->update(dt);
-}
-
-void HomeScene::resetClouds(bool spread) { (void)spread; }
 
 engine::Node* HomeScene::getFieldNode() const { return getChildByTag(TAG_FIELD); }
 engine::Node* HomeScene::getUINode() const { return getChildByTag(TAG_UI); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/SceneBase.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Types.h"
 #include "rules/TowerType.h"
 
@@ -140,15 +141,61 @@ public:
     virtual void initCentralTower();
     virtual bool getIsShowingBackToHome() const { return isShowingBackToHome_; }
     virtual void setIsShowingBackToHome(bool showing) { isShowingBackToHome_ = showing; }
-    // Refills the cloud layers, spread over the sky or drifting in from the edge. The field's
-    // cloud life is added with the arrival; until then the layers stay empty.
+    // Adds 8 field clouds (and in the central tower 8 central ones), spread over the sky or
+    // entering from the edge. Each cloud renews itself when it leaves the field.
     virtual void resetClouds(bool spread);
 
     void onBackground() override {}
     void onForeground() override { verifyKivoAuthAsync(); }
+    // The arrival: music, fog, the fade or warp landing, the story events due, login bonus and
+    // event popup. It runs once per scene (the move type is 0 afterwards).
+    void onEnter() override;
+    // Also stops and releases every sound the scene or its flights hold.
     void onExit() override;
-    // The layer's own step, then the top state's (StateManager::update(dt)).
+    // The top state's step, then the wallet and gem widgets, the wallet-help (54) and buy-gems
+    // (49) global events, and the time-of-day sky once a second.
     void update(float dt) override;
+
+    // Story update: marks, props and buttons the story unlocks, then the story screens due; the
+    // current story number becomes the previous one as its last step.
+    void updateScenario();
+    void updateBalloon();
+    void updateBlueBalloon();
+    void showBalloon(bool show);
+    // The forced balloon tap: a finger and a global button (52) over the screen lock, which the
+    // guide holds until removeForceBalloonTapGuide.
+    void addForceBalloonTapGuide();
+    void removeForceBalloonTapGuide();
+    void addForceAddTowerGuide();
+    void removeForceAddTowerGuide();
+    void removeBackToHomeGuide();
+    void updateInvitationRewardGuardian();
+    void walkInGuardian(bool firstTime);
+    void walkOutGuardian();
+    bool getIsBalloonGuideLocked() const { return balloonGuideLocked_; }
+    bool getIsAddTowerGuide() const { return addTowerGuide_; }
+    engine::Node* getBalloonGuideButton() const { return balloonGuideButton_.get(); }
+    engine::Node* getBalloonGuideFinger() const { return balloonGuideFinger_.get(); }
+    engine::Node* getAddTowerGuideFinger() const { return addTowerGuideFinger_.get(); }
+    engine::Node* getBackToHomeFinger() const { return backToHomeFinger_.get(); }
+
+    // Field life.
+    void createCloud(bool spread, bool central);
+    void resetFog();
+    void createFog(bool spread, int count, int index);
+    void clearFog();
+    // The earthquake of the field node; `done` may be empty.
+    void quake(std::function<void()> done);
+    // The flying shop's first arrival from afar (about 14 s), then `done`.
+    void shopFirst(std::function<void()> done);
+    void shopStandby(ShopState state);
+    ShopState getShopState() const { return shopState_; }
+    // The warp gate's first appearance, then `done`.
+    void warpzoneFirst(std::function<void()> done);
+    // A new floor block grows on the tower of `type` under the camera, then `done` (may be empty).
+    void addTower(TowerType type, std::function<void()> done);
+    // The propeller sound of the first flight while it runs.
+    audio::Sound* getFlightSound() const { return flightSound_; }
 
     // Accessors.
     TowerType getType() const { return type_; }
@@ -269,8 +316,40 @@ protected:
     bool isFadeHome_ = false;
     float skyTimer_ = 1.f;
     audio::Sound* propellerSound_ = nullptr;  // from SE::getSound; stopped and released on exit
+    audio::Sound* flightSound_ = nullptr;     // the first flight's; released at its end or on exit
 
 private:
+    // What the arrival read of the story before the story update ran.
+    struct Arrival {
+        MoveType moveType = MOVE_TYPE_NONE;
+        bool playHomeMusic = false;
+        bool fogClearingDue = false;
+        bool earthquakeDue = false;
+        bool firstEarthquake = false;
+    };
+    void arrivalMusicAndFog();
+    void arrivalByMoveType();
+    void arrivalGuidesAndPopup();
+    void afterArrival();
+    void fogClearing();
+    void openedEvent();
+    void finishStoryDialog(const std::string& message);
+    std::string towerName() const;
+    void tintSky();
+    void landing(Shop* shop);
+    // Stops and frees a sound taken from the sound-effect facade; the pointer becomes null.
+    static void releaseSound(audio::Sound*& sound);
+    void bob(engine::Node* finger, float dx, float dy);
+
+    Arrival arrival_;
+    bool arrived_ = false;
+    bool balloonGuideLocked_ = false;
+    bool addTowerGuide_ = false;
+    engine::Weak<engine::Node> balloonGuideButton_;
+    engine::Weak<engine::Node> balloonGuideFinger_;
+    engine::Weak<engine::Node> addTowerGuideFinger_;
+    engine::Weak<engine::Node> backToHomeFinger_;
+
     void buildSky();
     void buildCommonProps();
     void buildInvitationAvatar();

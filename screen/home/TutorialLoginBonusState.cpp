@@ -5,13 +5,13 @@
 
 namespace tovra {
 
-TutorialLoginBonusState* TutorialLoginBonusState::create(int day) {
-    return engine::twoPhaseCreate(new TutorialLoginBonusState(), [&](TutorialLoginBonusState* s) { return s->init(day); });
+TutorialLoginBonusState* TutorialLoginBonusState::create(int value) {
+    return engine::twoPhaseCreate(new TutorialLoginBonusState(), [&](TutorialLoginBonusState* s) { return s->init(value); });
 }
 
-bool TutorialLoginBonusState::init(int day) {
+bool TutorialLoginBonusState::init(int value) {
     if (!initView(true)) return false;
-    day_ = day;
+    value_ = value;
     return tap_to_close::addCatcher(this);
 }
 

@@ -1,9 +1,7 @@
-// tovra::TutorialLoginBonusState: the login bonus list of the tutorial, from a day. This form
-// keeps what it was opened with and closes on a tap with the screen's plain close; the screen
-// itself is built over it. Main thread only.
+// tovra::TutorialLoginBonusState: the login bonus screen, pushed after a successful login-bonus
+// request with the progress value the server answered. This form keeps that value and closes on
+// a tap with no event; the screen itself is built over it. Main thread only.
 #pragma once
-
-#include <string>
 
 #include "app/State.h"
 
@@ -11,18 +9,18 @@ namespace tovra {
 
 class TutorialLoginBonusState : public State {
 public:
-    static TutorialLoginBonusState* create(int day);
+    static TutorialLoginBonusState* create(int value);
     using State::init;
-    virtual bool init(int day);
+    virtual bool init(int value);
     void update(float dt) override;
-    std::string getName() const override { return "tovra::TutorialLoginBonusState"; }
-    int getDay() const { return day_; }
+
+    int getValue() const { return value_; }
 
 protected:
     TutorialLoginBonusState() = default;
 
 private:
-    int day_{};
+    int value_ = 0;
 };
 
 }  // namespace tovra

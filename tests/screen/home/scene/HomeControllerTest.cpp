@@ -125,8 +125,8 @@ TEST_F(HomeControllerTest, GlobalMailboxCodes) {
     frames(1);
     EXPECT_EQ(int(mailbox->getEvent().event), 0);
     EXPECT_EQ(top(), root());
-    // Codes of other pollers stay.
-    for (int code : {49, 54, 3}) {
+    // Codes of other pollers stay (49 and 54 are the scene's own).
+    for (int code : {3, 77}) {
         mailbox->setEvent(code, 0);
         frames(2);
         EXPECT_EQ(int(mailbox->getEvent().event), code);

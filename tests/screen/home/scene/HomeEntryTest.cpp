@@ -47,8 +47,7 @@ protected:
                   "conditions_param2": 1},
             "3": {"id": 3, "tower_type": 3, "available_height": 20, "level": 1, "conditions": 1, "conditions_param": 0,
                   "conditions_param2": 1}})");
-        mastertest::installShared("scenario_event", R"({
-            "unlock_enter_tower_window": {"id": "unlock_enter_tower_window", "tower_type": 1, "target_scenario_id": 2}})");
+        installStory(R"("unlock_enter_tower_window": {"id": "unlock_enter_tower_window", "tower_type": 1, "target_scenario_id": 2})");
         mastertest::installShared("ticket", R"({
             "7": {"id": 7, "tower_type": 10, "tower_id": 0},
             "8": {"id": 8, "tower_type": 100, "tower_id": 0}})");

@@ -272,8 +272,7 @@ TEST_F(HomeSceneBuildTest, CoinsAtTheMaximumShowTheHelpButton) {
 
 TEST_F(HomeSceneBuildTest, MenuUpdateIconConditions) {
     mastertest::installShared("shared_setting", R"({"invite_limit_count": {"id": "invite_limit_count", "value": 5}})");
-    mastertest::installShared("scenario_event", R"({
-        "unlock_invitation": {"id": "unlock_invitation", "tower_type": 1, "target_scenario_id": 2}})");
+    installStory(R"("unlock_invitation": {"id": "unlock_invitation", "tower_type": 1, "target_scenario_id": 2})");
     struct Case {
         const char* name;
         bool invitations;

@@ -18,6 +18,26 @@ namespace home_scene_test {
 
 class HomeSceneFixture : public home_view_test::HomeViewFixture {
 protected:
+    static void SetUpTestSuite() {
+        HomeViewFixture::SetUpTestSuite();
+        installStory("");
+    }
+    // The story events of the home field: the board unlocks at step 2 of the own tower, the
+    // one-step tutorials (forced board, back-to-home finger) at a step no test reaches, and
+    // `extra` rows (JSON members) besides.
+    static void installStory(const std::string& extra) {
+        std::string rows = R"({
+            "unlock_coin_barrel": {"id": "unlock_coin_barrel", "tower_type": 1, "target_scenario_id": 2},
+            "unlock_board_list": {"id": "unlock_board_list", "tower_type": 1, "target_scenario_id": 2},
+            "unlock_warpzone_other": {"id": "unlock_warpzone_other", "tower_type": 1, "target_scenario_id": 2},
+            "unlock_power_stone_invite": {"id": "unlock_power_stone_invite", "tower_type": 1, "target_scenario_id": 2},
+            "tutorial_force_zoom_in_board": {"id": "tutorial_force_zoom_in_board", "tower_type": 1, "target_scenario_id": 99},
+            "tutorial_show_back_to_home_navi": {"id": "tutorial_show_back_to_home_navi", "tower_type": 1,
+                                                "target_scenario_id": 99})";
+        if (!extra.empty()) rows += "," + extra;
+        mastertest::installShared("scenario_event", rows + "}");
+    }
+
     void SetUp() override {
         HomeViewFixture::SetUp();
         writeFieldImages(1000, 900);

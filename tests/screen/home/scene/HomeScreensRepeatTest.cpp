@@ -17,6 +17,11 @@ class HomeScreensRepeatTest : public HomeSceneFixture {};
 
 TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    // Clouds renew themselves with or without a shadow, which would move the count: the sky
+    // stays empty here.
+    for (int tag : {HomeScene::TAG_BACK_CLOUDS, HomeScene::TAG_FRONT_CLOUDS, HomeScene::TAG_CLOUD_SHADOWS}) {
+        if (engine::Node* layer = home->getFieldNode()->getChildByTag(tag)) layer->removeAllChildren();
+    }
     engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
     const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_SCHEDULE, HomeMainState::EVENT_ADD_FLOOR,
                           HomeMainState::EVENT_SHOP, HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD,
