@@ -6,12 +6,16 @@
 #include "app/BgmManager.h"
 #include "app/EventManager.h"
 #include "app/TitleScene.h"
+#include "bridge/kivo/AuthFactory.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
+#include "net/ServerSettings.h"
 #include "platform/audio/AudioTesting.h"
 #include "platform/audio/Kit.h"
 #include "platform/audio/Sound.h"
+#include "platform/dispatch/DispatchTesting.h"
 #include "platform/engine/Director.h"
+#include "platform/gameserver/GameServerFixture.h"
 #include "screen/home/AchievementListState.h"
 #include "screen/home/AddTowerState.h"
 #include "screen/home/GoGuardianSummonDialog.h"
@@ -39,10 +43,34 @@ protected:
         mastertest::installShared("game_text", R"({
             "txt_date_changed": {"id": "txt_date_changed", "text_ja": "A new day"}})");
     }
+    // The schedule list and the achievements fetch on their first frame: a loopback server
+    // answers them.
+    void SetUp() override {
+        HomeSceneFixture::SetUp();
+        ASSERT_TRUE(server.start()) << server.lastError();
+        tovra::ServerSettings::setBaseUrl(server.baseUrl());
+        tovra::ServerSettings::setCaFile(server.caFile());
+        vek::AuthFactory::useProvider("KIVO");
+        vek::AuthFactory::getFactory()->getAuthProvider();
+    }
+    void TearDown() override {
+        dispatch::testing::settle();
+        server.stop();
+        tovra::ServerSettings::clear();
+        HomeSceneFixture::TearDown();
+    }
     static void post(int event, int value) {
         root()->setEvent(event, value);
-        frames(40);
+        settle();
     }
+    // Frames with the requests they wait for.
+    static void settle() {
+        for (int i = 0; i < 40; ++i) {
+            dispatch::testing::waitBackgroundIdle();
+            frames(1);
+        }
+    }
+    platform::testing::GameServerFixture server;
 };
 
 TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
@@ -86,6 +114,7 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
     // The menu closed with 7 opens the schedule list.
     post(HomeMainState::EVENT_MENU, 0);
     closeTop(7, 0);
+    settle();
     EXPECT_NE(dynamic_cast<tovra::EventScheduleListState*>(top()), nullptr);
     closeTop(0, 0);
     // The schedule list closed with 5 or 4 opens the shop on that box.
