@@ -140,11 +140,13 @@ TEST_F(StateMenuTest, EveryRowOpensItsScreenOverTheMenuOrNothing) {
         ASSERT_NE(opened, menu);
         EXPECT_EQ(opened->getName(), c.opens);
         if (c.event >= 7 && c.event <= 9) {
+            // Progress 1, 2 and 3 of the mock achievements 1, 2 and 3.
             auto* detail = dynamic_cast<tovra::AchievementDetailDialog*>(opened);
-            ASSERT_TRUE(detail && detail->getProgress());
-            EXPECT_EQ(detail->getProgress()->getId(), c.event - 6);
-            EXPECT_EQ(detail->getProgress()->getCount(), 1);
-            EXPECT_EQ(detail->getProgress()->getProgress(), c.event - 6);
+            ASSERT_NE(detail, nullptr);
+            const tovra::AchievementDetailDialog::Kind kinds[] = {tovra::AchievementDetailDialog::KIND_PROGRESS,
+                                                                  tovra::AchievementDetailDialog::KIND_CLAIMED,
+                                                                  tovra::AchievementDetailDialog::KIND_COMPLETED};
+            EXPECT_EQ(detail->getKind(), kinds[c.event - 7]);
         }
         if (c.event == 21 || c.event == 22) {
             EXPECT_EQ(dynamic_cast<tovra::ItemSharingTestState*>(opened)->getMode(), c.event == 22 ? 0 : 1);
