@@ -4,11 +4,11 @@
 // Main thread only.
 #pragma once
 
-#include "app/State.h"
+#include "debug/TestMenuState.h"
 
 namespace tovra {
 
-class BattleEffectTestState : public State {
+class BattleEffectTestState : public TestMenuState {
 public:
     static constexpr int EVENT_CLOSE = -1;
 

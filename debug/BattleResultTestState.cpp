@@ -5,7 +5,6 @@
 #include "master/MasterBattleResultModel.h"
 #include "model/PlayerModel.h"
 #include "model/SortItemModel.h"
-#include "platform/engine/Director.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/battle/BattleResultDialog.h"
 #include "screen/items/TextMenuTable.h"
@@ -36,24 +35,14 @@ void BattleResultTestState::openResult(int id) {
 }
 
 bool BattleResultTestState::init() {
-    if (!initView(true)) return false;
-    Window* menu = TestMenuWindow::createFullScreen(EVENT_CLOSE, "Battle Result Test", resultRows());
-    TextMenuTable* table = TestMenuWindow::findTable(menu);
-    if (menu == nullptr || table == nullptr) return false;
+    if (!initMenu("Battle Result Test", EVENT_CLOSE, Close::PopScene, resultRows())) return false;
+    TextMenuTable* table = TestMenuWindow::findTable(dynamic_cast<Window*>(getWindow()));
+    if (table == nullptr) return false;
     // A row opens its dialog at once rather than through the state's event.
     table->setOnTouchCallback([](engine::Node*, std::shared_ptr<SortItemModel> row) {
         if (row) openResult(row->getEvent());
     });
-    menu->setPosition(engine::Vec2(320, 455));
-    addChild(menu);
-    setWindow(menu);
-    AnimIn(nullptr);
     return true;
-}
-
-void BattleResultTestState::update(float dt) {
-    (void)dt;
-    if (popEvent().event == EVENT_CLOSE) engine::Director::getInstance()->popScene();
 }
 
 }  // namespace tovra

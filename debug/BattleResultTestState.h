@@ -5,19 +5,17 @@
 // scene, not only this state. Main thread only.
 #pragma once
 
-#include "app/State.h"
-#include "debug/TestMenuWindow.h"
+#include "debug/TestMenuState.h"
 
 namespace tovra {
 
-class BattleResultTestState : public State {
+class BattleResultTestState : public TestMenuState {
 public:
     static constexpr int EVENT_CLOSE = 999;
     static constexpr int MESSAGE_WIDTH = 18;
 
     static BattleResultTestState* create();
     bool init() override;
-    void update(float dt) override;
     std::string getName() const override { return "tovra::BattleResultTestState"; }
     static TestMenuWindow::Rows resultRows();
     // Pushes the result dialog of a battle-result id.

@@ -37,6 +37,8 @@ std::string formatted(const char* pattern, int value) {
     return text;
 }
 
+void logNoMonsters() { platform::log(platform::Priority::Warn, "debug", "battle test: the monster master has no rows"); }
+
 json_t* intArray(const std::vector<int>& values) {
     json_t* array = json_array();
     for (int v : values) json_array_append_new(array, json_integer(v));
@@ -195,13 +197,13 @@ void BattleTestState::update(float dt) {
     const int count = static_cast<int>(monsterIds.size());
     switch (pending.event) {
         case EVENT_NEXT:
-            if (count == 0) return;
+            if (count == 0) return logNoMonsters();
             index += pending.value;
             if (index >= count) index = 0;
             updateEnemy();
             return;
         case EVENT_PREVIOUS:
-            if (count == 0) return;
+            if (count == 0) return logNoMonsters();
             index -= pending.value;
             if (index < 0) index = count - 1;
             updateEnemy();

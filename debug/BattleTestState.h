@@ -5,7 +5,8 @@
 // battle reads its monsters from the current room of the dungeon run: the room's data text is
 // saved, the picks are written into it for the battle, and the saved text goes back character
 // for character when the battle pops, with the picks emptied. Without a current room or without
-// monster rows, "Play" logs one line and does nothing. The close (99) pops the running scene.
+// monster rows, "Play" (and without monsters the stepper) logs one line and does
+// nothing. The close (99) pops the running scene.
 // Main thread only.
 #pragma once
 

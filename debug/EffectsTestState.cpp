@@ -9,12 +9,10 @@
 #include "master/MasterDataManager.h"
 #include "master/MasterEffectModel.h"
 #include "master/MasterType.h"
-#include "platform/engine/Director.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/DefaultLabel.h"
-#include "ui/Window.h"
 #include "view/CommonEffect.h"
 
 namespace tovra {
@@ -35,7 +33,6 @@ std::string format(const char* pattern, double value) {
 EffectsTestState* EffectsTestState::create() { return engine::twoPhaseCreate(new EffectsTestState()); }
 
 bool EffectsTestState::init() {
-    if (!initView(true)) return false;
     TestMenuWindow::Rows rows;
     bool first = true;
     for (const std::string& text : MasterDataManager::getInstance()->findAll(MASTER_EFFECT, "id", true)) {
@@ -48,11 +45,7 @@ bool EffectsTestState::init() {
             first = false;
         }
     }
-    Window* menu = TestMenuWindow::createFullScreen(EVENT_CLOSE, "Effects", rows);
-    if (menu == nullptr) return false;
-    menu->setPosition(engine::Vec2(320, 455));
-    addChild(menu);
-    setWindow(menu);
+    if (!initMenu("Effects", EVENT_CLOSE, Close::PopScene, rows)) return false;
 
     auto place = [this](engine::Node* node, float x, int tag) {
         if (node == nullptr) return;
@@ -69,7 +62,6 @@ bool EffectsTestState::init() {
         place(play, 580, TAG_PLAY);
     }
     writeLabels();
-    AnimIn(nullptr);
     return true;
 }
 
@@ -96,9 +88,8 @@ void EffectsTestState::displayEffect(int id) {
     effect->play();
 }
 
-void EffectsTestState::update(float dt) {
-    (void)dt;
-    const int event = popEvent().event;
+void EffectsTestState::onMenuEvent(int event, int value) {
+    (void)value;
     switch (event) {
         case EVENT_MINUS:
             // The step goes through double precision: the float nearest 0.1 counts as above it.
@@ -113,9 +104,6 @@ void EffectsTestState::update(float dt) {
             return;
         case EVENT_PLAY:
             displayEffect(effectId);
-            return;
-        case EVENT_CLOSE:
-            engine::Director::getInstance()->popScene();
             return;
         default:
             if (event > EVENT_ROW_BASE) select(event - EVENT_ROW_BASE);

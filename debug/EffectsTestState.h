@@ -7,18 +7,17 @@
 // scene. Main thread only.
 #pragma once
 
-#include "app/State.h"
+#include "debug/TestMenuState.h"
 
 namespace tovra {
 
-class EffectsTestState : public State {
+class EffectsTestState : public TestMenuState {
 public:
     enum Event : int { EVENT_MINUS = 1, EVENT_PLUS = 2, EVENT_PLAY = 3, EVENT_CLOSE = 99, EVENT_ROW_BASE = 100 };
     enum Tag : int { TAG_DURATION = 2, TAG_PLAY = 3, TAG_ID = 4 };
 
     static EffectsTestState* create();
     bool init() override;
-    void update(float dt) override;
     std::string getName() const override { return "tovra::EffectsTestState"; }
     // Plays the common effect of `id` with the current duration.
     void displayEffect(int id);
@@ -27,6 +26,8 @@ public:
 
 protected:
     EffectsTestState() = default;
+
+    void onMenuEvent(int event, int value) override;
 
 private:
     void select(int id);

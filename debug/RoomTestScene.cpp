@@ -5,7 +5,6 @@
 #include "debug/TestSceneParts.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "ui/MessageButton.h"
 #include "view/Room.h"
 
 namespace tovra {
@@ -19,18 +18,13 @@ bool RoomTestScene::init() {
     if (!engine::Layer::init()) return false;
     room = TestSceneParts::addRoomView(this);
     if (room == nullptr) return false;
-    const struct {
-        const char* label;
-        int event;
-        float x;
-    } buttons[] = {{"$10", EVENT_10, 80}, {"$100", EVENT_100, 240}, {"$1000", EVENT_1000, 400}, {"10-200", EVENT_RANDOM, 560}};
-    for (const auto& b : buttons) {
-        MessageButton* button = MessageButton::create(b.label, b.event, engine::Size(120, 80));
-        if (button == nullptr) return false;
-        button->setGlobal(true);
-        button->setPosition(engine::Vec2(b.x, 80));
-        addChild(button);
-    }
+    if (!TestSceneParts::addTextButtons(this,
+                                        {{"$10", EVENT_10, 80},
+                                         {"$100", EVENT_100, 240},
+                                         {"$1000", EVENT_1000, 400},
+                                         {"10-200", EVENT_RANDOM, 560}},
+                                        engine::Size(120, 80), 80, true))
+        return false;
     scheduleUpdate();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "debug/TestSceneParts.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "ui/MessageButton.h"
 #include "view/Room.h"
 
 namespace tovra {
@@ -13,18 +12,9 @@ bool RoomTestState::init() {
     if (!initView(true)) return false;
     room = TestSceneParts::addRoomView(this);
     if (room == nullptr) return false;
-    const struct {
-        const char* label;
-        int event;
-        float x;
-    } buttons[] = {{"reset", EVENT_RESET, 120}, {"spa", EVENT_SPA, 320}, {"circle", EVENT_CIRCLE, 520}};
-    for (const auto& b : buttons) {
-        MessageButton* button = MessageButton::create(b.label, b.event, engine::Size(200, 80));
-        if (button == nullptr) return false;
-        button->setPosition(engine::Vec2(b.x, 180));
-        addChild(button);
-    }
-    return true;
+    return TestSceneParts::addTextButtons(
+        this, {{"reset", EVENT_RESET, 120}, {"spa", EVENT_SPA, 320}, {"circle", EVENT_CIRCLE, 520}}, engine::Size(200, 80),
+        180, false);
 }
 
 void RoomTestState::update(float dt) {

@@ -52,7 +52,6 @@
 #include "screen/social/ShareState.h"
 #include "screen/social/StoneSharingListState.h"
 #include "ui/QuestDialog.h"
-#include "ui/Window.h"
 
 namespace tovra {
 
@@ -183,25 +182,11 @@ TestMenuWindow::Rows StateTestState::menuRows() {
 
 StateTestState* StateTestState::create() { return engine::twoPhaseCreate(new StateTestState()); }
 
-bool StateTestState::init() {
-    if (!initView(true)) return false;
-    Window* menu = TestMenuWindow::createFullScreen(EVENT_CLOSE, "State", menuRows());
-    if (menu == nullptr) return false;
-    menu->setPosition(engine::Vec2(320, 455));
-    addChild(menu);
-    setWindow(menu);
-    AnimIn(nullptr);
-    return true;
-}
+bool StateTestState::init() { return initMenu("State", EVENT_CLOSE, Close::PopScene, menuRows()); }
 
-void StateTestState::update(float dt) {
-    (void)dt;
-    const int event = popEvent().event;
-    if (event == EVENT_CLOSE) {
-        engine::Director::getInstance()->popScene();
-        return;
-    }
-    if (event >= 1 && event <= 47) open(event);
+void StateTestState::onMenuEvent(int event, int value) {
+    (void)value;
+    if (event >= 1 && event <= 47) open(event);  // events above 999 and the rest: nothing
 }
 
 void StateTestState::push(State* state) {

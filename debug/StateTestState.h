@@ -9,12 +9,11 @@
 
 #include <vector>
 
-#include "app/State.h"
-#include "debug/TestMenuWindow.h"
+#include "debug/TestMenuState.h"
 
 namespace tovra {
 
-class StateTestState : public State {
+class StateTestState : public TestMenuState {
 public:
     static constexpr int EVENT_CLOSE = 999;
     // The row events that open nothing, and the one with no row.
@@ -24,7 +23,6 @@ public:
 
     static StateTestState* create();
     bool init() override;
-    void update(float dt) override;
     std::string getName() const override { return "tovra::StateTestState"; }
 
     // The menu's rows in display order.
@@ -32,6 +30,8 @@ public:
 
 protected:
     StateTestState() = default;
+
+    void onMenuEvent(int event, int value) override;
 
 private:
     void open(int event);

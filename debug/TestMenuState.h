@@ -1,7 +1,8 @@
 // tovra::TestMenuState: a developer test state that shows a full-screen text-menu window and
 // closes on the window's close event, either by popping itself off the stack or by popping the
-// running scene (which leaves the whole test scene). The test states of the menu that are not
-// built out yet are this window alone: their rows come with them. Main thread only.
+// running scene (which leaves the whole test scene); every other pending event goes to
+// onMenuEvent. The test menu, the effects and battle-result lists build on it; the test states
+// of the menu that are not built out yet are this window alone. Main thread only.
 #pragma once
 
 #include <string>

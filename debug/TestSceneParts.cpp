@@ -7,6 +7,7 @@
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
 #include "ui/CommonButton.h"
+#include "ui/MessageButton.h"
 #include "view/Room.h"
 
 namespace tovra {
@@ -36,6 +37,18 @@ bool TestSceneParts::attachRoot(SceneBase* scene, State* root) {
     if (scene == nullptr || root == nullptr) return false;
     StateManager::getInstance()->init(scene, root, 1);
     scene->scheduleUpdate();
+    return true;
+}
+
+bool TestSceneParts::addTextButtons(engine::Node* parent, std::initializer_list<TextButton> buttons,
+                                    const engine::Size& size, float y, bool global) {
+    for (const TextButton& b : buttons) {
+        MessageButton* button = MessageButton::create(b.label, b.event, size);
+        if (button == nullptr || parent == nullptr) return false;
+        button->setGlobal(global);
+        button->setPosition(engine::Vec2(b.x, y));
+        parent->addChild(button);
+    }
     return true;
 }
 

@@ -4,6 +4,10 @@
 // tap goes to the global mailbox as event 57). Main thread only.
 #pragma once
 
+#include <initializer_list>
+
+#include "platform/engine/Types.h"
+
 namespace engine {
 class Node;
 class Scene;
@@ -32,6 +36,15 @@ public:
     // Makes `root` the root of the scene's state stack at z order 1 and schedules the scene's
     // per-frame step; false when there is no root.
     static bool attachRoot(SceneBase* scene, State* root);
+    // A row of text buttons of one size at one height, each posting (event, 0) to the state,
+    // or to the global mailbox when `global`; false when one cannot be made.
+    struct TextButton {
+        const char* label;
+        int event;
+        float x;
+    };
+    static bool addTextButtons(engine::Node* parent, std::initializer_list<TextButton> buttons, const engine::Size& size,
+                               float y, bool global);
     // The global close button (event 57) at (576, 896), tag 1, z order 110.
     static CommonButton* addGlobalCloseButton(engine::Node* parent);
 };

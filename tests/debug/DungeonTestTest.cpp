@@ -185,6 +185,19 @@ TEST_F(DungeonTestTest, NextFloorAtTheTopDoesNothing) {
     EXPECT_EQ(label(s, DungeonTestState::TAG_FLOOR), "3 / 3 F");
 }
 
+TEST_F(DungeonTestTest, NextFloorBelowTheTopClimbsAndRewritesTheFloorAndTheWarpButton) {
+    DungeonTestState* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(warpEnabled(s));
+    send(s, DungeonTestState::EVENT_NEXT_FLOOR);
+    pump([] { return d()->getFloorNum() == 2; });
+    frames(2);
+    ASSERT_EQ(d()->getFloorNum(), 2);
+    EXPECT_EQ(label(s, DungeonTestState::TAG_FLOOR), "2 / 3 F");
+    EXPECT_FALSE(d()->getFloorData()->getIsBossFloor());
+    EXPECT_FALSE(warpEnabled(s)) << "the button follows the new floor";
+}
+
 TEST_F(DungeonTestTest, OnsenAndTiredActOnTheGuardianAllies) {
     auto config = editableConfig();
     config->setAllyType(tovra::MasterTowerConfigModel::ALLY_TYPE_GUARDIAN);
