@@ -8,8 +8,7 @@
 #include "model/GuardianRegularModel.h"
 #include "model/PlayerModel.h"
 #include "screen/items/StatusUpState.h"
-#include "store/UserDefaultKeys.h"
-#include "store/UserDefaultManager.h"
+#include "net/HttpHeaderUtil.h"
 #include "tests/debug/DebugFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
@@ -36,6 +35,18 @@ protected:
         roomAt(2, 2)->setData(R"({"key_id": -4})");
         d()->setDungeonTime(3725.9f);
         d()->setTurn(9995);
+        // The run the test acts on is the one resumed from its save, as after a restart.
+        tovra::HttpHeaderUtil::setValues("3.1.0", "3.1.0", "13", "TestAgent/1", "client-key");
+        d()->autoSave();
+        d()->setFloorData(nullptr);
+        d()->autoLoad();
+        ASSERT_NE(d()->getFloorData(), nullptr);
+        ASSERT_EQ(roomAt(1, 1)->getType(), tovra::ROOM_TYPE_BOSS);
+        ASSERT_EQ(roomAt(0, 1)->getIntData("key_id"), 7);
+    }
+    void TearDown() override {
+        tovra::HttpHeaderUtil::setValues("", "", "", "", "");
+        DebugFixture::TearDown();
     }
     DungeonTestState* open() {
         push(DungeonTestScene::createScene());
@@ -141,10 +152,11 @@ TEST_F(DungeonTestTest, BossWarpPicksTheSmallestXThenYSavesAndDisablesItsButton)
     EXPECT_EQ(d()->getCurrentRoom(), roomAt(1, 1));
     EXPECT_FALSE(warpEnabled(s));
 
-    // The run was saved at once, at (1, 1).
-    auto* store = tovra::UserDefaultManager::getInstance();
-    EXPECT_EQ(store->getIntegerForKey(tovra::UserDefaultKeys::KEY_POSITION_X, -1), 1);
-    EXPECT_EQ(store->getIntegerForKey(tovra::UserDefaultKeys::KEY_POSITION_Y, -1), 1);
+    // The run was saved at once: resuming it puts the player at (1, 1).
+    d()->setPosition(0, 0);
+    d()->autoLoad();
+    EXPECT_EQ(d()->getPlayerX(), 1);
+    EXPECT_EQ(d()->getPlayerY(), 1);
 
     // Without a boss room nothing moves, and the button still goes off.
     for (auto room : d()->getFloorData()->getRooms()) room->setType(tovra::ROOM_TYPE_NONE);
