@@ -5,33 +5,33 @@
 
 namespace tovra {
 
-GameResultDialog* GameResultDialog::create(std::shared_ptr<MasterTowerConfigModel> towerConfig, std::string towerName,
-                                           bool newCoinRecord, bool newFloorRecord, bool cleared, bool retired,
-                                           std::shared_ptr<PlayerModel> player, std::shared_ptr<PlayerModel> opponent) {
+GameResultDialog* GameResultDialog::create(std::shared_ptr<MasterTowerConfigModel> config,
+                                           const std::string& towerName, bool mostCoins, bool record, bool cleared,
+                                           bool retired, std::shared_ptr<PlayerModel> winner,
+                                           std::shared_ptr<PlayerModel> loser) {
     return engine::twoPhaseCreate(new GameResultDialog(), [&](GameResultDialog* s) {
-        return s->init(std::move(towerConfig), std::move(towerName), newCoinRecord, newFloorRecord, cleared, retired,
-                       std::move(player), std::move(opponent));
+        return s->init(config, towerName, mostCoins, record, cleared, retired, winner, loser);
     });
 }
 
-bool GameResultDialog::init(std::shared_ptr<MasterTowerConfigModel> config, std::string name, bool coinRecord,
-                            bool floorRecord, bool isCleared, bool isRetired, std::shared_ptr<PlayerModel> winner,
-                            std::shared_ptr<PlayerModel> loser) {
-    if (!initView(true)) return false;
-    towerConfig = std::move(config);
-    towerName = std::move(name);
-    newCoinRecord = coinRecord;
-    newFloorRecord = floorRecord;
-    cleared = isCleared;
-    retired = isRetired;
-    player = std::move(winner);
-    opponent = std::move(loser);
+bool GameResultDialog::init(std::shared_ptr<MasterTowerConfigModel> c, const std::string& name, bool most,
+                            bool rec, bool clear, bool retire, std::shared_ptr<PlayerModel> win,
+                            std::shared_ptr<PlayerModel> lose) {
+    if (!initDialog(true)) return false;
+    config = std::move(c);
+    towerName = name;
+    mostCoins = most;
+    record = rec;
+    cleared = clear;
+    retired = retire;
+    winner = std::move(win);
+    loser = std::move(lose);
     return tap_to_close::addCatcher(this);
 }
 
 void GameResultDialog::update(float dt) {
-    State::update(dt);
-    tap_to_close::closeOnTap(this, EVENT_OK, 0);
+    (void)dt;
+    tap_to_close::closeOnTap(this, tap_to_close::EVENT_CLOSE, 0);
 }
 
 }  // namespace tovra

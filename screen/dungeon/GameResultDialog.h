@@ -1,7 +1,6 @@
-// tovra::GameResultDialog: the result window of a run or a duel. This form keeps what it was
-// opened and filled with (the tower configuration and name, the four flags, the two players,
-// the reached floors, coins with their bonus, rank points and the duel history) and closes on a
-// tap with the window's OK pair (1, 0); the window itself is built over it. Main thread only.
+// tovra::GameResultDialog: the result window of a run (tower, coins, reached floor, rank
+// points, the duel tally). Least form: it keeps what it was made from and what its setters
+// were given, and a tap closes it (event 1). Main thread only.
 #pragma once
 
 #include <memory>
@@ -16,66 +15,68 @@ class PlayerModel;
 
 class GameResultDialog : public State {
 public:
-    enum Event : int { EVENT_OK = 1, EVENT_SHARE = 2 };
+    static GameResultDialog* create(std::shared_ptr<MasterTowerConfigModel> config, const std::string& towerName,
+                                    bool mostCoins, bool record, bool cleared, bool retired,
+                                    std::shared_ptr<PlayerModel> winner, std::shared_ptr<PlayerModel> loser);
 
-    static GameResultDialog* create(std::shared_ptr<MasterTowerConfigModel> towerConfig, std::string towerName,
-                                    bool newCoinRecord, bool newFloorRecord, bool cleared, bool retired,
-                                    std::shared_ptr<PlayerModel> player, std::shared_ptr<PlayerModel> opponent);
     using State::init;
-    virtual bool init(std::shared_ptr<MasterTowerConfigModel> towerConfig, std::string towerName, bool newCoinRecord,
-                      bool newFloorRecord, bool cleared, bool retired, std::shared_ptr<PlayerModel> player,
-                      std::shared_ptr<PlayerModel> opponent);
+    virtual bool init(std::shared_ptr<MasterTowerConfigModel> config, const std::string& towerName, bool mostCoins,
+                      bool record, bool cleared, bool retired, std::shared_ptr<PlayerModel> winner,
+                      std::shared_ptr<PlayerModel> loser);
     void update(float dt) override;
     std::string getName() const override { return "tovra::GameResultDialog"; }
 
     void setRankPoint(int points) { rankPoint = points; }
-    void setReachedFloor(int bestBefore, int floorNow) {
-        bestFloor = bestBefore;
-        reachedFloor = floorNow;
+    void setReachedFloor(int reached, int floor) {
+        reachedFloor = reached;
+        floorNum = floor;
     }
-    void setCoins(long long total, int restTurnBonus) {
-        coins = total;
-        coinBonus = restTurnBonus;
+    void setCoins(long long amount, int bonus) {
+        coins = amount;
+        bonusCoins = bonus;
+        hasCoins = true;
     }
-    void setBattleTowerMessage(int battleCount, int winCount) {
-        battles = battleCount;
+    void setBattleTowerMessage(int duelCount, int winCount) {
+        duels = duelCount;
         wins = winCount;
     }
 
-    std::shared_ptr<MasterTowerConfigModel> getTowerConfig() const { return towerConfig; }
+    const std::shared_ptr<MasterTowerConfigModel>& getConfig() const { return config; }
     const std::string& getTowerName() const { return towerName; }
-    bool getNewCoinRecord() const { return newCoinRecord; }
-    bool getNewFloorRecord() const { return newFloorRecord; }
+    bool getMostCoins() const { return mostCoins; }
+    bool getRecord() const { return record; }
     bool getCleared() const { return cleared; }
     bool getRetired() const { return retired; }
-    std::shared_ptr<PlayerModel> getPlayer() const { return player; }
-    std::shared_ptr<PlayerModel> getOpponent() const { return opponent; }
+    const std::shared_ptr<PlayerModel>& getWinner() const { return winner; }
+    const std::shared_ptr<PlayerModel>& getLoser() const { return loser; }
     int getRankPoint() const { return rankPoint; }
-    int getBestFloor() const { return bestFloor; }
     int getReachedFloor() const { return reachedFloor; }
+    int getFloorNum() const { return floorNum; }
+    bool getHasCoins() const { return hasCoins; }
     long long getCoins() const { return coins; }
-    int getCoinBonus() const { return coinBonus; }
-    int getBattles() const { return battles; }
+    int getBonusCoins() const { return bonusCoins; }
+    int getDuels() const { return duels; }
     int getWins() const { return wins; }
 
 protected:
     GameResultDialog() = default;
 
 private:
-    std::shared_ptr<MasterTowerConfigModel> towerConfig;
+    std::shared_ptr<MasterTowerConfigModel> config;
     std::string towerName;
-    bool newCoinRecord = false;
-    bool newFloorRecord = false;
+    bool mostCoins = false;
+    bool record = false;
     bool cleared = false;
     bool retired = false;
-    std::shared_ptr<PlayerModel> player;
-    std::shared_ptr<PlayerModel> opponent;
+    std::shared_ptr<PlayerModel> winner;
+    std::shared_ptr<PlayerModel> loser;
     int rankPoint = 0;
-    int bestFloor = 0;
     int reachedFloor = 0;
+    int floorNum = 0;
+    bool hasCoins = false;
     long long coins = 0;
-    int coinBonus = 0;
-    int battles = 0;
+    int bonusCoins = 0;
+    int duels = 0;
     int wins = 0;
 };
 

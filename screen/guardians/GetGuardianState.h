@@ -1,7 +1,6 @@
-// tovra::GetGuardianState: the presentation of a guardian joining the party, from a master
-// character id and a text key, or from a guardian's player model. This form keeps what it was
-// opened with and pops on a tap anywhere (the full-screen button's event 1); the presentation
-// itself is built over it. Main thread only.
+// tovra::GetGuardianState: the presentation of a guardian joining the player, for a guardian
+// model (a player met in a run) or for a master character with the key of its text. Least
+// form: it keeps what it was made from and a tap closes it (event 1). Main thread only.
 #pragma once
 
 #include <memory>
@@ -15,18 +14,19 @@ class PlayerModel;
 
 class GetGuardianState : public State {
 public:
-    static constexpr int EVENT_TAP = 1;
+    static constexpr int EVENT_CLOSE = 1;
 
     static GetGuardianState* create(std::shared_ptr<PlayerModel> guardian);
-    static GetGuardianState* create(int characterId, std::string textKey);
+    static GetGuardianState* create(int characterId, const std::string& textId);
+
     using State::init;
-    virtual bool init(std::shared_ptr<PlayerModel> guardian, int characterId, std::string textKey);
+    virtual bool init(std::shared_ptr<PlayerModel> guardian, int characterId, const std::string& textId);
     void update(float dt) override;
     std::string getName() const override { return "tovra::GetGuardianState"; }
 
-    std::shared_ptr<PlayerModel> getGuardian() const { return guardian; }
+    const std::shared_ptr<PlayerModel>& getGuardian() const { return guardian; }
     int getCharacterId() const { return characterId; }
-    const std::string& getTextKey() const { return textKey; }
+    const std::string& getTextId() const { return textId; }
 
 protected:
     GetGuardianState() = default;
@@ -34,7 +34,7 @@ protected:
 private:
     std::shared_ptr<PlayerModel> guardian;
     int characterId = 0;
-    std::string textKey;
+    std::string textId;
 };
 
 }  // namespace tovra

@@ -1,7 +1,6 @@
-// tovra::OtherTowerRankingState: the ranking of another player's tower. This form keeps what it
-// was opened with (the ranking rows, the owner's name, the player's own rank) and closes on a
-// tap with the screen's plain close; the ranking screen itself is built over it. Main thread
-// only.
+// tovra::OtherTowerRankingState: the ranking of another player's tower, shown after a run in
+// that tower, titled with the owner's name. Least form: it keeps the rows, the name and the
+// player's rank, and a tap closes it (event 1). Main thread only.
 #pragma once
 
 #include <memory>
@@ -17,14 +16,16 @@ class RankingPlayerModel;
 class OtherTowerRankingState : public State {
 public:
     using Rows = std::vector<std::shared_ptr<RankingPlayerModel>>;
+    static constexpr int EVENT_CLOSE = 1;
 
-    static OtherTowerRankingState* create(Rows ranking, std::string ownerName, int rank);
+    static OtherTowerRankingState* create(const Rows& rows, const std::string& ownerName, int rank);
+
     using State::init;
-    virtual bool init(Rows ranking, std::string ownerName, int rank);
+    virtual bool init(const Rows& rows, const std::string& ownerName, int rank);
     void update(float dt) override;
     std::string getName() const override { return "tovra::OtherTowerRankingState"; }
 
-    const Rows& getRanking() const { return ranking; }
+    const Rows& getRows() const { return rows; }
     const std::string& getOwnerName() const { return ownerName; }
     int getRank() const { return rank; }
 
@@ -32,7 +33,7 @@ protected:
     OtherTowerRankingState() = default;
 
 private:
-    Rows ranking;
+    Rows rows;
     std::string ownerName;
     int rank = 0;
 };

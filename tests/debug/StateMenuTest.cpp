@@ -153,16 +153,16 @@ TEST_F(StateMenuTest, EveryRowOpensItsScreenOverTheMenuOrNothing) {
         }
         if (c.event == 2) {
             auto* ranking = dynamic_cast<tovra::OtherTowerRankingState*>(opened);
-            ASSERT_EQ(ranking->getRanking().size(), 5u);
+            ASSERT_EQ(ranking->getRows().size(), 5u);
             EXPECT_EQ(ranking->getRank(), 1);
-            EXPECT_EQ(ranking->getRanking()[3]->getUserId(), "4");
-            EXPECT_EQ(ranking->getRanking()[3]->getScore(), 65);
-            EXPECT_EQ(ranking->getRanking()[3]->getRank(), 4);
+            EXPECT_EQ(ranking->getRows()[3]->getUserId(), "4");
+            EXPECT_EQ(ranking->getRows()[3]->getScore(), 65);
+            EXPECT_EQ(ranking->getRows()[3]->getRank(), 4);
         }
         if (c.event == 41) {
             auto* guardian = dynamic_cast<tovra::GetGuardianState*>(opened);
             EXPECT_EQ(guardian->getCharacterId(), 2001);
-            EXPECT_EQ(guardian->getTextKey().size(), 17u);
+            EXPECT_EQ(guardian->getTextId().size(), 17u);
         }
         if (c.event == 43) {
             EXPECT_EQ(dynamic_cast<tovra::PackShopState*>(opened)->getPackageId(), 1);
@@ -189,18 +189,18 @@ TEST_F(StateMenuTest, ResultRowsFillTheResultWindow) {
         SCOPED_TRACE(c.event);
         auto* result = dynamic_cast<tovra::GameResultDialog*>(choose(c.event));
         ASSERT_NE(result, nullptr);
-        ASSERT_TRUE(result->getTowerConfig());
-        EXPECT_EQ(result->getTowerConfig()->getTowerType(), c.towerType);
-        EXPECT_EQ(result->getNewCoinRecord(), c.coinRecord);
-        EXPECT_EQ(result->getNewFloorRecord(), c.floorRecord);
+        ASSERT_TRUE(result->getConfig());
+        EXPECT_EQ(result->getConfig()->getTowerType(), c.towerType);
+        EXPECT_EQ(result->getMostCoins(), c.coinRecord);
+        EXPECT_EQ(result->getRecord(), c.floorRecord);
         EXPECT_TRUE(result->getCleared());
         EXPECT_FALSE(result->getRetired());
         EXPECT_EQ(result->getRankPoint(), c.rankPoint);
-        EXPECT_EQ(result->getBestFloor(), c.best);
-        EXPECT_EQ(result->getReachedFloor(), c.reached);
+        EXPECT_EQ(result->getReachedFloor(), c.best);
+        EXPECT_EQ(result->getFloorNum(), c.reached);
         EXPECT_EQ(result->getCoins(), c.coins);
-        EXPECT_EQ(result->getCoinBonus(), c.bonus);
-        EXPECT_EQ(result->getBattles(), c.battles);
+        EXPECT_EQ(result->getBonusCoins(), c.bonus);
+        EXPECT_EQ(result->getDuels(), c.battles);
         EXPECT_EQ(result->getWins(), c.wins);
         EXPECT_TRUE(tovra::DungeonManager::getInstance()->getPlayer()) << "a placeholder player for the run";
         backToMenu();
