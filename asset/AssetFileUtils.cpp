@@ -39,8 +39,10 @@ struct UpdatedSet {
 
 UpdatedSet& updated()
 {
-    static UpdatedSet set;
-    return set;
+    // Never destroyed: a save queued on the list's own queue may still read it while the
+    // process exits.
+    static UpdatedSet* set = new UpdatedSet();
+    return *set;
 }
 
 }  // namespace

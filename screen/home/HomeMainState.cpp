@@ -370,7 +370,10 @@ void HomeMainState::handleEvent(StateEvent event) {
                 HomeMainState* s = self.get();
                 if (!s) return;
                 s->lockScreen(false);
-                if (status == 0) s->push(InvitationListState::create(), nullptr);
+                if (status != 0) return;
+                s->push(InvitationListState::create(), [](StateEvent) {
+                    if (HomeScene* scene = homeScene()) scene->walkOutGuardian();
+                });
             });
             break;
         default:
@@ -401,9 +404,12 @@ void HomeMainState::onAddFloorClosed(StateEvent closed) {
         onResume();
         return;
     }
+    if (HomeScene* scene = homeScene()) scene->removeForceAddTowerGuide();
     const bool review = tryReviewRequest();
     const bool incentive = tryIncentiveFeature();
-    if (!review && !incentive) onResume();
+    if (review || incentive) return;
+    onResume();
+    if (HomeScene* scene = homeScene()) scene->updateScenario();
 }
 
 bool HomeMainState::tryIncentiveFeature() {
@@ -413,7 +419,9 @@ bool HomeMainState::tryIncentiveFeature() {
     if (!MasterInvitationRewardModel::getByNormNearestCleared(index, value)) return false;
     InvitationListState* feature = InvitationListState::createFeature(index, value);
     if (!feature) return false;
-    push(feature, nullptr);
+    push(feature, [](StateEvent) {
+        if (HomeScene* scene = homeScene()) scene->updateScenario();
+    });
     return true;
 }
 
@@ -423,6 +431,7 @@ bool HomeMainState::tryReviewRequest() {
     if (!dialog) return false;
     engine::Weak<HomeMainState> self(this);
     push(dialog, [self](StateEvent closed) {
+        if (HomeScene* scene = homeScene()) scene->updateScenario();
         if (closed.event != ConfirmDialog::EVENT_CONFIRM_YES) return;
         const std::string url = MasterAppUrlModel::get("tovra");
         if (isStoreUrl(url)) OpenUrl::getInstance()->lanuch(url);

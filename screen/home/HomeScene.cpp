@@ -620,6 +620,8 @@ void HomeScene::setPropellerVolume(float volume) {
     if (propellerSound_) propellerSound_->setVolume(volume);
 }
 
+engine::Node* HomeScene::getSkyFade() const { return skyFade_; }
+
 engine::Node* HomeScene::getFieldNode() const { return getChildByTag(TAG_FIELD); }
 engine::Node* HomeScene::getUINode() const { return getChildByTag(TAG_UI); }
 

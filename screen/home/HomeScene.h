@@ -200,7 +200,10 @@ public:
     // Accessors.
     TowerType getType() const { return type_; }
     const std::string& getOwnerId() const { return ownerId_; }
+    // The move type still to be handled: 0 once the arrival ran.
     MoveType getMoveType() const { return moveType_; }
+    // How the scene was reached, also after the arrival consumed the move type.
+    MoveType getEnteredMoveType() const { return arrived_ ? arrival_.moveType : moveType_; }
     MoveEventType getMoveEvent() const { return moveEvent_; }
     // The event id of the event tower shown (0 for other towers).
     int getEventTowerId() const { return eventTowerId_; }
@@ -228,6 +231,9 @@ public:
     UseGemPanel* getGemPanel() const;
     CommonButton* getMenuButton() const;
     engine::Sprite* getMenuUpdateIcon() const { return updateIcon_; }
+    // The time-of-day layers: the tint over the sky and the fade at the horizon.
+    engine::Node* getSkyTint() const { return skyTint_; }
+    engine::Node* getSkyFade() const;
 
     // Where flying coins aim: the UI node's position plus the coin panel's.
     engine::Vec2 getCoinPosition() const;

@@ -312,6 +312,11 @@ void HomeScene::afterArrival() {
     };
     auto standby = [this, warp] { shopStandby(warp ? SHOP_STATE_LANDING : SHOP_STATE_PARKED); };
     engine::Weak<HomeScene> self(this);
+    auto growThenUpdate = [this, self] {
+        addTower(type_, [self] {
+            if (HomeScene* s = self.get()) s->updateScenario();
+        });
+    };
     switch (int(type_)) {
         case TOWER_TYPE_PLAYER:
             if (otherTower_) {
@@ -383,9 +388,7 @@ void HomeScene::afterArrival() {
             showShop();
             standby();
             if (moveEvent_ == MOVE_EVENT_TOWER_GROWN) {
-                addTower(type_, [self] {
-                    if (HomeScene* s = self.get()) s->updateScenario();
-                });
+                growThenUpdate();
             } else if (moveEvent_ == MOVE_EVENT_DUEL_CLEARED) {
                 if (auto* fireworks = FireWorksEffect::create(towerHeight_, [self] {
                         if (HomeScene* s = self.get()) s->resetClouds(false);
@@ -398,11 +401,7 @@ void HomeScene::afterArrival() {
         case TOWER_TYPE_GOLDEN:
             showShop();
             standby();
-            if (moveEvent_ == MOVE_EVENT_TOWER_GROWN) {
-                addTower(type_, [self] {
-                    if (HomeScene* s = self.get()) s->updateScenario();
-                });
-            }
+            if (moveEvent_ == MOVE_EVENT_TOWER_GROWN) growThenUpdate();
             break;
         default:
             break;

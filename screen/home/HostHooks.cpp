@@ -53,7 +53,7 @@ const char* stepName(int step) {
 extern "C" const char* tovra_host_describe_title() {
     static std::string text;
     if (auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene())) {
-        text = "home, move type " + std::to_string(static_cast<int>(home->getMoveType()));
+        text = "home, move type " + std::to_string(static_cast<int>(home->getEnteredMoveType()));
     } else if (tovra::TitleState* title = runningTitle()) {
         text = "step " + std::to_string(title->getStep()) + " (" + stepName(title->getStep()) + ")";
     } else {

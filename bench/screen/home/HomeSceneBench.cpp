@@ -1,7 +1,11 @@
 // Building the home scene of a visited tower of 22 blocks (66 floors), its field, wallet, buttons
 // and root state, and running its first frame: undecorated, and with an exterior on every block
 // whose picture is already in the image cache (target: the decorated build at most 3x the
-// undecorated one of the same run). The player data is an empty store in a temporary folder.
+// undecorated one of the same run). And the scene's frame step at 1/60 with the field full: the
+// visited tower of 22 blocks with 8 clouds and their shadows, 5 fog banks, the balloon and the
+// invitation figure; the central tower with its 16 clouds and the hovering shop; beside an
+// empty scene of the same run (target: under 2 ms a frame). The player data is an empty store in
+// a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,11 +22,13 @@
 #include "model/DecorationModel.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Image.h"
 #include "screen/home/HomeScene.h"
 #include "store/SharedJson.h"
 #include "ui/CommonButton.h"
+#include "view/Balloon.h"
 #include "view/Tower.h"
 
 namespace {
@@ -109,5 +115,62 @@ BENCHMARK(BM_HomeSceneUndecorated)->Unit(benchmark::kMicrosecond);
 
 void BM_HomeSceneDecoratedFromCache(benchmark::State& state) { buildHome(state, true); }
 BENCHMARK(BM_HomeSceneDecoratedFromCache)->Unit(benchmark::kMicrosecond);
+
+int childCount(tovra::HomeScene* home, int tag) {
+    engine::Node* layer = home->getFieldNode()->getChildByTag(tag);
+    return layer ? int(layer->getChildren().size()) : 0;
+}
+
+void BM_StepEmptyScene(benchmark::State& state) {
+    bench_scene::freshScene();
+    for (auto _ : state) engine::Director::instance()->stepFrame(1.f / 60.f);
+    engine::testing::resetDirector();
+}
+BENCHMARK(BM_StepEmptyScene)->Unit(benchmark::kMicrosecond);
+
+void stepHome(benchmark::State& state, bool central) {
+    Store::ensure();
+    bench_scene::freshScene();
+    declareFieldImages();
+    for (int i = 1; i <= 3; ++i) engine::testing::declareImage("image/home/common/home_cloud0" + std::to_string(i) + ".png", 200, 80);
+    const auto owner = tovra::TowerOwnerModel::create(
+        kBlocks * 3, tovra::PlayerModel::createWithParams("Bo", "77", 0), 0, 0, 0, 0);
+    engine::Scene* scene = central ? tovra::HomeScene::createCentralTowerScene(tovra::HomeScene::MOVE_TYPE_DUNGEON)
+                                   : tovra::HomeScene::createOtherTowerScene("77", tovra::HomeScene::MOVE_TYPE_DUNGEON, owner, {},
+                                                                             tovra::HomeScene::MOVE_EVENT_NONE);
+    if (!scene) {
+        state.SkipWithError("no home scene");
+        return;
+    }
+    engine::testing::setRunningScene(scene);
+    engine::testing::stepFrames(1, 1.f / 60.f);
+    auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene());
+    if (!home) {
+        state.SkipWithError("no home layer");
+        return;
+    }
+    if (central) {
+        home->shopStandby(tovra::HomeScene::SHOP_STATE_HOVERING);
+    } else {
+        home->resetFog();
+        home->showBalloon(true);
+        if (engine::Node* figure = home->getFieldNode()->getChildByTag(tovra::HomeScene::TAG_INVITATION_AVATAR)) figure->setVisible(true);
+    }
+    for (auto _ : state) engine::Director::instance()->stepFrame(1.f / 60.f);
+    const int clouds = childCount(home, tovra::HomeScene::TAG_FRONT_CLOUDS) + childCount(home, tovra::HomeScene::TAG_BACK_CLOUDS);
+    const int fog = childCount(home, tovra::HomeScene::TAG_FOG);
+    state.counters["clouds"] = clouds;
+    state.counters["shadows"] = childCount(home, tovra::HomeScene::TAG_CLOUD_SHADOWS);
+    state.counters["fog"] = fog;
+    if (clouds != (central ? 16 : 8) || fog != (central ? 0 : 5)) state.SkipWithError("the field lost clouds or fog");
+    bench_scene::freshScene();
+    engine::testing::resetDirector();
+}
+
+void BM_StepHomeVisitFull(benchmark::State& state) { stepHome(state, false); }
+BENCHMARK(BM_StepHomeVisitFull)->Unit(benchmark::kMicrosecond);
+
+void BM_StepHomeCentral(benchmark::State& state) { stepHome(state, true); }
+BENCHMARK(BM_StepHomeCentral)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The home controller's server actions against the loopback game server: the hearts of a visit
 // ("bookmark/add", "bookmark/delete"), the invitation list ("invitation/invited_list"), the mail
-// box ("mail/get") and the ticket offer ("shop/ticket"); a failure leaves the home as it was,
-// unlocked, and an answer that cannot be read goes back to the title.
+// box ("mail/get") and the ticket offer ("shop/ticket"), and the arrival's login bonus
+// ("login_bonus/receive"); a failure leaves the home as it was, unlocked, and an answer that
+// cannot be read goes back to the title.
 #include <gtest/gtest.h>
 
 #include "app/TitleScene.h"
@@ -14,6 +15,7 @@
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
 #include "screen/home/MailListState.h"
+#include "screen/home/TutorialLoginBonusState.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/social/InvitationListState.h"
 #include "ui/MessageDialog.h"
@@ -179,6 +181,68 @@ TEST_F(HomeBookmarkTest, UnreadableAnswersOpenNothingAndLeadToTheTitle) {
             EXPECT_NE(dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()), nullptr);
         }
     }
+}
+
+TEST_F(HomeBookmarkTest, LoginBonusOnlyAfterSignInAndOnlyWhenWaiting) {
+    struct Case {
+        const char* name;
+        engine::Scene* (*make)();
+        bool waiting;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"sign-in, bonus waiting", [] { return HomeScene::createScene(HomeScene::MOVE_TYPE_PRIOR_NOTICE); }, true, true},
+        {"title picture, bonus waiting", [] { return HomeScene::createScene(HomeScene::MOVE_TYPE_LOGIN); }, true, true},
+        {"nothing waiting", [] { return HomeScene::createScene(HomeScene::MOVE_TYPE_PRIOR_NOTICE); }, false, false},
+        {"back from a run", [] { return HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON); }, true, false},
+        {"after a warp", [] { return HomeScene::createScene(HomeScene::MOVE_TYPE_WARP); }, true, false},
+        {"visit", [] {
+             return HomeScene::createOtherTowerScene(
+                 "p7", HomeScene::MOVE_TYPE_PRIOR_NOTICE,
+                 tovra::TowerOwnerModel::create(12, tovra::PlayerModel::createWithParams("Bo", "p7", 0), 0, 0, 0, 0), {},
+                 HomeScene::MOVE_EVENT_NONE);
+         }, true, false},
+    };
+    auto current = [] { return StateManager::getInstance()->getCurrent(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user()->setHasLoginBonus(c.waiting);
+        const size_t before = server.requests().size();
+        if (c.asks) server.queueAnswer("login_bonus/receive", Server::Answer::json(R"({"user_login_bonus": {"progress": 3}})"));
+        HomeScene* home = run(c.make());
+        ASSERT_NE(home, nullptr);
+        pump([] { return false; }, 200);
+        if (!c.asks) {
+            EXPECT_EQ(server.requests().size(), before);
+            EXPECT_EQ(user()->getHasLoginBonus(), c.waiting);
+            EXPECT_EQ(current(), root());
+            continue;
+        }
+        ASSERT_EQ(server.requests().size(), before + 1);
+        EXPECT_EQ(server.requests().back().action, "login_bonus/receive");
+        auto* bonus = dynamic_cast<tovra::TutorialLoginBonusState*>(current());
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_EQ(bonus->getValue(), 3);
+        EXPECT_FALSE(user()->getHasLoginBonus());
+        closeTop(0, 0);
+        EXPECT_EQ(current(), root());
+        EXPECT_EQ(home->getLockCount(), 0);
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    }
+    // A refused, unreadable or cut answer shows the sender's routing and nothing more; the bonus
+    // stays waiting.
+    for (auto answer : {Server::Answer::errorList("E_LOGIN_BONUS"), Server::Answer::json(R"({"user_login_bonus": )"),
+                        Server::Answer::cut(Server::Answer::json(R"({"user_login_bonus": {"progress": 3}})"))}) {
+        user()->setHasLoginBonus(true);
+        server.queueAnswer("login_bonus/receive", answer);
+        HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_PRIOR_NOTICE));
+        pump([] { return false; }, 200);
+        EXPECT_EQ(server.requests().back().action, "login_bonus/receive");
+        EXPECT_EQ(dynamic_cast<tovra::TutorialLoginBonusState*>(current()), nullptr);
+        EXPECT_TRUE(user()->getHasLoginBonus());
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    }
+    user()->setHasLoginBonus(false);
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 
 #include "app/EventManager.h"
 #include "app/RandomManager.h"
+#include "app/ColorCode.h"
 #include "app/SE.h"
+#include "platform/base/Clock.h"
 #include "manager/ScenarioManager.h"
+#include "app/BGM.h"
+#include "app/BgmManager.h"
 #include "app/SeManager.h"
 #include "store/UserSettingManager.h"
 #include "platform/audio/AudioTesting.h"
@@ -16,6 +20,8 @@
 #include "platform/audio/Sound.h"
 #include "platform/engine/RefCounted.h"
 #include "screen/shop/GemListState.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
@@ -23,6 +29,7 @@
 #include "view/FieldScrollNode.h"
 #include "view/Shop.h"
 #include "view/Tower.h"
+#include "view/Warpzone.h"
 
 namespace home_scene_test {
 namespace {
@@ -82,7 +89,9 @@ TEST_F(HomeFieldLifeTest, CloudsRenewAndCastShadowsOnlyWhenNear) {
         for (int minute = 0; minute < 10; ++minute) {
             fast(60.f);
             EXPECT_EQ(clouds(), c.clouds) << c.name << " minute " << minute;
-            if (c.shadows) EXPECT_EQ(childCount(home, HomeScene::TAG_CLOUD_SHADOWS), nearClouds()) << c.name;
+            if (c.shadows) {
+                EXPECT_EQ(childCount(home, HomeScene::TAG_CLOUD_SHADOWS), nearClouds()) << c.name;
+            }
         }
         drainReleasePool();
         EXPECT_LE(std::labs(long(engine::testing::liveObjectCount()) - objects), 16) << c.name;
@@ -127,6 +136,9 @@ protected:
         HomeFieldLifeTest::SetUpTestSuite();
         audio::testing::Script::bank("sound/default.ckb");
         audio::testing::Script::bankSound("se_propeller");
+        for (const char* track : {"bgm_home", "bgm_home_intro", "bgm_home_ambient"}) {
+            audio::testing::Script::stream(std::string("sound/") + track + ".ogg");
+        }
         audio::Kit::init(audio::Config{});
     }
     void SetUp() override {
@@ -139,8 +151,26 @@ protected:
     }
     void TearDown() override {
         tovra::SeManager::getInstance()->resetForTesting();
+        tovra::BgmManager::getInstance()->resetForTesting();
         tovra::UserSettingManager::getInstance()->setSE(false);
+        installStory("");
         HomeFieldLifeTest::TearDown();
+    }
+    // Frames with the music's own step, as the application runs it.
+    static void play(float s) {
+        for (int i = 0; i < int(s * 60.f + 0.5f); ++i) {
+            frames(1);
+            tovra::BGM::update(view_test::kFrame);
+        }
+    }
+    // The tracks opened so far, by name.
+    static std::vector<std::string> tracks() {
+        std::vector<std::string> names;
+        for (const auto& e : Recorder::of("openStream")) {
+            const size_t slash = e.name.rfind('/');
+            names.push_back(e.name.substr(slash + 1));
+        }
+        return names;
     }
     static std::vector<double> propellerVolumes() {
         std::vector<double> v;
@@ -332,6 +362,24 @@ TEST_F(HomeFieldLifeTest, WarpArrivalLandsTheShopAndGivesBackItsLock) {
     }
 }
 
+TEST_F(HomeFieldLifeTest, DuelClearedFireworksThenCloudsFromTheEdge) {
+    HomeScene* home = run(HomeScene::createDuelTowerScene(HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_DUEL_CLEARED));
+    ASSERT_NE(home, nullptr);
+    auto clouds = [home] {
+        std::vector<engine::Node*> all;
+        for (int tag : {HomeScene::TAG_FRONT_CLOUDS, HomeScene::TAG_BACK_CLOUDS}) {
+            for (engine::Node* cloud : home->getFieldNode()->getChildByTag(tag)->getChildren()) all.push_back(cloud);
+        }
+        return all;
+    };
+    EXPECT_TRUE(clouds().empty());
+    // Every burst, its pause and the closing two seconds, with room to spare.
+    for (int i = 0; i < 120 && clouds().empty(); ++i) seconds(0.5f);
+    ASSERT_EQ(clouds().size(), 8u);
+    // They enter from the side opposite to the drift (the duel field drifts to +x).
+    for (engine::Node* cloud : clouds()) EXPECT_LT(cloud->getPositionX(), -390.f);
+}
+
 TEST_F(HomeFieldLifeTest, SignInArrivalFadesTheCoverAndTitle) {
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_LOGIN));
     ASSERT_NE(home, nullptr);
@@ -345,6 +393,114 @@ TEST_F(HomeFieldLifeTest, SignInArrivalFadesTheCoverAndTitle) {
     seconds(2.f);
     EXPECT_EQ(home->getLockCount(), 0);
     EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    EXPECT_EQ(home->getMoveType(), HomeScene::MOVE_TYPE_NONE);
+    EXPECT_EQ(home->getEnteredMoveType(), HomeScene::MOVE_TYPE_LOGIN);
+}
+
+TEST_F(HomeFieldLifeTest, SkyTintsOnTheFirstFrameThenEachSecond) {
+    // A night and a day moment of one day on the pinned clock.
+    const int64_t base = 1704500000;
+    int64_t night = -1, day = -1;
+    for (int64_t t = base; t < base + 86400; t += 600) {
+        if (night < 0 && tovra::ColorCode::getFadeOpacityByTime(t) == 90) night = t;
+        if (day < 0 && tovra::ColorCode::getFadeOpacityByTime(t) == 0) day = t;
+    }
+    ASSERT_GE(night, 0);
+    ASSERT_GE(day, 0);
+    auto pin = [](int64_t t) {
+        platform::testing::setWallClock(t);
+        user()->updateTimestampDifference(unsigned(t));
+    };
+    for (bool fade : {true, false}) {
+        pin(night);
+        setFade(fade);
+        HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+        ASSERT_NE(home, nullptr);
+        const int tinted = fade ? 90 : 0;
+        EXPECT_EQ(home->getSkyTint()->getOpacity(), tinted) << fade;
+        EXPECT_EQ(home->getSkyFade()->getOpacity(), tinted) << fade;
+        pin(day);
+        seconds(0.5f);
+        EXPECT_EQ(home->getSkyTint()->getOpacity(), tinted) << fade;
+        seconds(0.6f);
+        EXPECT_EQ(home->getSkyTint()->getOpacity(), 0) << fade;
+    }
+    platform::testing::clearWallClock();
+}
+
+TEST_F(HomeSoundTest, FogClearingBringsTheShopTheGateAndTheMusic) {
+    installStory(R"("event_clearing_fog_and_coming_shop": {"id": "event_clearing_fog_and_coming_shop", "tower_type": 1,
+                                                           "target_scenario_id": 2},
+                    "unlock_bgm_home_main": {"id": "unlock_bgm_home_main", "tower_type": 1, "target_scenario_id": 3})");
+    tovra::BgmManager::getInstance()->resetForTesting();
+    setTower(6, 1000);
+    tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_PREVIOUS_MAIN_SCENARIO_NUM, 1);
+    Recorder::clear();
+    HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(childCount(home, HomeScene::TAG_FOG), 5);
+    EXPECT_FALSE(home->getShop()->isVisible());
+    EXPECT_FALSE(home->getChildByTag(HomeScene::TAG_MENU_BUTTON)->isVisible());
+    EXPECT_TRUE(home->isLock());
+    EXPECT_TRUE(tracks().empty());
+    play(1.6f);
+    EXPECT_TRUE(home->getShop()->isVisible());
+    EXPECT_FALSE(home->getShop()->getOperable());
+    EXPECT_EQ(tracks(), std::vector<std::string>{"bgm_home_intro.ogg"});
+    ASSERT_FALSE(Recorder::of("setLoopCount", "bgm_home_intro.ogg").empty());
+    EXPECT_EQ(Recorder::of("setLoopCount", "bgm_home_intro.ogg").back().value, 0);
+    // The shop's flight, then the warp gate, then the home music and the menu back.
+    play(14.f);
+    EXPECT_EQ(tracks().size(), 1u);
+    play(2.5f);
+    EXPECT_EQ(tracks(), (std::vector<std::string>{"bgm_home_intro.ogg", "bgm_home.ogg"}));
+    EXPECT_EQ(childCount(home, HomeScene::TAG_FOG), 0);
+    EXPECT_TRUE(home->getWarpzone()->isVisible());
+    EXPECT_FLOAT_EQ(home->getWarpzone()->getScale(), 1.f);
+    EXPECT_TRUE(home->getShop()->getOperable());
+    EXPECT_EQ(home->getShop()->getPosition(), engine::Vec2(230.f, -280.f));
+    EXPECT_TRUE(home->getIsUIShown());
+    EXPECT_EQ(home->getLockCount(), 0);
+    EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+    EXPECT_EQ(home->getFlightSound(), nullptr);
+}
+
+TEST_F(HomeSoundTest, CentralEarthquakeThenMessageThenHoveringShop) {
+    mastertest::installShared("game_text", R"({
+        "txt_earthquake_1": {"id": "txt_earthquake_1", "text_ja": "The ground shakes"},
+        "txt_earthquake_2": {"id": "txt_earthquake_2", "text_ja": "Again"}})");
+    setTower(3, 1000);
+    const int step = tovra::ScenarioManager::getInstance()->getCurrentScenarioNumber(tovra::TOWER_TYPE_CENTRAL, false);
+    ASSERT_GE(step, 1);
+    for (bool first : {true, false}) {
+        const std::string id = std::string("event_earthquake_") + (first ? "1" : "2");
+        installStory("\"" + id + "\": {\"id\": \"" + id + "\", \"tower_type\": 3, \"target_scenario_id\": " +
+                     std::to_string(step) + "}");
+        tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_PREVIOUS_CENTRAL_SCENARIO_NUM,
+                                                                   step - 1);
+        Recorder::clear();
+        tovra::SE::clearPlayedForTesting();
+        HomeScene* home = run(HomeScene::createCentralTowerScene(HomeScene::MOVE_TYPE_DUNGEON));
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(home->isLock());
+        EXPECT_FALSE(home->getShop()->isVisible());
+        EXPECT_TRUE(tracks().empty());
+        play(4.2f);
+        EXPECT_EQ(home->getFieldNode()->getPosition(), engine::Vec2(320.f, 480.f));
+        auto* message = dynamic_cast<tovra::MessageDialog*>(top());
+        ASSERT_NE(message, nullptr) << first;
+        EXPECT_EQ(message->getText(), first ? "The ground shakes" : "Again");
+        EXPECT_FALSE(home->isLock());
+        closeTop(0, 0);
+        play(0.2f);
+        EXPECT_EQ(tracks(), std::vector<std::string>{"bgm_home.ogg"});
+        EXPECT_TRUE(home->getShop()->isVisible());
+        EXPECT_EQ(home->getShopState(), HomeScene::SHOP_STATE_HOVERING);
+        EXPECT_NE(home->getPropellerSound(), nullptr);
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+        EXPECT_EQ(tovra::UserDefaultManager::getInstance()->getIntegerForKey(
+                      tovra::UserDefaultKeys::KEY_PREVIOUS_CENTRAL_SCENARIO_NUM, 0), step);
+    }
 }
 
 }  // namespace
