@@ -52,7 +52,7 @@ std::string filled(const char* key, int value)
     return text->toString();
 }
 
-Number* addNumber(engine::Node* parent, int value, float y, float scale)
+Number* addNumber(engine::Node* parent, long long value, float y, float scale)
 {
     auto* number = Number::create();
     number->setString(Converter::toMoney(value));
@@ -140,7 +140,8 @@ bool DamageRankingScoreState::init(int event, int boss, int attack, int guard, i
     }
 
     addLabel(content, MasterGameTextModel::get("txt_total_score"), 32.f, 260.f, ColorCode::COIN);
-    totalScore = attack + guard + turn;
+    // Summed in 64 bits: each score may be as large as an int holds.
+    totalScore = static_cast<long long>(attack) + guard + turn;
     totalNumber = addNumber(content, totalScore, 220.f, 2.8f);
     totalNumber->setColor(ColorCode::DAMAGE_RANKING);
     for (auto* number : {attackNumber, guardNumber, turnNumber, totalNumber}) fitToWidth(number);

@@ -40,7 +40,7 @@ public:
     // A number drawn wider than 600 px is shrunk to 600.
     static void fitToWidth(Number* number);
 
-    int getTotalScore() const { return totalScore; }
+    long long getTotalScore() const { return totalScore; }
     Number* getTotalNumber() const { return totalNumber; }
     DefaultLabel* getGuardDetail() const { return guardDetail; }
     DefaultLabel* getGuardHelp() const { return guardHelp; }
@@ -54,7 +54,7 @@ private:
     void reveal();
 
     int eventId = 0;
-    int totalScore = 0;
+    long long totalScore = 0;
     engine::Node* content = nullptr;  // children
     Window* scoreWindow = nullptr;
     CommonButton* helpButton = nullptr;

@@ -82,6 +82,9 @@ constexpr const char* kMainRoadDoneHook = "tovra_host_main_road_done";
 // Optional core exports of the equipment sheet road (--equipment).
 constexpr const char* kEquipmentHook = "tovra_host_open_equipment";
 constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
+// Optional core export that pushes a developer test scene over the running scene (--debug-menu).
+using OpenSceneFn = const char* (*)(const char*);
+constexpr const char* kDebugMenuHook = "tovra_host_open_debug_menu";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
@@ -134,6 +137,8 @@ struct Args {
     bool battle = false;        // and push a sample battle over it
     bool mainRoad = false;      // enter the own tower from the home and start the run
     bool equipment = false;     // equip a weapon on the home sheet once signed in
+    bool debugMenu = false;     // push a developer test scene once signed in
+    std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
 };
 
@@ -167,6 +172,9 @@ void usage(FILE* out) {
                  "                    home with the entry window open)\n"
                  "  --equipment       opens the home equipment sheet once signed in and equips a\n"
                  "                    weapon through the game server (with --screenshot: the sheet)\n"
+                 "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
+                 "                    StateTestScene) over the home scene, or over the dungeon\n"
+                 "                    with --dungeon; builds without the test scenes ignore it\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -240,6 +248,9 @@ int parse(int argc, char** argv, Args& a) {
             a.mainRoad = true;
         } else if (opt == "--equipment") {
             a.equipment = true;
+        } else if (opt == "--debug-menu") {
+            a.debugMenu = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') a.debugScene = argv[++i];
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -462,6 +473,7 @@ int main(int argc, char** argv) {
         ProgressFn mainRoadDone = nullptr;
         DescribeFn openEquipment = nullptr;
         DescribeFn describeEquipment = nullptr;
+        OpenSceneFn openDebugMenu = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -478,6 +490,7 @@ int main(int argc, char** argv) {
             mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kMainRoadDoneHook));
             openEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentHook));
             describeEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentStateHook));
+            openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(core, kDebugMenuHook));
             dlclose(core);
         }
 
@@ -563,6 +576,9 @@ int main(int argc, char** argv) {
             bool battlePending = false;
             bool equipmentPending = args.equipment && openEquipment;
             if (args.equipment && !openEquipment) std::printf("tovra_host: the core offers no equipment hook\n");
+            bool debugMenuPending = args.debugMenu && openDebugMenu;
+            bool homeReached = false;
+            if (args.debugMenu && !openDebugMenu) std::printf("tovra_host: the core offers no debug menu\n");
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             // The main road's picture is taken once the entry window is open.
@@ -605,6 +621,12 @@ int main(int argc, char** argv) {
                 if (battlePending) {
                     battlePending = false;
                     std::printf("[frame %ld] %s\n", frame, openBattle());
+                }
+                if (describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) homeReached = true;
+                if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
+                    // Over the home scene, or over the sample run's room a frame after it opened.
+                    debugMenuPending = false;
+                    std::printf("[frame %ld] %s\n", frame, openDebugMenu(args.debugScene.c_str()));
                 }
                 if (dungeonPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
                     // The run needs the signed-in player's avatar: it opens once the title has

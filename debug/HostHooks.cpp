@@ -1,0 +1,49 @@
+#include "debug/HostHooks.h"
+
+#include <cstring>
+#include <string>
+
+#include "debug/BattleTestScene.h"
+#include "debug/DungeonTestScene.h"
+#include "debug/EffectsTestScene.h"
+#include "debug/RoomTestScene.h"
+#include "debug/StateTestScene.h"
+#include "manager/DungeonManager.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+
+extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
+    static std::string text;
+    const std::string name = scene != nullptr && *scene != '\0' ? scene : "StateTestScene";
+    engine::Director* director = engine::Director::getInstance();
+    if (director->runningScene() == nullptr) {
+        text = "debug menu: no running scene to push it over";
+        return text.c_str();
+    }
+    const bool runLoaded = tovra::DungeonManager::getInstance()->getFloorData() != nullptr;
+    engine::Scene* test = nullptr;
+    if (name == "StateTestScene") {
+        test = StateTestScene::createScene();
+    } else if (name == "EffectsTestScene") {
+        test = EffectsTestScene::createScene();
+    } else if (name == "RoomTestScene") {
+        test = tovra::RoomTestScene::createScene();
+    } else if (name == "BattleTestScene" || name == "DungeonTestScene") {
+        if (!runLoaded) {
+            text = "debug menu: " + name + " needs a dungeon run (add --dungeon)";
+            return text.c_str();
+        }
+        test = name == "BattleTestScene" ? tovra::BattleTestScene::createScene() : DungeonTestScene::createScene();
+    } else {
+        text = "debug menu: no test scene '" + name +
+               "' (StateTestScene, BattleTestScene, EffectsTestScene, DungeonTestScene, RoomTestScene)";
+        return text.c_str();
+    }
+    if (test == nullptr) {
+        text = "debug menu: " + name + " could not be made";
+        return text.c_str();
+    }
+    director->pushScene(test);
+    text = "debug menu: " + name + " pushed over the running scene";
+    return text.c_str();
+}

@@ -1,0 +1,10 @@
+// The desktop host's entry to the developer test scenes, looked up by name in the core library
+// (present only in builds with the test scenes). Main thread only.
+#pragma once
+
+extern "C" {
+// Pushes the named test scene ("StateTestScene" when null or empty; also "BattleTestScene",
+// "EffectsTestScene", "DungeonTestScene", "RoomTestScene") over the running scene, so that the
+// scene's own pop returns to it. Returns one line on what it pushed, or why it did not.
+const char* tovra_host_open_debug_menu(const char* scene);
+}

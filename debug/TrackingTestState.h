@@ -1,0 +1,21 @@
+// tovra::TrackingTestState: the analytics test of the debug menu. This form is its window with the
+// close button (999: pops the running scene); its rows come with the test itself. Main thread
+// only.
+#pragma once
+
+#include "debug/TestMenuState.h"
+
+namespace tovra {
+
+class TrackingTestState : public TestMenuState {
+public:
+    static constexpr int EVENT_CLOSE = 999;
+    static TrackingTestState* create();
+    bool init() override;
+    std::string getName() const override { return "tovra::TrackingTestState"; }
+
+protected:
+    TrackingTestState() = default;
+};
+
+}  // namespace tovra
