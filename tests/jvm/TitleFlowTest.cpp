@@ -333,7 +333,7 @@ TEST_F(TitleFlowTest, ANewPlayerSignsInDownloadsChoosesNameAndFaceAndArrivesHome
     })) << where();
     EXPECT_EQ(dialogs, (std::vector<std::string>{"tovra::UserNameDialog", "tovra::ConfirmDialog",
                                                  "tovra::UserFaceEditDialog"}));
-    EXPECT_EQ(home()->getMoveType(), tovra::HomeScene::MOVE_TYPE_LOGIN);
+    EXPECT_EQ(home()->getEnteredMoveType(), tovra::HomeScene::MOVE_TYPE_LOGIN);
     EXPECT_FALSE(home()->getAlreadyShownEventPopup());
     EXPECT_EQ(statusTexts, std::vector<std::string>{"ASSET-DL"});
     EXPECT_EQ(progress, 100);
@@ -689,7 +689,7 @@ TEST_F(TitleFlowTest, ADueNoticePlaysBeforeHomeOnlyWhenThePopupIsUnlocked) {
             return home() != nullptr;
         })) << where();
         EXPECT_EQ(played, c.plays);
-        EXPECT_EQ(home()->getMoveType(),
+        EXPECT_EQ(home()->getEnteredMoveType(),
                   c.plays ? tovra::HomeScene::MOVE_TYPE_PRIOR_NOTICE : tovra::HomeScene::MOVE_TYPE_LOGIN);
     }
 }
