@@ -177,6 +177,13 @@ std::string UserDataAnswer::make(const Options& options) {
             setInt(central, "max_reached_floor", options.centralClearedFloor);
             json_array_append_new(block, update(central));
         }
+        if (name == "user_items" && block && options.sampleWeapon) {
+            json_t* weapon = json_object();
+            setText(weapon, "id", SAMPLE_WEAPON_ID);
+            setInt(weapon, "item_id", 1000001);
+            setInt(weapon, "level", 1);
+            json_array_append_new(block, update(weapon));
+        }
         if (block) json_object_set_new(answer, name.c_str(), block);
     }
     json_t* assets = json_object();
@@ -209,6 +216,19 @@ json_t* samplePlayer(const std::string& id, const std::string& name) {
 }
 
 }  // namespace
+
+// --- equipment sheet road ---
+
+std::string UserDataAnswer::equipmentSet(const std::string& requestBody) {
+    json_t* preset = json_loads(requestBody.c_str(), 0, nullptr);
+    if (!json_is_object(preset) || !json_is_integer(json_object_get(preset, "equipment_id"))) {
+        json_decref(preset);
+        return "{}";
+    }
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_equipments", single(preset));
+    return dumped(answer);
+}
 
 std::string UserDataAnswer::visitorList(int count) {
     json_t* list = json_array();

@@ -24,7 +24,16 @@ public:
         // joins "user_tower_visits" (3 puts the sample player past story scenario 2, so the
         // title skips the new player's name and face).
         int centralClearedFloor = 0;
+        // Equipment sheet road: when set, "user_items" also holds the owned weapon
+        // SAMPLE_WEAPON_ID (master 1000001), so the sample player has a weapon to equip.
+        bool sampleWeapon = false;
     };
+
+    // --- equipment sheet road ---
+    static constexpr const char* SAMPLE_WEAPON_ID = "90001";
+    // The answer of "equipment/set" as the real server gives it: the preset of the request's
+    // "equipment_id" holding exactly the slots the request names. An unreadable body gives "{}".
+    static std::string equipmentSet(const std::string& requestBody);
 
     // The 31 block names in the order the client applies them.
     static const std::vector<std::string>& blockNames();

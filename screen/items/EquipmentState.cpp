@@ -1108,45 +1108,45 @@ ScreenButton* EquipmentState::addGuideTapArea(int event, const engine::Vec2& at)
     return area;
 }
 
-void EquipmentState::startForceEquip() {
-    if (tutorialTapArea_ != nullptr) return;
+void EquipmentState::startGuide(ScreenButton*& area, engine::Sprite*& finger, int event, const engine::Vec2& fingerAt,
+                                float rotation, const engine::Vec2& nudge, const engine::Vec2& tapAt) {
+    if (area != nullptr) return;
     lockScreen(true);
     ++guideLocks_;
-    tutorialFinger_ = addGuideFinger(engine::Vec2(350.f, 490.f), 0.f, engine::Vec2(5.f, -10.f));
-    tutorialTapArea_ = addGuideTapArea(EVENT_TUTORIAL_EQUIP, engine::Vec2(320.f, 530.f));
+    finger = addGuideFinger(fingerAt, rotation, nudge);
+    area = addGuideTapArea(event, tapAt);
+}
+
+bool EquipmentState::endGuide(ScreenButton*& area, engine::Sprite*& finger) {
+    if (area == nullptr) return false;
+    SE::play("se_click", 0.3f);
+    if (finger != nullptr) finger->removeFromParent();
+    area->removeFromParent();
+    finger = nullptr;
+    area = nullptr;
+    lockScreen(false);
+    --guideLocks_;
+    return true;
+}
+
+void EquipmentState::startForceEquip() {
+    startGuide(tutorialTapArea_, tutorialFinger_, EVENT_TUTORIAL_EQUIP, engine::Vec2(350.f, 490.f), 0.f,
+               engine::Vec2(5.f, -10.f), engine::Vec2(320.f, 530.f));
 }
 
 void EquipmentState::finishForceEquip() {
-    if (tutorialTapArea_ == nullptr) return;
-    SE::play("se_click", 0.3f);
-    if (tutorialFinger_ != nullptr) tutorialFinger_->removeFromParent();
-    tutorialTapArea_->removeFromParent();
-    tutorialFinger_ = nullptr;
-    tutorialTapArea_ = nullptr;
-    eventBody();
-    lockScreen(false);
-    --guideLocks_;
+    if (endGuide(tutorialTapArea_, tutorialFinger_)) eventBody();
 }
 
 void EquipmentState::addForceEscape() {
     // Only the dungeon sheet answers the guide's tap; anywhere else it would lock for ever.
-    if (!editable_ || mode_ != MODE_DUNGEON_PLAYER || escapeTapArea_ != nullptr) return;
-    lockScreen(true);
-    ++guideLocks_;
-    escapeFinger_ = addGuideFinger(engine::Vec2(100.f, 100.f), 240.f, engine::Vec2(-5.f, -10.f));
-    escapeTapArea_ = addGuideTapArea(EVENT_TUTORIAL_ESCAPE, engine::Vec2(100.f, 30.f));
+    if (!editable_ || mode_ != MODE_DUNGEON_PLAYER) return;
+    startGuide(escapeTapArea_, escapeFinger_, EVENT_TUTORIAL_ESCAPE, engine::Vec2(100.f, 100.f), 240.f,
+               engine::Vec2(-5.f, -10.f), engine::Vec2(100.f, 30.f));
 }
 
 void EquipmentState::finishForceEscape() {
-    if (escapeTapArea_ == nullptr) return;
-    SE::play("se_click", 0.3f);
-    if (escapeFinger_ != nullptr) escapeFinger_->removeFromParent();
-    escapeTapArea_->removeFromParent();
-    escapeFinger_ = nullptr;
-    escapeTapArea_ = nullptr;
-    lockScreen(false);
-    --guideLocks_;
-    openRetire();
+    if (endGuide(escapeTapArea_, escapeFinger_)) openRetire();
 }
 
 }  // namespace tovra

@@ -236,6 +236,11 @@ private:
     void startForceEquip();
     void finishForceEquip();
     void finishForceEscape();
+    // A guide: the screen locked, a pointing finger and the one tap area that answers.
+    void startGuide(ScreenButton*& area, engine::Sprite*& finger, int event, const engine::Vec2& fingerAt,
+                    float rotation, const engine::Vec2& nudge, const engine::Vec2& tapAt);
+    // Ends a running guide (false when none runs) and gives its lock back.
+    bool endGuide(ScreenButton*& area, engine::Sprite*& finger);
     engine::Sprite* addGuideFinger(const engine::Vec2& at, float rotation, const engine::Vec2& nudge);
     ScreenButton* addGuideTapArea(int event, const engine::Vec2& at);
     void setScreenshotLook(bool shooting);

@@ -72,6 +72,9 @@ constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
 // Optional core export that pushes a sample battle over the dungeon scene (--battle).
 constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
+// Optional core exports of the equipment sheet road (--equipment).
+constexpr const char* kEquipmentHook = "tovra_host_open_equipment";
+constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
 using DescribeFn = const char* (*)();
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
@@ -122,6 +125,7 @@ struct Args {
     long screenshotFrame = -1;  // -1 = the last frame
     bool dungeon = false;       // open a sample run's first room once signed in
     bool battle = false;        // and push a sample battle over it
+    bool equipment = false;     // equip a weapon on the home sheet once signed in
     std::string downloadShot;
 };
 
@@ -150,6 +154,8 @@ void usage(FILE* out) {
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
                  "                    signed in (with --screenshot: a picture of the dungeon)\n"
                  "  --battle          as --dungeon, then a sample battle over that room\n"
+                 "  --equipment       opens the home equipment sheet once signed in and equips a\n"
+                 "                    weapon through the game server (with --screenshot: the sheet)\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -219,6 +225,8 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--battle") {
             a.dungeon = true;
             a.battle = true;
+        } else if (opt == "--equipment") {
+            a.equipment = true;
         } else if (opt == "--screenshot-frame") {
             if (!value(v)) return 1;
             char* end = nullptr;
@@ -359,7 +367,7 @@ int main(int argc, char** argv) {
                 configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
             configValue(args.config, "signature", ""));
         // Its sample player: every "user_data" answer holds each block of a full sign-in.
-        localServer.setHandler([&localServer](const platform::testing::GameServerFixture::Request& request) {
+        localServer.setHandler([&localServer, &args](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
@@ -368,12 +376,16 @@ int main(int argc, char** argv) {
                 return platform::testing::GameServerFixture::Answer::json(
                     UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
             }
+            if (request.action == "equipment/set") {
+                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::equipmentSet(request.body));
+            }
             if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
             // The sample player is past story scenario 2 (no name or face to choose), and its
             // assets are this server's set.
             platform::testing::UserDataAnswer::Options player;
             player.uid = request.header("X-TOVRA-USER");
             player.centralClearedFloor = 3;
+            player.sampleWeapon = args.equipment;
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
@@ -430,6 +442,8 @@ int main(int argc, char** argv) {
         DescribeFn prepareAssets = nullptr;
         DescribeFn openDungeon = nullptr;
         DescribeFn openBattle = nullptr;
+        DescribeFn openEquipment = nullptr;
+        DescribeFn describeEquipment = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -442,6 +456,8 @@ int main(int argc, char** argv) {
             prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
             openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
             openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
+            openEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentHook));
+            describeEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentStateHook));
             dlclose(core);
         }
 
@@ -525,6 +541,8 @@ int main(int argc, char** argv) {
             bool dungeonPending = args.dungeon && openDungeon;
             if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
             bool battlePending = false;
+            bool equipmentPending = args.equipment && openEquipment;
+            if (args.equipment && !openEquipment) std::printf("tovra_host: the core offers no equipment hook\n");
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
@@ -566,6 +584,10 @@ int main(int argc, char** argv) {
                     std::printf("[frame %ld] %s\n", frame, openDungeon());
                     battlePending = args.battle && openBattle;
                 }
+                if (equipmentPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
+                    equipmentPending = false;
+                    std::printf("[frame %ld] %s\n", frame, openEquipment());
+                }
                 if (args.frames == 0) {
                     next += std::chrono::microseconds(16667);
                     std::this_thread::sleep_until(next);
@@ -594,6 +616,7 @@ int main(int argc, char** argv) {
             std::printf("\n");
             if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
             if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
+            if (args.equipment && describeEquipment) std::printf("  equipment        %s\n", describeEquipment());
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
             if (!downloadShotPath.empty()) {
