@@ -9,6 +9,8 @@
 #include "store/UserDefaultManager.h"
 #include "ui/SortDialog.h"
 #include "ui/CommonButton.h"
+#include "ui/DefaultLabel.h"
+#include "ui/ToggleButton.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -71,6 +73,49 @@ void BookScreenFrame::storeSort(const std::string& keyName, const std::string& a
 void BookScreenFrame::close(State* state) {
     SE::play("se_close", 0.2f);
     state->AnimOut([] { StateManager::getInstance()->popState(); });
+}
+
+void BookScreenFrame::addSortLabel(Window* window) {
+    if (DefaultLabel* label = DefaultLabel::create("", 28)) {
+        label->setAnchorPoint(engine::Vec2(1.f, 0.5f));
+        label->setHorizontalAlignment(engine::TextHAlignment::Right);
+        label->setPosition(engine::Vec2(480, 824));
+        window->addChild(label);
+        label->setTag(TAG_SORT_LABEL);
+    }
+}
+
+void BookScreenFrame::showSortText(Window* window, const std::string& text, bool shiftLong) {
+    auto* label = dynamic_cast<DefaultLabel*>(window->getChildByTag(TAG_SORT_LABEL));
+    if (label == nullptr) {
+        return;
+    }
+    label->setString(text);
+    int characters = 0;  // code points of the UTF-8 text
+    for (unsigned char c : text) {
+        characters += (c & 0xC0) != 0x80;
+    }
+    const float x = shiftLong && characters >= 6 ? 480.f - 28.f * static_cast<float>(characters - 5) : 480.f;
+    label->setPosition(engine::Vec2(x, 824));
+}
+
+void BookScreenFrame::addToggles(Window* window, const std::vector<Toggle>& toggles, float scale) {
+    for (const Toggle& t : toggles) {
+        if (ToggleButton* toggle = ToggleButton::create(AssetPathLookup::getAssetPath(t.texture), t.event, t.event, 1, 0)) {
+            toggle->setPosition(engine::Vec2(t.x, 824));
+            toggle->setScale(scale);
+            window->addChild(toggle);
+            toggle->setTag(TAG_TOGGLE_BASE + t.event);
+        }
+    }
+}
+
+void BookScreenFrame::showToggles(Window* window, const std::vector<Toggle>& toggles, int onEvent) {
+    for (const Toggle& t : toggles) {
+        if (auto* toggle = dynamic_cast<ToggleButton*>(window->getChildByTag(TAG_TOGGLE_BASE + t.event))) {
+            toggle->setToggle(t.event == onEvent);
+        }
+    }
 }
 
 void BookScreenFrame::showDirection(Window* window, bool ascending) {

@@ -23,6 +23,16 @@ public:
     BookScreenFrame() = delete;
 
     static constexpr int TAG_SORT_BUTTON = 6;
+    static constexpr int TAG_SORT_LABEL = 5;
+    // A header toggle's tag: this plus the event it posts.
+    static constexpr int TAG_TOGGLE_BASE = 100;
+
+    // A header toggle: its picture, the event it posts (value 1 turned on, 0 turned off), its x.
+    struct Toggle {
+        const char* texture;
+        int event;
+        float x;
+    };
 
     // The window, made the state's window; none on failure.
     static Window* createWindow(State* state, int closeEvent, int sortEvent);
@@ -53,6 +63,15 @@ public:
     // Stores a sort choice under its two settings keys (the key as an integer, the direction as
     // a flag).
     static void storeSort(const std::string& keyName, const std::string& ascendingName, int key, bool ascending);
+    // The 28-point sort text in the header at x 480 (tag TAG_SORT_LABEL).
+    static void addSortLabel(Window* window);
+    // Shows the text; with `shiftLong` a text of 6 characters or more moves left by 28 points
+    // per character beyond 5.
+    static void showSortText(Window* window, const std::string& text, bool shiftLong);
+    // The header toggles, off, at height 824.
+    static void addToggles(Window* window, const std::vector<Toggle>& toggles, float scale);
+    // Turns every toggle off except the one of `onEvent` (none when 0), without posting.
+    static void showToggles(Window* window, const std::vector<Toggle>& toggles, int onEvent);
     // Closes the screen: "se_close", the out-animation, then the pop.
     static void close(State* state);
 };

@@ -3,6 +3,7 @@
 #include "app/SE.h"
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterGameTextModel.h"
 #include "master/MasterItemModel.h"
 #include "model/SortItemModel.h"
 #include "model/UserMaterialModel.h"
@@ -18,6 +19,26 @@
 #include "ui/Window.h"
 
 namespace tovra {
+
+namespace {
+
+const std::vector<BookScreenFrame::Toggle>& toggles() {
+    static const std::vector<BookScreenFrame::Toggle> list = {
+        {"image/ui/icon_material_box.png", MaterialListState::EVENT_MATERIAL_TOGGLE, 60.f},
+        {"image/ui/icon_seed_monochrome.png", MaterialListState::EVENT_SEED_TOGGLE, 144.f},
+    };
+    return list;
+}
+
+bool passes(MaterialListState::FilterItemType kind, int itemId) {
+    switch (kind) {
+    case MaterialListState::FILTER_MATERIAL: return MasterItemModel::isMateria(itemId);
+    case MaterialListState::FILTER_SEED: return MasterItemModel::isTane(itemId);
+    default: return true;
+    }
+}
+
+}  // namespace
 
 MaterialListState* MaterialListState::create() { return engine::twoPhaseCreate(new MaterialListState()); }
 
@@ -60,25 +81,49 @@ bool MaterialListState::init() {
     };
     sortKey = unarchiveSortKey();
     ascending = unarchiveSortAsc();
+    BookScreenFrame::addSortLabel(listWindow);
+    BookScreenFrame::addToggles(listWindow, toggles(), 0.7f);
     reload(true);
     AnimIn(nullptr);
     return true;
 }
 
+std::string MaterialListState::sortText(int key) {
+    switch (key) {
+    case SORT_MATERIAL_ID: return MasterGameTextModel::get("txt_sort_material_id");
+    case SORT_QUANTITY: return MasterGameTextModel::get("txt_sort_quantity");
+    default: return "";
+    }
+}
+
 void MaterialListState::reload(bool scrollToTop) {
-    table->setModel(UserDataManager::getInstance()->getUserMaterials());
+    BookScreenFrame::showToggles(listWindow, toggles(),
+                                 filterItemType == FILTER_MATERIAL ? EVENT_MATERIAL_TOGGLE
+                                 : filterItemType == FILTER_SEED   ? EVENT_SEED_TOGGLE
+                                                                   : 0);
+    std::vector<std::shared_ptr<UserMaterialModel>> shown;
+    for (auto& material : UserDataManager::getInstance()->getUserMaterials()) {
+        if (material != nullptr && passes(filterItemType, material->getItemId())) shown.push_back(std::move(material));
+    }
+    table->setModel(shown);
     if (sortKey == SORT_MATERIAL_ID) {
         table->sortById(ascending);
     } else if (sortKey == SORT_QUANTITY) {
         // Equal quantities keep descending id order whatever the direction.
-        table->sortById(false);
+        table->sortById(defaultAscending);
         table->sortByQuantity(ascending);
     }
+    BookScreenFrame::showSortText(listWindow, sortText(sortKey), true);
     BookScreenFrame::showDirection(listWindow, ascending);
     BookScreenFrame::redraw(table, scrollView, scrollToTop);
 }
 
 void MaterialListState::onResume() { reload(false); }
+
+void MaterialListState::filter(FilterItemType kind) {
+    filterItemType = kind;
+    reload(true);
+}
 
 void MaterialListState::openSell(int itemId) {
     for (const auto& material : UserDataManager::getInstance()->getUserMaterials()) {
@@ -109,6 +154,8 @@ void MaterialListState::update(float dt) {
             StateManager::getInstance()->pushState(detail, nullptr);
         }
         break;
+    case EVENT_SEED_TOGGLE: filter(pending.value == 1 ? FILTER_SEED : FILTER_ALL); break;
+    case EVENT_MATERIAL_TOGGLE: filter(pending.value == 1 ? FILTER_MATERIAL : FILTER_ALL); break;
     case EVENT_SORT:
         BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {
             sortKey = key;

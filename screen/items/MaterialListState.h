@@ -1,13 +1,15 @@
-// tovra::MaterialListState: the material and seed box, so far in its least form: the full-screen
-// window with every material the player holds in a MaterialListTable, the two sort orders (5
-// by item id, 6 by quantity with ties in descending id order) chosen in the sort dialog and
-// kept in the settings store (key 5, descending when nothing is stored), a row's sell button
-// opening MaterialSellDialog and its long press the item detail. Every return to the screen
-// rebuilds the list from the player data. The kind filters (materials only, seeds only) come
-// with the rest of this screen. Main thread only.
+// tovra::MaterialListState: the material and seed box: the full-screen window with the player's
+// materials in a MaterialListTable, the two sort orders (5 by item id, 6 by quantity with ties
+// in descending id order) chosen in the sort dialog and kept in the settings store (key 5,
+// descending when nothing is stored; a dismissed dialog changes nothing), the sort text in the
+// header, and two exclusive toggles narrowing the list to materials or to seeds (the filter
+// starts at "all" on every opening and is not stored). A row's sell button opens
+// MaterialSellDialog and its long press the item detail. Every return to the screen rebuilds
+// the list from the player data and keeps the scroll position. Main thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/State.h"
@@ -31,7 +33,10 @@ public:
         EVENT_SORT = 4,
         SORT_MATERIAL_ID = 5,
         SORT_QUANTITY = 6,
+        EVENT_SEED_TOGGLE = 7,
+        EVENT_MATERIAL_TOGGLE = 8,
     };
+    enum FilterItemType : int { FILTER_ALL = 1, FILTER_MATERIAL = 2, FILTER_SEED = 3 };
 
     static MaterialListState* create();
 
@@ -46,8 +51,13 @@ public:
     static bool unarchiveSortAsc();
     static void archiveSortKey(int key, bool ascending);
 
+    FilterItemType getfilterItemType() const { return filterItemType; }
+    // The sort text of a key ("" for an unknown key).
+    static std::string sortText(int key);
+
     // Inspection.
     MaterialListTable* getTable() const { return table; }
+    Window* getListWindow() const { return listWindow; }
     vantor::FastScrollView* getScrollView() const { return scrollView; }
     int getSortKey() const { return sortKey; }
     bool getSortAscending() const { return ascending; }
@@ -57,7 +67,10 @@ protected:
 
 private:
     void openSell(int itemId);
+    void filter(FilterItemType kind);
 
+    bool defaultAscending = false;  // the tie-break's direction under a quantity sort
+    FilterItemType filterItemType = FILTER_ALL;
     std::vector<std::shared_ptr<SortItemModel>> sortOptions;
     int sortKey = SORT_MATERIAL_ID;
     bool ascending = false;

@@ -1,19 +1,24 @@
 #include "screen/items/MonsterBookState.h"
 
 #include "Classes/Util/Converter.h"
+#include "app/ColorCode.h"
 #include "app/SE.h"
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
+#include "master/MasterMonsterModel.h"
 #include "model/BookedMonsterModel.h"
 #include "model/SortItemModel.h"
 #include "model/UserMonsterBooksModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/BookScreenFrame.h"
 #include "screen/items/MonsterBookTable.h"
+#include "screen/items/MonsterDetailState.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
+#include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
+#include "ui/Number.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -30,18 +35,38 @@ bool MonsterBookState::init() {
     };
     UserDefaultManager* settings = UserDefaultManager::getInstance();
     sortKey = settings->getIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_KEY, SORT_NUMBER);
-    ascending = settings->getIntegerForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_ASC, 1) != 0;
+    ascending = settings->getBoolForKey(UserDefaultKeys::KEY_MONSTER_BOOK_SORT_ASC, true);
 
     bookWindow = BookScreenFrame::createWindow(this, EVENT_CLOSE, EVENT_SORT);
     if (bookWindow == nullptr) {
         return false;
     }
+    if (DefaultLabel* title = DefaultLabel::create(MasterGameTextModel::get("txt_monster_book"), 28)) {
+        title->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+        title->setPosition(engine::Vec2(20, 823));
+        bookWindow->addChild(title);
+    }
+    BookScreenFrame::addSortLabel(bookWindow);
 
     std::vector<Entry> entries;
     for (const auto& record : UserDataManager::getInstance()->getMonsterBooksList(true)) {
-        if (auto booked = BookedMonsterModel::create(record->getMasterId(), Converter::toInt(record->getEncounteredAt()))) {
-            entries.emplace_back(std::move(booked), !record->getIsRead());
+        auto booked = BookedMonsterModel::create(record->getMasterId(), Converter::toInt(record->getEncounteredAt()));
+        // Monsters outside the album (number 0) are neither shown nor counted.
+        if (booked == nullptr || booked->getMaster() == nullptr || booked->getMaster()->getAlbumId() < 1) {
+            continue;
         }
+        entries.emplace_back(std::move(booked), !record->getIsRead());
+    }
+    count = static_cast<int>(entries.size());
+    if (Number* shown = Number::createWithBorder(true)) {
+        shown->setAlign(Number::RIGHT);
+        shown->setAnchorPoint(engine::Vec2(1, 0));
+        shown->setPosition(engine::Vec2(590, 55));
+        shown->setScale(0.7f);
+        shown->setColor(ColorCode::TEXT);
+        shown->setString(std::to_string(count));
+        bookWindow->addChild(shown);
+        shown->setTag(TAG_COUNT);
     }
     scrollView = BookScreenFrame::createScrollView(bookWindow);
     if (scrollView == nullptr) {
@@ -53,6 +78,7 @@ bool MonsterBookState::init() {
     }
     BookScreenFrame::attach(grid, scrollView);
     sort(sortKey, ascending);
+    updateSortLabel();
 
     SE::play("se_open", 0.2f);
     AnimIn(nullptr);
@@ -70,17 +96,50 @@ void MonsterBookState::sort(int key, bool asc) {
     BookScreenFrame::redraw(grid, scrollView);
     sortKey = key;
     ascending = asc;
+    sortedMasters.clear();
+    for (const Entry& entry : grid->getSortedItems()) {
+        sortedMasters.push_back(std::get<0>(entry)->getMaster());
+    }
+}
+
+std::string MonsterBookState::sortText(int key) {
+    switch (key) {
+        case SORT_NUMBER: return MasterGameTextModel::get("txt_sort_number");
+        case SORT_RECORD: return MasterGameTextModel::get("txt_sort_record");
+        default: return "";
+    }
+}
+
+void MonsterBookState::updateSortLabel() {
+    BookScreenFrame::showSortText(bookWindow, sortText(sortKey), false);
     BookScreenFrame::showDirection(bookWindow, ascending);
+}
+
+void MonsterBookState::openMonster(int monsterId) {
+    MonsterDetailState* page = MonsterDetailState::create(sortedMasters, monsterId);
+    if (page == nullptr) {
+        return;
+    }
+    MonsterBookTable* shown = grid;
+    page->setOnFlickedCallback([shown](int id) { shown->updateNewIcon(id); });
+    StateManager::getInstance()->pushState(page, PAGE_Z_ORDER, [shown](StateEvent) { shown->reload(); });
 }
 
 void MonsterBookState::update(float dt) {
     (void)dt;
-    switch (popEvent().event) {
+    const StateEvent pending = popEvent();
+    switch (pending.event) {
         case EVENT_CLOSE:
             BookScreenFrame::close(this);
             break;
         case EVENT_SORT:
-            BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) { sort(key, asc); });
+            BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {
+                sort(key, asc);
+                updateSortLabel();
+            });
+            break;
+        case EVENT_MONSTER:
+            openMonster(pending.value);
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include "app/SE.h"
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterGameTextModel.h"
 #include "master/MasterRecipeModel.h"
 #include "model/SortItemModel.h"
 #include "model/UserRecipeBooksModel.h"
@@ -17,6 +18,23 @@
 #include "ui/Window.h"
 
 namespace tovra {
+
+namespace {
+
+// The toggle of item type n posts event n + 2.
+constexpr int kToggleEventOffset = 2;
+
+const std::vector<BookScreenFrame::Toggle>& toggles() {
+    static const std::vector<BookScreenFrame::Toggle> list = {
+        {"image/ui/stat_atk.png", RecipeListState::EVENT_WEAPON, 60.f},
+        {"image/ui/stat_def.png", RecipeListState::EVENT_SHIELD, 144.f},
+        {"image/ui/stat_armor.png", RecipeListState::EVENT_ARMOR, 228.f},
+        {"image/ui/stat_accessory.png", RecipeListState::EVENT_ACCESSORY, 312.f},
+    };
+    return list;
+}
+
+}  // namespace
 
 RecipeListState* RecipeListState::create() { return engine::twoPhaseCreate(new RecipeListState()); }
 
@@ -47,6 +65,8 @@ bool RecipeListState::init() {
     if (listWindow == nullptr) {
         return false;
     }
+    BookScreenFrame::addToggles(listWindow, toggles(), 0.7f);
+    BookScreenFrame::addSortLabel(listWindow);
     scrollView = BookScreenFrame::createScrollView(listWindow);
     if (scrollView == nullptr) {
         return false;
@@ -70,12 +90,26 @@ bool RecipeListState::init() {
     return true;
 }
 
+std::string RecipeListState::sortText(int key) {
+    switch (key) {
+    case SORT_NUMBER: return MasterGameTextModel::get("txt_sort_number");
+    case SORT_GET: return MasterGameTextModel::get("txt_sort_get");
+    default: return "";
+    }
+}
+
 void RecipeListState::reload(bool scrollToTop) {
+    BookScreenFrame::showToggles(listWindow, toggles(), itemType == ALL_KINDS ? 0 : itemType + kToggleEventOffset);
+    const auto wanted = [this](const std::shared_ptr<MasterRecipeModel>& master) {
+        return master != nullptr && (itemType == ALL_KINDS || master->getType() == itemType);
+    };
     std::vector<RecipeListTable::RowPtr> rows;
     for (const auto& record : records) {
+        if (!wanted(record->getMasterRecipeModel())) continue;
         rows.push_back(std::make_shared<RecipeModelStruct>(RecipeModelStruct{record, record->getMasterRecipeModel()}));
     }
     for (auto& open : MasterRecipeModel::getAvailableTemporaryRecipes()) {
+        if (!wanted(open)) continue;
         rows.push_back(std::make_shared<RecipeModelStruct>(RecipeModelStruct{nullptr, std::move(open)}));
     }
     table->setModel(rows);
@@ -85,6 +119,7 @@ void RecipeListState::reload(bool scrollToTop) {
         table->sortById(ascending);
     }
     table->sortByDaily(ascending);
+    BookScreenFrame::showSortText(listWindow, sortText(sortKey), false);
     BookScreenFrame::showDirection(listWindow, ascending);
     BookScreenFrame::redraw(table, scrollView, scrollToTop);
 }
@@ -110,6 +145,13 @@ void RecipeListState::update(float dt) {
     switch (pending.event) {
     case EVENT_CLOSE: eventClose(); break;
     case EVENT_RECIPE: openRecipe(pending.value); break;
+    case EVENT_WEAPON:
+    case EVENT_SHIELD:
+    case EVENT_ARMOR:
+    case EVENT_ACCESSORY:
+        itemType = pending.value == 1 ? pending.event - kToggleEventOffset : ALL_KINDS;
+        reload(true);
+        break;
     case EVENT_SORT:
         BookScreenFrame::openSortDialog(sortOptions, [this](int key, bool asc) {
             sortKey = key;
