@@ -90,7 +90,19 @@ void TextField::refresh() {
         m_label->setFontSpec(spec);
     }
     m_label->setTextColor(placeholder ? m_placeholderColor : m_fontColor);
-    m_label->setString(placeholder ? m_placeholder : m_text);
+    if (placeholder || !m_password) {
+        m_label->setString(placeholder ? m_placeholder : m_text);
+        return;
+    }
+    std::string masked;
+    for (unsigned char c : m_text)
+        if ((c & 0xC0) != 0x80) masked += '*';  // one per UTF-8 lead byte
+    m_label->setString(masked);
+}
+
+void TextField::setPasswordMode(bool secret) {
+    m_password = secret;
+    refresh();
 }
 
 void TextField::setText(const std::string& text) {

@@ -67,6 +67,9 @@ public:
     int getMaxLength() const { return m_maxLength; }
     void setInputMode(InputMode mode) { m_inputMode = mode; }
     InputMode getInputMode() const { return m_inputMode; }
+    // A secret field shows one '*' per code point instead of the text; getText() is unchanged.
+    void setPasswordMode(bool secret);
+    bool isPasswordMode() const { return m_password; }
     void setReturnType(ReturnType type) { m_returnType = type; }
     ReturnType getReturnType() const { return m_returnType; }
     virtual void setEnabled(bool enabled);
@@ -124,6 +127,7 @@ private:
     InputMode m_inputMode = InputMode::Any;
     ReturnType m_returnType = ReturnType::Default;
     bool m_enabled = true;
+    bool m_password = false;
     bool m_pressed = false;
     bool m_editing = false;
     TextFieldDelegate* m_delegate = nullptr;

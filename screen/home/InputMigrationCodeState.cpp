@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "Classes/Util/AssetPathLookup.h"
-#include "Classes/Util/LazyJSON.h"
 #include "Classes/Util/StringUtil.h"
 #include "app/ColorCode.h"
 #include "app/LoadingState.h"
@@ -54,6 +53,7 @@ bool InputMigrationCodeState::init() {
     label("txt_password", w / 2.f + 10.f, h - 290.f, 0.f);
     passwordBox_ = makeBox(PASSWORD_LENGTH, h - 340.f);
     if (idBox_ == nullptr || passwordBox_ == nullptr) return false;
+    passwordBox_->setPasswordMode(true);
 
     CommonButton* ok = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK, 0, false);
     CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
@@ -170,11 +170,20 @@ void InputMigrationCodeState::requestUserInfo(const std::string& userId) {
             InputMigrationCodeState* s = self.get();
             if (s == nullptr || status != 0) return;
             json_t* summary = json ? json_object_get(json.get(), "profile_summary") : nullptr;
-            const std::string name = LazyJSON::getStringByPath(summary, "name");
-            const int floor = LazyJSON::getIntegerByPath(summary, "max_cleared_floor");
-            const int coins = LazyJSON::getIntegerByPath(summary, "coins");
-            StateManager::getInstance()->pushState(
-                ConfirmImportDataState::create(s->verified_, std::make_tuple(name, floor, coins)), nullptr);
+            json_t* name = json_is_object(summary) ? json_object_get(summary, "name") : nullptr;
+            json_t* floor = json_is_object(summary) ? json_object_get(summary, "max_cleared_floor") : nullptr;
+            json_t* coins = json_is_object(summary) ? json_object_get(summary, "coins") : nullptr;
+            if (!json_is_string(name) || !json_is_integer(floor) || !json_is_integer(coins)) {
+                // No account to confirm: the player stays on the entry and may try again.
+                if (MessageDialog* error = MessageDialog::create(
+                        MasterGameTextModel::get("txt_network_error_common"), true, GRAVITY_DEFAULT))
+                    StateManager::getInstance()->pushState(error, nullptr);
+                return;
+            }
+            const auto profile = std::make_tuple(std::string(json_string_value(name)),
+                                                 static_cast<int>(json_integer_value(floor)),
+                                                 static_cast<int>(json_integer_value(coins)));
+            StateManager::getInstance()->pushState(ConfirmImportDataState::create(s->verified_, profile), nullptr);
         },
         true, true, true);
 }

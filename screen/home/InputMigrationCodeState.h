@@ -5,7 +5,8 @@
 // "txt_msg_wrong_id_password"; a verified one reads the old account's profile summary from the
 // game server ("gameweb/profile/summary/get", the source user id percent-encoded as a query
 // value) and pushes the import confirmation with the result and (name, highest cleared floor,
-// coins). Close is event 100.
+// coins); an answer without those three values shows "txt_network_error_common" and the entry
+// stays. Close is event 100. The password box masks what is typed.
 //
 // The verification result (with its migration token) lives only in this state's memory and is
 // never logged. The SDK's completions arrive on the main thread. Main thread only.

@@ -146,5 +146,18 @@ TEST_F(TextFieldTest, OneKeyboardAtATime) {
     EXPECT_EQ(second.log, (std::vector<std::string>{"begin", "willShow", "didShow", "end", "willHide", "didHide"}));
 }
 
+TEST_F(TextFieldTest, APasswordFieldShowsOneStarPerCharacterAndKeepsTheText) {
+    Recorder recorder;
+    NotifyingField* field = placeField(recorder);
+    field->setPlaceholder("secret");
+    field->setPasswordMode(true);
+    EXPECT_EQ(field->textLabel()->getString(), "secret") << "the placeholder stays readable";
+    engine::testing::typeText(field, "ab\xE3\x81\x82" "c");
+    EXPECT_EQ(field->getText(), "ab\xE3\x81\x82" "c");
+    EXPECT_EQ(field->textLabel()->getString(), "****");
+    field->setPasswordMode(false);
+    EXPECT_EQ(field->textLabel()->getString(), "ab\xE3\x81\x82" "c");
+}
+
 }  // namespace
 }  // namespace engine_test

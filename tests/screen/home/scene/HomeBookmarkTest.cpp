@@ -216,7 +216,7 @@ TEST_F(HomeBookmarkTest, LoginBonusOnlyAfterSignInAndOnlyWhenWaiting) {
         EXPECT_EQ(server.requests().back().action, "login_bonus/receive");
         auto* bonus = dynamic_cast<tovra::TutorialLoginBonusState*>(current());
         ASSERT_NE(bonus, nullptr);
-        EXPECT_EQ(bonus->getValue(), 3);
+        EXPECT_EQ(bonus->getDay(), 3);
         EXPECT_FALSE(user()->getHasLoginBonus());
         closeTop(0, 0);
         EXPECT_EQ(current(), root());
