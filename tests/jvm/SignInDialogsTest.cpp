@@ -10,10 +10,14 @@
 
 #include "bridge/device/ImagePicker.h"
 #include "app/LoadingState.h"
+#include "app/SE.h"
 #include "app/TitleScene.h"
 #include "platform/engine/Label.h"
 #include "screen/home/ConfirmImportDataState.h"
 #include "screen/home/InputMigrationCodeState.h"
+#include "screen/home/MigrationSelectState.h"
+#include "screen/home/SetMigrationPasswordState.h"
+#include "screen/home/ShowMigrationCodeState.h"
 #include "screen/home/UserFaceEditDialog.h"
 #include "screen/home/UserNameDialog.h"
 #include "store/UserDefaultKeys.h"
@@ -359,6 +363,239 @@ TEST_F(AccountImportJvm, ARefusedImportEndsOnTheCodeEntry) {
     closeMessage();
     EXPECT_EQ(current(), entry);
     EXPECT_EQ(profileTargets().size(), 1u);
+    settled();
+}
+
+
+// The code issue on the old device: the choice screen, the password rules, the SDK's two steps
+// and the result screen; then what the code entry does with an unusable profile answer.
+class MigrationJvm : public AccountImportJvm {
+protected:
+    void SetUp() override {
+        AccountImportJvm::SetUp();
+        SE::clearPlayedForTesting();
+    }
+    void TearDown() override {
+        engine::TextField::setKeyboardDelay(0.f);
+        AccountImportJvm::TearDown();
+    }
+    MigrationSelectState* openChoice() {
+        auto* choice = MigrationSelectState::create();
+        open(choice);
+        run(1.f);
+        return choice;
+    }
+    static SetMigrationPasswordState* passwordScreen() { return currentAs<SetMigrationPasswordState>(); }
+    // From the choice screen onto the password screen, its window in.
+    static SetMigrationPasswordState* toPasswordScreen(MigrationSelectState* choice) {
+        tapOn(choice->getWindowNode()->getChildByTag(MigrationSelectState::EXPORT_TAG));
+        EXPECT_TRUE(pump([] { return passwordScreen() != nullptr; }));
+        run(1.f);
+        return passwordScreen();
+    }
+    static size_t callsNamed(const std::string& name) {
+        size_t n = 0;
+        for (const auto& c : jvmtest::callsOf("Payment")) n += c.rfind(name + " ", 0) == 0;
+        return n;
+    }
+    static int yesSounds() {
+        int n = 0;
+        for (const auto& played : SE::playedForTesting()) n += played.name == "se_yes";
+        return n;
+    }
+    // The spinner anywhere: under the current state or as it.
+    bool loadingOnStack() const {
+        for (State* s : layer->getStack())
+            if (dynamic_cast<LoadingState*>(s) != nullptr) return true;
+        return currentAs<LoadingState>() != nullptr;
+    }
+    static std::string labelAt(Window* window, int tag) {
+        auto* label = dynamic_cast<engine::Label*>(window->getChildByTag(tag));
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(MigrationJvm, TheChoiceOpensTheTwoHalvesAndClosesPlainly) {
+    MigrationSelectState* choice = openChoice();
+    SetMigrationPasswordState* password = toPasswordScreen(choice);
+    ASSERT_NE(password, nullptr);
+    password->setEvent(SetMigrationPasswordState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(pump([choice] { return current() == choice; }));
+    run(0.5f);
+    tapOn(choice->getWindowNode()->getChildByTag(MigrationSelectState::IMPORT_TAG));
+    ASSERT_TRUE(pump([] { return currentAs<InputMigrationCodeState>() != nullptr; }));
+    run(1.f);
+    currentAs<InputMigrationCodeState>()->setEvent(InputMigrationCodeState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(pump([choice] { return current() == choice; }));
+    run(0.5f);
+    tapOn(choice->getWindowNode()->getCloseButton());
+    ASSERT_TRUE(pump([this] { return current() == root; }));
+    EXPECT_EQ(answers, (std::vector<State::StateEvent>{{0, 0}}));
+    EXPECT_TRUE(jvmtest::callsOf("Payment").empty());
+    settled();
+}
+
+TEST_F(MigrationJvm, PasswordWidthsAndBytesDecideWhatOkDoes) {
+    const std::string wide = "\xE3\x81\x82";  // three bytes, width 2
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const struct {
+        std::string password;
+        bool active, issues;
+    } cases[] = {
+        {std::string(7, 'p'), false, false},
+        {std::string(8, 'p'), true, true},
+        {std::string(32, 'p'), true, true},
+        {std::string(33, 'p'), false, false},
+        {repeat(wide, 4), true, true},    // width 8, 12 bytes
+        {repeat(wide, 11), true, false},  // width 22, 33 bytes: only the sound
+    };
+    MigrationSelectState* choice = openChoice();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password.size());
+        EXPECT_EQ(SetMigrationPasswordState::isPasswordWidthAllowed(c.password), c.active);
+        SetMigrationPasswordState* screen = toPasswordScreen(choice);
+        ASSERT_NE(screen, nullptr);
+        jvmtest::clearCalls();
+        SE::clearPlayedForTesting();
+        engine::testing::typeText(screen->getBox(), c.password);
+        EXPECT_EQ(screen->getOkButton()->getActive(), c.active);
+        tapOn(screen->getOkButton());
+        run(0.5f);
+        EXPECT_EQ(yesSounds(), c.active ? 1 : 0);
+        EXPECT_EQ(callsNamed("requestMigrationCode"), c.issues ? 1u : 0u);
+        if (c.issues) {
+            ASSERT_TRUE(pump([] { return currentAs<ShowMigrationCodeState>() != nullptr; }));
+            run(1.f);
+            EXPECT_EQ(labelAt(currentAs<ShowMigrationCodeState>()->getWindowNode(), ShowMigrationCodeState::PASSWORD_TAG),
+                      c.password);
+            currentAs<ShowMigrationCodeState>()->setEvent(ShowMigrationCodeState::EVENT_CLOSE, 0);
+        } else {
+            EXPECT_EQ(current(), screen);
+            screen->setEvent(SetMigrationPasswordState::EVENT_CLOSE, 0);
+        }
+        ASSERT_TRUE(pump([choice] { return current() == choice; }));
+        run(0.5f);
+    }
+    settled();
+}
+
+TEST_F(MigrationJvm, TheIssuedPairIsShownAndClosingReturnsToTheChoice) {
+    jvmtest::setAnswer("Payment.requestMigrationCode", "ok:AB12-CD34");
+    MigrationSelectState* choice = openChoice();
+    SetMigrationPasswordState* screen = toPasswordScreen(choice);
+    ASSERT_NE(screen, nullptr);
+    engine::testing::typeText(screen->getBox(), "secret99");
+    EXPECT_EQ(screen->getBox()->textLabel()->getString(), "********") << "masked";
+    EXPECT_EQ(screen->getBox()->getText(), "secret99");
+    tapOn(screen->getOkButton());
+    ASSERT_TRUE(pump([] { return currentAs<ShowMigrationCodeState>() != nullptr; }));
+    const auto calls = jvmtest::callsOf("Payment");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("requestMigrationCode [0,", 0), 0u);
+    EXPECT_EQ(calls[1].rfind("registerMigrationPassword [\"secret99\",", 0), 0u) << "after the code";
+    EXPECT_FALSE(loadingOnStack());
+    const auto& stack = layer->getStack();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back(), choice) << "the result replaced the password screen";
+    run(1.f);
+    Window* window = currentAs<ShowMigrationCodeState>()->getWindowNode();
+    EXPECT_EQ(labelAt(window, ShowMigrationCodeState::CODE_TAG), "AB12-CD34");
+    EXPECT_EQ(labelAt(window, ShowMigrationCodeState::PASSWORD_TAG), "secret99");
+    tapOn(window->getCloseButton());
+    ASSERT_TRUE(pump([choice] { return current() == choice; }));
+    settled();
+}
+
+TEST_F(MigrationJvm, AnSdkFailureShowsTheErrorOverThePasswordScreen) {
+    const struct {
+        const char* step;
+        const char* answer;
+    } cases[] = {{"Payment.requestMigrationCode", "fail:3"}, {"Payment.registerMigrationPassword", "fail:41:refused"}};
+    MigrationSelectState* choice = openChoice();
+    SetMigrationPasswordState* screen = toPasswordScreen(choice);
+    ASSERT_NE(screen, nullptr);
+    engine::testing::typeText(screen->getBox(), "password1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        jvmtest::clearAnswers();
+        jvmtest::setAnswer(c.step, c.answer);
+        tapOn(screen->getOkButton());
+        ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+        EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Import failed");
+        EXPECT_FALSE(loadingOnStack());
+        closeMessage();
+        EXPECT_EQ(current(), screen) << "the player may try again";
+    }
+    jvmtest::clearAnswers();
+    settled();
+}
+
+TEST_F(MigrationJvm, CloseAndOkDoNothingWhileAKeyboardOpens) {
+    // OK and close, each posted within the box's keyboard time after a tap on it.
+    auto expectIgnored = [](State* screen, EditBoxExtend* box, int ok, int close) {
+        SE::clearPlayedForTesting();
+        for (int event : {ok, close}) {
+            tapOn(box);
+            ASSERT_TRUE(box->getLoadingKeyboard());
+            screen->setEvent(event, 0);
+            stepFrame();
+            EXPECT_EQ(current(), screen);
+            EXPECT_FALSE(screen->isAnimating());
+        }
+        EXPECT_TRUE(SE::playedForTesting().empty());
+        EXPECT_TRUE(jvmtest::callsOf("Payment").empty());
+        engine::testing::closeKeyboard();
+        run(1.f);
+    };
+    MigrationSelectState* choice = openChoice();
+    SetMigrationPasswordState* screen = toPasswordScreen(choice);
+    ASSERT_NE(screen, nullptr);
+    engine::testing::typeText(screen->getBox(), "password1");
+    expectIgnored(screen, screen->getBox(), SetMigrationPasswordState::EVENT_OK, SetMigrationPasswordState::EVENT_CLOSE);
+    screen->setEvent(SetMigrationPasswordState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(pump([choice] { return current() == choice; }));
+
+    InputMigrationCodeState* entry = enterCode();
+    expectIgnored(entry, entry->getIdBox(), InputMigrationCodeState::EVENT_OK, InputMigrationCodeState::EVENT_CLOSE);
+    expectIgnored(entry, entry->getPasswordBox(), InputMigrationCodeState::EVENT_OK, InputMigrationCodeState::EVENT_CLOSE);
+    settled();
+}
+
+TEST_F(MigrationJvm, AnUnusableProfileAnswerKeepsTheEntry) {
+    std::string body;
+    server.setHandler([&body](const Server::Request& r) {
+        if (r.target.rfind("/gameweb/profile/summary/get", 0) == 0)
+            return body.empty() ? Answer::errorList("E_PROFILE") : Answer::json(body);
+        return Server::standardAnswer(r);
+    });
+    const char* bodies[] = {
+        R"({})",
+        R"({"profile_summary":"Old"})",
+        R"({"profile_summary":{"max_cleared_floor":42,"coins":9000}})",
+        R"({"profile_summary":{"name":"Old","coins":9000}})",
+        R"({"profile_summary":{"name":"Old","max_cleared_floor":42,"coins":"9000"}})",
+        "",  // a failed request: the request layer's error
+    };
+    InputMigrationCodeState* entry = enterCode();
+    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "*********") << "masked";
+    EXPECT_EQ(entry->getIdBox()->textLabel()->getString(), "CODE-1");
+    for (const char* b : bodies) {
+        SCOPED_TRACE(b);
+        body = b;
+        confirmEntry(entry);
+        ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+        if (*b != '\0') {
+            EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Network error");
+        }
+        closeMessage();
+        EXPECT_EQ(current(), entry);
+        EXPECT_EQ(importScreen(), nullptr);
+    }
+    EXPECT_EQ(profileTargets().size(), std::size(bodies));
     settled();
 }
 

@@ -50,6 +50,8 @@ inline void installTexts() {
         "txt_migrate2": {"id": "txt_migrate2", "text_ja": "Take over"},
         "txt_id": {"id": "txt_id", "text_ja": "ID"},
         "txt_floor_format": {"id": "txt_floor_format", "text_ja": "#1#F"},
+        "txt_password": {"id": "txt_password", "text_ja": "Password"},
+        "txt_network_error_common": {"id": "txt_network_error_common", "text_ja": "Network error"},
         "txt_confirm_msg_data_import": {"id": "txt_confirm_msg_data_import", "text_ja": "Import?"},
         "txt_import_data_completed": {"id": "txt_import_data_completed", "text_ja": "Imported"},
         "txt_error_migration": {"id": "txt_error_migration", "text_ja": "Import failed"},
