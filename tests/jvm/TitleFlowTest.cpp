@@ -684,7 +684,8 @@ TEST_F(TitleFlowTest, ADueNoticePlaysBeforeHomeOnlyWhenThePopupIsUnlocked) {
             answerSetUpDialogs();
             if (currentAs<tovra::PerformanceState>()) {
                 played = true;
-                if (++frames == 10) engine::testing::tap(engine::Vec2(320, 480));
+                // The screen takes taps once its mark shows, after the spinner's turn.
+                if (++frames % 30 == 0) engine::testing::tap(engine::Vec2(320, 480));
             }
             return home() != nullptr;
         })) << where();
