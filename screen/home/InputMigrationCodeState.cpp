@@ -188,12 +188,15 @@ void InputMigrationCodeState::requestUserInfo(const std::string& userId) {
         true, true, true);
 }
 
-void InputMigrationCodeState::setDelegates(bool on) {
-    for (EditBoxExtend* box : {idBox_, passwordBox_}) {
+void InputMigrationCodeState::setDelegates(bool on) { attachDelegate(this, {idBox_, passwordBox_}, on); }
+
+void InputMigrationCodeState::attachDelegate(engine::TextFieldDelegate* delegate,
+                                             std::initializer_list<EditBoxExtend*> boxes, bool on) {
+    for (EditBoxExtend* box : boxes) {
         if (box == nullptr) continue;
         if (on) {
-            box->setDelegate(this);
-        } else if (box->getDelegate() == this) {
+            box->setDelegate(delegate);
+        } else if (box->getDelegate() == delegate) {
             box->setDelegate(nullptr);
         }
     }

@@ -12,6 +12,7 @@
 // never logged. The SDK's completions arrive on the main thread. Main thread only.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "app/State.h"
@@ -48,6 +49,10 @@ public:
     void requestUserInfo(const std::string& userId);
     // The profile summary's path for a user id, the id percent-encoded as a query value.
     static std::string getUserProfileUrl(const std::string& userId);
+    // Makes `delegate` the delegate of each box (on), or detaches it where it still is (off):
+    // the migration screens' boxes follow their screen on and off the stage.
+    static void attachDelegate(engine::TextFieldDelegate* delegate, std::initializer_list<EditBoxExtend*> boxes,
+                               bool on);
     // Whether the entries' display widths allow OK.
     static bool isEntryComplete(const std::string& id, const std::string& password);
 

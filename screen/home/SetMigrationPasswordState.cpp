@@ -153,14 +153,7 @@ void SetMigrationPasswordState::processMigration() {
         failed);
 }
 
-void SetMigrationPasswordState::setDelegate(bool on) {
-    if (box_ == nullptr) return;
-    if (on) {
-        box_->setDelegate(this);
-    } else if (box_->getDelegate() == this) {
-        box_->setDelegate(nullptr);
-    }
-}
+void SetMigrationPasswordState::setDelegate(bool on) { InputMigrationCodeState::attachDelegate(this, {box_}, on); }
 
 void SetMigrationPasswordState::onExit() {
     setDelegate(false);
