@@ -7,14 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "app/BGM.h"
+#include "app/BgmManager.h"
 #include "app/Config.h"
 #include "app/StateManager.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterTowerConfigModel.h"
+#include "manager/UserDataManager.h"
 #include "model/AchievementAggregateModel.h"
+#include "platform/audio/Sound.h"
+#include "model/GuardianRegularModel.h"
 #include "model/PlayerModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
+#include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/FindTreasureState.h"
 #include "screen/dungeon/FreeTurnDialog.h"
 #include "screen/dungeon/GoResultDialog.h"
@@ -23,14 +29,18 @@
 #include "screen/dungeon/MeetsAvatarState.h"
 #include "screen/dungeon/RetireDialog.h"
 #include "screen/dungeon/SelectAvatarDialog.h"
+#include "screen/dungeon/SelectGuardianDialog.h"
+#include "screen/guardians/GuardianListState.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/items/ItemListState.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
+#include "tests/support/JsonHelpers.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
 #include "ui/MessageDialog.h"
+#include "ui/StaminaPanel.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -477,6 +487,161 @@ TEST_F(RunChoicesTest, AMapIsTakenOnceAndAFullBagWarnsFirst) {
     frames(2);
     EXPECT_NE(top(), meeting);
     EXPECT_EQ(answer.event, 0);
+}
+
+
+class GuardianSwap : public RunChoicesTest {
+protected:
+    // A guardian's stamina record in the run.
+    static void addRecord(const std::string& id, int stamina, int maximum) {
+        auto map = d()->getGuardiansRegularMap();
+        auto record = tovra::GuardianRegularModel::create();
+        record->setGuardianId(id);
+        record->setStamina(stamina);
+        record->setMaxStamina(maximum);
+        map[id] = record;
+        d()->setGuardiansRegularMap(map);
+    }
+    static void addGuardianAlly(const std::string& id, int stamina) {
+        d()->addAlly(tovra::PlayerModel::createWithParams("guardian " + id, id, 0));
+        addRecord(id, stamina, 5);
+    }
+    tovra::SelectGuardianDialog* open() {
+        auto* dialog = push(tovra::SelectGuardianDialog::create());
+        window = dialog ? dialog->getChildByTag(tovra::SelectGuardianDialog::TAG_WINDOW) : nullptr;
+        return dialog;
+    }
+    StaminaPanel* staminaRow(int slot) const {
+        return dynamic_cast<StaminaPanel*>(window->getChildByTag(tovra::SelectGuardianDialog::TAG_STAMINA[slot]));
+    }
+    std::string nameIn(int slot) const {
+        auto* label = dynamic_cast<tovra::DefaultLabel*>(window->getChildByTag(tovra::SelectGuardianDialog::TAG_NAME[slot]));
+        return label ? label->getString() : "<none>";
+    }
+    // Taps the slot and chooses that guardian in the list it opens.
+    void choose(tovra::SelectGuardianDialog* dialog, int slot, const std::string& guardianId) {
+        dialog->setEvent(tovra::SelectGuardianDialog::EVENT_CHOOSE_LEFT + slot, 0);
+        frames(1);
+        auto* list = dynamic_cast<tovra::GuardianListState*>(top());
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->getOnSelectCallback());
+        list->getOnSelectCallback()(guardianId);
+        StateManager::getInstance()->popState();
+        frames(1);
+    }
+    void SetUp() override {
+        RunChoicesTest::SetUp();
+        editableConfig()->setAllyType(tovra::MasterTowerConfigModel::ALLY_TYPE_GUARDIAN);
+        auto* users = tovra::UserDataManager::getInstance();
+        ASSERT_TRUE(users->updateInfos(users->getUid(), testsupport::parseJson(R"({"user_guardian_infos": [
+            {"operation": "update", "data": {"id": "i8", "guardian_id": "g8", "name": "G8", "stamina": 4}}]})")));
+        addRecord("g8", 4, 4);
+    }
+    engine::Node* window = nullptr;
+};
+
+TEST_F(GuardianSwap, ARightSwapKeepsTheLeftGuardianAndShowsTheNewOne) {
+    addGuardianAlly("g1", 3);
+    addGuardianAlly("g2", 2);
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(nameIn(0), "guardian g1");
+    EXPECT_EQ(staminaRow(0)->getStamina(), 3);
+    EXPECT_EQ(staminaRow(1)->getStamina(), 2);
+    choose(dialog, 1, "g8");
+    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_LEFT)->getId(), "g1");
+    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_RIGHT)->getId(), "g8");
+    EXPECT_EQ(nameIn(0), "guardian g1");
+    EXPECT_EQ(nameIn(1), "G8");
+    EXPECT_EQ(staminaRow(1)->getMaxStamina(), 4);
+    EXPECT_EQ(staminaRow(1)->getStamina(), 4);
+    EXPECT_NE(scene->getAvatar(1), nullptr);
+    dialog->setEvent(tovra::SelectGuardianDialog::EVENT_CLOSE, 0);
+    seconds(1.f);
+    EXPECT_NE(top(), dialog);
+    EXPECT_EQ(answer.event, 0);
+    expectLocksReturned();
+}
+
+TEST_F(GuardianSwap, TheNewGuardianIsDrawnWhereTheRunPutIt) {
+    // Only a right ally: the chosen guardian takes the first free place, the left one.
+    d()->addAlly(tovra::PlayerModel::createWithParams("placeholder", "gx", 0));
+    addGuardianAlly("g2", 2);
+    d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(window->getChildByTag(tovra::SelectGuardianDialog::TAG_PANEL[0]), nullptr);  // no ally, no widgets
+    choose(dialog, 1, "g8");
+    EXPECT_EQ(d()->getAlly(tovra::ALLY_INDEX_LEFT)->getId(), "g8");
+    EXPECT_FALSE(d()->isExistAlly(tovra::ALLY_INDEX_RIGHT));
+    EXPECT_NE(scene->getAvatar(0), nullptr);
+    EXPECT_EQ(scene->getAvatar(1), nullptr);
+}
+
+TEST_F(GuardianSwap, OutsideGuardianTowersTheStaminaRowsShowOneOfOne) {
+    editableConfig()->setAllyType(tovra::MasterTowerConfigModel::ALLY_TYPE_AVATAR);
+    addGuardianAlly("g1", 3);
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(staminaRow(0)->getStamina(), 1);
+    EXPECT_EQ(staminaRow(0)->getMaxStamina(), 1);
+    EXPECT_EQ(window->getChildByTag(tovra::SelectGuardianDialog::TAG_STAMINA[1]), nullptr);
+}
+
+TEST_F(RunChoicesTest, TheExploringStateLowersTheMusicUnderOtherScreensAndRestoresIt) {
+    auto* music = tovra::BgmManager::getInstance();
+    const auto play = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            tovra::BGM::update(kFrame);
+        }
+    };
+    const auto volume = [music] { return music->getPlayingSound() ? music->getPlayingSound()->getVolume() : -1.f; };
+    ASSERT_NE(dynamic_cast<tovra::ExplorerState*>(top()), nullptr);
+    tovra::BGM::play("bgm_dungeon", true, 0.f);
+    play(30);
+    const float full = volume();
+    ASSERT_NE(full, tovra::ExplorerState::COVERED_VOLUME);
+    StateManager::getInstance()->pushState(tovra::MessageDialog::create("m", tovra::GRAVITY_DEFAULT), nullptr);
+    play(40);
+    EXPECT_FLOAT_EQ(volume(), tovra::ExplorerState::COVERED_VOLUME);
+    StateManager::getInstance()->popState();
+    play(40);
+    EXPECT_FLOAT_EQ(volume(), full);
+    music->resetForTesting();
+}
+
+TEST_F(RunChoicesTest, ATicketAtItsHoldLimitWarnsFirstAndNoLeavesIt) {
+    // Ticket row 2: hold limit 1, tower 100 / 10000.
+    auto* users = tovra::UserDataManager::getInstance();
+    ASSERT_TRUE(users->updateInfos(users->getUid(), testsupport::parseJson(R"({"user_tickets": [
+        {"operation": "update", "data": {"id": "t2", "ticket_id": 2, "quantity": 1}}]})")));
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_ITEM);
+    roomAt(0, 0)->setData(R"({"item_id": 5030002})");
+    d()->setItems({});
+    for (int answerToLimit : {1235, 1234}) {
+        SCOPED_TRACE(answerToLimit);
+        auto* treasure = push(tovra::FindTreasureState::create());
+        seconds(0.2f);
+        auto* limit = dynamic_cast<tovra::ItemGetDialog*>(top());
+        ASSERT_NE(limit, nullptr);
+        EXPECT_TRUE(limit->isOverLimit());
+        limit->setEvent(answerToLimit, 0);
+        seconds(1.f);
+        if (answerToLimit == 1235) {
+            EXPECT_NE(top(), treasure);
+            EXPECT_EQ(answer.event, tovra::FindTreasureState::EVENT_LEFT_SHUT);
+            EXPECT_TRUE(d()->getItems().empty());
+            continue;
+        }
+        auto* notice = dynamic_cast<tovra::ItemGetDialog*>(top());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->isOverLimit());  // the ordinary notice: taken like any item
+        notice->setEvent(1234, 0);
+        seconds(1.f);
+        EXPECT_EQ(answer.event, tovra::FindTreasureState::EVENT_OPENED);
+        EXPECT_TRUE(carries(5030002));
+    }
 }
 
 }  // namespace
