@@ -9,6 +9,8 @@
 
 namespace tovra {
 
+using namespace npc_visit;
+
 DungeonBuyerState* DungeonBuyerState::create(int groupId, int nextFloor, const std::string& arrivalTextKey,
                                              const std::string& leavingTextKey) {
     return engine::twoPhaseCreate(new DungeonBuyerState(), [&](DungeonBuyerState* s) {

@@ -8,19 +8,13 @@
 #include <string>
 
 #include "app/State.h"
+#include "screen/dungeon/NpcVisit.h"
 
 namespace tovra {
 
 class DungeonBuyerState : public State {
 public:
-    enum Step : int {
-        STEP_WELCOME = 1,
-        STEP_WELCOME_OPEN = 2,
-        STEP_OPEN_LIST = 3,
-        STEP_LIST_OPEN = 4,
-        STEP_FAREWELL = 5,
-        STEP_FAREWELL_OPEN = 6,
-    };
+    using Step = npc_visit::Step;
 
     // groupId: the room's "group_id"; nextFloor: the room's "next" floor (0 none); the keys of
     // the welcome and the farewell (the farewell may be empty).

@@ -12,6 +12,8 @@
 
 namespace tovra {
 
+using namespace npc_visit;
+
 DungeonShopState* DungeonShopState::create(int groupId, int nextFloor, const std::string& arrivalTextKey,
                                            const std::string& leavingTextKey) {
     return engine::twoPhaseCreate(new DungeonShopState(), [&](DungeonShopState* s) {

@@ -8,6 +8,16 @@ class State;
 
 namespace tovra::npc_visit {
 
+// The steps of a visit: a dialog open is a step of waiting.
+enum Step : int {
+    STEP_WELCOME = 1,
+    STEP_WELCOME_OPEN = 2,
+    STEP_OPEN_LIST = 3,
+    STEP_LIST_OPEN = 4,
+    STEP_FAREWELL = 5,
+    STEP_FAREWELL_OPEN = 6,
+};
+
 // Empty when the key is empty or the next floor is below 1; otherwise the key's game text with
 // "#1#" replaced by the next floor.
 std::string farewellText(const std::string& key, int nextFloor);

@@ -4,25 +4,19 @@
 
 #include <string>
 
-#include "ui/YesNoDialog.h"
+#include "ui/ConfirmDialog.h"
 
 namespace tovra {
 
-class ItemFullDialog : public YesNoDialog {
+class ItemFullDialog : public ConfirmDialog {
 public:
     static ItemFullDialog* create();
 
     bool init() override;
-    void yes() override;
-    void no() override;
     std::string getName() const override { return "tovra::ItemFullDialog"; }
 
 protected:
-    ItemFullDialog() = default;
-
-private:
-    void close(int answer);
-    bool closing = false;
+    ItemFullDialog() : ConfirmDialog(EVENT_YES, EVENT_NO) {}
 };
 
 }  // namespace tovra

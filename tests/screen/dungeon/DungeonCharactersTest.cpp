@@ -52,14 +52,7 @@ class DungeonCharactersTest : public RunScreenFixture {
 protected:
     void SetUp() override {
         RunScreenFixture::SetUp();
-        std::string rows = "{";
-        auto add = [&rows](const std::string& key, const std::string& text) {
-            rows += std::string(rows.size() > 1 ? "," : "") + "\"" + key + "\": {\"id\": \"" + key + "\", \"text_ja\": \"" +
-                    text + "\", \"text_en\": \"" + text + "\", \"text_fr\": \"" + text + "\"}";
-        };
-        for (const char* key : {"txt_item_over", "txt_empty_dungeon_buyer", "hello"}) add(key, key);
-        add("bye", "see you on #1#");
-        mastertest::installShared(tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_GAME_TEXT), rows + "}");
+        installTexts({{"txt_item_over", ""}, {"txt_empty_dungeon_buyer", ""}, {"hello", ""}, {"bye", "see you on #1#"}});
         // Two items the buyer pays for by selling price.
         auto items = tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0);
         for (const auto& [id, coins] : std::vector<std::pair<int, int>>{{11, 150}, {12, 99}}) {

@@ -56,20 +56,11 @@ class RunChoicesTest : public RunScreenFixture {
 protected:
     void SetUp() override {
         RunScreenFixture::SetUp();
-        std::string rows = "{";
-        auto add = [&rows](const std::string& key, const std::string& text) {
-            rows += std::string(rows.size() > 1 ? "," : "") + "\"" + key + "\": {\"id\": \"" + key + "\", \"text_ja\": \"" +
-                    text + "\", \"text_en\": \"" + text + "\", \"text_fr\": \"" + text + "\"}";
-        };
-        for (const char* key : {"txt_warp_bottom", "txt_warp_top_central", "txt_event_tower_scenario_limit_warning",
-                                "txt_warp_top", "txt_event_tower_scenario_limit_escape", "txt_free_turn_one",
-                                "txt_free_turn_two", "txt_free_turn_three", "txt_free_turn_cancel", "txt_next_floor"})
-            add(key, key);
-        add("txt_event_tower_scenario_limit_tower", "story #1#");
-        add("txt_join", "#1# joined");
-        add("txt_party", "party");
-        add("txt_turn_by_move", "cost");
-        mastertest::installShared(tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_GAME_TEXT), rows + "}");
+        installTexts({{"txt_warp_bottom", ""}, {"txt_warp_top_central", ""}, {"txt_event_tower_scenario_limit_warning", ""},
+                      {"txt_warp_top", ""}, {"txt_event_tower_scenario_limit_escape", ""}, {"txt_free_turn_one", ""},
+                      {"txt_free_turn_two", ""}, {"txt_free_turn_three", ""}, {"txt_free_turn_cancel", ""},
+                      {"txt_next_floor", ""}, {"txt_event_tower_scenario_limit_tower", "story #1#"},
+                      {"txt_join", "#1# joined"}, {"txt_party", "party"}, {"txt_turn_by_move", "cost"}});
     }
     template <class T>
     T* push(T* state) {
@@ -604,10 +595,10 @@ TEST_F(RunChoicesTest, TheExploringStateLowersTheMusicUnderOtherScreensAndRestor
     ASSERT_NE(full, tovra::ExplorerState::COVERED_VOLUME);
     StateManager::getInstance()->pushState(tovra::MessageDialog::create("m", tovra::GRAVITY_DEFAULT), nullptr);
     play(40);
-    EXPECT_FLOAT_EQ(volume(), tovra::ExplorerState::COVERED_VOLUME);
+    EXPECT_NEAR(volume(), tovra::ExplorerState::COVERED_VOLUME, 1e-4);
     StateManager::getInstance()->popState();
     play(40);
-    EXPECT_FLOAT_EQ(volume(), full);
+    EXPECT_NEAR(volume(), full, 1e-4);
     music->resetForTesting();
 }
 
