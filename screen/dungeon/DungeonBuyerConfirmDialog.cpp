@@ -31,12 +31,7 @@ bool DungeonBuyerConfirmDialog::init(int group, const Items& sold, int total) {
     if (!parts.window || !noButton || !yesButton) return false;
     scrollView = parts.scrollView;
     strip = parts.strip;
-    noButton->setPosition(engine::Vec2(220.f, 150.f));
-    yesButton->setPosition(engine::Vec2(420.f, 150.f));
-    addChild(noButton, 1);
-    addChild(yesButton, 1);
-    noButton->animIn();
-    yesButton->animIn();
+    if (!ItemStripConfirmWindow::addAnswerButtons(this, yesButton, noButton)) return false;
     addChild(parts.window, 0);
     coinCounter.lift(this);
     setWindow(parts.window);

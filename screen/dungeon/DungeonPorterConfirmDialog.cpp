@@ -40,12 +40,7 @@ bool DungeonPorterConfirmDialog::init(std::set<int> ids) {
     if (!parts.window || !noButton || !yesButton || !gemPanel) return false;
     scrollView = parts.scrollView;
     strip = parts.strip;
-    noButton->setPosition(engine::Vec2(220.f, 150.f));
-    yesButton->setPosition(engine::Vec2(420.f, 150.f));
-    addChild(noButton, 1);
-    addChild(yesButton, 1);
-    noButton->animIn();
-    yesButton->animIn();
+    if (!ItemStripConfirmWindow::addAnswerButtons(this, yesButton, noButton)) return false;
 
     shownGems = UserDataManager::getInstance()->getTotalGems();
     gemPanel->setGem(shownGems, false);

@@ -8,6 +8,7 @@
 #include "platform/engine/Sprite.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/items/ItemHorizontalListTable.h"
+#include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/MoneyPanel.h"
@@ -53,6 +54,17 @@ ItemStripConfirmWindow ItemStripConfirmWindow::build(const std::string& question
     parts.scrollView = scrollView;
     parts.strip = strip;
     return parts;
+}
+
+bool ItemStripConfirmWindow::addAnswerButtons(engine::Node* dialog, CircleButton* yesButton, CircleButton* noButton) {
+    if (!dialog || !yesButton || !noButton) return false;
+    noButton->setPosition(engine::Vec2(220.f, 150.f));
+    yesButton->setPosition(engine::Vec2(420.f, 150.f));
+    dialog->addChild(noButton, 1);
+    dialog->addChild(yesButton, 1);
+    noButton->animIn();
+    yesButton->animIn();
+    return true;
 }
 
 void ItemStripConfirmWindow::showCarriedItemDetail(int userItemId) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CircleButton;
+
 namespace engine {
 class Node;
 }
@@ -30,6 +32,9 @@ struct ItemStripConfirmWindow {
     // All null when a part could not be built. moneyType: a MoneyPanel type.
     static ItemStripConfirmWindow build(const std::string& questionKey, int moneyType, int amount,
                                         const std::vector<std::shared_ptr<UserItemModel>>& items);
+    // On the dialog: `no` at (220, 150) and `yes` at (420, 150), both animating in; false
+    // when either is missing.
+    static bool addAnswerButtons(engine::Node* dialog, CircleButton* yes, CircleButton* no);
     // The strip's long press: the detail window of the carried item's master row.
     static void showCarriedItemDetail(int userItemId);
 };
