@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "app/StateManager.h"
+#include "manager/BattleManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterPhotoshootModel.h"
 #include "model/PlayerModel.h"
@@ -36,6 +37,9 @@ protected:
         ASSERT_EQ(startRun(tovra::TOWER_TYPE_CENTRAL, "0", 1, 3), 0);
         d()->setIsSocialShared(false);
         campaign(1);
+        // No battle party: every member counts as fallen.
+        tovra::BattleManager::getInstance()->clear();
+        tovra::BattleManager::getInstance()->resetAllies({nullptr, nullptr, nullptr});
         mastertest::installShared(tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_GAME_TEXT),
                                   R"({"txt_star_supply_campaign": {"id": "txt_star_supply_campaign", "text_ja": "x#1#",
                                       "text_en": "x#1#", "text_fr": "x#1#"}})");
