@@ -6,6 +6,7 @@
 
 #include "Classes/Util/TemplateModel.h"
 #include "app/EndingScene.h"
+#include "screen/dungeon/EndingState.h"
 #include "app/StateManager.h"
 #include "app/WebViewState.h"
 #include "debug/AttackEffectTestState.h"
@@ -201,6 +202,7 @@ void StateTestState::open(int event) {
         case EV_ENDING_AFTER_STAFF_ROLL: {
             const int phase = event == EV_ENDING_START ? 0 : event == EV_ENDING_STAFF_ROLL ? 9 : 12;
             std::vector<std::shared_ptr<PlayerModel>> party{ownPlayer(), ownPlayer(), ownPlayer()};
+            EndingState::installInEndingScene();
             engine::Scene* ending = EndingScene::createScene(std::move(party), kEndingBossId, true, phase, false);
             if (ending == nullptr) return;
             engine::Director* director = engine::Director::getInstance();

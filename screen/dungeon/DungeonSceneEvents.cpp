@@ -10,7 +10,7 @@
 #include "app/ColorCode.h"
 #include "app/Config.h"
 #include "app/EndingScene.h"
-#include "app/EndingState.h"
+#include "screen/dungeon/EndingState.h"
 #include "app/EventManager.h"
 #include "app/SE.h"
 #include "app/BGM.h"

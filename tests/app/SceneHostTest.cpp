@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/EndingScene.h"
-#include "app/EndingState.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
 #include "screen/home/TitleState.h"
@@ -72,18 +71,38 @@ TEST_F(SceneHostTest, TheTitleSceneRootsATitleStateAndStepsTheStack) {
     EXPECT_EQ(probe->updates, 3);  // one step of the stack per frame
 }
 
-TEST_F(SceneHostTest, TheEndingScenePassesItsFiveValuesToItsRootState) {
-    std::vector<std::shared_ptr<tovra::PlayerModel>> party(3);
-    engine::Scene* scene = tovra::EndingScene::createScene(party, 4242, true, 0, true);
+TEST_F(SceneHostTest, TheEndingSceneRootsWhatItsFactoryMakesFromTheFiveValues) {
+    struct Made {
+        size_t partySize = 0;
+        int bossId = 0;
+        bool seen = false;
+        int phase = -1;
+        bool endRequest = false;
+    } made;
+    static Journal journal;  // the probe outlives the test body
+    ProbeState* probe = nullptr;
+    auto previous = tovra::EndingScene::setRootFactory(
+        [&](tovra::EndingScene::Party party, int bossId, bool seen, int phase, bool endRequest) -> State* {
+            made = {party.size(), bossId, seen, phase, endRequest};
+            probe = ProbeState::create("ending", &journal);
+            return probe;
+        });
+    engine::Scene* scene = tovra::EndingScene::createScene(tovra::EndingScene::Party(3), 4242, true, 9, true);
     ASSERT_NE(scene, nullptr);
-    auto* root = dynamic_cast<tovra::EndingState*>(manager()->getCurrent());
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->getParty().size(), 3u);
-    EXPECT_EQ(root->getBossId(), 4242);
-    EXPECT_TRUE(root->getSeenBefore());
-    EXPECT_EQ(root->getPhase(), 0);
-    EXPECT_TRUE(root->getEndRequest());
+    EXPECT_EQ(manager()->getCurrent(), probe);
+    EXPECT_EQ(made.partySize, 3u);
+    EXPECT_EQ(made.bossId, 4242);
+    EXPECT_TRUE(made.seen);
+    EXPECT_EQ(made.phase, 9);
+    EXPECT_TRUE(made.endRequest);
     EXPECT_EQ(manager()->getScene(), hostOf(scene));
+
+    // No factory, or a factory that fails: no host.
+    tovra::EndingScene::setRootFactory({});
+    EXPECT_EQ(tovra::EndingScene::create({}, 1, false, 0, true), nullptr);
+    tovra::EndingScene::setRootFactory([](tovra::EndingScene::Party, int, bool, int, bool) -> State* { return nullptr; });
+    EXPECT_EQ(tovra::EndingScene::create({}, 1, false, 0, true), nullptr);
+    tovra::EndingScene::setRootFactory(std::move(previous));
 }
 
 TEST_F(SceneHostTest, AFadingReplacementEntersTheNewStackAtTheSwitchAndExitsTheOldAtTheEnd) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/EndingScene.h"
-#include "app/EndingState.h"
+#include "screen/dungeon/EndingState.h"
 #include "app/SceneBase.h"
 #include "debug/ItemSharingTestState.h"
 #include "debug/StateTestScene.h"
@@ -15,6 +15,7 @@
 #include "master/MasterType.h"
 #include "model/AchievementProgressModel.h"
 #include "platform/engine/FadeTransition.h"
+#include "manager/DuelManager.h"
 #include "screen/dungeon/GameResultDialog.h"
 #include "screen/guardians/GetGuardianState.h"
 #include "screen/home/AchievementDetailDialog.h"
@@ -193,7 +194,8 @@ TEST_F(StateMenuTest, ResultRowsFillTheResultWindow) {
         EXPECT_EQ(result->getConfig()->getTowerType(), c.towerType);
         EXPECT_EQ(result->getMostCoins(), c.coinRecord);
         EXPECT_EQ(result->getRecord(), c.floorRecord);
-        EXPECT_TRUE(result->getCleared());
+        // The duel window shows whether the duel was won, whatever the run's flag.
+        EXPECT_EQ(result->getCleared(), c.towerType == 10 ? tovra::DuelManager::getInstance()->getIsWin() : true);
         EXPECT_FALSE(result->getRetired());
         EXPECT_EQ(result->getRankPoint(), c.rankPoint);
         EXPECT_EQ(result->getReachedFloor(), c.best);
@@ -273,9 +275,12 @@ TEST_F(StateMenuTest, EndingRowsReplaceTheTestSceneOnlyTheFirstWithAFourSecondFa
         }
         frames(c.fade ? 260 : 1);
         EXPECT_EQ(director()->sceneStackDepth(), depth) << "replaced, not pushed";
-        auto* ending = dynamic_cast<tovra::EndingState*>(StateManager::getInstance()->getCurrent());
+        // The ending is the stack's root (its story dialog may already stand over it).
+        tovra::EndingState* ending = nullptr;
+        for (engine::Node* child : StateManager::getInstance()->getScene()->getChildren())
+            if (!ending) ending = dynamic_cast<tovra::EndingState*>(child);
         ASSERT_NE(ending, nullptr);
-        EXPECT_EQ(ending->getPhase(), c.phase);
+        EXPECT_EQ(ending->getStartPhase(), c.phase);
         director()->popScene();
         frames(1);
         openMenu();
