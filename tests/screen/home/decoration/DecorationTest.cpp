@@ -12,6 +12,8 @@
 #include "asset/AssetFileUtils.h"
 #include "manager/ImageCacheManager.h"
 #include "model/DecorationModel.h"
+#include "platform/engine/Capture.h"
+#include "platform/engine/ClipNode.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
@@ -29,6 +31,8 @@
 #include "ui/PayingCoinsDialogPanel.h"
 #include "ui/UseGemPanel.h"
 #include "view/Picture.h"
+#include "view/Tower.h"
+#include "view/TowerPreviewNode.h"
 
 namespace tovra::home_test {
 namespace {
@@ -112,6 +116,45 @@ TEST_F(DecorationTest, OpeningShowsTheStoredDecoration) {
     EXPECT_EQ(scene->getPicture1Path(), left);
     EXPECT_FALSE(scene->hasDiff());
     EXPECT_TRUE(ImageCacheManager::getInstance()->hasCache(wall));
+}
+
+TEST_F(DecorationTest, PreviewShowsEachBlocksDecorationInsideItsFrame) {
+    ASSERT_TRUE(store({record(1, 4), record(3, 0, "", serverImage("deco_ext", bytesOf(picture("ext.png", 7))))}));
+    // The frame's stencil: an opaque square stretched to 200 x 280.
+    auto& files = engine::Files::instance();
+    const std::string package = files.packageRoot();
+    files.setPackageRoot(dir.path() + "/package");
+    engine::Image square(80, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) square.setPixel(x, y, engine::Rgba(255, 255, 255, 255));
+    fs::create_directories(dir.path() + "/package/preload/image/ui");
+    ASSERT_TRUE(square.writePng(dir.path() + "/package/preload/image/ui/9_btn_common.png"));
+
+    DecorationScene* scene = openScene(2);
+    ASSERT_NE(scene, nullptr);
+    Tower* tower = scene->getTowerPreview()->getTower();
+    const auto decorated = [tower](int index) {
+        return tower->getBlock(index) && tower->getBlock(index)->getChildByTag(Tower::DECORATION_TAG) != nullptr;
+    };
+    // Records number blocks from 1, the preview from 0.
+    EXPECT_TRUE(decorated(0));
+    EXPECT_FALSE(decorated(1));
+    ASSERT_TRUE(pump([&] { return decorated(2); }));
+    scene->setDecoration(6);
+    EXPECT_TRUE(decorated(1));
+    scene->removeDecoration();
+    EXPECT_FALSE(decorated(1));
+
+    // The preview's sky shows inside the frame only.
+    const engine::Image shot = engine::testing::captureToImage();
+    const engine::Rgba sky(32, 148, 229, 255);
+    const auto at = [&shot](float x, float y) { return shot.pixel(int(x), 960 - int(y)); };
+    const float cx = DecorationScene::PREVIEW_X;
+    const float cy = DecorationScene::PREVIEW_Y;
+    EXPECT_EQ(at(cx, cy), sky);
+    EXPECT_EQ(at(cx - 95.f, cy + 135.f), sky);
+    for (auto [x, y] : {std::pair{cx - 105.f, cy}, {cx, cy + 145.f}, {cx, cy - 145.f}}) EXPECT_NE(at(x, y), sky) << x << "," << y;
+    files.setPackageRoot(package);
 }
 
 TEST_F(DecorationTest, WorkingCopyComparison) {
