@@ -11,12 +11,9 @@
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
 #include "platform/engine/Capture.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FadeTransition.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/home/HomeScene.h"
+#include "screen/home/DecorationScene.h"
 #include "screen/social/ShareState.h"
 #include "store/LocalStorage.h"
 #include "ui/CircleButton.h"
@@ -97,11 +94,7 @@ void DecorationPhotoShootState::leave() {
     closing = true;
     cameraButton->animOut();
     noButton->animOut();
-    AnimOut([] {
-        if (engine::Scene* home = HomeScene::createScene(HomeScene::MOVE_TYPE_LOGIN)) {
-            engine::Director::instance()->replaceScene(engine::FadeTransition::create(1.0f, home));
-        }
-    });
+    AnimOut([] { DecorationScene::replaceWithHome(); });
 }
 
 void DecorationPhotoShootState::shoot() {

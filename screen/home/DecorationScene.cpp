@@ -10,10 +10,13 @@
 #include "model/DecorationModel.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/ClipNode.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FadeTransition.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/home/DecorationState.h"
+#include "screen/home/HomeScene.h"
 #include "screen/shop/GemListState.h"
 #include "ui/AsyncSpriteHandler.h"
 #include "ui/MoneyPanel.h"
@@ -282,6 +285,12 @@ void DecorationScene::removeDecoration() {
     isBackgroundSet = false;
     towerPreview->removeDecorationAt(floorIndex - 1);
     room->removeDecoration();
+}
+
+void DecorationScene::replaceWithHome() {
+    if (engine::Scene* home = HomeScene::createScene(HomeScene::MOVE_TYPE_LOGIN)) {
+        engine::Director::instance()->replaceScene(engine::FadeTransition::create(1.0f, home));
+    }
 }
 
 bool DecorationScene::hasDiff() const {

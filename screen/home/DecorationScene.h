@@ -86,6 +86,9 @@ public:
     void removeDecoration();
     // The working copy differs from the stored decoration.
     bool hasDiff() const;
+    // Leaves the editor: the running scene is replaced by the own home (a plain arrival)
+    // through a fade of 1 s.
+    static void replaceWithHome();
 
     // Views, for the editing states and inspection.
     Picture* getLeftPicture() const { return leftPicture; }

@@ -7,15 +7,11 @@
 #include "bridge/device/ImagePicker.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FadeTransition.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/home/DecorateConfirmDialog.h"
 #include "screen/home/DecorateWallpaperDialog.h"
 #include "screen/home/DecorationScene.h"
-#include "screen/home/HomeScene.h"
 #include "store/LocalStorage.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
@@ -248,11 +244,7 @@ void DecorationState::leave() {
     closing = true;
     yesButton->animOut();
     noButton->animOut();
-    AnimOut([] {
-        if (engine::Scene* home = HomeScene::createScene(HomeScene::MOVE_TYPE_LOGIN)) {
-            engine::Director::instance()->replaceScene(engine::FadeTransition::create(1.0f, home));
-        }
-    });
+    AnimOut([] { DecorationScene::replaceWithHome(); });
 }
 
 void DecorationState::confirm() {
