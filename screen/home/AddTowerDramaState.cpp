@@ -86,9 +86,24 @@ void AddTowerDramaState::close() {
     AnimOut(nullptr);
     engine::Weak<AddTowerDramaState> self(this);
     runAction(act::sequence({act::delay(FADE_OUT_SECONDS), act::call([self] {
-                                 BGM::resumeVolume(MUSIC_BACK_SECONDS);
-                                 if (self.get()) StateManager::getInstance()->popState();
+                                 AddTowerDramaState* s = self.get();
+                                 if (!s) return;
+                                 s->giveMusicBack();
+                                 // Only this state: someone else may have closed it already.
+                                 if (StateManager::getInstance()->getCurrent() == s) StateManager::getInstance()->popState();
                              })}));
+}
+
+void AddTowerDramaState::giveMusicBack() {
+    if (musicBack) return;
+    musicBack = true;
+    BGM::resumeVolume(MUSIC_BACK_SECONDS);
+}
+
+void AddTowerDramaState::onExit() {
+    // Closed from outside before its own close ended: the music still comes back.
+    giveMusicBack();
+    State::onExit();
 }
 
 }  // namespace tovra

@@ -2,8 +2,8 @@
 // story reaches a row that names one (usually right after a block was added). The home music
 // fades out, the screen darkens and the picture fades half in; then the story dialog types the
 // drama's text, and once the player has read it the picture and the dark fade out, the state
-// pops itself and the music comes back. A missing row shows no picture and an empty text.
-// Main thread only.
+// pops itself and the music comes back (also when something else closes it first). A missing
+// row shows no picture and an empty text. Main thread only.
 #pragma once
 
 #include "app/State.h"
@@ -30,6 +30,7 @@ public:
     using State::init;
     virtual bool init(int dramaId);
     void update(float dt) override;
+    void onExit() override;
     std::string getName() const override { return "tovra::AddTowerDramaState"; }
 
     int getDramaId() const { return dramaId_; }
@@ -42,12 +43,14 @@ protected:
 private:
     void showStory();
     void close();
+    void giveMusicBack();
 
     engine::Sprite* sprite = nullptr;      // child, may be null without a picture
     engine::LayerColor* dark = nullptr;    // child
     int dramaId_ = 0;
     std::string text_;
     bool closing = false;
+    bool musicBack = false;
 };
 
 }  // namespace tovra

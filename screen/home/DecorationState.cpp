@@ -52,7 +52,6 @@ DecorationState* DecorationState::create() { return engine::twoPhaseCreate(new D
 
 bool DecorationState::init() {
     if (!initView(false)) return false;
-    if (DecorationScene* s = decorationScene()) floorIndex = s->getFloorIndex();
     yesButton = CircleButton::create(CIRCLE_YES, EVENT_YES);
     noButton = CircleButton::create(CIRCLE_NO, EVENT_NO);
     if (!yesButton || !noButton) return false;
@@ -95,6 +94,7 @@ void DecorationState::onEnter() {
     State::onEnter();
     scene = decorationScene();
     if (!scene) return;
+    floorIndex = scene->getFloorIndex();
     scene->showTowerPreview(true);
     if (scene->getIsPreview()) {
         engine::Weak<DecorationState> self(this);
