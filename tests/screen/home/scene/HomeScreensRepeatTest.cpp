@@ -5,6 +5,9 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/RefCounted.h"
+#include "screen/home/AddTowerState.h"
+#include "ui/CircleButton.h"
+#include "ui/PayingCoinsDialogPanel.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 
 namespace home_scene_test {
@@ -32,8 +35,13 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
         root()->setEvent(event, 1);
         frames(25);
         ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
-        // The menu window closes by its close button; the plain screens by a tap anywhere.
-        const engine::Vec2 close = event == HomeMainState::EVENT_MENU ? engine::Vec2(320.f, 63.f) : engine::Vec2(320.f, 480.f);
+        // The menu window closes by its close button, the add-floor window by its no button,
+        // the plain screens by a tap anywhere.
+        engine::Vec2 close = event == HomeMainState::EVENT_MENU ? engine::Vec2(320.f, 63.f) : engine::Vec2(320.f, 480.f);
+        if (auto* add = dynamic_cast<tovra::AddTowerState*>(StateManager::getInstance()->getCurrent())) {
+            engine::Node* no = add->getPricePanel()->getNoButton();
+            close = no->getParent()->convertToWorldSpace(no->getPosition());
+        }
         down(close);
         up(close);
         frames(25);
