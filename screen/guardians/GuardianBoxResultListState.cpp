@@ -1,0 +1,97 @@
+#include "screen/guardians/GuardianBoxResultListState.h"
+
+#include "app/ColorCode.h"
+#include "app/SE.h"
+#include "app/SceneBase.h"
+#include "app/StateManager.h"
+#include "manager/UserDataManager.h"
+#include "master/MasterGameTextModel.h"
+#include "model/GuardianInfoModel.h"
+#include "platform/engine/RefCounted.h"
+#include "platform/engine/TwoPhaseCreate.h"
+#include "screen/guardians/GuardianBoxResultTable.h"
+#include "screen/items/EquipmentState.h"
+#include "ui/DefaultLabel.h"
+#include "ui/FastScrollView.h"
+#include "ui/Window.h"
+
+namespace tovra {
+
+GuardianBoxResultListState* GuardianBoxResultListState::create(const std::vector<std::string>& ids) {
+    return engine::twoPhaseCreate(new GuardianBoxResultListState(),
+                                  [&](GuardianBoxResultListState* s) { return s->init(ids); });
+}
+
+bool GuardianBoxResultListState::init(const std::vector<std::string>& guardianIds) {
+    if (!State::initView(true)) return false;
+    ids = guardianIds;
+    window = Window::createFullScreen();
+    if (window == nullptr) return false;
+    window->setPosition(engine::Vec2(320.f, 455.f));
+    addChild(window);
+    setWindow(window);
+    window->addLine(776);
+    window->addCloseButtonWithBorder(EVENT_CLOSE);
+    if (DefaultLabel* title = DefaultLabel::create(MasterGameTextModel::get("txt_sequential_gacha_guardian_result"), 32.f)) {
+        title->setColor(ColorCode::TEXT);
+        title->setPosition(305.f, 823.f);
+        window->addChild(title);
+    }
+
+    scrollView = vantor::FastScrollView::create();
+    if (scrollView == nullptr) return false;
+    scrollView->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    scrollView->setPosition(engine::Vec2(1.f, 96.f));
+    scrollView->setContentSize(engine::Size(608.f, 680.f));
+    window->addChild(scrollView);
+    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
+    const engine::Size frame = window->getSize();
+    clip.origin.x += window->getPositionX() - frame.width / 2.f;
+    clip.origin.y += window->getPositionY() - frame.height / 2.f;
+    table = GuardianBoxResultTable::create(clip);
+    if (table == nullptr) return false;
+    table->setPosition(engine::Vec2(0.f, 0.f));
+    table->setScroll(scrollView);
+    scrollView->getScrollLayer()->addChild(table);
+    table->prepare();
+    table->setOnTouchCallback([](engine::Node*, std::string) {});
+    reloadCells();
+
+    SE::play("se_open", 0.2f);
+    AnimIn(nullptr);
+    return true;
+}
+
+void GuardianBoxResultListState::reloadCells() {
+    table->setData(ids);
+    scrollView->setScrollSize(engine::Size(scrollView->getContentSize().width, table->getContentSize().height));
+    scrollView->scrollToTop();
+}
+
+void GuardianBoxResultListState::update(float dt) {
+    State::update(dt);
+    const StateEvent e = popEvent();
+    if (e.event == EVENT_CLOSE) {
+        if (closing) return;
+        closing = true;
+        SE::play("se_close", 0.2f);
+        AnimOut([] { StateManager::getInstance()->popState(); });
+    } else if (e.event == EVENT_GUARDIAN) {
+        openSheet(e.value);
+    }
+}
+
+void GuardianBoxResultListState::openSheet(int value) {
+    const std::string id = std::to_string(value);
+    UserDataManager* user = UserDataManager::getInstance();
+    const auto info = user->getGuardianInfo(id);
+    EquipmentState* sheet = EquipmentState::createGuardian(user->getPlayerGuardianModel(id), false, false,
+                                                           info != nullptr ? info->getUniqueId() : "", false);
+    if (sheet == nullptr) return;
+    engine::Weak<GuardianBoxResultListState> self(this);
+    StateManager::getInstance()->pushState(sheet, [self](StateEvent) {
+        if (GuardianBoxResultListState* s = self.get()) s->reloadCells();
+    });
+}
+
+}  // namespace tovra
