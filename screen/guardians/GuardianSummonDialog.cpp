@@ -22,6 +22,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/BoxPageLink.h"
+#include "screen/guardians/DrawBoxParts.h"
 #include "screen/guardians/GuardianBoxResultListState.h"
 #include "screen/guardians/GuardianFaceEditDialog.h"
 #include "screen/items/EquipmentState.h"
@@ -46,8 +47,8 @@ namespace tovra {
 
 namespace {
 
-constexpr int kPayGems = 1;
-constexpr int kPayLottery = 2;
+constexpr int kPayGems = DrawBoxParts::PAY_GEMS;
+constexpr int kPayLottery = DrawBoxParts::PAY_LOTTERY;
 constexpr int kCacheKept = 1;
 constexpr int kRoomMagicCircle = 11;
 constexpr int kJoin = 9;
@@ -70,7 +71,7 @@ GuardianSummonDialog* GuardianSummonDialog::create(const std::shared_ptr<ShopGua
 GuardianSummonDialog::~GuardianSummonDialog() { releaseSummonSound(); }
 
 std::shared_ptr<MasterBoxButtonModel> GuardianSummonDialog::button(int boxButtonId) const {
-    return boxButtonId >= 1 ? MasterBoxButtonModel::create(boxButtonId) : nullptr;
+    return DrawBoxParts::button(boxButtonId);
 }
 
 bool GuardianSummonDialog::init(const std::shared_ptr<ShopGuardianBoxModel>& guardianBox) {
@@ -138,7 +139,7 @@ bool GuardianSummonDialog::init(const std::shared_ptr<ShopGuardianBoxModel>& gua
     guardianCount->runAction(quadOut(engine::act::scaleTo(0.3f, 1.f)));
 
     const auto first = button(box->getBoxButtonId1());
-    if (drawButton1 != nullptr && first != nullptr && static_cast<int>(first->getPayingMethod()) == kPayLottery) {
+    if (drawButton1 != nullptr && first != nullptr && DrawBoxParts::payingMethod(first) == kPayLottery) {
         if (!buildTicketWindow()) return false;
     }
     AnimIn(nullptr);
@@ -170,14 +171,7 @@ bool GuardianSummonDialog::buildDrawButtons() {
 bool GuardianSummonDialog::buildBanner() {
     bannerNode = engine::Node::create();
     content->addChild(bannerNode);
-    for (float x : {-145.f, 145.f}) {
-        engine::Sprite* rope = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/banner_rope.png"));
-        rope->setPosition(x, 417.f);
-        bannerNode->addChild(rope);
-    }
-    engine::Sprite* background = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/banner_bg.png"));
-    background->setPosition(0.f, 275.f);
-    bannerNode->addChild(background);
+    DrawBoxParts::addBannerFrame(bannerNode);
     bannerButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/banner_dummy_l.png"), EVENT_BANNER);
     if (bannerButton == nullptr) return false;
     bannerButton->setScaleAnim(false);
@@ -207,29 +201,7 @@ bool GuardianSummonDialog::buildBanner() {
 }
 
 bool GuardianSummonDialog::buildTicketWindow() {
-    ticketWindow = Dialog::create(false, engine::Size(600, 200));
-    if (ticketWindow == nullptr) return false;
-    auto text = TemplateModel::create(MasterGameTextModel::get("txt_lottery_dialog"));
-    text->assign("#1#", box->getName());
-    ticketWindow->addText(text->toString());
-    ticketWindow->setPosition(0.f, -25.f);
-    content->addChild(ticketWindow);
-    ticketCounter = MoneyPanel::create(MoneyPanel::LOTTERY, 0, MoneyPanel::RIGHT, false, "");
-    if (ticketCounter == nullptr) return false;
-    ticketCounter->setPosition(-25.f, -55.f);
-    ticketWindow->addChild(ticketCounter);
-    engine::Sprite* arrow = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_arrow.png"));
-    arrow->setScale(0.3f);
-    arrow->setRotation(90.f);
-    arrow->setColor(ColorCode::GRAY_TEXT);
-    arrow->setPosition(5.f, -65.f);
-    ticketWindow->addChild(arrow);
-    ticketAfter = Number::create();
-    if (ticketAfter == nullptr) return false;
-    ticketAfter->setAlign(0);
-    ticketAfter->setScale(0.8f);
-    ticketAfter->setPosition(30.f, -55.f);
-    ticketWindow->addChild(ticketAfter);
+    if (!DrawBoxParts::buildTicketWindow(content, box->getName(), tickets)) return false;
     updateTicketCountLabel();
     return true;
 }
@@ -239,17 +211,9 @@ void GuardianSummonDialog::updateButtons() {
     for (GachaButton* draw : {drawButton1, drawButton2}) {
         if (draw == nullptr) continue;
         const int id = draw->getParam();
+        DrawBoxParts::showButton(draw, *box, id);
         const auto record = button(id);
-        if (record == nullptr) continue;
-        const bool discount = box->getCanBuyDiscount(id);
-        const bool assurance = box->getCanBuyAssurance(id);
-        draw->setGem(discount ? record->getDiscountCost() : record->getCost());
-        draw->setAssuranceText(assurance ? box->getAssuranceText(id) : "");
-        draw->setDiscountText(discount ? box->getDiscountText(id) : "");
-        const int assured = box->getAssuranceDrawAvailableCount(id);
-        const int discounted = box->getDiscountDrawAvailableCount(id);
-        draw->setDrawCount(assured >= 1 ? assured : (discounted >= 1 ? discounted : 0));
-        if (static_cast<int>(record->getPayingMethod()) == kPayLottery &&
+        if (DrawBoxParts::payingMethod(record) == kPayLottery &&
             user->getUserLotteryTicketCount(record->getLotteryTicketId()) - record->getCost() < 0) {
             draw->setEnabled(false);
         }
@@ -257,17 +221,10 @@ void GuardianSummonDialog::updateButtons() {
 }
 
 void GuardianSummonDialog::updateTicketCountLabel() {
-    if (ticketWindow == nullptr || drawButton1 == nullptr) return;
+    if (tickets.window == nullptr || drawButton1 == nullptr) return;
     const auto first = button(box->getBoxButtonId1());
-    if (first == nullptr || static_cast<int>(first->getPayingMethod()) != kPayLottery) return;
-    const int owned = UserDataManager::getInstance()->getUserLotteryTicketCount(first->getLotteryTicketId());
-    const int after = owned - first->getCost();
-    ticketCounter->setMoney(owned);
-    ticketAfter->setNumber(after);
-    ticketAfterText = std::to_string(after);
-    ticketAfterRed = after < 0;
-    ticketAfter->setColor(ticketAfterRed ? ColorCode::RED : ColorCode::WHITE);
-    if (ticketAfterRed) {
+    if (DrawBoxParts::payingMethod(first) != kPayLottery) return;
+    if (DrawBoxParts::showTickets(tickets, first)) {
         for (GachaButton* draw : {drawButton1, drawButton2}) {
             if (draw != nullptr) draw->setEnabled(false);
         }
@@ -316,7 +273,7 @@ void GuardianSummonDialog::draw(int boxButtonId) {
     if (record == nullptr) return;
     const bool discount = box->getCanBuyDiscount(boxButtonId);
     const bool assurance = box->getCanBuyAssurance(boxButtonId);
-    const int cost = discount ? record->getDiscountCost() : record->getCost();
+    const int cost = DrawBoxParts::cost(*box, boxButtonId);
     if (static_cast<int>(record->getPayingMethod()) == kPayGems && UserDataManager::getInstance()->getTotalGems() < cost) {
         EventManager::getInstance()->setEvent(EVENT_GEM_SHOP, 0);
         return;
@@ -347,7 +304,7 @@ void GuardianSummonDialog::withdrawChoice() {
     }
     closeButton->animOut();
     setOperableOf(closeButton, false);
-    if (ticketWindow != nullptr) ticketWindow->runAction(quadOut(engine::act::scaleTo(0.2f, 0.f)));
+    if (tickets.window != nullptr) tickets.window->runAction(quadOut(engine::act::scaleTo(0.2f, 0.f)));
     guardianCount->runAction(quadOut(engine::act::scaleTo(0.3f, 0.f)));
 }
 
@@ -513,7 +470,7 @@ void GuardianSummonDialog::resetChoice() {
     }
     closeButton->animIn();
     setOperableOf(closeButton, true);
-    if (ticketWindow != nullptr) ticketWindow->runAction(quadOut(engine::act::scaleTo(0.2f, 1.f)));
+    if (tickets.window != nullptr) tickets.window->runAction(quadOut(engine::act::scaleTo(0.2f, 1.f)));
     setOperableOf(bannerString, true);
     if (faceButton->isVisible()) {
         faceButton->runAction(engine::act::sequence({engine::act::fadeOut(0.1f), engine::act::hide()}));
@@ -555,10 +512,7 @@ void GuardianSummonDialog::openFaceChange() {
 
 void GuardianSummonDialog::lowerBanner() {
     setOperableOf(bannerString, false);
-    bannerString->runAction(engine::act::sequence(
-        {quadOut(engine::act::moveTo(0.2f, engine::Vec2(230.f, 260.f))),
-         engine::act::parallel({engine::act::onTarget(bannerNode, quadOut(engine::act::moveTo(0.6f, engine::Vec2(0.f, 0.f)))),
-                        quadIn(engine::act::moveTo(0.3f, engine::Vec2(230.f, 700.f)))})}));
+    DrawBoxParts::pullString(bannerString, bannerNode);
 }
 
 void GuardianSummonDialog::close() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/State.h"
+#include "screen/guardians/DrawBoxParts.h"
 
 class AsyncSpriteHandler;
 class CommonButton;
@@ -78,11 +79,9 @@ public:
 
     // What tests and the opener may read.
     GachaButton* getDrawButton(int n) const { return n == 1 ? drawButton1 : drawButton2; }
-    Dialog* getTicketWindow() const { return ticketWindow; }
-    MoneyPanel* getTicketCounter() const { return ticketCounter; }
-    Number* getTicketAfterDraw() const { return ticketAfter; }
-    const std::string& getTicketAfterText() const { return ticketAfterText; }
-    bool isTicketAfterRed() const { return ticketAfterRed; }
+    Dialog* getTicketWindow() const { return tickets.window; }
+    const std::string& getTicketAfterText() const { return tickets.afterText; }
+    bool isTicketAfterRed() const { return tickets.afterRed; }
     CommonButton* getCloseButton() const { return closeButton; }
     CommonButton* getOkButton() const { return okButton; }
     CommonButton* getDetailButton() const { return detailButton; }
@@ -131,8 +130,6 @@ private:
     bool waiting = false;
     bool closing = false;
     std::string bannerTexture;
-    std::string ticketAfterText;
-    bool ticketAfterRed = false;
     audio::Sound* summonSound = nullptr;
 
     engine::Node* content = nullptr;  // children
@@ -151,9 +148,7 @@ private:
     RarityPanel* rarity = nullptr;
     Number* guardianCount = nullptr;
     TwinkleEffect* twinkle = nullptr;
-    Dialog* ticketWindow = nullptr;
-    MoneyPanel* ticketCounter = nullptr;
-    Number* ticketAfter = nullptr;
+    DrawBoxParts::TicketWindow tickets;
     Avatar* figure = nullptr;
 };
 

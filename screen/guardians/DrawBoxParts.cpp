@@ -1,0 +1,77 @@
+#include "screen/guardians/DrawBoxParts.h"
+
+#include "Classes/Util/AssetPathLookup.h"
+#include "Classes/Util/TemplateModel.h"
+#include "app/ColorCode.h"
+#include "manager/UserDataManager.h"
+#include "master/MasterGameTextModel.h"
+#include "platform/engine/Actions.h"
+#include "platform/engine/Sprite.h"
+#include "ui/Dialog.h"
+#include "ui/MoneyPanel.h"
+#include "ui/Number.h"
+
+namespace tovra {
+
+bool DrawBoxParts::buildTicketWindow(engine::Node* parent, const std::string& boxName, TicketWindow& out) {
+    out.window = Dialog::create(false, engine::Size(600, 200));
+    if (out.window == nullptr) return false;
+    auto text = TemplateModel::create(MasterGameTextModel::get("txt_lottery_dialog"));
+    text->assign("#1#", boxName);
+    out.window->addText(text->toString());
+    out.window->setPosition(0.f, -25.f);
+    parent->addChild(out.window);
+    out.counter = MoneyPanel::create(MoneyPanel::LOTTERY, 0, MoneyPanel::RIGHT, false, "");
+    if (out.counter == nullptr) return false;
+    out.counter->setPosition(-25.f, -55.f);
+    out.window->addChild(out.counter);
+    engine::Sprite* arrow = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_arrow.png"));
+    arrow->setScale(0.3f);
+    arrow->setRotation(90.f);
+    arrow->setColor(ColorCode::GRAY_TEXT);
+    arrow->setPosition(5.f, -65.f);
+    out.window->addChild(arrow);
+    out.after = Number::create();
+    if (out.after == nullptr) return false;
+    out.after->setAlign(0);
+    out.after->setScale(0.8f);
+    out.after->setPosition(30.f, -55.f);
+    out.window->addChild(out.after);
+    return true;
+}
+
+bool DrawBoxParts::showTickets(TicketWindow& window, const std::shared_ptr<MasterBoxButtonModel>& first) {
+    if (window.window == nullptr || first == nullptr) return false;
+    const int owned = UserDataManager::getInstance()->getUserLotteryTicketCount(first->getLotteryTicketId());
+    const int after = owned - first->getCost();
+    window.counter->setMoney(owned);
+    window.after->setNumber(after);
+    window.afterText = std::to_string(after);
+    window.afterRed = after < 0;
+    window.after->setColor(window.afterRed ? ColorCode::RED : ColorCode::WHITE);
+    return window.afterRed;
+}
+
+engine::Sprite* DrawBoxParts::addBannerFrame(engine::Node* bannerNode) {
+    for (float x : {-145.f, 145.f}) {
+        engine::Sprite* rope = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/banner_rope.png"));
+        rope->setPosition(x, 417.f);
+        bannerNode->addChild(rope);
+    }
+    engine::Sprite* background = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/banner_bg.png"));
+    background->setPosition(0.f, 275.f);
+    bannerNode->addChild(background);
+    return background;
+}
+
+void DrawBoxParts::pullString(engine::Node* string, engine::Node* bannerNode) {
+    using engine::EaseKind;
+    namespace act = engine::act;
+    const float x = string->getPositionX();
+    string->runAction(act::sequence(
+        {act::ease(EaseKind::QuadOut, act::moveTo(0.2f, engine::Vec2(x, 260.f))),
+         act::parallel({act::onTarget(bannerNode, act::ease(EaseKind::QuadOut, act::moveTo(0.6f, engine::Vec2(0.f, 0.f)))),
+                        act::ease(EaseKind::QuadIn, act::moveTo(0.3f, engine::Vec2(x, 700.f)))})}));
+}
+
+}  // namespace tovra

@@ -1,0 +1,85 @@
+// tovra::DrawBoxParts: what the two draw screens (guardian summon, lucky box) share: a draw
+// button's price and captions from its box's per-button state, the ticket window counting the
+// first button's lottery tickets before and after a draw, the banner frame (ropes and
+// background) and the banner string's pull that lowers the banner. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "master/MasterBoxButtonModel.h"
+#include "ui/GachaButton.h"
+
+class Dialog;
+class Number;
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace tovra {
+
+class MoneyPanel;
+
+class DrawBoxParts {
+public:
+    DrawBoxParts() = delete;
+
+    static constexpr int PAY_GEMS = 1;
+    static constexpr int PAY_LOTTERY = 2;
+
+    // The button's record, or none for an id below 1.
+    static std::shared_ptr<MasterBoxButtonModel> button(int boxButtonId) {
+        return boxButtonId >= 1 ? MasterBoxButtonModel::create(boxButtonId) : nullptr;
+    }
+    static int payingMethod(const std::shared_ptr<MasterBoxButtonModel>& record) {
+        return record != nullptr ? static_cast<int>(record->getPayingMethod()) : 0;
+    }
+    // The price (the discount cost while the discounted draw is available), the assurance and
+    // discount captions when available, and the remaining count (assured draws, else
+    // discounted ones, else 0) of the draw button of `boxButtonId`.
+    template <class Box>
+    static void showButton(GachaButton* draw, const Box& box, int boxButtonId) {
+        const auto record = button(boxButtonId);
+        if (draw == nullptr || record == nullptr) return;
+        const bool discount = box.getCanBuyDiscount(boxButtonId);
+        const bool assurance = box.getCanBuyAssurance(boxButtonId);
+        draw->setGem(discount ? record->getDiscountCost() : record->getCost());
+        draw->setAssuranceText(assurance ? box.getAssuranceText(boxButtonId) : "");
+        draw->setDiscountText(discount ? box.getDiscountText(boxButtonId) : "");
+        const int assured = box.getAssuranceDrawAvailableCount(boxButtonId);
+        const int discounted = box.getDiscountDrawAvailableCount(boxButtonId);
+        draw->setDrawCount(assured >= 1 ? assured : (discounted >= 1 ? discounted : 0));
+    }
+    // The cost a draw with the button takes now.
+    template <class Box>
+    static int cost(const Box& box, int boxButtonId) {
+        const auto record = button(boxButtonId);
+        if (record == nullptr) return 0;
+        return box.getCanBuyDiscount(boxButtonId) ? record->getDiscountCost() : record->getCost();
+    }
+
+    struct TicketWindow {
+        Dialog* window = nullptr;
+        MoneyPanel* counter = nullptr;
+        Number* after = nullptr;
+        std::string afterText;
+        bool afterRed = false;
+    };
+    // The 600 x 200 window with "txt_lottery_dialog" (the box's name for #1#), the ticket
+    // counter, the arrow and the after-draw number, at (0, -25) in `parent`. False when a part
+    // cannot be made.
+    static bool buildTicketWindow(engine::Node* parent, const std::string& boxName, TicketWindow& out);
+    // Shows the owned count of the button's ticket and that count minus its cost (red below
+    // 0); true when the difference is below 0.
+    static bool showTickets(TicketWindow& window, const std::shared_ptr<MasterBoxButtonModel>& first);
+
+    // The two ropes and the background of the banner in `bannerNode`; the background.
+    static engine::Sprite* addBannerFrame(engine::Node* bannerNode);
+    // The string's pull: down to 260, then the banner node down to 0 while the string goes
+    // back up to 700.
+    static void pullString(engine::Node* string, engine::Node* bannerNode);
+};
+
+}  // namespace tovra
