@@ -3,13 +3,19 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/TemplateModel.h"
 #include "app/ColorCode.h"
+#include "app/SceneBase.h"
+#include "app/State.h"
+#include "app/StateManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Sprite.h"
+#include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
+#include "ui/FastScrollView.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
+#include "ui/Window.h"
 
 namespace tovra {
 
@@ -72,6 +78,34 @@ void DrawBoxParts::pullString(engine::Node* string, engine::Node* bannerNode) {
         {act::ease(EaseKind::QuadOut, act::moveTo(0.2f, engine::Vec2(x, 260.f))),
          act::parallel({act::onTarget(bannerNode, act::ease(EaseKind::QuadOut, act::moveTo(0.6f, engine::Vec2(0.f, 0.f)))),
                         act::ease(EaseKind::QuadIn, act::moveTo(0.3f, engine::Vec2(x, 700.f)))})}));
+}
+
+bool DrawBoxParts::buildResultWindow(State* state, const std::string& titleKey, Window*& window,
+                                     vantor::FastScrollView*& view, engine::Rect& clip) {
+    window = Window::createFullScreen();
+    if (window == nullptr) return false;
+    window->setPosition(engine::Vec2(320.f, 455.f));
+    state->addChild(window);
+    state->setWindow(window);
+    window->addLine(776);
+    window->addCloseButtonWithBorder(1);
+    if (DefaultLabel* title = DefaultLabel::create(MasterGameTextModel::get(titleKey), 32.f)) {
+        title->setColor(ColorCode::TEXT);
+        title->setPosition(305.f, 823.f);
+        window->addChild(title);
+    }
+    view = vantor::FastScrollView::create();
+    if (view == nullptr) return false;
+    view->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    view->setPosition(engine::Vec2(1.f, 96.f));
+    view->setContentSize(engine::Size(608.f, 680.f));
+    window->addChild(view);
+    // The view's own scene rectangle does not see the window frame it sits in.
+    clip = view->getSceneViewRect(StateManager::getInstance()->getScene());
+    const engine::Size frame = window->getSize();
+    clip.origin.x += window->getPositionX() - frame.width / 2.f;
+    clip.origin.y += window->getPositionY() - frame.height / 2.f;
+    return true;
 }
 
 }  // namespace tovra

@@ -12,6 +12,11 @@
 
 class Dialog;
 class Number;
+class State;
+
+namespace vantor {
+class FastScrollView;
+}
 
 namespace engine {
 class Node;
@@ -21,6 +26,7 @@ class Sprite;
 namespace tovra {
 
 class MoneyPanel;
+class Window;
 
 class DrawBoxParts {
 public:
@@ -80,6 +86,14 @@ public:
     // The string's pull: down to 260, then the banner node down to 0 while the string goes
     // back up to 700.
     static void pullString(engine::Node* string, engine::Node* bannerNode);
+
+    // The frame of a draw's result grid on `state`: the full-screen window at (320, 455) with
+    // its separator at 776, the close button with border (event 1), the title text of
+    // `titleKey`, and an empty 608 x 680 scroll view at (1, 96). Fills `window` and `view`
+    // and answers the view's rectangle on the scene (the cells' clipping area); false when a
+    // part cannot be made.
+    static bool buildResultWindow(State* state, const std::string& titleKey, Window*& window,
+                                  vantor::FastScrollView*& view, engine::Rect& clip);
 };
 
 }  // namespace tovra

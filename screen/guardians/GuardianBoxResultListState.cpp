@@ -9,6 +9,7 @@
 #include "model/GuardianInfoModel.h"
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/guardians/DrawBoxParts.h"
 #include "screen/guardians/GuardianBoxResultTable.h"
 #include "screen/items/EquipmentState.h"
 #include "ui/DefaultLabel.h"
@@ -25,29 +26,10 @@ GuardianBoxResultListState* GuardianBoxResultListState::create(const std::vector
 bool GuardianBoxResultListState::init(const std::vector<std::string>& guardianIds) {
     if (!State::initView(true)) return false;
     ids = guardianIds;
-    window = Window::createFullScreen();
-    if (window == nullptr) return false;
-    window->setPosition(engine::Vec2(320.f, 455.f));
-    addChild(window);
-    setWindow(window);
-    window->addLine(776);
-    window->addCloseButtonWithBorder(EVENT_CLOSE);
-    if (DefaultLabel* title = DefaultLabel::create(MasterGameTextModel::get("txt_sequential_gacha_guardian_result"), 32.f)) {
-        title->setColor(ColorCode::TEXT);
-        title->setPosition(305.f, 823.f);
-        window->addChild(title);
+    engine::Rect clip;
+    if (!DrawBoxParts::buildResultWindow(this, "txt_sequential_gacha_guardian_result", window, scrollView, clip)) {
+        return false;
     }
-
-    scrollView = vantor::FastScrollView::create();
-    if (scrollView == nullptr) return false;
-    scrollView->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scrollView->setPosition(engine::Vec2(1.f, 96.f));
-    scrollView->setContentSize(engine::Size(608.f, 680.f));
-    window->addChild(scrollView);
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = window->getSize();
-    clip.origin.x += window->getPositionX() - frame.width / 2.f;
-    clip.origin.y += window->getPositionY() - frame.height / 2.f;
     table = GuardianBoxResultTable::create(clip);
     if (table == nullptr) return false;
     table->setPosition(engine::Vec2(0.f, 0.f));
