@@ -71,6 +71,8 @@ void ShopItemListLuckyBoxCell::setModel(const std::shared_ptr<ShopItemListModelS
         addChild(counter);
     }
 
+    // The row forgets its earlier banner: a picture for it that arrives late is ignored.
+    bannerPath.clear();
     showBanner("image/ui/banner_dummy_lucky_m.png");
     nameLabel->setString(!box.getName().empty() ? box.getName()
                                                 : MasterLuckyBoxTextModel::get(std::to_string(box.getId())));

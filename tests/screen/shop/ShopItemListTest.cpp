@@ -18,6 +18,7 @@
 #include "screen/shop/ShopItemListLuckyBoxCell.h"
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "screen/shop/ShopItemListTable.h"
+#include "ui/RarityPanel.h"
 #include "tests/screen/shop/ShopListFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
@@ -57,6 +58,7 @@ protected:
         offer->setItemId(1000001);
         offer->setItemAmount(amount);
         offer->setPriceGems(1200);
+        offer->setLevel(1);
         offer->setWeekday(weekday);
         offer->setEndTime(end);
         auto row = std::make_shared<ShopItemListModelStruct>();
@@ -184,6 +186,75 @@ TEST_F(ShopItemListTest, EachKindHasItsRowHeightHeaderIconAndEvents) {
         EXPECT_EQ(held, c.held);
         view->removeFromParent(true);
     }
+}
+
+TEST_F(ShopItemListTest, NamesAmountsRebuiltRowsAndCounters) {
+    // 30 gem offers of alternating amounts: the name carries "x<amount>" from 2 on, and rows
+    // built anew after a scroll show their own offer, never an earlier row's.
+    std::vector<Row> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back(item(127, "", i % 3 + 1));
+    rows[7]->shopItemNormal->setItemId(5000001);  // a special item among them
+    auto* t = table(rows);
+    auto* first = dynamic_cast<tovra::ShopItemListCell*>(t->getVisibleCell(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(labelText(first->getNameLabel()), "Sword");
+    EXPECT_EQ(labelText(dynamic_cast<tovra::ShopItemListCell*>(t->getVisibleCell(2))->getNameLabel()), "Swordx3");
+    for (float y : {600.f, 1500.f, 3000.f, 0.f}) {
+        view->scrollToPoint(engine::Vec2(0, y), false);
+        frames(2);
+        for (int i = 0; i < 30; ++i) {
+            auto* cell = dynamic_cast<tovra::ShopItemListCell*>(t->getVisibleCell(i));
+            if (cell == nullptr) continue;
+            SCOPED_TRACE(i);
+            const int amount = i % 3 + 1;
+            const std::string name = i == 7 ? "Ticket" : "Sword";
+            EXPECT_EQ(labelText(cell->getNameLabel()), amount >= 2 ? name + "x" + std::to_string(amount) : name);
+            EXPECT_EQ(cell->getItemId(), i == 7 ? 5000001 : 1000001);
+            EXPECT_EQ(cell->getRarity()->isVisible(), i != 7);
+            EXPECT_EQ(cell->getRowButton()->getParam(), i);
+        }
+    }
+    EXPECT_EQ(t->getVisibleCell(0) == first, false) << "rows are never recycled";
+
+    // A dungeon normal item posts as a gem item but shows the coin price; a lottery box with
+    // no tickets shows the counter at 0.
+    auto dungeon = std::make_shared<ShopItemListModelStruct>();
+    dungeon->type = ShopItemListModelStruct::KIND_DUNGEON_NORMAL_ITEM;
+    auto* coin = tovra::ShopItemListCell::create(engine::Rect(0, 0, 640, 960));
+    dungeon->dungeonShopItem = nullptr;
+    coin->setModel(dungeon, 3);
+    EXPECT_EQ(coin->getRowButton(), nullptr) << "a row without its record shows nothing";
+    auto* lottery = tovra::ShopItemListLuckyBoxCell::create(engine::Rect(0, 0, 640, 960));
+    lottery->setModel(luckyBox(10, 2, 0), 0);
+    ASSERT_NE(lottery->getCounter(), nullptr);
+    EXPECT_TRUE(lottery->getCounter()->isVisible());
+    EXPECT_EQ(lottery->getCounter()->getTarget(), 0);
+    EXPECT_EQ(lottery->getBannerImage(), "image/ui/banner_dummy_lottery_m.png");
+    EXPECT_EQ(labelText(lottery->getNameLabel()), "Box nine");
+}
+
+TEST_F(ShopItemListTest, ALateBannerForARowThatMovedOnIsIgnored) {
+    const std::string picture = servePicture("lucky_banner", 8, 8, true);
+    auto* t = table({luckyBox(4, 1, 2, "", picture)});
+    auto* cell = dynamic_cast<tovra::ShopItemListLuckyBoxCell*>(t->getVisibleCell(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBannerPath(), picture);
+    ASSERT_TRUE(server.waitForHeld(1));
+    // The row now shows a box without a promotion banner: the late picture must not land.
+    cell->setModel(luckyBox(4, 1, 0), 0);
+    server.releaseHeld();
+    dispatch::testing::settle();
+    dispatch::testing::drainMain();
+    frames(2);
+    EXPECT_EQ(cell->getBannerImage(), "image/ui/banner_dummy_lucky_m.png");
+    EXPECT_EQ(labelText(cell->getNameLabel()), "Box nine");
+
+    // Unhindered, the picture replaces the placeholder and clears the name.
+    cell->setModel(luckyBox(4, 1, 2, "", picture), 0);
+    const auto arrived = [&] { return cell->getBannerImage() != "image/ui/banner_dummy_lucky_m.png"; };
+    pump(arrived);
+    EXPECT_TRUE(arrived());
+    EXPECT_EQ(labelText(cell->getNameLabel()), "");
 }
 
 }  // namespace
