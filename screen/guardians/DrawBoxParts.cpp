@@ -3,6 +3,7 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/TemplateModel.h"
 #include "app/ColorCode.h"
+#include "app/SE.h"
 #include "app/SceneBase.h"
 #include "app/State.h"
 #include "app/StateManager.h"
@@ -10,6 +11,7 @@
 #include "master/MasterGameTextModel.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Sprite.h"
+#include "ui/Button.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
 #include "ui/FastScrollView.h"
@@ -106,6 +108,33 @@ bool DrawBoxParts::buildResultWindow(State* state, const std::string& titleKey, 
     clip.origin.x += window->getPositionX() - frame.width / 2.f;
     clip.origin.y += window->getPositionY() - frame.height / 2.f;
     return true;
+}
+
+void DrawBoxParts::setOperable(engine::Node* node, bool operable) {
+    if (auto* button = dynamic_cast<Button*>(node)) button->setEnabled(operable);
+}
+
+void DrawBoxParts::showChoice(GachaButton* one, GachaButton* two, Button* close, engine::Node* ticketWindow,
+                              bool shown) {
+    for (Button* button : {static_cast<Button*>(one), static_cast<Button*>(two), close}) {
+        if (button == nullptr) continue;
+        if (shown) {
+            button->animIn();
+        } else {
+            button->animOut();
+        }
+        button->setEnabled(shown);
+    }
+    if (ticketWindow != nullptr) {
+        ticketWindow->runAction(engine::act::ease(engine::EaseKind::QuadOut, engine::act::scaleTo(0.2f, shown ? 1.f : 0.f)));
+    }
+}
+
+void DrawBoxParts::closeList(State* state, bool& closing) {
+    if (closing) return;
+    closing = true;
+    SE::play("se_close", 0.2f);
+    state->AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 }  // namespace tovra

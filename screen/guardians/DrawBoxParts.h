@@ -10,6 +10,7 @@
 #include "master/MasterBoxButtonModel.h"
 #include "ui/GachaButton.h"
 
+class Button;
 class Dialog;
 class Number;
 class State;
@@ -86,6 +87,15 @@ public:
     // The string's pull: down to 260, then the banner node down to 0 while the string goes
     // back up to 700.
     static void pullString(engine::Node* string, engine::Node* bannerNode);
+
+    // Buttons become operable or not (other nodes are left alone).
+    static void setOperable(engine::Node* node, bool operable);
+    // Withdraws the choice of a draw (false) or brings it back (true): the draw buttons and the
+    // close button animate out or in and stop or start taking taps; the ticket window, when
+    // there is one, shrinks away or grows back.
+    static void showChoice(GachaButton* one, GachaButton* two, Button* close, engine::Node* ticketWindow, bool shown);
+    // A result grid's close: "se_close", the out-animation and the pop, once.
+    static void closeList(State* state, bool& closing);
 
     // The frame of a draw's result grid on `state`: the full-screen window at (320, 455) with
     // its separator at 776, the close button with border (event 1), the title text of

@@ -54,10 +54,7 @@ void GuardianBoxResultListState::update(float dt) {
     State::update(dt);
     const StateEvent e = popEvent();
     if (e.event == EVENT_CLOSE) {
-        if (closing) return;
-        closing = true;
-        SE::play("se_close", 0.2f);
-        AnimOut([] { StateManager::getInstance()->popState(); });
+        DrawBoxParts::closeList(this, closing);
     } else if (e.event == EVENT_GUARDIAN) {
         openSheet(e.value);
     }

@@ -58,9 +58,7 @@ constexpr float kDrawY = 200.f;
 engine::Action* quadOut(engine::Action* a) { return engine::act::ease(engine::EaseKind::QuadOut, a); }
 engine::Action* quadIn(engine::Action* a) { return engine::act::ease(engine::EaseKind::QuadIn, a); }
 
-void setOperableOf(engine::Node* node, bool on) {
-    if (auto* button = dynamic_cast<Button*>(node)) button->setEnabled(on);
-}
+void setOperableOf(engine::Node* node, bool on) { DrawBoxParts::setOperable(node, on); }
 
 }  // namespace
 
@@ -297,14 +295,7 @@ void GuardianSummonDialog::draw(int boxButtonId) {
 }
 
 void GuardianSummonDialog::withdrawChoice() {
-    for (GachaButton* draw : {drawButton1, drawButton2}) {
-        if (draw == nullptr) continue;
-        draw->animOut();
-        setOperableOf(draw, false);
-    }
-    closeButton->animOut();
-    setOperableOf(closeButton, false);
-    if (tickets.window != nullptr) tickets.window->runAction(quadOut(engine::act::scaleTo(0.2f, 0.f)));
+    DrawBoxParts::showChoice(drawButton1, drawButton2, closeButton, tickets.window, false);
     guardianCount->runAction(quadOut(engine::act::scaleTo(0.3f, 0.f)));
 }
 
@@ -463,14 +454,7 @@ void GuardianSummonDialog::resetChoice() {
     revealIndex = 0;
     several = false;
     results.clear();
-    for (GachaButton* draw : {drawButton1, drawButton2}) {
-        if (draw == nullptr) continue;
-        draw->animIn();
-        setOperableOf(draw, true);
-    }
-    closeButton->animIn();
-    setOperableOf(closeButton, true);
-    if (tickets.window != nullptr) tickets.window->runAction(quadOut(engine::act::scaleTo(0.2f, 1.f)));
+    DrawBoxParts::showChoice(drawButton1, drawButton2, closeButton, tickets.window, true);
     setOperableOf(bannerString, true);
     if (faceButton->isVisible()) {
         faceButton->runAction(engine::act::sequence({engine::act::fadeOut(0.1f), engine::act::hide()}));

@@ -48,9 +48,7 @@ constexpr int kCacheKept = 1;
 constexpr float kDrawY = 200.f;
 const engine::Vec2 kRoomAt(-384.f, -235.f);
 
-void setOperableOf(engine::Node* node, bool on) {
-    if (auto* button = dynamic_cast<Button*>(node)) button->setEnabled(on);
-}
+void setOperableOf(engine::Node* node, bool on) { DrawBoxParts::setOperable(node, on); }
 
 // The wallet and gem buttons of the home scene, when the home scene is the one running.
 void walletButtons(bool enabled) {
@@ -278,14 +276,7 @@ void LuckyBoxDialog::draw(int boxButtonId) {
     stopAllActions();
     bannerNode->runAction(act::ease(EaseKind::QuadIn, act::moveTo(0.2f, engine::Vec2(0.f, 480.f))));
     bannerString->runAction(act::ease(EaseKind::ElasticInOut, act::moveTo(0.6f, engine::Vec2(230.f, 300.f))));
-    for (GachaButton* button : {drawButton1, drawButton2}) {
-        if (button == nullptr) continue;
-        button->animOut();
-        setOperableOf(button, false);
-    }
-    closeButton->animOut();
-    setOperableOf(closeButton, false);
-    tickets.window->runAction(act::ease(EaseKind::QuadOut, act::scaleTo(0.2f, 0.f)));
+    DrawBoxParts::showChoice(drawButton1, drawButton2, closeButton, tickets.window, false);
     if (promotionLabel != nullptr) promotionLabel->runAction(act::ease(EaseKind::QuadOut, act::fadeOut(0.3f)));
     itemCount->runAction(act::ease(EaseKind::QuadOut, act::scaleTo(0.3f, 0.f)));
 
@@ -418,14 +409,7 @@ void LuckyBoxDialog::resetChoice() {
     several = false;
     results.clear();
     presentIndex = 0;
-    for (GachaButton* button : {drawButton1, drawButton2}) {
-        if (button == nullptr) continue;
-        button->animIn();
-        setOperableOf(button, true);
-    }
-    closeButton->animIn();
-    setOperableOf(closeButton, true);
-    tickets.window->runAction(act::ease(EaseKind::QuadOut, act::scaleTo(0.2f, 1.f)));
+    DrawBoxParts::showChoice(drawButton1, drawButton2, closeButton, tickets.window, true);
     setOperableOf(bannerString, true);
     itemCount->runAction(act::ease(EaseKind::QuadOut, act::scaleTo(0.3f, 1.f)));
     updateCountLabel();

@@ -41,10 +41,7 @@ void LuckyBoxResultListState::update(float dt) {
     State::update(dt);
     const StateEvent e = popEvent();
     if (e.event == EVENT_CLOSE) {
-        if (closing) return;
-        closing = true;
-        SE::play("se_close", 0.2f);
-        AnimOut([] { StateManager::getInstance()->popState(); });
+        DrawBoxParts::closeList(this, closing);
     } else if (e.event == EVENT_ITEM) {
         const std::shared_ptr<LuckyBoxResultStruct> record = table->recordAt(e.value);
         if (record == nullptr) return;

@@ -33,9 +33,7 @@ ShopItemListCell* ShopItemListCell::create(const engine::Rect& rect) {
 }
 
 bool ShopItemListCell::init(const engine::Rect& rect) {
-    if (!ViewBase::init()) return false;
-    clippingArea = rect;
-    setContentSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT));
+    if (!initRow(rect, ITEM_WIDTH, ITEM_HEIGHT)) return false;
     if (engine::Sprite* separator = WindowFactory::createLine(0)) addChild(separator);
     if (!ShopRowParts::addItemParts(this, 0, 30.f, icon, nameLabel, appeal)) return false;
     skillMark = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
@@ -118,19 +116,19 @@ void ShopItemListCell::addBuyButton(int price, int value, int event, int longPre
     ShopItemListRowParts::setPriceTab(this, priceTab, price, paymentType);
     currencyIconPath = ShopItemListRowParts::currencyIcon(paymentType);
     engine::Node* slot = rowButton;
-    rowButton = ShopItemListRowParts::setRowButton(this, slot, clippingArea, ITEM_HEIGHT, event, longPressEvent, value);
+    rowButton = ShopItemListRowParts::setRowButton(this, slot, getClippingArea(), ITEM_HEIGHT, event, longPressEvent, value);
 }
 
 void ShopItemListCell::addLongPressButton(int longPressEvent, int value) {
     engine::Node* slot = rowButton;
-    rowButton = ShopRowParts::setLongPressButton(this, slot, clippingArea, engine::Size(ITEM_WIDTH, ITEM_HEIGHT),
+    rowButton = ShopRowParts::setLongPressButton(this, slot, getClippingArea(), engine::Size(ITEM_WIDTH, ITEM_HEIGHT),
                                                  longPressEvent, value);
 }
 
 void ShopItemListCell::addDetailButton(int event, int value) {
     ShopItemListRowParts::setCheckTab(this, checkTab);
     engine::Node* slot = rowButton;
-    rowButton = ShopItemListRowParts::setRowButton(this, slot, clippingArea, ITEM_HEIGHT, event, 0, value);
+    rowButton = ShopItemListRowParts::setRowButton(this, slot, getClippingArea(), ITEM_HEIGHT, event, 0, value);
 }
 
 void ShopItemListCell::setHeader(const std::string& text) {
@@ -157,11 +155,5 @@ void ShopItemListCell::addRunningDayLabel(int days) {
 }
 
 DefaultLabel* ShopItemListCell::createLabel(const std::string& text) { return DefaultLabel::create(text, 28.f); }
-
-void ShopItemListCell::setActive(bool value) {
-    active = value;
-    setCascadeOpacityEnabled(true);
-    setOpacity(value ? 255 : 64);
-}
 
 }  // namespace tovra

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ViewBase.h"
+#include "screen/shop/ShopItemListRowBase.h"
 #include "platform/engine/Types.h"
 
 class AppealPanel;
@@ -34,7 +34,7 @@ class MasterItemModel;
 class ScreenButton;
 struct ShopItemListModelStruct;
 
-class ShopItemListCell : public ViewBase {
+class ShopItemListCell : public ShopItemListRowBase {
 public:
     static constexpr int ITEM_WIDTH = 610;
     static constexpr int ITEM_HEIGHT = 150;
@@ -48,18 +48,7 @@ public:
 
     // `rect`: the list's visible rectangle, outside which the row's buttons ignore touches.
     static ShopItemListCell* create(const engine::Rect& rect);
-    using ViewBase::init;
     virtual bool init(const engine::Rect& rect);
-    virtual int getItemId() const { return itemId; }
-    virtual void setItemId(int value) { itemId = value; }
-    virtual int getLuckyBoxIndex() const { return luckyBoxIndex; }
-    virtual void setLuckyBoxIndex(int value) { luckyBoxIndex = value; }
-    virtual int getShopItemType() const { return shopItemType; }
-    virtual void setShopItemType(int value) { shopItemType = value; }
-    virtual int getPromotionType() const { return promotionType; }
-    virtual void setPromotionType(int value) { promotionType = value; }
-    virtual const engine::Rect& getClippingArea() const { return clippingArea; }
-    virtual void setClippingArea(const engine::Rect& rect) { clippingArea = rect; }
 
     // Fills the row; `index` is the value its buttons post for kinds that post the row index.
     void setModel(const std::shared_ptr<ShopItemListModelStruct>& row, int index);
@@ -82,8 +71,6 @@ public:
     void addRunningDayLabel(int days);
     // A spare 28-point label, not yet placed.
     DefaultLabel* createLabel(const std::string& text);
-    void setActive(bool active);
-    bool isActive() const { return active; }
 
     ItemImage* getIcon() const { return icon; }
     DefaultLabel* getNameLabel() const { return nameLabel; }
@@ -104,12 +91,6 @@ protected:
 private:
     void showItem(const std::shared_ptr<MasterItemModel>& item, int amount);
 
-    int itemId = 0;
-    int luckyBoxIndex = 0;
-    int shopItemType = 0;
-    int promotionType = 0;
-    engine::Rect clippingArea;
-    bool active = true;
     std::string currencyIconPath;
     ItemImage* icon = nullptr;  // children
     DefaultLabel* nameLabel = nullptr;

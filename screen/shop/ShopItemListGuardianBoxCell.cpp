@@ -9,7 +9,6 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "screen/shop/ShopItemListRowParts.h"
-#include "ui/AsyncSpriteHandler.h"
 #include "ui/EdgeLabel.h"
 #include "ui/MoneyPanel.h"
 #include "ui/ScreenButton.h"
@@ -20,7 +19,6 @@ namespace tovra {
 namespace {
 
 constexpr int kPayGems = 1;
-constexpr int kCacheKept = 1;
 constexpr const char* kPlaceholder = "image/ui/banner_dummy_m.png";
 
 }  // namespace
@@ -31,9 +29,7 @@ ShopItemListGuardianBoxCell* ShopItemListGuardianBoxCell::create(const engine::R
 }
 
 bool ShopItemListGuardianBoxCell::init(const engine::Rect& rect) {
-    if (!ViewBase::init()) return false;
-    clippingArea = rect;
-    setContentSize(engine::Size(ShopItemListRowParts::ROW_WIDTH, ITEM_HEIGHT));
+    if (!initRow(rect, ShopItemListRowParts::ROW_WIDTH, ITEM_HEIGHT)) return false;
     if (engine::Sprite* separator = WindowFactory::createLine(0)) addChild(separator);
     banner = engine::Sprite::create(AssetPathLookup::getAssetPath(kPlaceholder));
     banner->setPosition(ShopItemListRowParts::ROW_WIDTH / 2.f, ITEM_HEIGHT / 2.f);
@@ -46,9 +42,6 @@ bool ShopItemListGuardianBoxCell::init(const engine::Rect& rect) {
     nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     nameLabel->setPosition(130.f, 130.f);
     addChild(nameLabel);
-    imageRequest = AsyncSpriteHandler::create();
-    if (imageRequest == nullptr) return false;
-    addChild(imageRequest);
     return true;
 }
 
@@ -60,10 +53,7 @@ void ShopItemListGuardianBoxCell::setModel(const std::shared_ptr<ShopItemListMod
 
     bannerImage = kPlaceholder;
     banner->setTexture(AssetPathLookup::getAssetPath(kPlaceholder));
-    const std::string path = box.getPromotionBannerList();
-    bannerPath = path;
-    imageRequest->getAsync(path, kCacheKept, [this, path](const std::string& file) {
-        if (file.empty() || path != bannerPath) return;
+    requestBanner(box.getPromotionBannerList(), [this](const std::string& file) {
         bannerImage = file;
         banner->setTexture(file);
     });
@@ -90,13 +80,7 @@ void ShopItemListGuardianBoxCell::setModel(const std::shared_ptr<ShopItemListMod
 void ShopItemListGuardianBoxCell::addDetailButton(int event, int value) {
     ShopItemListRowParts::setCheckTab(this, checkTab);
     engine::Node* slot = rowButton;
-    rowButton = ShopItemListRowParts::setRowButton(this, slot, clippingArea, ITEM_HEIGHT, event, 0, value);
-}
-
-void ShopItemListGuardianBoxCell::setActive(bool value) {
-    active = value;
-    setCascadeOpacityEnabled(true);
-    setOpacity(value ? 255 : 64);
+    rowButton = ShopItemListRowParts::setRowButton(this, slot, getClippingArea(), ITEM_HEIGHT, event, 0, value);
 }
 
 }  // namespace tovra

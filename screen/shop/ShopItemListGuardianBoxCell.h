@@ -10,10 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ViewBase.h"
+#include "screen/shop/ShopItemListRowBase.h"
 #include "platform/engine/Types.h"
-
-class AsyncSpriteHandler;
 
 namespace engine {
 class Sprite;
@@ -26,53 +24,31 @@ class MoneyPanel;
 class ScreenButton;
 struct ShopItemListModelStruct;
 
-class ShopItemListGuardianBoxCell : public ViewBase {
+class ShopItemListGuardianBoxCell : public ShopItemListRowBase {
 public:
     static constexpr int ITEM_HEIGHT = 168;
     static constexpr int ITEM_HEIGHT_NORMAL = 150;
 
     static ShopItemListGuardianBoxCell* create(const engine::Rect& rect);
-    using ViewBase::init;
     virtual bool init(const engine::Rect& rect);
-    virtual int getItemId() const { return itemId; }
-    virtual void setItemId(int value) { itemId = value; }
-    virtual int getLuckyBoxIndex() const { return luckyBoxIndex; }
-    virtual void setLuckyBoxIndex(int value) { luckyBoxIndex = value; }
-    virtual int getShopItemType() const { return shopItemType; }
-    virtual void setShopItemType(int value) { shopItemType = value; }
-    virtual int getPromotionType() const { return promotionType; }
-    virtual void setPromotionType(int value) { promotionType = value; }
-    virtual const engine::Rect& getClippingArea() const { return clippingArea; }
-    virtual void setClippingArea(const engine::Rect& rect) { clippingArea = rect; }
 
     void setModel(const std::shared_ptr<ShopItemListModelStruct>& row, int index);
 
     // The "check" tab and a tap-only row button posting (event, value).
     void addDetailButton(int event, int value);
     void addGuardianBuyButton(int value) { addDetailButton(112, value); }
-    void setActive(bool active);
-    bool isActive() const { return active; }
 
     EdgeLabel* getNameLabel() const { return nameLabel; }
     const std::string& getName() const { return name; }
     MoneyPanel* getCounter() const { return counter; }
     ScreenButton* getRowButton() const { return rowButton; }
-    AsyncSpriteHandler* getImageRequest() const { return imageRequest; }
     const std::string& getBannerImage() const { return bannerImage; }
-    const std::string& getBannerPath() const { return bannerPath; }
 
 protected:
     ShopItemListGuardianBoxCell() = default;
 
 private:
-    int itemId = 0;
-    int luckyBoxIndex = 0;
-    int shopItemType = 0;
-    int promotionType = 0;
-    engine::Rect clippingArea;
-    bool active = true;
     std::string name;
-    std::string bannerPath;
     std::string bannerImage;
     engine::Sprite* banner = nullptr;  // children
     engine::Sprite* icon = nullptr;
@@ -80,7 +56,6 @@ private:
     MoneyPanel* counter = nullptr;
     engine::Node* checkTab = nullptr;
     ScreenButton* rowButton = nullptr;
-    AsyncSpriteHandler* imageRequest = nullptr;
 };
 
 }  // namespace tovra

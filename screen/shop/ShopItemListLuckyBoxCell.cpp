@@ -10,7 +10,6 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "screen/shop/ShopItemListRowParts.h"
-#include "ui/AsyncSpriteHandler.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
 #include "ui/ScreenButton.h"
@@ -24,7 +23,6 @@ constexpr int kPayGems = 1;
 constexpr int kPayLottery = 2;
 constexpr int kPromotionText = 1;
 constexpr int kPromotionBanner = 2;
-constexpr int kCacheKept = 1;
 
 }  // namespace
 
@@ -34,9 +32,7 @@ ShopItemListLuckyBoxCell* ShopItemListLuckyBoxCell::create(const engine::Rect& r
 }
 
 bool ShopItemListLuckyBoxCell::init(const engine::Rect& rect) {
-    if (!ViewBase::init()) return false;
-    clippingArea = rect;
-    setContentSize(engine::Size(ShopItemListRowParts::ROW_WIDTH, ITEM_HEIGHT));
+    if (!initRow(rect, ShopItemListRowParts::ROW_WIDTH, ITEM_HEIGHT)) return false;
     if (engine::Sprite* separator = WindowFactory::createLine(0)) addChild(separator);
     banner = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/banner_dummy_lucky_m.png"));
     banner->setPosition(ShopItemListRowParts::ROW_WIDTH / 2.f, ITEM_HEIGHT / 2.f);
@@ -50,9 +46,6 @@ bool ShopItemListLuckyBoxCell::init(const engine::Rect& rect) {
     nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     nameLabel->setPosition(130.f, 130.f);
     addChild(nameLabel);
-    imageRequest = AsyncSpriteHandler::create();
-    if (imageRequest == nullptr) return false;
-    addChild(imageRequest);
     return true;
 }
 
@@ -72,7 +65,7 @@ void ShopItemListLuckyBoxCell::setModel(const std::shared_ptr<ShopItemListModelS
     }
 
     // The row forgets its earlier banner: a picture for it that arrives late is ignored.
-    bannerPath.clear();
+    forgetBanner();
     showBanner("image/ui/banner_dummy_lucky_m.png");
     nameLabel->setString(!box.getName().empty() ? box.getName()
                                                 : MasterLuckyBoxTextModel::get(std::to_string(box.getId())));
@@ -83,7 +76,7 @@ void ShopItemListLuckyBoxCell::setModel(const std::shared_ptr<ShopItemListModelS
         }
         showBanner("image/ui/banner_dummy_lottery_m.png");
     }
-    if (box.getPromotionType() == kPromotionBanner) requestBanner(box.getPromotionBannerList());
+    if (box.getPromotionType() == kPromotionBanner) showPromotionBanner(box.getPromotionBannerList());
 
     if (row->type == ShopItemListModelStruct::KIND_LUCKY_BOX_LOTTERY) {
         addLotteryLuckyBuyButton(index);
@@ -99,10 +92,8 @@ void ShopItemListLuckyBoxCell::showBanner(const std::string& image) {
     banner->setTexture(AssetPathLookup::getAssetPath(image));
 }
 
-void ShopItemListLuckyBoxCell::requestBanner(const std::string& path) {
-    bannerPath = path;
-    imageRequest->getAsync(path, kCacheKept, [this, path](const std::string& file) {
-        if (file.empty() || path != bannerPath) return;
+void ShopItemListLuckyBoxCell::showPromotionBanner(const std::string& path) {
+    requestBanner(path, [this](const std::string& file) {
         bannerImage = file;
         banner->setTexture(file);
         nameLabel->setString("");
@@ -112,18 +103,12 @@ void ShopItemListLuckyBoxCell::requestBanner(const std::string& path) {
 void ShopItemListLuckyBoxCell::addDetailButton(int event, int value) {
     ShopItemListRowParts::setCheckTab(this, checkTab);
     engine::Node* slot = rowButton;
-    rowButton = ShopItemListRowParts::setRowButton(this, slot, clippingArea, ITEM_HEIGHT, event, 0, value);
+    rowButton = ShopItemListRowParts::setRowButton(this, slot, getClippingArea(), ITEM_HEIGHT, event, 0, value);
 }
 
 void ShopItemListLuckyBoxCell::setHeader(const std::string& text) {
     ShopItemListRowParts::setHeader(this, header, text, ITEM_HEIGHT, HEADER_HEIGHT);
     setContentSize(engine::Size(ShopItemListRowParts::ROW_WIDTH, ITEM_HEIGHT + HEADER_HEIGHT));
-}
-
-void ShopItemListLuckyBoxCell::setActive(bool value) {
-    active = value;
-    setCascadeOpacityEnabled(true);
-    setOpacity(value ? 255 : 64);
 }
 
 }  // namespace tovra

@@ -12,10 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ViewBase.h"
+#include "screen/shop/ShopItemListRowBase.h"
 #include "platform/engine/Types.h"
-
-class AsyncSpriteHandler;
 
 namespace engine {
 class Sprite;
@@ -28,24 +26,13 @@ class MoneyPanel;
 class ScreenButton;
 struct ShopItemListModelStruct;
 
-class ShopItemListLuckyBoxCell : public ViewBase {
+class ShopItemListLuckyBoxCell : public ShopItemListRowBase {
 public:
     static constexpr int ITEM_HEIGHT = 168;
     static constexpr int HEADER_HEIGHT = 40;
 
     static ShopItemListLuckyBoxCell* create(const engine::Rect& rect);
-    using ViewBase::init;
     virtual bool init(const engine::Rect& rect);
-    virtual int getItemId() const { return itemId; }
-    virtual void setItemId(int value) { itemId = value; }
-    virtual int getLuckyBoxIndex() const { return luckyBoxIndex; }
-    virtual void setLuckyBoxIndex(int value) { luckyBoxIndex = value; }
-    virtual int getShopItemType() const { return shopItemType; }
-    virtual void setShopItemType(int value) { shopItemType = value; }
-    virtual int getPromotionType() const { return promotionType; }
-    virtual void setPromotionType(int value) { promotionType = value; }
-    virtual const engine::Rect& getClippingArea() const { return clippingArea; }
-    virtual void setClippingArea(const engine::Rect& rect) { clippingArea = rect; }
 
     void setModel(const std::shared_ptr<ShopItemListModelStruct>& row, int index);
 
@@ -54,33 +41,21 @@ public:
     void addLuckyBuyButton(int value) { addDetailButton(106, value); }
     void addLotteryLuckyBuyButton(int value) { addDetailButton(107, value); }
     void setHeader(const std::string& text);
-    void setActive(bool active);
-    bool isActive() const { return active; }
 
     DefaultLabel* getNameLabel() const { return nameLabel; }
     DefaultLabel* getHeader() const { return header; }
     MoneyPanel* getCounter() const { return counter; }
     ScreenButton* getRowButton() const { return rowButton; }
-    AsyncSpriteHandler* getImageRequest() const { return imageRequest; }
     // The picture the banner shows now: a placeholder path or the cache's file.
     const std::string& getBannerImage() const { return bannerImage; }
-    // The list banner path last requested ("" when none).
-    const std::string& getBannerPath() const { return bannerPath; }
 
 protected:
     ShopItemListLuckyBoxCell() = default;
 
 private:
     void showBanner(const std::string& image);
-    void requestBanner(const std::string& path);
+    void showPromotionBanner(const std::string& path);
 
-    int itemId = 0;
-    int luckyBoxIndex = 0;
-    int shopItemType = 0;
-    int promotionType = 0;
-    engine::Rect clippingArea;
-    bool active = true;
-    std::string bannerPath;
     std::string bannerImage;
     engine::Sprite* banner = nullptr;  // children
     engine::Sprite* icon = nullptr;
@@ -89,7 +64,6 @@ private:
     MoneyPanel* counter = nullptr;
     engine::Node* checkTab = nullptr;
     ScreenButton* rowButton = nullptr;
-    AsyncSpriteHandler* imageRequest = nullptr;
 };
 
 }  // namespace tovra

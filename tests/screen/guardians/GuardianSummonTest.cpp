@@ -16,7 +16,9 @@
 #include "screen/guardians/GuardianBoxResultListState.h"
 #include "screen/guardians/GuardianBoxResultTable.h"
 #include "screen/guardians/GuardianSummonDialog.h"
+#include "model/PlayerModel.h"
 #include "store/UserDefaultManager.h"
+#include "view/Avatar.h"
 #include "tests/screen/items/EquipmentFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/GachaButton.h"
@@ -246,10 +248,49 @@ TEST_F(GuardianSummonTest, ResultGridRowsSparklesAndScrolling) {
     }
 }
 
+TEST_F(GuardianSummonTest, AFaceChangedOnTheSheetIsDrawnOnReturn) {
+    auto* list = tovra::GuardianBoxResultListState::create({"1", "2"});
+    ASSERT_NE(list, nullptr);
+    StateManager::getInstance()->pushState(list, nullptr);
+    settle(30);
+    auto* before = dynamic_cast<tovra::GuardianBoxResultCell*>(list->getTable()->getVisibleCell(0));
+    ASSERT_NE(before, nullptr);
+    list->setEvent(tovra::GuardianBoxResultListState::EVENT_GUARDIAN, 1);
+    settle(30);
+    auto* sheet = currentAs<EquipmentState>();
+    ASSERT_NE(sheet, nullptr);
+    // The face is changed while the sheet is open; the list redraws from the new record.
+    applyBlocks({block("user_guardian_infos", {"{\"id\":\"i1\",\"guardian_id\":\"1\",\"name\":\"G1\","
+                                               "\"guardian_type\":1,\"face_image_name\":\"preset://face_image/7\"}"})});
+    StateManager::getInstance()->popState();
+    settle(30);
+    auto* after = dynamic_cast<tovra::GuardianBoxResultCell*>(list->getTable()->getVisibleCell(0));
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    ASSERT_NE(after->getFigure()->getModel(), nullptr);
+    EXPECT_EQ(after->getFigure()->getModel()->getFaceImageId(), 7);
+}
+
 TEST_F(GuardianSummonTest, BoxPagesOpenOnlyOnAllowedHttpsHosts) {
-    for (const char* refused : {"http://example.org/box", "javascript:alert(1)", "file:///etc/passwd", ""}) {
+    mastertest::installShared("webview_white", R"({"1": {"id": 1, "domain": "game.test"}})");
+    mastertest::installShared("webview_black", R"({"1": {"id": 1, "domain": "bad.game.test"}})");
+    for (const char* allowed : {"https://game.test/box/7?x=1", "https://news.game.test/box", "HTTPS://game.test/"}) {
+        EXPECT_TRUE(tovra::BoxPageLink::isAllowed(allowed)) << allowed;
+    }
+    for (const char* refused : {"http://game.test/box", "https://game.test.evil.example/", "https://evilgame.test/",
+                                "https://bad.game.test/box", "javascript:alert(1)", "file:///etc/passwd", ""}) {
         EXPECT_FALSE(tovra::BoxPageLink::isAllowed(refused)) << refused;
     }
+    // The summon screen's banner opens nothing for a page outside them.
+    auto box = tovra::ShopGuardianBoxModel::create(tovra::SHOP_ITEM_TYPE_GUARDIAN_BOX, nullptr);
+    box->setBoxButtonId1(2);
+    box->setUrl("https://elsewhere.example/box");
+    GuardianSummonDialog* dialog = GuardianSummonDialog::create(box);
+    StateManager::getInstance()->pushState(dialog, nullptr);
+    settle(30);
+    dialog->setEvent(GuardianSummonDialog::EVENT_BANNER, 0);
+    settle(5);
+    EXPECT_EQ(current(), dialog);
 }
 
 }  // namespace
