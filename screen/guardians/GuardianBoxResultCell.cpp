@@ -1,5 +1,7 @@
 #include "screen/guardians/GuardianBoxResultCell.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "manager/UserDataManager.h"
@@ -16,6 +18,11 @@ namespace tovra {
 
 namespace {
 constexpr int kStandBy = 4;
+}
+
+int GuardianBoxResultCell::eventValueOf(const std::string& guardianId) {
+    const long long parsed = std::strtoll(guardianId.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(parsed, INT_MIN, INT_MAX));
 }
 
 GuardianBoxResultCell* GuardianBoxResultCell::create() { return engine::twoPhaseCreate(new GuardianBoxResultCell()); }
@@ -62,8 +69,9 @@ void GuardianBoxResultCell::setModel(const std::string& guardianId, const engine
             sparkles->play();
         }
     }
-    // Ids are decimal digits; the tap posts them as the integer value of the pair.
-    const int value = static_cast<int>(std::strtol(guardianId.c_str(), nullptr, 10));
+    // Ids are decimal digits; the tap posts them as the integer value of the pair, saturated
+    // for an id beyond it (the list then finds the id it stands for, or opens nothing).
+    const int value = eventValueOf(guardianId);
     tapArea = ShopRowParts::rowButton(ScreenButton::TOUCH_MODE_TAP, engine::Size(WIDTH, HEIGHT), EVENT_GUARDIAN, value, 0, 0);
     if (tapArea != nullptr) {
         tapArea->setClippingArea(rect);

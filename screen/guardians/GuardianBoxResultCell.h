@@ -25,6 +25,8 @@ public:
     static constexpr int EVENT_GUARDIAN = 2;
 
     static GuardianBoxResultCell* create();
+    // The integer a tap on the guardian posts: its decimal id, saturated beyond an int.
+    static int eventValueOf(const std::string& guardianId);
     bool init() override;
     // `rect`: the grid's visible rectangle, outside which the tap area ignores touches.
     void setModel(const std::string& guardianId, const engine::Rect& rect);

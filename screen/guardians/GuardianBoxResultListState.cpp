@@ -10,6 +10,7 @@
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/DrawBoxParts.h"
+#include "screen/guardians/GuardianBoxResultCell.h"
 #include "screen/guardians/GuardianBoxResultTable.h"
 #include "screen/items/EquipmentState.h"
 #include "ui/DefaultLabel.h"
@@ -61,7 +62,16 @@ void GuardianBoxResultListState::update(float dt) {
 }
 
 void GuardianBoxResultListState::openSheet(int value) {
-    const std::string id = std::to_string(value);
+    // The id the tapped value stands for; a saturated value two long ids share opens nothing.
+    std::string id;
+    int matches = 0;
+    for (const std::string& candidate : ids) {
+        if (GuardianBoxResultCell::eventValueOf(candidate) == value && candidate != id) {
+            id = candidate;
+            ++matches;
+        }
+    }
+    if (matches != 1) return;
     UserDataManager* user = UserDataManager::getInstance();
     const auto info = user->getGuardianInfo(id);
     EquipmentState* sheet = EquipmentState::createGuardian(user->getPlayerGuardianModel(id), false, false,
