@@ -1,9 +1,13 @@
 // tovra::UnlockGuardianSummonDialog: the notice that guardian summoning is unlocked (the first
-// summon is free). This form closes on a tap with its own closing pair (1234, 0); the notice
-// itself is built over it. Main thread only.
+// summon is free): a dialog window with the two texts and the guardian icon growing above it;
+// a tap anywhere closes it with its own closing pair (1234, 0). Main thread only.
 #pragma once
 
 #include "app/State.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace tovra {
 
@@ -18,6 +22,10 @@ public:
 
 protected:
     UnlockGuardianSummonDialog() = default;
+
+private:
+    engine::Sprite* icon = nullptr;  // child
+    bool closing = false;
 };
 
 }  // namespace tovra

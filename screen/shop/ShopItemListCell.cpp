@@ -6,11 +6,15 @@
 #include "Classes/Util/TemplateModel.h"
 #include "app/ColorCode.h"
 #include "master/MasterCoinBarrelItemModel.h"
+#include "master/MasterDungeonShopItemModel.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterItemModel.h"
+#include "model/ShopItemNormalModel.h"
+#include "model/ShopItemPointModel.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/ShopItemListModelStruct.h"
+#include "screen/shop/ShopItemListRowParts.h"
 #include "screen/shop/ShopRowParts.h"
 #include "ui/AppealPanel.h"
 #include "ui/DefaultLabel.h"
@@ -22,14 +26,14 @@
 
 namespace tovra {
 
+using Row = ShopItemListModelStruct;
+
 ShopItemListCell* ShopItemListCell::create(const engine::Rect& rect) {
     return engine::twoPhaseCreate(new ShopItemListCell(), [&](ShopItemListCell* c) { return c->init(rect); });
 }
 
 bool ShopItemListCell::init(const engine::Rect& rect) {
-    if (!ViewBase::init()) return false;
-    clippingArea = rect;
-    setContentSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT));
+    if (!initRow(rect, ITEM_WIDTH, ITEM_HEIGHT)) return false;
     if (engine::Sprite* separator = WindowFactory::createLine(0)) addChild(separator);
     if (!ShopRowParts::addItemParts(this, 0, 30.f, icon, nameLabel, appeal)) return false;
     skillMark = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_skill.png"));
@@ -41,21 +45,53 @@ bool ShopItemListCell::init(const engine::Rect& rect) {
 }
 
 void ShopItemListCell::setModel(const std::shared_ptr<ShopItemListModelStruct>& row, int index) {
-    (void)index;  // the kinds drawn here post a value from the row
     if (row == nullptr) return;
     switch (row->type) {
-    case ShopItemListModelStruct::KIND_MASTER_ITEM:
-        showItem(row->masterItemId, 1);
+    case Row::KIND_ITEM_GEM: {
+        if (row->shopItemNormal == nullptr) return;
+        const auto& offer = *row->shopItemNormal;
+        std::shared_ptr<MasterItemModel> item = MasterItemModel::create(offer.getItemId());
+        item->setLevel(offer.getLevel());
+        showItem(item, offer.getItemAmount());
+        addBuyButton(offer.getPriceGems(), index, 109, 110, PAYMENT_GEM);
+        if (ShopItemListRowParts::hasHeaderBand(offer)) setHeader(ShopItemListRowParts::offerHeader(offer, true));
+        break;
+    }
+    case Row::KIND_ITEM_RANKING_POINT:
+    case Row::KIND_ITEM_GACHA_POINT: {
+        if (row->shopItemPoint == nullptr) return;
+        const auto& offer = *row->shopItemPoint;
+        const bool ranking = row->type == Row::KIND_ITEM_RANKING_POINT;
+        showItem(MasterItemModel::create(offer.getItemId()), offer.getItemAmount());
+        addBuyButton(offer.getPricePoints(), index, ranking ? 102 : 104, ranking ? 103 : 105,
+                     ranking ? PAYMENT_RANKING_POINT : PAYMENT_GACHA_POINT);
+        if (ShopItemListRowParts::hasHeaderBand(offer)) setHeader(ShopItemListRowParts::offerHeader(offer, true));
+        break;
+    }
+    case Row::KIND_DUNGEON_DAILY_ITEM:
+    case Row::KIND_DUNGEON_NORMAL_ITEM: {
+        if (row->dungeonShopItem == nullptr) return;
+        const auto& offer = *row->dungeonShopItem;
+        showItem(MasterItemModel::create(offer.getItemId()), offer.getItemAmount());
+        if (row->type == Row::KIND_DUNGEON_DAILY_ITEM) {
+            addDailyBuyButton(offer.getPriceCoins(), index, PAYMENT_COIN);
+        } else {
+            addNormalBuyButton(offer.getPriceCoins(), index, PAYMENT_COIN);
+        }
+        break;
+    }
+    case Row::KIND_MASTER_ITEM:
+        showItem(MasterItemModel::create(row->masterItemId), 1);
         addLongPressButton(EVENT_ITEM_DETAIL, row->masterItemId);
         break;
-    case ShopItemListModelStruct::KIND_MASTER_ITEM_HEADED:
-        showItem(row->masterItemId, 1);
+    case Row::KIND_MASTER_ITEM_HEADED:
+        showItem(MasterItemModel::create(row->masterItemId), 1);
         addLongPressButton(EVENT_ITEM_DETAIL, row->masterItemId);
         setLuckyBoxDetailHeader(row->header);
         break;
-    case ShopItemListModelStruct::KIND_COIN_BARREL_ITEM:
+    case Row::KIND_COIN_BARREL_ITEM:
         if (row->coinBarrelItem == nullptr) return;
-        showItem(row->coinBarrelItem->getItemId(), 1);
+        showItem(MasterItemModel::create(row->coinBarrelItem->getItemId()), 1);
         addLongPressButton(EVENT_ITEM_DETAIL, row->coinBarrelItem->getId());
         if (row->coinBarrelItem->getRunningDays() > 0) addRunningDayLabel(row->coinBarrelItem->getRunningDays());
         break;
@@ -63,8 +99,7 @@ void ShopItemListCell::setModel(const std::shared_ptr<ShopItemListModelStruct>& 
     }
 }
 
-void ShopItemListCell::showItem(int masterItemId, int amount) {
-    const std::shared_ptr<MasterItemModel> item = MasterItemModel::create(masterItemId);
+void ShopItemListCell::showItem(const std::shared_ptr<MasterItemModel>& item, int amount) {
     itemId = item->getId();
     icon->changeImage(item->getId());
     std::string name = item->getName();
@@ -77,19 +112,33 @@ void ShopItemListCell::showItem(int masterItemId, int amount) {
     appeal->setModel(item);
 }
 
+void ShopItemListCell::addBuyButton(int price, int value, int event, int longPressEvent, int paymentType) {
+    ShopItemListRowParts::setPriceTab(this, priceTab, price, paymentType);
+    currencyIconPath = ShopItemListRowParts::currencyIcon(paymentType);
+    engine::Node* slot = rowButton;
+    rowButton = ShopItemListRowParts::setRowButton(this, slot, getClippingArea(), ITEM_HEIGHT, event, longPressEvent, value);
+}
+
 void ShopItemListCell::addLongPressButton(int longPressEvent, int value) {
     engine::Node* slot = rowButton;
-    rowButton = ShopRowParts::setLongPressButton(this, slot, clippingArea, engine::Size(ITEM_WIDTH, ITEM_HEIGHT),
+    rowButton = ShopRowParts::setLongPressButton(this, slot, getClippingArea(), engine::Size(ITEM_WIDTH, ITEM_HEIGHT),
                                                  longPressEvent, value);
 }
 
+void ShopItemListCell::addDetailButton(int event, int value) {
+    ShopItemListRowParts::setCheckTab(this, checkTab);
+    engine::Node* slot = rowButton;
+    rowButton = ShopItemListRowParts::setRowButton(this, slot, getClippingArea(), ITEM_HEIGHT, event, 0, value);
+}
+
+void ShopItemListCell::setHeader(const std::string& text) {
+    ShopItemListRowParts::setHeader(this, header, text, ITEM_HEIGHT, HEADER_HEIGHT);
+    setContentSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT + HEADER_HEIGHT));
+}
+
 void ShopItemListCell::setLuckyBoxDetailHeader(const std::string& text) {
-    if (groupHeader != nullptr) groupHeader->removeFromParent(true);
-    groupHeader = DefaultLabel::create(text, 28.f);
-    if (groupHeader == nullptr) return;
-    groupHeader->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    groupHeader->setPosition(20.f, ITEM_HEIGHT + HEADER_HEIGHT / 2.f);
-    addChild(groupHeader);
+    ShopItemListRowParts::setHeader(this, groupHeader, text, ITEM_HEIGHT, LUCKY_BOX_DETAIL_HEADER_HEIGHT);
+    setContentSize(engine::Size(ITEM_WIDTH, ITEM_HEIGHT + LUCKY_BOX_DETAIL_HEADER_HEIGHT));
     if (engine::Sprite* separator = WindowFactory::createLine(ITEM_HEIGHT)) addChild(separator);
 }
 
@@ -105,10 +154,6 @@ void ShopItemListCell::addRunningDayLabel(int days) {
     addChild(runningDayLabel);
 }
 
-void ShopItemListCell::setActive(bool value) {
-    active = value;
-    setCascadeOpacityEnabled(true);
-    setOpacity(value ? 255 : 64);
-}
+DefaultLabel* ShopItemListCell::createLabel(const std::string& text) { return DefaultLabel::create(text, 28.f); }
 
 }  // namespace tovra

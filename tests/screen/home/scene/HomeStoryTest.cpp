@@ -85,6 +85,7 @@ TEST_F(HomeStoryTest, SummonNoticeOnceAndOnlyItsOwnCloseOpensTheShop) {
         HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
         ASSERT_NE(dynamic_cast<tovra::UnlockGuardianSummonDialog*>(top()), nullptr) << closing;
         EXPECT_TRUE(home->getIsUIShown());
+        frames(30);  // the notice's entrance
         closeTop(closing, 0);
         if (closing == tovra::UnlockGuardianSummonDialog::EVENT_CLOSE) {
             EXPECT_NE(dynamic_cast<tovra::ShopItemListState*>(top()), nullptr);
@@ -102,7 +103,7 @@ TEST_F(HomeStoryTest, SummonNoticeOnceAndOnlyItsOwnCloseOpensTheShop) {
     top()->setCallback([&closedWith](State::StateEvent e) { closedWith = e.event; });
     frames(30);
     engine::testing::tap(engine::Vec2(320.f, 480.f));
-    frames(5);
+    frames(40);  // the notice's exit
     EXPECT_EQ(closedWith, tovra::UnlockGuardianSummonDialog::EVENT_CLOSE);
 }
 

@@ -1,0 +1,109 @@
+// The guardian face chooser against the loopback game server: the strip with and without the
+// own picture and how its cells map to faces, confirming an unchanged face (nothing sent),
+// the own picture sent as preset 0, a refused change keeping the dialog, and an id beyond 32
+// bits that is never sent.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/GuardianInfoModel.h"
+#include "screen/guardians/GuardianFaceEditDialog.h"
+#include "screen/items/FaceEditHorizontalListTable.h"
+#include "tests/screen/items/EquipmentFixture.h"
+
+namespace equipment_test {
+namespace {
+
+using tovra::GuardianFaceEditDialog;
+
+class GuardianFaceEditTest : public EquipmentFixture {
+protected:
+    void SetUp() override {
+        EquipmentFixture::SetUp();
+        giveSamplePlayer();
+        server.clearRequests();
+    }
+    // A type-1 guardian wearing `worn`, its own face `original`.
+    static std::shared_ptr<tovra::GuardianInfoModel> guardian(const std::string& id, const std::string& worn,
+                                                               const std::string& original) {
+        applyBlocks({block("user_guardian_infos",
+                           {"{\"id\":\"i" + id + "\",\"guardian_id\":\"" + id + "\",\"name\":\"G\",\"guardian_type\":1," +
+                            "\"face_image_name\":\"" + worn + "\",\"original_face_image_name\":\"" + original + "\"}"})});
+        return m()->getGuardianInfo(id);
+    }
+    static GuardianFaceEditDialog* open(const std::shared_ptr<tovra::GuardianInfoModel>& info) {
+        GuardianFaceEditDialog* dialog = GuardianFaceEditDialog::createDialog(info);
+        EXPECT_NE(dialog, nullptr);
+        push(dialog);
+        settle(60);
+        return dialog;
+    }
+    static void pick(GuardianFaceEditDialog* dialog, int cell) {
+        dialog->getStrip()->getOnTouchCallback()(nullptr, cell);
+        settle(2);
+    }
+    static void confirm(GuardianFaceEditDialog* dialog) {
+        dialog->setEvent(GuardianFaceEditDialog::EVENT_OK, 0);
+        settle(2);
+    }
+};
+
+TEST_F(GuardianFaceEditTest, StripsWithAndWithoutTheOwnPicture) {
+    // No picture of its own: cell 0 is preset face 1, and the starting face again sends nothing.
+    GuardianFaceEditDialog* plain = open(guardian("61", "preset://face_image/4", ""));
+    EXPECT_FALSE(plain->hasOwnPicture());
+    EXPECT_EQ(plain->getStrip()->getType(), tovra::FaceEditHorizontalListTable::FACE_EDIT_GUARDIAN);
+    EXPECT_EQ(plain->getStartingFaceId(), 4);
+    pick(plain, 0);
+    EXPECT_EQ(plain->getChosenFaceId(), 1);
+    pick(plain, 3);
+    EXPECT_EQ(plain->getChosenFaceId(), 4);
+    confirm(plain);
+    settle(60);
+    EXPECT_NE(current(), plain) << "an unchanged face closes";
+    EXPECT_TRUE(bodiesOf("guardian/face/change").empty());
+
+    // Wearing its own picture: cell 0 is the picture, cell i preset face i.
+    GuardianFaceEditDialog* own = open(guardian("62", "faces/62.png", "faces/62.png"));
+    EXPECT_TRUE(own->hasOwnPicture());
+    EXPECT_EQ(own->getStrip()->getType(), tovra::FaceEditHorizontalListTable::FACE_EDIT_GUARDIAN_UPLOADED);
+    EXPECT_EQ(own->getStrip()->getUploadFacePath(), "faces/62.png");
+    EXPECT_EQ(own->getStartingFaceId(), 0);
+    pick(own, 2);
+    EXPECT_EQ(own->getChosenFaceId(), 2);
+    pick(own, 0);
+    EXPECT_EQ(own->getChosenFaceId(), 0);
+    confirm(own);
+    settle(60);
+    EXPECT_NE(current(), own);
+    EXPECT_TRUE(bodiesOf("guardian/face/change").empty());
+}
+
+TEST_F(GuardianFaceEditTest, TheOwnPictureIsPresetZeroAndARefusalKeepsTheDialog) {
+    GuardianFaceEditDialog* dialog = open(guardian("63", "preset://face_image/2", "faces/63.png"));
+    pick(dialog, 0);
+    server.queueAnswer("guardian/face/change", Answer::errorList("4001"));
+    confirm(dialog);
+    closeErrorDialog();
+    pump([&] { return !dialog->isRequesting(); });
+    settle(30);
+    EXPECT_EQ(current(), dialog) << "a refused change leaves the dialog open";
+    server.queueAnswer("guardian/face/change", Answer::json("{}"));
+    confirm(dialog);
+    pump([&] { return current() != dialog; });
+    EXPECT_NE(current(), dialog);
+    const auto bodies = bodiesOf("guardian/face/change");
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1], sorted(R"({"guardian_id":63,"preset_id":0})"));
+
+    // An id the server's integer cannot hold is never sent, nor cut short.
+    GuardianFaceEditDialog* huge = open(guardian(kLongId, "preset://face_image/2", ""));
+    pick(huge, 5);
+    confirm(huge);
+    settle(30);
+    EXPECT_EQ(current(), huge);
+    EXPECT_EQ(bodiesOf("guardian/face/change").size(), 2u);
+}
+
+}  // namespace
+}  // namespace equipment_test
