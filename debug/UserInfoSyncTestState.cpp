@@ -57,6 +57,7 @@ void UserInfoSyncTestState::startSync() {
 
 void UserInfoSyncTestState::onUserData(int status, const std::shared_ptr<json_t>& response) {
     (void)status;  // an error answer carries no version object either
+    ++answers_;
     json_t* version = response ? json_object_get(response.get(), MasterDataManager::TYPE_MASTER_VERSION) : nullptr;
     if (!json_is_object(version)) {
         platform::log(platform::Priority::Info, kLogTag, "no master version in the answer, nothing installed");
@@ -69,13 +70,18 @@ void UserInfoSyncTestState::onUserData(int status, const std::shared_ptr<json_t>
     const auto files = master->getDownloadList();
     platform::log(platform::Priority::Info, kLogTag, "%zu master table(s) changed", files.size());
     engine_ = std::make_unique<FileDownloadEngine>();
+    downloadDone_ = false;
     engine::Weak<UserInfoSyncTestState> self(this);
     engine_->executeDownload(
         files, [] {}, [] {},
         [self](const std::string& path, const std::string& table) {
             if (UserInfoSyncTestState* state = self.get()) state->installed(path, table);
         },
-        [](bool, const std::string&) {}, [](float) {}, [](std::int64_t) {});
+        [self](bool success, const std::string&) {
+            platform::log(platform::Priority::Info, kLogTag, "master download %s", success ? "finished" : "failed");
+            if (UserInfoSyncTestState* state = self.get()) state->downloadDone_ = true;
+        },
+        [](float) {}, [](std::int64_t) {});
 }
 
 void UserInfoSyncTestState::installed(const std::string& path, const std::string& table) {

@@ -41,6 +41,10 @@ public:
     FileDownloadEngine* getDownloadEngine() const { return engine_.get(); }
     // The tables installed by this state's downloads, in order.
     const std::vector<std::string>& getInstalledTables() const { return installed_; }
+    // Whether the last download batch has ended (successfully or not); false while it runs.
+    bool isDownloadDone() const { return downloadDone_; }
+    // The "user_data" answers handled so far (with or without a version object).
+    int getAnswerCount() const { return answers_; }
 
 protected:
     UserInfoSyncTestState() = default;
@@ -50,6 +54,8 @@ private:
 
     std::unique_ptr<FileDownloadEngine> engine_;
     std::vector<std::string> installed_;
+    bool downloadDone_ = false;
+    int answers_ = 0;
 };
 
 }  // namespace tovra
