@@ -40,14 +40,6 @@ std::vector<std::string> labels(State* state) {
 
 class PlatformTestsTest : public DebugFixture {
 protected:
-    template <class T>
-    T* openFromMenu(int event) {
-        push(StateTestScene::createScene());
-        settle();
-        send(StateManager::getInstance()->getCurrent(), event);
-        settle();
-        return top<T>();
-    }
     static std::shared_ptr<vek::KivoAuthProvider> provider() { return vek::KivoAuthProvider::getKivoProvider(); }
 };
 

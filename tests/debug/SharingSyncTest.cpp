@@ -41,14 +41,6 @@ using tovra::MasterDataManager;
 
 class SharingSyncTest : public DebugFixture {
 protected:
-    template <class T>
-    T* openFromMenu(int event) {
-        push(StateTestScene::createScene());
-        settle();
-        send(StateManager::getInstance()->getCurrent(), event);
-        settle();
-        return top<T>();
-    }
     static void installPatterns(const char* rows) {
         ASSERT_TRUE(MasterDataManager::getInstance()->installJsonData(
             MasterDataManager::getMasterTypeName(tovra::MASTER_SHARING_PATTERN), testsupport::parseJson(rows)));
