@@ -15,6 +15,7 @@
 #include "debug/PartyTrackTestState.h"
 #include "debug/TrackingTestState.h"
 #include "manager/UserDataManager.h"
+#include "platform/base/LogRecorder.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "store/CipherSettings.h"
@@ -104,6 +105,16 @@ TEST_F(PlatformRowsTest, PlatformRowsReachThePublisherWrapperWithTheirArguments)
             }
         }();
         EXPECT_EQ(calls, expected) << "row " << event;
+    }
+    // The game token is read from the wrapper and never logged.
+    const std::string token = "tok-0123456789abcdef-SECRET";
+    jvmtest::setAnswer("KivoWrapper.getGameToken", token.c_str());
+    {
+        platform::testing::LogRecorder log;
+        jvmtest::clearCalls();
+        choose(kivo, tovra::KivoTestState::EVENT_GAME_TOKEN);
+        EXPECT_EQ(callsOf("KivoWrapper").back(), "getGameToken []");
+        EXPECT_FALSE(log.contains("SECRET"));
     }
     jvmtest::clearCalls();
     choose(kivo, tovra::KivoTestState::EVENT_FORCED_RESET);
