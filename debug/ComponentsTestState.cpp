@@ -51,7 +51,6 @@ bool ComponentsTestState::init() {
         {"You found a weapon.", text, kItemWithIcon},
     };
     setWindow(window);
-    AnimIn(nullptr);
     return true;
 }
 
