@@ -1,10 +1,7 @@
 #include "debug/DungeonTestScene.h"
 
-#include "app/EventManager.h"
-#include "app/StateManager.h"
 #include "debug/DungeonTestState.h"
 #include "debug/TestSceneParts.h"
-#include "platform/engine/Director.h"
 #include "platform/engine/TwoPhaseCreate.h"
 
 engine::Scene* DungeonTestScene::createScene() { return tovra::TestSceneParts::wrap(create()); }
@@ -18,11 +15,4 @@ bool DungeonTestScene::init() {
     return tovra::TestSceneParts::attachRoot(this, tovra::DungeonTestState::create());
 }
 
-void DungeonTestScene::update(float dt) {
-    tovra::EventManager* mailbox = tovra::EventManager::getInstance();
-    if (static_cast<int>(mailbox->getEvent().event) == tovra::TestSceneParts::EVENT_CLOSE_SCENE) {
-        engine::Director::getInstance()->popScene();
-        mailbox->clear();
-    }
-    StateManager::getInstance()->update(dt);
-}
+void DungeonTestScene::update(float dt) { tovra::TestSceneParts::closeOnGlobalEvent(dt); }

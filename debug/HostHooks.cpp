@@ -3,11 +3,17 @@
 #include <cstring>
 #include <string>
 
+#include "app/EventManager.h"
+#include "debug/AvatarTestScene.h"
 #include "debug/BattleTestScene.h"
 #include "debug/DungeonTestScene.h"
 #include "debug/EffectsTestScene.h"
+#include "debug/EnemyTestScene.h"
+#include "debug/LocalNotificationTestScene.h"
 #include "debug/RoomTestScene.h"
 #include "debug/StateTestScene.h"
+#include "debug/UserInfoSyncTestState.h"
+#include "debug/UserInfoSyncTestScene.h"
 #include "manager/DungeonManager.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -28,6 +34,14 @@ extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
         test = EffectsTestScene::createScene();
     } else if (name == "RoomTestScene") {
         test = tovra::RoomTestScene::createScene();
+    } else if (name == "AvatarTestScene") {
+        test = AvatarTestScene::createScene();
+    } else if (name == "EnemyTestScene") {
+        test = EnemyTestScene::createScene();
+    } else if (name == "LocalNotificationTestScene") {
+        test = LocalNotificationTestScene::createScene();
+    } else if (name == "UserInfoSyncTestScene") {
+        test = UserInfoSyncTestScene::createScene();
     } else if (name == "BattleTestScene" || name == "DungeonTestScene") {
         if (!runLoaded) {
             text = "debug menu: " + name + " needs a dungeon run (add --dungeon)";
@@ -36,7 +50,8 @@ extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
         test = name == "BattleTestScene" ? tovra::BattleTestScene::createScene() : DungeonTestScene::createScene();
     } else {
         text = "debug menu: no test scene '" + name +
-               "' (StateTestScene, BattleTestScene, EffectsTestScene, DungeonTestScene, RoomTestScene)";
+               "' (StateTestScene, BattleTestScene, EffectsTestScene, DungeonTestScene, RoomTestScene, "
+               "AvatarTestScene, EnemyTestScene, LocalNotificationTestScene, UserInfoSyncTestScene)";
         return text.c_str();
     }
     if (test == nullptr) {
@@ -45,5 +60,10 @@ extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
     }
     director->pushScene(test);
     text = "debug menu: " + name + " pushed over the running scene";
+    if (name == "UserInfoSyncTestScene") {
+        // The host taps "Sync start" for the developer; the state logs each table it installs.
+        tovra::EventManager::getInstance()->setEvent(tovra::UserInfoSyncTestState::EVENT_SYNC, 0);
+        text += ", \"Sync start\" tapped";
+    }
     return text.c_str();
 }

@@ -8,10 +8,13 @@ namespace tovra {
 
 bool TestMenuState::initMenu(const std::string& header, int event, Close how, const TestMenuWindow::Rows& rows) {
     if (!initView(true)) return false;
+    return initWithWindow(TestMenuWindow::createFullScreen(event, header, rows), event, how);
+}
+
+bool TestMenuState::initWithWindow(Window* menu, int event, Close how) {
+    if (menu == nullptr) return false;
     closeEvent = event;
     close = how;
-    Window* menu = TestMenuWindow::createFullScreen(event, header, rows);
-    if (menu == nullptr) return false;
     menu->setPosition(engine::Vec2(320, 455));
     addChild(menu);
     setWindow(menu);

@@ -12,6 +12,8 @@
 
 namespace tovra {
 
+class Window;
+
 class TestMenuState : public State {
 public:
     enum class Close { PopState, PopScene };
@@ -23,6 +25,9 @@ protected:
     TestMenuState() = default;
     // initView(true), the window at (320, 455) in the window slot, then the in-animation.
     bool initMenu(const std::string& header, int event, Close how, const TestMenuWindow::Rows& rows);
+    // After initView(true): the same with a window of the caller's making (a frame holding
+    // another list); false for null.
+    bool initWithWindow(Window* window, int event, Close how);
     // Called with every other pending event.
     virtual void onMenuEvent(int event, int value) {
         (void)event;

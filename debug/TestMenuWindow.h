@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Types.h"
+#include "ui/FastScrollView.h"
 
 namespace tovra {
 
@@ -31,6 +32,28 @@ public:
     static Window* createFullScreen(int closeEvent, const std::string& header, const Rows& rows);
     // The menu inside a window made here, or null.
     static TextMenuTable* findTable(Window* window);
+
+    // The window without its list: close button, header and the empty scroll view.
+    static Window* createFrame(const engine::Size& size, int closeEvent, const std::string& header);
+    static vantor::FastScrollView* findScroll(Window* window);
+    // Puts a list table (rows already set) at (0, 0) in the frame's scroll view, lays out its
+    // cells and sizes the scroll to it, at the top; false without a scroll view or table.
+    template <class Table>
+    static bool holdTable(Window* window, Table* table) {
+        vantor::FastScrollView* scroll = findScroll(window);
+        if (scroll == nullptr || table == nullptr) return false;
+        table->setPosition(engine::Vec2(0, 0));
+        table->setTag(TAG_TABLE);
+        scroll->getScrollLayer()->addChild(table);
+        table->setScroll(scroll);
+        table->prepare();
+        fitScroll(scroll, table->getContentSize().height);
+        return true;
+    }
+
+private:
+    static constexpr int TAG_TABLE = 1;
+    static void fitScroll(vantor::FastScrollView* scroll, float height);
 };
 
 }  // namespace tovra

@@ -1,9 +1,11 @@
 #include "debug/TestSceneParts.h"
 
 #include "Classes/Util/AssetPathLookup.h"
+#include "app/EventManager.h"
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
 #include "ui/CommonButton.h"
@@ -60,6 +62,15 @@ CommonButton* TestSceneParts::addGlobalCloseButton(engine::Node* parent) {
     close->setTag(CLOSE_BUTTON_TAG);
     parent->addChild(close, CLOSE_BUTTON_Z);
     return close;
+}
+
+void TestSceneParts::closeOnGlobalEvent(float dt) {
+    EventManager* mailbox = EventManager::getInstance();
+    if (static_cast<int>(mailbox->getEvent().event) == EVENT_CLOSE_SCENE) {
+        engine::Director::getInstance()->popScene();
+        mailbox->clear();
+    }
+    StateManager::getInstance()->update(dt);
 }
 
 }  // namespace tovra

@@ -47,6 +47,10 @@ public:
                                float y, bool global);
     // The global close button (event 57) at (576, 896), tag 1, z order 110.
     static CommonButton* addGlobalCloseButton(engine::Node* parent);
+    // The per-frame step of a scene with a state stack and the global close button: reads the
+    // global mailbox without clearing it; event 57 pops the running scene and clears the
+    // mailbox, any other event stays for the state; then steps the state stack.
+    static void closeOnGlobalEvent(float dt);
 };
 
 }  // namespace tovra

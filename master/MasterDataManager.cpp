@@ -453,6 +453,9 @@ void MasterDataManager::buildMasterDataDownloadList(const Json& masterVersion)
     m_downloadList.clear();
     for (const auto& record : remote) {
         if (getMasterTypeIndex(record->getKey()) < 0) {
+            // The name comes from the server: only a known table is ever fetched or installed.
+            platform::log(platform::Priority::Warn, kLogTag, "server version list names no master table (%zu bytes), skipped",
+                          record->getKey().size());
             continue;
         }
         const MasterDataVersionModel* current = findByKey(stored, record->getKey());

@@ -10,6 +10,7 @@
 
 #include "app/EventManager.h"
 #include "app/StateManager.h"
+#include "debug/StateTestScene.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
@@ -49,6 +50,16 @@ protected:
     }
     // Frames until the state on top is no longer animating its entrance.
     static void settle() { frames(30); }
+    // The test menu pushed over the running scene and its row `event` chosen; the state that
+    // row opened on top, settled (null when it is not a T).
+    template <class T>
+    static T* openFromMenu(int event) {
+        push(StateTestScene::createScene());
+        settle();
+        send(StateManager::getInstance()->getCurrent(), event);
+        settle();
+        return top<T>();
+    }
 };
 
 }  // namespace debug_test

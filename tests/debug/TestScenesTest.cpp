@@ -5,17 +5,21 @@
 #include <set>
 
 #include "app/RandomManager.h"
+#include "debug/AvatarTestScene.h"
 #include "debug/BattleTestScene.h"
 #include "debug/BattleTestState.h"
 #include "debug/DungeonTestScene.h"
 #include "debug/DungeonTestState.h"
 #include "debug/EffectsTestScene.h"
 #include "debug/EffectsTestState.h"
+#include "debug/EnemyTestScene.h"
+#include "debug/LocalNotificationTestScene.h"
 #include "debug/HostHooks.h"
 #include "debug/RoomTestScene.h"
 #include "debug/RoomTestState.h"
 #include "debug/StateTestScene.h"
 #include "debug/StateTestState.h"
+#include "debug/UserInfoSyncTestScene.h"
 #include "tests/debug/DebugFixture.h"
 #include "view/CoinCrowd.h"
 #include "view/Room.h"
@@ -56,6 +60,11 @@ TEST_F(TestScenesTest, EachSceneWrapsItsLayerShowsItsRoomAndClosesToTheSceneBelo
         {"effects", EffectsTestScene::createScene, "tovra::EffectsTestState", false, Close::StateEvent, 99},
         {"dungeon", DungeonTestScene::createScene, "tovra::DungeonTestState", true, Close::GlobalEvent, 57},
         {"room", tovra::RoomTestScene::createScene, "", true, Close::None, 0},
+        {"avatar", AvatarTestScene::createScene, "", true, Close::GlobalEvent, 57},
+        {"enemy", EnemyTestScene::createScene, "", true, Close::GlobalEvent, 57},
+        {"notification", LocalNotificationTestScene::createScene, "tovra::LocalNotificationTestState", true,
+         Close::GlobalEvent, 57},
+        {"sync", UserInfoSyncTestScene::createScene, "tovra::UserInfoSyncTestState", false, Close::GlobalEvent, 57},
     };
     engine::Scene* below = director()->runningScene();
     for (const Case& c : cases) {
@@ -162,7 +171,8 @@ TEST_F(TestScenesTest, HostEntryPushesTheMenuOverTheRunningSceneAndItsRoomRowOpe
     d()->setFloorData(nullptr);  // no run loaded
     EXPECT_STREQ(tovra_host_open_debug_menu("NoSuchScene"),
                  "debug menu: no test scene 'NoSuchScene' (StateTestScene, BattleTestScene, EffectsTestScene, "
-                 "DungeonTestScene, RoomTestScene)");
+                 "DungeonTestScene, RoomTestScene, AvatarTestScene, EnemyTestScene, LocalNotificationTestScene, "
+                 "UserInfoSyncTestScene)");
     EXPECT_STREQ(tovra_host_open_debug_menu("DungeonTestScene"),
                  "debug menu: DungeonTestScene needs a dungeon run (add --dungeon)");
     frames(1);

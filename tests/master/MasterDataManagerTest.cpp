@@ -292,3 +292,22 @@ TEST(MasterDataVersionModelTest, SourceAndStoredForms)
 }
 
 }  // namespace
+
+TEST_F(MasterDataManagerTest, ServerNamesOutsideTheMasterTypesAreSkippedLoggedAndNeverInstalled)
+{
+    platform::testing::LogRecorder log;
+    manager_->buildMasterDataDownloadList(parse(R"({"../monster": {"hash": "a", "path": "https://cdn.test/x"},
+        "monster\"; DROP TABLE monster; --": {"hash": "b"}, "": {"hash": "c"}, "master_version": {"hash": "d"},
+        "floor": {"version": 2, "hash": "f"}})"));
+    std::vector<std::string> names;
+    for (const auto& file : manager_->getDownloadList()) {
+        names.push_back(file->getName());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"floor"});
+    const auto entries = log.entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& e) { return e.message.find("names no master table") != std::string::npos; }),
+              4);
+    EXPECT_FALSE(log.contains("DROP TABLE"));
+    EXPECT_FALSE(manager_->installJsonData("../monster", parse(R"({"1": {"id": 1}})")));
+}

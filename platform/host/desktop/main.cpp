@@ -117,6 +117,20 @@ void serveSampleAssets(platform::testing::GameServerFixture& server) {
                    "{\"version\":\"" + std::to_string(kSampleAssetVersion) + "\",\"assets\":{" + assets + "}}");
 }
 
+// --- debug menu sync road ---
+// With --debug-menu UserInfoSyncTestScene, every "user_data" answer after the sign-in's first
+// carries a version object naming one changed master table, served with its checksum, so the
+// sync test downloads and installs it.
+constexpr const char* kSyncTable = "sharing_pattern";
+const std::string kSyncRows = R"({"9001":{"id":9001,"item_id":1000001,"item_amount":1,"friend_count":5,)"
+                              R"("game_text_id":"","kivo_message":""}})";
+
+std::string syncMasterVersion(const platform::testing::GameServerFixture& server) {
+    return std::string("{\"") + kSyncTable + "\":{\"version\":2,\"size\":" + std::to_string(kSyncRows.size()) +
+           ",\"hash\":\"" + platform::testing::GameServerFixture::md5Hex(kSyncRows) + "\",\"path\":\"" +
+           server.baseUrl() + "master/" + kSyncTable + ".json\"}}";
+}
+
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
 
@@ -174,7 +188,8 @@ void usage(FILE* out) {
                  "                    weapon through the game server (with --screenshot: the sheet)\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
-                 "                    with --dungeon; builds without the test scenes ignore it\n"
+                 "                    with --dungeon; builds without the test scenes ignore it;\n"
+                 "                    UserInfoSyncTestScene syncs a changed table from the local server\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -391,7 +406,9 @@ int main(int argc, char** argv) {
                 configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
             configValue(args.config, "signature", ""));
         // Its sample player: every "user_data" answer holds each block of a full sign-in.
-        localServer.setHandler([&localServer, &args](const platform::testing::GameServerFixture::Request& request) {
+        static std::atomic<int> userDataAnswers{0};
+        const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
+        localServer.setHandler([&localServer, &args, syncRoad](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
@@ -419,6 +436,9 @@ int main(int argc, char** argv) {
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
             json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
             json_object_set_new(answer, "assets_version", assets);
+            if (syncRoad && userDataAnswers++ > 0) {
+                json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(localServer).c_str(), 0, nullptr));
+            }
             char* text = json_dumps(answer, JSON_COMPACT);
             std::string body = text ? text : "{}";
             std::free(text);
@@ -433,6 +453,7 @@ int main(int argc, char** argv) {
         args.serverUrl = localServer.baseUrl();
         args.caFile = localServer.caFile();
         serveSampleAssets(localServer);
+        if (syncRoad) localServer.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
     }
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
