@@ -626,6 +626,12 @@ public:
                                          std::function<void(int status, int level, int max, int current,
                                                             int previous, int runningDays, int wonItemId)>
                                              callback);
+    // Notice board coins: the same request, also telling whether the answer held all six values
+    // (the "barrel_meter" object's integer "level", "max", "current" and "previous", then
+    // integer "running_days" and "won_item_id"); the values as above.
+    using VisitorSummaryConfirmed = std::function<void(int status, bool complete, int level, int max, int current,
+                                                       int previous, int runningDays, int wonItemId)>;
+    void confirmTowerVisitorSummaryCheckedAsync(int coins, int counts, VisitorSummaryConfirmed callback);
     // Whatever the status: the reply goes to the duel manager's current ranking, and the rows of
     // "ranking_list" (an array in order, or an object's member values) to the callback.
     void getCoinRankingAsync(
