@@ -65,6 +65,18 @@ void MyNoticeBoardDetailState::closeOnFailure() {
     // The request layer has shown its error and closed it: this screen is on top again.
     closing_ = true;
     StateManager* states = StateManager::getInstance();
+    if (states->getCurrent() == this) {
+        states->popState();
+    } else {
+        closeOnResume_ = true;  // the error dialog is still up
+    }
+}
+
+void MyNoticeBoardDetailState::onResume() {
+    State::onResume();
+    if (!closeOnResume_) return;
+    closeOnResume_ = false;
+    StateManager* states = StateManager::getInstance();
     if (states->getCurrent() == this) states->popState();
 }
 

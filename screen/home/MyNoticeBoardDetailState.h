@@ -36,6 +36,7 @@ public:
     static MyNoticeBoardDetailState* create();
     bool init() override;
     void update(float dt) override;
+    void onResume() override;
     std::string getName() const override { return "tovra::MyNoticeBoardDetailState"; }
 
     void createView();
@@ -66,6 +67,7 @@ private:
     bool visitorsLoaded_ = false;
     bool rankingLoaded_ = false;
     bool closing_ = false;
+    bool closeOnResume_ = false;
     engine::Label* empty_ = nullptr;  // children below are held by the engine's child references
     vantor::FastScrollView* visitorView_ = nullptr;
     vantor::FastScrollView* rankingView_ = nullptr;
