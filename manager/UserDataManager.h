@@ -513,7 +513,8 @@ public:
     // Replaces the player object of that player's bookmark; nothing when none matches.
     void setBookmarkPlayer(const std::shared_ptr<PlayerModel>& player);
     // Every received map's player, newest first (stable); unread ones come back unread once
-    // and are stored as read.
+    // and are stored as read, the marks of one call in one store batch (one commit) on the
+    // calling (main) thread; a crash before its commit loses only those marks.
     std::vector<std::shared_ptr<PlayerModel>> getMapPlayers();
     std::shared_ptr<PlayerModel> getMapPlayer(const std::string& userId);
     // Replaces the player object of a stored map, keeping its time and read flag.

@@ -12,6 +12,8 @@
 #include "screen/home/NoticeBoardState.h"
 #include "screen/home/OtherTowerRankingState.h"
 #include "screen/items/EquipmentState.h"
+#include "screen/items/ItemGetDialog.h"
+#include "view/CoinBarrel.h"
 #include "screen/social/CentralTowerRankingState.h"
 #include "screen/social/ShareState.h"
 #include "store/UserDefaultKeys.h"
@@ -40,7 +42,7 @@ protected:
     }
     static bool boardTaps(NoticeBoardState* s) {
         tovra::NoticeBoard* b = s->getHomeScene()->getNoticeBoard();
-        return b && b->getListButton() && b->getListButton()->getEnabled();
+        return b && b->getListButton() && b->getListButton()->getOperable();
     }
     static std::string owner(int id) {
         return "{\"max_height\":12,\"owner_player\":{\"user_id\":\"" + std::to_string(id) + "\",\"name\":\"N\"}}";
@@ -178,6 +180,68 @@ TEST_F(NoticeBoardStateTest, DetailsFetchOnceAndCacheOwners) {
     }
     EXPECT_EQ(countOf("tower/info"), 2u);
     EXPECT_EQ(details->getLockCount(), 0);
+}
+
+TEST_F(NoticeBoardStateTest, EntryWakesTheBoardAndTheOwnListOpensTheDetails) {
+    NoticeBoardState* board = open(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    tovra::NoticeBoard* nb = board->getHomeScene()->getNoticeBoard();
+    ASSERT_NE(nb, nullptr);
+    EXPECT_TRUE(nb->getCoinBarrel()->isAwake());
+    EXPECT_TRUE(boardTaps(board));
+    EXPECT_TRUE(board->getCloseButton()->isVisible());
+    EXPECT_EQ(board->getLockCount(), 0);
+    board->setEvent(NoticeBoardState::EVENT_LIST, 0);
+    ASSERT_TRUE(pump([] { return topAs<MyNoticeBoardDetailState>() && topAs<MyNoticeBoardDetailState>()->getVisitorsLoaded(); }));
+    EXPECT_FALSE(boardTaps(board));
+    home_scene_test::HomeSceneFixture::closeTop(1, 0);
+    EXPECT_TRUE(boardTaps(board));
+    // Closing zooms out, then pops; leaving puts the barrel and the taps to sleep.
+    board->setEvent(NoticeBoardState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(pump([] { return topAs<NoticeBoardState>() == nullptr; }));
+    settle(30);
+    EXPECT_FALSE(nb->getCoinBarrel()->isAwake());
+    EXPECT_FALSE(nb->getListButton()->getOperable());
+    EXPECT_EQ(nb->getHomeScene()->getLockCount(), 0);
+}
+
+TEST_F(NoticeBoardStateTest, AResultClosedWithThreeGivesTheBarrelsItem) {
+    setVisitorCoins(40);
+    NoticeBoardState* board = open(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    server.queueAnswer("history/summary/confirm", Answer::json(
+        R"({"barrel_meter":{"level":2,"max":100,"current":100,"previous":60},"running_days":3,"won_item_id":1000001})"));
+    board->setEvent(NoticeBoardState::EVENT_COIN_BARREL, 0);
+    ASSERT_TRUE(pump([] { return topAs<tovra::CoinBarrelResultState>() != nullptr; }, 900));
+    EXPECT_EQ(topAs<tovra::CoinBarrelResultState>()->getWonItemId(), 1000001);
+    settle(40);  // its entrance ends
+    home_scene_test::HomeSceneFixture::closeTop(tovra::CoinBarrelResultState::RESULT_GET_ITEM, 0);
+    ASSERT_TRUE(pump([] { return topAs<tovra::ItemGetDialog>() != nullptr; }, 900))
+        << StateManager::getInstance()->getCurrent()->getName() << " lock " << board->getLockCount() << " dialog "
+        << (tovra::ItemGetDialog::create(1000001, 1, false, tovra::ItemGetDialog::TYPE_COIN_BARREL, false, false, 1) != nullptr);
+    EXPECT_FALSE(boardTaps(board));
+    settle(40);
+    home_scene_test::HomeSceneFixture::closeTop(1, 0);
+    settle(10);
+    EXPECT_EQ(topAs<NoticeBoardState>(), board);
+    EXPECT_TRUE(boardTaps(board));
+    EXPECT_EQ(board->getLockCount(), 0);
+}
+
+TEST_F(NoticeBoardStateTest, The111thPlayerEmptiesTheOwnerCache) {
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    settle(30);
+    auto* ranking = push(tovra::OtherTowerRankingState::create({}, "Bo", 7));
+    settle(30);
+    for (int i = 1; i <= 111; ++i) {
+        server.queueAnswer("tower/info", Answer::json(owner(100000000 + i)));
+        ranking->setEvent(tovra::OtherTowerRankingState::EVENT_SHOW_PLAYER, 100000000 + i);
+        ASSERT_TRUE(pump([] { return topAs<tovra::EquipmentState>() != nullptr; })) << i;
+        StateManager::getInstance()->popState();
+        frames(2);
+        if (i == 110) EXPECT_EQ(ranking->getOwnerCache().size(), 110u);
+    }
+    EXPECT_EQ(ranking->getOwnerCache().size(), 1u);
+    EXPECT_FALSE(ranking->getOwnerCache().contains(100000001));
+    EXPECT_EQ(ranking->getLockCount(), 0);
 }
 
 TEST_F(NoticeBoardStateTest, OtherTowerRankingSharesItsTitleAndRank) {

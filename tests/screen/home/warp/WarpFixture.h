@@ -28,6 +28,7 @@ protected:
             "unlock_tower_code": {"id": "unlock_tower_code", "tower_type": 1, "target_scenario_id": 2},
             "unlock_warpzone_underground": {"id": "unlock_warpzone_underground", "tower_type": 1, "target_scenario_id": 99},
             "unlock_warpzone_dueltower": {"id": "unlock_warpzone_dueltower", "tower_type": 1, "target_scenario_id": 99})");
+        mastertest::installShared("item", R"({"1000001": {"id": 1000001, "type": 1, "max_level": 5}})");
         mastertest::installShared("game_text", R"({
             "txt_tower": {"id": "txt_tower", "text_ja": "#1#'s tower"},
             "txt_myself": {"id": "txt_myself", "text_ja": "My"},

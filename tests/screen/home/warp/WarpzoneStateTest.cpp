@@ -12,6 +12,8 @@
 #include "screen/home/EventTowerListState.h"
 #include "screen/home/WarpzoneState.h"
 #include "screen/social/AvatarUnbookmarkDialog.h"
+#include "screen/social/PlayerListModelStruct.h"
+#include "screen/social/TowerCodeInputDialog.h"
 #include "screen/social/PlayerListTable.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
@@ -269,6 +271,46 @@ TEST_F(WarpzoneStateTest, BookmarkRemovalRefillsInPlace) {
     EXPECT_TRUE(marked(warp, WarpzoneState::TAG_NO_BOOKMARKS_LABEL));
     EXPECT_TRUE(marked(warp, WarpzoneState::TAG_NO_BOOKMARKS_PICTURE));
     EXPECT_EQ(warp->getLockCount(), 0);
+}
+
+TEST_F(WarpzoneStateTest, RowTouchWarpsByTheRowsIdText) {
+    // An id beyond the int range is sent as its text, never as a wrapped number.
+    maps(upd(R"({"id":"u8","received_at":"100","player":{"user_id":"98765432109","name":"Far"}})"));
+    WarpzoneState* warp = open();
+    ASSERT_EQ(warp->getMapList()->getData().size(), 1u);
+    server.queueAnswer("tower/info", Answer::json(R"({"max_height":12,"owner_player":{"user_id":"98765432109","name":"Far"}})"));
+    warp->getMapList()->getOnTouchCallback()(nullptr, warp->getMapList()->getData()[0]);
+    EXPECT_GE(home->getLockCount(), 1);
+    EXPECT_GE(warp->getLockCount(), 1);
+    ASSERT_TRUE(pump([] { return incomingHome() != nullptr; }));
+    EXPECT_NE(bodyOf("tower/info").find("\"tower_id\":\"98765432109\""), std::string::npos) << bodyOf("tower/info");
+    EXPECT_EQ(incomingHome()->getOwnerId(), "98765432109");
+    settle(90);
+}
+
+TEST_F(WarpzoneStateTest, TowerCodeDialogRefreshesTheFirstTabOnlyWhenShown) {
+    WarpzoneState* warp = open();
+    EXPECT_TRUE(warp->getMapList()->getData().empty());
+    EXPECT_TRUE(marked(warp, WarpzoneState::TAG_NO_MAPS_LABEL));
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        warp->getTabs()->setSelectedIndex(tab);
+        warp->setEvent(WarpzoneState::EVENT_TOWER_CODE, 0);
+        settle(40);
+        ASSERT_NE(topAs<tovra::TowerCodeInputDialog>(), nullptr);
+        // A map registered meanwhile (the dialog's own request does this on the phone).
+        maps(upd("{\"id\":\"m" + std::to_string(tab) + "\",\"received_at\":\"100\",\"player\":{\"user_id\":\"5" +
+                 std::to_string(tab) + "\",\"name\":\"M\"}}"));
+        home_scene_test::HomeSceneFixture::closeTop(0, 0);
+        settle(10);
+        EXPECT_EQ(topAs<WarpzoneState>(), warp);
+        if (tab == 1) {
+            EXPECT_TRUE(warp->getMapList()->getData().empty()) << "the history tab shows: no refresh";
+        } else {
+            EXPECT_EQ(warp->getMapList()->getData().size(), 2u);
+            EXPECT_FALSE(marked(warp, WarpzoneState::TAG_NO_MAPS_LABEL));
+        }
+    }
 }
 
 }  // namespace
