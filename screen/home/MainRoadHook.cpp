@@ -16,6 +16,9 @@ enum class Step { WaitHome, WaitWindow, Confirm, WaitRun, Done };
 
 // Frames the home's arrival and the window's entrance are given before the next tap.
 constexpr int kSettleFrames = 60;
+// Where and with which touch id the road taps through a story screen.
+constexpr int kDramaTouch = 7;
+const engine::Vec2 kDramaTap(320.f, 480.f);
 
 struct Road {
     Step step = Step::WaitHome;
@@ -48,6 +51,16 @@ extern "C" const char* tovra_host_main_road() {
     switch (r.step) {
     case Step::WaitHome: {
         auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
+        // The arrival may open the story's screens over the home (a tower drama, the first
+        // notice board): once each has settled, the road closes it as the player's close would.
+        if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0) {
+            if (++r.waited < kSettleFrames) break;
+            top->setEvent(0, 0);
+            states->popState();
+            r.waited = 0;
+            r.text = "main road: closed a story screen over the home";
+            break;
+        }
         if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
             r.waited = 0;
             break;
