@@ -39,13 +39,14 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
         root()->setEvent(event, 1);
         frames(25);
         ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
-        if (event == HomeMainState::EVENT_WARP || event == HomeMainState::EVENT_BOARD ||
-            event == HomeMainState::EVENT_ENTER_TOWER) {
+        State* screen = StateManager::getInstance()->getCurrent();
+        // The entry window itself (without a full item box before it) closes by its cancel.
+        const bool entryWindow = dynamic_cast<tovra::EnterTowerState*>(screen) != nullptr;
+        if (event == HomeMainState::EVENT_WARP || event == HomeMainState::EVENT_BOARD || entryWindow) {
             // The warp map, the notice board and the entry window close by their close or cancel
             // event, after the camera's zoom-out.
-            State* screen = StateManager::getInstance()->getCurrent();
             for (int i = 0; i < 60 && screen->isAnimating(); ++i) frames(1);
-            screen->setEvent(event == HomeMainState::EVENT_ENTER_TOWER ? tovra::EnterTowerState::EVENT_CANCEL : 1, 0);
+            screen->setEvent(entryWindow ? tovra::EnterTowerState::EVENT_CANCEL : 1, 0);
             for (int i = 0; i < 200 && StateManager::getInstance()->getCurrent() != root(); ++i) frames(1);
             frames(35);  // the home UI's fade back in (0.5 s) ends
         } else {

@@ -219,7 +219,9 @@ TEST_F(NoticeBoardStateTest, AResultClosedWithThreeGivesTheBarrelsItem) {
         << (tovra::ItemGetDialog::create(1000001, 1, false, tovra::ItemGetDialog::TYPE_COIN_BARREL, false, false, 1) != nullptr);
     EXPECT_FALSE(boardTaps(board));
     settle(40);
-    home_scene_test::HomeSceneFixture::closeTop(1, 0);
+    // The player's tap closes it although the board holds its lock meanwhile.
+    engine::testing::tap(engine::Vec2(320, 480));
+    ASSERT_TRUE(pump([board] { return topAs<NoticeBoardState>() == board; }, 120));
     settle(10);
     EXPECT_EQ(topAs<NoticeBoardState>(), board);
     EXPECT_TRUE(boardTaps(board));
