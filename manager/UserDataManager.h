@@ -513,7 +513,8 @@ public:
     // Replaces the player object of that player's bookmark; nothing when none matches.
     void setBookmarkPlayer(const std::shared_ptr<PlayerModel>& player);
     // Every received map's player, newest first (stable); unread ones come back unread once
-    // and are stored as read.
+    // and are stored as read, the marks of one call in one store batch (one commit) on the
+    // calling (main) thread; a crash before its commit loses only those marks.
     std::vector<std::shared_ptr<PlayerModel>> getMapPlayers();
     std::shared_ptr<PlayerModel> getMapPlayer(const std::string& userId);
     // Replaces the player object of a stored map, keeping its time and read flag.
@@ -626,6 +627,12 @@ public:
                                          std::function<void(int status, int level, int max, int current,
                                                             int previous, int runningDays, int wonItemId)>
                                              callback);
+    // Notice board coins: the same request, also telling whether the answer held all six values
+    // (the "barrel_meter" object's integer "level", "max", "current" and "previous", then
+    // integer "running_days" and "won_item_id"); the values as above.
+    using VisitorSummaryConfirmed = std::function<void(int status, bool complete, int level, int max, int current,
+                                                       int previous, int runningDays, int wonItemId)>;
+    void confirmTowerVisitorSummaryCheckedAsync(int coins, int counts, VisitorSummaryConfirmed callback);
     // Whatever the status: the reply goes to the duel manager's current ranking, and the rows of
     // "ranking_list" (an array in order, or an object's member values) to the callback.
     void getCoinRankingAsync(

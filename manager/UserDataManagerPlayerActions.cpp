@@ -152,6 +152,15 @@ void UserDataManager::confirmTowerVisitorSummaryAsync(
     int coins, int counts,
     std::function<void(int status, int level, int max, int current, int previous, int runningDays, int wonItemId)>
         callback) {
+    confirmTowerVisitorSummaryCheckedAsync(
+        coins, counts,
+        [callback = std::move(callback)](int status, bool, int level, int max, int current, int previous,
+                                         int runningDays, int wonItemId) {
+            if (callback) callback(status, level, max, current, previous, runningDays, wonItemId);
+        });
+}
+
+void UserDataManager::confirmTowerVisitorSummaryCheckedAsync(int coins, int counts, VisitorSummaryConfirmed callback) {
     auto params = makeParams();
     addInt(params, "coins", coins);
     addInt(params, "counts", counts);
@@ -159,7 +168,14 @@ void UserDataManager::confirmTowerVisitorSummaryAsync(
                            [callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
                                if (!callback) return;
                                const json_t* meter = LazyJSON::getObjectByPath(answer.get(), "barrel_meter");
-                               callback(status, LazyJSON::getIntegerByPath(meter, "level"),
+                               auto has = [](const json_t* object, const char* key) {
+                                   return json_is_integer(json_object_get(object, key));
+                               };
+                               const bool complete = json_is_object(meter) && has(meter, "level") &&
+                                                     has(meter, "max") && has(meter, "current") &&
+                                                     has(meter, "previous") && has(answer.get(), "running_days") &&
+                                                     has(answer.get(), "won_item_id");
+                               callback(status, complete, LazyJSON::getIntegerByPath(meter, "level"),
                                         LazyJSON::getIntegerByPath(meter, "max"),
                                         LazyJSON::getIntegerByPath(meter, "current"),
                                         LazyJSON::getIntegerByPath(meter, "previous"),

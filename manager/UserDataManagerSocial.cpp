@@ -1,5 +1,7 @@
 // tovra::UserDataManager: bookmarked players and map players, the platform friends kept on the
 // device, and the invitations the player sent. Main thread.
+#include <optional>
+
 #include <algorithm>
 
 #include "Classes/Util/Converter.h"
@@ -10,6 +12,7 @@
 #include "model/FriendModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserInvitationsModel.h"
+#include "platform/base/Log.h"
 #include "store/ReadCheckBaseDAO.h"
 #include "store/SharedJson.h"
 
@@ -74,6 +77,9 @@ void UserDataManager::setBookmarkPlayer(const std::shared_ptr<PlayerModel>& play
 
 std::vector<std::shared_ptr<PlayerModel>> UserDataManager::getMapPlayers() {
     std::vector<std::pair<std::shared_ptr<PlayerModel>, int>> maps;
+    // The read marks of one call are one commit, as for the books: a crash before it only lists
+    // those maps as new once more.
+    std::optional<Batch> marks;
     forEachDocument(findByType(BLOCK_USER_MAPS), [&](const char* identifier, json_t* document) {
         auto wrapped = retainJson(document);
         const bool read = ReadCheckBaseDAO::getIsRead(wrapped);
@@ -82,8 +88,15 @@ std::vector<std::shared_ptr<PlayerModel>> UserDataManager::getMapPlayers() {
         if (!player) return;
         maps.emplace_back(std::move(player), Converter::toInt(LazyJSON::getStringByPath(record, "received_at")));
         // Listed once as new, then stored as seen.
-        if (!read) updateAndResize(BLOCK_USER_MAPS, identifier, ReadCheckBaseDAO::encodeDatabaseJson(retainJson(record), true));
+        if (!read) {
+            if (!marks) marks.emplace(*this, BLOCK_USER_MAPS);
+            updateAndResize(BLOCK_USER_MAPS, identifier, ReadCheckBaseDAO::encodeDatabaseJson(retainJson(record), true));
+        }
     });
+    if (marks && !marks->commit()) {
+        platform::log(platform::Priority::Warn, "UserDataManager", "%s: the read marks could not be stored",
+                      BLOCK_USER_MAPS.c_str());
+    }
     std::stable_sort(maps.begin(), maps.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::shared_ptr<PlayerModel>> players;
     players.reserve(maps.size());

@@ -1,6 +1,6 @@
 // tovra::PlayerListModelStruct: one row of the warp map's map-player and bookmark lists: the
 // tower's owner, the number of floors of that tower and the highest floor of it the player has
-// cleared (0 when never visited). A plain record held by shared pointer.
+// cleared (-1 while unset: no visit record). A plain record held by shared pointer.
 #pragma once
 
 #include <memory>
@@ -11,8 +11,8 @@ class PlayerModel;
 
 struct PlayerListModelStruct {
     std::shared_ptr<PlayerModel> player;
-    int maxHeight = 0;
-    int maxClearedFloor = 0;
+    int maxHeight = -1;
+    int maxClearedFloor = -1;
 };
 
 }  // namespace tovra

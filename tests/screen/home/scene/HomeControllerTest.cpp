@@ -17,6 +17,7 @@
 #include "screen/home/AddTowerState.h"
 #include "screen/home/GoGuardianSummonDialog.h"
 #include "screen/home/EventScheduleListState.h"
+#include "screen/home/EventTowerListState.h"
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/NoticeBoardState.h"
 #include "screen/home/WarpzoneState.h"
@@ -126,7 +127,12 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
     // The schedule list closed with 6 opens the warp map on its event.
     post(HomeMainState::EVENT_SCHEDULE, 0);
     closeTop(6, 0);
-    auto* warp = dynamic_cast<tovra::WarpzoneState*>(top());
+    // It opens its event tower list at once.
+    EXPECT_NE(dynamic_cast<tovra::EventTowerListState*>(top()), nullptr);
+    tovra::WarpzoneState* warp = nullptr;
+    for (State* s : StateManager::getInstance()->getScene()->getStack()) {
+        if (auto* w = dynamic_cast<tovra::WarpzoneState*>(s)) warp = w;
+    }
     ASSERT_NE(warp, nullptr);
     EXPECT_TRUE(warp->getJumpToEvent());
 }

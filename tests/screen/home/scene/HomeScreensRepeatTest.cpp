@@ -2,10 +2,13 @@
 // touch listeners and screen locks come back to where they were.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/RefCounted.h"
 #include "screen/home/AddTowerState.h"
+#include "screen/home/EnterTowerState.h"
 #include "ui/CircleButton.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
@@ -28,37 +31,55 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
     engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
     // The schedule list and the achievements fetch from the server and close by their own
     // buttons: their own tests repeat them.
-    const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_SHOP,
-                          HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD, HomeMainState::EVENT_ENTER_TOWER};
+    // Each group has its own baseline: the screens closed by a tap, then those that zoom the
+    // camera in and out around themselves.
+    const std::vector<std::vector<int>> phases = {
+        {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_SHOP,
+         HomeMainState::EVENT_ENTER_TOWER},
+        {HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD}};
     // One round first, so that pictures and pooled objects loaded once are in the baseline.
     auto round = [&](int event) {
         root()->setEvent(event, 1);
         frames(25);
         ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
-        // The menu window closes by its close button, the add-floor window by its no button,
-        // the plain screens by a tap anywhere.
-        engine::Vec2 close = event == HomeMainState::EVENT_MENU ? engine::Vec2(320.f, 63.f) : engine::Vec2(320.f, 480.f);
-        if (auto* add = dynamic_cast<tovra::AddTowerState*>(StateManager::getInstance()->getCurrent())) {
-            engine::Node* no = add->getPricePanel()->getNoButton();
-            close = no->getParent()->convertToWorldSpace(no->getPosition());
+        State* screen = StateManager::getInstance()->getCurrent();
+        // The entry window itself (without a full item box before it) closes by its cancel.
+        const bool entryWindow = dynamic_cast<tovra::EnterTowerState*>(screen) != nullptr;
+        if (event == HomeMainState::EVENT_WARP || event == HomeMainState::EVENT_BOARD || entryWindow) {
+            // The warp map, the notice board and the entry window close by their close or cancel
+            // event, after the camera's zoom-out.
+            for (int i = 0; i < 60 && screen->isAnimating(); ++i) frames(1);
+            screen->setEvent(entryWindow ? tovra::EnterTowerState::EVENT_CANCEL : 1, 0);
+            for (int i = 0; i < 200 && StateManager::getInstance()->getCurrent() != root(); ++i) frames(1);
+            frames(35);  // the home UI's fade back in (0.5 s) ends
+        } else {
+            // The menu window closes by its close button, the add-floor window by its no button,
+            // the plain screens by a tap anywhere.
+            engine::Vec2 close = event == HomeMainState::EVENT_MENU ? engine::Vec2(320.f, 63.f) : engine::Vec2(320.f, 480.f);
+            if (auto* add = dynamic_cast<tovra::AddTowerState*>(screen)) {
+                engine::Node* no = add->getPricePanel()->getNoButton();
+                close = no->getParent()->convertToWorldSpace(no->getPosition());
+            }
+            down(close);
+            up(close);
+            frames(25);
         }
-        down(close);
-        up(close);
-        frames(25);
-        ASSERT_EQ(StateManager::getInstance()->getCurrent(), root()) << event;
+        ASSERT_EQ(StateManager::getInstance()->getCurrent(), root()) << event << " " << StateManager::getInstance()->getCurrent()->getName();
     };
-    for (int event : events) round(event);
-    engine::testing::drainReleasePool();
-    const size_t objects = engine::testing::liveObjectCount();
-    const size_t listeners = dispatcher->listenerCount();
-    for (int event : events) {
-        for (int i = 0; i < 100; ++i) round(event);
+    for (const std::vector<int>& events : phases) {
+        for (int event : events) round(event);
         engine::testing::drainReleasePool();
-        EXPECT_EQ(engine::testing::liveObjectCount(), objects) << event;
-        EXPECT_EQ(dispatcher->listenerCount(), listeners) << event;
-        EXPECT_EQ(root()->getLockCount(), 0) << event;
-        EXPECT_EQ(home->getLockCount(), 0) << event;
-        EXPECT_EQ(root()->getSurplusUnlockCount(), 0) << event;
+        const size_t objects = engine::testing::liveObjectCount();
+        const size_t listeners = dispatcher->listenerCount();
+        for (int event : events) {
+            for (int i = 0; i < 100; ++i) round(event);
+            engine::testing::drainReleasePool();
+            EXPECT_EQ(engine::testing::liveObjectCount(), objects) << event;
+            EXPECT_EQ(dispatcher->listenerCount(), listeners) << event;
+            EXPECT_EQ(root()->getLockCount(), 0) << event;
+            EXPECT_EQ(home->getLockCount(), 0) << event;
+            EXPECT_EQ(root()->getSurplusUnlockCount(), 0) << event;
+        }
     }
 }
 
