@@ -5,7 +5,9 @@
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
 #include "manager/DungeonManager.h"
+#include "platform/engine/EngineTesting.h"
 #include "screen/dungeon/DungeonScene.h"
+#include "screen/home/AddTowerDramaState.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
@@ -16,11 +18,15 @@ enum class Step { WaitHome, WaitWindow, Confirm, WaitRun, Done };
 
 // Frames the home's arrival and the window's entrance are given before the next tap.
 constexpr int kSettleFrames = 60;
+// Where and with which touch id the road taps through a story screen.
+constexpr int kDramaTouch = 7;
+const engine::Vec2 kDramaTap(320.f, 480.f);
 
 struct Road {
     Step step = Step::WaitHome;
     int waited = 0;
     bool sawHome = false;
+    bool pressing = false;  // a tap on the story's drama is half done (down sent, up next frame)
     std::string text;
 };
 
@@ -48,6 +54,21 @@ extern "C" const char* tovra_host_main_road() {
     switch (r.step) {
     case Step::WaitHome: {
         auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
+        if (r.pressing) {
+            engine::testing::touchUp(kDramaTouch, kDramaTap);
+            r.pressing = false;
+            r.waited = 0;
+            break;
+        }
+        // The story may open a tower drama over the home on arrival: a player taps through it.
+        if (root && top != root && dynamic_cast<tovra::AddTowerDramaState*>(top) && home->getLockCount() == 0 &&
+            top->getLockCount() == 0) {
+            if (++r.waited < kSettleFrames) break;
+            engine::testing::touchDown(kDramaTouch, kDramaTap);
+            r.pressing = true;
+            r.text = "main road: tapped the tower drama over the home";
+            break;
+        }
         if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
             r.waited = 0;
             break;

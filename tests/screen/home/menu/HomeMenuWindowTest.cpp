@@ -91,7 +91,8 @@ protected:
             rows += std::string(rows.empty() ? "" : ",") + "\"" + name + "\": {\"id\": \"" + name +
                     "\", \"tower_type\": 1, \"target_scenario_id\": " + (locked ? "99" : "0") + "}";
         }
-        mastertest::installShared("scenario_event", "{" + rows + "}");
+        // Beside the home field's own rows, so that its guides (the forced board zoom) stay unreached.
+        installStory(rows);
     }
     template <class Done>
     static bool pump(Done done, int n = 400) {

@@ -173,14 +173,15 @@ protected:
     // all locked (scenario 3, never reached). The entry window itself is always shown.
     static void setStory(bool unlocked) {
         const std::string target = unlocked ? "2" : "3";
-        std::string rows = R"({"unlock_enter_tower_window": {"id": "unlock_enter_tower_window", "tower_type": 1,
+        std::string rows = R"("unlock_enter_tower_window": {"id": "unlock_enter_tower_window", "tower_type": 1,
                                 "target_scenario_id": 2})";
         for (const char* key : {"unlock_potion", "unlock_deco", "unlock_equipment_preset", "tutorial_enter_tower_1st",
                                 "tutorial_enter_tower_2nd", "unlock_bgm_home_main"}) {
             rows += std::string(",\"") + key + "\": {\"id\": \"" + key + "\", \"tower_type\": 1, \"target_scenario_id\": " +
                     target + "}";
         }
-        mastertest::installShared("scenario_event", rows + "}");
+        // Beside the home field's own rows, so that its guides (the forced board zoom) stay unreached.
+        installStory(rows);
     }
     static void installTowerConfig(bool guardians) {
         mastertest::installShared("tower_config", std::string(R"({

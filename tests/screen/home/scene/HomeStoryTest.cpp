@@ -19,6 +19,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/screen/home/scene/SceneServer.h"
 #include "ui/CommonButton.h"
 #include "ui/ScreenButton.h"
 #include "ui/MessageDialog.h"
@@ -226,9 +227,13 @@ TEST_F(HomeStoryTest, InvitationGuardianWalks) {
 TEST_F(HomeStoryTest, EventPopupOnlyAfterSignIn) {
     platform::testing::setWallClock(1704500000);
     user()->updateTimestampDifference(1704500000u);
-    tovra::EventScheduleManager::getInstance()->parseResponse(testsupport::parseJson(
+    const std::string schedules =
         R"({"event_schedules": {"e5": {"id": 5, "weekday": 127, "popup": true, "list_start_time": "1704000000",
-            "list_end_time": "1705000000", "event_start_time": "1704000000", "event_end_time": "1705000000"}}})"));
+            "list_end_time": "1705000000", "event_start_time": "1704000000", "event_end_time": "1705000000"}}})";
+    tovra::EventScheduleManager::getInstance()->parseResponse(testsupport::parseJson(schedules));
+    // The opened list asks the server for the schedules again; it answers the same ones.
+    SceneServer net;
+    net.start();
     ASSERT_NE(tovra::EventScheduleManager::getInstance()->getPopupModel(), nullptr);
     struct Case {
         const char* name;
@@ -256,6 +261,7 @@ TEST_F(HomeStoryTest, EventPopupOnlyAfterSignIn) {
         auto* layer = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
         ASSERT_NE(layer, nullptr);
         if (c.fromTitle) layer->setAlreadyShownEventPopup(false);
+        if (c.opens) net.server.queueAnswer("event_schedule/get", platform::testing::GameServerFixture::Answer::json(schedules));
         HomeScene* home = run(scene);
         auto* button = dynamic_cast<CircleButton*>(home->getChildByTag(HomeScene::TAG_EVENT_BUTTON));
         ASSERT_NE(button, nullptr);
@@ -263,6 +269,11 @@ TEST_F(HomeStoryTest, EventPopupOnlyAfterSignIn) {
         seconds(0.75f);
         EXPECT_EQ(top(), root());
         seconds(0.1f);
+        // The list comes up once its own schedule request has answered.
+        for (int i = 0; c.opens && i < 300 && !dynamic_cast<tovra::EventScheduleListState*>(top()); ++i) {
+            dispatch::testing::waitBackgroundIdle();
+            frames(1);
+        }
         EXPECT_EQ(dynamic_cast<tovra::EventScheduleListState*>(top()) != nullptr, c.opens);
         if (c.opens) {
             EXPECT_TRUE(home->getAlreadyShownEventPopup());
@@ -272,6 +283,7 @@ TEST_F(HomeStoryTest, EventPopupOnlyAfterSignIn) {
         EXPECT_EQ(home->getLockCount(), 0);
         EXPECT_EQ(home->getSurplusUnlockCount(), 0);
     }
+    net.stop();
     tovra::EventScheduleManager::getInstance()->parseResponse(nullptr);
     platform::testing::clearWallClock();
 }
