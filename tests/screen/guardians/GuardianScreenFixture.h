@@ -14,6 +14,7 @@
 #include "master/MasterDataManager.h"
 #include "manager/GuardiansRegularManager.h"
 #include "model/GuardianDeckModel.h"
+#include "model/GuardianInfoModel.h"
 #include "screen/guardians/GuardianListCell.h"
 #include "screen/guardians/GuardianListState.h"
 #include "screen/guardians/GuardianListTable.h"
@@ -62,6 +63,7 @@ protected:
                      "\",\"text_ja\":\"" + rows[i].second + "\",\"text_en\":\"" + rows[i].second + "\"}";
         }
         mastertest::installShared("game_text", texts + "}");
+        decks()->setGuardianDecks({});
         decks()->sync(nullptr);
         decks()->setCurrentEditDeckPosition(0);
     }
@@ -87,6 +89,7 @@ protected:
     }
     // Decks as the server sends them: {"guardian_deck_id": n, "position1": ...}.
     static void giveDecks(const std::vector<std::string>& data) {
+        decks()->setGuardianDecks({});
         decks()->sync(nullptr);
         std::string array = "[";
         for (size_t i = 0; i < data.size(); ++i) array += (i ? "," : "") + std::string("{\"operation\":\"update\",\"data\":") + data[i] + "}";
