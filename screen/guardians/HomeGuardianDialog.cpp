@@ -45,7 +45,7 @@ bool HomeGuardianDialog::init() {
     scrollView->setEnableScroll(false);  // the two rows fill the view exactly
     UserDataManager* users = UserDataManager::getInstance();
     GuardiansRegularManager::getInstance()->sync(users->getGuardiansInfo(false));
-    counter = Number::create();
+    counter = Number::createWithBorder(false);
     if (!counter) return false;
     counter->setAlign(Number::RIGHT);
     counter->setPosition(engine::Vec2(560.f, 152.f));

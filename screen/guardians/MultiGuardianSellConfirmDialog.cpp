@@ -2,28 +2,21 @@
 
 #include <algorithm>
 
-#include "app/ColorCode.h"
 #include "app/StateManager.h"
 #include "manager/GuardiansRegularManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
 #include "model/GuardianInfoModel.h"
 #include "platform/engine/RefCounted.h"
-#include "platform/engine/SlicedSprite.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/GuardianHorizontalListCell.h"
 #include "screen/guardians/GuardianHorizontalListTable.h"
 #include "screen/guardians/GuardianListCell.h"
 #include "screen/guardians/GuardianSellDialog.h"
+#include "screen/items/MultiSellConfirmFrame.h"
 #include "ui/CircleButton.h"
-#include "ui/ConfirmDialog.h"
-#include "ui/DefaultLabel.h"
-#include "ui/Dialog.h"
 #include "ui/FastScrollView.h"
 #include "ui/MoneyPanel.h"
-#include "ui/Window.h"
-#include "ui/WindowFactory.h"
 
 namespace tovra {
 
@@ -48,45 +41,16 @@ bool MultiGuardianSellConfirmDialog::init(std::vector<std::string> ids) {
         guardians.push_back(std::move(guardian));
     }
 
-    engine::SlicedSprite* window = WindowFactory::createGrayWindow(engine::Size(612.f, 340.f));
-    if (!window) return false;
-    window->setPosition(engine::Vec2(320.f, 458.f));
-    for (int y : {270, 90}) {
-        if (engine::Node* line = WindowFactory::createLine(y)) window->addChild(line);
-    }
-    if (DefaultLabel* title = DefaultLabel::create(MasterGameTextModel::get("txt_multi_guardian_sell_confirm"), 28.f)) {
-        title->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        title->setPosition(engine::Vec2(20.f, 300.f));
-        window->addChild(title);
-    }
-    coinPanel = MoneyPanel::create(MoneyPanel::COIN, 0, MoneyPanel::CENTER, true, "");
-    pointPanel = MoneyPanel::create(MoneyPanel::BALL, 0, MoneyPanel::CENTER, true, "");
-    if (!coinPanel || !pointPanel) return false;
-    coinPanel->setMoney(sellingCoins);
-    pointPanel->setMoney(gachaPoints);
-    coinPanel->setPosition(engine::Vec2(170.f, 50.f));
-    pointPanel->setPosition(engine::Vec2(410.f, 50.f));
-    window->addChild(coinPanel);
-    window->addChild(pointPanel);
-
-    noButton = CircleButton::create(CircleButton::NO, EVENT_NO);
-    yesButton = CircleButton::create(CircleButton::YES, EVENT_YES);
-    if (!noButton || !yesButton) return false;
-    noButton->setPosition(engine::Vec2(220.f, 150.f));
-    yesButton->setPosition(engine::Vec2(420.f, 150.f));
-    addChild(noButton, 1);
-    addChild(yesButton, 1);
-    noButton->animIn();
-    yesButton->animIn();
-
-    scrollView = vantor::FastScrollView::create();
+    MultiSellConfirmFrame::Parts frame;
+    const bool built = MultiSellConfirmFrame::build(this, MasterGameTextModel::get("txt_multi_guardian_sell_confirm"),
+                                                    EVENT_YES, EVENT_NO, sellingCoins, gachaPoints, frame);
+    coinPanel = frame.coins;
+    pointPanel = frame.points;
+    noButton = frame.no;
+    yesButton = frame.yes;
+    scrollView = frame.stripView;
     strip = GuardianHorizontalListTable::create(GuardianHorizontalListTable::LIST_TYPE_RELEASE);
-    if (!scrollView || !strip) return false;
-    scrollView->setScrollDirection(1);
-    scrollView->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scrollView->setPosition(engine::Vec2(3.f, 90.f));
-    scrollView->setContentSize(engine::Size(606.f, GuardianHorizontalListCell::HEIGHT));
-    window->addChild(scrollView);
+    if (!built || !strip) return false;
     strip->setPosition(engine::Vec2(0.f, 0.f));
     strip->setScroll(scrollView);
     strip->prepare();
@@ -95,9 +59,6 @@ bool MultiGuardianSellConfirmDialog::init(std::vector<std::string> ids) {
     scrollView->setScrollSize(engine::Size(GuardianHorizontalListCell::WIDTH * float(guardians.size()),
                                            GuardianHorizontalListCell::HEIGHT));
     scrollView->scrollToTop();
-
-    addChild(window, 0);
-    setWindow(window);
     AnimIn(nullptr);
     return true;
 }
@@ -120,13 +81,9 @@ void MultiGuardianSellConfirmDialog::onYes() {
         send();
         return;
     }
-    ConfirmDialog* confirm = ConfirmDialog::create("", true, GRAVITY_DEFAULT);
-    if (!confirm) return;
-    confirm->getDialog()->addText(MasterGameTextModel::get("txt_warning_guardian_rare_contains"), ColorCode::RED);
-    confirm->getDialog()->addText(MasterGameTextModel::get("txt_multisell_confirm"));
     engine::Weak<MultiGuardianSellConfirmDialog> self(this);
-    StateManager::getInstance()->pushState(confirm, [self](StateEvent answer) {
-        if (answer.event == ConfirmDialog::EVENT_CONFIRM_YES && self) self->send();
+    MultiSellConfirmFrame::confirmRare("txt_warning_guardian_rare_contains", [self] {
+        if (self) self->send();
     });
 }
 
