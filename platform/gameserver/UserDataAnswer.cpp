@@ -117,6 +117,9 @@ std::string UserDataAnswer::make(const Options& options) {
             setText(info, "name", "Sample Player");
             setInt(info, "floor_count", 3);
             setInt(info, "current_equipment_id", 1);
+            // As the real server always sends it: room for the sample items, so a tower entry
+            // does not stop at the full item box.
+            setInt(info, "max_item_count", 100);
             setText(info, "tower_code", "TWR-" + options.uid);
             block = single(info);
         } else if (name == "user_wallet") {
@@ -185,6 +188,13 @@ std::string UserDataAnswer::make(const Options& options) {
             json_array_append_new(block, update(weapon));
         }
         if (block) json_object_set_new(answer, name.c_str(), block);
+    }
+    if (options.sampleDeck) {
+        json_t* deck = json_object();
+        setInt(deck, "guardian_deck_id", 1);
+        setText(deck, "position1", std::to_string(options.firstId));
+        setText(deck, "position2", std::to_string(options.firstId + 1));
+        json_object_set_new(answer, "user_guardian_decks", single(deck));
     }
     json_t* assets = json_object();
     setText(assets, "server", "https://127.0.0.1/assets/");

@@ -27,6 +27,10 @@ public:
         // Equipment sheet road: when set, "user_items" also holds the owned weapon
         // SAMPLE_WEAPON_ID (master 1000001), so the sample player has a weapon to equip.
         bool sampleWeapon = false;
+        // Tower entry road: when set, the answer also carries "user_guardian_decks" with deck 1
+        // holding guardians "1" and "2" (the first two "user_guardian_infos" records), as a
+        // tower with guardian allies needs before a run.
+        bool sampleDeck = false;
     };
 
     // --- equipment sheet road ---

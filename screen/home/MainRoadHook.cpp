@@ -5,9 +5,7 @@
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
 #include "manager/DungeonManager.h"
-#include "platform/engine/EngineTesting.h"
 #include "screen/dungeon/DungeonScene.h"
-#include "screen/home/AddTowerDramaState.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
@@ -26,7 +24,6 @@ struct Road {
     Step step = Step::WaitHome;
     int waited = 0;
     bool sawHome = false;
-    bool pressing = false;  // a tap on the story's drama is half done (down sent, up next frame)
     std::string text;
 };
 
@@ -54,19 +51,14 @@ extern "C" const char* tovra_host_main_road() {
     switch (r.step) {
     case Step::WaitHome: {
         auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
-        if (r.pressing) {
-            engine::testing::touchUp(kDramaTouch, kDramaTap);
-            r.pressing = false;
-            r.waited = 0;
-            break;
-        }
-        // The story may open a tower drama over the home on arrival: a player taps through it.
-        if (root && top != root && dynamic_cast<tovra::AddTowerDramaState*>(top) && home->getLockCount() == 0 &&
-            top->getLockCount() == 0) {
+        // The arrival may open the story's screens over the home (a tower drama, the first
+        // notice board): once each has settled, the road closes it as the player's close would.
+        if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0) {
             if (++r.waited < kSettleFrames) break;
-            engine::testing::touchDown(kDramaTouch, kDramaTap);
-            r.pressing = true;
-            r.text = "main road: tapped the tower drama over the home";
+            top->setEvent(0, 0);
+            states->popState();
+            r.waited = 0;
+            r.text = "main road: closed a story screen over the home";
             break;
         }
         if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {

@@ -413,6 +413,7 @@ int main(int argc, char** argv) {
             player.uid = request.header("X-TOVRA-USER");
             player.centralClearedFloor = 3;
             player.sampleWeapon = args.equipment;
+            player.sampleDeck = args.mainRoad;  // the own tower takes guardian allies
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
