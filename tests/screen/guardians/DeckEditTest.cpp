@@ -154,6 +154,7 @@ TEST_F(DeckEditTest, ThePositionChoiceRefusesGapsSwapsAndSendsACopy) {
               sorted(R"({"guardian_deck_id":2,"name":"Deck 2","position1":"2","position2":"1"})"));
     EXPECT_EQ(positions(2), "2,1,,");
     EXPECT_EQ(row(deck, 0)->getGuardianId(), "2");
+    EXPECT_EQ(deck->getLockCount(), 0);
 }
 
 TEST_F(DeckEditTest, TheAutomaticDeckNeedsMoreThanTwentyGuardians) {
@@ -176,6 +177,7 @@ TEST_F(DeckEditTest, TheAutomaticDeckNeedsMoreThanTwentyGuardians) {
     ASSERT_EQ(actions(), (std::vector<std::string>{"guardian/deck/set"}));
     EXPECT_NE(server.requests()[0].body.find("\"position4\""), std::string::npos) << "four guardians sent";
     EXPECT_EQ(positions(3), ",,,") << "refused: the stored deck is unchanged";
+    EXPECT_EQ(deck->getLockCount(), 0);
 }
 
 TEST_F(DeckEditTest, TheResetDialogEmptiesTheDeckAndTheNameDialogChecksTheName) {

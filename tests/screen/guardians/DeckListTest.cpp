@@ -88,6 +88,7 @@ TEST_F(DeckListTest, RowsShowTheDecksAndOnlyAvailableOtherDecksCanBeChosen) {
     EXPECT_NE(deckRow(list, 2)->getHighlight(), nullptr);
     EXPECT_EQ(deckRow(list, 1)->getHighlight(), nullptr);
     EXPECT_TRUE(deckRow(list, 1)->getSelectButton()->getActive());
+    EXPECT_EQ(list->getLockCount(), 0);
 
     // An empty slot's 999 does nothing; a figure's long press opens its sheet; edit opens the
     // deck editing list.
