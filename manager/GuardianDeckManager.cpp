@@ -60,8 +60,11 @@ std::shared_ptr<GuardianDeckModel> GuardianDeckManager::getGuardianDeckModel(int
 }
 
 bool GuardianDeckManager::isCurrentSelectDeckGuardian(int guardianId) const {
-    if (!currentEditDeckModel_) return false;
-    const std::string id = Converter::toString(guardianId);
+    return isCurrentSelectDeckGuardian(Converter::toString(guardianId));
+}
+
+bool GuardianDeckManager::isCurrentSelectDeckGuardian(const std::string& id) const {
+    if (!currentEditDeckModel_ || id.empty()) return false;
     for (int position = 1; position <= kPositions; ++position) {
         if (currentEditDeckModel_->getGuardianId(position) == id) return true;
     }
@@ -69,12 +72,18 @@ bool GuardianDeckManager::isCurrentSelectDeckGuardian(int guardianId) const {
 }
 
 bool GuardianDeckManager::isCurrentEditDeckGuardian(int guardianId) const {
-    if (currentEditPosition_ < 1 || currentEditPosition_ > kPositions || !currentEditDeckModel_) return false;
-    return currentEditDeckModel_->getGuardianId(currentEditPosition_) == Converter::toString(guardianId);
+    return isCurrentEditDeckGuardian(Converter::toString(guardianId));
 }
 
-bool GuardianDeckManager::isDeckGuardian(int guardianId) const {
-    const std::string id = Converter::toString(guardianId);
+bool GuardianDeckManager::isCurrentEditDeckGuardian(const std::string& id) const {
+    if (currentEditPosition_ < 1 || currentEditPosition_ > kPositions || !currentEditDeckModel_) return false;
+    return !id.empty() && currentEditDeckModel_->getGuardianId(currentEditPosition_) == id;
+}
+
+bool GuardianDeckManager::isDeckGuardian(int guardianId) const { return isDeckGuardian(Converter::toString(guardianId)); }
+
+bool GuardianDeckManager::isDeckGuardian(const std::string& id) const {
+    if (id.empty()) return false;
     for (const auto& deck : decks_) {
         if (!deck) continue;
         for (int position = 1; position <= kPositions; ++position) {

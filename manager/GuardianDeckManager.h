@@ -50,6 +50,10 @@ public:
     bool isCurrentEditDeckGuardian(int guardianId) const;
     // True when any deck holds the guardian at any position.
     bool isDeckGuardian(int guardianId) const;
+    // The three tests above on the id text as stored (ids of any length).
+    bool isCurrentSelectDeckGuardian(const std::string& guardianId) const;
+    bool isCurrentEditDeckGuardian(const std::string& guardianId) const;
+    bool isDeckGuardian(const std::string& guardianId) const;
     // Positions 1 and 2 of the deck are filled: it can be taken into a tower.
     bool isAvailableDeck(int id) const;
     // Available decks among 1 to 5; 0 for an empty list or one of more than five.

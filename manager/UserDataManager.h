@@ -352,7 +352,8 @@ public:
     // Up to 50 guardians of the same ability, not locked and in no deck, in store order.
     std::vector<std::shared_ptr<GuardianInfoModel>> getGuardianIngredients(const std::string& guardianId);
     int getGuardianSellingCoins(const std::string& guardianId);
-    int getGuardianSellingCoins(const std::vector<std::string>& guardianIds);
+    // The sum of the guardians' selling coins, in 64 bits.
+    std::int64_t getGuardianSellingCoins(const std::vector<std::string>& guardianIds);
 
     // Items (records shared with the item cache while it is on).
     std::vector<ItemPtr> getAllItems();
@@ -595,7 +596,8 @@ public:
                                          StatusCallback callback);
     void updateGuardianLockAsync(std::string guardianId, bool lock, StatusCallback callback);
     void sellGuardianAsync(std::string guardianId, int sellingCoins, StatusCallback callback);
-    void sellGuardianAsync(std::vector<std::string> guardianIds, int sellingCoins, StatusCallback callback);
+    // "selling_coins" goes as the decimal text of the 64-bit total (a JSON integer).
+    void sellGuardianAsync(std::vector<std::string> guardianIds, std::int64_t sellingCoins, StatusCallback callback);
     void changeGuardianFaceAsync(int presetId, std::string guardianId, StatusCallback callback);
     // Profile, tower, bookmarks, visitors and rankings.
     void changeProfileAsync(ProfileType profileType, const std::string& name, const std::string& image, int presetId,

@@ -259,8 +259,8 @@ int UserDataManager::getGuardianSellingCoins(const std::string& guardianId) {
     return coins < 1 ? 1 : coins;
 }
 
-int UserDataManager::getGuardianSellingCoins(const std::vector<std::string>& guardianIds) {
-    int sum = 0;
+std::int64_t UserDataManager::getGuardianSellingCoins(const std::vector<std::string>& guardianIds) {
+    std::int64_t sum = 0;
     for (const auto& id : guardianIds) sum += getGuardianSellingCoins(id);
     return sum;
 }

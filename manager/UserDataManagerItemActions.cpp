@@ -203,11 +203,11 @@ void UserDataManager::sellGuardianAsync(std::string guardianId, int sellingCoins
     requestGameServerAsync("guardian/dismiss", 1, &params, statusOnly(std::move(callback)));
 }
 
-void UserDataManager::sellGuardianAsync(std::vector<std::string> guardianIds, int sellingCoins,
+void UserDataManager::sellGuardianAsync(std::vector<std::string> guardianIds, std::int64_t sellingCoins,
                                         StatusCallback callback) {
     auto params = makeParams();
     addJson(params, "guardian_ids", RequestListText::quoted(guardianIds));
-    addInt(params, "selling_coins", sellingCoins);
+    addIntText(params, "selling_coins", std::to_string(sellingCoins));
     requestGameServerAsync("guardian/dismiss", 1, &params, statusOnly(std::move(callback)));
 }
 

@@ -43,32 +43,40 @@ std::string GuardianDeckModel::getGuardianId(int position) const {
 }
 
 void GuardianDeckModel::setGuardianId(int position, int guardianId) {
-    const std::string id = Converter::toString(guardianId);
+    setGuardianId(position, Converter::toString(guardianId));
+}
+
+void GuardianDeckModel::setGuardianId(int position, const std::string& id) {
+    if (position < 1 || position > 4 || id.empty()) return;
     int from = 0;
-    int displaced = 0;
     for (int k = 1; k <= 4; ++k) {
-        if (k == position || positions_[k - 1] != id) continue;
-        from = k;
-        displaced = position >= 1 && position <= 4 ? Converter::toInt(positions_[position - 1]) : 0;
+        if (k != position && positions_[k - 1] == id) from = k;
     }
-    if (position < 1 || position > 4) return;
+    const std::string displaced = positions_[position - 1];
     positions_[position - 1] = id;
-    if (from > 0 && displaced > 0) setGuardianId(from, displaced);
+    if (from > 0 && !displaced.empty()) positions_[from - 1] = displaced;
 }
 
 void GuardianDeckModel::setGuardians(const std::vector<std::shared_ptr<GuardianInfoModel>>& guardians) {
     for (size_t k = 0; k < guardians.size() && k < 4; ++k) {
-        if (guardians[k]) setGuardianId(static_cast<int>(k) + 1, Converter::toInt(guardians[k]->getGuardianId()));
+        if (guardians[k]) setGuardianId(static_cast<int>(k) + 1, guardians[k]->getGuardianId());
     }
 }
 
 bool GuardianDeckModel::canSetGuardian(int position, int guardianId) const {
+    return canSetGuardian(position, Converter::toString(guardianId));
+}
+
+bool GuardianDeckModel::canSetGuardian(int position, const std::string& id) const {
     if (!getGuardianId(position).empty()) return true;
-    const std::string id = Converter::toString(guardianId);
     for (const auto& held : positions_) {
         if (held == id) return false;
     }
     return true;
+}
+
+std::shared_ptr<GuardianDeckModel> GuardianDeckModel::createCopy() const {
+    return std::shared_ptr<GuardianDeckModel>(new GuardianDeckModel(*this));
 }
 
 bool GuardianDeckModel::isEmpty() const {

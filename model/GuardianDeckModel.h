@@ -26,6 +26,9 @@ public:
     // id, positions of another JSON type read as free.
     static std::shared_ptr<GuardianDeckModel> create(json_t* data);
 
+    // An independent copy (id, name, positions): screens edit a copy and send it, so the stored
+    // deck changes only when the server's answer replaces it.
+    std::shared_ptr<GuardianDeckModel> createCopy() const;
     // The game text "txt_equip_preset_setnumber" with "#1#" replaced by n.
     static std::string getDefaultName(int n);
     static bool isDefaultName(const std::string& name, int n) { return name == getDefaultName(n); }
@@ -49,10 +52,13 @@ public:
     // Puts the guardian at the position; when it stood at another position, the guardian that
     // the target held moves there (a swap). Positions outside 1 to 4 change nothing.
     void setGuardianId(int position, int guardianId);
+    // The same with the id text as stored (ids of any length); an empty id changes nothing.
+    void setGuardianId(int position, const std::string& guardianId);
     // The first four guardians go to positions 1 to 4 through setGuardianId.
     void setGuardians(const std::vector<std::shared_ptr<GuardianInfoModel>>& guardians);
     // True when the target holds a guardian already, else when the guardian is in no position.
     bool canSetGuardian(int position, int guardianId) const;
+    bool canSetGuardian(int position, const std::string& guardianId) const;
     bool isEmpty() const;
     bool isDefaultDeck() const { return guardianDeckId_ == 1; }
     // Positions 1 and 2 both occupied.

@@ -16,6 +16,7 @@
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/items/ItemHorizontalListCell.h"
 #include "screen/items/ItemHorizontalListTable.h"
+#include "screen/items/MultiSellConfirmFrame.h"
 #include "ui/CircleButton.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/DefaultLabel.h"
@@ -65,53 +66,19 @@ bool MultiSellConfirmDialog::init(std::vector<std::string> ids) {
         items.push_back(std::move(item));
     }
 
-    window = WindowFactory::createGrayWindow(engine::Size(612.f, 340.f));
-    if (window == nullptr) {
-        return false;
-    }
-    window->setPosition(engine::Vec2(320.f, 458.f));
-    for (int y : {270, 90}) {
-        if (engine::Node* line = WindowFactory::createLine(y)) window->addChild(line);
-    }
-    if (DefaultLabel* text = DefaultLabel::create(MasterGameTextModel::get("txt_multi_sell_confirm"), 28.f)) {
-        text->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        text->setPosition(engine::Vec2(20.f, 300.f));
-        window->addChild(text);
-    }
-    coinCounter = MoneyPanel::create(MoneyPanel::COIN, 0, MoneyPanel::CENTER, true, "");
-    pointCounter = MoneyPanel::create(MoneyPanel::BALL, 0, MoneyPanel::CENTER, true, "");
-    if (coinCounter == nullptr || pointCounter == nullptr) {
-        return false;
-    }
-    coinCounter->setMoney(sellingCoins);
-    pointCounter->setMoney(sellingGachaPoints);
-    coinCounter->setPosition(engine::Vec2(170.f, 50.f));
-    pointCounter->setPosition(engine::Vec2(410.f, 50.f));
-    window->addChild(coinCounter);
-    window->addChild(pointCounter);
-
-    noButton = CircleButton::create(CircleButton::NO, EVENT_NO);
-    yesButton = CircleButton::create(CircleButton::YES, EVENT_YES);
-    if (noButton == nullptr || yesButton == nullptr) {
-        return false;
-    }
-    noButton->setPosition(engine::Vec2(220.f, 150.f));
-    yesButton->setPosition(engine::Vec2(420.f, 150.f));
-    addChild(noButton, 1);
-    addChild(yesButton, 1);
-    noButton->animIn();
-    yesButton->animIn();
-
-    scrollView = vantor::FastScrollView::create();
+    MultiSellConfirmFrame::Parts frame;
+    const bool built = MultiSellConfirmFrame::build(this, MasterGameTextModel::get("txt_multi_sell_confirm"), EVENT_YES,
+                                                    EVENT_NO, sellingCoins, sellingGachaPoints, frame);
+    window = frame.window;
+    coinCounter = frame.coins;
+    pointCounter = frame.points;
+    noButton = frame.no;
+    yesButton = frame.yes;
+    scrollView = frame.stripView;
     strip = ItemHorizontalListTable::create();
-    if (scrollView == nullptr || strip == nullptr) {
+    if (!built || strip == nullptr) {
         return false;
     }
-    scrollView->setScrollDirection(1);
-    scrollView->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scrollView->setPosition(engine::Vec2(3.f, 90.f));
-    scrollView->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH) - 6.f, 160.f));
-    window->addChild(scrollView);
     strip->setPosition(engine::Vec2(0.f, 0.f));
     strip->setScroll(scrollView);
     strip->prepare();
@@ -119,9 +86,6 @@ bool MultiSellConfirmDialog::init(std::vector<std::string> ids) {
     strip->setModel(items);
     scrollView->setScrollSize(engine::Size(ItemHorizontalListTable::CELL_WIDTH * float(items.size()), 160.f));
     scrollView->getScrollLayer()->setPosition(engine::Vec2(0.f, 0.f));
-
-    addChild(window, 0);
-    setWindow(window);
     AnimIn(nullptr);
     return true;
 }
@@ -147,17 +111,9 @@ void MultiSellConfirmDialog::onYes() {
         sell();
         return;
     }
-    ConfirmDialog* confirm = ConfirmDialog::create("", true, GRAVITY_DEFAULT);
-    if (confirm == nullptr) {
-        return;
-    }
-    confirm->getDialog()->addText(MasterGameTextModel::get("txt_warning_item_rare_contains"), ColorCode::RED);
-    confirm->getDialog()->addText(MasterGameTextModel::get("txt_multisell_confirm"));
     engine::Weak<MultiSellConfirmDialog> self(this);
-    StateManager::getInstance()->pushState(confirm, [self](StateEvent answer) {
-        if (answer.event == ConfirmDialog::EVENT_CONFIRM_YES && self) {
-            self->sell();
-        }
+    MultiSellConfirmFrame::confirmRare("txt_warning_item_rare_contains", [self] {
+        if (self) self->sell();
     });
 }
 

@@ -183,7 +183,9 @@ TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAr
     ASSERT_TRUE(list->getOnSelectCallback());
     list->getOnSelectCallback()("no such guardian");  // not the player's: nothing changes
     EXPECT_EQ(d()->getAlliesNum(), 1);
-    tap({320.f, 480.f});
+    frames(30);
+    list->setEvent(tovra::GuardianListState::EVENT_CLOSE, 0);  // the list's close button
+    frames(30);
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
     mailbox->setEvent(tovra::CommandPhase::EVENT_LEFT_ALLY, 0);
     frames(1);

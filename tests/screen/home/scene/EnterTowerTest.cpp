@@ -47,6 +47,7 @@ namespace home_scene_test {
 namespace {
 
 using tovra::EnterTowerState;
+using tovra::GuardianDeckSelectState;
 using tovra::HomeScene;
 using Server = platform::testing::GameServerFixture;
 using Row = EnterTowerState::Row;
