@@ -188,4 +188,4 @@ BENCHMARK(BM_FrameStepEmptyGuardianList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The program's main is the one of the draw lists benchmark beside this file.
