@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/SceneBase.h"
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
@@ -11,6 +12,15 @@
 
 extern "C" const char* tovra_host_open_equipment() {
     static std::string text;
+    // The arrival may have opened story screens over the home (a tower drama): they are closed
+    // first, as the player's close would, so that the sheet is the one screen over the home.
+    StateManager* states = StateManager::getInstance();
+    if (SceneBase* layer = states->getScene()) {
+        for (int i = 0; i < 8 && !layer->getStack().empty() && states->getCurrent(); ++i) {
+            states->getCurrent()->setEvent(0, 0);
+            states->popState();
+        }
+    }
     auto* users = tovra::UserDataManager::getInstance();
     auto* sheet = tovra::EquipmentState::createHomePlayer(users->getPlayerModel(-1));
     if (sheet == nullptr) {
