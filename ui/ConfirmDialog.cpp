@@ -19,11 +19,13 @@ bool ConfirmDialog::init(const std::string& text, bool backdrop, Gravity gravity
     return true;
 }
 
-void ConfirmDialog::yes() { close(EVENT_CONFIRM_YES); }
+void ConfirmDialog::yes() { close(yesAnswer); }
 
-void ConfirmDialog::no() { close(EVENT_CONFIRM_NO); }
+void ConfirmDialog::no() { close(noAnswer); }
 
 void ConfirmDialog::close(int answer) {
+    if (closing) return;
+    closing = true;
     if (yesButton != nullptr) yesButton->animOut();
     if (noButton != nullptr) noButton->animOut();
     AnimOut([this, answer] {

@@ -23,9 +23,15 @@ public:
 
 protected:
     ConfirmDialog() = default;
+    // For dialogs of the same behaviour that close with other answers.
+    ConfirmDialog(int yesAnswer, int noAnswer) : yesAnswer(yesAnswer), noAnswer(noAnswer) {}
 
 private:
     void close(int answer);
+
+    int yesAnswer = EVENT_CONFIRM_YES;
+    int noAnswer = EVENT_CONFIRM_NO;
+    bool closing = false;
 };
 
 }  // namespace tovra

@@ -1,55 +1,106 @@
 #include "screen/dungeon/DungeonPorterConfirmDialog.h"
 
+#include "Classes/Util/Animation/Between.h"
 #include "app/EventManager.h"
 #include "app/StateManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterPriceModel.h"
+#include "platform/engine/Actions.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/dungeon/ItemStripConfirmWindow.h"
+#include "ui/CircleButton.h"
+#include "ui/MoneyPanel.h"
+#include "ui/UseGemPanel.h"
 
 namespace tovra {
 
-DungeonPorterConfirmDialog* DungeonPorterConfirmDialog::create(std::set<int> ids)
-{
+namespace {
+constexpr int kQuadOut = 12;
+}
+
+DungeonPorterConfirmDialog* DungeonPorterConfirmDialog::create(std::set<int> ids) {
     return engine::twoPhaseCreate(new DungeonPorterConfirmDialog(),
                                   [&](DungeonPorterConfirmDialog* d) { return d->init(std::move(ids)); });
 }
 
-bool DungeonPorterConfirmDialog::init(std::set<int> ids)
-{
-    userItemIds = std::move(ids);
-    price = MasterPriceModel::get("porter_cost");
-    const std::string text = std::to_string(userItemIds.size()) + " / " + std::to_string(price);
-    return YesNoDialog::init(true, text, true, GRAVITY_DEFAULT);
+bool DungeonPorterConfirmDialog::init(std::set<int> ids) {
+    if (!initView(false)) return false;
+    const int cost = MasterPriceModel::get("porter_cost");
+    for (const int id : ids) {
+        auto item = DungeonManager::getInstance()->getItem(std::to_string(id));
+        if (!item) continue;
+        items.push_back(std::move(item));
+        price += cost;
+    }
+    const ItemStripConfirmWindow parts = ItemStripConfirmWindow::build("txt_porter_confirm", MoneyPanel::GEM, price, items);
+    noButton = CircleButton::create(CircleButton::NO, EVENT_NO);
+    yesButton = CircleButton::create(CircleButton::GEM, EVENT_YES, price, true);
+    gemPanel = UseGemPanel::create();
+    if (!parts.window || !noButton || !yesButton || !gemPanel) return false;
+    scrollView = parts.scrollView;
+    strip = parts.strip;
+    if (!ItemStripConfirmWindow::addAnswerButtons(this, yesButton, noButton)) return false;
+
+    shownGems = UserDataManager::getInstance()->getTotalGems();
+    gemPanel->setGem(shownGems, false);
+    gemPanel->setPosition(engine::Vec2(960.f, 700.f));
+    addChild(gemPanel, 2);
+
+    addChild(parts.window, 0);
+    setWindow(parts.window);
+    UseGemPanel* panel = gemPanel;
+    AnimIn([panel] { panel->runAction(Between::tween(panel, "x:600", "x:960", 0.3f, kQuadOut)); });
+    return true;
 }
 
-void DungeonPorterConfirmDialog::yes()
-{
-    if (sending) return;
-    if (UserDataManager::getInstance()->getTotalGems() < price) {
-        EventManager::getInstance()->setEvent(GEM_PURCHASE_EVENT, 0);
-        return;
-    }
-    auto* dungeon = DungeonManager::getInstance();
-    std::vector<std::shared_ptr<UserItemModel>> items;
-    for (const int id : userItemIds) {
-        if (auto item = dungeon->getItem(std::to_string(id))) items.push_back(item);
-    }
+void DungeonPorterConfirmDialog::buttonsOut() {
+    yesButton->animOut();
+    noButton->animOut();
+    gemPanel->runAction(engine::act::fadeOut(0.2f));
+}
+
+void DungeonPorterConfirmDialog::send() {
+    buttonsOut();
     sending = true;
     const engine::RefPtr<DungeonPorterConfirmDialog> self(this);
-    dungeon->porterAsync(price, items, [self](int status) {
+    DungeonManager::getInstance()->porterAsync(price, items, [self](int status) {
         self->sending = false;
-        if (status != 0) return;  // nothing was sent: the dialog stays
-        self->setEvent(SENT, 0);
-        StateManager::getInstance()->popState();
+        self->AnimOut([self, status] {
+            if (status == 0) self->setEvent(SENT, 0);
+            if (StateManager::getInstance()->getCurrent() == self.get()) StateManager::getInstance()->popState();
+        });
     });
 }
 
-void DungeonPorterConfirmDialog::no()
-{
-    if (sending) return;
-    setEvent(0, 0);
-    StateManager::getInstance()->popState();
+void DungeonPorterConfirmDialog::update(float dt) {
+    State::update(dt);
+    const int gems = UserDataManager::getInstance()->getTotalGems();
+    if (gems != shownGems) {
+        gemPanel->setGem(gems, true);
+        shownGems = gems;
+    }
+    const StateEvent pending = popEvent();
+    if (closing) return;
+    switch (pending.event) {
+    case EVENT_NO:
+        closing = true;
+        buttonsOut();
+        AnimOut([] { StateManager::getInstance()->popState(); });
+        break;
+    case EVENT_YES:
+        if (gems < price) {
+            EventManager::getInstance()->setEvent(GEM_PURCHASE_EVENT, 0);
+            break;
+        }
+        closing = true;
+        send();
+        break;
+    case EVENT_ITEM_DETAIL:
+        ItemStripConfirmWindow::showCarriedItemDetail(pending.value);
+        break;
+    default: break;
+    }
 }
 
 }  // namespace tovra

@@ -192,6 +192,7 @@ void DungeonScene::buildHeader() {
     if (MoneyPanel* coins = MoneyPanel::create(MoneyPanel::COIN, 0, MoneyPanel::LEFT, false, "")) {
         coins->setPosition(engine::Vec2(8.f, 936.f));
         header->addChild(coins, 90, TAG_COIN_PANEL);
+        coinPanel = coins;
     }
     if (dungeon()->getTowerType() == TOWER_TYPE_DUEL) {
         timerPanel = MoneyPanel::create(MoneyPanel::TIMER, 0, MoneyPanel::LEFT, false, "");

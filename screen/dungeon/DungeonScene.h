@@ -209,8 +209,9 @@ public:
     void eventEscape(std::function<void()> done);
     void eventGoldenTicketSharing();
     void setReturnHomeScene(TowerType type, const std::string& towerId);
-    // The escape of the running dungeon scene, then the end of the run (global event 48 in the
-    // duel tower, else 13); the goal's dialogs call it.
+    // Leaving through the goal or a magic circle: the run's result type 0, the escape of the
+    // running dungeon scene, then the end of the run (global event 13); the goal's dialogs
+    // call it (the duel tower's goal escapes by itself and opens none of them).
     static void escapeToEnd();
     // Failed end requests in a row after which the scene stops asking.
     static constexpr int MAX_END_FAILURES = 3;
@@ -232,6 +233,9 @@ public:
     int getShownCoins() const { return shownCoins; }
     int getShownFloorNum() const { return shownFloorNum; }
     MoneyPanel* getTimerPanel() const { return timerPanel; }
+    // The run's coin counter, held by the scene's own reference: the header's child tagged 3,
+    // except while a screen above has lifted it (CoinCounterLift); it counts wherever it is.
+    MoneyPanel* getCoinPanel() const { return coinPanel.get(); }
     engine::Node* getHeader() const;
     engine::Node* getFooter() const;
     FloorMap* getFloorMap() const;
@@ -249,7 +253,6 @@ private:
     };
     static const EventHandler EVENT_HANDLERS[];
     void handleGlobalEvent();
-    MoneyPanel* getCoinPanel() const;
     void onCoinCountUp();
     void onBuyGems();
     void onGameOver();
@@ -387,6 +390,7 @@ private:
     std::shared_ptr<PlayerModel> offeredGuardian;
     FogEffect* fogEffect = nullptr;
     MoneyPanel* timerPanel = nullptr;
+    engine::RefPtr<MoneyPanel> coinPanel;
 
     engine::RefPtr<engine::EventListener> touchListener;
     engine::RefPtr<engine::EventListener> keyListener;

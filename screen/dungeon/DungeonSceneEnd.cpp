@@ -99,13 +99,12 @@ DungeonRewardDialog* rankingReward(const std::shared_ptr<DungeonManager::Ranking
 // --- goal ----------------------------------------------------------------------------------------
 
 void DungeonScene::escapeToEnd() {
+    dungeon()->setResultType(0);
     auto* scene = dynamic_cast<DungeonScene*>(states()->getScene());
-    const bool duel = dungeon()->getTowerType() == TOWER_TYPE_DUEL;
-    auto end = [duel] { mailbox()->setEvent(duel ? EVENT_GOLDEN_TICKET : EVENT_END_OF_RUN, 0); };
     if (scene) {
-        scene->eventEscape(end);
+        scene->eventEscape(postEnd);
     } else {
-        end();
+        postEnd();
     }
 }
 

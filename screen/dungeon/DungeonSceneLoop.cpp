@@ -108,11 +108,6 @@ void DungeonScene::handleGlobalEvent() {
     }
 }
 
-MoneyPanel* DungeonScene::getCoinPanel() const {
-    engine::Node* header = getHeader();
-    return header ? dynamic_cast<MoneyPanel*>(header->getChildByTag(TAG_COIN_PANEL)) : nullptr;
-}
-
 // --- room arrival ------------------------------------------------------------------------------
 
 void DungeonScene::roomArrival() {

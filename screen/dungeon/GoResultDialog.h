@@ -1,21 +1,30 @@
-// tovra::GoResultDialog: ends the run at a goal (the last floor without a roof, an event
-// tower's scenario stop): escaping through the magic circle, then the end of the run (global
-// event 48 in the duel tower, else 13). Least form: it keeps the tower type and the scenario
-// condition, and a tap closes it (event 1) and escapes. Main thread only.
+// tovra::GoResultDialog: at the goal of the run's last floor (or of a floor beyond which the
+// story does not yet let the player go) asks whether to leave the tower. The question depends
+// on the tower kind and the story limit; with a limit three more rows name it. Yes sets the
+// run's result type to 0 and plays the dungeon scene's escape, whose end posts global event 13
+// (end of run); the dialog then stays on the stack, hidden and locked, until the run ends
+// under it. No pops. Main thread only.
 #pragma once
 
-#include "app/State.h"
+#include <string>
+
 #include "rules/TowerType.h"
+#include "ui/YesNoDialog.h"
 
 namespace tovra {
 
-class GoResultDialog : public State {
+class GoResultDialog : public YesNoDialog {
 public:
-    static GoResultDialog* create(TowerType type, int condition);
 
-    using State::init;
-    virtual bool init(TowerType type, int condition);
-    void update(float dt) override;
+    // limit: 0, or the story condition that the floors above require.
+    static GoResultDialog* create(TowerType type, int limit);
+    // The question's text key for that tower kind and limit.
+    static const char* questionKey(TowerType type, int limit);
+
+    using YesNoDialog::init;
+    virtual bool init(TowerType type, int limit);
+    void yes() override;
+    void no() override;
     std::string getName() const override { return "tovra::GoResultDialog"; }
 
     TowerType getTowerType() const { return towerType; }
@@ -27,6 +36,7 @@ protected:
 private:
     TowerType towerType = TOWER_TYPE_NONE;
     int condition = 0;
+    bool closing = false;
 };
 
 }  // namespace tovra

@@ -1,8 +1,10 @@
 #include "screen/dungeon/GoUpstairsDialog.h"
 
 #include "app/EventManager.h"
+#include "app/StateManager.h"
+#include "master/MasterGameTextModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/dungeon/TapToClose.h"
+#include "ui/CircleButton.h"
 
 namespace tovra {
 
@@ -11,19 +13,25 @@ GoUpstairsDialog* GoUpstairsDialog::create(const std::string& textKey) {
 }
 
 bool GoUpstairsDialog::init(const std::string& key) {
-    if (!initDialog(true)) return false;
     textKey = key;
-    return tap_to_close::addArea(this, engine::Rect(0.f, 480.f, 1000.f, 1020.f), EVENT_UP) &&
-           tap_to_close::addArea(this, engine::Rect(0.f, 0.f, 1000.f, 480.f), EVENT_STAY);
+    if (!YesNoDialog::init(false, MasterGameTextModel::get(key), true, GRAVITY_DEFAULT)) return false;
+    AnimIn(nullptr);
+    return true;
 }
 
-void GoUpstairsDialog::update(float dt) {
-    (void)dt;
-    const int event = getEvent().event;
-    if (event != EVENT_UP && event != EVENT_STAY) return;
-    clearEvent();
-    tap_to_close::closeWith(this, event, 0);
-    if (event == EVENT_UP) EventManager::getInstance()->setEvent(GO_UPSTAIRS_EVENT, 0);
+void GoUpstairsDialog::yes() { close(true); }
+
+void GoUpstairsDialog::no() { close(false); }
+
+void GoUpstairsDialog::close(bool goUp) {
+    if (closing) return;
+    closing = true;
+    if (yesButton) yesButton->animOut();
+    if (noButton) noButton->animOut();
+    AnimOut([goUp] {
+        StateManager::getInstance()->popState();
+        if (goUp) EventManager::getInstance()->setEvent(GO_UPSTAIRS_EVENT, 0);
+    });
 }
 
 }  // namespace tovra

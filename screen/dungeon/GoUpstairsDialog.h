@@ -1,25 +1,25 @@
-// tovra::GoUpstairsDialog: asks whether to go to the next floor (the question is the game text
-// of the key it is made with); going up posts global event 14. Least form: a tap on the upper
-// half of the screen goes up (closing with event 1), on the lower half stays (event 2).
-// Main thread only.
+// tovra::GoUpstairsDialog: at the goal room of a floor, asks whether to go up to the next floor
+// (the question is the game text of the key it is made with). Yes pops the dialog and then
+// posts global event 14 (the dungeon scene goes upstairs); no only pops, leaving the player on
+// the goal room. Either closes with (0, 0). Main thread only.
 #pragma once
 
 #include <string>
 
-#include "app/State.h"
+#include "ui/YesNoDialog.h"
 
 namespace tovra {
 
-class GoUpstairsDialog : public State {
+class GoUpstairsDialog : public YesNoDialog {
 public:
-    enum Event : int { EVENT_UP = 1, EVENT_STAY = 2 };
     static constexpr int GO_UPSTAIRS_EVENT = 14;
 
     static GoUpstairsDialog* create(const std::string& textKey);
 
-    using State::init;
+    using YesNoDialog::init;
     virtual bool init(const std::string& textKey);
-    void update(float dt) override;
+    void yes() override;
+    void no() override;
     std::string getName() const override { return "tovra::GoUpstairsDialog"; }
 
     const std::string& getTextKey() const { return textKey; }
@@ -28,7 +28,10 @@ protected:
     GoUpstairsDialog() = default;
 
 private:
+    void close(bool goUp);
+
     std::string textKey;
+    bool closing = false;
 };
 
 }  // namespace tovra

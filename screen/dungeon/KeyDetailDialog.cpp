@@ -47,10 +47,18 @@ void KeyDetailDialog::update(float dt) {
     (void)dt;
     if (closing || popEvent().event != tap_to_close::EVENT_CLOSE) return;
     closing = true;
-    if (auto* icon = dynamic_cast<ItemImage*>(getChildByTag(TAG_ICON))) icon->animOut();
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+    auto windowOut = engine::act::call([this] {
+        AnimOut([this] {
+            if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+        });
     });
+    // The icon leaves first, then the window.
+    if (auto* icon = dynamic_cast<ItemImage*>(getChildByTag(TAG_ICON))) {
+        icon->animOut();
+        runAction(engine::act::sequence({engine::act::delay(ICON_OUT_SECONDS), windowOut}));
+    } else {
+        runAction(windowOut);
+    }
 }
 
 }  // namespace tovra

@@ -11,6 +11,8 @@ class KeyDetailDialog : public State {
 public:
     static constexpr int TAG_TEXT = 2;
     static constexpr int TAG_ICON = 3;
+    // The icon's out-animation, before the window's.
+    static constexpr float ICON_OUT_SECONDS = 0.2f;
 
     // keyItemId: the master item id of the key (the locked room's "key_id").
     static KeyDetailDialog* create(int keyItemId);

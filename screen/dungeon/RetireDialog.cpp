@@ -5,6 +5,7 @@
 #include "manager/DungeonManager.h"
 #include "master/MasterGameTextModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "ui/CircleButton.h"
 
 namespace tovra {
 
@@ -18,19 +19,20 @@ bool RetireDialog::init() {
     return true;
 }
 
-void RetireDialog::yes() {
-    if (closing_) return;
-    DungeonManager::getInstance()->setResultType(RESULT_TYPE_RETIRED);
-    EventManager::getInstance()->setEvent(GLOBAL_EVENT_RETIRED, 0);
-    close();
-}
+void RetireDialog::yes() { close(true); }
 
-void RetireDialog::no() { close(); }
+void RetireDialog::no() { close(false); }
 
-void RetireDialog::close() {
+void RetireDialog::close(bool retire) {
     if (closing_) return;
     closing_ = true;
-    AnimOut([this] {
+    if (yesButton) yesButton->animOut();
+    if (noButton) noButton->animOut();
+    AnimOut([this, retire] {
+        if (retire) {
+            DungeonManager::getInstance()->setResultType(RESULT_TYPE_RETIRED);
+            EventManager::getInstance()->setEvent(GLOBAL_EVENT_RETIRED, 0);
+        }
         if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
     });
 }

@@ -1,7 +1,7 @@
-// tovra::RetireDialog: the yes/no question whether to give up the running tower run. Yes marks
-// the run as retired (result type 3, stored), posts the global event 13 (on which the dungeon
-// screen ends the run) and closes; no just closes. Either answer closes with (0, 0). Main
-// thread only.
+// tovra::RetireDialog: the yes/no question whether to give up the running tower run. Yes, once
+// the dialog has animated out, marks the run as retired (result type 3), posts the global
+// event 13 (on which the dungeon screen ends the run) and closes; no just closes. Either
+// answer closes with (0, 0). Main thread only.
 #pragma once
 
 #include "ui/YesNoDialog.h"
@@ -24,7 +24,7 @@ protected:
     RetireDialog() = default;
 
 private:
-    void close();
+    void close(bool retire);
     bool closing_ = false;
 };
 

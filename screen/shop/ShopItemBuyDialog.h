@@ -8,6 +8,7 @@
 
 namespace tovra {
 
+class MasterDungeonShopItemModel;
 class ShopItemNormalModel;
 
 class ShopItemBuyDialog : public State {
@@ -17,6 +18,19 @@ public:
     static ShopItemBuyDialog* create(std::shared_ptr<ShopItemNormalModel> offer);
     using State::init;
     virtual bool init(std::shared_ptr<ShopItemNormalModel> offer);
+
+    // --- dungeon shop form ---
+    // The buy dialog of a dungeon shop offer, paid with the run's coins. Least form: a yes
+    // button (1234) buys, a tap elsewhere cancels (1235). A purchase subtracts the price from
+    // the run's coins, adds the offer's items to the carried items, posts global event 10 and
+    // closes with (1234, 0); too few coins or no room for the items buy nothing.
+    static constexpr int EVENT_BUY = 1234;
+    static constexpr int ITEMS_CHANGED_EVENT = 10;
+    static ShopItemBuyDialog* create(std::shared_ptr<MasterDungeonShopItemModel> offer);
+    virtual bool init(std::shared_ptr<MasterDungeonShopItemModel> offer);
+    // The purchase of the dungeon offer; false when nothing was bought.
+    bool buyDungeonItem();
+    std::shared_ptr<MasterDungeonShopItemModel> getDungeonOffer() const { return dungeonOffer_; }
     void update(float dt) override;
 
     std::shared_ptr<ShopItemNormalModel> getOffer() const { return offer_; }
@@ -26,6 +40,7 @@ protected:
 
 private:
     std::shared_ptr<ShopItemNormalModel> offer_;
+    std::shared_ptr<MasterDungeonShopItemModel> dungeonOffer_;
 };
 
 }  // namespace tovra

@@ -71,7 +71,7 @@ TEST_F(DungeonPorterTest, OkFollowsTheChecksAndARefusalKeepsThem) {
     auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
     ASSERT_NE(confirm, nullptr);
     seconds(0.5f);
-    confirm->no();
+    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_NO, 0);
     seconds(1.f);
     EXPECT_EQ(top(), list);
     EXPECT_EQ(list->getCheckedItems(), (std::set<int>{11, 12}));
@@ -91,7 +91,7 @@ TEST_F(DungeonPorterTest, APaidConfirmationShowsTheSuccessWhoseClosingPopsTheLis
     auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
     ASSERT_NE(confirm, nullptr);
     seconds(0.5f);
-    confirm->yes();
+    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);
     pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
     auto* success = dynamic_cast<tovra::MessageDialog*>(top());
     ASSERT_NE(success, nullptr);

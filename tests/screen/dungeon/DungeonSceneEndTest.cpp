@@ -83,7 +83,7 @@ TEST_F(DungeonSceneEnd, TheGoalOffersTheWayOnByFloorAndTower) {
         }
         // Staying gives input back (and checks the turns).
         if (topAs<tovra::GoUpstairsDialog>()) {
-            closeTop(tovra::GoUpstairsDialog::EVENT_STAY);
+            closeTop(0);
             EXPECT_TRUE(scene->getIsInputEnabled());
         }
         TearDown();

@@ -99,16 +99,16 @@ TEST_F(DungeonSceneEvents, AnItemRoomsBoxIsNeverAMimic) {
     ASSERT_NE(topAs<tovra::FindTreasureState>(), nullptr);
     EXPECT_FALSE(scene->getIsInputEnabled());
     // Left shut: input back, the room keeps its box.
-    tapAt({320.f, 80.f});
-    frames(2);
+    closeTop(tovra::FindTreasureState::EVENT_LEFT_SHUT);
+    frames(1);
     EXPECT_TRUE(atRoot());
     EXPECT_TRUE(scene->getIsInputEnabled());
     EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_ITEM);
     // Opened: input back.
     post(27);
     frames(1);
-    tapAt({320.f, 480.f});
-    frames(2);
+    closeTop(tovra::FindTreasureState::EVENT_OPENED);
+    frames(1);
     EXPECT_TRUE(atRoot());
     EXPECT_TRUE(scene->getIsInputEnabled());
     expectLocksReturned();

@@ -3,6 +3,8 @@
 // and the battle-tower continue.
 #include <gtest/gtest.h>
 
+#include "ui/MessageDialog.h"
+
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/dungeon/GameOverState.h"
 #include "screen/dungeon/MeetsAvatarState.h"
@@ -266,10 +268,16 @@ TEST_F(DungeonSceneLoop, AMetPlayerJoinsTheAlliesFromTheMeeting) {
     ASSERT_NE(meeting, nullptr);
     EXPECT_TRUE(meeting->getIsAlly());
     seconds(0.5f);
-    tapAt({100.f, 480.f});  // joins on the left
+    meeting->setEvent(tovra::MeetsAvatarState::EVENT_TOGETHER, 0);
+    seconds(2.f);  // the hop, the join, then the party message
+    ASSERT_NE(topAs<tovra::MessageDialog>(), nullptr);
+    EXPECT_EQ(d()->getAlliesNum(), 1);
+    EXPECT_TRUE(d()->isExistAlly(tovra::ALLY_INDEX_LEFT));
+    EXPECT_EQ(mailbox().event, 0);  // 15 taken: the figure joins on the left
+    EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_NONE);
+    closeTop(0);
     frames(1);
     EXPECT_TRUE(atRoot());
-    EXPECT_EQ(mailbox().event, 0);  // 15 taken: the figure joins, the room's event is spent
     seconds(1.f);
     expectLocksReturned();
 }

@@ -14,6 +14,7 @@
 #include "screen/battle/CommandPhase.h"
 #include "screen/battle/PhaseBase.h"
 #include "screen/dungeon/GoUpstairsDialog.h"
+#include "ui/CircleButton.h"
 #include "store/UserDefaultManager.h"
 #include "ui/FloorMap.h"
 #include "tests/manager/dungeon/BattleFixture.h"
@@ -133,7 +134,7 @@ TEST_F(DungeonSceneWalk, AFloorWalkedFromStartToGoalThenUpstairs) {
     EXPECT_EQ(battles, 1);
     EXPECT_GT(d()->getCoins(), coinsBefore);
     seconds(0.5f);
-    tapAt({320.f, 700.f});
+    tapAt(up->getYesButton()->getPosition());
     pump([] { return d()->getFloorNum() == 2; });
     EXPECT_EQ(d()->getFloorNum(), 2);
     seconds(4.f);

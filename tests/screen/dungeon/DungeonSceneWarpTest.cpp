@@ -14,6 +14,7 @@
 #include "store/UserDefaultManager.h"
 #include "store/UserSettingManager.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/DefaultLabel.h"
 #include "ui/EdgeLabel.h"
 #include "view/Avatar.h"
@@ -211,9 +212,16 @@ protected:
     void stepMusic() {
         scene->schedule([](float dt) { tovra::BGM::update(dt); }, 0.f, "test music");
     }
+    // Closes the character's visit: its dialogs first, then the visit itself.
     void closeTopState() {
         seconds(0.2f);
-        engine::testing::tap(engine::Vec2(320.f, 480.f));
+        auto* states = StateManager::getInstance();
+        auto isVisit = [](State* s) {
+            return dynamic_cast<tovra::DungeonShopState*>(s) || dynamic_cast<tovra::DungeonBuyerState*>(s) ||
+                   dynamic_cast<tovra::DungeonPorterState*>(s);
+        };
+        for (int i = 0; i < 5 && states->getDepth() > 0 && !isVisit(states->getCurrent()); ++i) states->popState();
+        if (isVisit(states->getCurrent())) states->popState();
         frames(1);
     }
     static std::string music() { return tovra::BgmManager::getBgmFileName(tovra::BgmManager::getInstance()->getCurrentSoundName()); }
@@ -310,21 +318,26 @@ TEST_F(DungeonSceneNpc, ClosingGivesBackFooterAlliesAndInputSavesAndOnlyTheShopR
 }
 
 TEST_F(DungeonSceneNpc, ThePorterIsMetOnceAndGivesTheFloorBack) {
-    // The porter's list closes by its cancel (event 1).
+    // The porter's hello, above the visit, declined: the visit ends.
+    auto porterAsks = [] {
+        auto* states = StateManager::getInstance();
+        return dynamic_cast<tovra::ConfirmDialog*>(states->getCurrent()) != nullptr && states->getDepth() == 2;
+    };
     auto closePorter = [] {
         seconds(0.2f);
-        StateManager::getInstance()->getCurrent()->setEvent(1, 0);
-        seconds(0.5f);
+        StateManager::getInstance()->getCurrent()->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+        seconds(0.8f);
     };
     roomAt(1, 1)->setType(tovra::ROOM_TYPE_PORTER);
     ASSERT_NE(enter(), nullptr);
     seconds(0.3f);
-    EXPECT_NE(dynamic_cast<tovra::DungeonPorterState*>(StateManager::getInstance()->getCurrent()), nullptr);
+    EXPECT_TRUE(porterAsks());
     EXPECT_EQ(encounters(114000), 1);
     closePorter();
     seconds(0.5f);
     scene->triggerRoomEvent();
-    EXPECT_NE(dynamic_cast<tovra::DungeonPorterState*>(StateManager::getInstance()->getCurrent()), nullptr);
+    seconds(0.3f);
+    EXPECT_TRUE(porterAsks());
     EXPECT_EQ(encounters(114000), 1);
     closePorter();
     seconds(0.5f);

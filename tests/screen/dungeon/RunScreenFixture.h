@@ -3,8 +3,14 @@
 // by the user-data manager across tests) given back as found. Taps at design points.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "manager/BattleManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterDataManager.h"
+#include "tests/master/MasterFixture.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 
 namespace dungeon_scene_test {
@@ -31,6 +37,16 @@ protected:
         frames(1);
     }
     static State* top() { return StateManager::getInstance()->getCurrent(); }
+    // Game texts of these keys (a key alone: its own text), in place of the fixture's.
+    static void installTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+        std::string rows = "{";
+        for (const auto& [key, text] : texts) {
+            const std::string& shown = text.empty() ? key : text;
+            rows += std::string(rows.size() > 1 ? "," : "") + "\"" + key + "\": {\"id\": \"" + key + "\", \"text_ja\": \"" +
+                    shown + "\", \"text_en\": \"" + shown + "\", \"text_fr\": \"" + shown + "\"}";
+        }
+        mastertest::installShared(tovra::MasterDataManager::getMasterTypeName(tovra::MASTER_GAME_TEXT), rows + "}");
+    }
 
     int gems = 0;
 };
