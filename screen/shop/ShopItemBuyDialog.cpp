@@ -6,7 +6,8 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/TemplateModel.h"
 #include "app/ColorCode.h"
-#include "app/Config.h"
+#include "bridge/tracking/TrackingManager.h"
+#include "bridge/tracking/TrackingMerchantModel.h"
 #include "app/EventManager.h"
 #include "app/StateManager.h"
 #include "manager/DungeonManager.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
-#include "screen/dungeon/TapToClose.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopManager.h"
@@ -98,7 +98,7 @@ bool ShopItemBuyDialog::build(int itemId, int level, int amount, int balance, in
     price_ = price;
     auto item = MasterItemModel::create(itemId);
     if (item == nullptr) return false;
-    if (mode_ == MODE_GEMS) item->setLevel(level);
+    if (mode_ == MODE_GEMS || mode_ == MODE_DUNGEON) item->setLevel(level);
     newItem_ = !UserDataManager::getInstance()->isRegisterdItemBooks(itemId) && !MasterItemModel::isSpecialItem(itemId);
 
     const bool trade = mode_ == MODE_RANKING_POINTS || mode_ == MODE_GACHA_POINTS;
@@ -119,8 +119,9 @@ bool ShopItemBuyDialog::build(int itemId, int level, int amount, int balance, in
         dialog_->addNode(appeal, appeal->getHeight());
     }
 
-    if (mode_ == MODE_GEMS) {
-        if (MoneyPanel* money = MoneyPanel::create(MoneyPanel::GEM, -price, 1, true, "")) {
+    if (mode_ == MODE_GEMS || mode_ == MODE_DUNGEON) {
+        const int kind = mode_ == MODE_GEMS ? MoneyPanel::GEM : MoneyPanel::COIN;
+        if (MoneyPanel* money = MoneyPanel::create(kind, -price, 1, true, "")) {
             money->setPosition(engine::Vec2(0.f, -80.f));
             dialog_->addChild(money);
         }
@@ -179,7 +180,11 @@ bool ShopItemBuyDialog::build(int itemId, int level, int amount, int balance, in
 }
 
 void ShopItemBuyDialog::yes() {
-    if (busy_ || dungeonOffer_) return;
+    if (busy_) return;
+    if (mode_ == MODE_DUNGEON) {  // bought locally once the notice closes
+        closeThen(true);
+        return;
+    }
     ShopManager* shop = ShopManager::getInstance();
     engine::Weak<ShopItemBuyDialog> self(this);
     auto done = [self](int status) {
@@ -209,7 +214,7 @@ void ShopItemBuyDialog::yes() {
 }
 
 void ShopItemBuyDialog::no() {
-    if (busy_ || dungeonOffer_) return;
+    if (busy_) return;
     closeThen(false);
 }
 
@@ -220,7 +225,13 @@ void ShopItemBuyDialog::closeThen(bool bought) {
     if (icon_ != nullptr) icon_->animOut();
     if (detail_ != nullptr) detail_->runAction(act::ease(engine::EaseKind::BackOut, act::scaleTo(0.2f, 0.f)));
     AnimOut([this, bought] {
-        if (bought) {
+        if (bought && mode_ == MODE_DUNGEON) {
+            // One frame later, so that the dialog has left before the notice replaces it.
+            engine::Weak<ShopItemBuyDialog> self(this);
+            scheduleOnce([self](float) {
+                if (ShopItemBuyDialog* d = self.get()) d->showNotice();
+            }, 0.f, "shop buy notice");
+        } else if (bought) {
             showNotice();
         } else {
             StateManager::getInstance()->popState();
@@ -233,6 +244,10 @@ void ShopItemBuyDialog::showNotice() {
     State::Callback handOn;
     if (mode_ == MODE_GEMS) {
         notice = ItemGetDialog::create(itemId_, offer_->getLevel(), false, ItemGetDialog::TYPE_SHOP, true, newItem_, 1);
+    } else if (mode_ == MODE_DUNGEON) {
+        notice = ItemGetDialog::create(itemId_, dungeonOffer_->getLevel(), false, ItemGetDialog::TYPE_TREASURE, true, false, 1);
+        std::shared_ptr<MasterDungeonShopItemModel> bought = dungeonOffer_;
+        handOn = [bought](State::StateEvent) { buyDungeonItem(*bought); };
     } else {
         notice = ItemGetDialog::create(itemId_, 1, false, ItemGetDialog::TYPE_SHOP, true, newItem_, pointOffer_->getItemAmount());
         handOn = getCallback();  // the opener learns of the close when the notice closes
@@ -250,44 +265,29 @@ ShopItemBuyDialog* ShopItemBuyDialog::create(std::shared_ptr<MasterDungeonShopIt
 }
 
 bool ShopItemBuyDialog::init(std::shared_ptr<MasterDungeonShopItemModel> offer) {
-    if (!initDialog(true) || !offer) return false;
+    if (offer == nullptr) return false;
+    const int price = offer->getPriceCoins();
+    if (!initYes(DungeonManager::getInstance()->getCoins() >= price, 320, 510)) return false;
     mode_ = MODE_DUNGEON;
     dungeonOffer_ = std::move(offer);
-    CircleButton* buy = CircleButton::create(CircleButton::YES, EVENT_BUY);
-    if (!buy) return false;
-    buy->setPosition(engine::Vec2(420.f, 400.f));
-    addChild(buy, 100);  // above the tap catcher
-    return tap_to_close::addCatcher(this);
+    return build(dungeonOffer_->getItemId(), dungeonOffer_->getLevel(), dungeonOffer_->getItemAmount(), 0, price);
 }
 
-bool ShopItemBuyDialog::buyDungeonItem() {
-    if (!dungeonOffer_) return false;
+void ShopItemBuyDialog::buyDungeonItem(const MasterDungeonShopItemModel& offer) {
     DungeonManager* run = DungeonManager::getInstance();
-    const int amount = dungeonOffer_->getItemAmount() < 1 ? 1 : dungeonOffer_->getItemAmount();
-    const int price = dungeonOffer_->getPriceCoins();
-    if (run->getCoins() < price) return false;
-    if (static_cast<int>(run->getItems().size()) + amount > Config::DUNGEON_ITEM_SIZE) return false;
-    run->subtractCoins(price);
-    const std::string time = std::to_string(UserDataManager::getInstance()->getCurrentTimestamp());
-    for (int i = 0; i < amount; ++i) {
-        run->addItem(UserItemModel::create(run->getNewUserItemID(), dungeonOffer_->getItemId(), dungeonOffer_->getLevel(),
-                                           false, time, false));
-    }
+    UserDataManager* users = UserDataManager::getInstance();
+    const int price = offer.getPriceCoins();
+    run->subtractCoins(price);  // floored at 0
+    run->addItem(UserItemModel::create(run->getNewUserItemID(), offer.getItemId(), offer.getLevel(), false,
+                                       std::to_string(users->getCurrentTimestamp()), false));
+    auto record = TrackingMerchantModel::create(users->getUid());
+    record->updateTowerInfo(run->getTowerType(), run->getTowerId(), run->getFloorNum());
+    record->updateShoppingInfo(offer.getItemId(), run->getCoins(), price);
+    TrackingManager::getInstance()->addEvent(record);
     EventManager::getInstance()->setEvent(ITEMS_CHANGED_EVENT, 0);
-    return true;
 }
 
 void ShopItemBuyDialog::update(float dt) {
-    if (dungeonOffer_) {
-        State::update(dt);
-        if (getEvent().event == EVENT_BUY) {
-            clearEvent();
-            if (buyDungeonItem()) tap_to_close::closeWith(this, EVENT_BUY, 0);
-            return;
-        }
-        tap_to_close::closeOnTap(this, EVENT_CANCEL, 0);
-        return;
-    }
     GemNoDialog::update(dt);
     if (getEvent().event == EVENT_DETAIL) {
         clearEvent();

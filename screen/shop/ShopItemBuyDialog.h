@@ -4,7 +4,8 @@
 // gacha points, mode 3 is a dungeon shop offer paid with the run's coins. A server purchase that
 // succeeds replaces the dialog by the item-obtained notice (which, for point offers, takes over
 // the opener's closing callback); a refusal or a cancel pops the dialog. Too few gems in mode 1
-// post global event 49 and keep the dialog open. Main thread only.
+// post global event 49 and keep the dialog open. The dungeon offer is bought locally when its
+// notice closes. Main thread only.
 #pragma once
 
 #include <memory>
@@ -49,15 +50,13 @@ public:
     // The skill mark in the dialog window: skilled, or unskilled (which wins).
     static void initSkillMark(const MasterItemModel& item, Dialog* dialog);
 
-    // --- dungeon shop form ---
-    // The buy dialog of a dungeon shop offer, paid with the run's coins. A yes button (1234)
-    // buys, a tap elsewhere cancels (1235). A purchase subtracts the price from the run's coins,
-    // adds the offer's items to the carried items, posts global event 10 and closes with
-    // (1234, 0); too few coins or no room for the items buy nothing.
+    // Mode 3: a dungeon shop offer; yes is enabled when the run's coins cover the price. The
+    // purchase is local and happens when the item-obtained notice closes.
     static ShopItemBuyDialog* create(std::shared_ptr<MasterDungeonShopItemModel> offer);
     virtual bool init(std::shared_ptr<MasterDungeonShopItemModel> offer);
-    // The purchase of the dungeon offer; false when nothing was bought.
-    bool buyDungeonItem();
+    // The local purchase: the price off the run's coins (floored at 0), one carried item of the
+    // offer's id and level, the merchant record to the tracker, global event 10.
+    static void buyDungeonItem(const MasterDungeonShopItemModel& offer);
     std::shared_ptr<MasterDungeonShopItemModel> getDungeonOffer() const { return dungeonOffer_; }
 
     void update(float dt) override;

@@ -9,6 +9,8 @@
 
 #include "app/EventManager.h"
 #include "app/StateManager.h"
+#include "manager/DungeonManager.h"
+#include "master/MasterDungeonShopItemModel.h"
 #include "master/MasterItemModel.h"
 #include "model/ShopItemNormalModel.h"
 #include "model/ShopItemPointModel.h"
@@ -155,6 +157,46 @@ TEST_F(ShopItemBuyDialogTest, TextShowsTheAmountAndSpecialItemsHaveNoBadge) {
         EXPECT_EQ(dialog->isNewItem(), c.newBadge);
         dialog->release();
     }
+}
+
+TEST_F(ShopItemBuyDialogTest, DungeonOfferIsBoughtLocallyWhenTheNoticeCloses) {
+    givePlayer({});
+    mastertest::installShared("dungeon_shop_item", R"({"4": {"id": 4, "group_id": 3, "item_id": 1000001, "item_amount": 1,
+                                                       "level": 3, "price_coins": 30, "available": true}})");
+    const auto offer = tovra::MasterDungeonShopItemModel::select(3);
+    ASSERT_EQ(offer.size(), 1u);
+    tovra::DungeonManager* run = tovra::DungeonManager::getInstance();
+    for (int coins : {29, 30}) {
+        run->setCoins(coins);
+        ShopItemBuyDialog* dialog = ShopItemBuyDialog::create(offer[0]);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getYesButton()->getOperable(), coins >= 30) << coins;
+        if (coins < 30) {
+            dialog->retain();
+            dialog->release();
+        }
+    }
+    ShopItemBuyDialog* dialog = ShopItemBuyDialog::create(offer[0]);
+    State* root = current();
+    std::vector<State::StateEvent> answers;
+    push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
+    tovra::EventManager::getInstance()->clear();
+    post(dialog, ShopItemBuyDialog::EVENT_BUY);
+    auto* notice = dynamic_cast<tovra::ItemGetDialog*>(current());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getItemId(), 1000001);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(run->getCoins(), 30);
+    EXPECT_TRUE(run->getItems().empty());
+    run->setCoins(10);  // spent meanwhile: the price takes what is left, never below 0
+    notice->yes();
+    pump([&] { return current() == root; });
+    EXPECT_EQ(run->getCoins(), 0);
+    ASSERT_EQ(run->getItems().size(), 1u);
+    EXPECT_EQ(run->getItems()[0]->getMasterItemId(), 1000001);
+    EXPECT_EQ(run->getItems()[0]->getLevel(), 3);
+    EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, ShopItemBuyDialog::ITEMS_CHANGED_EVENT);
+    EXPECT_TRUE(answers.empty());  // the opener pushed it for the coins and the event only
 }
 
 }  // namespace
