@@ -23,9 +23,9 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
         if (engine::Node* layer = home->getFieldNode()->getChildByTag(tag)) layer->removeAllChildren();
     }
     engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
-    // The schedule list and the achievements fetch from the server and close by their own
-    // buttons: their own tests repeat them.
-    const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_SHOP,
+    // The schedule list, the achievements and the shop fetch from the server and close by their
+    // own buttons: their own tests repeat them.
+    const int events[] = {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR,
                           HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD, HomeMainState::EVENT_ENTER_TOWER};
     // One round first, so that pictures and pooled objects loaded once are in the baseline.
     auto round = [&](int event) {
