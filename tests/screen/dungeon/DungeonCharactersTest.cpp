@@ -28,6 +28,7 @@
 #include "screen/dungeon/DungeonShopItemListState.h"
 #include "screen/dungeon/DungeonShopOpenDialog.h"
 #include "screen/dungeon/DungeonShopState.h"
+#include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopManager.h"
 #include "tests/master/MasterFixture.h"
@@ -158,6 +159,12 @@ TEST_F(DungeonCharactersTest, TheShopListsTodaysOffersAndBuysTheTappedRowUnlessT
     ASSERT_NE(buy->getDungeonOffer(), nullptr);
     EXPECT_EQ(buy->getDungeonOffer()->getId(), 3);  // the third normal row, whatever the daily ones
     answerTop(tovra::ShopItemBuyDialog::EVENT_BUY);
+    // The coins go only when the item-obtained notice closes.
+    auto* notice = topAs<tovra::ItemGetDialog>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(d()->getCoins(), 100);
+    notice->yes();
+    seconds(0.8f);
     EXPECT_EQ(top(), list);
     EXPECT_EQ(d()->getCoins(), 70);
     ASSERT_EQ(d()->getItems().size(), 8u);

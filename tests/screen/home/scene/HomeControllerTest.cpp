@@ -112,7 +112,10 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
     // The schedule list closed with 5 or 4 opens the shop on that box.
     for (auto [closeEvent, lucky] : {std::pair{5, true}, std::pair{4, false}}) {
         post(HomeMainState::EVENT_SCHEDULE, 0);
-        closeTop(closeEvent, 12);
+        // The shop is checked before its list request (no server here) closes it again.
+        top()->setEvent(closeEvent, 12);
+        StateManager::getInstance()->popState();
+        frames(1);
         auto* shop = dynamic_cast<tovra::ShopItemListState*>(top());
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->getJumpToLuckyBox(), lucky);

@@ -323,7 +323,8 @@ TEST_F(HomeEntryTest, GuardianAlliesNeedTwoInTheFirstDeck) {
     tapBlock(2);
     ASSERT_NE(dynamic_cast<tovra::GoGuardianSummonDialog*>(top()), nullptr);
     top()->setEvent(tovra::YesNoDialog::EVENT_YES, 0);
-    frames(90);
+    // The shop is checked before its list request (no server here) closes it again.
+    for (int i = 0; i < 90 && dynamic_cast<tovra::ShopItemListState*>(top()) == nullptr; ++i) frames(1);
     EXPECT_NE(dynamic_cast<tovra::ShopItemListState*>(top()), nullptr);
     closeTop(0, 0);
     tapBlock(2);

@@ -29,13 +29,12 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
         if (engine::Node* layer = home->getFieldNode()->getChildByTag(tag)) layer->removeAllChildren();
     }
     engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
-    // The schedule list and the achievements fetch from the server and close by their own
-    // buttons: their own tests repeat them.
+    // The schedule list, the achievements and the shop fetch from the server and close by their
+    // own buttons: their own tests repeat them.
     // Each group has its own baseline: the screens closed by a tap, then those that zoom the
     // camera in and out around themselves.
     const std::vector<std::vector<int>> phases = {
-        {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_SHOP,
-         HomeMainState::EVENT_ENTER_TOWER},
+        {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_ENTER_TOWER},
         {HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD}};
     // One round first, so that pictures and pooled objects loaded once are in the baseline.
     auto round = [&](int event) {

@@ -86,10 +86,14 @@ TEST_F(HomeStoryTest, SummonNoticeOnceAndOnlyItsOwnCloseOpensTheShop) {
         ASSERT_NE(dynamic_cast<tovra::UnlockGuardianSummonDialog*>(top()), nullptr) << closing;
         EXPECT_TRUE(home->getIsUIShown());
         frames(30);  // the notice's entrance
-        closeTop(closing, 0);
+        top()->setEvent(closing, 0);
+        StateManager::getInstance()->popState();
+        frames(1);  // the shop is checked before its list request (no server here) closes it again
         if (closing == tovra::UnlockGuardianSummonDialog::EVENT_CLOSE) {
             EXPECT_NE(dynamic_cast<tovra::ShopItemListState*>(top()), nullptr);
             closeTop(0, 0);
+        } else {
+            frames(39);
         }
         EXPECT_EQ(top(), root()) << closing;
         // The step was stored: a second update shows nothing.

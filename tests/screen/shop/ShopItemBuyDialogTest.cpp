@@ -1,0 +1,203 @@
+// The shop's buy dialog against the loopback game server: the gem offer's price check and
+// request, the point offers' balance before and after, the text of an amount, the new badge, and
+// what follows a purchase (the item-obtained notice replacing the dialog, the opener's callback
+// handed on for point offers) or a refusal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/EventManager.h"
+#include "app/StateManager.h"
+#include "manager/DungeonManager.h"
+#include "master/MasterDungeonShopItemModel.h"
+#include "master/MasterItemModel.h"
+#include "model/ShopItemNormalModel.h"
+#include "model/ShopItemPointModel.h"
+#include "screen/items/ItemGetDialog.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/support/JsonHelpers.h"
+#include "ui/CircleButton.h"
+
+namespace item_list_test {
+namespace {
+
+using tovra::ShopItemBuyDialog;
+
+class ShopItemBuyDialogTest : public ItemScreenFixture {
+protected:
+    void SetUp() override {
+        ItemScreenFixture::SetUp();
+        mastertest::installShared("game_text", R"({"txt_do_buy": {"id": "txt_do_buy", "text_ja": "Buy #1#?"},
+                                                    "txt_trade": {"id": "txt_trade", "text_ja": "Trade for #1#?"}})");
+    }
+    static void post(State* state, int event) {
+        ASSERT_NE(state, nullptr);
+        state->setEvent(event, 0);
+        settle(40);
+    }
+    static std::string offer(int item, int amount, const char* price) {
+        return "{\"id\":12,\"item_id\":" + std::to_string(item) + ",\"item_amount\":" + std::to_string(amount) +
+               ",\"level\":2," + price + "}";
+    }
+};
+
+TEST_F(ShopItemBuyDialogTest, ModesCheckTheBalanceSendTheirActionAndHandOnTheCallback) {
+    givePlayer({});
+    const struct {
+        tovra::ShopItemType type;
+        int balance;  // gems or points of the player
+        int price;
+        const char* action;  // "" when nothing may be sent
+        const char* body;
+        bool enabled;
+        int balanceAfter;
+        bool handedOn;  // the opener hears of the close only when the notice closes
+    } cases[] = {
+        {tovra::SHOP_ITEM_TYPE_NORMAL, 300, 300, "shop/shop_item/buy", R"({"shop_item_id":"12","paying_gems":300})", true, 0,
+         false},
+        {tovra::SHOP_ITEM_TYPE_NORMAL, 299, 300, "", "", true, 0, false},
+        {tovra::SHOP_ITEM_TYPE_RANKING_POINT, 40, 40, "shop/ranking_point_item/buy",
+         R"({"ranking_point_item_id":"12","paying_ranking_points":40})", true, 0, true},
+        {tovra::SHOP_ITEM_TYPE_GACHA_POINT, 39, 40, "", "", false, -1, true},
+        {tovra::SHOP_ITEM_TYPE_GACHA_POINT, 40, 40, "shop/gacha_point_item/buy",
+         R"({"gacha_point_item_id":"12","paying_gacha_points":40})", true, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.balance));
+        tovra::EventManager::getInstance()->clear();
+        server.clearRequests();
+        m()->setTotalGems(c.balance);
+        m()->setRankingPoints(c.balance);
+        m()->setGachaPoints(c.balance);
+        ShopItemBuyDialog* dialog = nullptr;
+        if (c.type == tovra::SHOP_ITEM_TYPE_NORMAL) {
+            const std::string row = offer(1000001, 1, ("\"price_gems\":" + std::to_string(c.price)).c_str());
+            dialog = ShopItemBuyDialog::create(tovra::ShopItemNormalModel::create(c.type, testsupport::parseJson(row).get(), 0));
+        } else {
+            const std::string row = offer(1000001, 1, ("\"price_points\":" + std::to_string(c.price)).c_str());
+            dialog = ShopItemBuyDialog::create(tovra::ShopItemPointModel::create(c.type, testsupport::parseJson(row).get(), 0));
+        }
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getYesButton()->getOperable(), c.enabled);
+        EXPECT_EQ(dialog->getBalanceAfter(), c.balanceAfter);
+        EXPECT_TRUE(dialog->isNewItem());
+        State* root = current();
+        std::vector<State::StateEvent> answers;
+        push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
+        if (!*c.action) {
+            if (c.enabled) {  // a gem shortfall asks for the gem shop and stays open
+                post(dialog, ShopItemBuyDialog::EVENT_BUY);
+                EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, ShopItemBuyDialog::GEM_SHOP_EVENT);
+                EXPECT_EQ(current(), dialog);
+            }
+            EXPECT_EQ(server.requestCount(), 0u);
+            post(dialog, ShopItemBuyDialog::EVENT_CANCEL);
+            ASSERT_EQ(answers.size(), 1u);
+            EXPECT_EQ(current(), root);
+            continue;
+        }
+        post(dialog, ShopItemBuyDialog::EVENT_BUY);
+        pump([&] { return dynamic_cast<tovra::ItemGetDialog*>(current()) != nullptr; });
+        ASSERT_EQ(server.requestCount(), 1u);
+        EXPECT_EQ(lastAction(), c.action);
+        EXPECT_EQ(lastBody(), sorted(c.body));
+        auto* notice = dynamic_cast<tovra::ItemGetDialog*>(current());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getItemId(), 1000001);
+        EXPECT_TRUE(answers.empty());
+        notice->yes();
+        pump([&] { return current() == root; });
+        EXPECT_EQ(answers.size(), c.handedOn ? 1u : 0u);
+    }
+}
+
+TEST_F(ShopItemBuyDialogTest, RefusedPurchaseClosesLikeACancel) {
+    givePlayer({});
+    m()->setTotalGems(500);
+    server.queueAnswer("shop/shop_item/buy", Answer::errorList("2001"));
+    auto row = testsupport::parseJson(offer(1000001, 1, "\"price_gems\":300"));
+    ShopItemBuyDialog* dialog =
+        ShopItemBuyDialog::create(tovra::ShopItemNormalModel::create(tovra::SHOP_ITEM_TYPE_NORMAL, row.get(), 0));
+    std::vector<State::StateEvent> answers;
+    push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
+    post(dialog, ShopItemBuyDialog::EVENT_BUY);
+    closeErrorDialog();
+    pump([&] { return !answers.empty(); });
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(dynamic_cast<tovra::ItemGetDialog*>(current()), nullptr);
+}
+
+TEST_F(ShopItemBuyDialogTest, TextShowsTheAmountAndSpecialItemsHaveNoBadge) {
+    givePlayer({});
+    const struct {
+        int item, amount;
+        bool point;
+        const char* text;  // "#" stands for the item's name
+        bool newBadge;
+    } cases[] = {
+        {1000001, 1, false, "Buy #?", true},
+        {1000001, 3, true, "Trade for #x3?", true},
+        {5000001, 1, false, "Buy #?", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto row = testsupport::parseJson(offer(c.item, c.amount, "\"price_gems\":1,\"price_points\":1"));
+        ShopItemBuyDialog* dialog =
+            c.point ? ShopItemBuyDialog::create(tovra::ShopItemPointModel::create(tovra::SHOP_ITEM_TYPE_RANKING_POINT, row.get(), 0))
+                    : ShopItemBuyDialog::create(tovra::ShopItemNormalModel::create(tovra::SHOP_ITEM_TYPE_NORMAL, row.get(), 0));
+        ASSERT_NE(dialog, nullptr);
+        dialog->retain();
+        std::string expected = c.text;
+        auto item = tovra::MasterItemModel::create(c.item);
+        if (!c.point) item->setLevel(2);  // gem offers show the offer's level
+        expected.replace(expected.find('#'), 1, item->getName());
+        EXPECT_EQ(dialog->getText(), expected);
+        EXPECT_EQ(dialog->isNewItem(), c.newBadge);
+        dialog->release();
+    }
+}
+
+TEST_F(ShopItemBuyDialogTest, DungeonOfferIsBoughtLocallyWhenTheNoticeCloses) {
+    givePlayer({});
+    mastertest::installShared("dungeon_shop_item", R"({"4": {"id": 4, "group_id": 3, "item_id": 1000001, "item_amount": 1,
+                                                       "level": 3, "price_coins": 30, "available": true}})");
+    const auto offer = tovra::MasterDungeonShopItemModel::select(3);
+    ASSERT_EQ(offer.size(), 1u);
+    tovra::DungeonManager* run = tovra::DungeonManager::getInstance();
+    for (int coins : {29, 30}) {
+        run->setCoins(coins);
+        ShopItemBuyDialog* dialog = ShopItemBuyDialog::create(offer[0]);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getYesButton()->getOperable(), coins >= 30) << coins;
+        if (coins < 30) {
+            dialog->retain();
+            dialog->release();
+        }
+    }
+    ShopItemBuyDialog* dialog = ShopItemBuyDialog::create(offer[0]);
+    State* root = current();
+    std::vector<State::StateEvent> answers;
+    push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
+    tovra::EventManager::getInstance()->clear();
+    post(dialog, ShopItemBuyDialog::EVENT_BUY);
+    auto* notice = dynamic_cast<tovra::ItemGetDialog*>(current());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getItemId(), 1000001);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(run->getCoins(), 30);
+    EXPECT_TRUE(run->getItems().empty());
+    run->setCoins(10);  // spent meanwhile: the price takes what is left, never below 0
+    notice->yes();
+    pump([&] { return current() == root; });
+    EXPECT_EQ(run->getCoins(), 0);
+    ASSERT_EQ(run->getItems().size(), 1u);
+    EXPECT_EQ(run->getItems()[0]->getMasterItemId(), 1000001);
+    EXPECT_EQ(run->getItems()[0]->getLevel(), 3);
+    EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, ShopItemBuyDialog::ITEMS_CHANGED_EVENT);
+    EXPECT_TRUE(answers.empty());  // the opener pushed it for the coins and the event only
+}
+
+}  // namespace
+}  // namespace item_list_test

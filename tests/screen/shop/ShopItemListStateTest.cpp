@@ -1,0 +1,114 @@
+// The shop screen against the loopback game server: the "shop/list" body from the stored pack
+// flag, the window built only after the list, the pack shop over it for a package id, a failed
+// list closing the shop, each tab's own scroll position, and a row's buy button opening its dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "model/ShopItemNormalModel.h"
+#include "screen/shop/PackShopState.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "screen/shop/ShopItemListModelStruct.h"
+#include "screen/shop/ShopItemListState.h"
+#include "store/UserDefaultKeys.h"
+#include "store/UserDefaultManager.h"
+#include "tests/screen/items/ItemScreenFixture.h"
+#include "ui/FastScrollView.h"
+
+namespace item_list_test {
+namespace {
+
+using tovra::ShopItemListState;
+
+class ShopItemListStateTest : public ItemScreenFixture {
+protected:
+    // Eight gem offers (one screen and more) and one ranking-point offer.
+    static std::string listReply(const std::string& packageId) {
+        std::string items;
+        for (int i = 0; i < 8; ++i) items += std::string(i ? "," : "") + "{\"id\":" + std::to_string(10 + i) + ",\"type\":1,\"item_id\":1000001}";
+        return "{\"shop_items\":[" + items + "],\"ranking_point_items\":[{\"id\":20,\"type\":1,\"item_id\":1000001}]," +
+               "\"target_package_id\":\"" + packageId + "\"}";
+    }
+};
+
+TEST_F(ShopItemListStateTest, OpeningSendsThePackFlagAndBuildsTheWindowOnlyAfterTheList) {
+    givePlayer({});
+    const struct {
+        bool packFlag;
+        bool fails;
+        const char* packageId;
+        const char* body;
+    } cases[] = {
+        {false, false, "0", R"({"require_packages":"0"})"},
+        {true, false, "7", R"({"require_packages":"1"})"},
+        {false, true, "0", R"({"require_packages":"0"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + std::string(c.fails ? " failing" : ""));
+        tovra::UserDefaultManager::getInstance()->setBoolForKey(ShopItemListState::KEY_SHOP_POPUP_PACK_DIALOG, c.packFlag);
+        tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_LAST_VIEW_SHOP, 0);
+        server.clearRequests();
+        server.queueAnswer("shop/list", c.fails ? Answer::errorList("2001") : Answer::json(listReply(c.packageId)));
+        State* root = current();
+        ShopItemListState* shop = ShopItemListState::create();
+        ASSERT_NE(shop, nullptr);
+        StateManager::getInstance()->pushState(shop, nullptr);
+        EXPECT_EQ(shop->getShopWindow(), nullptr);  // nothing shown before the list
+        if (c.fails) {
+            closeErrorDialog();
+            pump([&] { return current() == root; });
+            EXPECT_EQ(current(), root);
+            EXPECT_EQ(lastBody(), sorted(c.body));
+            continue;
+        }
+        pump([&] { return shop->isReady(); });
+        settle();
+        EXPECT_EQ(lastAction(), "shop/list");
+        EXPECT_EQ(lastBody(), sorted(c.body));
+        ASSERT_NE(shop->getShopWindow(), nullptr);
+        EXPECT_EQ(shop->getRows().size(), 8u);
+        EXPECT_NE(tovra::UserDefaultManager::getInstance()->getIntegerForKey(tovra::UserDefaultKeys::KEY_LAST_VIEW_SHOP, 0), 0);
+        if (std::string(c.packageId) != "0") {
+            EXPECT_NE(dynamic_cast<tovra::PackShopState*>(current()), nullptr);
+            StateManager::getInstance()->popState();
+            settle();
+        }
+        EXPECT_EQ(current(), shop) << typeid(*current()).name();
+        shop->setEvent(ShopItemListState::EVENT_CLOSE, 0);
+        pump([&] { return current() == root; });
+        EXPECT_EQ(current(), root);
+    }
+}
+
+TEST_F(ShopItemListStateTest, EachTabKeepsItsScrollAndARowOpensItsBuyDialog) {
+    givePlayer({});
+    server.queueAnswer("shop/list", Answer::json(listReply("0")));
+    ShopItemListState* shop = ShopItemListState::create();
+    push(shop);
+    pump([&] { return shop->isReady(); });
+    settle();
+    vantor::FastScrollView* view = shop->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const engine::Vec2 top = view->getScrollLayer()->getPosition();
+    const engine::Vec2 down(top.x, top.y + 300.f);
+    view->scrollToPoint(down, false);
+    shop->reload(ShopItemListState::SHOP_TYPE_RANKING_POINT);
+    EXPECT_EQ(shop->getRows().size(), 1u);
+    EXPECT_EQ(shop->getRows()[0]->type, tovra::ShopItemListModelStruct::KIND_ITEM_RANKING_POINT);
+    const engine::Vec2 rankingTop = view->getScrollLayer()->getPosition();
+    shop->reload(ShopItemListState::SHOP_TYPE_GEM);
+    EXPECT_FLOAT_EQ(view->getScrollLayer()->getPosition().y, down.y);
+    shop->reload(ShopItemListState::SHOP_TYPE_RANKING_POINT);
+    EXPECT_FLOAT_EQ(view->getScrollLayer()->getPosition().y, rankingTop.y);
+
+    shop->reload(ShopItemListState::SHOP_TYPE_GEM);
+    shop->setEvent(ShopItemListState::EVENT_BUY_GEM, 2);
+    settle();
+    auto* buy = dynamic_cast<tovra::ShopItemBuyDialog*>(current());
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getOffer()->getId(), 12);
+}
+
+}  // namespace
+}  // namespace item_list_test
