@@ -46,7 +46,6 @@ GetGuardianRichState* GetGuardianRichState::create(int characterId) {
 
 bool GetGuardianRichState::init(int characterId) {
     if (!initDialog(true)) return false;
-    if (!MasterCharactorModel::exists(characterId)) return false;
     const auto row = MasterCharactorModel::create(characterId);
     if (row == nullptr) return false;
     const auto model = PlayerModel::createFromCharactorModel(row);

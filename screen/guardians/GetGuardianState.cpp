@@ -49,7 +49,7 @@ bool GetGuardianState::init(std::shared_ptr<PlayerModel> g, int character, const
     characterId = character;
     textId = text;
     if (guardian == nullptr) {
-        const auto row = MasterCharactorModel::exists(character) ? MasterCharactorModel::create(character) : nullptr;
+        const auto row = MasterCharactorModel::create(character);
         if (row != nullptr) guardian = PlayerModel::createFromCharactorModel(row);
     }
     if (guardian == nullptr) return false;

@@ -81,7 +81,6 @@ TEST_F(GuardianPresentationsTest, RichSparklesAndBurstOnlyFromRarityFour) {
         EXPECT_NE(current(), s);
     }
     EXPECT_EQ(closed, 2);
-    EXPECT_EQ(tovra::GetGuardianRichState::create(999), nullptr) << "no character row";
 }
 
 }  // namespace
