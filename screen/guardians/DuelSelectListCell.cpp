@@ -74,12 +74,22 @@ bool DuelSelectListCell::init() {
 
 void DuelSelectListCell::updateUI(std::shared_ptr<DuelPartyModel> party) {
     if (!party) return;
+    // A reused row forgets the party it showed before: a fighter missing here leaves its slot empty.
+    title->setString("");
+    for (Slot& slot : slots) {
+        slot.figure->setVisible(false);
+        if (slot.ability) slot.ability->setVisible(false);
+        slot.name->setString("");
+    }
     for (const auto& fighter : party->getFighters()) {
         if (!fighter) continue;
         const int index = slotOfFighter(fighter->getFighterId());
         if (index < 0) continue;
         Slot& slot = slots[static_cast<size_t>(index)];
-        if (auto player = fighter->getPlayerModel()) slot.figure->setModel(player, false);
+        if (auto player = fighter->getPlayerModel()) {
+            slot.figure->setModel(player, false);
+            slot.figure->setVisible(true);
+        }
         if (slot.ability) slot.ability->setVisible(fighter->getAbilityId() >= 1);
         slot.name->setString(fighter->getName());
         if (fighter->getFighterId() == 0) {

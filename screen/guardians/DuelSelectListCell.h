@@ -2,9 +2,9 @@
 // name and rank, the party's three figures (the rival's avatar in the middle, its guardians
 // left and right) with their names and ability marks, and one invisible row button that
 // posts (2, the rival's user id as an integer) on a tap and on a long press alike, without
-// swallowing the touch (the list scrolls through it). updateUI touches only the slots of the
-// fighter ids the party holds, so a reused row keeps what it showed in the others. Main thread
-// only.
+// swallowing the touch (the list scrolls through it). updateUI first empties all three slots
+// and the title, so a reused row never shows a fighter of the party it showed before. Main
+// thread only.
 #pragma once
 
 #include <array>

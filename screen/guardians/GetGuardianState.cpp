@@ -1,10 +1,37 @@
 #include "screen/guardians/GetGuardianState.h"
 
+#include "Classes/Util/AssetPathLookup.h"
+#include "Classes/Util/TemplateModel.h"
+#include "app/ColorCode.h"
+#include "app/SE.h"
 #include "app/StateManager.h"
+#include "master/MasterCharactorModel.h"
+#include "master/MasterGameTextModel.h"
+#include "model/PlayerModel.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "ui/Dialog.h"
 #include "ui/ScreenButton.h"
+#include "view/Avatar.h"
 
 namespace tovra {
+
+namespace {
+constexpr int kHello = 6;
+
+std::string withName(const char* key, const std::string& name) {
+    auto text = TemplateModel::create(MasterGameTextModel::get(key));
+    text->assign("#1#", name);
+    return text->toString();
+}
+
+ScreenButton* addCatcher(engine::Node* parent) {
+    ScreenButton* catcher = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT,
+                                                 GetGuardianState::EVENT_CLOSE, 0);
+    if (catcher != nullptr) parent->addChild(catcher, 99);
+    return catcher;
+}
+}  // namespace
 
 GetGuardianState* GetGuardianState::create(std::shared_ptr<PlayerModel> guardian) {
     return engine::twoPhaseCreate(new GetGuardianState(),
@@ -17,21 +44,64 @@ GetGuardianState* GetGuardianState::create(int characterId, const std::string& t
 }
 
 bool GetGuardianState::init(std::shared_ptr<PlayerModel> g, int character, const std::string& text) {
-    if (!initView(true)) return false;
+    if (!initDialog(true)) return false;
     guardian = std::move(g);
     characterId = character;
     textId = text;
-    ScreenButton* catcher = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP,
-                                                 ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_CLOSE, 0);
-    if (!catcher) return false;
-    addChild(catcher, 99);
+    if (guardian == nullptr) {
+        const auto row = MasterCharactorModel::create(character);
+        if (row != nullptr) guardian = PlayerModel::createFromCharactorModel(row);
+    }
+    if (guardian == nullptr) return false;
+    SE::play("se_open", 0.2f);
+
+    engine::Node* node = engine::Node::create();
+    Avatar* avatar = Avatar::create();
+    panel = Dialog::create(true);
+    if (node == nullptr || avatar == nullptr || panel == nullptr) return false;
+    node->setPosition(320.f, 455.f);
+    addChild(node);
+    avatar->setModel(guardian, false);
+    avatar->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+    avatar->setPosition(0.f, 0.f);
+    avatar->setState(kHello, false);
+    node->addChild(avatar, 1, TAG_FIGURE);
+    if (engine::Sprite* label = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_guardian.png"))) {
+        label->setPosition(0.f, 0.f);
+        node->addChild(label, 2);
+    }
+    panel->setPosition(0.f, -185.f);
+    node->addChild(panel, 3);
+
+    const std::string first = textId.empty() ? std::string() : MasterGameTextModel::get(textId);
+    const std::string added = withName("txt_guardian_added", guardian->getName());
+    if (!first.empty()) {
+        shown = first;
+        pending = added;
+    } else {
+        shown = added;
+    }
+    panel->setText(shown, ColorCode::TEXT);
+    if (addCatcher(this) == nullptr) return false;
+    setWindow(node);
+    AnimIn(nullptr);
     return true;
 }
 
 void GetGuardianState::update(float dt) {
-    (void)dt;
-    if (getEvent().event != EVENT_CLOSE || StateManager::getInstance()->getCurrent() != this) return;
-    StateManager::getInstance()->popState();
+    State::update(dt);
+    if (popEvent().event != EVENT_CLOSE || closing) return;
+    if (!pending.empty()) {
+        shown = pending;
+        pending.clear();
+        panel->setText(shown, ColorCode::TEXT);
+        return;
+    }
+    closing = true;
+    SE::play("se_close", 0.2f);
+    AnimOut([this] {
+        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+    });
 }
 
 }  // namespace tovra

@@ -7,11 +7,14 @@
 #include "app/SceneBase.h"
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterGameTextModel.h"
+#include "model/PlayerModel.h"
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/PresetListTable.h"
 #include "ui/FastScrollView.h"
+#include "ui/MessageDialog.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -26,6 +29,7 @@ bool PresetListState::init() {
     scrollView_ = vantor::FastScrollView::create();
     if (window_ == nullptr || scrollView_ == nullptr) return false;
     window_->setPosition(engine::Vec2(320.f, 455.f));
+    window_->setTextHeader(MasterGameTextModel::get("txt_equip_preset_title"), Window::LEFT, true);
     window_->addCloseButtonWithBorder(EVENT_CLOSE);
     addChild(window_);
     scrollView_->setAnchorPoint(engine::Vec2(0.f, 0.f));
@@ -47,8 +51,13 @@ bool PresetListState::init() {
     std::vector<int> ids;
     for (int id = 1; id <= Config::EQUIPMENT_PRESET_COUNT; ++id) ids.push_back(id);
     table_->setModel(ids);
+    float height = 0.f;
+    for (int row = 0; row < int(ids.size()); ++row) height += table_->getItemHeight(row);
+    scrollView_->setScrollSize(engine::Size(scrollView_->getContentSize().width, height));
+    scrollView_->scrollToTop();
     setWindow(window_);
     AnimIn(nullptr);
+    SE::play("se_open", 0.2f);
     return true;
 }
 
@@ -69,11 +78,24 @@ void PresetListState::update(float dt) {
 }
 
 void PresetListState::select(int presetId) {
-    if (presetId < 1 || presetId > Config::EQUIPMENT_PRESET_COUNT) return;
+    if (presetId < 1 || presetId > Config::EQUIPMENT_PRESET_COUNT || busy_ || closing_) return;
+    const auto avatar = UserDataManager::getInstance()->getPlayerModel(presetId);
+    if (avatar == nullptr || avatar->isPlayerNaked()) {
+        // A set without a weapon, a shield or an armour cannot be worn: warn, send nothing.
+        if (MessageDialog* warning = MessageDialog::create(MasterGameTextModel::get("txt_equip_preset_warning"), true,
+                                                           GRAVITY_DEFAULT)) {
+            StateManager::getInstance()->pushState(warning, nullptr);
+        }
+        return;
+    }
+    busy_ = true;
     engine::Weak<PresetListState> self(this);
     UserDataManager::getInstance()->changeCurrentEquipmentIdAsync(presetId, [self](int status) {
         PresetListState* screen = self.get();
-        if (screen != nullptr && status == 0) screen->table_->reload();
+        if (screen == nullptr) return;
+        screen->busy_ = false;
+        // A failure was shown by the request layer; the list stays with the old current set.
+        if (status == 0) screen->close();
     });
 }
 
@@ -88,7 +110,6 @@ void PresetListState::edit(int presetId) {
 void PresetListState::close() {
     if (closing_) return;
     closing_ = true;
-    SE::play("se_close", 0.2f);
     AnimOut([this] {
         if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
     });

@@ -1,8 +1,9 @@
 // tovra::PresetListState: the screen of the player's equipment presets, one row per preset
 // (1 to 5). A row's select button (event 2) makes that preset the current one through the
-// server and reloads the rows on success; its edit button (event 3) opens that preset's sheet.
-// The close button (event 1) closes it with (0, 0). This least form has no entrance effects of
-// its own; the preset screens complete it in place. Main thread only.
+// server ("equipment/change") and closes the list on success; a set missing its weapon, shield
+// or armour is refused with a warning and nothing is sent; a failure keeps the list. Its edit
+// button (event 3) opens that preset's sheet; the rows reload when the list is on top again.
+// The close button (event 1) closes it with (0, 0). Main thread only.
 #pragma once
 
 #include "app/State.h"
@@ -43,6 +44,7 @@ private:
     vantor::FastScrollView* scrollView_ = nullptr;
     PresetListTable* table_ = nullptr;
     bool closing_ = false;
+    bool busy_ = false;  // a switch is under way
 };
 
 }  // namespace tovra

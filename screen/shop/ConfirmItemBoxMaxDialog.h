@@ -1,24 +1,45 @@
-// tovra::ConfirmItemBoxMaxDialog: offers more item-box capacity when the box is over its limit.
-// Closes with 301 once a purchase brought the items within the capacity, with 302 when
-// declined. This form is the declining close: a tap closes it with 302; the capacity offer is
-// built over it. Main thread only.
+// tovra::ConfirmItemBoxMaxDialog: stops a tower entry while the item box holds more items than its
+// capacity and offers one more capacity step on the spot (UserQuotaBuyDialog). Closes with 301
+// once a purchase brought the items within the capacity, with 302 when declined (here or in the
+// purchase dialog). After the last step was bought no row is left to offer: yes is then disabled
+// and the notice stays until no. Main thread only.
 #pragma once
 
-#include "app/State.h"
+#include <memory>
+
+#include "ui/YesNoDialog.h"
 
 namespace tovra {
 
-class ConfirmItemBoxMaxDialog : public State {
+class MasterUserQuotaPurchaseModel;
+
+class ConfirmItemBoxMaxDialog : public YesNoDialog {
 public:
     static constexpr int EVENT_EXPANDED = 301;
     static constexpr int EVENT_DECLINED = 302;
+    static constexpr int TAG_COUNT = 200;
+    static constexpr const char* QUOTA_TYPE = "max_item_count";
 
     static ConfirmItemBoxMaxDialog* create();
     bool init() override;
-    void update(float dt) override;
+    void onEnter() override;
+    void yes() override;
+    void no() override;
+    // Writes the owned count and the whole capacity into the count label again.
+    void updateItemInfo();
+
+    // The capacity step yes offers (from the capacity without achievement rewards), or null.
+    static std::shared_ptr<MasterUserQuotaPurchaseModel> offeredStep();
 
 protected:
     ConfirmItemBoxMaxDialog() = default;
+
+private:
+    std::string countText() const;
+    void close(int event);
+    void refreshYes();
+
+    bool closing = false;
 };
 
 }  // namespace tovra

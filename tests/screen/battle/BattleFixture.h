@@ -4,6 +4,8 @@
 // scene does, its pop pair read by the push callback. Taps at design points.
 #pragma once
 
+#include "screen/items/StatusUpState.h"
+
 #include <string>
 #include <vector>
 
@@ -123,6 +125,10 @@ protected:
             auto* top = StateManager::getInstance()->getCurrent();
             if (top != battle) {
                 if (covering.empty() || covering.back() != top->getName()) covering.push_back(top->getName());
+                if (dealStatusPoints(top)) {
+                    frames(1);
+                    continue;
+                }
                 tap(closingTap(top->getName()));  // a dialog or a least screen over the battle
                 continue;
             }
@@ -141,6 +147,21 @@ protected:
     }
 
     // Where a tap closes (or declines) a screen over the battle.
+    // The status point screen met over the battle: the points are dealt (evenly, or one press at
+    // a time where the split is forbidden), then OK. False for any other state.
+    static bool dealStatusPoints(State* top) {
+        auto* points = dynamic_cast<tovra::StatusUpState*>(top);
+        if (points == nullptr) return false;
+        if (points->isAnimating()) return true;
+        points->setEvent(tovra::StatusUpState::EVENT_OK, 0);
+        for (int i = 0; i < tovra::StatusUpState::STATUS_COUNT && points->getDealPoint() > 0; ++i) {
+            if (points->isStatusLocked(i)) continue;
+            points->setEvent(points->getIsLockAutoDeal() ? tovra::StatusUpState::EVENT_PLUS
+                                                         : tovra::StatusUpState::EVENT_AUTO, i);
+            break;
+        }
+        return true;
+    }
     static engine::Vec2 closingTap(const std::string& name) {
         if (name == "tovra::ContinueDialog") return {224.f, 233.f};       // give up
         if (name == "tovra::BattleCureState") return {576.f, 896.f};      // close

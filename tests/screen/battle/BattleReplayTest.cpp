@@ -166,7 +166,9 @@ protected:
                 auto* top = StateManager::getInstance()->getCurrent();
                 auto phase = battle->getCurrentPhase();
                 const bool active = top == battle && phase && phase->isActive();
-                if (top != battle) {
+                if (top != battle && dealStatusPoints(top)) {
+                    // dealt without a touch
+                } else if (top != battle) {
                     pressed = closingTap(top->getName());
                 } else if (active && phase.get() == battle->getCommandPhase().get()) {
                     pressed = engine::Vec2(320.f, 96.f);

@@ -170,7 +170,10 @@ TEST_F(DungeonSceneEntry, AStartingLevelAboveOneShowsTheMessageThenTheStatusScre
     EXPECT_EQ(status->getBattleStatus(), d()->getPlayer()->getBattleStatus());
     EXPECT_NE(status->getStatusLock(), nullptr);
     EXPECT_FALSE(d()->getIsEnterLevelAlreadySet());  // only once the screen has closed
-    tapAway();
+    status->setEvent(tovra::StatusUpState::EVENT_AUTO, 0);
+    frames(1);
+    status->setEvent(tovra::StatusUpState::EVENT_OK, 0);
+    seconds(1.f);
     EXPECT_TRUE(d()->getIsEnterLevelAlreadySet());
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
     expectLocksReturned();

@@ -3,6 +3,8 @@
 // the goal taken to the next floor.
 #include <gtest/gtest.h>
 
+#include "screen/items/StatusUpState.h"
+
 #include <deque>
 #include <map>
 #include <vector>
@@ -82,6 +84,19 @@ protected:
                 }
             } else if (!atRoot() && !top()->isAnimating()) {
                 const std::string name = top()->getName();
+                if (auto* points = dynamic_cast<tovra::StatusUpState*>(top())) {  // deal the points, then OK
+                    if (!points->isAnimating()) {
+                        points->setEvent(tovra::StatusUpState::EVENT_OK, 0);
+                        for (int i = 0; i < tovra::StatusUpState::STATUS_COUNT && points->getDealPoint() > 0; ++i) {
+                            if (points->isStatusLocked(i)) continue;
+                            points->setEvent(points->getIsLockAutoDeal() ? tovra::StatusUpState::EVENT_PLUS
+                                                                         : tovra::StatusUpState::EVENT_AUTO, i);
+                            break;
+                        }
+                    }
+                    frames(1);
+                    continue;
+                }
                 tapAt(name == "tovra::BattleResultDialog" ? engine::Vec2(224.f, 107.f) : engine::Vec2(320.f, 480.f));
                 continue;
             }

@@ -1,0 +1,80 @@
+// The preset list over the sample player: five rows, a naked set refused unsent, a failed switch
+// keeping the list, a switch closing it with "equipment/change", and an edit coming back to the list.
+#include <gtest/gtest.h>
+
+#include "screen/items/PresetListState.h"
+#include "screen/items/PresetListTable.h"
+#include "tests/screen/items/EquipmentFixture.h"
+#include "ui/MessageDialog.h"
+
+namespace {
+
+using equipment_test::block;
+
+class PresetListTest : public equipment_test::EquipmentFixture {
+protected:
+    void SetUp() override {
+        EquipmentFixture::SetUp();
+        giveSamplePlayer();
+        // Preset 4: a weapon and an armour but no shield.
+        applyBlocks({block("user_equipments", {preset(4, R"("right":"16","body":"17")")})});
+    }
+    tovra::PresetListState* openList() {
+        tovra::PresetListState* list = tovra::PresetListState::create();
+        if (list != nullptr) push(list);
+        return list;
+    }
+    static void send(tovra::PresetListState* list, int event, int value) {
+        list->setEvent(event, value);
+        settle(2);
+    }
+};
+
+TEST_F(PresetListTest, ANakedSetIsRefusedAFailureKeepsTheListASwitchClosesIt) {
+    tovra::PresetListState* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getTable()->getModel(), (std::vector<int>{1, 2, 3, 4, 5}));
+    for (int naked : {2, 4}) {
+        send(list, tovra::PresetListState::EVENT_SELECT, naked);
+        ASSERT_NE(currentAs<tovra::MessageDialog>(), nullptr) << naked;
+        StateManager::getInstance()->popState();
+        settle(2);
+    }
+    EXPECT_TRUE(bodiesOf("equipment/change").empty());
+
+    server.queueAnswer("equipment/change", Answer::errorList("E1"));
+    send(list, tovra::PresetListState::EVENT_SELECT, 1);
+    pump([&] { return !bodiesOf("equipment/change").empty(); });
+    settle(60);
+    while (currentAs<tovra::PresetListState>() != list && StateManager::getInstance()->getDepth() > 1) {
+        StateManager::getInstance()->popState();  // the error message
+        settle(2);
+    }
+    ASSERT_EQ(currentAs<tovra::PresetListState>(), list) << "a failure keeps the list";
+
+    server.clearRequests();
+    server.queueAnswer("equipment/change", Answer::json("{}"));
+    const int depth = StateManager::getInstance()->getDepth();
+    send(list, tovra::PresetListState::EVENT_SELECT, 1);
+    pump([&] { return StateManager::getInstance()->getDepth() == depth - 1; }, 600);
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), depth - 1) << "a switch closes the list";
+    const auto bodies = bodiesOf("equipment/change");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], sorted(R"({"equipment_id":1})"));
+}
+
+TEST_F(PresetListTest, AnEditComesBackToTheList) {
+    tovra::PresetListState* list = openList();
+    ASSERT_NE(list, nullptr);
+    send(list, tovra::PresetListState::EVENT_EDIT, 3);
+    settle();
+    auto* sheet = currentAs<tovra::EquipmentState>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getPresetNumber(), 3);
+    StateManager::getInstance()->popState();
+    settle(2);
+    EXPECT_EQ(currentAs<tovra::PresetListState>(), list);
+    EXPECT_EQ(list->getTable()->getModel(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+}  // namespace
