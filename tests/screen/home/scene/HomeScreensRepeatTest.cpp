@@ -9,6 +9,7 @@
 #include "platform/engine/RefCounted.h"
 #include "screen/home/AddTowerState.h"
 #include "screen/home/EnterTowerState.h"
+#include "screen/shop/ConfirmItemBoxMaxDialog.h"
 #include "ui/CircleButton.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
@@ -51,6 +52,12 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
             screen->setEvent(entryWindow ? tovra::EnterTowerState::EVENT_CANCEL : 1, 0);
             for (int i = 0; i < 200 && StateManager::getInstance()->getCurrent() != root(); ++i) frames(1);
             frames(35);  // the home UI's fade back in (0.5 s) ends
+        } else if (auto* box = dynamic_cast<tovra::ConfirmItemBoxMaxDialog*>(screen)) {
+            // A full item box stops the entry at its notice, which closes by its no.
+            for (int i = 0; i < 60 && screen->isAnimating(); ++i) frames(1);
+            box->no();
+            for (int i = 0; i < 200 && StateManager::getInstance()->getCurrent() != root(); ++i) frames(1);
+            frames(25);
         } else {
             // The menu window closes by its close button, the add-floor window by its no button,
             // the plain screens by a tap anywhere.
