@@ -1,4 +1,5 @@
 #include "screen/guardians/GetGuardianRichState.h"
+#include "screen/guardians/GuardianPresentationParts.h"
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/Animation/Between.h"
@@ -23,19 +24,11 @@
 namespace tovra {
 
 namespace {
-constexpr int kHello = 6;
-
-std::string withName(const char* key, const std::string& name) {
-    auto text = TemplateModel::create(MasterGameTextModel::get(key));
-    text->assign("#1#", name);
-    return text->toString();
-}
+using guardian_presentation::withName;
+constexpr int kHello = guardian_presentation::AVATAR_HELLO;
 
 ScreenButton* addCatcher(engine::Node* parent) {
-    ScreenButton* catcher = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT,
-                                                 GetGuardianRichState::EVENT_CLOSE, 0);
-    if (catcher != nullptr) parent->addChild(catcher, 99);
-    return catcher;
+    return guardian_presentation::addCatcher(parent, GetGuardianRichState::EVENT_CLOSE);
 }
 }  // namespace
 
