@@ -124,6 +124,16 @@ TEST_F(GemPurchase, TheListShowsPackagesFirstAndOnlyWhatTheStoreOffers) {
     EXPECT_EQ(rows[3]->gem->getFreeGem(), 50);
     EXPECT_EQ(screen->getContentProviderId(), "cp-9");
     EXPECT_EQ(wrapperCalls("getStoreProductList"), (std::vector<std::string>{R"(["[\"gem.100\",\"gem.gone\",\"gem.500\"]"])"}));
+
+    // The two terms buttons open the platform's boards of payment and commerce terms.
+    jvmtest::clearCalls();
+    post(GemListState::EVENT_PAYMENT_TERMS);
+    frames(3);
+    post(GemListState::EVENT_COMMERCE_TERMS);
+    frames(3);
+    EXPECT_EQ(wrapperCalls("showBoardWithTermId"),
+              (std::vector<std::string>{R"(["terms","KVARRO_sikin",""])", R"(["terms","KVAPP_ebiz_rules",""])"}));
+    EXPECT_EQ(current(), screen);
 }
 
 TEST_F(GemPurchase, EveryOutcomeOfAPurchase) {
