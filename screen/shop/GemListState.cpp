@@ -57,6 +57,17 @@ LoadingState* pushLoading(LoadingState::Type type, State::Callback closed) {
     return loading;
 }
 
+// A grey text button, half size, on the window.
+void addTextButton(Window* window, const std::string& textId, int event, float x) {
+    MessageButton* button = MessageButton::create(MasterGameTextModel::get(textId), event, engine::Size(570.f, 80.f));
+    if (button == nullptr) return;
+    button->setFontSize(36);
+    button->setScale(0.5f);
+    if (button->getLabel() != nullptr) button->getLabel()->setColor(ColorCode::GRAY_TEXT);
+    button->setPosition(engine::Vec2(x, 130.f));
+    window->addChild(button);
+}
+
 // Pops the overlay; without one (it could not be made) the next step runs at once.
 void finish(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce) {
     if (LoadingState* l = loading.get()) {
@@ -126,32 +137,28 @@ std::shared_ptr<PackageBannerModel> GemListState::bannerFromRecord(const vek::Pr
     return banner;
 }
 
-bool GemListState::init() {
-    if (!State::init()) return false;
-    result_ = RESULT_NONE;
-    firstFrame_ = false;
+bool GemListState::buildListView(State& owner, Window*& window, vantor::FastScrollView*& scroll, GemListTable*& table) {
+    window = Window::createFullScreen();
+    if (window == nullptr) return false;
+    window->setPosition(engine::Vec2(320.f, 455.f));
+    window->setTextHeader(MasterGameTextModel::get("s_pay_gem_list_buying"), Window::CENTER, true);
+    window->addCloseButton(EVENT_CLOSE);
+    owner.addChild(window);
 
-    window_ = Window::createFullScreen();
-    if (window_ == nullptr) return false;
-    window_->setPosition(engine::Vec2(320.f, 455.f));
-    window_->setTextHeader(MasterGameTextModel::get("s_pay_gem_list_buying"), Window::CENTER, true);
-    window_->addCloseButton(EVENT_CLOSE);
-    addChild(window_);
+    scroll = vantor::FastScrollView::create();
+    if (scroll == nullptr) return false;
+    scroll->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    scroll->setPosition(engine::Vec2(0.f, kListY));
+    scroll->setContentSize(engine::Size(kListWidth, kListHeight));
+    window->addChild(scroll);
+    window->addLine(static_cast<int>(kListHeight) + 96 + 130 - 80);  // 726
 
-    scroll_ = vantor::FastScrollView::create();
-    if (scroll_ == nullptr) return false;
-    scroll_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scroll_->setPosition(engine::Vec2(0.f, kListY));
-    scroll_->setContentSize(engine::Size(kListWidth, kListHeight));
-    window_->addChild(scroll_);
-    window_->addLine(static_cast<int>(kListHeight) + 96 + 130 - 80);  // 726
-
-    table_ = GemListTable::create();
-    if (table_ == nullptr) return false;
-    table_->setPosition(engine::Vec2(0.f, 0.f));
-    scroll_->getScrollLayer()->addChild(table_);
-    table_->setScroll(scroll_);
-    table_->prepare();
+    table = GemListTable::create();
+    if (table == nullptr) return false;
+    table->setPosition(engine::Vec2(0.f, 0.f));
+    scroll->getScrollLayer()->addChild(table);
+    table->setScroll(scroll);
+    table->prepare();
 
     if (DefaultLabel* notice = DefaultLabel::create(MasterGameTextModel::get("s_pay_gem_list_giftgem_notice"), 23.f)) {
         notice->setAlignment(engine::TextHAlignment::Left);
@@ -159,25 +166,40 @@ bool GemListState::init() {
         notice->setAnchorPoint(engine::Vec2(0.f, 1.f));
         notice->setPosition(engine::Vec2(20.f, 810.f));
         notice->setColor(ColorCode::GRAY_TEXT);
-        window_->addChild(notice);
+        window->addChild(notice);
     }
-    addTextButton("s_pay_gem_list_payment_agreement", EVENT_PAYMENT_TERMS, 157.f);
-    addTextButton("s_pay_gem_list_kivo_agreement", EVENT_COMMERCE_TERMS, 455.f);
-
-    setWindow(window_);
-    AnimIn({});
-    ShopManager::getInstance()->setIsSalePackMaxParchased(false);
+    addTextButton(window, "s_pay_gem_list_payment_agreement", EVENT_PAYMENT_TERMS, 157.f);
+    addTextButton(window, "s_pay_gem_list_kivo_agreement", EVENT_COMMERCE_TERMS, 455.f);
+    owner.setWindow(window);
     return true;
 }
 
-void GemListState::addTextButton(const std::string& textId, int event, float x) {
-    MessageButton* button = MessageButton::create(MasterGameTextModel::get(textId), event, engine::Size(570.f, 80.f));
-    if (button == nullptr) return;
-    button->setFontSize(36);
-    button->setScale(0.5f);
-    if (button->getLabel() != nullptr) button->getLabel()->setColor(ColorCode::GRAY_TEXT);
-    button->setPosition(engine::Vec2(x, 130.f));
-    window_->addChild(button);
+void GemListState::showRows(GemListTable* table, vantor::FastScrollView* scroll, const Rows& rows) {
+    if (table == nullptr || scroll == nullptr) return;
+    table->setData(rows);
+    scroll->setScrollSize(engine::Size(scroll->getContentSize().width, table->getContentSize().height));
+    scroll->scrollToTop();
+}
+
+bool GemListState::openTermsPage(int event) {
+    if (event == EVENT_PAYMENT_TERMS) {
+        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_FUNDS_SETTLEMENT);
+    } else if (event == EVENT_COMMERCE_TERMS) {
+        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_BUSINESS_RULES);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GemListState::init() {
+    if (!State::init()) return false;
+    result_ = RESULT_NONE;
+    firstFrame_ = false;
+    if (!buildListView(*this, window_, scroll_, table_)) return false;
+    AnimIn({});
+    ShopManager::getInstance()->setIsSalePackMaxParchased(false);
+    return true;
 }
 
 void GemListState::update(float dt) {
@@ -198,10 +220,8 @@ void GemListState::update(float dt) {
         AnimOut([] { StateManager::getInstance()->popState(); });
         break;
     case EVENT_PAYMENT_TERMS:
-        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_FUNDS_SETTLEMENT);
-        break;
     case EVENT_COMMERCE_TERMS:
-        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_BUSINESS_RULES);
+        openTermsPage(pending.event);
         break;
     case EVENT_BUY_GEM:
         if (auto r = row(pending.value); r != nullptr && r->type == GemListModelStruct::TYPE_GEM && r->gem != nullptr) {
@@ -278,10 +298,7 @@ void GemListState::reload() {
         r->type = GemListModelStruct::TYPE_GEM;
         rows_.push_back(std::move(r));
     }
-    if (table_ == nullptr || scroll_ == nullptr) return;
-    table_->setData(rows_);
-    scroll_->setScrollSize(engine::Size(scroll_->getContentSize().width, table_->getContentSize().height));
-    scroll_->scrollToTop();
+    showRows(table_, scroll_, rows_);
 }
 
 void GemListState::onGemItemClicked(const std::shared_ptr<GemModel>& gem) {
