@@ -45,18 +45,6 @@ std::string member(const vek::ProductMap& record, const char* key) {
 
 int number(const vek::ProductMap& record, const char* key) { return Converter::toInt(member(record, key)); }
 
-// A failure code that would read as no result or as success stands for an unknown failure.
-int failureResult(int code) {
-    return code == GemListState::RESULT_NONE || code == GemListState::RESULT_SUCCESS ? GemListState::RESULT_STORE_FAILED
-                                                                                      : code;
-}
-
-LoadingState* pushLoading(LoadingState::Type type, State::Callback closed) {
-    LoadingState* loading = LoadingState::create(type);
-    if (loading != nullptr) StateManager::getInstance()->pushState(loading, std::move(closed));
-    return loading;
-}
-
 // A grey text button, half size, on the window.
 void addTextButton(Window* window, const std::string& textId, int event, float x) {
     MessageButton* button = MessageButton::create(MasterGameTextModel::get(textId), event, engine::Size(570.f, 80.f));
@@ -68,8 +56,21 @@ void addTextButton(Window* window, const std::string& textId, int event, float x
     window->addChild(button);
 }
 
-// Pops the overlay; without one (it could not be made) the next step runs at once.
-void finish(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce) {
+}  // namespace
+
+GemListState* GemListState::create() { return engine::twoPhaseCreate(new GemListState()); }
+
+int GemListState::failureResult(int code) {
+    return code == RESULT_NONE || code == RESULT_SUCCESS ? RESULT_STORE_FAILED : code;
+}
+
+LoadingState* GemListState::pushLoading(int type, State::Callback closed) {
+    LoadingState* loading = LoadingState::create(type);
+    if (loading != nullptr) StateManager::getInstance()->pushState(loading, std::move(closed));
+    return loading;
+}
+
+void GemListState::finishLoading(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce) {
     if (LoadingState* l = loading.get()) {
         l->done();
     } else if (orAtOnce) {
@@ -77,9 +78,18 @@ void finish(const engine::Weak<LoadingState>& loading, const std::function<void(
     }
 }
 
-}  // namespace
-
-GemListState* GemListState::create() { return engine::twoPhaseCreate(new GemListState()); }
+void GemListState::failList(const engine::Weak<LoadingState>& loading, engine::Weak<State> screen, const std::string& text) {
+    auto showError = [screen, text] {
+        auto closeScreen = [screen](StateEvent) {
+            if (State* s = screen.get()) s->setEvent(EVENT_CLOSE, 0);
+        };
+        MessageDialog* dialog = MessageDialog::create(text, GRAVITY_DEFAULT);
+        if (dialog == nullptr) return closeScreen({});
+        StateManager::getInstance()->pushState(dialog, closeScreen);
+    };
+    if (LoadingState* l = loading.get()) l->setCallback([showError](StateEvent) { showError(); });
+    finishLoading(loading, showError);
+}
 
 void GemListState::showBuyGem(std::function<void()> after) {
     GemListState* state = create();
@@ -249,22 +259,11 @@ void GemListState::reloadGemList() {
     engine::Weak<GemListState> self(this);
     auto failed = [self, loading](int code, const std::string&) {
         GemListState* s = self.get();
-        if (s == nullptr) return finish(loading, nullptr);
+        if (s == nullptr) return finishLoading(loading, nullptr);
         s->result_ = code;
         s->reload();
         // The error shows once the overlay has gone; closing it closes the screen.
-        auto showError = [self, code] {
-            MessageDialog* dialog = MessageDialog::create(MasterErrorTextModel::get(code), GRAVITY_DEFAULT);
-            if (dialog == nullptr) {
-                if (GemListState* screen = self.get()) screen->setEvent(EVENT_CLOSE, 0);
-                return;
-            }
-            StateManager::getInstance()->pushState(dialog, [self](StateEvent) {
-                if (GemListState* screen = self.get()) screen->setEvent(EVENT_CLOSE, 0);
-            });
-        };
-        if (LoadingState* l = loading.get()) l->setCallback([showError](StateEvent) { showError(); });
-        finish(loading, showError);
+        failList(loading, engine::Weak<State>(s), MasterErrorTextModel::get(code));
     };
     auto provider = vek::KivoAuthProvider::getKivoProvider();
     if (provider == nullptr) {
@@ -279,7 +278,7 @@ void GemListState::reloadGemList() {
                 s->reload();
                 s->cpId_ = std::move(cpId);
             }
-            finish(loading, nullptr);
+            finishLoading(loading, nullptr);
         },
         failed);
 }
@@ -317,21 +316,21 @@ void GemListState::makePurchase(const std::shared_ptr<GemModel>& gem) {
     auto provider = vek::KivoAuthProvider::getKivoProvider();
     if (provider == nullptr) {
         result_ = RESULT_STORE_FAILED;
-        finish(loading, showResult);
+        finishLoading(loading, showResult);
         return;
     }
     provider->queryOrder(
         gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), gem->getPaymentId(), gem->getSlotId(),
         [self, gem, loading, showResult](std::string orderId, std::string orderStatus) {
             GemListState* s = self.get();
-            if (s == nullptr) return finish(loading, nullptr);
+            if (s == nullptr) return finishLoading(loading, nullptr);
             s->result_ = RESULT_NONE;
             s->purchaseLoading_ = loading;
             s->sendCommitPayment(gem, orderId, orderStatus);
         },
         [self, loading, showResult](int code, const std::string&) {
             if (GemListState* s = self.get()) s->result_ = failureResult(code);
-            finish(loading, showResult);
+            finishLoading(loading, showResult);
         });
 }
 
@@ -353,12 +352,12 @@ void GemListState::sendCommitPayment(const std::shared_ptr<GemModel>& gem, const
                                                                              gem->getCurrencyCode(), gem->getTitle());
                                       }
                                       if (GemListState* s = self.get()) s->result_ = result;
-                                      finish(loading, showResult);
+                                      finishLoading(loading, showResult);
                                   });
     if (!sent) {
         // Nothing will ever answer: a failed purchase at once.
         result_ = RESULT_STORE_FAILED;
-        finish(loading, showResult);
+        finishLoading(loading, showResult);
     }
 }
 
@@ -399,16 +398,16 @@ void GemListState::updateTotalGemAsync(std::function<void()> then) {
     engine::Weak<LoadingState> loading(pushLoading(LoadingState::TYPE_CENTER_DIMMED, after));
     auto atOnce = [after] { after({}); };
     auto provider = vek::KivoAuthProvider::getKivoProvider();
-    if (provider == nullptr) return finish(loading, atOnce);
+    if (provider == nullptr) return finishLoading(loading, atOnce);
     provider->queryBalance(
         [loading, atOnce](std::map<std::string, std::int64_t> balance) {
             if (const auto total = balance.find("total"); total != balance.end()) {
                 const std::int64_t gems = std::clamp<std::int64_t>(total->second, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
                 UserDataManager::getInstance()->setTotalGems(static_cast<int>(gems));
             }
-            finish(loading, atOnce);
+            finishLoading(loading, atOnce);
         },
-        [loading, atOnce](int, const std::string&) { finish(loading, atOnce); });
+        [loading, atOnce](int, const std::string&) { finishLoading(loading, atOnce); });
 }
 
 void GemListState::onPackageClicked(const std::shared_ptr<PackageBannerModel>& banner) {

@@ -83,6 +83,16 @@ public:
     // 204 opens the payment terms board, 205 the commerce terms board; false for other events.
     static bool openTermsPage(int event);
 
+    // The steps both gem screens wait on. A failure code that would read as none or success
+    // stands for an unknown failure (RESULT_STORE_FAILED). pushLoading pushes an overlay of that
+    // type whose pop calls `closed`; finishLoading pops it, or runs `orAtOnce` when there is
+    // none. failList pops the list's overlay and then shows `text`, whose close sets the close
+    // event on `screen`.
+    static int failureResult(int code);
+    static LoadingState* pushLoading(int type, State::Callback closed);
+    static void finishLoading(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce);
+    static void failList(const engine::Weak<LoadingState>& loading, engine::Weak<State> screen, const std::string& text);
+
     bool init() override;
     void update(float dt) override;
 

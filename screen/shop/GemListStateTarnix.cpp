@@ -20,26 +20,8 @@ namespace tovra {
 
 namespace {
 
-LoadingState* pushLoading(LoadingState::Type type, State::Callback closed) {
-    LoadingState* loading = LoadingState::create(type);
-    if (loading != nullptr) StateManager::getInstance()->pushState(loading, std::move(closed));
-    return loading;
-}
-
-// Pops the overlay; without one (it could not be made) the next step runs at once.
-void finish(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce) {
-    if (LoadingState* l = loading.get()) {
-        l->done();
-    } else if (orAtOnce) {
-        orAtOnce();
-    }
-}
-
-int failureResult(int code) {
-    return code == GemListStateTarnix::RESULT_NONE || code == GemListStateTarnix::RESULT_SUCCESS
-               ? GemListStateTarnix::RESULT_FAILED
-               : code;
-}
+constexpr auto pushLoading = &GemListState::pushLoading;
+constexpr auto finish = &GemListState::finishLoading;
 
 std::shared_ptr<GemModel> gemFromProduct(const tarnix::Product& product) {
     auto gem = GemModel::create(product.identifier(), product.name(), Converter::toString(product.price()),
@@ -120,19 +102,7 @@ void GemListStateTarnix::reloadGemList() {
         [self, loading](int code, std::string) {
             // As a failed list of the other edition: the text once the overlay has gone, then
             // the screen closes.
-            auto showError = [self, code] {
-                MessageDialog* dialog = MessageDialog::create(failureText(code), GRAVITY_DEFAULT);
-                GemListStateTarnix* s = self.get();
-                if (dialog == nullptr) {
-                    if (s != nullptr) s->setEvent(GemListState::EVENT_CLOSE, 0);
-                    return;
-                }
-                StateManager::getInstance()->pushState(dialog, [self](StateEvent) {
-                    if (GemListStateTarnix* screen = self.get()) screen->setEvent(GemListState::EVENT_CLOSE, 0);
-                });
-            };
-            if (LoadingState* l = loading.get()) l->setCallback([showError](StateEvent) { showError(); });
-            finish(loading, showError);
+            GemListState::failList(loading, engine::Weak<State>(self.get()), failureText(code));
         });
 }
 
@@ -161,7 +131,7 @@ void GemListStateTarnix::makePurchase(const std::shared_ptr<GemModel>& gem) {
     engine::Weak<LoadingState> loading(
         pushLoading(LoadingState::TYPE_CENTER_DIMMED, [showResult](StateEvent) { showResult(); }));
     auto failed = [self, loading, showResult](int code, std::string) {
-        if (GemListStateTarnix* s = self.get()) s->result_ = failureResult(code);
+        if (GemListStateTarnix* s = self.get()) s->result_ = GemListState::failureResult(code);
         finish(loading, showResult);
     };
     auto submit = [self, loading, showResult, failed](tarnix::Order order) {

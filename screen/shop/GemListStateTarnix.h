@@ -16,28 +16,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/State.h"
-
-namespace vantor {
-class FastScrollView;
-}
+#include "screen/shop/GemListState.h"
 
 namespace tovra {
 
-class GemListTable;
-class GemModel;
-class HomeScene;
-class Window;
-struct GemListModelStruct;
-
 class GemListStateTarnix : public State {
 public:
-    using Rows = std::vector<std::shared_ptr<GemListModelStruct>>;
+    using Rows = GemListState::Rows;
 
-    static constexpr int RESULT_NONE = 0;
-    static constexpr int RESULT_SUCCESS = 1;
-    // A failure whose code would read as none or success.
-    static constexpr int RESULT_FAILED = -1;
+    static constexpr int RESULT_NONE = GemListState::RESULT_NONE;
+    static constexpr int RESULT_SUCCESS = GemListState::RESULT_SUCCESS;
 
     static GemListStateTarnix* create();
     // Calls `after` at once and opens nothing.
