@@ -12,9 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/SceneBase.h"
-#include "app/ScreenManager.h"
-#include "app/StateManager.h"
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/DungeonManager.h"
@@ -25,7 +23,6 @@
 #include "master/sample/SampleMasterData.h"
 #include "model/PlayerModel.h"
 #include "model/UserItemModel.h"
-#include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "rules/TowerType.h"
@@ -73,11 +70,8 @@ private:
                                                                                   0, nullptr)));
         ok = ok && master->installJsonData("scenario_event", tovra::adoptJson(json_object()));
         master->initPreloadModels();
+        ok = ok && bench_support::loadPlayerData(answer());
         auto* m = tovra::UserDataManager::getInstance();
-        m->init(524288);
-        m->setUid("u1");
-        ok = ok && m->updateInfos("u1", answer());
-        dispatch::testing::drainMain();
         ok = ok && m->getGuardianInfo("1") != nullptr && m->getGuardianInfo("2") != nullptr;
     }
 
@@ -111,18 +105,13 @@ void setUpRun() {
 
 // The screen pushed over the root of a fresh scene, its entrance finished.
 tovra::StatusUpState* open() {
-    engine::Scene* scene = bench_scene::freshScene();
+    bench_scene::freshStack();
     setUpRun();
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
     tovra::StatusUpState* screen = tovra::StatusUpState::create(tovra::MasterFloorStatusLockModel::createDefault());
     if (screen == nullptr) return nullptr;
     screen->setDealPoint(kPoints);
     screen->setBattleStatus(tovra::DungeonManager::getInstance()->getPlayer()->getBattleStatus());
-    StateManager::getInstance()->pushState(screen, nullptr);
-    for (int i = 0; i < 60; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);
-    return screen;
+    return bench_scene::pushAndEnter(screen);
 }
 
 double msPerFrame(int frames, float dt) {
