@@ -486,7 +486,7 @@ void DungeonScene::setReturnHomeScene(TowerType type, const std::string& towerId
     BGM::stop(0.f);
     DungeonManager* run = dungeon();
     UserDataManager* user = UserDataManager::getInstance();
-    const HomeScene::MoveType back = HomeScene::MOVE_TYPE_DUNGEON;
+    constexpr HomeScene::MoveType back = HomeScene::MOVE_TYPE_DUNGEON;
     switch (type) {
     case TOWER_TYPE_PLAYER: {
         if (towerId == user->getUid()) {
@@ -495,7 +495,7 @@ void DungeonScene::setReturnHomeScene(TowerType type, const std::string& towerId
         }
         const bool cleared = run->getIsCleared();
         user->getNormalTowerInfoAsync(
-            towerId, [towerId, cleared, back](int status, std::shared_ptr<TowerOwnerModel> owner,
+            towerId, [towerId, cleared](int status, std::shared_ptr<TowerOwnerModel> owner,
                                                     std::vector<std::shared_ptr<DecorationModel>> decorations) {
                 if (status != 0) {
                     replaceWith(HomeScene::createScene(back), 1.0f);

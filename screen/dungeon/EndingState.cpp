@@ -546,7 +546,6 @@ void EndingState::requestEndBattle() {
 }
 
 void EndingState::onEndAnswer(int status) {
-    DungeonManager* run = DungeonManager::getInstance();
     if (status == 0) {
         DungeonScene::closeEndedRun(getParent() ? getParent() : this);
         changePhaseMain(PHASE_LEAVE);
