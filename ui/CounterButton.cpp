@@ -44,11 +44,15 @@ bool CounterButton::init(const std::string& texture, int newEvent, int newParam,
 }
 
 void CounterButton::setEnabled(bool flag) {
+    const bool wasEnabled = getEnabled();
     Button::setEnabled(flag);
     if (mainSprite == nullptr) {
         return;
     }
     mainSprite->setOpacity(flag ? 255 : 96);
+    if (flag && wasEnabled) {
+        return;  // a screen refreshing its buttons on every repeat must not end the hold
+    }
     stopRepeat();
     animPressOut();
 }

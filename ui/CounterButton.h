@@ -3,7 +3,8 @@
 // longer the finger stays: 0.12, 0.18 and 0.24 s after the press, then every 0.03 s. The
 // release, a cancellation or sliding off (at the next tick) stops it without one more post.
 // The fourth create argument switches the "se_count" 0.15 sound of the press and of every
-// repeat (on in the three-argument form). Disabled: the face at opacity 96, nothing repeats.
+// repeat (on in the three-argument form). Disabled: the face at opacity 96, nothing repeats;
+// enabling a button that is enabled already leaves a hold repeating.
 #pragma once
 
 #include <string>

@@ -17,12 +17,16 @@
 #include "platform/engine/SlicedSprite.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/guardians/GuardianHorizontalListCell.h"
+#include "screen/guardians/GuardianHorizontalListTable.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/StrengthenSequence.h"
 #include "ui/CircleButton.h"
 #include "ui/CoinBarrelSlider.h"
 #include "ui/DefaultLabel.h"
+#include "ui/FastScrollView.h"
 #include "ui/WindowFactory.h"
+#include "view/Avatar.h"
 #include "view/StrengthEffect.h"
 
 namespace tovra {
@@ -105,6 +109,15 @@ bool GuardianAbilityStrengthenDialog::init(const std::string& guardianId) {
     addChild(window);
     if (engine::Sprite* line = WindowFactory::createLine(176)) window->addChild(line);
 
+    // The figure stands above the window, on the dialog itself.
+    figure_ = Avatar::create();
+    if (figure_ == nullptr) return false;
+    figure_->showShadow(false);
+    figure_->setModel(user->getPlayerGuardianModel(guardianId), true);
+    figure_->setPosition(320.f, 730.f);
+    addChild(figure_, 1);
+    figure_->animIn(0.6f);
+
     DefaultLabel* name = DefaultLabel::create(ability_->getName(), 28.f);
     DefaultLabel* current = DefaultLabel::create("L" + std::to_string(currentLevel_), 40.f);
     previewLabel_ = DefaultLabel::create("", 40.f);
@@ -164,10 +177,32 @@ bool GuardianAbilityStrengthenDialog::init(const std::string& guardianId) {
     addChild(noButton_, 1);
     addChild(yesButton_, 1);
     showButtons(true);
+    if (!buildList(window)) return false;
 
     updateUI();
     setWindow(window);
     AnimIn(nullptr);
+    return true;
+}
+
+bool GuardianAbilityStrengthenDialog::buildList(engine::Node* window) {
+    listView_ = vantor::FastScrollView::create();
+    list_ = GuardianHorizontalListTable::create(GuardianHorizontalListTable::LIST_TYPE_ABILITY);
+    if (listView_ == nullptr || list_ == nullptr) return false;
+    listView_->setScrollDirection(1);
+    listView_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    listView_->setPosition(3.f, 30.f);
+    listView_->setContentSize(engine::Size(606.f, list_->getItemHeight(0)));
+    window->addChild(listView_);
+    list_->setPosition(engine::Vec2(0.f, 0.f));
+    list_->setScroll(listView_);
+    list_->prepare();
+    list_->setOnTouchCallback([](engine::Node*, std::shared_ptr<GuardianInfoModel>) {});  // the cells post 4321/4322
+    listView_->getScrollLayer()->addChild(list_);
+    list_->setData(candidates_);
+    listView_->setScrollSize(
+        engine::Size(list_->getItemWidth() * float(candidates_.size()), list_->getItemHeight(0)));
+    listView_->scrollToTop();
     return true;
 }
 
@@ -198,6 +233,8 @@ void GuardianAbilityStrengthenDialog::toggle(int id) {
 }
 
 void GuardianAbilityStrengthenDialog::updateUI() {
+    list_->setSelectedIds(selectedIds_);
+    list_->reload();
     std::vector<int> fed;
     for (int id : selectedIds_) {
         for (const auto& c : candidates_) {
@@ -210,6 +247,7 @@ void GuardianAbilityStrengthenDialog::updateUI() {
     previewLevel_ = ability_->calculateLevel(total);
     const bool atMax = previewLevel_ >= ability_->getMaxLevel();
     listLocked_ = atMax;
+    list_->setLock(atMax);  // in force when the reloaded cells are drawn, next frame
     gauge_ = gaugeFor(*ability_, currentExp_, currentLevel_, total, previewLevel_);
     gaugeView_->setValueFront(gauge_.front);
     gaugeView_->setValueBack(gauge_.back);
@@ -238,9 +276,12 @@ void GuardianAbilityStrengthenDialog::strengthen() {
             self->showButtons(true);
             return;
         }
-        auto hide = [] {};
-        auto onEnd = StrengthenSequence::finish(self.get(), nullptr, hide);
-        StrengthenSequence::playEffect(self.get(), StrengthEffect::create(std::max(gained, 0), onEnd), onEnd);
+        Avatar* figure = self->figure_;
+        figure->setState(8, false);  // hop
+        auto onEnd = StrengthenSequence::finish(self.get(), nullptr, [figure] { figure->animOut(); });
+        StrengthEffect* effect = StrengthEffect::create(std::max(gained, 0), onEnd);
+        StrengthenSequence::playEffect(self.get(), effect, onEnd);
+        if (effect != nullptr) effect->setPosition(320.f, 792.f);
     });
 }
 
@@ -254,7 +295,10 @@ void GuardianAbilityStrengthenDialog::update(float dt) {
     case EVENT_CANCEL:
         if (busy_) break;
         busy_ = true;
-        StrengthenSequence::close(this, nullptr, [this] { showButtons(false); });
+        StrengthenSequence::close(this, nullptr, [this] {
+            showButtons(false);
+            figure_->animOut();
+        });
         break;
     case EVENT_TAP_CANDIDATE:
         SE::play("se_click", 0.3f);

@@ -1,8 +1,11 @@
 // tovra::GuardianAbilityStrengthenDialog: raises a guardian's ability experience by feeding other
-// owned guardians of the same ability ("guardian/enhance"). The player toggles candidates (events
-// 4321 tap, 4322 long press from the candidate cells); the dialog previews the level, the gauge, the
-// points still missing and the description. A failed request keeps the selection and shows the
-// buttons again. Main thread only.
+// owned guardians of the same ability ("guardian/enhance"). The candidates (unlocked, in no deck,
+// same ability, least experience first) stand in a horizontal strip; a tap on one (event 4321)
+// toggles it, a long press (4322) opens its sheet. Every toggle redraws the strip (picked ones
+// framed; at the maximum level the others dimmed and refused) and the preview of the level, the
+// gauge, the points still missing and the description. The guardian's figure stands above the
+// window and hops on success. A failed request keeps the selection and shows the buttons again.
+// Main thread only.
 #pragma once
 
 #include <memory>
@@ -14,13 +17,19 @@
 class CircleButton;
 class CoinBarrelSlider;
 
+namespace vantor {
+class FastScrollView;
+}
+
 namespace engine {
 class Sprite;
 }
 
 namespace tovra {
 
+class Avatar;
 class DefaultLabel;
+class GuardianHorizontalListTable;
 class GuardianInfoModel;
 class MasterAbilityModel;
 
@@ -64,6 +73,9 @@ public:
     DefaultLabel* getPreviewLabel() const { return previewLabel_; }
     engine::Sprite* getMaxMark() const { return maxMark_; }
     CircleButton* getStrengthenButton() const { return yesButton_; }
+    GuardianHorizontalListTable* getCandidateList() const { return list_; }
+    vantor::FastScrollView* getCandidateView() const { return listView_; }
+    Avatar* getFigure() const { return figure_; }
 
 protected:
     GuardianAbilityStrengthenDialog() = default;
@@ -73,6 +85,7 @@ private:
     void updateUI();
     void strengthen();
     void showButtons(bool in);
+    bool buildList(engine::Node* window);
 
     std::string guardianId_;
     std::shared_ptr<GuardianInfoModel> info_;
@@ -95,6 +108,9 @@ private:
     engine::Sprite* maxMark_ = nullptr;
     CircleButton* noButton_ = nullptr;
     CircleButton* yesButton_ = nullptr;
+    Avatar* figure_ = nullptr;
+    vantor::FastScrollView* listView_ = nullptr;
+    GuardianHorizontalListTable* list_ = nullptr;
 };
 
 }  // namespace tovra

@@ -1,19 +1,28 @@
-// The ability strengthening and detail dialogs over the real store and the loopback server: points
-// from the fed guardians' own levels, the preview level, gauge and label, the lock at the maximum,
-// the ids sent in pick order, a failed request keeping the selection, and the gauge of equal rows.
+// The ability strengthening and detail dialogs over the real store and the loopback server, picked
+// through taps on the candidate strip: which guardians stand in it, points from the fed guardians'
+// own levels, the preview level, gauge and label, the frames, the lock at the maximum, a long press
+// opening the sheet, the ids sent in pick order, a failed request keeping the selection, the figure
+// hopping on success, and the gauge of equal rows.
 #include <gtest/gtest.h>
 
 #include "screen/guardians/GuardianAbilityDetailDialog.h"
 #include "screen/guardians/GuardianAbilityStrengthenDialog.h"
 #include "master/MasterAbilityModel.h"
 #include "model/GuardianInfoModel.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Sprite.h"
+#include "screen/guardians/GuardianHorizontalListCell.h"
+#include "screen/guardians/GuardianHorizontalListTable.h"
+#include "ui/FastScrollView.h"
+#include "ui/ScreenButton.h"
+#include "view/Avatar.h"
 #include "tests/screen/items/EquipmentFixture.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 
 using tovra::GuardianAbilityDetailDialog;
 using tovra::GuardianAbilityStrengthenDialog;
+using tovra::EquipmentState;
 
 namespace {
 
@@ -40,17 +49,18 @@ protected:
             "txt_ability_detail_level_label": {"id": "txt_ability_detail_level_label", "text_ja": "Max Lv.", "text_en": "Max Lv."}})");
         mastertest::sharedMaster()->initPreloadModels();
     }
-    static std::string record(const std::string& id, int exp) {
-        return "{\"id\":\"i" + id + "\",\"guardian_id\":\"" + id + "\",\"name\":\"G" + id +
-               "\",\"rarity\":3,\"guardian_type\":1,\"ability_id\":3,\"ability_exp\":" + std::to_string(exp) +
-               ",\"locked\":false}";
+    static std::string record(const std::string& id, int exp, int ability = 3, bool locked = false) {
+        return "{\"id\":\"i" + id + "\",\"guardian_id\":\"" + id + "\",\"unique_id\":\"u" + id + "\",\"name\":\"G" +
+               id + "\",\"rarity\":3,\"guardian_type\":1,\"ability_id\":" + std::to_string(ability) +
+               ",\"ability_exp\":" + std::to_string(exp) + ",\"locked\":" + (locked ? "true" : "false") + "}";
     }
     // Guardian 1 (the one strengthened, `ownExp`) and candidates 2 (exactly level 2), 3 (past the
-    // maximum) and 4 (level 1).
+    // maximum) and 4 (level 1); 5 is locked and 6 has another ability, so neither is offered.
     void giveGuardians(int ownExp) {
         const std::string answer = "{" + block("user_info", {R"({"max_item_count":50})"}) + "," +
                                    block("user_guardian_infos", {record("1", ownExp), record("2", 100),
-                                                                 record("3", 500), record("4", 0)}) +
+                                                                 record("3", 500), record("4", 0),
+                                                                 record("5", 0, 3, true), record("6", 0, 4)}) +
                                    "," + block("user_guardian_equipments", {}) + "," +
                                    block("user_guardian_items", {}) + "}";
         server.queueAnswer("user_data", Answer::json(answer));
@@ -66,9 +76,27 @@ protected:
         if (d != nullptr) push(d);
         return d;
     }
+    // The strip's cell of a guardian, or null while it has none on screen.
+    static tovra::GuardianHorizontalListCell* cellOf(GuardianAbilityStrengthenDialog* d, int id) {
+        for (int i = 0; i < int(d->getCandidates().size()); ++i) {
+            auto* cell = dynamic_cast<tovra::GuardianHorizontalListCell*>(d->getCandidateList()->getVisibleCell(i));
+            if (cell != nullptr && cell->isVisible() && cell->getTapButton()->getParam() == id) return cell;
+        }
+        return nullptr;
+    }
     static void tapCandidate(GuardianAbilityStrengthenDialog* d, int id) {
-        d->setEvent(GuardianAbilityStrengthenDialog::EVENT_TAP_CANDIDATE, id);
+        auto* cell = cellOf(d, id);
+        ASSERT_NE(cell, nullptr) << id;
+        tapAt(centreOf(cell));
         settle(2);
+    }
+    // The ids framed in the strip, in strip order.
+    static std::vector<int> framed(GuardianAbilityStrengthenDialog* d) {
+        std::vector<int> out;
+        for (int id : {4, 2, 3}) {
+            if (auto* cell = cellOf(d, id); cell != nullptr && cell->getFrame()->isVisible()) out.push_back(id);
+        }
+        return out;
     }
 };
 
@@ -76,19 +104,23 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
     giveGuardians(0);
     GuardianAbilityStrengthenDialog* d = openStrengthen();
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->getCandidates().size(), 3u);
+    ASSERT_EQ(d->getCandidates().size(), 3u) << "neither the locked guardian nor another ability";
     EXPECT_EQ(d->getCandidates().front()->getGuardianId(), "4") << "smallest experience first";
+    EXPECT_FLOAT_EQ(d->getCandidateView()->getContentSize().width, 606.f);
+    EXPECT_FLOAT_EQ(d->getCandidateView()->getScrollSize().width, 3.f * 132.f);
+    EXPECT_FLOAT_EQ(d->getFigure()->getScale(), 0.6f);
     EXPECT_FALSE(d->getStrengthenButton()->getEnabled());
     struct Step {
         int tap;
         int points, level;
         float front, back;
         const char* toNext;
+        std::vector<int> framed;
     } steps[] = {
-        {4, 10, 1, 0.f, 0.1f, "next 90"},
-        {2, 40, 1, 0.f, 0.4f, "next 60"},  // exactly on level 2: its unite experience
-        {3, 100, 2, 0.f, 1.f, "next 0"},   // past the maximum: counts at the maximum
-        {4, 90, 1, 0.f, 0.9f, "next 10"},  // tapped again: removed
+        {4, 10, 1, 0.f, 0.1f, "next 90", {4}},
+        {2, 40, 1, 0.f, 0.4f, "next 60", {4, 2}},  // exactly on level 2: its unite experience
+        {3, 100, 2, 0.f, 1.f, "next 0", {4, 2, 3}},  // past the maximum: counts at the maximum
+        {4, 90, 1, 0.f, 0.9f, "next 10", {2, 3}},  // tapped again: removed
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.points);
@@ -100,8 +132,18 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
         EXPECT_EQ(d->getToNextLabel()->getString(), s.toNext);
         EXPECT_EQ(d->getPreviewLabel()->getString(), "L" + std::to_string(s.level));
         EXPECT_FALSE(d->getMaxMark()->isVisible());
+        EXPECT_EQ(framed(d), s.framed);
     }
     EXPECT_TRUE(d->getStrengthenButton()->getEnabled());
+    EXPECT_EQ(d->getSelectedIds(), (std::vector<int>{2, 3}));
+
+    // A long press opens the candidate's sheet; back from it, the selection is as it was.
+    holdAt(centreOf(cellOf(d, 4)));
+    settle(30);
+    ASSERT_NE(currentAs<EquipmentState>(), nullptr);
+    StateManager::getInstance()->popState();
+    settle(30);
+    ASSERT_EQ(currentAs<GuardianAbilityStrengthenDialog>(), d);
     EXPECT_EQ(d->getSelectedIds(), (std::vector<int>{2, 3}));
 
     // A failure keeps the selection and the dialog; a success sends the ids as strings in pick
@@ -120,9 +162,15 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
     server.queueAnswer("guardian/enhance", Answer::json("{}"));
     d->setEvent(GuardianAbilityStrengthenDialog::EVENT_STRENGTHEN, 0);
     const int below = StateManager::getInstance()->getDepth() - 1;
-    pump([&] { return !bodiesOf("guardian/enhance").empty() && StateManager::getInstance()->getDepth() == below; },
-         900);
+    engine::RefPtr<tovra::Avatar> figure(d->getFigure());
+    bool hopped = false;
+    pump([&] {
+        hopped = hopped || figure->getState() == 8;
+        return !bodiesOf("guardian/enhance").empty() && StateManager::getInstance()->getDepth() == below;
+    }, 900);
     EXPECT_EQ(StateManager::getInstance()->getDepth(), below) << "closed after the effect";
+    EXPECT_TRUE(hopped);
+    EXPECT_EQ(current()->getLockCount(), 0);
     const auto bodies = bodiesOf("guardian/enhance");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0], sorted(R"({"used_user_guardian_ids":["2","3"],"user_guardian_id":"1"})"));
@@ -136,6 +184,12 @@ TEST_F(GuardianAbilityTest, AtTheMaximumTheListIsLockedAndEqualRowsShowAFullGaug
     EXPECT_TRUE(d->isListLocked());
     EXPECT_TRUE(d->getMaxMark()->isVisible());
     EXPECT_EQ(d->getToNextLabel()->getString(), "next 250") << "the span at the maximum is its own requirement";
+    for (int id : {4, 2, 3}) {
+        auto* cell = cellOf(d, id);
+        ASSERT_NE(cell, nullptr) << id;
+        EXPECT_TRUE(cell->getDimmer()->isVisible()) << id;
+        EXPECT_FALSE(cell->getTapButton()->getEnabled()) << id;
+    }
     tapCandidate(d, 2);
     EXPECT_TRUE(d->getSelectedIds().empty()) << "a locked list refuses new picks";
 

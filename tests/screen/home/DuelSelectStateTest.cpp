@@ -1,9 +1,11 @@
 // The duel opponent list: its rows from the duel manager's offer, reshuffled on every reload,
-// the tap that chooses a rival by its own user id text, and the close offered when nothing
-// can be chosen.
+// rows reused while scrolling showing only their own party, the tap that chooses a rival by its
+// own user id text, and the close offered when nothing can be chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,14 @@
 #include "manager/DuelManager.h"
 #include "manager/DungeonManager.h"
 #include "model/DuelPartyModel.h"
+#include "platform/engine/EngineTesting.h"
 #include "platform/engine/Sprite.h"
 #include "screen/guardians/DuelSelectListCell.h"
 #include "screen/guardians/DuelSelectListTable.h"
 #include "screen/home/DuelSelectState.h"
 #include "tests/screen/home/HomeDialogFixture.h"
 #include "ui/DefaultLabel.h"
+#include "ui/FastScrollView.h"
 #include "ui/ScreenButton.h"
 #include "ui/Window.h"
 #include "view/Avatar.h"
@@ -83,6 +87,74 @@ TEST_F(DuelSelectStateTest, EveryReloadShufflesTheSameParties) {
     // The scroll area fits the rows, three to the list area.
     EXPECT_EQ(DuelSelectListTable::CELL_HEIGHT, 226);
     EXPECT_FLOAT_EQ(screen->getTable()->getContentSize().height, 5.f * 226.f);
+}
+
+TEST_F(DuelSelectStateTest, ScrolledRowsShowOnlyTheirOwnParty) {
+    // Parties alike in nothing: all three fighters, the avatar and the left guardian only, the
+    // right guardian only; every name names its party.
+    const char* const kinds[] = {"012", "01", "2"};
+    std::vector<std::shared_ptr<DuelPartyModel>> offer;
+    for (int p = 0; p < 9; ++p) {
+        const std::string id = std::to_string(100 + p);
+        std::string fighters;
+        for (const char f : std::string(kinds[p % 3])) {
+            fighters += std::string(fighters.empty() ? "" : ",") + R"({"fighter_id": )" + f +
+                        R"(, "type": )" + (f == '0' ? "1" : "2") + R"(, "attr": {"name": ")" + id + "-" + f +
+                        R"(", "ability_id": )" + (f == '2' ? "3" : "0") + "}}";
+        }
+        offer.push_back(DuelPartyModel::create(
+            testsupport::parseJson(R"({"rival_user_id": ")" + id + R"(", "rival_rank": 2, "fighters": [)" + fighters +
+                                   "]}")
+                .get()));
+    }
+    duel()->setParty(offer);
+    DuelSelectState* screen = openList();
+    DuelSelectListTable* table = screen->getTable();
+    const auto& shown = table->getData();
+    ASSERT_EQ(shown.size(), 9u);
+
+    std::map<const DuelSelectListCell*, std::set<int>> rowsOfCell;
+    // Every row on screen shows its own party's fighters and nothing else.
+    const auto check = [&] {
+        int visible = 0;
+        for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+            auto* cell = dynamic_cast<DuelSelectListCell*>(table->getVisibleCell(i));
+            if (cell == nullptr || !cell->isVisible()) continue;
+            ++visible;
+            rowsOfCell[cell].insert(i);
+            const std::string id = shown[static_cast<size_t>(i)]->getUserId();
+            const std::string kind = kinds[(std::stoi(id) - 100) % 3];
+            const int fighterOfSlot[] = {1, 0, 2};
+            for (int slot = 0; slot < 3; ++slot) {
+                const char f = static_cast<char>('0' + fighterOfSlot[slot]);
+                const bool present = kind.find(f) != std::string::npos;
+                SCOPED_TRACE("row " + std::to_string(i) + " slot " + std::to_string(slot));
+                EXPECT_EQ(cell->getNameLabel(slot)->getString(), present ? id + "-" + f : "");
+                EXPECT_EQ(cell->getFigure(slot)->isVisible(), present);
+                EXPECT_EQ(cell->getAbilityMark(slot)->isVisible(), present && f == '2');
+            }
+            EXPECT_EQ(cell->getTitle()->getString(), kind.find('0') != std::string::npos ? id + "-0 rank 2" : "")
+                << i;
+            EXPECT_EQ(cell->getRowButton()->getParam(), std::stoi(id)) << i;
+        }
+        EXPECT_GE(visible, 3);
+    };
+    vantor::FastScrollView* view = screen->getScrollView();
+    const engine::Vec2 middle = view->convertToWorldSpace(engine::Vec2(306.f, 340.f));
+    check();
+    const float top = view->getScrollLayer()->getPositionY();
+    for (const float dy : {200.f, 200.f, 200.f, 200.f, -250.f, -250.f, 200.f}) {
+        engine::testing::flick(middle, engine::Vec2(0.f, dy));
+        run(1.5f);
+        check();
+    }
+    EXPECT_GT(view->getScrollLayer()->getPositionY(), top) << "the list scrolled";
+    EXPECT_TRUE(std::any_of(rowsOfCell.begin(), rowsOfCell.end(), [](const auto& c) { return c.second.size() > 1; }))
+        << "cells were reused for other rows";
+    EXPECT_EQ(duel()->getCurrentDuelParty(), nullptr) << "scrolling chose no rival";
+    EXPECT_EQ(current(), screen);
+    EXPECT_EQ(screen->getLockCount(), 0);
+    EXPECT_EQ(screen->getSurplusUnlockCount(), 0);
 }
 
 TEST_F(DuelSelectStateTest, ATapChoosesTheRivalByItsOwnIdText) {

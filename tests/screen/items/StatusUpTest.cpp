@@ -1,6 +1,6 @@
-// The status point screen on the run's real player: steps, the even split under locks, the three
-// modes, reset and OK enabling, the preview against the commit, the duel hand-over and a lock of
-// all five statuses.
+// The status point screen on the run's real player: steps (by hand and held), the even split
+// under locks, the three modes, reset and OK enabling, the preview against the commit, the duel
+// hand-over and a lock of all five statuses.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -99,6 +99,17 @@ TEST_F(StatusUpTest, StepsFollowTheTotalAndThePoolLimitsThem) {
     EXPECT_FALSE(s->getMinusButton(0)->getEnabled());
     send(s, StatusUpState::EVENT_MINUS, 0);  // nothing held: nothing happens
     EXPECT_EQ(s->getDealPoint(), 2);
+
+    // A held plus repeats through the refresh of every step until the pool is dry.
+    s = open(101);
+    ASSERT_NE(s, nullptr);
+    const engine::Vec2 plus = s->getPlusButton(3)->convertToWorldSpaceAR(engine::Vec2::Zero);
+    engine::testing::touchDown(0, plus);
+    seconds(1.5f);
+    engine::testing::touchUp(0, plus);
+    frames(2);
+    EXPECT_EQ(fiveOf(s->getDealStatus()), (Five{0, 0, 0, 101, 0}));
+    EXPECT_FALSE(s->getPlusButton(3)->getEnabled());
 }
 
 TEST_F(StatusUpTest, FivePointsFillOneStatusThenOkOpensAndResetFollowsThePool) {
