@@ -142,24 +142,15 @@ void ShopGuardianBuyDialog::yes() {
             d->no();
         }
     };
-    switch (payment_) {
-        case PAYMENT_GEMS:
-            if (UserDataManager::getInstance()->getTotalGems() < price_) {
-                EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
-                return;
-            }
-            busy_ = true;
-            shop->buyShopItemAsync(offer_->getId(), price_, done);
-            break;
-        case PAYMENT_RANKING_POINTS:
-            busy_ = true;
-            shop->changeShopItemWithRankingPointsAsync(offer_->getId(), price_, done);
-            break;
-        case PAYMENT_GACHA_POINTS:
-            busy_ = true;
-            shop->changeShopItemWithGachaPointsAsync(offer_->getId(), price_, done);
-            break;
+    if (payment_ == PAYMENT_GEMS && UserDataManager::getInstance()->getTotalGems() < price_) {
+        EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
+        return;
     }
+    const ShopItemType payment = payment_ == PAYMENT_GEMS             ? SHOP_ITEM_TYPE_NORMAL
+                                 : payment_ == PAYMENT_RANKING_POINTS ? SHOP_ITEM_TYPE_RANKING_POINT
+                                                                      : SHOP_ITEM_TYPE_GACHA_POINT;
+    busy_ = true;
+    if (!shop->buyOfferAsync(payment, offer_->getId(), price_, done)) busy_ = false;
 }
 
 void ShopGuardianBuyDialog::no() {
@@ -169,8 +160,7 @@ void ShopGuardianBuyDialog::no() {
 
 void ShopGuardianBuyDialog::closeThen(bool bought) {
     busy_ = true;  // one close only
-    if (yesButton != nullptr) yesButton->animOut();
-    if (noButton != nullptr) noButton->animOut();
+    animOutButtons();
     if (figure_ != nullptr) figure_->animOut();
     if (detail_ != nullptr) detail_->runAction(act::ease(engine::EaseKind::BackOut, act::scaleTo(0.2f, 0.f)));
     AnimOut([this, bought] {
