@@ -46,10 +46,11 @@ public:
     // Keeps a local reference made by the caller (an argument object) until this call ends.
     jobject own(jobject ref);
 
+    // False when the method threw.
     template <class... A>
-    void callVoid(A... args) {
+    bool callVoid(A... args) {
         info_.env->CallVoidMethod(service_, info_.methodID, args...);
-        settle();
+        return !settle();
     }
     template <class... A>
     bool callBool(A... args) {

@@ -175,12 +175,18 @@ public:
     void queryPackProductList(int packageId, PackProductListSuccess success, Failure failure);
     void queryGameServerProductList(ProductListSuccess success, Failure failure);
     void queryGameServerPackProductList(int packageId, PackProductListSuccess success, Failure failure);
-    void queryStoreProductList(const std::vector<std::string>& productIds, StoreListCallback callback);
+    // The store's own list of these products. False when the wrapper (or its method) is missing
+    // or the call threw: `callback` will never run. The two list queries above then fail with
+    // (-1, "") instead of leaving their caller waiting.
+    bool queryStoreProductList(const std::vector<std::string>& productIds, StoreListCallback callback);
     void queryOrder(const std::string& productId, const std::string& currencyCode, const std::string& price,
                     const std::string& paymentId, int slotId, OrderSuccess success, Failure failure);
     void queryPackOrder(const std::string& productId, const std::string& currencyCode, const std::string& price,
                         const std::string& packageId, OrderSuccess success, Failure failure);
-    void doInAppPurchase(const std::string& cpId, const std::string& productId, const std::string& currency,
+    // The store purchase. False when the wrapper (or its method) is missing or the call threw:
+    // the purchase was not sent and `callback` will never run, so the caller treats it as a
+    // failed purchase at once.
+    bool doInAppPurchase(const std::string& cpId, const std::string& productId, const std::string& currency,
                          const std::string& price, const std::string& reservationId,
                          const std::string& reservationStatus, PurchaseCallback callback);
     void setVirtualPurchase(bool flag) { virtualPurchase_ = flag; }

@@ -1,21 +1,62 @@
-// tovra::GemListState: the gem purchase screen (gem products and pack banners from the publisher
-// platform's store, bought for real money). This form records how it was opened and closes on a
-// tap with the screen's own close (201); the list and the purchases are built over it. Main
-// thread only.
+// tovra::GemListState: the gem purchase screen. It lists the pack banners and the gem products
+// that the publisher platform's store offers (package rows first, each group in the answer's
+// order), buys a gem product for real money and opens the pack shop for a banner.
+//
+// A purchase runs: the reservation on the game server, the store's purchase through the
+// publisher wrapper, then (on success) the gem balance query, whose "total" alone sets the
+// player's gems; nothing is credited from the purchase result itself. Every step that waits
+// runs under a loading overlay (type 2 while the list loads, type 1 during a purchase or a
+// balance refresh), and the next step (the result dialog, the failure dialog of the list, the
+// balance follow-up) runs from that overlay's pop callback, once it has faded out. Every
+// result dialog and every successful purchase ends in a fresh list.
+//
+// When the pack shop raises the shop manager's sold-out flag, the open list reloads once at its
+// next frame and clears the flag; opening the screen clears it too.
+//
+// Main thread only (the billing bridge answers on the main thread).
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/State.h"
+#include "bridge/kivo/KivoAuthProvider.h"
+#include "platform/engine/RefCounted.h"
+
+namespace vantor {
+class FastScrollView;
+}
 
 namespace tovra {
 
+class GemListTable;
+class GemModel;
 class HomeScene;
+class LoadingState;
+class PackageBannerModel;
+class Window;
+struct GemListModelStruct;
 
 class GemListState : public State {
 public:
-    // The close button's event.
+    using Rows = std::vector<std::shared_ptr<GemListModelStruct>>;
+
+    // Outcomes of the last purchase step: none, success, or a failure code (a reservation's
+    // code as the server gave it, a store failure as 1 + the store's code).
+    static constexpr int RESULT_NONE = 0;
+    static constexpr int RESULT_SUCCESS = 1;
+    static constexpr int RESULT_CANCELLED = 303;
+    static constexpr int RESULT_DEFERRED = 331;
+    // A failed store purchase whose code would read as none or success, or one never sent.
+    static constexpr int RESULT_STORE_FAILED = -1;
+
     static constexpr int EVENT_CLOSE = 201;
+    static constexpr int EVENT_PAYMENT_TERMS = 204;
+    static constexpr int EVENT_COMMERCE_TERMS = 205;
+    static constexpr int EVENT_BUY_GEM = 601;   // value: row index
+    static constexpr int EVENT_PACKAGE = 701;   // value: row index
 
     // The screen, or null when it cannot be built.
     static GemListState* create();
@@ -25,17 +66,53 @@ public:
     // screen is popped (a scene gone by then is left alone).
     static void showBuyGemsFromHomeScene(HomeScene* scene);
 
+    // The result of a store answer: status 0 is success; any other status is a failure whatever
+    // the code, 1 + code (so 302 cancelled gives 303 and 330 pending gives 331), or
+    // RESULT_STORE_FAILED where 1 + code would be none or success.
+    static int storeResult(int status, int code);
+    // A row of each kind from the store's records.
+    static std::shared_ptr<GemModel> gemFromRecord(const vek::ProductMap& record);
+    static std::shared_ptr<PackageBannerModel> bannerFromRecord(const vek::ProductMap& record);
+
     bool init() override;
     void update(float dt) override;
 
     // How the screen was opened: 0 by create alone, 1 by showBuyGem, 2 from the home scene.
     int getOpenedBy() const { return openedBy_; }
+    int getResult() const { return result_; }
+    const std::string& getContentProviderId() const { return cpId_; }
+    const Rows& getRows() const { return rows_; }
+    Window* getListWindow() const { return window_; }
+    vantor::FastScrollView* getScrollView() const { return scroll_; }
+    GemListTable* getTable() const { return table_; }
 
 protected:
     GemListState() = default;
 
 private:
+    void reloadGemList();
+    void reload();
+    void onGemItemClicked(const std::shared_ptr<GemModel>& gem);
+    void makePurchase(const std::shared_ptr<GemModel>& gem);
+    void onPackageClicked(const std::shared_ptr<PackageBannerModel>& banner);
+    void sendCommitPayment(const std::shared_ptr<GemModel>& gem, const std::string& orderId,
+                           const std::string& orderStatus);
+    void showResultDialog();
+    void updateTotalGemAsync(std::function<void()> then);
+    void addTextButton(const std::string& textId, int event, float x);
+    std::shared_ptr<GemListModelStruct> row(int index) const;
+
     int openedBy_ = 0;
+    int result_ = RESULT_NONE;
+    std::string cpId_;
+    std::vector<vek::ProductMap> gemRecords_;
+    std::vector<vek::ProductMap> packageRecords_;
+    Rows rows_;
+    engine::Weak<LoadingState> purchaseLoading_;  // the overlay of the purchase under way
+    Window* window_ = nullptr;                // children of the state
+    vantor::FastScrollView* scroll_ = nullptr;
+    GemListTable* table_ = nullptr;
+    bool firstFrame_ = false;
 };
 
 }  // namespace tovra

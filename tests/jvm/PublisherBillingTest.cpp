@@ -208,9 +208,8 @@ TEST_F(BillingTest, ReservationsThenThePurchaseWhichIsNeverVirtual) {
     provider_->setVirtualPurchase(true);
     jvmtest::setAnswer("KivoWrapper.doInAppPurchase", "ok:2");
     std::vector<int> result;
-    provider_->doInAppPurchase("cp-1", "g1", "USD", "0.99", "o-1", "reserved", [&](int status, int code, std::string) {
-        result = {status, code};
-    });
+    EXPECT_TRUE(provider_->doInAppPurchase("cp-1", "g1", "USD", "0.99", "o-1", "reserved",
+                                           [&](int status, int code, std::string) { result = {status, code}; }));
     run();
     EXPECT_EQ(result, (std::vector<int>{2, 0}));
     std::string purchase;
@@ -222,6 +221,25 @@ TEST_F(BillingTest, ReservationsThenThePurchaseWhichIsNeverVirtual) {
                               R"("reservationId":"o-1","reservationStatus":"reserved","isVirtualPurchase":false,)"
                               R"("location":"JP"})");
     EXPECT_TRUE(json_equal(sent.get(), wanted.get())) << purchase;
+}
+
+TEST_F(BillingTest, WithoutTheWrapperNothingIsLeftWaiting) {
+    answer("product_list/get", Answer::json(R"({"cp_id":"cp-1","product_list":[{"product_id":"g1"}]})"));
+    answer("package/get", Answer::json(R"({"cp_id":"cp-2","packages":[{"product_id":"pk1"}]})"));
+    // An earlier purchase's answer is still under way when the wrapper goes.
+    jvmtest::setAnswer("KivoWrapper.doInAppPurchase", "ok:0|0|late");
+    int answers = 0;
+    EXPECT_TRUE(provider_->doInAppPurchase("cp-1", "g1", "USD", "0.99", "o-1", "", [&](int, int, std::string) { ++answers; }));
+    jvmtest::setAnswer("KivoWrapper.getInstance", "none");
+    EXPECT_FALSE(provider_->doInAppPurchase("cp-1", "g1", "USD", "0.99", "o-2", "", [&](int, int, std::string) { ++answers; }));
+    int lists = 0;
+    provider_->queryProductList([&](std::string, std::vector<ProductMap>, std::vector<ProductMap>) { ++lists; },
+                                recordFailure());
+    provider_->queryPackProductList(7, [&](std::string, std::vector<ProductMap>) { ++lists; }, recordFailure());
+    run();
+    EXPECT_EQ(answers, 0);  // neither purchase hears the late answer
+    EXPECT_EQ(lists, 0);
+    EXPECT_EQ(failures_, (std::vector<std::string>{"-1 ", "-1 "}));
 }
 
 }  // namespace

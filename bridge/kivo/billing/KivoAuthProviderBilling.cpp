@@ -127,37 +127,45 @@ void KivoAuthProvider::queryGameServerPackProductList(int packageId, PackProduct
 
 void KivoAuthProvider::queryProductList(ProductListSuccess success, Failure failure) {
     queryGameServerProductList(
-        [this, success](std::string cpId, std::vector<ProductMap> server, std::vector<ProductMap> summaries) {
+        [this, success, failure](std::string cpId, std::vector<ProductMap> server, std::vector<ProductMap> summaries) {
             std::vector<std::string> ids;
             KivoAuthProviderShop::getProductIds(server, ids);
             virtualPurchase_ = false;
-            queryStoreProductList(ids, [success, cpId, server, summaries](std::vector<ProductMap> store) {
+            const bool sent = queryStoreProductList(ids, [success, cpId, server, summaries](std::vector<ProductMap> store) {
                 if (success) success(cpId, KivoAuthProviderShop::joinProductList(server, store), summaries);
             });
+            if (!sent && failure) failure(-1, "");
         },
-        std::move(failure));
+        failure);
 }
 
 void KivoAuthProvider::queryPackProductList(int packageId, PackProductListSuccess success, Failure failure) {
     queryGameServerPackProductList(
         packageId,
-        [this, success](std::string cpId, std::vector<ProductMap> server) {
+        [this, success, failure](std::string cpId, std::vector<ProductMap> server) {
             std::vector<std::string> ids;
             KivoAuthProviderShop::getProductIds(server, ids);
             virtualPurchase_ = false;
-            queryStoreProductList(ids, [success, cpId, server](std::vector<ProductMap> store) {
+            const bool sent = queryStoreProductList(ids, [success, cpId, server](std::vector<ProductMap> store) {
                 if (success) success(cpId, KivoAuthProviderShop::joinProductList(server, store));
             });
+            if (!sent && failure) failure(-1, "");
         },
-        std::move(failure));
+        failure);
 }
 
-void KivoAuthProvider::queryStoreProductList(const std::vector<std::string>& productIds, StoreListCallback callback) {
-    slots().storeList.store(std::move(callback));
+bool KivoAuthProvider::queryStoreProductList(const std::vector<std::string>& productIds, StoreListCallback callback) {
     auto ids = tovra::adoptJson(json_array());
     for (const std::string& id : productIds) json_array_append_new(ids.get(), json_string(id.c_str()));
     tarnix::TarnixCall call(getKivoWrapper(), "getStoreProductList", "(Ljava/lang/String;)V");
-    if (call) call.callVoid(call.text(tovra::dumpCompactJson(ids.get())));
+    if (!call) {
+        slots().storeList.store(nullptr);
+        return false;
+    }
+    slots().storeList.store(std::move(callback));
+    if (call.callVoid(call.text(tovra::dumpCompactJson(ids.get())))) return true;
+    slots().storeList.store(nullptr);
+    return false;
 }
 
 void KivoAuthProvider::queryOrder(const std::string& productId, const std::string& currencyCode,
@@ -195,7 +203,7 @@ void KivoAuthProvider::queryPackOrder(const std::string& productId, const std::s
         });
 }
 
-void KivoAuthProvider::doInAppPurchase(const std::string& cpId, const std::string& productId,
+bool KivoAuthProvider::doInAppPurchase(const std::string& cpId, const std::string& productId,
                                        const std::string& currency, const std::string& price,
                                        const std::string& reservationId, const std::string& reservationStatus,
                                        PurchaseCallback callback) {
@@ -208,9 +216,17 @@ void KivoAuthProvider::doInAppPurchase(const std::string& cpId, const std::strin
     // Never a virtual purchase, whatever setVirtualPurchase said.
     json_object_set_new(order.get(), "isVirtualPurchase", json_false());
     json_object_set_new(order.get(), "location", json_string(getCountryCode().c_str()));
-    slots().purchase.store(std::move(callback));
     tarnix::TarnixCall call(getKivoWrapper(), "doInAppPurchase", "(Ljava/lang/String;)V");
-    if (call) call.callVoid(call.text(tovra::dumpCompactJson(order.get())));
+    if (!call) {
+        // Nothing will answer this purchase; a late answer of an earlier one must not reach
+        // anybody either.
+        slots().purchase.store(nullptr);
+        return false;
+    }
+    slots().purchase.store(std::move(callback));
+    if (call.callVoid(call.text(tovra::dumpCompactJson(order.get())))) return true;
+    slots().purchase.store(nullptr);
+    return false;
 }
 
 }  // namespace vek

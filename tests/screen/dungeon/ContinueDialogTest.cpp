@@ -13,6 +13,7 @@
 #include "screen/shop/GemListState.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
 #include "ui/CircleButton.h"
+#include "ui/MessageDialog.h"
 #include "ui/Window.h"
 
 namespace dungeon_scene_test {
@@ -109,9 +110,14 @@ TEST_F(ContinueDialogTest, TooFewGemsPostTheGemPurchaseAndSendNothing) {
     auto* gems = dynamic_cast<tovra::GemListState*>(top());
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(server.requestCount(), before);
-    tap({320.f, 480.f});
+    // Its list fails here, where no store answers: closing the error closes the gem list.
+    for (int i = 0; i < 300 && dynamic_cast<tovra::MessageDialog*>(top()) == nullptr; ++i) frames(1);
+    ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(top()), nullptr);
     seconds(0.5f);
+    tap({320.f, 480.f});
+    seconds(1.f);
     EXPECT_TRUE(onTop(dialog));
+    for (const auto& r : server.requests()) EXPECT_NE(r.action, "dungeon/retry");
     tap(kGiveUp);
     seconds(1.f);
 }

@@ -16,7 +16,9 @@ import platform.testing.TestControl;
  *  - getMyProfile, getProfiles: (0, json) or (code, "");
  *  - getMyFriends, getMyGameFriends: (0, "", json) or (code, message, "");
  *  - getRankingScoreList, getStoreProductList, updateGameToken: their one text;
- *  - sendMessage: (0, text) or (code, message); doInAppPurchase: (status, code, message);
+ *  - sendMessage: (0, text) or (code, message);
+ *  - doInAppPurchase: "ok:status|code|message" answers (status, code, message), by default
+ *    (0, 0, ""); "fail:code:message" answers (1, code, message);
  *  - leadKivoLogin: the device's (-1, "Not Implemented. Your device is Android") unless scripted;
  *    "ok" answers onKivoLeadLogin(0, ""), "fail:code:message" that failure.
  * The synchronous getters answer a scripted value, else a default ("~" is null).
@@ -194,7 +196,9 @@ public final class KivoWrapper {
         TestControl.record(CLS, "doInAppPurchase", json);
         Answer a = Answer.of(CLS, "doInAppPurchase");
         int status = (int) a.number(0, 0);
-        a.post(() -> onKivoInAppBillingResult(status, 0, ""), (c, m) -> onKivoInAppBillingResult(1, c, m));
+        int code = (int) a.number(1, 0);
+        String message = a.text(2, "");
+        a.post(() -> onKivoInAppBillingResult(status, code, message), (c, m) -> onKivoInAppBillingResult(1, c, m));
     }
 
     private static String text(String method, String fallback) {

@@ -297,15 +297,26 @@ TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
         frames(2);
         EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 0) << c.code;
         if (c.gemList) {
-            auto* gems = dynamic_cast<tovra::GemListState*>(top());
-            ASSERT_NE(gems, nullptr);
+            // The gem list, whose list fails here where no store answers: its error shows over
+            // it, and closing the error closes the list.
+            engine::Weak<tovra::GemListState> gems(nullptr);
+            for (engine::Node* child : StateManager::getInstance()->getScene()->getChildren()) {
+                if (auto* g = dynamic_cast<tovra::GemListState*>(child)) gems = g;
+            }
+            for (int i = 0; i < 300 && dynamic_cast<tovra::MessageDialog*>(top()) == nullptr; ++i) frames(1);
+            ASSERT_NE(gems.get(), nullptr);
             EXPECT_EQ(gems->getOpenedBy(), 2);
+            EXPECT_FALSE(help->getActive()) << c.code;
+            EXPECT_FALSE(plus->getActive()) << c.code;
+            frames(40);
+            closeTop(0, 0);
+            EXPECT_EQ(gems.get(), nullptr);
         } else {
             ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(top()), nullptr);
+            EXPECT_FALSE(help->getActive()) << c.code;
+            EXPECT_FALSE(plus->getActive()) << c.code;
+            closeTop(0, 0);
         }
-        EXPECT_FALSE(help->getActive()) << c.code;
-        EXPECT_FALSE(plus->getActive()) << c.code;
-        closeTop(0, 0);
         EXPECT_TRUE(help->getActive()) << c.code;
         EXPECT_TRUE(plus->getActive()) << c.code;
     }

@@ -3,6 +3,7 @@
 // the store's currency, registering 20 and over or a birth date (the minor flag by the local
 // calendar), a failed registration and a retry, and the two balances or the error of a failed
 // balance query.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@
 #include "screen/shop/CountryManager.h"
 #include "screen/shop/GemHistoryDialog.h"
 #include "screen/shop/InputBirthdateDialog.h"
+#include "screen/shop/PurchaseNoticeForMinorDialog.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
 #include "ui/EditBoxExtend.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/YesNoDialog.h"
+#include "app/SE.h"
+#include "app/WebViewState.h"
 
 namespace social_test {
 namespace {
@@ -258,6 +262,69 @@ TEST_F(AgeAndBalance, ABalanceAnswerShowsBothAmountsAndAFailureItsErrorText) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(labelText(empty->getChargedLabel()), "");
     EXPECT_EQ(labelText(empty->getFreeLabel()), "");
+}
+
+TEST_F(AgeAndBalance, TheMinorsNoticeShowsItsLimitsOnceInAndTheCountryKnown) {
+    using tovra::PurchaseNoticeForMinorDialog;
+    static std::int64_t now = kNow;
+    tovra::GameClock::setSource([] { return static_cast<std::int32_t>(now); });
+    const auto countryQueries = [] {
+        size_t n = 0;
+        for (const auto& c : jvmtest::callsOf("Shop")) n += c.rfind("queryCountry ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    const struct {
+        std::int64_t later;  // seconds after the last country answer
+        size_t queries;      // country queries this opening makes
+    } cases[] = {{100000, 1}, {43200, 0}, {43201, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.later);
+        now += c.later;
+        jvmtest::clearCalls();
+        tovra::SE::clearPlayedForTesting();
+        int closed = 0;
+        State::StateEvent answer{-1, -1};
+        StateManager::getInstance()->pushState(PurchaseNoticeForMinorDialog::create(), [&](State::StateEvent e) {
+            ++closed;
+            answer = e;
+        });
+        auto* dialog = dynamic_cast<PurchaseNoticeForMinorDialog*>(current());
+        ASSERT_NE(dialog, nullptr);
+        // Nothing while it comes in.
+        while (dialog->isAnimating()) {
+            EXPECT_EQ(dialog->getLimitLabel(0), nullptr);
+            EXPECT_EQ(countryQueries(), 0u);
+            frames(1);
+        }
+        if (c.queries == 0) {
+            // A fresh country: the amounts are there as soon as it has come in.
+            ASSERT_NE(dialog->getLimitLabel(1), nullptr);
+        }
+        pump([&] { return dialog->getLimitLabel(1) != nullptr &&
+                          jni_host::callStaticInt(jvmtest::kTestControl, "pendingCount", "()I") == 0; });
+        EXPECT_EQ(countryQueries(), c.queries);
+        EXPECT_EQ(labelText(dialog->getLimitLabel(0)), "Up to Y5,000");
+        EXPECT_EQ(labelText(dialog->getLimitLabel(1)), "Up to Y10,000 a month");
+        EXPECT_EQ(dialog->getLimitLabel(0)->getPosition(), engine::Vec2(295.f, 270.f));
+        EXPECT_EQ(dialog->getLimitLabel(1)->getPosition(), engine::Vec2(295.f, 170.f));
+
+        // The terms page opens over it; OK closes it with no event.
+        post(PurchaseNoticeForMinorDialog::EVENT_TERMS);
+        frames(2);
+        auto* page = dynamic_cast<tovra::WebViewState*>(current());
+        ASSERT_NE(page, nullptr);
+        StateManager::getInstance()->popState();
+        frames(2);
+        ASSERT_EQ(current(), dialog);
+        EXPECT_EQ(closed, 0);
+        post(PurchaseNoticeForMinorDialog::EVENT_OK);
+        pump([&] { return current() == root; });
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(answer, (State::StateEvent{0, 0}));
+        std::vector<std::string> played;
+        for (const auto& p : tovra::SE::playedForTesting()) played.push_back(p.name);
+        EXPECT_EQ(played, (std::vector<std::string>{"se_click", "se_yes"}));
+    }
 }
 
 }  // namespace
