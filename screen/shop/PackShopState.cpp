@@ -20,6 +20,7 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/shop/CountryManager.h"
+#include "screen/shop/GemListState.h"
 #include "screen/shop/PackItemListModelStruct.h"
 #include "screen/shop/PackItemListTable.h"
 #include "screen/shop/ShopGuardianBuyDialog.h"
@@ -41,7 +42,6 @@ std::string field(const vek::ProductMap& record, const char* key) {
     return it == record.end() ? std::string() : it->second;
 }
 
-int number(const vek::ProductMap& record, const char* key) { return Converter::toInt(field(record, key)); }
 
 std::shared_ptr<vek::KivoAuthProvider> billing() { return vek::KivoAuthProvider::getKivoProvider(); }
 
@@ -64,11 +64,6 @@ void finish(const engine::Weak<LoadingState>& loading) {
 PackShopState* PackShopState::create(int packageId) {
     if (packageId <= 0) return nullptr;
     return engine::twoPhaseCreate(new PackShopState(), [&](PackShopState* s) { return s->init(packageId); });
-}
-
-int PackShopState::storeResult(int status, int code) {
-    if (status == 0) return RESULT_SUCCESS;
-    return code == 0 ? RESULT_STORE_FAILED : 1 + code;
 }
 
 std::string PackShopState::resultText(int result) {
@@ -101,18 +96,8 @@ std::vector<PackShopState::Row> PackShopState::rowsOf(const vek::ProductMap& rec
     bannerRow->type = PackItemListModelStruct::TYPE_BANNER;
     rows.push_back(bannerRow);
 
-    auto gem = GemModel::create(field(record, "product_id"), field(record, "title"), field(record, "price"),
-                                number(record, "amount"), number(record, "charged"), number(record, "free"));
-    gem->setCurrencySign(sign);
-    gem->setCurrencyCode(currencyCode);
+    auto gem = GemListState::gemFromRecord(record);
     gem->setPaymentId(field(record, "package_id"));  // the package id travels in the payment id
-    gem->setDisplayMode(number(record, "display_mode"));
-    gem->setSlotId(number(record, "slot_id"));
-    gem->setLimitCount(number(record, "limit_count"));
-    gem->setLeftCount(number(record, "left_count"));
-    gem->setEndTime(Converter::toUnixTime64(field(record, "end_time")));
-    gem->setDescription(field(record, "description"));
-    gem->setBonus(number(record, "bonus"));
     gem->setImage(field(record, "icon_path"));
     auto gemRow = std::make_shared<PackItemListModelStruct>();
     gemRow->gem = gem;
@@ -360,17 +345,22 @@ void PackShopState::sendCommitPayment(const std::shared_ptr<GemModel>& gem, cons
         return;
     }
     engine::Weak<PackShopState> self(this);
-    provider->doInAppPurchase(cpId_, gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), orderId, orderStatus,
-                              [self, gem](int status, int code, std::string) {
-                                  PackShopState* s = self.get();
-                                  if (s == nullptr) return;
-                                  s->result_ = storeResult(status, code);
-                                  if (s->result_ == RESULT_SUCCESS) {
-                                      vek::PartyTrackBridge::sendPayment(Converter::toFloat(gem->getPrice()),
-                                                                         gem->getCurrencyCode(), gem->getTitle());
-                                  }
-                                  s->endPurchase();
-                              });
+    const bool sent = provider->doInAppPurchase(
+        cpId_, gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), orderId, orderStatus,
+        [self, gem](int status, int code, std::string) {
+            PackShopState* s = self.get();
+            if (s == nullptr) return;
+            s->result_ = GemListState::storeResult(status, code);
+            if (s->result_ == RESULT_SUCCESS) {
+                vek::PartyTrackBridge::sendPayment(Converter::toFloat(gem->getPrice()), gem->getCurrencyCode(),
+                                                   gem->getTitle());
+            }
+            s->endPurchase();
+        });
+    if (!sent) {  // nothing will ever answer: a failed purchase at once
+        result_ = RESULT_STORE_FAILED;
+        endPurchase();
+    }
 }
 
 void PackShopState::showResultDialog() {

@@ -18,6 +18,7 @@
 #include "app/State.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "platform/engine/RefCounted.h"
+#include "screen/shop/GemListState.h"
 
 namespace vantor {
 class FastScrollView;
@@ -36,12 +37,12 @@ class PackShopState : public State {
 public:
     using Row = std::shared_ptr<PackItemListModelStruct>;
 
-    static constexpr int RESULT_NONE = 0;
-    static constexpr int RESULT_SUCCESS = 1;
-    static constexpr int RESULT_CANCELLED = 303;
-    static constexpr int RESULT_DEFERRED = 331;
-    // What a store failure with code 0 becomes (1 + 0 would read as success).
-    static constexpr int RESULT_STORE_FAILED = -1;
+    // Purchase results as the gem purchase screen has them (GemListState::storeResult).
+    static constexpr int RESULT_NONE = GemListState::RESULT_NONE;
+    static constexpr int RESULT_SUCCESS = GemListState::RESULT_SUCCESS;
+    static constexpr int RESULT_CANCELLED = GemListState::RESULT_CANCELLED;
+    static constexpr int RESULT_DEFERRED = GemListState::RESULT_DEFERRED;
+    static constexpr int RESULT_STORE_FAILED = GemListState::RESULT_STORE_FAILED;
 
     static constexpr int EVENT_CLOSE = 201;
     static constexpr int EVENT_PAYMENT_AGREEMENT = 204;
@@ -58,9 +59,6 @@ public:
     void update(float dt) override;
     std::string getName() const override { return "tovra::PackShopState"; }
 
-    // The result of a store answer (status, code): success for status 0, else 1 + code, or
-    // RESULT_STORE_FAILED for code 0.
-    static int storeResult(int status, int code);
     // The text a purchase result shows ("" for none and success).
     static std::string resultText(int result);
     // The rows of one package record: banner, product, then one per element of "goods".

@@ -11,6 +11,7 @@
 #include "model/GemModel.h"
 #include "model/PackItemModel.h"
 #include "model/PackageBannerModel.h"
+#include "screen/shop/GemListState.h"
 #include "screen/shop/PackItemListModelStruct.h"
 #include "screen/shop/PackShopState.h"
 #include "screen/shop/ShopItemListState.h"
@@ -84,10 +85,11 @@ TEST_F(PackShopStateTest, StoreResultsAndTheirTexts) {
         {1, 302, 303, "Cancelled"},
         {1, 330, 331, "Pending"},
         {1, 499, 500, "Not bought\n(500)"},
+        {1, -1, -1, "Not bought\n(-1)"},  // 1 + code would read as none
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + "/" + std::to_string(c.code));
-        EXPECT_EQ(PackShopState::storeResult(c.status, c.code), c.result);
+        EXPECT_EQ(tovra::GemListState::storeResult(c.status, c.code), c.result);
         EXPECT_EQ(PackShopState::resultText(c.result), c.text);
     }
     EXPECT_EQ(PackShopState::resultText(PackShopState::RESULT_NONE), "");
