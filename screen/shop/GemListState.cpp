@@ -45,20 +45,32 @@ std::string member(const vek::ProductMap& record, const char* key) {
 
 int number(const vek::ProductMap& record, const char* key) { return Converter::toInt(member(record, key)); }
 
-// A failure code that would read as no result or as success stands for an unknown failure.
-int failureResult(int code) {
-    return code == GemListState::RESULT_NONE || code == GemListState::RESULT_SUCCESS ? GemListState::RESULT_STORE_FAILED
-                                                                                      : code;
+// A grey text button, half size, on the window.
+void addTextButton(Window* window, const std::string& textId, int event, float x) {
+    MessageButton* button = MessageButton::create(MasterGameTextModel::get(textId), event, engine::Size(570.f, 80.f));
+    if (button == nullptr) return;
+    button->setFontSize(36);
+    button->setScale(0.5f);
+    if (button->getLabel() != nullptr) button->getLabel()->setColor(ColorCode::GRAY_TEXT);
+    button->setPosition(engine::Vec2(x, 130.f));
+    window->addChild(button);
 }
 
-LoadingState* pushLoading(LoadingState::Type type, State::Callback closed) {
+}  // namespace
+
+GemListState* GemListState::create() { return engine::twoPhaseCreate(new GemListState()); }
+
+int GemListState::failureResult(int code) {
+    return code == RESULT_NONE || code == RESULT_SUCCESS ? RESULT_STORE_FAILED : code;
+}
+
+LoadingState* GemListState::pushLoading(int type, State::Callback closed) {
     LoadingState* loading = LoadingState::create(type);
     if (loading != nullptr) StateManager::getInstance()->pushState(loading, std::move(closed));
     return loading;
 }
 
-// Pops the overlay; without one (it could not be made) the next step runs at once.
-void finish(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce) {
+void GemListState::finishLoading(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce) {
     if (LoadingState* l = loading.get()) {
         l->done();
     } else if (orAtOnce) {
@@ -66,9 +78,18 @@ void finish(const engine::Weak<LoadingState>& loading, const std::function<void(
     }
 }
 
-}  // namespace
-
-GemListState* GemListState::create() { return engine::twoPhaseCreate(new GemListState()); }
+void GemListState::failList(const engine::Weak<LoadingState>& loading, engine::Weak<State> screen, const std::string& text) {
+    auto showError = [screen, text] {
+        auto closeScreen = [screen](StateEvent) {
+            if (State* s = screen.get()) s->setEvent(EVENT_CLOSE, 0);
+        };
+        MessageDialog* dialog = MessageDialog::create(text, GRAVITY_DEFAULT);
+        if (dialog == nullptr) return closeScreen({});
+        StateManager::getInstance()->pushState(dialog, closeScreen);
+    };
+    if (LoadingState* l = loading.get()) l->setCallback([showError](StateEvent) { showError(); });
+    finishLoading(loading, showError);
+}
 
 void GemListState::showBuyGem(std::function<void()> after) {
     GemListState* state = create();
@@ -126,32 +147,28 @@ std::shared_ptr<PackageBannerModel> GemListState::bannerFromRecord(const vek::Pr
     return banner;
 }
 
-bool GemListState::init() {
-    if (!State::init()) return false;
-    result_ = RESULT_NONE;
-    firstFrame_ = false;
+bool GemListState::buildListView(State& owner, Window*& window, vantor::FastScrollView*& scroll, GemListTable*& table) {
+    window = Window::createFullScreen();
+    if (window == nullptr) return false;
+    window->setPosition(engine::Vec2(320.f, 455.f));
+    window->setTextHeader(MasterGameTextModel::get("s_pay_gem_list_buying"), Window::CENTER, true);
+    window->addCloseButton(EVENT_CLOSE);
+    owner.addChild(window);
 
-    window_ = Window::createFullScreen();
-    if (window_ == nullptr) return false;
-    window_->setPosition(engine::Vec2(320.f, 455.f));
-    window_->setTextHeader(MasterGameTextModel::get("s_pay_gem_list_buying"), Window::CENTER, true);
-    window_->addCloseButton(EVENT_CLOSE);
-    addChild(window_);
+    scroll = vantor::FastScrollView::create();
+    if (scroll == nullptr) return false;
+    scroll->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    scroll->setPosition(engine::Vec2(0.f, kListY));
+    scroll->setContentSize(engine::Size(kListWidth, kListHeight));
+    window->addChild(scroll);
+    window->addLine(static_cast<int>(kListHeight) + 96 + 130 - 80);  // 726
 
-    scroll_ = vantor::FastScrollView::create();
-    if (scroll_ == nullptr) return false;
-    scroll_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    scroll_->setPosition(engine::Vec2(0.f, kListY));
-    scroll_->setContentSize(engine::Size(kListWidth, kListHeight));
-    window_->addChild(scroll_);
-    window_->addLine(static_cast<int>(kListHeight) + 96 + 130 - 80);  // 726
-
-    table_ = GemListTable::create();
-    if (table_ == nullptr) return false;
-    table_->setPosition(engine::Vec2(0.f, 0.f));
-    scroll_->getScrollLayer()->addChild(table_);
-    table_->setScroll(scroll_);
-    table_->prepare();
+    table = GemListTable::create();
+    if (table == nullptr) return false;
+    table->setPosition(engine::Vec2(0.f, 0.f));
+    scroll->getScrollLayer()->addChild(table);
+    table->setScroll(scroll);
+    table->prepare();
 
     if (DefaultLabel* notice = DefaultLabel::create(MasterGameTextModel::get("s_pay_gem_list_giftgem_notice"), 23.f)) {
         notice->setAlignment(engine::TextHAlignment::Left);
@@ -159,25 +176,40 @@ bool GemListState::init() {
         notice->setAnchorPoint(engine::Vec2(0.f, 1.f));
         notice->setPosition(engine::Vec2(20.f, 810.f));
         notice->setColor(ColorCode::GRAY_TEXT);
-        window_->addChild(notice);
+        window->addChild(notice);
     }
-    addTextButton("s_pay_gem_list_payment_agreement", EVENT_PAYMENT_TERMS, 157.f);
-    addTextButton("s_pay_gem_list_kivo_agreement", EVENT_COMMERCE_TERMS, 455.f);
-
-    setWindow(window_);
-    AnimIn({});
-    ShopManager::getInstance()->setIsSalePackMaxParchased(false);
+    addTextButton(window, "s_pay_gem_list_payment_agreement", EVENT_PAYMENT_TERMS, 157.f);
+    addTextButton(window, "s_pay_gem_list_kivo_agreement", EVENT_COMMERCE_TERMS, 455.f);
+    owner.setWindow(window);
     return true;
 }
 
-void GemListState::addTextButton(const std::string& textId, int event, float x) {
-    MessageButton* button = MessageButton::create(MasterGameTextModel::get(textId), event, engine::Size(570.f, 80.f));
-    if (button == nullptr) return;
-    button->setFontSize(36);
-    button->setScale(0.5f);
-    if (button->getLabel() != nullptr) button->getLabel()->setColor(ColorCode::GRAY_TEXT);
-    button->setPosition(engine::Vec2(x, 130.f));
-    window_->addChild(button);
+void GemListState::showRows(GemListTable* table, vantor::FastScrollView* scroll, const Rows& rows) {
+    if (table == nullptr || scroll == nullptr) return;
+    table->setData(rows);
+    scroll->setScrollSize(engine::Size(scroll->getContentSize().width, table->getContentSize().height));
+    scroll->scrollToTop();
+}
+
+bool GemListState::openTermsPage(int event) {
+    if (event == EVENT_PAYMENT_TERMS) {
+        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_FUNDS_SETTLEMENT);
+    } else if (event == EVENT_COMMERCE_TERMS) {
+        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_BUSINESS_RULES);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GemListState::init() {
+    if (!State::init()) return false;
+    result_ = RESULT_NONE;
+    firstFrame_ = false;
+    if (!buildListView(*this, window_, scroll_, table_)) return false;
+    AnimIn({});
+    ShopManager::getInstance()->setIsSalePackMaxParchased(false);
+    return true;
 }
 
 void GemListState::update(float dt) {
@@ -198,10 +230,8 @@ void GemListState::update(float dt) {
         AnimOut([] { StateManager::getInstance()->popState(); });
         break;
     case EVENT_PAYMENT_TERMS:
-        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_FUNDS_SETTLEMENT);
-        break;
     case EVENT_COMMERCE_TERMS:
-        WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_BUSINESS_RULES);
+        openTermsPage(pending.event);
         break;
     case EVENT_BUY_GEM:
         if (auto r = row(pending.value); r != nullptr && r->type == GemListModelStruct::TYPE_GEM && r->gem != nullptr) {
@@ -229,22 +259,11 @@ void GemListState::reloadGemList() {
     engine::Weak<GemListState> self(this);
     auto failed = [self, loading](int code, const std::string&) {
         GemListState* s = self.get();
-        if (s == nullptr) return finish(loading, nullptr);
+        if (s == nullptr) return finishLoading(loading, nullptr);
         s->result_ = code;
         s->reload();
         // The error shows once the overlay has gone; closing it closes the screen.
-        auto showError = [self, code] {
-            MessageDialog* dialog = MessageDialog::create(MasterErrorTextModel::get(code), GRAVITY_DEFAULT);
-            if (dialog == nullptr) {
-                if (GemListState* screen = self.get()) screen->setEvent(EVENT_CLOSE, 0);
-                return;
-            }
-            StateManager::getInstance()->pushState(dialog, [self](StateEvent) {
-                if (GemListState* screen = self.get()) screen->setEvent(EVENT_CLOSE, 0);
-            });
-        };
-        if (LoadingState* l = loading.get()) l->setCallback([showError](StateEvent) { showError(); });
-        finish(loading, showError);
+        failList(loading, engine::Weak<State>(s), MasterErrorTextModel::get(code));
     };
     auto provider = vek::KivoAuthProvider::getKivoProvider();
     if (provider == nullptr) {
@@ -259,7 +278,7 @@ void GemListState::reloadGemList() {
                 s->reload();
                 s->cpId_ = std::move(cpId);
             }
-            finish(loading, nullptr);
+            finishLoading(loading, nullptr);
         },
         failed);
 }
@@ -278,10 +297,7 @@ void GemListState::reload() {
         r->type = GemListModelStruct::TYPE_GEM;
         rows_.push_back(std::move(r));
     }
-    if (table_ == nullptr || scroll_ == nullptr) return;
-    table_->setData(rows_);
-    scroll_->setScrollSize(engine::Size(scroll_->getContentSize().width, table_->getContentSize().height));
-    scroll_->scrollToTop();
+    showRows(table_, scroll_, rows_);
 }
 
 void GemListState::onGemItemClicked(const std::shared_ptr<GemModel>& gem) {
@@ -300,21 +316,21 @@ void GemListState::makePurchase(const std::shared_ptr<GemModel>& gem) {
     auto provider = vek::KivoAuthProvider::getKivoProvider();
     if (provider == nullptr) {
         result_ = RESULT_STORE_FAILED;
-        finish(loading, showResult);
+        finishLoading(loading, showResult);
         return;
     }
     provider->queryOrder(
         gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), gem->getPaymentId(), gem->getSlotId(),
         [self, gem, loading, showResult](std::string orderId, std::string orderStatus) {
             GemListState* s = self.get();
-            if (s == nullptr) return finish(loading, nullptr);
+            if (s == nullptr) return finishLoading(loading, nullptr);
             s->result_ = RESULT_NONE;
             s->purchaseLoading_ = loading;
             s->sendCommitPayment(gem, orderId, orderStatus);
         },
         [self, loading, showResult](int code, const std::string&) {
             if (GemListState* s = self.get()) s->result_ = failureResult(code);
-            finish(loading, showResult);
+            finishLoading(loading, showResult);
         });
 }
 
@@ -336,12 +352,12 @@ void GemListState::sendCommitPayment(const std::shared_ptr<GemModel>& gem, const
                                                                              gem->getCurrencyCode(), gem->getTitle());
                                       }
                                       if (GemListState* s = self.get()) s->result_ = result;
-                                      finish(loading, showResult);
+                                      finishLoading(loading, showResult);
                                   });
     if (!sent) {
         // Nothing will ever answer: a failed purchase at once.
         result_ = RESULT_STORE_FAILED;
-        finish(loading, showResult);
+        finishLoading(loading, showResult);
     }
 }
 
@@ -382,16 +398,16 @@ void GemListState::updateTotalGemAsync(std::function<void()> then) {
     engine::Weak<LoadingState> loading(pushLoading(LoadingState::TYPE_CENTER_DIMMED, after));
     auto atOnce = [after] { after({}); };
     auto provider = vek::KivoAuthProvider::getKivoProvider();
-    if (provider == nullptr) return finish(loading, atOnce);
+    if (provider == nullptr) return finishLoading(loading, atOnce);
     provider->queryBalance(
         [loading, atOnce](std::map<std::string, std::int64_t> balance) {
             if (const auto total = balance.find("total"); total != balance.end()) {
                 const std::int64_t gems = std::clamp<std::int64_t>(total->second, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
                 UserDataManager::getInstance()->setTotalGems(static_cast<int>(gems));
             }
-            finish(loading, atOnce);
+            finishLoading(loading, atOnce);
         },
-        [loading, atOnce](int, const std::string&) { finish(loading, atOnce); });
+        [loading, atOnce](int, const std::string&) { finishLoading(loading, atOnce); });
 }
 
 void GemListState::onPackageClicked(const std::shared_ptr<PackageBannerModel>& banner) {

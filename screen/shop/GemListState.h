@@ -74,6 +74,25 @@ public:
     static std::shared_ptr<GemModel> gemFromRecord(const vek::ProductMap& record);
     static std::shared_ptr<PackageBannerModel> bannerFromRecord(const vek::ProductMap& record);
 
+    // What the gem screens share. The full-screen window with the header, the close button
+    // (201), the 612 x 580 list with its table, the gift notice and the two terms buttons (204,
+    // 205), added to `owner` as its animated window; false when a part cannot be made.
+    static bool buildListView(State& owner, Window*& window, vantor::FastScrollView*& scroll, GemListTable*& table);
+    // Hands the rows to the table, sizes the scroll area to the table and scrolls to the top.
+    static void showRows(GemListTable* table, vantor::FastScrollView* scroll, const Rows& rows);
+    // 204 opens the payment terms board, 205 the commerce terms board; false for other events.
+    static bool openTermsPage(int event);
+
+    // The steps both gem screens wait on. A failure code that would read as none or success
+    // stands for an unknown failure (RESULT_STORE_FAILED). pushLoading pushes an overlay of that
+    // type whose pop calls `closed`; finishLoading pops it, or runs `orAtOnce` when there is
+    // none. failList pops the list's overlay and then shows `text`, whose close sets the close
+    // event on `screen`.
+    static int failureResult(int code);
+    static LoadingState* pushLoading(int type, State::Callback closed);
+    static void finishLoading(const engine::Weak<LoadingState>& loading, const std::function<void()>& orAtOnce);
+    static void failList(const engine::Weak<LoadingState>& loading, engine::Weak<State> screen, const std::string& text);
+
     bool init() override;
     void update(float dt) override;
 
@@ -99,7 +118,6 @@ private:
                            const std::string& orderStatus);
     void showResultDialog();
     void updateTotalGemAsync(std::function<void()> then);
-    void addTextButton(const std::string& textId, int event, float x);
     std::shared_ptr<GemListModelStruct> row(int index) const;
 
     int openedBy_ = 0;

@@ -44,8 +44,11 @@ TEST(GemListResult, StoreAnswersBecomeResults) {
 }
 
 TEST(GemListRows, RecordsBecomeModels) {
+    // The table the currency tests install (the manager reads it once per process).
     mastertest::installShared("currency_code", R"({
-        "JP": {"id": "JP", "currency_sign": "Y", "currency_code": "JPY", "use_sign": "1"}})");
+        "JP": {"id": "JP", "currency_sign": "\u00a5", "currency_code": "JPY", "use_sign": "1"},
+        "US": {"id": "US", "currency_sign": "$", "currency_code": "USD", "use_sign": "2"},
+        "EC": {"id": "EC", "currency_sign": "US$", "currency_code": "USD", "use_sign": "1"}})");
     const auto gem = GemListState::gemFromRecord({{"product_id", "gem.120"}, {"title", "120 gems"}, {"price", "1200"},
                                                   {"currency_code", "JPY"}, {"amount", "120"}, {"charged", "100"},
                                                   {"free", "x20"}, {"payment_id", "pay-3"}, {"display_mode", "2"},
@@ -56,7 +59,7 @@ TEST(GemListRows, RecordsBecomeModels) {
     EXPECT_EQ(gem->getGemId(), "gem.120");
     EXPECT_EQ(gem->getTitle(), "120 gems");
     EXPECT_EQ(gem->getPrice(), "1200");
-    EXPECT_EQ(gem->formattedPrice(), "Y1,200");
+    EXPECT_EQ(gem->formattedPrice(), "\xc2\xa5" "1,200");
     EXPECT_EQ(gem->getCurrencyCode(), "JPY");
     EXPECT_EQ(gem->getGemCount(), 120);
     EXPECT_EQ(gem->getChargedGem(), 100);
@@ -83,7 +86,7 @@ TEST(GemListRows, RecordsBecomeModels) {
     EXPECT_EQ(banner->getPackageId(), "12");
     EXPECT_EQ(banner->getTitle(), "Starter");
     EXPECT_EQ(banner->getPrice(), "480");
-    EXPECT_EQ(banner->getCurrencySign(), "Y");
+    EXPECT_EQ(banner->getCurrencySign(), "\xc2\xa5");
     EXPECT_EQ(banner->getBanner(), "b.png");
     EXPECT_EQ(banner->getType(), 1);
 }
