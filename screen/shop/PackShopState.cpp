@@ -42,22 +42,7 @@ std::string field(const vek::ProductMap& record, const char* key) {
     return it == record.end() ? std::string() : it->second;
 }
 
-
 std::shared_ptr<vek::KivoAuthProvider> billing() { return vek::KivoAuthProvider::getKivoProvider(); }
-
-// Pushes a loading overlay of that type whose pop runs `after`; null when it cannot be made.
-LoadingState* pushLoading(LoadingState::Type type, std::function<void()> after) {
-    LoadingState* loading = LoadingState::create(type);
-    if (loading == nullptr) return nullptr;
-    StateManager::getInstance()->pushState(loading, [after = std::move(after)](State::StateEvent) {
-        if (after) after();
-    });
-    return loading;
-}
-
-void finish(const engine::Weak<LoadingState>& loading) {
-    if (LoadingState* l = loading.get()) l->done();
-}
 
 }  // namespace
 
@@ -195,10 +180,8 @@ void PackShopState::handle(StateEvent event) {
             AnimOut([] { StateManager::getInstance()->popState(); });
             break;
         case EVENT_PAYMENT_AGREEMENT:
-            WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_FUNDS_SETTLEMENT);
-            break;
         case EVENT_KIVO_AGREEMENT:
-            WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_BUSINESS_RULES);
+            GemListState::openTermsPage(event.event);
             break;
         case EVENT_ITEM_DETAIL: {
             const Row* r = row(event.value);
@@ -234,34 +217,16 @@ void PackShopState::handle(StateEvent event) {
 
 void PackShopState::reloadGemList() {
     engine::Weak<PackShopState> self(this);
-    auto failed = std::make_shared<bool>(false);
-    LoadingState* loading = pushLoading(LoadingState::TYPE_CENTER, [self, failed] {
+    engine::Weak<LoadingState> overlay(GemListState::pushLoading(LoadingState::TYPE_CENTER, nullptr));
+    const auto fail = [self, overlay](int code, std::string) {
         PackShopState* s = self.get();
-        if (s == nullptr || !*failed) return;
-        MessageDialog* message = MessageDialog::create(MasterErrorTextModel::get(s->result_), GRAVITY_DEFAULT);
-        const auto close = [self](State::StateEvent) {
-            if (PackShopState* p = self.get()) p->setEvent(EVENT_CLOSE, 0);
-        };
-        if (message == nullptr) {
-            close({});
-            return;
-        }
-        StateManager::getInstance()->pushState(message, close);
-    });
-    engine::Weak<LoadingState> overlay(loading);
-    const auto fail = [self, failed, overlay](int code, std::string) {
-        if (PackShopState* s = self.get()) {
-            s->result_ = code;
-            *failed = true;
-            s->reload();  // from the records kept before
-        }
-        finish(overlay);
+        if (s == nullptr) return GemListState::finishLoading(overlay, nullptr);
+        s->result_ = GemListState::failureResult(code);
+        s->reload();  // from the records kept before
+        GemListState::failList(overlay, engine::Weak<State>(s), MasterErrorTextModel::get(code));
     };
     auto provider = billing();
-    if (provider == nullptr) {
-        fail(-1, "");
-        return;
-    }
+    if (provider == nullptr) return fail(-1, "");
     provider->queryPackProductList(
         packageId_,
         [self, overlay](std::string cpId, std::vector<vek::ProductMap> records) {
@@ -270,7 +235,7 @@ void PackShopState::reloadGemList() {
                 s->reload();
                 s->cpId_ = std::move(cpId);
             }
-            finish(overlay);
+            GemListState::finishLoading(overlay, nullptr);
         },
         fail);
 }
@@ -301,16 +266,17 @@ void PackShopState::onGemItemClicked(const std::shared_ptr<GemModel>& gem) {
     SE::play("se_click", 0.3f);
     result_ = RESULT_NONE;
     engine::Weak<PackShopState> self(this);
-    LoadingState* loading = pushLoading(LoadingState::TYPE_CENTER_DIMMED, [self] {
+    purchaseLoading_ = GemListState::pushLoading(LoadingState::TYPE_CENTER_DIMMED, [self](StateEvent) {
         if (PackShopState* s = self.get()) s->showResultDialog();
     });
-    if (loading == nullptr) return;
-    purchaseLoading_ = loading;
     makePurchase(gem);
 }
 
 void PackShopState::endPurchase() {
-    finish(purchaseLoading_);
+    engine::Weak<PackShopState> self(this);
+    GemListState::finishLoading(purchaseLoading_, [self] {
+        if (PackShopState* s = self.get()) s->showResultDialog();
+    });
     purchaseLoading_ = nullptr;
 }
 
@@ -319,8 +285,7 @@ void PackShopState::makePurchase(const std::shared_ptr<GemModel>& gem) {
     auto provider = billing();
     if (provider == nullptr) {
         result_ = RESULT_STORE_FAILED;
-        endPurchase();
-        return;
+        return endPurchase();
     }
     provider->queryPackOrder(
         gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), gem->getPaymentId(),
@@ -329,7 +294,7 @@ void PackShopState::makePurchase(const std::shared_ptr<GemModel>& gem) {
         },
         [self](int code, std::string) {
             if (PackShopState* s = self.get()) {
-                s->result_ = code;
+                s->result_ = GemListState::failureResult(code);
                 s->endPurchase();
             }
         });
@@ -339,24 +304,19 @@ void PackShopState::sendCommitPayment(const std::shared_ptr<GemModel>& gem, cons
                                       const std::string& orderStatus) {
     result_ = RESULT_NONE;
     auto provider = billing();
-    if (provider == nullptr) {
-        result_ = RESULT_STORE_FAILED;
-        endPurchase();
-        return;
-    }
-    engine::Weak<PackShopState> self(this);
-    const bool sent = provider->doInAppPurchase(
-        cpId_, gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), orderId, orderStatus,
-        [self, gem](int status, int code, std::string) {
-            PackShopState* s = self.get();
-            if (s == nullptr) return;
-            s->result_ = GemListState::storeResult(status, code);
-            if (s->result_ == RESULT_SUCCESS) {
-                vek::PartyTrackBridge::sendPayment(Converter::toFloat(gem->getPrice()), gem->getCurrencyCode(),
-                                                   gem->getTitle());
-            }
-            s->endPurchase();
-        });
+    const bool sent = provider != nullptr &&
+                      provider->doInAppPurchase(
+                          cpId_, gem->getGemId(), gem->getCurrencyCode(), gem->getPrice(), orderId, orderStatus,
+                          [self = engine::Weak<PackShopState>(this), gem](int status, int code, std::string) {
+                              PackShopState* s = self.get();
+                              if (s == nullptr) return;
+                              s->result_ = GemListState::storeResult(status, code);
+                              if (s->result_ == RESULT_SUCCESS) {
+                                  vek::PartyTrackBridge::sendPayment(Converter::toFloat(gem->getPrice()),
+                                                                     gem->getCurrencyCode(), gem->getTitle());
+                              }
+                              s->endPurchase();
+                          });
     if (!sent) {  // nothing will ever answer: a failed purchase at once
         result_ = RESULT_STORE_FAILED;
         endPurchase();
@@ -386,20 +346,20 @@ void PackShopState::showResultDialog() {
 }
 
 void PackShopState::updateTotalGemAsync(std::function<void()> after) {
-    LoadingState* loading = pushLoading(LoadingState::TYPE_CENTER_DIMMED, std::move(after));
-    engine::Weak<LoadingState> overlay(loading);
+    engine::Weak<LoadingState> overlay(GemListState::pushLoading(LoadingState::TYPE_CENTER_DIMMED, [after](StateEvent) {
+        if (after) after();
+    }));
     auto provider = billing();
-    if (provider == nullptr) {
-        finish(overlay);
-        return;
-    }
+    if (provider == nullptr) return GemListState::finishLoading(overlay, after);
     provider->queryBalance(
-        [overlay](std::map<std::string, int64_t> balance) {
+        [overlay, after](std::map<std::string, int64_t> balance) {
             const auto total = balance.find("total");
             if (total != balance.end()) UserDataManager::getInstance()->setTotalGems(static_cast<int>(total->second));
-            finish(overlay);
+            GemListState::finishLoading(overlay, after);
         },
-        [overlay](int, std::string) { finish(overlay); });  // silent: the message follows all the same
+        [overlay, after](int, std::string) {
+            GemListState::finishLoading(overlay, after);  // silent: the message follows all the same
+        });
 }
 
 }  // namespace tovra
