@@ -2,7 +2,6 @@
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "Classes/Util/TemplateModel.h"
-#include "app/EventManager.h"
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterCharactorModel.h"
@@ -14,8 +13,8 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/GetGuardianRichState.h"
 #include "screen/items/EquipmentState.h"
+#include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopItemListModelStruct.h"
-#include "screen/shop/ShopManager.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/Dialog.h"
@@ -130,7 +129,6 @@ bool ShopGuardianBuyDialog::init(std::shared_ptr<ShopItemGuardianModel> offer, i
 
 void ShopGuardianBuyDialog::yes() {
     if (busy_) return;
-    ShopManager* shop = ShopManager::getInstance();
     engine::Weak<ShopGuardianBuyDialog> self(this);
     auto done = [self](int status) {
         ShopGuardianBuyDialog* d = self.get();
@@ -142,15 +140,11 @@ void ShopGuardianBuyDialog::yes() {
             d->no();
         }
     };
-    if (payment_ == PAYMENT_GEMS && UserDataManager::getInstance()->getTotalGems() < price_) {
-        EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
-        return;
-    }
     const ShopItemType payment = payment_ == PAYMENT_GEMS             ? SHOP_ITEM_TYPE_NORMAL
                                  : payment_ == PAYMENT_RANKING_POINTS ? SHOP_ITEM_TYPE_RANKING_POINT
                                                                       : SHOP_ITEM_TYPE_GACHA_POINT;
     busy_ = true;
-    if (!shop->buyOfferAsync(payment, offer_->getId(), price_, done)) busy_ = false;
+    if (!ShopItemBuyDialog::sendPurchase(payment, offer_->getId(), price_, done)) busy_ = false;
 }
 
 void ShopGuardianBuyDialog::no() {

@@ -185,7 +185,6 @@ void ShopItemBuyDialog::yes() {
         closeThen(true);
         return;
     }
-    ShopManager* shop = ShopManager::getInstance();
     engine::Weak<ShopItemBuyDialog> self(this);
     auto done = [self](int status) {
         ShopItemBuyDialog* d = self.get();
@@ -197,16 +196,19 @@ void ShopItemBuyDialog::yes() {
             d->no();
         }
     };
-    if (mode_ == MODE_GEMS && UserDataManager::getInstance()->getTotalGems() < price_) {
-        EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
-        return;
-    }
     const ShopItemType payment = mode_ == MODE_GEMS             ? SHOP_ITEM_TYPE_NORMAL
                                  : mode_ == MODE_RANKING_POINTS ? SHOP_ITEM_TYPE_RANKING_POINT
                                                                 : SHOP_ITEM_TYPE_GACHA_POINT;
-    const int offerId = mode_ == MODE_GEMS ? offer_->getId() : pointOffer_->getId();
     busy_ = true;
-    if (!shop->buyOfferAsync(payment, offerId, price_, done)) busy_ = false;
+    if (!sendPurchase(payment, mode_ == MODE_GEMS ? offer_->getId() : pointOffer_->getId(), price_, done)) busy_ = false;
+}
+
+bool ShopItemBuyDialog::sendPurchase(ShopItemType payment, int offerId, int price, std::function<void(int)> done) {
+    if (payment == SHOP_ITEM_TYPE_NORMAL && UserDataManager::getInstance()->getTotalGems() < price) {
+        EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
+        return false;
+    }
+    return ShopManager::getInstance()->buyOfferAsync(payment, offerId, price, std::move(done));
 }
 
 void ShopItemBuyDialog::no() {
