@@ -43,6 +43,11 @@ bool GemNoDialog::init(int type, bool enabled, bool backdrop, int value, int x, 
     return true;
 }
 
+void GemNoDialog::animOutButtons() {
+    if (yesButton != nullptr) yesButton->animOut();
+    if (noButton != nullptr) noButton->animOut();
+}
+
 void GemNoDialog::update(float dt) {
     (void)dt;
     if (YesNoDialog::takePending(*this, YesNoDialog::EVENT_YES)) {

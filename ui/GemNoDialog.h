@@ -34,6 +34,9 @@ public:
 
     void update(float dt) override;
 
+    // The yes and no buttons' out animation, as a closing dialog plays it.
+    void animOutButtons();
+
     CircleButton* getYesButton() const { return yesButton; }
     CircleButton* getNoButton() const { return noButton; }
 

@@ -2,6 +2,7 @@
 
 #include <jansson.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -131,9 +132,9 @@ std::string UserDataAnswer::make(const Options& options) {
             block = single(w);
         } else if (name == "gems") {
             json_t* g = json_object();
-            setInt(g, "total", 30);
+            setInt(g, "total", SAMPLE_GEMS);
             setInt(g, "charged", 10);
-            setInt(g, "free", 20);
+            setInt(g, "free", SAMPLE_GEMS - 10);
             block = single(g);
         } else if (name == "players") {
             block = json_array();
@@ -284,6 +285,50 @@ std::string UserDataAnswer::dungeonStart() {
         {"width": 4, "height": 4, "rooms": [{"type": "monster"}, {"type": "item"}]},
         {"width": 4, "height": 5, "rooms": [{"type": "boss"}, {"type": "monster"}]}],
         "balcony": [{"type": "item"}, {"type": "spa"}]})";
+}
+
+// --- shop road ---
+
+std::string UserDataAnswer::shopList() {
+    json_t* offer = json_object();
+    setInt(offer, "id", SHOP_OFFER_ID);
+    setInt(offer, "type", 1);
+    setInt(offer, "item_id", SHOP_ITEM_MASTER_ID);
+    setInt(offer, "item_amount", 1);
+    setInt(offer, "level", 1);
+    setInt(offer, "price_gems", SHOP_ITEM_PRICE);
+    json_object_set_new(offer, "available", json_true());
+    json_t* answer = json_object();
+    json_t* items = json_array();
+    json_array_append_new(items, offer);
+    json_object_set_new(answer, "shop_items", items);
+    for (const char* empty : {"ranking_point_items", "gacha_point_items", "lucky_boxes", "guardian_boxes"})
+        json_object_set_new(answer, empty, json_array());
+    setText(answer, "target_package_id", "0");
+    return dumped(answer);
+}
+
+std::string UserDataAnswer::shopItemBuy(const std::string& requestBody) {
+    json_t* request = json_loads(requestBody.c_str(), 0, nullptr);
+    const char* offer = json_string_value(json_object_get(request, "shop_item_id"));
+    json_t* paying = json_object_get(request, "paying_gems");
+    const bool known = offer && std::string(offer) == std::to_string(SHOP_OFFER_ID) && json_is_integer(paying);
+    const int price = known ? static_cast<int>(json_integer_value(paying)) : 0;
+    json_decref(request);
+    if (!known) return "";
+    json_t* item = json_object();
+    setText(item, "id", SHOP_ITEM_ID);
+    setInt(item, "item_id", SHOP_ITEM_MASTER_ID);
+    setInt(item, "level", 1);
+    json_t* gems = json_object();
+    const int total = std::max(0, SAMPLE_GEMS - price);
+    setInt(gems, "total", total);
+    setInt(gems, "charged", std::min(10, total));
+    setInt(gems, "free", total - std::min(10, total));
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_items", single(item));
+    json_object_set_new(answer, "gems", single(gems));
+    return dumped(answer);
 }
 
 }  // namespace platform::testing

@@ -56,6 +56,21 @@ public:
 
     // Tower entry: a "dungeon/start" answer of one block of three small floors and a balcony.
     static std::string dungeonStart();
+
+    // --- shop road ---
+    // The sample player's gem total in every "user_data" answer, and the one shop offer: item
+    // SHOP_ITEM_MASTER_ID (offer SHOP_OFFER_ID) for SHOP_ITEM_PRICE gems.
+    static constexpr int SAMPLE_GEMS = 30;
+    static constexpr int SHOP_OFFER_ID = 501;
+    static constexpr int SHOP_ITEM_MASTER_ID = 1000001;
+    static constexpr int SHOP_ITEM_PRICE = 10;
+    static constexpr const char* SHOP_ITEM_ID = "90501";
+    // The "shop/list" answer: that offer in "shop_items", the other lists empty, no package.
+    static std::string shopList();
+    // The "shop/shop_item/buy" answer: the bought item SHOP_ITEM_ID in "user_items" and the gems
+    // block less the request's "paying_gems" (never below 0); "" for an unreadable body or
+    // another offer, which the server refuses.
+    static std::string shopItemBuy(const std::string& requestBody);
 };
 
 }  // namespace platform::testing

@@ -38,6 +38,30 @@ State* rootOf(SceneBase* layer) {
 
 }  // namespace
 
+tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& text, const char* road) {
+    StateManager* states = StateManager::getInstance();
+    auto* home = dynamic_cast<tovra::HomeScene*>(states->getScene());
+    State* top = states->getCurrent();
+    auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
+    // The arrival may open the story's screens over the home (a tower drama, the first notice
+    // board): once each has settled, it is closed as the player's close would.
+    if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0) {
+        if (++waited < kSettleFrames) return nullptr;
+        top->setEvent(0, 0);
+        states->popState();
+        waited = 0;
+        text = std::string(road) + ": closed a story screen over the home";
+        return nullptr;
+    }
+    if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
+        waited = 0;
+        return nullptr;
+    }
+    if (++waited < kSettleFrames) return nullptr;
+    waited = 0;
+    return root;
+}
+
 extern "C" const char* tovra_host_main_road() {
     Road& r = road();
     r.text.clear();
@@ -47,22 +71,8 @@ extern "C" const char* tovra_host_main_road() {
     State* top = states->getCurrent();
     switch (r.step) {
     case Step::WaitHome: {
-        auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
-        // The arrival may open the story's screens over the home (a tower drama, the first
-        // notice board): once each has settled, the road closes it as the player's close would.
-        if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0) {
-            if (++r.waited < kSettleFrames) break;
-            top->setEvent(0, 0);
-            states->popState();
-            r.waited = 0;
-            r.text = "main road: closed a story screen over the home";
-            break;
-        }
-        if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
-            r.waited = 0;
-            break;
-        }
-        if (++r.waited < kSettleFrames) break;
+        tovra::HomeMainState* root = tovra::host_road::settledHome(r.waited, r.text, "main road");
+        if (!root) break;
         root->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
         r.step = Step::WaitWindow;
         r.waited = 0;

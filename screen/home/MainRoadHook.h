@@ -5,6 +5,20 @@
 // game only through those two taps. Main thread only; the text is held until the next call.
 #pragma once
 
+#include <string>
+
+namespace tovra {
+class HomeMainState;
+}
+
+namespace tovra::host_road {
+// The own home's root state once it has stood alone on the stack, unlocked, for a second of
+// frames; story screens the arrival opened over it are closed first, one per settled second,
+// as the player's close would (`text` then says so, after the road's name). Null until then.
+// `waited` counts the frames and belongs to the caller's road.
+HomeMainState* settledHome(int& waited, std::string& text, const char* road);
+}  // namespace tovra::host_road
+
 extern "C" {
 // One step per frame; a line on what happened at this step, or "" when nothing did.
 const char* tovra_host_main_road();

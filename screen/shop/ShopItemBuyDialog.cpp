@@ -185,7 +185,6 @@ void ShopItemBuyDialog::yes() {
         closeThen(true);
         return;
     }
-    ShopManager* shop = ShopManager::getInstance();
     engine::Weak<ShopItemBuyDialog> self(this);
     auto done = [self](int status) {
         ShopItemBuyDialog* d = self.get();
@@ -197,20 +196,19 @@ void ShopItemBuyDialog::yes() {
             d->no();
         }
     };
-    if (mode_ == MODE_GEMS) {
-        if (UserDataManager::getInstance()->getTotalGems() < price_) {
-            EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
-            return;
-        }
-        busy_ = true;
-        shop->buyShopItemAsync(offer_->getId(), price_, done);
-    } else if (mode_ == MODE_RANKING_POINTS) {
-        busy_ = true;
-        shop->changeShopItemWithRankingPointsAsync(pointOffer_->getId(), price_, done);
-    } else if (mode_ == MODE_GACHA_POINTS) {
-        busy_ = true;
-        shop->changeShopItemWithGachaPointsAsync(pointOffer_->getId(), price_, done);
+    const ShopItemType payment = mode_ == MODE_GEMS             ? SHOP_ITEM_TYPE_NORMAL
+                                 : mode_ == MODE_RANKING_POINTS ? SHOP_ITEM_TYPE_RANKING_POINT
+                                                                : SHOP_ITEM_TYPE_GACHA_POINT;
+    busy_ = true;
+    if (!sendPurchase(payment, mode_ == MODE_GEMS ? offer_->getId() : pointOffer_->getId(), price_, done)) busy_ = false;
+}
+
+bool ShopItemBuyDialog::sendPurchase(ShopItemType payment, int offerId, int price, std::function<void(int)> done) {
+    if (payment == SHOP_ITEM_TYPE_NORMAL && UserDataManager::getInstance()->getTotalGems() < price) {
+        EventManager::getInstance()->setEvent(GEM_SHOP_EVENT, 0);
+        return false;
     }
+    return ShopManager::getInstance()->buyOfferAsync(payment, offerId, price, std::move(done));
 }
 
 void ShopItemBuyDialog::no() {
@@ -220,8 +218,7 @@ void ShopItemBuyDialog::no() {
 
 void ShopItemBuyDialog::closeThen(bool bought) {
     busy_ = true;  // one close only
-    if (yesButton != nullptr) yesButton->animOut();
-    if (noButton != nullptr) noButton->animOut();
+    animOutButtons();
     if (icon_ != nullptr) icon_->animOut();
     if (detail_ != nullptr) detail_->runAction(act::ease(engine::EaseKind::BackOut, act::scaleTo(0.2f, 0.f)));
     AnimOut([this, bought] {

@@ -8,9 +8,11 @@
 // notice closes. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "model/ShopItemType.h"
 #include "ui/GemNoDialog.h"
 
 class Dialog;
@@ -45,6 +47,10 @@ public:
     virtual bool init(std::shared_ptr<ShopItemNormalModel> offer);
     virtual bool init(std::shared_ptr<ShopItemPointModel> offer);
 
+    // What the buy dialogs send on yes: for an offer paid with gems (SHOP_ITEM_TYPE_NORMAL) that
+    // the player cannot afford, global event 49 and nothing sent (false); else the buy action by
+    // payment, whose status goes to `done` (true).
+    static bool sendPurchase(ShopItemType payment, int offerId, int price, std::function<void(int)> done);
     // "#1#" of the template becomes the item's name, or "<name>x<amount>" from two on.
     static void setItemName(const MasterItemModel& item, TemplateModel& text, int amount);
     // The skill mark in the dialog window: skilled, or unskilled (which wins).

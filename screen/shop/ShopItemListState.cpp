@@ -6,17 +6,15 @@
 #include "app/BGM.h"
 #include "app/SE.h"
 #include "app/StateManager.h"
-#include "master/MasterCharactorModel.h"
 #include "master/MasterGameTextModel.h"
-#include "model/PlayerModel.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Sprite.h"
 #include "screen/guardians/GuardianSummonDialog.h"
 #include "screen/guardians/LuckyBoxDialog.h"
 #include "screen/home/HomeScene.h"
-#include "screen/items/EquipmentState.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/shop/PackShopState.h"
+#include "screen/shop/ShopGuardianBuyDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopItemListTable.h"
 #include "screen/shop/ShopManager.h"
@@ -445,21 +443,19 @@ void ShopItemListState::handle(StateEvent event) {
                 });
             }
             break;
-        case EVENT_GUARDIAN_DETAIL: {
+        case EVENT_GUARDIAN_DETAIL:
             if (r->shopItemGuardian == nullptr) return;
             if (scroll_ != nullptr) scroll_->resetTouch();
-            auto character = MasterCharactorModel::create(r->shopItemGuardian->getCharacterId());
-            if (character == nullptr) return;
-            auto player = PlayerModel::createFromCharactorModel(character);
-            if (player == nullptr) return;
-            player->updateStatus();
-            if (EquipmentState* sheet = EquipmentState::createOtherGuardian(player, character, false)) {
-                states->pushState(sheet, nullptr);
+            ShopGuardianBuyDialog::pushGuardianSheet(r->shopItemGuardian->getCharacterId());
+            break;
+        case EVENT_BUY_GUARDIAN:
+            if (r->shopItemGuardian == nullptr) return;
+            if (ShopGuardianBuyDialog* buy = ShopGuardianBuyDialog::create(r->shopItemGuardian, r->type)) {
+                states->pushState(buy, nullptr);
             }
             break;
-        }
         default:
-            break;  // 114: the guardian buy dialog is not built yet
+            break;
     }
 }
 

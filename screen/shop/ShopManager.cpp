@@ -103,6 +103,22 @@ void ShopManager::changeShopItemWithGachaPointsAsync(int gachaPointItemId, int p
         std::move(callback));
 }
 
+bool ShopManager::buyOfferAsync(ShopItemType payment, int offerId, int price, std::function<void(int)> callback) {
+    switch (payment) {
+        case SHOP_ITEM_TYPE_NORMAL:
+            buyShopItemAsync(offerId, price, std::move(callback));
+            return true;
+        case SHOP_ITEM_TYPE_RANKING_POINT:
+            changeShopItemWithRankingPointsAsync(offerId, price, std::move(callback));
+            return true;
+        case SHOP_ITEM_TYPE_GACHA_POINT:
+            changeShopItemWithGachaPointsAsync(offerId, price, std::move(callback));
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ShopManager::lotShopLuckyBoxAsync(std::shared_ptr<ShopLuckyBoxModel> box, int boxButtonId, bool useAssurance,
                                        bool useDiscount, LuckyBoxCallback callback) {
     auto params = action::makeParams();

@@ -61,6 +61,9 @@ public:
     void buyShopItemAsync(int shopItemId, int payingGems, std::function<void(int)> callback);
     void changeShopItemWithRankingPointsAsync(int rankingPointItemId, int payingRankingPoints, std::function<void(int)> callback);
     void changeShopItemWithGachaPointsAsync(int gachaPointItemId, int payingGachaPoints, std::function<void(int)> callback);
+    // One of the three above by what the offer is paid with (normal: gems, ranking or gacha
+    // points); false, with nothing sent, for any other type.
+    bool buyOfferAsync(ShopItemType payment, int offerId, int price, std::function<void(int)> callback);
     // The draws: on a non-zero status, or a reply without the keys, the lists and map are empty.
     void lotShopLuckyBoxAsync(std::shared_ptr<ShopLuckyBoxModel> box, int boxButtonId, bool useAssurance, bool useDiscount,
                               LuckyBoxCallback callback);

@@ -82,6 +82,9 @@ constexpr const char* kMainRoadDoneHook = "tovra_host_main_road_done";
 // Optional core exports of the equipment sheet road (--equipment).
 constexpr const char* kEquipmentHook = "tovra_host_open_equipment";
 constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
+// Optional core exports of the shop road (--shop): one step a frame, and whether it ended.
+constexpr const char* kShopRoadHook = "tovra_host_shop_road";
+constexpr const char* kShopRoadDoneHook = "tovra_host_shop_road_done";
 // Optional core export that pushes a developer test scene over the running scene (--debug-menu).
 using OpenSceneFn = const char* (*)(const char*);
 constexpr const char* kDebugMenuHook = "tovra_host_open_debug_menu";
@@ -151,6 +154,7 @@ struct Args {
     bool battle = false;        // and push a sample battle over it
     bool mainRoad = false;      // enter the own tower from the home and start the run
     bool equipment = false;     // equip a weapon on the home sheet once signed in
+    bool shop = false;          // buy an item for gems in the flying shop once home
     bool debugMenu = false;     // push a developer test scene once signed in
     std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
@@ -186,6 +190,8 @@ void usage(FILE* out) {
                  "                    home with the entry window open)\n"
                  "  --equipment       opens the home equipment sheet once signed in and equips a\n"
                  "                    weapon through the game server (with --screenshot: the sheet)\n"
+                 "  --shop            once home, taps the flying shop, buys the local server's\n"
+                 "                    item for gems and reports the wallet before and after\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
@@ -263,6 +269,8 @@ int parse(int argc, char** argv, Args& a) {
             a.mainRoad = true;
         } else if (opt == "--equipment") {
             a.equipment = true;
+        } else if (opt == "--shop") {
+            a.shop = true;
         } else if (opt == "--debug-menu") {
             a.debugMenu = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') a.debugScene = argv[++i];
@@ -423,6 +431,15 @@ int main(int argc, char** argv) {
             if (request.action == "equipment/set") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::equipmentSet(request.body));
             }
+            // The shop road: one item for gems, and its purchase.
+            if (request.action == "shop/list") {
+                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::shopList());
+            }
+            if (request.action == "shop/shop_item/buy") {
+                const std::string bought = UserDataAnswer::shopItemBuy(request.body);
+                return bought.empty() ? platform::testing::GameServerFixture::Answer::errorList("2001", 400, "no such offer")
+                                      : platform::testing::GameServerFixture::Answer::json(bought);
+            }
             if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
             // The sample player is past story scenario 2 (no name or face to choose), and its
             // assets are this server's set.
@@ -496,6 +513,8 @@ int main(int argc, char** argv) {
         DescribeFn openEquipment = nullptr;
         DescribeFn describeEquipment = nullptr;
         OpenSceneFn openDebugMenu = nullptr;
+        DescribeFn shopRoad = nullptr;
+        ProgressFn shopRoadDone = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
@@ -513,6 +532,8 @@ int main(int argc, char** argv) {
             openEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentHook));
             describeEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentStateHook));
             openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(core, kDebugMenuHook));
+            shopRoad = reinterpret_cast<DescribeFn>(dlsym(core, kShopRoadHook));
+            shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kShopRoadDoneHook));
             dlclose(core);
         }
 
@@ -607,6 +628,7 @@ int main(int argc, char** argv) {
             const bool roadShot = args.mainRoad && mainRoad && args.screenshotFrame < 0;
             if (roadShot) shotFrame = 0;
             if (args.mainRoad && !mainRoad) std::printf("tovra_host: the core offers no main-road hook\n");
+            if (args.shop && !shopRoad) std::printf("tovra_host: the core offers no shop-road hook\n");
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             const std::string downloadShotPath =
@@ -639,6 +661,10 @@ int main(int argc, char** argv) {
                     const std::string line = mainRoad();
                     if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
                     if (roadShot && line.rfind("main road: entry window open", 0) == 0) shotFrame = frame + 1;
+                }
+                if (args.shop && shopRoad && !(shopRoadDone && shopRoadDone())) {
+                    const std::string line = shopRoad();
+                    if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
                 }
                 if (battlePending) {
                     battlePending = false;

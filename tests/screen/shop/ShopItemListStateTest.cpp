@@ -3,9 +3,11 @@
 // list closing the shop, each tab's own scroll position, and a row's buy button opening its dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
+#include "app/SceneBase.h"
 #include "model/ShopItemNormalModel.h"
 #include "screen/shop/PackShopState.h"
 #include "screen/shop/ShopItemBuyDialog.h"
@@ -50,6 +52,7 @@ TEST_F(ShopItemListStateTest, OpeningSendsThePackFlagAndBuildsTheWindowOnlyAfter
         tovra::UserDefaultManager::getInstance()->setIntegerForKey(tovra::UserDefaultKeys::KEY_LAST_VIEW_SHOP, 0);
         server.clearRequests();
         server.queueAnswer("shop/list", c.fails ? Answer::errorList("2001") : Answer::json(listReply(c.packageId)));
+        server.queueAnswer("kivolib/api/package/get", Answer::errorList("2001"));  // the pack cannot load
         State* root = current();
         ShopItemListState* shop = ShopItemListState::create();
         ASSERT_NE(shop, nullptr);
@@ -64,16 +67,20 @@ TEST_F(ShopItemListStateTest, OpeningSendsThePackFlagAndBuildsTheWindowOnlyAfter
         }
         pump([&] { return shop->isReady(); });
         settle();
-        EXPECT_EQ(lastAction(), "shop/list");
-        EXPECT_EQ(lastBody(), sorted(c.body));
+        ASSERT_FALSE(server.requests().empty());
+        EXPECT_EQ(server.requests().front().action, "shop/list");
+        EXPECT_EQ(testsupport::dumpJson(testsupport::parseJson(server.requests().front().body)), sorted(c.body));
         ASSERT_NE(shop->getShopWindow(), nullptr);
         EXPECT_EQ(shop->getRows().size(), 8u);
         EXPECT_NE(tovra::UserDefaultManager::getInstance()->getIntegerForKey(tovra::UserDefaultKeys::KEY_LAST_VIEW_SHOP, 0), 0);
-        if (std::string(c.packageId) != "0") {
-            EXPECT_NE(dynamic_cast<tovra::PackShopState*>(current()), nullptr);
-            StateManager::getInstance()->popState();
-            settle();
-        }
+        const auto& stack = static_cast<SceneBase*>(StateManager::getInstance()->getScene())->getStack();
+        const auto packs = std::count_if(stack.begin(), stack.end(), [](State* s) {
+            auto* pack = dynamic_cast<tovra::PackShopState*>(s);
+            return pack != nullptr && pack->getPackageId() == 7;
+        });
+        EXPECT_EQ(packs, std::string(c.packageId) != "0" ? 1 : 0);
+        if (packs > 0) closeErrorDialog();  // its load failed: the error, then it closes
+        pump([&] { return current() == shop; });
         EXPECT_EQ(current(), shop) << typeid(*current()).name();
         shop->setEvent(ShopItemListState::EVENT_CLOSE, 0);
         pump([&] { return current() == root; });
