@@ -16,6 +16,7 @@ public:
 
     // All six values 0.
     static std::shared_ptr<StatusModel> create();
+    virtual ~StatusModel() = default;
 
     virtual int getHp() const { return hp_; }
     virtual int getAttack() const { return attack_; }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kTag = "DungeonGenerator";
 
-constexpr int GATE_WALL = 0;
+[[maybe_unused]] constexpr int GATE_WALL = 0;  // a side without a way through (the default)
 constexpr int GATE_PASSAGE = 1;
 constexpr int GATE_DOOR = 2;
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Classes/Util/AssetPathLookup.h"
+#include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/State.h"
+#include "app/StateManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
 
@@ -36,6 +38,23 @@ inline engine::Scene* freshScene() {
     engine::Scene* scene = engine::Scene::create();
     engine::testing::setRunningScene(scene);
     return scene;
+}
+
+// A fresh running scene whose state stack holds one empty root state.
+inline engine::Scene* freshStack() {
+    engine::Scene* scene = freshScene();
+    SceneBase* layer = SceneBase::create(false);
+    StateManager::getInstance()->init(layer, RootState::create(), 1);
+    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
+    return scene;
+}
+
+// Pushes `state` (made after freshStack) and steps `frames` frames of 1/60 s: its entrance.
+template <class S>
+S* pushAndEnter(S* state, int frames = 60) {
+    StateManager::getInstance()->pushState(state, nullptr);
+    for (int i = 0; i < frames; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);
+    return state;
 }
 
 }  // namespace bench_scene

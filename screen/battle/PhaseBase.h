@@ -22,6 +22,7 @@ public:
     enum Status : int { STATUS_ENTERING = 0, STATUS_ACTIVE = 1, STATUS_EXITING = 2, STATUS_EXITED = 3 };
 
     explicit PhaseBase(BattleState* battleState) : battleState(battleState) {}
+    virtual ~PhaseBase() = default;
 
     virtual void onEnter() { status = STATUS_ENTERING; }
     virtual void onExit() { status = STATUS_EXITING; }

@@ -33,8 +33,6 @@ namespace tovra {
 namespace {
 
 constexpr float kX = 305.f;
-constexpr int kQuadOut = 12;
-constexpr int kQuadIn = 11;
 
 DefaultLabel* addLabel(engine::Node* parent, const std::string& text, float size, float y, const engine::Rgb& colour)
 {

@@ -213,6 +213,9 @@ public:
     // running dungeon scene, then the end of the run (global event 13); the goal's dialogs
     // call it (the duel tower's goal escapes by itself and opens none of them).
     static void escapeToEnd();
+    // Once the server accepted the end of the run: the end is tracked, the run leaves the
+    // expedition and is saved, and a black cover fades in on `host` above the current state.
+    static void closeEndedRun(engine::Node* host);
     // Failed end requests in a row after which the scene stops asking.
     static constexpr int MAX_END_FAILURES = 3;
 

@@ -273,24 +273,28 @@ void DungeonScene::onEndResult(const EndResult& result) {
     showEndResults(result);
 }
 
-void DungeonScene::showEndResults(const EndResult& result) {
-    DungeonManager* run = dungeon();
-    if (currentRoom) currentRoom->disableTouch();
+void DungeonScene::closeEndedRun(engine::Node* host) {
+    DungeonManager* run = DungeonManager::getInstance();
     TrackingManager::getInstance()->trackEndFloor(run->getPlayer(), run->getItems(), run->getCoins(), run->getTurn(),
                                                   UserDataManager::getInstance()->getCurrentTimestamp());
     run->setIsInExpedition(false);
     run->autoSave();
-
     if (engine::Sprite* black = engine::Sprite::create()) {
         const engine::Rect screen = ScreenManager::getInstance()->getFullScreenRect();
         black->setTextureRect(engine::Rect(0.f, 0.f, screen.size.width, screen.size.height));
         black->setColor(engine::Rgb{0, 0, 0});
         black->setPosition(engine::Vec2(320.f, 480.f));
         black->setOpacity(0);
-        State* current = states()->getCurrent();
-        addChild(black, (current ? current->getLocalZOrder() : 0) + 100);
+        State* current = StateManager::getInstance()->getCurrent();
+        host->addChild(black, (current ? current->getLocalZOrder() : 0) + 100);
         black->runAction(engine::act::ease(engine::EaseKind::QuartOut, engine::act::fadeTo(0.5f, 255)));
     }
+}
+
+void DungeonScene::showEndResults(const EndResult& result) {
+    DungeonManager* run = dungeon();
+    if (currentRoom) currentRoom->disableTouch();
+    closeEndedRun(this);
 
     auto config = run->getTowerConfig();
     const auto& ranking = result.ranking;
@@ -482,7 +486,7 @@ void DungeonScene::setReturnHomeScene(TowerType type, const std::string& towerId
     BGM::stop(0.f);
     DungeonManager* run = dungeon();
     UserDataManager* user = UserDataManager::getInstance();
-    const HomeScene::MoveType back = HomeScene::MOVE_TYPE_DUNGEON;
+    constexpr HomeScene::MoveType back = HomeScene::MOVE_TYPE_DUNGEON;
     switch (type) {
     case TOWER_TYPE_PLAYER: {
         if (towerId == user->getUid()) {
@@ -491,7 +495,7 @@ void DungeonScene::setReturnHomeScene(TowerType type, const std::string& towerId
         }
         const bool cleared = run->getIsCleared();
         user->getNormalTowerInfoAsync(
-            towerId, [towerId, cleared, back](int status, std::shared_ptr<TowerOwnerModel> owner,
+            towerId, [towerId, cleared](int status, std::shared_ptr<TowerOwnerModel> owner,
                                                     std::vector<std::shared_ptr<DecorationModel>> decorations) {
                 if (status != 0) {
                     replaceWith(HomeScene::createScene(back), 1.0f);

@@ -26,6 +26,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TextureCache.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/dungeon/DungeonScene.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "ui/ItemImage.h"
@@ -545,23 +546,8 @@ void EndingState::requestEndBattle() {
 }
 
 void EndingState::onEndAnswer(int status) {
-    DungeonManager* run = DungeonManager::getInstance();
     if (status == 0) {
-        TrackingManager::getInstance()->trackEndFloor(run->getPlayer(), run->getItems(), run->getCoins(), run->getTurn(),
-                                                      UserDataManager::getInstance()->getCurrentTimestamp());
-        run->setIsInExpedition(false);
-        run->autoSave();
-        if (engine::Sprite* cover = engine::Sprite::create()) {
-            const engine::Rect screen = ScreenManager::getInstance()->getFullScreenRect();
-            cover->setTextureRect(engine::Rect(0.f, 0.f, screen.size.width, screen.size.height));
-            cover->setColor(engine::Rgb{0, 0, 0});
-            cover->setPosition(engine::Vec2(320.f, 480.f));
-            cover->setOpacity(0);
-            State* current = StateManager::getInstance()->getCurrent();
-            engine::Node* host = getParent() ? getParent() : this;
-            host->addChild(cover, (current ? current->getLocalZOrder() : 0) + 100);
-            cover->runAction(act::ease(engine::EaseKind::QuartOut, act::fadeTo(0.5f, 255)));
-        }
+        DungeonScene::closeEndedRun(getParent() ? getParent() : this);
         changePhaseMain(PHASE_LEAVE);
         return;
     }

@@ -59,7 +59,7 @@ std::string lastUpdateText(std::int64_t updatedAt) {
     std::tm local{};
     localtime_r(&t, &local);
     auto two = [](int v) {
-        char text[8];
+        char text[16];
         std::snprintf(text, sizeof text, "%02d", v);
         return std::string(text);
     };

@@ -16,9 +16,6 @@ enum class Step { WaitHome, WaitWindow, Confirm, WaitRun, Done };
 
 // Frames the home's arrival and the window's entrance are given before the next tap.
 constexpr int kSettleFrames = 60;
-// Where and with which touch id the road taps through a story screen.
-constexpr int kDramaTouch = 7;
-const engine::Vec2 kDramaTap(320.f, 480.f);
 
 struct Road {
     Step step = Step::WaitHome;

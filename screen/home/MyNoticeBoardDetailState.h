@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/State.h"
-#include "screen/home/TowerOwnerCache.h"
+#include "screen/social/TowerOwnerCache.h"
 
 namespace engine {
 class Label;

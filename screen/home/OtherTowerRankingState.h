@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/State.h"
-#include "screen/home/TowerOwnerCache.h"
+#include "screen/social/TowerOwnerCache.h"
 
 namespace vantor {
 class FastScrollView;

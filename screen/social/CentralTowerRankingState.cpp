@@ -75,7 +75,7 @@ bool CentralTowerRankingState::init(TowerType type, int towerId, const Rows& row
     myselfRows_.erase(std::remove(myselfRows_.begin(), myselfRows_.end(), nullptr), myselfRows_.end());
     sortRows(myselfRows_);
     towerType_ = type;
-    visited_.clear();
+    owners_.clear();
     if (auto provider = vek::KivoAuthProvider::getKivoProvider()) guest_ = provider->isGuestLogin();
 
     window_ = Window::createFullScreen();
@@ -383,32 +383,7 @@ void CentralTowerRankingState::update(float) {
     }
 }
 
-void CentralTowerRankingState::openSheet(const std::shared_ptr<TowerOwnerModel>& owner) {
-    if (!owner) return;
-    if (State* sheet = EquipmentState::createOther(owner->getPlayer())) {
-        StateManager::getInstance()->pushState(sheet, nullptr);
-    }
-}
-
-void CentralTowerRankingState::visit(int userId) {
-    if (auto it = visited_.find(userId); it != visited_.end()) {
-        if (it->second) openSheet(it->second);
-        return;
-    }
-    if (visited_.size() + 1 > MAX_VISITED) visited_.clear();
-    lockScreen(true);
-    std::weak_ptr<bool> alive = alive_;
-    engine::RefPtr<CentralTowerRankingState> keep(this);
-    UserDataManager::getInstance()->getNormalTowerInfoAsync(
-        std::to_string(userId), [this, alive, keep, userId](int status, std::shared_ptr<TowerOwnerModel> owner, auto) {
-            if (alive.expired()) return;
-            if (status == 0 && owner) {
-                visited_[userId] = owner;
-                openSheet(owner);
-            }
-            lockScreen(false);
-        });
-}
+void CentralTowerRankingState::visit(int userId) { owners_.showPlayer(this, userId); }
 
 void CentralTowerRankingState::share() {
     const std::string text = ShareMedia::getShareTextForRanking(towerName_, myRank_);
@@ -428,7 +403,7 @@ void CentralTowerRankingState::login() {
 }
 
 void CentralTowerRankingState::onExit() {
-    visited_.clear();
+    owners_.clear();
     State::onExit();
 }
 

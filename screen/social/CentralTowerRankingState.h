@@ -4,8 +4,7 @@
 // player, given at creation) and friends (the publisher platform's ranking of the player's
 // game friends; a guest sees a login invitation instead). The duel tower has no friends tab.
 // A row's detail button opens that player's character sheet, fetched once through "tower/info"
-// and kept while the screen lives (at most MAX_VISITED players; the map is cleared when a new
-// player would exceed it). Opened at the end of a run, it also offers a share of the rank.
+// and kept while the screen lives (a TowerOwnerCache). Opened at the end of a run, it also offers a share of the rank.
 //
 // While a top request or a tower fetch runs the screen is locked; the friends request runs
 // under a loading spinner. Main thread only.
@@ -18,6 +17,7 @@
 
 #include "app/State.h"
 #include "rules/TowerType.h"
+#include "screen/social/TowerOwnerCache.h"
 
 namespace vantor {
 class FastScrollView;
@@ -51,7 +51,6 @@ public:
         TAG_GUEST_NOTICE = 10,
         TAG_LOGIN = 11,
     };
-    static constexpr size_t MAX_VISITED = 110;
     static constexpr float HIDDEN_X = 2000.f;
 
     static CentralTowerRankingState* create(TowerType type, int towerId, const Rows& rows, int myRank,
@@ -75,7 +74,7 @@ public:
     const Rows& getTopRows() const { return topRows_; }
     bool getTopLoaded() const { return topLoaded_; }
     bool getFriendsLoaded() const { return friendsLoaded_; }
-    size_t getVisitedCount() const { return visited_.size(); }
+    size_t getVisitedCount() const { return owners_.size(); }
     bool getGuest() const { return guest_; }
     const std::string& getTowerName() const { return towerName_; }
     Window* getWindowNode() const { return window_; }
@@ -94,7 +93,6 @@ private:
     void visit(int userId);
     void share();
     void login();
-    void openSheet(const std::shared_ptr<TowerOwnerModel>& owner);
 
     Window* window_ = nullptr;
     bool topInFlight_ = false;
@@ -109,7 +107,7 @@ private:
     Rows myselfRows_;
     Rows topRows_;
     FriendRows friendsRows_;
-    std::map<int, std::shared_ptr<TowerOwnerModel>> visited_;
+    TowerOwnerCache owners_;
     TowerType towerType_ = TOWER_TYPE_CENTRAL;
     std::string towerName_;
     int towerId_ = 0;

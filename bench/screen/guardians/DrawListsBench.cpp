@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "master/MasterDataManager.h"
@@ -47,26 +48,20 @@ private:
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         ok = master->installJsonData("item", tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0)) &&
              master->installJsonData("item_text", tovra::SampleMasterData::table(tovra::MASTER_ITEM_TEXT, 0)) &&
-             master->installJsonData("character", table(50, [](int i) {
+             master->installJsonData("character", bench_support::masterTable(50, [](int i) {
                                          return json_pack("{s:i,s:s,s:i,s:i,s:i,s:i}", "id", i, "name", "Guardian",
                                                           "type", 2, "rarity", 1 + i % 5, "stamina", 1 + i % 5,
                                                           "ability_id", i % 3);
                                      })) &&
-             master->installJsonData("box_button", table(4, [](int i) {
+             master->installJsonData("box_button", bench_support::masterTable(4, [](int i) {
                                          return json_pack("{s:i,s:i,s:i,s:i}", "id", i, "payment_method", 1 + i % 2,
                                                           "lottery_ticket_id", 3, "amount", 100 * i);
                                      })) &&
-             master->installJsonData("guardian_box", table(4, [](int i) {
+             master->installJsonData("guardian_box", bench_support::masterTable(4, [](int i) {
                                          return json_pack("{s:i,s:s}", "id", i, "name", "Box");
                                      }));
     }
 
-    template <class Make>
-    static std::shared_ptr<json_t> table(int count, Make row) {
-        json_t* out = json_object();
-        for (int i = 1; i <= count; ++i) json_object_set_new(out, std::to_string(i).c_str(), row(i));
-        return tovra::adoptJson(out);
-    }
 
     bench_support::BenchSandbox sandbox_{"drawlists", '\x49', '\x4a'};
 };

@@ -16,6 +16,7 @@
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/UserDataManager.h"
@@ -45,11 +46,8 @@ public:
 private:
     Data() {
         tovra::MasterDataManager::getInstance()->init(tovra::MasterDataManager::kDefaultCacheSize);
+        ok = bench_support::loadPlayerData(answer());
         auto* m = tovra::UserDataManager::getInstance();
-        m->init(524288);
-        m->setUid("u1");
-        ok = m->updateInfos("u1", answer());
-        dispatch::testing::drainMain();
         ok = ok && m->getGuardiansInfo(false).size() == size_t(kGuardians);
     }
 
@@ -78,14 +76,8 @@ private:
 };
 
 tovra::GuardianListState* openList() {
-    engine::Scene* scene = bench_scene::freshScene();
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    tovra::GuardianListState* list = tovra::GuardianListState::createList();
-    StateManager::getInstance()->pushState(list, nullptr);
-    for (int i = 0; i < 60; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);
-    return list;
+    bench_scene::freshStack();
+    return bench_scene::pushAndEnter(tovra::GuardianListState::createList());
 }
 
 // The first 300 rows of the roster, figures made.

@@ -106,21 +106,13 @@ private:
     bench_support::BenchSandbox sandbox_{"itembook", '\x41', '\x42'};
 };
 
-// The running scene with a state stack over one empty root state.
-void freshStack() {
-    engine::Scene* scene = bench_scene::freshScene();
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-}
-
 void BM_OpenItemBook(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
     if (!Data::get().ok) {
         state.SkipWithError("the player data could not be set up");
         return;
     }
-    freshStack();
+    bench_scene::freshStack();
     size_t shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,7 +150,7 @@ void BM_FlingAcrossTheBook(benchmark::State& state) {
         state.SkipWithError("the player data could not be set up");
         return;
     }
-    freshStack();
+    bench_scene::freshStack();
     tovra::ItemBookState* book = tovra::ItemBookState::create();
     StateManager::getInstance()->pushState(book, nullptr);
     for (int i = 0; i < 60; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);

@@ -31,6 +31,7 @@
 #include "screen/items/ItemListState.h"
 #include "screen/items/ItemListTable.h"
 #include "screen/items/ItemListWideCell.h"
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
@@ -56,11 +57,8 @@ private:
         auto* master = tovra::MasterDataManager::getInstance();
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         ok = master->installJsonData("item", tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0));
+        ok = ok && bench_support::loadPlayerData(answer());
         auto* m = tovra::UserDataManager::getInstance();
-        m->init(524288);
-        m->setUid("u1");
-        ok = ok && m->updateInfos("u1", answer());
-        dispatch::testing::drainMain();
         ok = ok && m->getCurrentItems().size() == size_t(kItems);
     }
 
@@ -87,14 +85,8 @@ private:
 
 // The box screen over the state stack of a fresh scene.
 tovra::ItemListState* openBox() {
-    engine::Scene* scene = bench_scene::freshScene();
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    tovra::ItemListState* box = tovra::ItemListState::createBox();
-    StateManager::getInstance()->pushState(box, nullptr);
-    for (int i = 0; i < 60; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);
-    return box;
+    bench_scene::freshStack();
+    return bench_scene::pushAndEnter(tovra::ItemListState::createBox());
 }
 
 int liveRows(tovra::ItemListTable* table) {

@@ -13,6 +13,7 @@
 #include "app/SceneBase.h"
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/UserDataManager.h"
@@ -51,11 +52,8 @@ private:
         ok = master->installJsonData("item", tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0)) &&
              master->installJsonData("item_text", tovra::SampleMasterData::table(tovra::MASTER_ITEM_TEXT, 0)) &&
              master->installJsonData("recipe", recipes());
+        ok = ok && bench_support::loadPlayerData(answer());
         auto* m = tovra::UserDataManager::getInstance();
-        m->init(524288);
-        m->setUid("u1");
-        ok = ok && m->updateInfos("u1", answer());
-        dispatch::testing::drainMain();
         ok = ok && m->getCurrentItems().size() == size_t(kItems) && m->getUserRecipes(false).size() == size_t(kRecipes) &&
              tovra::MasterRecipeModel::getAvailableRecipes().size() == size_t(kRecipes);
     }
@@ -103,14 +101,8 @@ private:
 
 // The list screen over the state stack of a fresh scene, its rows in after the entrance.
 tovra::RecipeListState* openList() {
-    engine::Scene* scene = bench_scene::freshScene();
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    tovra::RecipeListState* list = tovra::RecipeListState::create();
-    StateManager::getInstance()->pushState(list, nullptr);
-    for (int i = 0; i < 60; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);
-    return list;
+    bench_scene::freshStack();
+    return bench_scene::pushAndEnter(tovra::RecipeListState::create());
 }
 
 bool ready(benchmark::State& state) {

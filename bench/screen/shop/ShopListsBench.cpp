@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "master/MasterDataManager.h"
@@ -47,28 +48,22 @@ private:
         master->init(tovra::MasterDataManager::kDefaultCacheSize);
         ok = master->installJsonData("item", tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0)) &&
              master->installJsonData("item_text", tovra::SampleMasterData::table(tovra::MASTER_ITEM_TEXT, 0)) &&
-             master->installJsonData("character", table(50, [](int i) {
+             master->installJsonData("character", bench_support::masterTable(50, [](int i) {
                                          return json_pack("{s:i,s:s,s:i,s:i,s:i}", "id", i, "name", "Guardian",
                                                           "type", 2, "stamina", 1 + i % 5, "ability_id", i % 3);
                                      })) &&
-             master->installJsonData("lottery_ticket", table(10, [](int i) {
+             master->installJsonData("lottery_ticket", bench_support::masterTable(10, [](int i) {
                                          return json_pack("{s:i,s:i}", "id", i, "item_id", 1000001);
                                      })) &&
-             master->installJsonData("ticket", table(50, [](int i) {
+             master->installJsonData("ticket", bench_support::masterTable(50, [](int i) {
                                          return json_pack("{s:i,s:i,s:i,s:i}", "id", i, "hold_limit", 10,
                                                           "tower_type", 5, "tower_id", i);
                                      })) &&
-             master->installJsonData("event", table(50, [](int i) {
+             master->installJsonData("event", bench_support::masterTable(50, [](int i) {
                                          return json_pack("{s:i,s:s}", "id", i, "end_time", "2037-01-01 00:00:00");
                                      }));
     }
 
-    template <class Row>
-    static std::shared_ptr<json_t> table(int count, Row row) {
-        json_t* out = json_object();
-        for (int i = 1; i <= count; ++i) json_object_set_new(out, std::to_string(i).c_str(), row(i));
-        return tovra::adoptJson(out);
-    }
 
     bench_support::BenchSandbox sandbox_{"shoplists", '\x47', '\x48'};
 };

@@ -133,7 +133,9 @@ protected:
             return;
         }
         EXPECT_NE(top(), dialog);
-        if (c.effect == NONE) EXPECT_EQ(d()->getTurn(), turns);
+        if (c.effect == NONE) {
+            EXPECT_EQ(d()->getTurn(), turns);
+        }
         while (StateManager::getInstance()->getDepth() > 0) StateManager::getInstance()->popState();
         seconds(1.f);
     }

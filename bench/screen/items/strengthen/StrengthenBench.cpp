@@ -15,6 +15,7 @@
 #include "app/ScreenManager.h"
 #include "app/State.h"
 #include "app/StateManager.h"
+#include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/UserDataManager.h"
@@ -51,11 +52,8 @@ private:
                                       "hp_mul", 100, "attack_mul", 100, "defense_mul", 100, "speed_mul", 100,
                                       "luck_mul", 110, "rarity", 2));
         ok = master->installJsonData("item", items);
+        ok = ok && bench_support::loadPlayerData(answer());
         auto* m = tovra::UserDataManager::getInstance();
-        m->init(524288);
-        m->setUid("u1");
-        ok = ok && m->updateInfos("u1", answer());
-        dispatch::testing::drainMain();
         ok = ok && m->getUserItem("7") != nullptr && m->getUserTaneCount("attack_inc") == 1000000;
         m->setCoins(1000000000);
     }
@@ -79,14 +77,8 @@ private:
 // The dialog `make` gives, pushed over the root of a fresh scene, its entrance finished.
 template <class Make>
 auto open(Make make) {
-    engine::Scene* scene = bench_scene::freshScene();
-    auto* dialog = make(tovra::UserDataManager::getInstance()->getUserItem("7"));
-    SceneBase* layer = SceneBase::create(false);
-    StateManager::getInstance()->init(layer, bench_scene::RootState::create(), 1);
-    scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
-    StateManager::getInstance()->pushState(dialog, nullptr);
-    for (int i = 0; i < 60; ++i) engine::Director::instance()->stepFrame(1.f / 60.f);
-    return dialog;
+    bench_scene::freshStack();
+    return bench_scene::pushAndEnter(make(tovra::UserDataManager::getInstance()->getUserItem("7")));
 }
 
 void BM_SeedCounterRepeat(benchmark::State& state) {

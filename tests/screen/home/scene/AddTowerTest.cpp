@@ -202,7 +202,9 @@ TEST_F(AddTowerTest, StockAndFriendsAgainstTheAmount) {
         EXPECT_TRUE(panel->getYesButton()->isVisible());
         EXPECT_EQ(panel->getYesButton()->getEnabled(), c.full);
         EXPECT_EQ(panel->getGemButton()->isVisible(), false);
-        if (c.support) EXPECT_EQ(window->getFriendButton()->getEnabled(), !c.full);
+        if (c.support) {
+            EXPECT_EQ(window->getFriendButton()->getEnabled(), !c.full);
+        }
         EXPECT_EQ(window->getLockCount(), 0);
         window->setEvent(AddTowerState::EVENT_NO, 0);
         settle();

@@ -239,7 +239,9 @@ TEST_F(NoticeBoardStateTest, The111thPlayerEmptiesTheOwnerCache) {
         ASSERT_TRUE(pump([] { return topAs<tovra::EquipmentState>() != nullptr; })) << i;
         StateManager::getInstance()->popState();
         frames(2);
-        if (i == 110) EXPECT_EQ(ranking->getOwnerCache().size(), 110u);
+        if (i == 110) {
+            EXPECT_EQ(ranking->getOwnerCache().size(), 110u);
+        }
     }
     EXPECT_EQ(ranking->getOwnerCache().size(), 1u);
     EXPECT_FALSE(ranking->getOwnerCache().contains(100000001));

@@ -24,6 +24,7 @@ public:
     void showPlayer(State* screen, int userId);
     size_t size() const { return owners_.size(); }
     bool contains(int userId) const { return owners_.count(userId) != 0; }
+    void clear() { owners_.clear(); }
 
 private:
     static void openSheet(const std::shared_ptr<TowerOwnerModel>& owner);

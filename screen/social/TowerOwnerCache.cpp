@@ -1,4 +1,4 @@
-#include "screen/home/TowerOwnerCache.h"
+#include "screen/social/TowerOwnerCache.h"
 
 #include <string>
 
