@@ -14,6 +14,7 @@
 #include "app/RandomManager.h"
 #include "app/SE.h"
 #include "app/StateManager.h"
+#include "manager/DuelManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/DuelManager.h"
 #include "manager/FloorManager.h"
@@ -57,6 +58,10 @@ protected:
         tovra::RandomManager::getInstance()->views().seed(29);
         ActionFixture::SetUp();
         d()->setIsInExpedition(false);
+        // The duel state changes only in the duel tower: a duel run's late "dungeon/end" answer
+        // from an earlier test may have left it set, so it is cleared as in that tower.
+        d()->setTowerType(tovra::TOWER_TYPE_DUEL);
+        tovra::DuelManager::getInstance()->reset(false);
         d()->setTowerType(tovra::TOWER_TYPE_NONE);
         tovra::SE::clearPlayedForTesting();
         tovra::EventManager::getInstance()->clear();
