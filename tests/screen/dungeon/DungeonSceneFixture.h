@@ -16,7 +16,6 @@
 #include "app/StateManager.h"
 #include "manager/DuelManager.h"
 #include "manager/DungeonManager.h"
-#include "manager/DuelManager.h"
 #include "manager/FloorManager.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterTowerConfigModel.h"
@@ -69,9 +68,6 @@ protected:
     void TearDown() override {
         tovra::EventManager::getInstance()->clear();
         engine::testing::resetDirector();
-        // A duel run's state outlives the test otherwise: it is cleared only while the run is
-        // in the duel tower (an ended duel run answered in time leaves the result state).
-        tovra::DuelManager::getInstance()->reset(false);
         d()->setIsInExpedition(false);
         d()->setTowerType(tovra::TOWER_TYPE_NONE);
         d()->setIsInBalcony(false);
