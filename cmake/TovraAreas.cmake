@@ -6,11 +6,20 @@
 # Area names starting with plat_ form the shared library tovra_platform; the others the shared
 # library tovra_core, which links tovra_platform. The shared libraries are compiled from the
 # same sources (not from the static archives), so each singleton exists once per process.
+#
+# With TOVRA_TESTS_SHARED_CORE the native test and fuzz replay programs link the two shared
+# libraries in place of the areas they name, and the static areas are built only where
+# something else (a benchmark) asks for them: one instrumented copy of the core for the whole
+# tree instead of one per program, which is what keeps the sanitizer build small.
 
 add_library(JNI_HEADERS INTERFACE)
 target_include_directories(JNI_HEADERS INTERFACE ${JAVA_INCLUDE_PATH} ${JAVA_INCLUDE_PATH2})
 
 option(TOVRA_SHARED "Build the shared libraries, the desktop host and the JVM tests" ON)
+option(TOVRA_TESTS_SHARED_CORE "Link the native test and fuzz replay programs with the shared libraries" OFF)
+if(TOVRA_TESTS_SHARED_CORE AND NOT TOVRA_SHARED)
+  message(FATAL_ERROR "TOVRA_TESTS_SHARED_CORE needs TOVRA_SHARED=ON")
+endif()
 
 function(tovra_area name dir)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -18,7 +27,10 @@ function(tovra_area name dir)
   set_property(GLOBAL APPEND PROPERTY TOVRA_ALL_AREAS ${name})
   set_property(GLOBAL PROPERTY TOVRA_DEPS_${name} ${A_DEPS})
   set_property(GLOBAL PROPERTY TOVRA_SRCS_${name} ${srcs})
-  if(srcs)
+  if(srcs AND TOVRA_TESTS_SHARED_CORE)
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  elseif(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   endif()
@@ -82,6 +94,27 @@ function(tovra_finish_areas)
   target_link_options(tovra_core PRIVATE -Wl,--no-undefined)
 endfunction()
 
+# tovra_link_form(<out var> <libs>...): <libs> as a test or fuzz program links them: unchanged,
+# or with TOVRA_TESTS_SHARED_CORE every area replaced by the shared library holding it.
+function(tovra_link_form out)
+  set(libs ${ARGN})
+  if(TOVRA_TESTS_SHARED_CORE)
+    get_property(areas GLOBAL PROPERTY TOVRA_ALL_AREAS)
+    set(libs "")
+    foreach(l IN LISTS ARGN)
+      if(NOT l IN_LIST areas)
+        list(APPEND libs ${l})
+      elseif(l MATCHES "^plat_")
+        list(APPEND libs tovra_platform)
+      else()
+        list(APPEND libs tovra_core tovra_platform)
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES libs)
+  endif()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
 # tovra_program(<name> <dir> <libs>...): an executable of every *.cpp in <dir>, linked with
 # <libs>; skipped (no target) while the directory has no sources or a library does not exist.
 function(tovra_program name dir)
@@ -106,7 +139,13 @@ function(tovra_test name)
   if(NOT TOVRA_NATIVE_TESTS AND NOT "jvm" IN_LIST T_LABELS)
     return()
   endif()
-  tovra_program(${name} ${T_SOURCES_DIR} ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  foreach(l IN LISTS T_LIBS)
+    if(NOT TARGET ${l})
+      return()
+    endif()
+  endforeach()
+  tovra_link_form(libs ${T_LIBS})
+  tovra_program(${name} ${T_SOURCES_DIR} ${libs} GTest::gtest GTest::gmock Threads::Threads)
   if(NOT TARGET ${name})
     return()
   endif()
