@@ -428,6 +428,11 @@ public:
     // The default record (height 3 of 3) when the block holds none for the tower.
     std::shared_ptr<UserTowersModel> getUserTowersModel(int towerType, int towerId);
     std::shared_ptr<UserTowerVisitsModel> getUserTowerVisitsModel(int towerType, const std::string& towerId);
+    // The same for many towers of one type (a list's rows): one entry per id in order, null
+    // without a record. One read of the visit records for the whole list instead of one table
+    // look-up per tower without a record. Reads only; main thread.
+    std::vector<std::shared_ptr<UserTowerVisitsModel>> getUserTowerVisitsModels(int towerType,
+                                                                              const std::vector<std::string>& towerIds);
     std::vector<std::shared_ptr<DecorationModel>> getDecorationModels();
     // The first decoration of the floor block; empty when none.
     std::shared_ptr<DecorationModel> getDecorationModel(int floorIndex);

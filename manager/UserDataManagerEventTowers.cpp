@@ -1,6 +1,7 @@
 // tovra::UserDataManager: the event, golden and duel towers the player can enter now, in display
 // order, with the player's tickets and the "new" badges kept in "event_tower_read_flags".
-// Rebuilt from the master rows, visit records, tickets and flags at every call. Main thread.
+// Rebuilt from the master rows, visit records, tickets and flags at every call (the tickets and
+// the flags read once per call). Main thread.
 #include <jansson.h>
 
 #include <algorithm>
@@ -24,6 +25,27 @@ constexpr int kGoldenTower = 100;
 constexpr int kDuelTower = 10;
 
 using EventPtr = std::shared_ptr<MasterEventModel>;
+using Tickets = std::vector<std::shared_ptr<UserTicketModel>>;
+
+// The first ticket of the tower type; of an event tower, the one for that event.
+std::shared_ptr<UserTicketModel> ticketOf(const Tickets& tickets, int towerType, int towerId) {
+    for (const auto& ticket : tickets) {
+        if (ticket->getTowerType() != towerType) continue;
+        if (towerType != kEventTower || ticket->getTowerId() == towerId) return ticket;
+    }
+    return nullptr;
+}
+
+bool hasGoldenTicket(const Tickets& tickets) {
+    return std::any_of(tickets.begin(), tickets.end(),
+                       [](const auto& ticket) { return ticket->getTowerType() == kGoldenTower; });
+}
+
+// A tower is new until its read flag is stored true.
+bool isNewFlag(const json_t* flag) {
+    const json_t* read = json_object_get(flag, "read");
+    return !json_is_boolean(read) || json_is_false(read);
+}
 
 }  // namespace
 
@@ -37,6 +59,12 @@ std::vector<std::shared_ptr<EventTowerTicketStruct>> UserDataManager::getAvailab
         if (a->getStartTime() != b->getStartTime()) return a->getStartTime() > b->getStartTime();
         return a->getEndTime() < b->getEndTime();
     });
+    // The tickets and the "new" flags are read once for the whole list, not once per event.
+    const auto tickets = getUserTickets();
+    const auto readFlags = findByType(BLOCK_EVENT_TOWER_READ_FLAGS);
+    const auto isNew = [&readFlags](int eventId) {
+        return isNewFlag(json_object_get(readFlags.get(), Converter::toString(eventId).c_str()));
+    };
     // A tower cleared to its top: its visit record's cleared floor is the event's height.
     const auto clearedToTop = [this](const MasterEventModel& event) {
         const auto visit = getUserTowerVisitsModel(kEventTower, Converter::toString(event.getId()));
@@ -64,8 +92,8 @@ std::vector<std::shared_ptr<EventTowerTicketStruct>> UserDataManager::getAvailab
         auto entry = std::make_shared<EventTowerTicketStruct>();
         entry->towerType = kEventTower;
         entry->masterEvent = event;
-        entry->userTicket = getUserTicket(kEventTower, event->getId());
-        entry->isNew = isNewEventTower(event->getId());
+        entry->userTicket = ticketOf(tickets, kEventTower, event->getId());
+        entry->isNew = isNew(event->getId());
         if (event->isGuerrilla()) {
             guerrilla.push_back(entry);
         } else if (end != 0 && end < wideNow) {
@@ -81,17 +109,17 @@ std::vector<std::shared_ptr<EventTowerTicketStruct>> UserDataManager::getAvailab
 
     std::vector<Entry> list = guerrilla;
     list.insert(list.end(), open.begin(), open.end());
-    if (isGoldenTowerOpen()) {
+    if (hasGoldenTicket(tickets)) {
         auto golden = std::make_shared<EventTowerTicketStruct>();
         golden->towerType = kGoldenTower;
-        golden->userTicket = getUserTicket(kGoldenTower, 0);
-        golden->isNew = isNewEventTower(MasterEventModel::GOLDEN_TOWER_EVENT_ID);
+        golden->userTicket = ticketOf(tickets, kGoldenTower, 0);
+        golden->isNew = isNew(MasterEventModel::GOLDEN_TOWER_EVENT_ID);
         list.push_back(golden);
     }
     if (ScenarioManager::getInstance()->checkVisibleWarpzoneDuelTower()) {
         auto duel = std::make_shared<EventTowerTicketStruct>();
         duel->towerType = kDuelTower;
-        duel->userTicket = getUserTicket(kDuelTower, 0);
+        duel->userTicket = ticketOf(tickets, kDuelTower, 0);
         list.push_back(duel);
     }
     list.insert(list.end(), closed.begin(), closed.end());
@@ -119,9 +147,7 @@ void UserDataManager::setEventTowerReadFlag(int eventId, bool read) {
 }
 
 bool UserDataManager::isNewEventTower(int eventId) {
-    const auto document = findByIdentifier(BLOCK_EVENT_TOWER_READ_FLAGS, Converter::toString(eventId));
-    json_t* read = json_object_get(document.get(), "read");
-    return !json_is_boolean(read) || json_is_false(read);
+    return isNewFlag(findByIdentifier(BLOCK_EVENT_TOWER_READ_FLAGS, Converter::toString(eventId)).get());
 }
 
 std::vector<std::shared_ptr<UserTicketModel>> UserDataManager::getUserTickets() {
@@ -136,17 +162,9 @@ std::vector<std::shared_ptr<UserTicketModel>> UserDataManager::getUserTickets() 
 }
 
 std::shared_ptr<UserTicketModel> UserDataManager::getUserTicket(int towerType, int towerId) {
-    for (const auto& ticket : getUserTickets()) {
-        if (ticket->getTowerType() != towerType) continue;
-        if (towerType != kEventTower || ticket->getTowerId() == towerId) return ticket;
-    }
-    return nullptr;
+    return ticketOf(getUserTickets(), towerType, towerId);
 }
 
-bool UserDataManager::isGoldenTowerOpen() {
-    const auto tickets = getUserTickets();
-    return std::any_of(tickets.begin(), tickets.end(),
-                       [](const auto& ticket) { return ticket->getTowerType() == kGoldenTower; });
-}
+bool UserDataManager::isGoldenTowerOpen() { return hasGoldenTicket(getUserTickets()); }
 
 }  // namespace tovra

@@ -77,6 +77,22 @@ std::shared_ptr<UserTowerVisitsModel> UserDataManager::getUserTowerVisitsModel(i
     return UserTowerVisitsModel::createFromJsonString(dumpCompactJson(visit.get()));
 }
 
+std::vector<std::shared_ptr<UserTowerVisitsModel>> UserDataManager::getUserTowerVisitsModels(
+    int towerType, const std::vector<std::string>& towerIds) {
+    std::vector<std::shared_ptr<UserTowerVisitsModel>> models;
+    models.reserve(towerIds.size());
+    if (towerIds.empty()) return models;
+    const auto visits = findByType(BLOCK_USER_TOWER_VISITS);
+    for (const std::string& towerId : towerIds) {
+        const std::string key = towerKey(towerType, visitedTowerId(*this, towerType, towerId));
+        std::shared_ptr<json_t> visit = retainJson(json_object_get(visits.get(), key.c_str()));
+        // A null cached record: the single look-up's path, which reads the table then.
+        if (json_is_null(visit.get())) visit = findByIdentifier(BLOCK_USER_TOWER_VISITS, key);
+        models.push_back(visit ? UserTowerVisitsModel::createFromJsonString(dumpCompactJson(visit.get())) : nullptr);
+    }
+    return models;
+}
+
 std::vector<std::shared_ptr<DecorationModel>> UserDataManager::getDecorationModels() {
     return recordsOf<DecorationModel>(*this, BLOCK_DECORATIONS);
 }

@@ -1,5 +1,6 @@
 #include "screen/home/WarpzoneState.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
+#include "model/EventTowerTicketStruct.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
 #include "model/UserTowerHistoryModel.h"
@@ -113,15 +115,20 @@ std::vector<std::shared_ptr<PlayerListModelStruct>> WarpzoneState::getPlayerList
     const std::vector<std::shared_ptr<PlayerModel>>& players) {
     std::vector<std::shared_ptr<PlayerListModelStruct>> rows;
     rows.reserve(players.size());
-    UserDataManager* user = UserDataManager::getInstance();
+    // The visit records of all rows in one read.
+    std::vector<std::string> ids;
+    ids.reserve(players.size());
+    for (const auto& player : players) {
+        if (player) ids.push_back(player->getId());
+    }
+    const auto visits = UserDataManager::getInstance()->getUserTowerVisitsModels(TOWER_TYPE_PLAYER, ids);
+    size_t next = 0;
     for (const auto& player : players) {
         auto row = std::make_shared<PlayerListModelStruct>();
         row->player = player;
         if (player) {
             row->maxHeight = player->getMaxHeight();
-            if (auto visits = user->getUserTowerVisitsModel(TOWER_TYPE_PLAYER, player->getId())) {
-                row->maxClearedFloor = visits->getMaxClearedFloor();
-            }
+            if (const auto& visit = visits[next++]) row->maxClearedFloor = visit->getMaxClearedFloor();
         }
         rows.push_back(std::move(row));
     }
@@ -163,22 +170,39 @@ bool WarpzoneState::init() {
     window_->addChild(mapLayer_);
 
     UserDataManager* user = UserDataManager::getInstance();
-    if (CommonButton* own = createTowerIcon(TOWER_TYPE_PLAYER, true)) {
+    if (CommonButton* own = createTowerIcon(TOWER_TYPE_PLAYER, true, false)) {
         own->setPosition(ownTowerPosition(user->getUid()));
         mapPicture_->addChild(own, 10);
     }
-    const bool eventsAvailable = eventVisible_ && !user->getAvailableEvents().empty();
-    for (const IconSpec& spec : otherIcons()) {
-        bool enabled = false;
-        switch (spec.kind) {
-            case TOWER_TYPE_CENTRAL: enabled = centralVisible_; break;
-            case TOWER_TYPE_DUEL: enabled = duelVisible_; break;
-            case TOWER_TYPE_UNDERGROUND: enabled = undergroundVisible_; break;
-            case TOWER_TYPE_EVENT: enabled = eventsAvailable; break;
-            default: break;
+    // One listing of the event towers serves the icon and the "new" mark.
+    std::vector<std::shared_ptr<EventTowerTicketStruct>> events;
+    if (eventVisible_) events = user->getAvailableEvents();
+    const bool eventsAvailable = !events.empty();
+    const std::vector<IconSpec>& specs = otherIcons();
+    std::vector<bool> enabled(specs.size(), false);
+    std::vector<bool> isNew(specs.size(), false);
+    {
+        // An enabled kind's "new" key is cleared as the map shows it: the keys of one opening go
+        // to the settings file in one write (the batch holds only these gets and sets).
+        UserDefaultManager* settings = UserDefaultManager::getInstance();
+        UserDefaultManager::Batch newKeys;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            switch (specs[i].kind) {
+                case TOWER_TYPE_CENTRAL: enabled[i] = centralVisible_; break;
+                case TOWER_TYPE_DUEL: enabled[i] = duelVisible_; break;
+                case TOWER_TYPE_UNDERGROUND: enabled[i] = undergroundVisible_; break;
+                case TOWER_TYPE_EVENT: enabled[i] = eventsAvailable; break;
+                default: break;
+            }
+            if (enabled[i] && settings->getBoolForKey(*specs[i].newKey, true)) {
+                settings->setBoolForKey(*specs[i].newKey, false);
+                isNew[i] = true;
+            }
         }
-        if (CommonButton* icon = createTowerIcon(spec.kind, enabled)) {
-            icon->setPosition(spec.position);
+    }
+    for (size_t i = 0; i < specs.size(); ++i) {
+        if (CommonButton* icon = createTowerIcon(specs[i].kind, enabled[i], isNew[i])) {
+            icon->setPosition(specs[i].position);
             mapPicture_->addChild(icon);
         }
     }
@@ -199,7 +223,7 @@ bool WarpzoneState::init() {
     eventButton_->setVisible(eventVisible_);
     window_->addChild(eventButton_, 10);
 
-    if (eventVisible_ && user->hasNewEventTower()) {
+    if (std::any_of(events.begin(), events.end(), [](const auto& entry) { return entry->isNew; })) {
         if (engine::Sprite* mark = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_update.png"))) {
             mark->setPosition(engine::Vec2(float(Window::DEFAULT_WINDOW_WIDTH) - 30.f, 60.f));
             mark->setAnchorPoint(engine::Vec2(0.348f, 0.289f));
@@ -277,10 +301,9 @@ bool WarpzoneState::init() {
     return true;
 }
 
-CommonButton* WarpzoneState::createTowerIcon(TowerType kind, bool enabled) {
+CommonButton* WarpzoneState::createTowerIcon(TowerType kind, bool enabled, bool isNew) {
     std::string label;
     int event = EVENT_MY_TOWER;
-    const std::string* newKey = nullptr;
     if (kind == TOWER_TYPE_PLAYER) {
         label = MasterGameTextModel::get("txt_tower");
         const std::string myself = MasterGameTextModel::get("txt_myself");
@@ -290,19 +313,9 @@ CommonButton* WarpzoneState::createTowerIcon(TowerType kind, bool enabled) {
             if (spec.kind != kind) continue;
             label = MasterGameTextModel::get(spec.label);
             event = spec.event;
-            newKey = spec.newKey;
         }
     }
     if (!enabled) label = "???";
-
-    bool isNew = false;
-    if (enabled && newKey) {
-        UserDefaultManager* settings = UserDefaultManager::getInstance();
-        if (settings->getBoolForKey(*newKey, true)) {
-            settings->setBoolForKey(*newKey, false);
-            isNew = true;
-        }
-    }
 
     CommonButton* button = CommonButton::create(AssetPathLookup::getAssetPath(iconPicture(kind)), event, 0);
     if (!button) return nullptr;

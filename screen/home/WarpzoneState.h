@@ -8,7 +8,9 @@
 // fade) with the home scene of that tower, entered by warp (move type 3); a warp never pops the
 // state. Closing and going to the shop pop it after the home scene's zoom-out. A locked kind
 // shows "???" at opacity 120 and takes no tap; a kind's "new" key is cleared the first time the
-// map shows it enabled, with one twinkle. Main thread only.
+// map shows it enabled, with one twinkle; the keys one opening clears go to the settings file in
+// one write, so a crash while the map is being built loses those clears only (the kinds twinkle
+// once more). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -131,7 +133,8 @@ protected:
     virtual void eventMoveShop();
 
 private:
-    CommonButton* createTowerIcon(TowerType kind, bool enabled);
+    // isNew: the kind's "new" key was cleared by this opening (the icon twinkles once).
+    CommonButton* createTowerIcon(TowerType kind, bool enabled, bool isNew);
     void addEmptyMarks();
     void onTabSelected(int index);
     void reloadMapPlayers();

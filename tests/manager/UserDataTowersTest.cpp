@@ -88,6 +88,16 @@ TEST_F(UserDataTowers, HeightsSubstituteTheOwnTowerAndTheTutorialFollows) {
     EXPECT_TRUE(m()->isTutorial());
     ASSERT_TRUE(m()->getUserTowerVisitsModel(1, "0"));
     EXPECT_EQ(m()->getUserTowerVisitsModel(1, "0")->getMaxReachedFloor(), 4);
+    // A list's look-up answers as the single one for each id, in order: the own tower under the
+    // uid, another tower, one without a record, and a type without records.
+    const auto listed = m()->getUserTowerVisitsModels(1, {"u1", "none", "0"});
+    ASSERT_EQ(listed.size(), 3u);
+    ASSERT_TRUE(listed[0] && listed[2]);
+    EXPECT_EQ(listed[0]->getMaxClearedFloor(), 2);
+    EXPECT_FALSE(listed[1]);
+    EXPECT_EQ(listed[2]->getMaxReachedFloor(), 4);
+    EXPECT_EQ(m()->getUserTowerVisitsModels(3, {"0"})[0]->getMaxClearedFloor(), 7);
+    EXPECT_FALSE(m()->getUserTowerVisitsModels(2, {"0"})[0]);
 
     ASSERT_TRUE(apply("{\"user_tower_visits\":[" + visit(1, "u1", 3, 4) + "]}"));
     EXPECT_FALSE(m()->isTutorial());
