@@ -62,8 +62,10 @@ std::vector<std::shared_ptr<EventTowerTicketStruct>> UserDataManager::getAvailab
     // The tickets and the "new" flags are read once for the whole list, not once per event.
     const auto tickets = getUserTickets();
     const auto readFlags = findByType(BLOCK_EVENT_TOWER_READ_FLAGS);
-    const auto isNew = [&readFlags](int eventId) {
-        return isNewFlag(json_object_get(readFlags.get(), Converter::toString(eventId).c_str()));
+    const auto isNew = [this, &readFlags](int eventId) {
+        const json_t* flag = json_object_get(readFlags.get(), Converter::toString(eventId).c_str());
+        // A null cached record: the single look-up's path, which reads the table then.
+        return json_is_null(flag) ? isNewEventTower(eventId) : isNewFlag(flag);
     };
     // A tower cleared to its top: its visit record's cleared floor is the event's height.
     const auto clearedToTop = [this](const MasterEventModel& event) {
