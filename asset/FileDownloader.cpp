@@ -71,15 +71,15 @@ std::string fileDigest(const std::string& path)
     if (fd < 0) return "";
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) == 1;
-    std::vector<unsigned char> buffer(256 * 1024);
+    unsigned char buffer[64 * 1024];
     while (ok) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        ok = EVP_DigestUpdate(ctx, buffer.data(), static_cast<size_t>(n)) == 1;
+        ok = EVP_DigestUpdate(ctx, buffer, static_cast<size_t>(n)) == 1;
     }
     ::close(fd);
     unsigned char md[EVP_MAX_MD_SIZE];
