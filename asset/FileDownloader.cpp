@@ -200,27 +200,26 @@ void FileDownloader::reportDigest(size_t index)
     dispatch::global().async([box, name = job.name, path = job.filePath] {
         std::string digest = fileDigest(path);
         if (digest.empty()) ::unlink(path.c_str());
-        std::lock_guard<std::mutex> lock(box->mutex);
-        postLocked(box, name, path, std::move(digest), false, false);
-        --box->hashing;
-        box->hashed.notify_all();
+        post(box, name, path, std::move(digest), false, false, true);
     });
 }
 
 void FileDownloader::post(const std::shared_ptr<Mailbox>& box, std::string name, std::string path,
-                          std::string digest, bool last, bool ok)
+                          std::string digest, bool last, bool ok, bool hashed)
 {
-    std::lock_guard<std::mutex> lock(box->mutex);
-    postLocked(box, std::move(name), std::move(path), std::move(digest), last, ok);
-}
-
-void FileDownloader::postLocked(const std::shared_ptr<Mailbox>& box, std::string name, std::string path,
-                                std::string digest, bool last, bool ok)
-{
-    box->reports.push_back({std::move(name), std::move(path), std::move(digest), last, ok});
-    if (box->taskPosted) return;
-    box->taskPosted = true;
-    dispatch::main().async([box] { deliver(box); });
+    bool postTask = false;
+    {
+        std::lock_guard<std::mutex> lock(box->mutex);
+        box->reports.push_back({std::move(name), std::move(path), std::move(digest), last, ok});
+        if (hashed) --box->hashing;
+        postTask = !box->taskPosted;
+        box->taskPosted = true;
+    }
+    // Outside the lock, so the main thread never waits for this thread to take it. While
+    // taskPosted is set no other delivering task is queued, and the one posted here delivers
+    // whatever the mailbox then holds.
+    if (hashed) box->hashed.notify_all();
+    if (postTask) dispatch::main().async([box] { deliver(box); });
 }
 
 void FileDownloader::deliver(const std::shared_ptr<Mailbox>& box)

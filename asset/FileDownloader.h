@@ -90,12 +90,10 @@ private:
     // A body that arrived whole: its digest is computed from the closed file on another
     // global-queue worker, which then reports it.
     void reportDigest(size_t index);
-    // Adds a report to the mailbox, posting the delivering task when none is pending.
+    // Adds a report to the mailbox, posting the delivering task when none is pending; `hashed`
+    // when it ends one of the digests being computed.
     static void post(const std::shared_ptr<Mailbox>& box, std::string name, std::string path, std::string digest,
-                     bool last, bool ok);
-    // The same with the mailbox's mutex held.
-    static void postLocked(const std::shared_ptr<Mailbox>& box, std::string name, std::string path,
-                           std::string digest, bool last, bool ok);
+                     bool last, bool ok, bool hashed = false);
     // Main thread: delivers the next reports of the mailbox.
     static void deliver(const std::shared_ptr<Mailbox>& box);
     void cleanup();
