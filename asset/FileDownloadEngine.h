@@ -10,7 +10,7 @@
 // left out (its transfer would write the same staging file). A file that arrives empty, with the digest of no
 // bytes, or (when its hash is checkable) with another digest fails the batch too.
 //
-// The transfers and each file's MD5 run on a global-queue worker (FileDownloader); the file
+// The transfers and each file's MD5 run on global-queue workers (FileDownloader); the file
 // callbacks come from the downloader's mailbox, at most FileDownloader::kReportsPerTask per
 // main-queue run, so a frame after a burst of finished transfers carries a bounded share and
 // the rest follow in the next frames, in order, the batch's end after its last file. A crash

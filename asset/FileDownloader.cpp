@@ -1,10 +1,13 @@
 #include "asset/FileDownloader.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
 
@@ -20,7 +23,6 @@ namespace tovra {
 struct FileDownloader::Transfer {
     size_t job = 0;
     CURL* easy = nullptr;
-    EVP_MD_CTX* md5 = nullptr;
     std::FILE* file = nullptr;
     bool writeFailed = false;
 
@@ -28,7 +30,6 @@ struct FileDownloader::Transfer {
     {
         if (easy) curl_easy_cleanup(easy);
         if (file) std::fclose(file);
-        if (md5) EVP_MD_CTX_free(md5);
     }
 };
 
@@ -43,6 +44,9 @@ struct FileDownloader::Mailbox {
     std::mutex mutex;
     std::deque<Report> reports;
     bool taskPosted = false;
+    // Finished bodies whose digest is still being computed; the batch's end waits for them.
+    int hashing = 0;
+    std::condition_variable hashed;
     FileDone fileDone;
     Finished finished;
 };
@@ -57,16 +61,32 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         transfer->writeFailed = true;
         return 0;
     }
-    EVP_DigestUpdate(transfer->md5, data, bytes);
     return bytes;
 }
 
-std::string hexDigest(EVP_MD_CTX* ctx)
+// MD5 of the closed file as written; "" when it cannot be read back.
+std::string fileDigest(const std::string& path)
 {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) == 1;
+    unsigned char buffer[64 * 1024];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = EVP_DigestUpdate(ctx, buffer, static_cast<size_t>(n)) == 1;
+    }
+    ::close(fd);
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx, md, &length) != 1) return "";
-    return StringUtil::toHex(md, length);
+    ok = ok && EVP_DigestFinal_ex(ctx, md, &length) == 1;
+    EVP_MD_CTX_free(ctx);
+    return ok ? StringUtil::toHex(md, length) : "";
 }
 
 }  // namespace
@@ -121,9 +141,8 @@ bool FileDownloader::pushJob(size_t index)
     transfer->file = std::fopen(job.filePath.c_str(), "wb");
     if (!transfer->file) return false;
     LocalStorage::getInstance()->disableBackup(job.filePath);
-    transfer->md5 = EVP_MD_CTX_new();
     transfer->easy = curl_easy_init();
-    if (!transfer->md5 || !transfer->easy || EVP_DigestInit_ex(transfer->md5, EVP_md5(), nullptr) != 1) {
+    if (!transfer->easy) {
         ::unlink(job.filePath.c_str());
         return false;
     }
@@ -167,14 +186,40 @@ void FileDownloader::report(size_t index, std::string digest)
     if (m_mailbox) post(m_mailbox, job.name, job.filePath, std::move(digest), false, false);
 }
 
-void FileDownloader::post(const std::shared_ptr<Mailbox>& box, std::string name, std::string path,
-                          std::string digest, bool last, bool ok)
+void FileDownloader::reportDigest(size_t index)
 {
-    std::lock_guard<std::mutex> lock(box->mutex);
-    box->reports.push_back({std::move(name), std::move(path), std::move(digest), last, ok});
-    if (box->taskPosted) return;
-    box->taskPosted = true;
-    dispatch::main().async([box] { deliver(box); });
+    if (!m_mailbox) return;
+    const Job& job = m_jobs[index];
+    std::shared_ptr<Mailbox> box = m_mailbox;
+    {
+        std::lock_guard<std::mutex> lock(box->mutex);
+        ++box->hashing;
+    }
+    // Hashing on the loop thread would slow every transfer of the batch; on another worker it
+    // overlaps with the next ones. The file is closed: what is read is what was written.
+    dispatch::global().async([box, name = job.name, path = job.filePath] {
+        std::string digest = fileDigest(path);
+        if (digest.empty()) ::unlink(path.c_str());
+        post(box, name, path, std::move(digest), false, false, true);
+    });
+}
+
+void FileDownloader::post(const std::shared_ptr<Mailbox>& box, std::string name, std::string path,
+                          std::string digest, bool last, bool ok, bool hashed)
+{
+    bool postTask = false;
+    {
+        std::lock_guard<std::mutex> lock(box->mutex);
+        box->reports.push_back({std::move(name), std::move(path), std::move(digest), last, ok});
+        if (hashed) --box->hashing;
+        postTask = !box->taskPosted;
+        box->taskPosted = true;
+    }
+    // Outside the lock, so the main thread never waits for this thread to take it. While
+    // taskPosted is set no other delivering task is queued, and the one posted here delivers
+    // whatever the mailbox then holds.
+    if (hashed) box->hashed.notify_all();
+    if (postTask) dispatch::main().async([box] { deliver(box); });
 }
 
 void FileDownloader::deliver(const std::shared_ptr<Mailbox>& box)
@@ -223,7 +268,7 @@ void FileDownloader::complete(CURL* easy, int result)
 
     if (result == CURLE_OK && closed && !transfer->writeFailed) {
         if (code >= 200 && code < 300) {
-            report(index, hexDigest(transfer->md5));
+            reportDigest(index);
         } else {
             // An error page or a redirect is not the file: never leave it where the file goes.
             ::unlink(job.filePath.c_str());
@@ -290,6 +335,11 @@ void FileDownloader::start(FileDone fileDone, Finished finished)
         cancelled = m_cancelled;
         box = m_mailbox;
         cleanup();
+    }
+    {
+        // The end comes after the last file's report.
+        std::unique_lock<std::mutex> lock(box->mutex);
+        box->hashed.wait(lock, [&] { return box->hashing == 0; });
     }
     post(box, "", "", "", true, ok && !cancelled);
 }

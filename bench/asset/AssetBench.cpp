@@ -3,7 +3,7 @@
 // `curl --parallel --parallel-max 3` alternating so a busy machine slows both alike. The engine
 // should keep at least 0.8 x curl's throughput. A second run downloads 20 MB and reports the
 // longest main-queue turn, where the engine verifies files and reports progress (the digest
-// itself is computed on the transfer thread while the body is written).
+// itself is computed on a global-queue worker once the file is written and closed).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
