@@ -317,11 +317,17 @@ TEST_F(DungeonCharactersTest, ThePorterAsksForGemsUntilTheBalanceCoversThePrice)
     for (const auto& it : confirm->getItems()) ids.push_back(it->getUserItemId());
     EXPECT_EQ(ids, (std::vector<std::string>{"31", "32", "33"}));
 
-    // Short of gems: only the gem purchase (the scene opens it), nothing sent.
-    const size_t requests = server.requestCount();
+    // Short of gems: only the gem purchase (the scene opens it; it may ask for its own list),
+    // no porter body sent.
+    auto porterRequests = [&] {
+        int count = 0;
+        for (const auto& r : server.requests()) count += r.action == "dungeon/porter";
+        return count;
+    };
+    const int porterBefore = porterRequests();
     confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);
     frames(2);
-    EXPECT_EQ(server.requestCount(), requests);
+    EXPECT_EQ(porterRequests(), porterBefore);
     EXPECT_NE(top(), confirm);  // the gem purchase above it
     while (top() != confirm && StateManager::getInstance()->getDepth() > 0) StateManager::getInstance()->popState();
     frames(1);
