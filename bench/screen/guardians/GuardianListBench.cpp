@@ -18,6 +18,7 @@
 #include "app/StateManager.h"
 #include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
+#include "bench/support/SortBench.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterDataManager.h"
@@ -108,16 +109,9 @@ void BM_SortGuardians300(benchmark::State& state) {
     const Sort sorts[] = {&tovra::GuardianListTable::sortByGet,          &tovra::GuardianListTable::sortByWinsLoses,
                           &tovra::GuardianListTable::sortByWins,         &tovra::GuardianListTable::sortByAttackPoints,
                           &tovra::GuardianListTable::sortByDefensePoints, &tovra::GuardianListTable::sortByRarity};
-    const Sort sort = sorts[state.range(0)];
-    bool ascending = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        table->setModel(rows);
-        state.ResumeTiming();
-        (table->*sort)(ascending);
-        ascending = !ascending;
+    if (bench_support::timeSort(state, table, rows, sorts[state.range(0)]) != size_t(kSorted)) {
+        state.SkipWithError("the sort lost rows");
     }
-    if (table->getModel().size() != size_t(kSorted)) state.SkipWithError("the sort lost rows");
     table->release();
 }
 BENCHMARK(BM_SortGuardians300)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

@@ -33,6 +33,7 @@
 #include "screen/items/ItemListWideCell.h"
 #include "bench/support/BenchPlayerData.h"
 #include "bench/support/BenchSandbox.h"
+#include "bench/support/SortBench.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
 #include "store/SharedJson.h"
@@ -108,16 +109,9 @@ void BM_SortBox1000(benchmark::State& state) {
     const Sort sorts[] = {&tovra::ItemListTable::sortByGet,  &tovra::ItemListTable::sortBySpec,
                           &tovra::ItemListTable::sortByLevel, &tovra::ItemListTable::sortBySell,
                           &tovra::ItemListTable::sortById,    &tovra::ItemListTable::sortByRarity};
-    const Sort sort = sorts[state.range(0)];
-    bool ascending = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        table->setModel(items);
-        state.ResumeTiming();
-        (table->*sort)(ascending);
-        ascending = !ascending;
+    if (bench_support::timeSort(state, table, items, sorts[state.range(0)]) != size_t(kItems)) {
+        state.SkipWithError("the sort lost items");
     }
-    if (table->getModel().size() != size_t(kItems)) state.SkipWithError("the sort lost items");
     table->release();
 }
 BENCHMARK(BM_SortBox1000)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
