@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/EventManager.h"
 #include "debug/AvatarTestScene.h"
 #include "debug/BattleTestScene.h"
 #include "debug/DungeonTestScene.h"
@@ -16,7 +15,11 @@
 #include "debug/UserInfoSyncTestScene.h"
 #include "manager/DungeonManager.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
+#include "ui/Button.h"
+#include "ui/RoadTap.h"
 
 extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
     static std::string text;
@@ -61,8 +64,23 @@ extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
     director->pushScene(test);
     text = "debug menu: " + name + " pushed over the running scene";
     if (name == "UserInfoSyncTestScene") {
-        // The host taps "Sync start" for the developer; the state logs each table it installs.
-        tovra::EventManager::getInstance()->setEvent(tovra::UserInfoSyncTestState::EVENT_SYNC, 0);
+        // The host taps "Sync start" for the developer, at the button's place, once the scene
+        // runs and its state has come in; the state logs each table it installs.
+        const float dt = static_cast<float>(director->animationInterval());
+        ::Button* start = nullptr;
+        for (int i = 0; i < 120; ++i) {
+            if (director->runningScene() == test && director->eventDispatcher()->isEnabled()) {
+                start = tovra::RoadTap::find(test, tovra::UserInfoSyncTestState::EVENT_SYNC);
+                if (start != nullptr && engine::testing::visibleWorldRect(start).size.width > 0.f) break;
+                start = nullptr;
+            }
+            engine::testing::stepFrames(1, dt);
+        }
+        std::string why = "cannot find it";
+        if (start == nullptr || !tovra::RoadTap::press(start, why)) {
+            text += ", cannot press the \"Sync start\" button: " + why;
+            return text.c_str();
+        }
         text += ", \"Sync start\" tapped";
     }
     return text.c_str();

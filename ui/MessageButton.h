@@ -39,6 +39,7 @@ public:
     void setEnabled(bool flag) override;
 
     int getFontSize() const { return fontSize; }
+    int getEvent() const { return event; }
     int getParam() const { return param; }
     void setParam(int value) { param = value; }
     engine::SlicedSprite* getWindow() const { return window; }

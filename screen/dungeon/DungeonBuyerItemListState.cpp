@@ -18,6 +18,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/MessageButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -60,8 +61,7 @@ bool DungeonBuyerItemListState::init(Type listType, int group) {
     scrollView->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_WINDOW_HEIGHT - 156));
     listWindow->addChild(scrollView);
     scrollView->scrollToTop();
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    clip.origin.x += (640.f - Window::DEFAULT_WINDOW_WIDTH) / 2.f;
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
     table = ItemListTable::createForBuyer(clip, type);
     if (!table) return false;
     table->setPosition(engine::Vec2(0.f, 0.f));

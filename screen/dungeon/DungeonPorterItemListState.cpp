@@ -17,6 +17,7 @@
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 #include "view/Room.h"
 
 namespace tovra {
@@ -42,8 +43,7 @@ bool DungeonPorterItemListState::init()
     scrollView->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_WINDOW_HEIGHT - 156));
     listWindow->addChild(scrollView);
     scrollView->scrollToTop();
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    clip.origin.x += (640.f - Window::DEFAULT_WINDOW_WIDTH) / 2.f;
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
 
     itemTable = ItemListTable::createForPorter(clip);
     if (!itemTable) return false;

@@ -18,6 +18,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/MessageDialog.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -76,7 +77,7 @@ void DungeonShopItemListState::parseShopItems(Offers& daily, Offers& normal) {
     const int height = contentHeight(daily.size(), normal.size());
     scrollView->setScrollSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, static_cast<float>(height)));
     scrollView->scrollToTop();
-    const engine::Rect visible = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
+    const engine::Rect visible = ScrollViewClip::sceneRect(scrollView);
     float y = static_cast<float>(height);
     auto place = [&](const Offers& offers, int kind) {
         for (std::size_t i = 0; i < offers.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -57,8 +58,7 @@ bool ItemAdviceState::init(const std::vector<int>& itemIds) {
     scrollView->setPosition(engine::Vec2(0.f, 96.f));
     scrollView->setContentSize(engine::Size(612.f, 500.f));
     frame->addChild(scrollView);
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    clip.origin.x += 14.f;
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
     table = ItemAdviceTable::create(clip);
     if (!table) return false;
     table->setPosition(engine::Vec2(0.f, 0.f));

@@ -14,6 +14,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
 #include "ui/WindowFactory.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -44,6 +45,7 @@ ItemStripConfirmWindow ItemStripConfirmWindow::build(const std::string& question
     window->addChild(scrollView);
     strip->setPosition(engine::Vec2(0.f, 0.f));
     strip->setScroll(scrollView);
+    strip->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     strip->prepare();
     scrollView->getScrollLayer()->addChild(strip);
     strip->setModel(items);

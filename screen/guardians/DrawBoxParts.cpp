@@ -18,6 +18,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -102,11 +103,7 @@ bool DrawBoxParts::buildResultWindow(State* state, const std::string& titleKey, 
     view->setPosition(engine::Vec2(1.f, 96.f));
     view->setContentSize(engine::Size(608.f, 680.f));
     window->addChild(view);
-    // The view's own scene rectangle does not see the window frame it sits in.
-    clip = view->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = window->getSize();
-    clip.origin.x += window->getPositionX() - frame.width / 2.f;
-    clip.origin.y += window->getPositionY() - frame.height / 2.f;
+    clip = ScrollViewClip::sceneRect(view);
     return true;
 }
 

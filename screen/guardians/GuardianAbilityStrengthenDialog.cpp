@@ -26,6 +26,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/WindowFactory.h"
+#include "ui/ScrollViewClip.h"
 #include "view/Avatar.h"
 #include "view/StrengthEffect.h"
 
@@ -196,6 +197,7 @@ bool GuardianAbilityStrengthenDialog::buildList(engine::Node* window) {
     window->addChild(listView_);
     list_->setPosition(engine::Vec2(0.f, 0.f));
     list_->setScroll(listView_);
+    list_->setClippingArea(ScrollViewClip::sceneRect(listView_));
     list_->prepare();
     list_->setOnTouchCallback([](engine::Node*, std::shared_ptr<GuardianInfoModel>) {});  // the cells post 4321/4322
     listView_->getScrollLayer()->addChild(list_);

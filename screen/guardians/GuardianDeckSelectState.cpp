@@ -19,6 +19,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -42,7 +43,7 @@ bool GuardianDeckSelectState::init() {
     scrollView = BookScreenFrame::createScrollView(listWindow);
     table = GuardianDeckListTable::create();
     if (!scrollView || !table) return false;
-    table->setClippingArea(scrollView->getSceneViewRect(scrollView->getParent()));
+    table->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     BookScreenFrame::attach(table, scrollView);
     setWindow(listWindow);
     reload(true);

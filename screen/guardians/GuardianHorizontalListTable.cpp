@@ -6,6 +6,7 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/GuardianHorizontalListCell.h"
 #include "screen/guardians/GuardianListCell.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -46,6 +47,7 @@ engine::Node* GuardianHorizontalListTable::getItem(engine::Node* reused, int ind
     const int id = GuardianListCell::eventValue(guardian->getGuardianId());
     const bool selected = std::find(selectedIds.begin(), selectedIds.end(), id) != selectedIds.end();
     cell->setModel(guardian, selected, !selected && lock);
+    if (hasClippingArea) ScrollViewClip::clipButtons(cell, clippingArea);
     return cell;
 }
 

@@ -35,10 +35,20 @@ public:
     float getItemHeight(int row) override;
     int getColumnCount() override;
 
+    // The list's visible rectangle in scene coordinates: every button of every row clips to
+    // it. Unset, the buttons keep their own clipping area.
+    void setClippingArea(const engine::Rect& rect) {
+        clippingArea = rect;
+        hasClippingArea = true;
+    }
+    engine::Rect getClippingArea() const { return clippingArea; }
+
 protected:
     GuardianHorizontalListTable() = default;
 
 private:
+    engine::Rect clippingArea;
+    bool hasClippingArea = false;
     std::vector<int> selectedIds;
     bool lock = false;
     ListType listType = LIST_TYPE_RELEASE;

@@ -38,6 +38,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -228,7 +229,7 @@ bool GuardianListState::init(ListType type, ListTarget target) {
         }
         resetButton = footerButton("txt_equip_preset_reset", EVENT_DECK_RESET, kCentreX + 200.f, engine::Size(170.f, 50.f));
     }
-    table->setClippingArea(scrollView->getSceneViewRect(scrollView->getParent()));
+    table->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     BookScreenFrame::attach(table, scrollView);
 
     const bool regularList = type == LIST_TYPE_LIST && target == TARGET_REGULAR;

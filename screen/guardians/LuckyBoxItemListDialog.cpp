@@ -24,6 +24,7 @@
 #include "ui/LineSprite.h"
 #include "ui/MessageButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -95,10 +96,7 @@ bool LuckyBoxItemListDialog::init(const std::string& boxName, const std::shared_
     scrollView->setPosition(engine::Vec2(0.f, 96.f));
     scrollView->setContentSize(engine::Size(612.f, kListHeight));
     window->addChild(scrollView);
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = window->getSize();
-    clip.origin.x += window->getPositionX() - frame.width / 2.f + 14.f;
-    clip.origin.y += window->getPositionY() - frame.height / 2.f;
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
 
     table = LuckyBoxItemListTable::create();
     if (table == nullptr) return false;
@@ -139,6 +137,8 @@ void LuckyBoxItemListDialog::buildBanner() {
         more->setPosition(0.f, 30.f);
         footer->addChild(more);
     }
+    // The banner and its button scroll with the rows: they take touches only where the list shows.
+    ScrollViewClip::clipButtons(footer, table->getClip());
     if (engine::Node* line = LineSprite::createAt(engine::Size(608.f, 2.f), engine::Rgb(96, 96, 96),
                                                   engine::Vec2(304.f, height - BANNER_BAND_HEIGHT))) {
         table->addChild(line);

@@ -25,6 +25,7 @@ public:
     const std::vector<std::shared_ptr<LuckyBoxItemListStruct>>& getModels() const { return models; }
     // The rectangle outside which the rows' buttons ignore touches.
     void setClip(const engine::Rect& rect) { clip = rect; }
+    const engine::Rect& getClip() const { return clip; }
 
 protected:
     LuckyBoxItemListTable() = default;

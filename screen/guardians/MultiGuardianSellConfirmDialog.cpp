@@ -17,6 +17,7 @@
 #include "ui/CircleButton.h"
 #include "ui/FastScrollView.h"
 #include "ui/MoneyPanel.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -53,6 +54,7 @@ bool MultiGuardianSellConfirmDialog::init(std::vector<std::string> ids) {
     if (!built || !strip) return false;
     strip->setPosition(engine::Vec2(0.f, 0.f));
     strip->setScroll(scrollView);
+    strip->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     strip->prepare();
     scrollView->getScrollLayer()->addChild(strip);
     strip->setData(guardians);

@@ -15,6 +15,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -59,7 +60,7 @@ bool DuelSelectState::init() {
     window_->addChild(scrollView_);
     table_ = DuelSelectListTable::create();
     if (!table_) return false;
-    table_->setClippingArea(scrollView_->getSceneViewRect(StateManager::getInstance()->getScene()));
+    table_->setClippingArea(ScrollViewClip::sceneRect(scrollView_));
     table_->setScroll(scrollView_);
     table_->prepare();
     scrollView_->getScrollLayer()->addChild(table_);

@@ -14,6 +14,7 @@
 #include "screen/shop/TicketListTable.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -39,7 +40,7 @@ bool EventTowerListState::init() {
     const auto entries = user->getAvailableEvents();
     user->readAllEventTowerTicket();
 
-    table_ = TicketListTable::create(scrollView_->getSceneViewRect(StateManager::getInstance()->getScene()));
+    table_ = TicketListTable::create(ScrollViewClip::sceneRect(scrollView_));
     if (!table_) return false;
     table_->setScroll(scrollView_);
     table_->setData(entries);

@@ -20,6 +20,7 @@
 #include "ui/GiftImage.h"
 #include "ui/MessageButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 #include "view/Avatar.h"
 
 namespace tovra {
@@ -152,10 +153,6 @@ void MailDetailDialog::buildContent() {
             linkButton_->setFontSize(36);
             linkButton_->setPosition(276.f, 140.f);
             linkButton_->setSwallow(false);
-            // The view's place on the design screen.
-            const engine::Vec2 windowOrigin(window_->getPositionX() - width / 2.f,
-                                            window_->getPositionY() - windowHeight_ / 2.f);
-            linkButton_->setClippingArea(engine::Rect(windowOrigin.x, windowOrigin.y + 96.f, view.width, view.height));
             content_->addChild(linkButton_);
         }
         y = 242.f;
@@ -198,6 +195,8 @@ void MailDetailDialog::buildContent() {
     scroll_->getScrollLayer()->addChild(content_);
     scroll_->scrollToTop();
     window_->addChild(scroll_, 10);
+    // The link scrolls with the text: it takes touches only where the view shows it.
+    if (linkButton_ != nullptr) linkButton_->setClippingArea(ScrollViewClip::sceneRect(scroll_));
 }
 
 void MailDetailDialog::addGifts(float& y) {

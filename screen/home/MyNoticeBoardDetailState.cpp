@@ -20,6 +20,7 @@
 #include "ui/TabBar.h"
 #include "ui/Window.h"
 #include "ui/WindowFactory.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -144,7 +145,7 @@ void MyNoticeBoardDetailState::createView() {
     visitorView_ = makeView();
     if (!rankingView_ || !visitorView_) return;
 
-    rankingList_ = RankingListTable::create(rankingView_->getSceneViewRect(window), false, RankingListCell::TYPE_COIN);
+    rankingList_ = RankingListTable::create(ScrollViewClip::sceneRect(rankingView_), false, RankingListCell::TYPE_COIN);
     if (rankingList_) {
         rankingList_->setScroll(rankingView_);
         rankingView_->getScrollLayer()->addChild(rankingList_);

@@ -14,6 +14,7 @@
 #include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -57,7 +58,7 @@ bool OtherTowerRankingState::init(const Rows& r, const std::string& name, int ow
     scrollView_->setPosition(engine::Vec2(1.f, 96.f));
     scrollView_->setContentSize(engine::Size(612.f, float(Window::DEFAULT_CONTENTS_HEIGHT)));
     window_->addChild(scrollView_);
-    table_ = RankingListTable::create(scrollView_->getSceneViewRect(window_), false, RankingListCell::TYPE_COIN);
+    table_ = RankingListTable::create(ScrollViewClip::sceneRect(scrollView_), false, RankingListCell::TYPE_COIN);
     if (!table_) return false;
     table_->setTag(TAG_RANKING);
     table_->setScroll(scrollView_);

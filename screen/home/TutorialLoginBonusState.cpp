@@ -14,6 +14,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/MessageButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -63,8 +64,7 @@ bool TutorialLoginBonusState::init(int day) {
     scroll_->setPosition(1.f, 96.f);
     scroll_->setContentSize(engine::Size(610.f, 680.f));
     window_->addChild(scroll_);
-    const engine::Vec2 origin = scroll_->getParent()->convertToWorldSpace(scroll_->getPosition());
-    table_ = LoginBonusTable::create(engine::Rect(origin, scroll_->getContentSize()));
+    table_ = LoginBonusTable::create(ScrollViewClip::sceneRect(scroll_));
     if (table_ == nullptr) return false;
     table_->setPosition(0.f, 0.f);
     table_->setScroll(scroll_);

@@ -22,6 +22,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 #include "view/ShineEffect.h"
 
 namespace tovra {
@@ -85,9 +86,8 @@ bool UserTitleEditDialog::init(const std::shared_ptr<UserInfoModel>& userInfo) {
     scroll_->setPosition(0.f, static_cast<float>(Window::FOOTER_HEIGHT));
     scroll_->setContentSize(view);
     window_->addChild(scroll_);
-    // The list's cells clip to the view's place on the design screen.
-    const engine::Rect clip(kWindowX - half, kWindowY - size.height / 2.f + Window::FOOTER_HEIGHT, view.width,
-                            view.height);
+    // The list's cells clip to the view's place in the scene.
+    const engine::Rect clip = ScrollViewClip::sceneRect(scroll_);
     list_ = TitleListTable::create(TAB_FRONT, frontId_, backId_, clip);
     if (list_ == nullptr) return false;
     list_->setPosition(0.f, 0.f);

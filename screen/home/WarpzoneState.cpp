@@ -42,6 +42,7 @@
 #include "ui/MessageButton.h"
 #include "ui/TabBar.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 #include "view/TwinkleEffect.h"
 #include "view/Warpzone.h"
 
@@ -245,7 +246,7 @@ bool WarpzoneState::init() {
     addEmptyMarks();
 
     engine::Weak<WarpzoneState> self(this);
-    const engine::Rect visible = scrollView_->getSceneViewRect(StateManager::getInstance()->getScene());
+    const engine::Rect visible = ScrollViewClip::sceneRect(scrollView_);
     historyList_ = PlayerListTable::create(visible);
     if (!historyList_) return false;
     historyList_->setPosition(engine::Vec2(HIDDEN_LIST_X, 0.f));

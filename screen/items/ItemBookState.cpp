@@ -23,6 +23,7 @@
 #include "ui/Number.h"
 #include "ui/ToggleButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -99,7 +100,7 @@ bool ItemBookState::init() {
     if (scrollView == nullptr) {
         return false;
     }
-    grid = ItemBookTable::create(allEntries, scrollView->getSceneViewRect(scrollView->getParent()));
+    grid = ItemBookTable::create(allEntries, ScrollViewClip::sceneRect(scrollView));
     if (grid == nullptr) {
         return false;
     }

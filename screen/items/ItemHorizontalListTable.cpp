@@ -5,6 +5,7 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/ItemHorizontalListCell.h"
 #include "ui/FastScrollView.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -86,6 +87,7 @@ void ItemHorizontalListTable::fillSlot(engine::Node* slot, int index) {
     const bool checked = std::find(checkItems.begin(), checkItems.end(), item) != checkItems.end();
     cell->setToggle(checked, disableCells);
     cell->setTag(index);
+    if (hasClippingArea) ScrollViewClip::clipButtons(cell, clippingArea);
     slot->addChild(cell, 0, kCellTag);
 }
 

@@ -50,10 +50,21 @@ public:
     // Cells built now (inspection).
     int getLiveCellCount() const;
 
+    // The list's visible rectangle in scene coordinates: every button of every row clips to
+    // it. Unset, the buttons keep their own clipping area.
+    void setClippingArea(const engine::Rect& rect) {
+        clippingArea = rect;
+        hasClippingArea = true;
+    }
+    engine::Rect getClippingArea() const { return clippingArea; }
+
 protected:
     ItemHorizontalListTable() = default;
 
 private:
+    engine::Rect clippingArea;
+    bool hasClippingArea = false;
+
     // Builds or drops the cells of the slots in view.
     void updateCells(float dt);
     bool nearView(int index) const;

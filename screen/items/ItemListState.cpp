@@ -40,6 +40,7 @@
 #include "ui/SortDialog.h"
 #include "ui/ToggleButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -174,13 +175,8 @@ bool ItemListState::init() {
     scrollView->setPosition(engine::Vec2(0.f, 96.f));
     scrollView->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH), float(Window::DEFAULT_ITEMLIST_HEIGHT)));
     listWindow->addChild(scrollView);
-    // The rows' clipping area: the list's visible rectangle in scene coordinates. The scroll
-    // view's own scene rectangle does not see the window it sits in, whose frame starts
-    // (640 - 612) / 2 = 14 to the right and 455 - 880 / 2 = 15 above the scene's origin.
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = listWindow->getSize();
-    clip.origin.x += listWindow->getPositionX() - frame.width / 2.f;
-    clip.origin.y += listWindow->getPositionY() - frame.height / 2.f;
+    // The rows' clipping area: the list's visible rectangle in scene coordinates.
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
 
     if (reason == REASON_EQUIPMENT || reason == REASON_GUARDIAN) {
         table = ItemListTable::createForEquip(clip);

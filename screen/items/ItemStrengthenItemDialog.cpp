@@ -27,6 +27,7 @@
 #include "ui/ItemImage.h"
 #include "ui/Number.h"
 #include "ui/WindowFactory.h"
+#include "ui/ScrollViewClip.h"
 #include "view/StrengthEffect.h"
 #include "view/StrengthTaneEffect.h"
 
@@ -121,6 +122,7 @@ bool ItemStrengthenItemDialog::init(ItemPtr owned, std::vector<ItemPtr> material
     scrollView->setContentSize(engine::Size(606.f, ItemHorizontalListTable::CELL_HEIGHT));
     window->addChild(scrollView);
     strip->setScroll(scrollView);
+    strip->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     strip->prepare();
     scrollView->getScrollLayer()->addChild(strip);
     strip->setModel(candidates);

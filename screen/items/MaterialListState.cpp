@@ -17,6 +17,7 @@
 #include "store/UserDefaultManager.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -68,8 +69,7 @@ bool MaterialListState::init() {
     if (scrollView == nullptr) {
         return false;
     }
-    engine::Rect clip = scrollView->getSceneViewRect(scrollView->getParent());
-    clip.origin.x += 14.f;
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
     table = MaterialListTable::create(clip);
     if (table == nullptr) {
         return false;

@@ -20,6 +20,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -72,7 +73,7 @@ bool MonsterBookState::init() {
     if (scrollView == nullptr) {
         return false;
     }
-    grid = MonsterBookTable::create(entries, scrollView->getSceneViewRect(scrollView->getParent()));
+    grid = MonsterBookTable::create(entries, ScrollViewClip::sceneRect(scrollView));
     if (grid == nullptr) {
         return false;
     }

@@ -25,6 +25,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
 #include "ui/WindowFactory.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -81,6 +82,7 @@ bool MultiSellConfirmDialog::init(std::vector<std::string> ids) {
     }
     strip->setPosition(engine::Vec2(0.f, 0.f));
     strip->setScroll(scrollView);
+    strip->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     strip->prepare();
     scrollView->getScrollLayer()->addChild(strip);
     strip->setModel(items);

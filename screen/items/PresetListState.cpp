@@ -16,6 +16,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/MessageDialog.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -34,15 +35,10 @@ bool PresetListState::init() {
     addChild(window_);
     scrollView_->setAnchorPoint(engine::Vec2(0.f, 0.f));
     scrollView_->setPosition(engine::Vec2(0.f, float(Window::FOOTER_HEIGHT)));
-    scrollView_->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH),
-                                             float(Window::DEFAULT_WINDOW_HEIGHT - Window::FOOTER_HEIGHT - 8)));
+    scrollView_->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH), float(Window::DEFAULT_CONTENTS_HEIGHT)));
     window_->addChild(scrollView_);
-    // The rows' clipping area: the visible rectangle in scene coordinates (the window's frame
-    // starts at its position less half its size).
-    engine::Rect clip = scrollView_->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = window_->getSize();
-    clip.origin.x += window_->getPositionX() - frame.width / 2.f;
-    clip.origin.y += window_->getPositionY() - frame.height / 2.f;
+    // The rows' clipping area: the list's visible rectangle in scene coordinates.
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView_);
     table_ = PresetListTable::create(clip);
     if (table_ == nullptr) return false;
     table_->setScroll(scrollView_);

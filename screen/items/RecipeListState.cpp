@@ -16,6 +16,7 @@
 #include "store/UserDefaultManager.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -77,7 +78,7 @@ bool RecipeListState::init() {
             records.push_back(std::move(record));
         }
     }
-    table = RecipeListTable::create(scrollView->getSceneViewRect(scrollView->getParent()));
+    table = RecipeListTable::create(ScrollViewClip::sceneRect(scrollView));
     if (table == nullptr) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -20,8 +21,7 @@ bool CoinBarrelItemListTable::init() {
 engine::Node* CoinBarrelItemListTable::getItem(engine::Node* reused, int index) {
     if (reused != nullptr) reused->removeFromParent(true);
     engine::Rect visible;
-    if (vantor::FastScrollView* view = getScroll()) visible = view->getSceneViewRect(view->getParent());
-    visible.origin.x += (640.f - Window::DEFAULT_WINDOW_WIDTH) / 2.f;
+    if (vantor::FastScrollView* view = getScroll()) visible = ScrollViewClip::sceneRect(view);
     ShopItemListCell* cell = ShopItemListCell::create(visible);
     if (cell == nullptr) return nullptr;
     if (index >= 0 && index < static_cast<int>(data.size())) {

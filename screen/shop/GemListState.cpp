@@ -29,6 +29,7 @@
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -168,6 +169,7 @@ bool GemListState::buildListView(State& owner, Window*& window, vantor::FastScro
     table->setPosition(engine::Vec2(0.f, 0.f));
     scroll->getScrollLayer()->addChild(table);
     table->setScroll(scroll);
+    table->setClippingArea(ScrollViewClip::sceneRect(scroll));
     table->prepare();
 
     if (DefaultLabel* notice = DefaultLabel::create(MasterGameTextModel::get("s_pay_gem_list_giftgem_notice"), 23.f)) {

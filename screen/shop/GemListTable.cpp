@@ -3,6 +3,7 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/GemListCell.h"
 #include "screen/shop/PackageBannerListCell.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -21,6 +22,7 @@ engine::Node* GemListTable::getItem(engine::Node* reused, int index) {
         cell = PackageBannerListCell::create(index, row.banner);
     }
     if (cell != nullptr) cell->setTag(index);
+    if (cell != nullptr && hasClippingArea) ScrollViewClip::clipButtons(cell, clippingArea);
     return cell;
 }
 

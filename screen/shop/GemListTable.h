@@ -23,8 +23,20 @@ public:
     // Declared for the gem screen; it does not change the table.
     void setViewModel(const std::vector<RowPtr>& rows) { (void)rows; }
 
+    // The list's visible rectangle in scene coordinates: every button of every row clips to
+    // it. Unset, the buttons keep their own clipping area.
+    void setClippingArea(const engine::Rect& rect) {
+        clippingArea = rect;
+        hasClippingArea = true;
+    }
+    engine::Rect getClippingArea() const { return clippingArea; }
+
 protected:
     GemListTable() = default;
+
+private:
+    engine::Rect clippingArea;
+    bool hasClippingArea = false;
 };
 
 }  // namespace tovra

@@ -32,6 +32,7 @@
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -126,6 +127,8 @@ bool PackShopState::init(int packageId) {
     scroll_->setPosition(engine::Vec2(0.f, 146.f));
     scroll_->setContentSize(engine::Size(Window::DEFAULT_WINDOW_WIDTH, Window::DEFAULT_ITEMLIST_HEIGHT - 45));
     window_->addChild(scroll_);
+    // The goods take their long presses inside the list's visible rectangle.
+    table_->setClippingArea(ScrollViewClip::sceneRect(scroll_));
     table_->setPosition(engine::Vec2(0.f, 0.f));
     table_->setScroll(scroll_);
     scroll_->getScrollLayer()->addChild(table_);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/PackageBannerListCell.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -14,6 +15,7 @@ engine::Node* PackageListTable::getItem(engine::Node* reused, int index) {
     if (index < 0 || index >= static_cast<int>(data.size())) return nullptr;
     PackageBannerListCell* cell = PackageBannerListCell::create(index, data[static_cast<size_t>(index)]);
     if (cell != nullptr) cell->setTag(index);
+    if (cell != nullptr && hasClippingArea) ScrollViewClip::clipButtons(cell, clippingArea);
     return cell;
 }
 

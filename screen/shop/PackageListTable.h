@@ -18,8 +18,20 @@ public:
     float getItemHeight(int row) override;
     float getItemWidth() override;
 
+    // The list's visible rectangle in scene coordinates: every button of every row clips to
+    // it. Unset, the buttons keep their own clipping area.
+    void setClippingArea(const engine::Rect& rect) {
+        clippingArea = rect;
+        hasClippingArea = true;
+    }
+    engine::Rect getClippingArea() const { return clippingArea; }
+
 protected:
     PackageListTable() = default;
+
+private:
+    engine::Rect clippingArea;
+    bool hasClippingArea = false;
 };
 
 }  // namespace tovra

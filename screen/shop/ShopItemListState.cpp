@@ -25,6 +25,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/TabBar.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 #include "view/Shop.h"
 
 #include "manager/ScenarioManager.h"
@@ -291,8 +292,7 @@ void ShopItemListState::buildWindow() {
         scroll_->setPosition(engine::Vec2(0.f, 96.f));
         scroll_->setContentSize(size);
         window_->addChild(scroll_);
-        // The scroll view's rectangle in the scene: the window is centred at (320, 455).
-        const engine::Rect visible(320.f - size.width / 2.f, 455.f - 880.f / 2.f + 96.f, size.width, size.height);
+        const engine::Rect visible = ScrollViewClip::sceneRect(scroll_);
         table_ = ShopItemListTable::create(visible, false);
         if (table_ != nullptr) {
             table_->setPosition(engine::Vec2(0.f, 0.f));

@@ -12,6 +12,10 @@
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "screen/shop/ShopItemListState.h"
+#include "ui/Button.h"
+#include "ui/CommonButton.h"
+#include "ui/RoadTap.h"
+#include "view/Shop.h"
 
 namespace {
 
@@ -50,6 +54,20 @@ void stop(Road& r, const std::string& why) {
     r.text = "shop road: " + why;
 }
 
+// Presses `button` (named `what` in the line when it cannot): the road stops if it cannot.
+bool press(Road& r, ::Button* button, const std::string& what) {
+    if (button == nullptr) {
+        stop(r, "cannot find " + what);
+        return false;
+    }
+    std::string why;
+    if (!tovra::RoadTap::press(button, why)) {
+        stop(r, "cannot press " + what + ": " + why);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" const char* tovra_host_shop_road() {
@@ -63,7 +81,9 @@ extern "C" const char* tovra_host_shop_road() {
             tovra::HomeMainState* home = tovra::host_road::settledHome(r.waited, r.text, "shop road");
             if (home == nullptr) break;
             r.gemsBefore = users->getTotalGems();
-            home->setEvent(tovra::HomeMainState::EVENT_SHOP, 0);
+            auto* scene = dynamic_cast<tovra::HomeScene*>(states->getScene());
+            tovra::Shop* ship = scene != nullptr ? scene->getShop() : nullptr;
+            if (!press(r, ship != nullptr ? ship->getShopButton() : nullptr, "the flying shop's button")) break;
             r.step = Step::WaitList;
             r.text = "shop road: tapped the flying shop (" + std::to_string(r.gemsBefore) + " gems)";
             break;
@@ -80,7 +100,10 @@ extern "C" const char* tovra_host_shop_road() {
                 if (rows[i]->type != tovra::ShopItemListModelStruct::KIND_ITEM_GEM || !rows[i]->shopItemNormal) continue;
                 r.itemId = rows[i]->shopItemNormal->getItemId();
                 r.price = rows[i]->shopItemNormal->getPriceGems();
-                shop->setEvent(tovra::ShopItemListState::EVENT_BUY_GEM, static_cast<int>(i));
+                const std::string what = "the buy button of row " + std::to_string(i);
+                if (!press(r, tovra::RoadTap::find(shop, tovra::ShopItemListState::EVENT_BUY_GEM, static_cast<int>(i)), what)) {
+                    return r.text.c_str();
+                }
                 r.step = Step::WaitDialog;
                 r.waited = 0;
                 r.text = "shop road: list open (" + std::to_string(rows.size()) + " rows), chose item " +
@@ -97,7 +120,9 @@ extern "C" const char* tovra_host_shop_road() {
                 break;
             }
             if (!settled(dialog, r)) break;
-            dialog->setEvent(tovra::ShopItemBuyDialog::EVENT_BUY, 0);
+            if (!press(r, tovra::RoadTap::find(dialog, tovra::ShopItemBuyDialog::EVENT_BUY), "the buy dialog's buy button")) {
+                break;
+            }
             r.step = Step::WaitNotice;
             r.waited = 0;
             r.text = "shop road: confirmed the purchase";
@@ -114,7 +139,7 @@ extern "C" const char* tovra_host_shop_road() {
                 break;
             }
             if (!settled(notice, r)) break;
-            notice->setEvent(tovra::ItemGetDialog::EVENT_TAP, 0);
+            if (!press(r, tovra::RoadTap::find(notice, tovra::ItemGetDialog::EVENT_TAP), "the item notice's tap area")) break;
             r.step = Step::WaitBack;
             r.waited = 0;
             r.text = "shop road: item " + std::to_string(notice->getItemId()) + " obtained";
@@ -124,7 +149,9 @@ extern "C" const char* tovra_host_shop_road() {
             auto* shop = dynamic_cast<tovra::ShopItemListState*>(top);
             if (shop != nullptr) {
                 if (!r.closeSent && settled(shop, r)) {
-                    shop->setEvent(tovra::ShopItemListState::EVENT_CLOSE, 0);
+                    if (!press(r, tovra::RoadTap::find(shop, tovra::ShopItemListState::EVENT_CLOSE), "the shop's close button")) {
+                        break;
+                    }
                     r.closeSent = true;
                     r.waited = 0;
                 } else if (r.closeSent && ++r.waited > kGiveUpFrames) {

@@ -35,6 +35,7 @@
 #include "ui/TabBar.h"
 #include "ui/Window.h"
 #include "ui/WindowFactory.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -155,7 +156,7 @@ bool CentralTowerRankingState::init(TowerType type, int towerId, const Rows& row
     const bool damage = isDamageEvent(type, towerId);
     const int listType = damage ? RankingListCell::TYPE_DAMAGE
                                 : (type == TOWER_TYPE_DUEL ? RankingListCell::TYPE_NONE : RankingListCell::TYPE_COIN);
-    rankingTable_ = RankingListTable::create(listView_->getSceneViewRect(listView_), type == TOWER_TYPE_UNDERGROUND,
+    rankingTable_ = RankingListTable::create(ScrollViewClip::sceneRect(listView_), type == TOWER_TYPE_UNDERGROUND,
                                              listType);
     friendsTable_ = SocialRankingListTable::create(
         false, damage ? SocialRankingListCell::TYPE_DAMAGE : SocialRankingListCell::TYPE_COIN);

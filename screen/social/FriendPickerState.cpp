@@ -27,6 +27,7 @@
 #include "ui/MessageButton.h"
 #include "ui/SocialLoginButton.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -58,12 +59,8 @@ bool FriendPickerState::buildList(float height, int listType, float y) {
     scrollView->setPosition(engine::Vec2(0.f, y));
     scrollView->setContentSize(engine::Size(float(Window::DEFAULT_WINDOW_WIDTH), height));
     listWindow->addChild(scrollView);
-    // The list's rectangle on the scene: the scroll view's own scene rectangle does not see the
-    // window frame it sits in, centred on the window's position.
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = listWindow->getSize();
-    clip.origin.x += listWindow->getPositionX() - frame.width / 2.f;
-    clip.origin.y += listWindow->getPositionY() - frame.height / 2.f;
+    // The rows' clipping area: the list's visible rectangle in scene coordinates.
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
     table = FriendListTable::create(clip, listType);
     if (table == nullptr) return false;
     table->setPosition(engine::Vec2(0.f, 0.f));

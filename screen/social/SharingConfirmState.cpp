@@ -11,6 +11,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -44,10 +45,7 @@ bool SharingConfirmState::init(const Friends& friends, bool showStones, int ston
         }
     }
 
-    engine::Rect clip = scrollView->getSceneViewRect(StateManager::getInstance()->getScene());
-    const engine::Size frame = dialogWindow->getSize();
-    clip.origin.x += dialogWindow->getPositionX() - frame.width / 2.f;
-    clip.origin.y += dialogWindow->getPositionY() - frame.height / 2.f;
+    engine::Rect clip = ScrollViewClip::sceneRect(scrollView);
     table = FriendListTable::create(clip, 4);
     if (table == nullptr) return false;
     table->setPosition(engine::Vec2(0.f, 0.f));

@@ -37,6 +37,7 @@
 #include "ui/MessageButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -147,6 +148,8 @@ void StoneSharingListState::buildBanner() {
     bannerButton->setScaleAnim(false);
     bannerButton->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     bannerButton->setVisible(false);
+    // It scrolls with the rows: it takes touches only where the list shows.
+    bannerButton->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     scrollView->getScrollLayer()->addChild(bannerButton);
     if (AsyncSpriteHandler* loader = AsyncSpriteHandler::create()) {
         addChild(loader);

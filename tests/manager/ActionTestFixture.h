@@ -11,6 +11,7 @@
 #include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/support/PlainTitleRoot.h"
 #include "bridge/kivo/AuthFactory.h"
 #include "manager/UserDataManager.h"
@@ -42,10 +43,8 @@ protected:
         vek::AuthFactory::useProvider("KIVO");
         vek::AuthFactory::getFactory()->getAuthProvider();
         engine::testing::resetDirector();
-        engine::View* view = engine::View::create("action test");
-        view->setFrameSize(640, 960);
-        engine::Director::instance()->setView(view);
-        ScreenManager::getInstance()->init();
+        // The chosen test device (640 x 960 unless a test chose another).
+        test_support::startDeviceView("action test");
         test_support::usePlainTitleRoot();
         engine::testing::setRunningScene(TitleScene::createScene());
         m()->init(524288);

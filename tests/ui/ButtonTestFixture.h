@@ -18,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
 #include "tests/support/ImmediateTouches.h"
+#include "tests/support/ScreenDevices.h"
 
 namespace button_test {
 
@@ -43,11 +44,8 @@ class ButtonFixture : public ::testing::Test, protected test_support::ImmediateT
 protected:
     void SetUp() override {
         engine::testing::resetDirector();
-        engine::Director* director = engine::Director::instance();
-        engine::View* view = engine::View::create("button test");
-        view->setFrameSize(640.f, 960.f);
-        director->setView(view);
-        tovra::ScreenManager::getInstance()->init();
+        // The chosen test device (640 x 960 unless a test chose another).
+        test_support::startDeviceView("button test");
 
         scene = engine::Scene::create();
         layer = SceneBase::create(false);

@@ -31,6 +31,9 @@
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopManager.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/RoadTap.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
 #include "tests/support/JsonHelpers.h"
@@ -393,4 +396,82 @@ TEST_F(DungeonCharactersTest, AFailedPorterRequestClosesWithoutSendingAndKeepsTh
 }
 
 }  // namespace
+// On every device the visitors' lists take taps on their rows exactly where the list shows
+// them: on the band of the lowest row above the list's lower edge, not on its hidden part.
+class DungeonListsOnDevices : public DungeonCharactersTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        DungeonCharactersTest::SetUp();
+    }
+    static std::function<bool(const ::Button*)> posting(std::vector<int> events) {
+        return [events](const ::Button* b) {
+            const int e = tovra::RoadTap::eventOf(b);
+            return std::find(events.begin(), events.end(), e) != events.end();
+        };
+    }
+};
+
+TEST_P(DungeonListsOnDevices, ShopRowsBuyOnlyWhereTheyShow) {
+    push(tovra::DungeonShopState::create(kShopGroup, 3, "hello", "bye"));
+    answerTop(1234);
+    auto* list = topAs<tovra::DungeonShopItemListState>();
+    ASSERT_NE(list, nullptr);
+    d()->setItems(carried(7));
+    d()->setCoins(100);
+    const auto edge = test_support::placeAtLowerEdge(
+        list->getScrollView(), posting({tovra::DungeonShopItemListState::EVENT_BUY_DAILY, tovra::DungeonShopItemListState::EVENT_BUY_NORMAL}));
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, edge.button) << "below the list";
+    seconds(0.6f);
+    EXPECT_EQ(top(), list);
+    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, edge.button) << "on the row's band";
+    seconds(0.6f);
+    EXPECT_NE(topAs<tovra::ShopItemBuyDialog>(), nullptr);
+}
+
+TEST_P(DungeonListsOnDevices, BuyerRowsTickOnlyWhereTheyShow) {
+    std::vector<std::shared_ptr<tovra::UserItemModel>> items;
+    for (int i = 0; i < 12; ++i) items.push_back(item(std::to_string(40 + i), 11 + i % 2));
+    d()->setItems(items);
+    push(tovra::DungeonBuyerState::create(kBuyerGroup, 0, "hello", ""));
+    answerTop(tovra::ConfirmDialog::EVENT_YES);
+    auto* list = topAs<tovra::DungeonBuyerItemListState>();
+    ASSERT_NE(list, nullptr);
+    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(list),
+                                                     posting({tovra::DungeonBuyerItemListState::EVENT_CHECK}));
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const auto outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
+    EXPECT_NE(outside.posted.event, tovra::DungeonBuyerItemListState::EVENT_CHECK);
+    frames(1);
+    EXPECT_FALSE(list->getOkButton()->getEnabled());
+    const auto inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_EQ(inside.posted.event, tovra::DungeonBuyerItemListState::EVENT_CHECK);
+    frames(1);
+    EXPECT_TRUE(list->getOkButton()->getEnabled());
+}
+
+TEST_P(DungeonListsOnDevices, PorterRowsTickOnlyWhereTheyShow) {
+    std::vector<std::shared_ptr<tovra::UserItemModel>> items;
+    for (int i = 0; i < 12; ++i) items.push_back(item(std::to_string(60 + i), 1 + i % 3));
+    d()->setItems(items);
+    push(tovra::DungeonPorterState::create());
+    answerTop(tovra::ConfirmDialog::EVENT_YES);
+    auto* list = topAs<tovra::DungeonPorterItemListState>();
+    ASSERT_NE(list, nullptr);
+    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(list),
+                                                     posting({tovra::DungeonPorterItemListState::EVENT_CHECK}));
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const auto outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
+    EXPECT_NE(outside.posted.event, tovra::DungeonPorterItemListState::EVENT_CHECK);
+    const auto inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_EQ(inside.posted.event, tovra::DungeonPorterItemListState::EVENT_CHECK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DungeonListsOnDevices, test_support::allDevices(), test_support::deviceName);
+
 }  // namespace dungeon_scene_test

@@ -19,6 +19,8 @@
 #include "screen/dungeon/ItemAdviceState.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/social/ShareState.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/platform/engine/TempPackage.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 #include "ui/LinearLayoutPanel.h"
@@ -292,6 +294,42 @@ TEST_F(RunEndScreensTest, TheAdviceWindowListsKnownItemsOpensTheirDetailsAndItsC
     seconds(0.2f);
     EXPECT_EQ(pendingEvent(), tovra::GameOverState::EVENT_END_OF_RUN);
 }
+
+// On every device the advice rows take taps exactly where the list shows them.
+class AdviceOnDevices : public RunEndScreensTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        RunEndScreensTest::SetUp();
+    }
+};
+
+TEST_P(AdviceOnDevices, RowsOpenTheirItemOnlyWhereTheyShow) {
+    std::vector<int> ids;
+    for (int id = 1; id < 100000 && ids.size() < 10; ++id) {
+        if (tovra::MasterItemModel::create(id)) ids.push_back(id);
+        if (id == 100) id = 999;  // the sample items are numbered in blocks
+    }
+    ASSERT_GE(ids.size(), 6u);
+    auto* advice = tovra::ItemAdviceState::create(ids);
+    ASSERT_NE(advice, nullptr);
+    StateManager::getInstance()->pushState(advice, nullptr);
+    seconds(1.f);
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(test_support::firstScrollView(advice));
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const test_support::TapRead outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
+    EXPECT_NE(outside.posted.event, tovra::ItemAdviceState::EVENT_ITEM);
+    frames(2);
+    EXPECT_EQ(top(), advice);
+    const test_support::TapRead inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_EQ(inside.posted.event, tovra::ItemAdviceState::EVENT_ITEM);
+    frames(2);
+    EXPECT_NE(dynamic_cast<tovra::ItemDetailDialog*>(top()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AdviceOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace dungeon_scene_test

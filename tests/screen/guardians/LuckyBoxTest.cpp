@@ -21,6 +21,10 @@
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemListCell.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/MessageButton.h"
+#include "ui/RoadTap.h"
 #include "tests/screen/items/EquipmentFixture.h"
 #include "platform/engine/Sprite.h"
 #include "ui/DefaultLabel.h"
@@ -217,6 +221,38 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     ASSERT_NE(master, nullptr);
     EXPECT_NE(master, owned);
 }
+
+// On every device the page band at the head of the contents list scrolls with the rows and
+// takes taps only where the list shows it: not on its part scrolled up under the header.
+class LuckyBoxOnDevices : public LuckyBoxTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        LuckyBoxTest::SetUp();
+    }
+};
+
+TEST_P(LuckyBoxOnDevices, ThePageButtonTakesTapsOnlyWhereTheListShowsIt) {
+    auto* list = tovra::LuckyBoxItemListDialog::create("Box nine", box(1, 2, "https://example.org/box/9"));
+    ASSERT_NE(list, nullptr);
+    push(list);
+    settle(30);
+    const auto isPage = [](const ::Button* b) {
+        return dynamic_cast<const tovra::MessageButton*>(b) != nullptr &&
+               tovra::RoadTap::eventOf(b) == tovra::LuckyBoxItemListDialog::EVENT_PAGE;
+    };
+    const auto edge = test_support::placeAtEdge(test_support::firstScrollView(list), isPage, test_support::Edge::Upper);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const auto outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "above the list";
+    EXPECT_NE(outside.posted.event, tovra::LuckyBoxItemListDialog::EVENT_PAGE);
+    settle(5);
+    const auto inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the band that shows";
+    EXPECT_EQ(inside.posted.event, tovra::LuckyBoxItemListDialog::EVENT_PAGE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LuckyBoxOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace equipment_test

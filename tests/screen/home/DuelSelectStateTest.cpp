@@ -19,6 +19,8 @@
 #include "screen/guardians/DuelSelectListTable.h"
 #include "screen/home/DuelSelectState.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/ScreenButton.h"
@@ -191,6 +193,44 @@ TEST_F(DuelSelectStateTest, WithoutPartiesOnlyTheCloseButtonLeaves) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].event, DuelSelectState::EVENT_CLOSE);
 }
+
+// On every device the rival rows take taps exactly where the list shows them: on the band of
+// the lowest row above the list's lower edge, not on its part hidden below the edge.
+class DuelSelectOnDevices : public DuelSelectStateTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        DuelSelectStateTest::SetUp();
+    }
+};
+
+TEST_P(DuelSelectOnDevices, RowButtonsTakeTapsWhereTheListShowsThem) {
+    std::vector<std::shared_ptr<DuelPartyModel>> offer;
+    for (int p = 0; p < 9; ++p) offer.push_back(party(std::to_string(200 + p), 2, 0));
+    duel()->setParty(offer);
+    DuelSelectState* screen = openList();
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(screen->getScrollView());
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    auto* button = dynamic_cast<ScreenButton*>(edge.button);
+    ASSERT_NE(button, nullptr);
+    const int rival = button->getParam();  // the tap closes the list, and the button with it
+
+    const test_support::TapRead outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, button) << "below the list at " << edge.outside.y;
+    EXPECT_NE(outside.posted.event, DuelSelectState::EVENT_SELECT);
+    run(1.f);
+    EXPECT_EQ(current(), screen);
+    EXPECT_EQ(duel()->getCurrentDuelParty(), nullptr);
+
+    const test_support::TapRead inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, button) << "on the row's band at " << edge.inside.y;
+    EXPECT_EQ(inside.posted, (State::StateEvent{DuelSelectState::EVENT_SELECT, rival}));
+    ASSERT_TRUE(pump([&] { return current() == root; }));
+    ASSERT_NE(duel()->getCurrentDuelParty(), nullptr);
+    EXPECT_EQ(std::stoi(duel()->getCurrentDuelParty()->getUserId()), rival);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DuelSelectOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace tovra::home_test

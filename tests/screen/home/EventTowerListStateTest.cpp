@@ -12,7 +12,11 @@
 #include "screen/home/EventTowerListState.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/TicketListTable.h"
+#include "ui/TicketShopButton.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/FastScrollView.h"
 
 namespace tovra::home_test {
 namespace {
@@ -24,15 +28,17 @@ std::string upd(const std::string& data) { return R"({"operation":"update","data
 class EventTowerListStateTest : public HomeDialogFixture {
 protected:
     void installMaster() override {
-        // Ten open event towers: more rows than the list shows at once.
+        // Ten open event towers: more rows than the list shows at once; the ticket of tower 3
+        // can be bought (it is held below its limit while the tower is open).
         std::string rows = "{";
         for (int id = 1; id <= 10; ++id) {
             if (id > 1) rows += ",";
             rows += "\"" + std::to_string(id) + "\": {\"id\": " + std::to_string(id) +
-                    ", \"priority\": " + std::to_string(id) + R"(, "weekday": 127, "available": true, "ranking_type": 0})";
+                    ", \"priority\": " + std::to_string(id) +
+                    R"(, "weekday": 127, "available": true, "ranking_type": 0, "end_time": "2200-01-01 00:00:00"})";
         }
         mastertest::installShared("event", rows + "}");
-        mastertest::installShared("ticket", R"({"31": {"id": 31, "tower_type": 5, "tower_id": 3}})");
+        mastertest::installShared("ticket", R"({"31": {"id": 31, "tower_type": 5, "tower_id": 3, "hold_limit": 5}})");
     }
     static void setTicket(int quantity) {
         ASSERT_TRUE(apply(R"({"user_tickets":[)" +
@@ -70,9 +76,21 @@ TEST_F(EventTowerListStateTest, TicketButtonBuysThroughTheShopAndTheListFollows)
     EventTowerListState* list = openList();
     EXPECT_EQ(heldFor(list, 3), 1);
 
+    // The ticket button of tower 3's row, pressed where it shows.
+    auto ticketButton = [&]() -> Button* {
+        for (Button* b : test_support::rowButtons(list->getScrollView())) {
+            if (auto* t = dynamic_cast<TicketShopButton*>(b); t != nullptr && t->getParam() == 31) return b;
+        }
+        return nullptr;
+    };
+    if (ticketButton() == nullptr) {
+        list->getScrollView()->scrollToPoint(engine::Vec2(0.f, 0.f), false);  // the end of the list
+        run(0.2f);
+    }
+    ASSERT_NE(ticketButton(), nullptr);
     // No offer: nothing opens and the list stays.
     server.queueAnswer("shop/ticket", Answer::json("{}"));
-    list->setEvent(EventTowerListState::EVENT_TICKET_SHOP, 31);
+    EXPECT_EQ(engine::testing::tapNode(ticketButton()).claimedBy, ticketButton());
     ASSERT_TRUE(pump([&] { return countOf("shop/ticket") == 1; }));
     run(1.f);
     EXPECT_EQ(current(), list);
@@ -81,7 +99,7 @@ TEST_F(EventTowerListStateTest, TicketButtonBuysThroughTheShopAndTheListFollows)
 
     // An offer: its buy dialog; bought tickets show once the dialog is gone.
     server.queueAnswer("shop/ticket", Answer::json(R"({"ticket": {"id": 5, "item_id": 5010001, "gems": 30}})"));
-    list->setEvent(EventTowerListState::EVENT_TICKET_SHOP, 31);
+    EXPECT_EQ(engine::testing::tapNode(ticketButton()).claimedBy, ticketButton());
     ASSERT_TRUE(pump([] { return currentAs<ShopItemBuyDialog>() != nullptr; }));
     ASSERT_NE(currentAs<ShopItemBuyDialog>()->getOffer(), nullptr);
     setTicket(4);
@@ -120,6 +138,34 @@ TEST_F(EventTowerListStateTest, APickHandsTheTowerToTheStateBelow) {
         if (c.expected.event) layer->lockScreen(false);
     }
 }
+
+// On every device the ticket buttons take taps exactly where the list shows them.
+class EventTowerListOnDevices : public EventTowerListStateTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        EventTowerListStateTest::SetUp();
+    }
+};
+
+TEST_P(EventTowerListOnDevices, TicketButtonsTakeTapsWhereTheListShowsThem) {
+    setTicket(1);
+    EventTowerListState* list = openList();
+    const auto isTicket = [](const Button* b) { return dynamic_cast<const TicketShopButton*>(b) != nullptr; };
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(list->getScrollView(), isTicket);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    server.queueAnswer("shop/ticket", Answer::json("{}"));
+    server.queueAnswer("shop/ticket", Answer::json("{}"));
+
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, edge.button) << "below the list";
+    run(1.f);
+    EXPECT_EQ(countOf("shop/ticket"), 0u);
+
+    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_TRUE(pump([&] { return countOf("shop/ticket") == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EventTowerListOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace tovra::home_test

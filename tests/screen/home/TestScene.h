@@ -1,4 +1,5 @@
-// The running scene the sign-in dialogs are opened from in the tests: a 640 x 960 view, a
+// The running scene the sign-in dialogs are opened from in the tests: a view of the chosen
+// test device (640 x 960 unless a test chose another, tests/support/ScreenDevices.h), a
 // SceneBase layer whose stack roots a plain state, and the scene's per-frame state step, as a
 // concrete scene does. The title flow is not started, so a dialog's own behaviour is all that
 // runs.
@@ -13,6 +14,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "platform/engine/View.h"
+#include "tests/support/ScreenDevices.h"
 
 namespace tovra::home_test {
 
@@ -33,10 +35,7 @@ struct TestScene {
     // Resets the director and runs a new test scene.
     static TestScene start() {
         engine::testing::resetDirector();
-        engine::View* view = engine::View::create("home dialog test");
-        view->setFrameSize(640, 960);
-        engine::Director::instance()->setView(view);
-        ScreenManager::getInstance()->init();
+        test_support::startDeviceView("home dialog test");
         TestScene s;
         engine::Scene* scene = engine::Scene::create();
         s.layer = SceneBase::create(false);

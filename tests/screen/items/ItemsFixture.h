@@ -28,6 +28,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
 #include "store/UserDefaultManager.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/asset/AssetTestSupport.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/ImmediateTouches.h"
@@ -63,11 +64,8 @@ protected:
         tovra::SE::clearPlayedForTesting();
 
         engine::testing::resetDirector();
-        engine::Director* director = engine::Director::instance();
-        engine::View* view = engine::View::create("items test");
-        view->setFrameSize(640.f, 960.f);
-        director->setView(view);
-        tovra::ScreenManager::getInstance()->init();
+        // The chosen test device (640 x 960 unless a test chose another).
+        test_support::startDeviceView("items test");
         scene = engine::Scene::create();
         layer = SceneBase::create(false);
         rootState = button_test::RecordingState::create();

@@ -5,6 +5,11 @@
 #include "screen/items/PresetListState.h"
 #include "screen/items/PresetListTable.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/FastScrollView.h"
+#include "ui/RoadTap.h"
+#include "ui/Window.h"
 #include "ui/MessageDialog.h"
 
 namespace {
@@ -76,5 +81,36 @@ TEST_F(PresetListTest, AnEditComesBackToTheList) {
     EXPECT_EQ(currentAs<tovra::PresetListState>(), list);
     EXPECT_EQ(list->getTable()->getModel(), (std::vector<int>{1, 2, 3, 4, 5}));
 }
+
+// On every device the list is the window's content area (under the title, over the footer)
+// and the rows' edit buttons take taps exactly where the list shows them.
+class PresetListOnDevices : public PresetListTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        PresetListTest::SetUp();
+    }
+};
+
+TEST_P(PresetListOnDevices, TheListSitsUnderTheTitleAndEditsOnlyWhereItShows) {
+    tovra::PresetListState* list = openList();
+    ASSERT_NE(list, nullptr);
+    settle(10);
+    vantor::FastScrollView* view = test_support::firstScrollView(list);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getContentSize(), engine::Size(float(tovra::Window::DEFAULT_WINDOW_WIDTH),
+                                                   float(tovra::Window::DEFAULT_CONTENTS_HEIGHT)));
+    const auto isEdit = [](const ::Button* b) { return tovra::RoadTap::eventOf(b) == tovra::PresetListState::EVENT_EDIT; };
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(view, isEdit);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, edge.button) << "below the list";
+    settle(2);
+    EXPECT_EQ(currentAs<tovra::PresetListState>(), list);
+    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, edge.button) << "on the row's band";
+    settle();
+    EXPECT_NE(currentAs<tovra::EquipmentState>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PresetListOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "screen/shop/ShopItemListState.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/RoadTap.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "ui/FastScrollView.h"
 
@@ -110,12 +113,46 @@ TEST_F(ShopItemListStateTest, EachTabKeepsItsScrollAndARowOpensItsBuyDialog) {
     EXPECT_FLOAT_EQ(view->getScrollLayer()->getPosition().y, rankingTop.y);
 
     shop->reload(ShopItemListState::SHOP_TYPE_GEM);
-    shop->setEvent(ShopItemListState::EVENT_BUY_GEM, 2);
+    view->scrollToPoint(top, false);
+    settle();
+    ::Button* third = tovra::RoadTap::find(shop, ShopItemListState::EVENT_BUY_GEM, 2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(engine::testing::tapNode(third).claimedBy, third);
     settle();
     auto* buy = dynamic_cast<tovra::ShopItemBuyDialog*>(current());
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->getOffer()->getId(), 12);
 }
+
+// On every device the rows' buy buttons take taps exactly where the list shows them: on the
+// band of the lowest row above the list's lower edge, not on its part hidden below it.
+class ShopListOnDevices : public ShopItemListStateTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        ShopItemListStateTest::SetUp();
+    }
+};
+
+TEST_P(ShopListOnDevices, BuyButtonsTakeTapsOnlyWhereTheListShows) {
+    givePlayer({});
+    server.queueAnswer("shop/list", Answer::json(listReply("0")));
+    ShopItemListState* shop = ShopItemListState::create();
+    push(shop);
+    pump([&] { return shop->isReady(); });
+    settle();
+    const auto isBuy = [](const ::Button* b) { return tovra::RoadTap::eventOf(b) == ShopItemListState::EVENT_BUY_GEM; };
+    const auto edge = test_support::placeAtLowerEdge(shop->getScrollView(), isBuy);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, edge.button) << "below the list";
+    settle();
+    EXPECT_EQ(current(), shop);
+    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, edge.button) << "on the row's band";
+    settle();
+    EXPECT_NE(dynamic_cast<tovra::ShopItemBuyDialog*>(current()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShopListOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace item_list_test

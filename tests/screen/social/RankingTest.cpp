@@ -25,6 +25,8 @@
 #include "screen/social/ShareState.h"
 #include "screen/social/SocialRankingListTable.h"
 #include "tests/screen/social/SocialFixture.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/support/TempDir.h"
 #include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
@@ -340,6 +342,42 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
     run(0.5f);
     ASSERT_NE(currentAs<ShareState>(), nullptr);
 }
+
+// On every device the ranking rows take taps exactly where the list shows them: on the band
+// of the lowest row above the list's lower edge, not on its part hidden below it.
+class RankingOnDevices : public RankingScreenTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        RankingScreenTest::SetUp();
+    }
+};
+
+TEST_P(RankingOnDevices, RowsOpenTheirPlayerOnlyWhereTheyShow) {
+    CentralTowerRankingState::Rows rows;
+    for (int r = 1; r <= 20; ++r) rows.push_back(row(std::to_string(100000000 + r), r));
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, rows);
+    // The avatars' tap areas: they post the pair for the state's next frame.
+    const auto isAvatar = [](const ::Button* b) { return dynamic_cast<const ScreenButton*>(b) != nullptr; };
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(s->getListView(), isAvatar);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const int userId = dynamic_cast<ScreenButton*>(edge.button)->getParam();
+
+    const test_support::TapRead outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
+    EXPECT_NE(outside.posted.event, CentralTowerRankingState::EVENT_VISIT);
+    run(0.5f);
+    EXPECT_EQ(current(), s);
+
+    server.queueAnswer("tower/info", Answer::json("{\"max_height\":12,\"owner_player\":{\"user_id\":\"" +
+                                                  std::to_string(userId) + "\",\"name\":\"N\"}}"));
+    const test_support::TapRead inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_EQ(inside.posted, (State::StateEvent{CentralTowerRankingState::EVENT_VISIT, userId}));
+    EXPECT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RankingOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace tovra::social_test

@@ -11,6 +11,10 @@
 #include "screen/home/UserTitleDetailDialog.h"
 #include "screen/home/UserTitleEditDialog.h"
 #include "screen/social/TitleListTable.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/FastScrollView.h"
+#include "ui/ScreenButton.h"
 #include "tests/screen/home/menu/MenuFixture.h"
 #include "ui/Window.h"
 
@@ -143,6 +147,46 @@ TEST_F(TitleDialogsTest, TheDetailShowsTheAlbumHeaderAndDescriptionAndReturns) {
     send(edit, UserTitleEditDialog::EVENT_DETAIL, 99);
     ASSERT_NE(currentAs<UserTitleDetailDialog>(), nullptr);
 }
+
+// On every device the title rows take taps exactly where the list shows them: on the band of
+// the lowest row above the list's lower edge, not on its part hidden below it.
+class TitleListOnDevices : public TitleDialogsTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        TitleDialogsTest::SetUp();
+    }
+};
+
+TEST_P(TitleListOnDevices, RowsChooseOnlyWhereTheyShow) {
+    // Twenty titles: more rows than the list shows at once.
+    std::string titles = "{";
+    std::string texts = "{";
+    std::string owned;
+    for (int id = 10; id < 30; ++id) {
+        const std::string n = std::to_string(id);
+        titles += (id > 10 ? "," : "") + ("\"" + n + "\": {\"id\": " + n + ", \"album_id\": " + n + "}");
+        texts += (id > 10 ? "," : "") + ("\"" + n + "\": {\"id\": " + n + ", \"name_ja\": \"T" + n + "\"}");
+        owned += (id > 10 ? "," : "") + upd("{\"title_id\":" + n + ",\"obtained_at\":\"" + n + "\"}");
+    }
+    mastertest::installShared("title", titles + "}");
+    mastertest::installShared("title_text", texts + "}");
+    mastertest::sharedMaster()->initPreloadModels();
+    ASSERT_TRUE(apply(R"({"user_info":[)" + upd(R"({"name":"Ann","title_key":0})") + R"(],"user_titles":[)" + owned + "]}"));
+    UserTitleEditDialog* d = openEdit();
+    ASSERT_GT(d->getList()->getRows().size(), 10u);
+    const auto isRow = [](const ::Button* b) { return dynamic_cast<const ScreenButton*>(b) != nullptr; };
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(test_support::firstScrollView(d), isRow);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const test_support::TapRead outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
+    EXPECT_NE(outside.posted.event, UserTitleEditDialog::EVENT_CHOOSE);
+    const test_support::TapRead inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_EQ(inside.posted.event, UserTitleEditDialog::EVENT_CHOOSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TitleListOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace tovra::menu_test

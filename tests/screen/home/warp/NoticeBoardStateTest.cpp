@@ -19,6 +19,10 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/warp/WarpFixture.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/FastScrollView.h"
+#include "ui/ScreenButton.h"
 #include "ui/CommonButton.h"
 #include "ui/TabBar.h"
 #include "view/NoticeBoard.h"
@@ -261,6 +265,52 @@ TEST_F(NoticeBoardStateTest, OtherTowerRankingSharesItsTitleAndRank) {
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->getShareText(), tovra::ShareMedia::getShareTextForRanking("Bo's tower", 7));
 }
+
+// On every device the other tower's ranking rows take taps exactly where the list shows them.
+class OtherTowerRankingOnDevices : public NoticeBoardStateTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        NoticeBoardStateTest::SetUp();
+    }
+};
+
+TEST_P(OtherTowerRankingOnDevices, RowButtonsTakeTapsWhereTheListShowsThem) {
+    std::vector<std::shared_ptr<tovra::RankingPlayerModel>> rows;
+    for (int i = 1; i <= 12; ++i) {
+        const std::string id = std::to_string(100000000 + i);
+        auto p = tovra::PlayerModel::createWithInit();
+        p->setId(id);
+        p->setName("P" + id);
+        rows.push_back(tovra::RankingPlayerModel::createWithData(id, 100 - i, i, 12, 30, p));
+    }
+    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+    settle(30);
+    auto* ranking = push(tovra::OtherTowerRankingState::create(rows, "Bo", 7));
+    settle(30);
+    auto* view = dynamic_cast<vantor::FastScrollView*>(
+        engine::testing::findNode([](const engine::Node* n) { return dynamic_cast<const vantor::FastScrollView*>(n); }));
+    ASSERT_NE(view, nullptr);
+    // The avatars' tap areas: they post the pair for the state's next frame.
+    const auto isAvatar = [](const ::Button* b) { return dynamic_cast<const tovra::ScreenButton*>(b) != nullptr; };
+    const test_support::ListEdge edge = test_support::placeAtLowerEdge(view, isAvatar);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    const int userId = dynamic_cast<tovra::ScreenButton*>(edge.button)->getParam();
+
+    const test_support::TapRead outside = test_support::tapReading(edge.outside);
+    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
+    EXPECT_EQ(outside.posted.event, 0);
+    settle(10);
+    EXPECT_EQ(topAs<tovra::OtherTowerRankingState>(), ranking);
+
+    server.queueAnswer("tower/info", Answer::json(owner(userId)));
+    const test_support::TapRead inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
+    EXPECT_EQ(inside.posted, (::State::StateEvent{tovra::OtherTowerRankingState::EVENT_SHOW_PLAYER, userId}));
+    EXPECT_TRUE(pump([] { return topAs<tovra::EquipmentState>() != nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, OtherTowerRankingOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace warp_test

@@ -17,6 +17,9 @@
 #include "screen/social/PlayerListTable.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/CommonButton.h"
 #include "tests/screen/home/warp/WarpFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
@@ -312,6 +315,41 @@ TEST_F(WarpzoneStateTest, TowerCodeDialogRefreshesTheFirstTabOnlyWhenShown) {
         }
     }
 }
+
+// On every device the bookmark rows' remove buttons take taps exactly where the list shows
+// them: on the band of the lowest row above the list's lower edge, not on its hidden part.
+class WarpzoneOnDevices : public WarpzoneStateTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        WarpzoneStateTest::SetUp();
+    }
+};
+
+TEST_P(WarpzoneOnDevices, RemoveButtonsTakeTapsOnlyWhereTheListShows) {
+    std::string rows;
+    for (int i = 0; i < 10; ++i) {
+        if (i) rows += ",";
+        rows += upd("{\"id\":\"b" + std::to_string(i) + "\",\"player\":{\"user_id\":\"" + std::to_string(710 + i) +
+                    "\",\"name\":\"N\"}}");
+    }
+    apply("{\"user_bookmarks\":[" + rows + "]}");
+    WarpzoneState* warp = open();
+    warp->getTabs()->setSelectedIndex(2);
+    settle(10);
+    ASSERT_EQ(warp->getMapList()->getData().size(), 10u);
+    const auto isRemove = [](const ::Button* b) { return dynamic_cast<const CommonButton*>(b) != nullptr; };
+    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(warp), isRemove);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, edge.button) << "below the list";
+    settle(40);
+    EXPECT_EQ(topAs<WarpzoneState>(), warp);
+    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, edge.button) << "on the row's band";
+    settle(40);
+    EXPECT_NE(topAs<tovra::AvatarUnbookmarkDialog>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WarpzoneOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace warp_test

@@ -1,0 +1,82 @@
+#include "ui/RoadTap.h"
+
+#include <cstdlib>
+
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Node.h"
+#include "ui/AvatarSerifButton.h"
+#include "ui/Button.h"
+#include "ui/CircleButton.h"
+#include "ui/CommonButton.h"
+#include "ui/CounterButton.h"
+#include "ui/EquipmentButton.h"
+#include "ui/GachaButton.h"
+#include "ui/MessageButton.h"
+#include "ui/ScreenButton.h"
+
+namespace tovra {
+
+namespace {
+
+int paramOf(const Button* b) {
+    if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return s->getParam();
+    if (const auto* c = dynamic_cast<const CommonButton*>(b)) return c->getParam();
+    if (const auto* m = dynamic_cast<const MessageButton*>(b)) return m->getParam();
+    if (const auto* c = dynamic_cast<const CircleButton*>(b)) return c->getParam();
+    if (const auto* c = dynamic_cast<const CounterButton*>(b)) return c->getParam();
+    if (const auto* g = dynamic_cast<const GachaButton*>(b)) return g->getParam();
+    if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return e->getParam();
+    return 0;
+}
+
+bool shown(const engine::Node* node) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+}  // namespace
+
+int RoadTap::eventOf(const Button* b) {
+    if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return s->getEvent();
+    if (const auto* c = dynamic_cast<const CommonButton*>(b)) return c->getEvent();
+    if (const auto* m = dynamic_cast<const MessageButton*>(b)) return m->getEvent();
+    if (const auto* c = dynamic_cast<const CircleButton*>(b)) return c->getEvent();
+    if (const auto* c = dynamic_cast<const CounterButton*>(b)) return c->getEvent();
+    if (const auto* g = dynamic_cast<const GachaButton*>(b)) return g->getEvent();
+    if (const auto* a = dynamic_cast<const AvatarSerifButton*>(b)) return a->getEvent();
+    // Equipment slots carry their event as text.
+    if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return std::atoi(e->getEvent().c_str());
+    return 0;
+}
+
+Button* RoadTap::find(engine::Node* root, int event, int param) {
+    if (root == nullptr || !shown(root)) return nullptr;
+    if (auto* b = dynamic_cast<Button*>(root); b != nullptr && eventOf(b) == event && (param < 0 || paramOf(b) == param)) {
+        return b;
+    }
+    for (engine::Node* child : root->getChildren())
+        if (Button* found = find(child, event, param)) return found;
+    return nullptr;
+}
+
+bool RoadTap::press(Button* button, std::string& why) {
+    if (button == nullptr) {
+        why = "no button";
+        return false;
+    }
+    const engine::testing::TouchOutcome outcome = engine::testing::tapNode(button);
+    if (!outcome.delivered) {
+        why = engine::testing::visibleWorldRect(button).size.width > 0.f ? "the touch was not delivered (input off)"
+                                                                          : "the button cannot be seen";
+        return false;
+    }
+    if (outcome.claimedBy != button) {
+        // The claimer may be gone by now: it is only compared, never used.
+        why = outcome.claimedBy != nullptr ? "another node took the touch" : "nothing took the touch";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tovra
