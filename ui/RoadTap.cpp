@@ -1,6 +1,11 @@
 #include "ui/RoadTap.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
 
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Node.h"
@@ -65,13 +70,28 @@ bool RoadTap::press(Button* button, std::string& why) {
         why = "no button";
         return false;
     }
-    const engine::testing::TouchOutcome outcome = engine::testing::tapNode(button);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->eventDispatcher();
+    engine::testing::TouchOutcome outcome;
+    const engine::Rect seen = engine::testing::visibleWorldRect(button);
+    const engine::Rect collider = button->getCollider();
+    const engine::Size screen = engine::Director::getInstance()->visibleSize();
+    if (seen.size.width > 0.f && seen.size.height > 0.f) {
+        outcome = engine::testing::tapNode(button);
+    } else if ((collider.size.width <= 0.f || collider.size.height <= 0.f) &&
+               engine::Rect(0.f, 0.f, screen.width, screen.height).containsPoint(collider.origin)) {
+        // A button whose picture is missing has no area but still a place: the press goes there.
+        outcome = engine::testing::tapAt(collider.origin);
+    }
+    // A claimer that lets touches through (a field that drags) may come first: the button
+    // counts as pressed when it claimed the touch too.
+    const std::vector<engine::Node*> claimers = dispatcher->lastBegan(0).claimers;
+    const bool claimed = std::find(claimers.begin(), claimers.end(), button) != claimers.end();
     if (!outcome.delivered) {
         why = engine::testing::visibleWorldRect(button).size.width > 0.f ? "the touch was not delivered (input off)"
                                                                           : "the button cannot be seen";
         return false;
     }
-    if (outcome.claimedBy != button) {
+    if (!claimed) {
         // The claimer may be gone by now: it is only compared, never used.
         why = outcome.claimedBy != nullptr ? "another node took the touch" : "nothing took the touch";
         return false;

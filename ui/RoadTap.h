@@ -23,7 +23,8 @@ public:
     // The first visible button under `root` (depth first, `root` included) that posts `event`,
     // with `param` unless it is negative; null when there is none.
     static Button* find(engine::Node* root, int event, int param = -1);
-    // Taps `button`; true when the button itself claimed the touch. Otherwise `why` says what
+    // Taps `button`; true when the button claimed the touch (possibly after a claimer that lets
+    // touches through). Otherwise `why` says what
     // happened (the button cannot be seen, the touch was not delivered, another node took it).
     static bool press(Button* button, std::string& why);
 

@@ -10,24 +10,23 @@ namespace tovra {
 
 namespace {
 
-// The transform from `node` to its scene, with the game layer's place at the screen origin
-// standing in for the part of the chain that is not in a scene yet.
-engine::AffineTransform nodeToScene(const engine::Node* node) {
+// Where `node`'s origin lies in its scene when every node on the way rests: positions and
+// anchors only. Scales are not followed: a window comes in scaled by its in-animation, and the
+// rectangle wanted is the one the list has once its window rests. The part of the chain that is
+// not in a scene yet is the game layer at the screen origin.
+engine::Vec2 restingOrigin(const engine::Node* node) {
+    engine::Vec2 at(0.f, 0.f);
     const engine::Node* top = node;
-    while (top->getParent() != nullptr) top = top->getParent();
-    engine::AffineTransform t = node->nodeToWorldTransform();
-    if (dynamic_cast<const engine::Scene*>(top) == nullptr) {
-        const engine::Vec2 origin = ScreenManager::getInstance()->getOrigin();
-        t.tx += origin.x;
-        t.ty += origin.y;
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
+        at = at + n->getPosition();
+        if (!n->isIgnoreAnchorPointForPosition()) at = at - n->getAnchorPointInPoints();
+        top = n;
     }
-    return t;
+    if (dynamic_cast<const engine::Scene*>(top) == nullptr) at = at + ScreenManager::getInstance()->getOrigin();
+    return at;
 }
 
-engine::Rect contentRect(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return nodeToScene(node).applyRect(engine::Rect(0.f, 0.f, s.width, s.height));
-}
+engine::Rect contentRect(const engine::Node* node) { return engine::Rect(restingOrigin(node), node->getContentSize()); }
 
 }  // namespace
 

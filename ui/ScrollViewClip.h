@@ -3,7 +3,9 @@
 // in scene coordinates; this helper gives that rectangle and hands it to a subtree's buttons.
 //
 // The rectangle is the view's own rectangle through every parent it has (the window's frame,
-// the window, the state), narrowed by every scroll view it lies in. A screen builds its list
+// the window, the state), narrowed by every scroll view it lies in. Positions and anchors are
+// followed, scales are not: a window comes in scaled by its in-animation, and the rectangle is
+// the one the list has once the window rests. A screen builds its list
 // before the state is pushed, so the chain usually ends at the state, not yet in its scene:
 // every state goes into the scene's game layer, which sits at the screen origin, so a chain
 // that does not reach a scene is placed at ScreenManager's origin. Take it once the view sits

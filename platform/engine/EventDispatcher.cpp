@@ -120,7 +120,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& world) {
     auto& claims = m_claims[id];
     claims.clear();
     BeganRecord& record = m_began[id];
-    record = BeganRecord{++m_beganSerial, m_enabled, nullptr};
+    record = BeganRecord{++m_beganSerial, m_enabled, nullptr, {}};
     if (!m_enabled) return;
 
     std::vector<RefPtr<TouchListener>> listeners;
@@ -133,6 +133,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& world) {
         if (l->isRegistered()) m_claims[id].push_back(l);
         BeganRecord& first = m_began[id];
         if (!first.claimedBy) first.claimedBy = keepNode.get();
+        first.claimers.push_back(keepNode.get());
         if (l->isSwallow()) break;
     }
 }

@@ -67,12 +67,13 @@ public:
     // What the latest touch-down of finger `id` reached. `serial` counts every touch-down
     // handed to the dispatcher (so a caller can tell whether its own was); `offered` is false
     // when the dispatcher was switched off; `claimedBy` is the node of the first listener that
-    // claimed it (touch order), or null. The node is not retained: compare it, do not use it
-    // once it may be gone.
+    // claimed it (touch order), or null. The nodes are not retained: compare them, do not use
+    // them once they may be gone.
     struct BeganRecord {
         uint64_t serial = 0;
         bool offered = false;
         Node* claimedBy = nullptr;
+        std::vector<Node*> claimers;  // every claimer in touch order (non-swallowing ones share)
     };
     BeganRecord lastBegan(int id) const;
 

@@ -81,27 +81,45 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
     auto outerReaches = [&](const engine::Rect& c) {
         return lower ? c.minY() < edge - kOutsideDepth : c.maxY() > edge + kOutsideDepth;
     };
-    ::Button* first = nullptr;
-    for (::Button* b : rowButtons(view, isRow)) {
-        const engine::Rect c = b->getCollider();
-        if (c.size.height < kShownBand + kOutsideDepth + 2.f) continue;
-        if (engine::testing::visibleWorldRect(b).size.height <= 0.f) continue;
-        if (first == nullptr || (lower ? c.minY() < first->getCollider().minY() : c.maxY() > first->getCollider().maxY())) {
-            first = b;
+    // The outermost showing button is moved to the edge; the list may then rebuild or move its
+    // rows, so this is repeated until a button sits exactly there.
+    auto outermost = [&]() -> ::Button* {
+        ::Button* best = nullptr;
+        for (::Button* b : rowButtons(view, isRow)) {
+            const engine::Rect c = b->getCollider();
+            if (c.size.height < kShownBand + kOutsideDepth + 2.f) continue;
+            if (engine::testing::visibleWorldRect(b).size.height <= 0.f) continue;
+            if (best == nullptr || (lower ? c.minY() < best->getCollider().minY() : c.maxY() > best->getCollider().maxY())) {
+                best = b;
+            }
         }
-    }
-    if (first == nullptr) {
-        r.failure = "no row button shows in the list";
-        return r;
-    }
-    const float shift = band - inner(first->getCollider());
-    view->scrollToPoint(view->getScrollLayer()->getPosition() + engine::Vec2(0.f, shift), false);
-    engine::testing::stepFrames(2, static_cast<float>(engine::Director::instance()->animationInterval()));
-    for (::Button* b : rowButtons(view, isRow)) {
-        const engine::Rect c = b->getCollider();
-        if (std::abs(inner(c) - band) < 0.5f && outerReaches(c)) {
-            r.button = b;
-            break;
+        return best;
+    };
+    for (int attempt = 0; attempt < 8 && r.button == nullptr; ++attempt) {
+        ::Button* first = outermost();
+        if (first == nullptr) {
+            r.failure = "no row button shows in the list";
+            return r;
+        }
+        const float shift = band - inner(first->getCollider());
+        const engine::Vec2 at = view->getScrollLayer()->getPosition();
+        const float topY = view->getContentSize().height - view->getScrollSize().height;  // content top at the view's top
+        const bool longer = view->getScrollSize().height > view->getContentSize().height;
+        if (longer && lower && at.y + shift < topY - 0.5f && at.y < -0.5f) {
+            // That would pull the content's top into the view (rows there are not placed): bring
+            // later rows up first and try again.
+            view->scrollToPoint(engine::Vec2(at.x, std::min(0.f, at.y + view->getContentSize().height / 2.f)), false);
+            engine::testing::stepFrames(2, static_cast<float>(engine::Director::instance()->animationInterval()));
+            continue;
+        }
+        view->scrollToPoint(at + engine::Vec2(0.f, shift), false);
+        engine::testing::stepFrames(2, static_cast<float>(engine::Director::instance()->animationInterval()));
+        for (::Button* b : rowButtons(view, isRow)) {
+            const engine::Rect c = b->getCollider();
+            if (std::abs(inner(c) - band) < 0.5f && outerReaches(c)) {
+                r.button = b;
+                break;
+            }
         }
     }
     if (r.button == nullptr) {
@@ -114,7 +132,28 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
         return r;
     }
     r.inside = engine::Vec2(visible.midX(), visible.midY());
-    r.outside = engine::Vec2(visible.midX(), lower ? edge - kOutsideDepth : edge + kOutsideDepth);
+    // Outside the list, on the row button's part there, where no other button (a footer's close
+    // button, a tab) would take the touch first.
+    const float outY = lower ? edge - kOutsideDepth : edge + kOutsideDepth;
+    std::vector<::Button*> others;
+    for (engine::Node* n : engine::testing::findNodes([](const engine::Node* n) { return dynamic_cast<const ::Button*>(n); })) {
+        auto* b = static_cast<::Button*>(n);
+        bool inList = false;
+        for (const engine::Node* p = b; p != nullptr; p = p->getParent()) inList = inList || p == view;
+        if (!inList && b->getEnabled() && engine::testing::visibleWorldRect(b).size.width > 0.f) others.push_back(b);
+    }
+    const engine::Rect collider = r.button->getCollider();
+    r.outside = engine::Vec2(visible.midX(), outY);
+    for (int i = 0; i <= 20; ++i) {
+        const float x = visible.minX() + 2.f + (visible.size.width - 4.f) * static_cast<float>(i) / 20.f;
+        const engine::Vec2 p(x, outY);
+        if (!collider.containsPoint(p)) continue;
+        const bool taken = std::any_of(others.begin(), others.end(), [&](::Button* o) { return o->getCollider().containsPoint(p); });
+        if (!taken) {
+            r.outside = p;
+            break;
+        }
+    }
     return r;
 }
 

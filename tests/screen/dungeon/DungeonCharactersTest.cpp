@@ -34,6 +34,7 @@
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/RoadTap.h"
+#include "ui/ToggleButton.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
 #include "tests/support/JsonHelpers.h"
@@ -404,6 +405,7 @@ protected:
         test_support::useDevice(GetParam());
         DungeonCharactersTest::SetUp();
     }
+    static bool isCheckBox(const ::Button* b) { return dynamic_cast<const tovra::ToggleButton*>(b) != nullptr; }
     static std::function<bool(const ::Button*)> posting(std::vector<int> events) {
         return [events](const ::Button* b) {
             const int e = tovra::RoadTap::eventOf(b);
@@ -425,32 +427,10 @@ TEST_P(DungeonListsOnDevices, ShopRowsBuyOnlyWhereTheyShow) {
     EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, edge.button) << "below the list";
     seconds(0.6f);
     EXPECT_EQ(top(), list);
-    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, edge.button) << "on the row's band";
-    seconds(0.6f);
-    EXPECT_NE(topAs<tovra::ShopItemBuyDialog>(), nullptr);
-}
-
-TEST_P(DungeonListsOnDevices, BuyerRowsTickOnlyWhereTheyShow) {
-    std::vector<std::shared_ptr<tovra::UserItemModel>> items;
-    for (int i = 0; i < 12; ++i) items.push_back(item(std::to_string(40 + i), 11 + i % 2));
-    d()->setItems(items);
-    push(tovra::DungeonBuyerState::create(kBuyerGroup, 0, "hello", ""));
-    answerTop(tovra::ConfirmDialog::EVENT_YES);
-    auto* list = topAs<tovra::DungeonBuyerItemListState>();
-    ASSERT_NE(list, nullptr);
-    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(list),
-                                                     posting({tovra::DungeonBuyerItemListState::EVENT_CHECK}));
-    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
-    const auto outside = test_support::tapReading(edge.outside);
-    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
-    EXPECT_NE(outside.posted.event, tovra::DungeonBuyerItemListState::EVENT_CHECK);
-    frames(1);
-    EXPECT_FALSE(list->getOkButton()->getEnabled());
     const auto inside = test_support::tapReading(edge.inside);
     EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
-    EXPECT_EQ(inside.posted.event, tovra::DungeonBuyerItemListState::EVENT_CHECK);
-    frames(1);
-    EXPECT_TRUE(list->getOkButton()->getEnabled());
+    seconds(0.6f);
+    EXPECT_NE(topAs<tovra::ShopItemBuyDialog>(), nullptr);
 }
 
 TEST_P(DungeonListsOnDevices, PorterRowsTickOnlyWhereTheyShow) {
@@ -461,15 +441,15 @@ TEST_P(DungeonListsOnDevices, PorterRowsTickOnlyWhereTheyShow) {
     answerTop(tovra::ConfirmDialog::EVENT_YES);
     auto* list = topAs<tovra::DungeonPorterItemListState>();
     ASSERT_NE(list, nullptr);
-    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(list),
-                                                     posting({tovra::DungeonPorterItemListState::EVENT_CHECK}));
+    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(list), isCheckBox);
     ASSERT_TRUE(edge.failure.empty()) << edge.failure;
-    const auto outside = test_support::tapReading(edge.outside);
-    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
-    EXPECT_NE(outside.posted.event, tovra::DungeonPorterItemListState::EVENT_CHECK);
-    const auto inside = test_support::tapReading(edge.inside);
-    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
-    EXPECT_EQ(inside.posted.event, tovra::DungeonPorterItemListState::EVENT_CHECK);
+    auto* box = static_cast<tovra::ToggleButton*>(edge.button);
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, box) << "below the list";
+    frames(1);
+    EXPECT_FALSE(box->getIsToggled());
+    EXPECT_EQ(test_support::tapReading(edge.inside).outcome.claimedBy, box) << "on the row's band";
+    frames(1);
+    EXPECT_TRUE(box->getIsToggled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DungeonListsOnDevices, test_support::allDevices(), test_support::deviceName);

@@ -238,7 +238,7 @@ TEST_P(LuckyBoxOnDevices, ThePageButtonTakesTapsOnlyWhereTheListShowsIt) {
     push(list);
     settle(30);
     const auto isPage = [](const ::Button* b) {
-        return dynamic_cast<const tovra::MessageButton*>(b) != nullptr &&
+        return dynamic_cast<const ::MessageButton*>(b) != nullptr &&
                tovra::RoadTap::eventOf(b) == tovra::LuckyBoxItemListDialog::EVENT_PAGE;
     };
     const auto edge = test_support::placeAtEdge(test_support::firstScrollView(list), isPage, test_support::Edge::Upper);
