@@ -76,7 +76,9 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
     r.viewRect = view->getViewRect();
     const bool lower = side == Edge::Lower;
     const float edge = lower ? r.viewRect.minY() : r.viewRect.maxY();
-    const float band = lower ? edge + kShownBand : edge - kShownBand;  // where the button's inner side goes
+    // Where the button's inner side goes: kShownBand inside the edge at first, more when the list
+    // drops a row that shows that little (it places rows by their own band, not their buttons').
+    float band = lower ? edge + kShownBand : edge - kShownBand;
     auto inner = [lower](const engine::Rect& c) { return lower ? c.maxY() : c.minY(); };
     auto outerReaches = [&](const engine::Rect& c) {
         return lower ? c.minY() < edge - kOutsideDepth : c.maxY() > edge + kOutsideDepth;
@@ -96,6 +98,8 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
         return best;
     };
     for (int attempt = 0; attempt < 8 && r.button == nullptr; ++attempt) {
+        const float shown = kShownBand + 12.f * static_cast<float>(attempt / 2);
+        band = lower ? edge + shown : edge - shown;
         ::Button* first = outermost();
         if (first == nullptr) {
             r.failure = "no row button shows in the list";

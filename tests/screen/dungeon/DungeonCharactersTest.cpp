@@ -31,6 +31,7 @@
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopManager.h"
+#include "platform/engine/EventDispatcher.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/RoadTap.h"
@@ -431,6 +432,30 @@ TEST_P(DungeonListsOnDevices, ShopRowsBuyOnlyWhereTheyShow) {
     EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
     seconds(0.6f);
     EXPECT_NE(topAs<tovra::ShopItemBuyDialog>(), nullptr);
+}
+
+TEST_P(DungeonListsOnDevices, BuyerRowsTickOnlyWhereTheyShow) {
+    std::vector<std::shared_ptr<tovra::UserItemModel>> items;
+    for (int i = 0; i < 12; ++i) items.push_back(item(std::to_string(40 + i), 11 + i % 2));
+    d()->setItems(items);
+    push(tovra::DungeonBuyerState::create(kBuyerGroup, 0, "hello", ""));
+    answerTop(tovra::ConfirmDialog::EVENT_YES);
+    auto* list = topAs<tovra::DungeonBuyerItemListState>();
+    ASSERT_NE(list, nullptr);
+    const auto edge = test_support::placeAtLowerEdge(test_support::firstScrollView(list), isCheckBox);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    auto* box = static_cast<tovra::ToggleButton*>(edge.button);
+    EXPECT_NE(test_support::tapReading(edge.outside).outcome.claimedBy, box) << "below the list";
+    frames(1);
+    EXPECT_FALSE(box->getIsToggled());
+    EXPECT_FALSE(list->getOkButton()->getEnabled());
+    // The row's long-press area lets touches through: the box claims the touch after it.
+    test_support::tapReading(edge.inside);
+    const auto claimers = engine::Director::instance()->eventDispatcher()->lastBegan(0).claimers;
+    EXPECT_NE(std::find(claimers.begin(), claimers.end(), box), claimers.end()) << "on the row's band";
+    frames(1);
+    EXPECT_TRUE(box->getIsToggled());
+    EXPECT_TRUE(list->getOkButton()->getEnabled());
 }
 
 TEST_P(DungeonListsOnDevices, PorterRowsTickOnlyWhereTheyShow) {
