@@ -316,7 +316,7 @@ TEST_F(RewardListsTest, CoinBarrelRowsPostTheRewardIdOnALongPressAndShowRunningD
     EXPECT_EQ(second->getRunningDayLabel(), nullptr);
     EXPECT_TRUE(first->getRarity()->isVisible());
     EXPECT_FALSE(second->getRarity()->isVisible());  // a special item shows no stars
-    EXPECT_EQ(first->getClippingArea().origin.x, view->getSceneViewRect(rootState).origin.x + 14.f);
+    EXPECT_EQ(first->getClippingArea(), view->getViewRect()) << "the rows clip to where the list shows";
 
     const engine::Vec2 row = first->convertToWorldSpace(engine::Vec2(306, 75));
     engine::testing::tap(row);
