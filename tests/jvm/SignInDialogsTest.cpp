@@ -298,6 +298,7 @@ TEST_F(AccountImportJvm, EntryWidthsDecideOk) {
 
     // No to the warning sends nothing.
     engine::testing::typeText(entry->getPasswordBox(), "password1");
+    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "password1") << "shown as typed";
     tapOn(ok);
     answer(false);
     run(1.f);
@@ -489,7 +490,7 @@ TEST_F(MigrationJvm, TheIssuedPairIsShownAndClosingReturnsToTheChoice) {
     SetMigrationPasswordState* screen = toPasswordScreen(choice);
     ASSERT_NE(screen, nullptr);
     engine::testing::typeText(screen->getBox(), "secret99");
-    EXPECT_EQ(screen->getBox()->textLabel()->getString(), "********") << "masked";
+    EXPECT_EQ(screen->getBox()->textLabel()->getString(), "secret99") << "shown as typed";
     EXPECT_EQ(screen->getBox()->getText(), "secret99");
     tapOn(screen->getOkButton());
     ASSERT_TRUE(pump([] { return currentAs<ShowMigrationCodeState>() != nullptr; }));
