@@ -201,7 +201,7 @@ TEST_F(DungeonSceneMove, AMeetingOnShowKeepsItsDetailButtonOffWhileADoorOpens) {
     ASSERT_NE(meeting, nullptr);
     StateManager::getInstance()->pushState(meeting, nullptr);
     seconds(0.5f);
-    auto* detail = dynamic_cast<tovra::CommonButton*>(meeting->getChildByTag(tovra::MeetsAvatarState::TAG_DETAIL));
+    auto* detail = dynamic_cast<CommonButton*>(meeting->getChildByTag(tovra::MeetsAvatarState::TAG_DETAIL));
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->getEnabled());
     const engine::Vec2 detailAt = detail->convertToWorldSpaceAR(engine::Vec2::Zero);

@@ -132,8 +132,8 @@ TEST_F(GuardianSummonTest, TicketWindowRevealOrderAndResultList) {
     EXPECT_FALSE(dialog->getCloseButton()->getEnabled()) << "withdrawn during the draw";
 
     EXPECT_EQ(revealAll(dialog), (std::vector<std::string>{"100", "20", "3"}));
-    EXPECT_EQ(soundNames(), (std::vector<std::string>{"se_summon", "se_yes", "se_summon", "se_yes", "se_summon",
-                                                      "se_yes", "se_open"}));
+    EXPECT_EQ(soundNames(), (std::vector<std::string>{"se_click", "se_summon", "se_yes", "se_summon", "se_yes",
+                                                      "se_summon", "se_yes", "se_open"}));
     auto* list = dynamic_cast<tovra::GuardianBoxResultListState*>(current());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getIds(), (std::vector<std::string>{"100", "20", "3"}));
