@@ -32,7 +32,7 @@ public:
     static constexpr int SENT = 3;
     static constexpr int GEM_PURCHASE_EVENT = 49;
 
-    // The ticked user item ids, in the order shown; ids no longer carried are left out.
+    // The ticked user item ids, in the order given; ids no longer carried are left out.
     static DungeonPorterConfirmDialog* create(std::vector<std::string> userItemIds);
 
     using State::init;

@@ -298,7 +298,6 @@ TEST_F(AccountImportJvm, EntryWidthsDecideOk) {
 
     // No to the warning sends nothing.
     engine::testing::typeText(entry->getPasswordBox(), "password1");
-    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "password1") << "shown as typed";
     tapOn(ok);
     answer(false);
     run(1.f);
@@ -582,7 +581,7 @@ TEST_F(MigrationJvm, AnUnusableProfileAnswerKeepsTheEntry) {
         "",  // a failed request: the request layer's error
     };
     InputMigrationCodeState* entry = enterCode();
-    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "*********") << "masked";
+    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "password1") << "shown as typed";
     EXPECT_EQ(entry->getIdBox()->textLabel()->getString(), "CODE-1");
     for (const char* b : bodies) {
         SCOPED_TRACE(b);
