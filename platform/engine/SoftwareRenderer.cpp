@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/GlyphCache.h"
@@ -275,19 +276,37 @@ void SoftwareRenderer::drawLabel(const Label& label, const AffineTransform& t, c
     const float unit = std::sqrt(std::fabs(t.a * t.d - t.b * t.c)) * m_scale;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const Vec2 origin = label.lineOrigin(i);
-        for (const TextLayout::Glyph& g : layout.lines[i].glyphs) {
-            if (g.advance <= 0.f || g.codePoint == U' ' || g.codePoint == 0x3000) continue;
-            if (!exact) {
+        const TextLayout::Line& line = layout.lines[i];
+        if (!exact) {
+            for (const TextLayout::Glyph& g : line.glyphs) {
+                if (g.advance <= 0.f || g.codePoint == U' ' || g.codePoint == 0x3000) continue;
                 // The model's glyph box: most of the advance, from just above the line's bottom.
                 const Rect box(origin.x + g.x + g.advance * 0.1f, origin.y + lh * 0.1f, g.advance * 0.8f, lh * 0.7f);
                 fillQuad(t, box, r, BlendFunc::Normal, [colour](float, float) { return colour; });
-                continue;
             }
-            const int pixelSize = static_cast<int>(std::lround(lh / 1.25f * unit));
-            const GlyphBitmap* bm = GlyphCache::instance().glyph(fontPath, g.codePoint, pixelSize);
-            if (!bm || bm->width == 0 || unit <= 0.f) continue;
-            const float baseline = origin.y + lh * 0.22f;
-            const Rect box(origin.x + g.x + float(bm->left) / unit, baseline + float(bm->top - bm->height) / unit,
+            continue;
+        }
+        if (unit <= 0.f) continue;
+        // Real glyphs go by the face's own advances (the model's are only for layout), the
+        // line placed in the model's line box by the label's alignment.
+        const int pixelSize = static_cast<int>(std::lround(lh / 1.25f * unit));
+        std::vector<const GlyphBitmap*> glyphs;
+        float width = 0.f;
+        for (const TextLayout::Glyph& g : line.glyphs) {
+            const GlyphBitmap* bm = g.advance > 0.f ? GlyphCache::instance().glyph(fontPath, g.codePoint, pixelSize) : nullptr;
+            glyphs.push_back(bm);
+            if (bm) width += bm->advance / unit;
+        }
+        float pen = origin.x;
+        if (label.getHorizontalAlignment() == TextHAlignment::Center) pen += (line.width - width) * 0.5f;
+        else if (label.getHorizontalAlignment() == TextHAlignment::Right) pen += line.width - width;
+        const float baseline = origin.y + lh * 0.22f;
+        for (const GlyphBitmap* bm : glyphs) {
+            if (!bm) continue;
+            const float x = pen;
+            pen += bm->advance / unit;
+            if (bm->width == 0) continue;
+            const Rect box(x + float(bm->left) / unit, baseline + float(bm->top - bm->height) / unit,
                            float(bm->width) / unit, float(bm->height) / unit);
             fillQuad(t, box, r, BlendFunc::Normal, [&](float u, float v) {
                 const int bx = std::clamp(static_cast<int>((u - box.minX()) * unit), 0, bm->width - 1);
