@@ -9,6 +9,7 @@
 #include "manager/UserDataManager.h"
 #include "model/GuardianRegularModel.h"
 #include "platform/files/Files.h"
+#include "tests/support/PackagedPictures.h"
 #include "tests/support/TempDir.h"
 #include "master/MasterGameTextModel.h"
 #include "screen/battle/BattleCureState.h"
@@ -25,7 +26,9 @@
 #include "ui/MoneyPanel.h"
 #include "ui/EdgeLabel.h"
 #include "ui/Window.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace battle_screen_test {
 namespace {
@@ -108,6 +111,30 @@ TEST_F(BattleOverlaysTest, EverybodyAtFullHealthIsOfferedOnlyTheClose)
     EXPECT_TRUE(onTop(battle));
     EXPECT_EQ(BattleManager::getInstance()->getPotions(), 2);
     expectLocksReturned();
+}
+
+// With the package's pictures, the overlay's buttons are their pictures (which the asset lookup
+// finds) and take their sizes; a raw picture name would leave them empty.
+class BattleOverlayPicturesTest : public BattleOverlaysTest {
+protected:
+    testsupport::PackagedPictures pictures;
+};
+
+TEST_F(BattleOverlayPicturesTest, TheCloseAndTargetButtonsShowTheirPackagedPictures)
+{
+    openBattle(2, true);
+    BattleManager::getInstance()->damageToAlly(0, 50);
+    auto* overlay = openOverlay();
+    for (auto [tag, name] : {std::pair{BattleCureState::TAG_CLOSE, "image/ui/btn_close.png"},
+                             std::pair{BattleCureState::TAG_AVATAR, "image/ui/btn_triangle.png"}}) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(engine::Image::probePng(
+            engine::Files::instance().fullPath(tovra::AssetPathLookup::getAssetPath(name)), w, h)) << name;
+        engine::Node* button = overlay->getChildByTag(tag);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->getContentSize().width, float(w)) << name;
+        EXPECT_EQ(button->getContentSize().height, float(h)) << name;
+    }
 }
 
 TEST_F(BattleOverlaysTest, TheLastPotionHealsThenClosesTheOverlayByItself)
