@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -140,13 +141,17 @@ bool writeText(const fs::path& path, const std::string& text) {
     return bool(out);
 }
 
-// A steady colour per folder: the folder's name hashed into a hue, kept light enough for
-// dark text.
+// A steady colour per folder and kind (the base name without its number: every "i%07d" item,
+// every "home_cloud%02d" cloud alike): the two hashed into a hue, kept light enough for dark
+// text.
 Rgba folderColour(const std::string& name) {
     const size_t slash = name.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
+    std::string kind = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    kind.erase(kind.find('.') == std::string::npos ? kind.size() : kind.find('.'));
+    while (!kind.empty() && (std::isdigit(static_cast<unsigned char>(kind.back())) || kind.back() == '_')) kind.pop_back();
     uint32_t h = 2166136261u;
-    for (unsigned char c : folder) h = (h ^ c) * 16777619u;
+    for (unsigned char c : folder + "/" + kind) h = (h ^ c) * 16777619u;
     const float hue = float(h % 360u);
     const float s = 0.45f, v = 0.85f;
     const float c = v * s;
@@ -178,11 +183,18 @@ bool writePicture(const PictureEntry& e, const fs::path& path, std::string& erro
         // any stretch of the edges and the centre looks the same. No text: it would stretch.
         const int l = e.slice[0], t = e.slice[1], r = e.slice[2], b = e.slice[3];
         const int band = std::max(1, std::min({l, t, r, b, 8}) / 3);
+        // A frame drawn around other nodes (a bar's, a selection's) is hollow; a window or a
+        // button is filled.
+        const std::string base = baseName(e.name);
+        if (base.find("_frame") != std::string::npos && base.find("_bg") == std::string::npos)
+            canvas.rect(l, t, e.width - r, e.height - b, Rgba{0, 0, 0, 0});
         canvas.frame(0, 0, e.width, e.height, std::min(2, std::min(e.width, e.height) / 2), dark);
         canvas.frame(band + 2, band + 2, e.width - band - 2, e.height - band - 2, 1, dark);
         return canvas.writePng(path, error);
     }
-    const int t = std::min(2, std::min(e.width, e.height) / 2);
+    // A strip a screen stretches (a sky a few pixels wide) is one flat colour.
+    if (std::min(e.width, e.height) < 8) return canvas.writePng(path, error);
+    const int t = 2;
     canvas.frame(0, 0, e.width, e.height, t, dark);
     // The base name in as many lines as the width needs, as large as fits (1 or 2 px a dot).
     const std::string base = baseName(e.name);
@@ -192,8 +204,10 @@ bool writePicture(const PictureEntry& e, const fs::path& path, std::string& erro
         const int lines = int((base.size() + size_t(perLine) - 1) / size_t(perLine));
         if (lines * 8 * scale > e.height - 2 * t - 2 && scale > 1) continue;
         if (perLine * 6 * scale > inner + scale && scale > 1) continue;
-        const int top = std::max(t + 1, (e.height - lines * 8 * scale) / 2);
-        for (int i = 0; i < lines; ++i) {
+        // A picture too small for the whole name shows the lines that fit (a tiny mark none).
+        const int fit = std::min(lines, (e.height - 2 * t - 1) / (8 * scale));
+        const int top = std::max(t + 1, (e.height - fit * 8 * scale) / 2);
+        for (int i = 0; i < fit; ++i) {
             const std::string part = base.substr(size_t(i * perLine), size_t(perLine));
             const int w = int(part.size()) * 6 * scale - scale;
             canvas.text((e.width - w) / 2, top + i * 8 * scale, part, scale, dark);

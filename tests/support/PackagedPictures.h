@@ -1,7 +1,8 @@
 // The placeholder picture set of this build (platform/pictures) in a test's package, where the
 // asset lookup finds packaged pictures ("preload/files/..."), so buttons and frames take the
 // sizes of real pictures. Opt-in: a fixture holds a PackagedPictures member, or a test that
-// starts a platform::testing::Host sets its options from pictureHostOptions().
+// starts a platform::testing::Host sets options.pictureSet = pictureSetDir() and
+// options.pictureLinks = true.
 //
 // PackagedPictures links the set into the package root in force (a fresh temporary one when none
 // is set) and restores the previous root when it ends. The set's folders are linked, not copied:

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <jansson.h>
+
+#include "master/MasterType.h"
+#include "master/sample/SampleMasterData.h"
 #include "platform/engine/Image.h"
 #include "platform/pictures/PictureManifest.h"
 
@@ -178,6 +182,25 @@ TEST(PictureManifestTest, EveryNameTheCodeBuildsIsInTheManifest) {
     list.clear();
     for (const auto& r : raw) list += "\n  " + r;
     EXPECT_TRUE(raw.empty()) << "pictures handed to the engine without the asset lookup:" << list;
+}
+
+// Pictures named by ids cover every id of the sample master data the host and the tests play.
+TEST(PictureManifestTest, IdSetsCoverTheSampleMasterData) {
+    for (auto [type, set] : {std::pair{tovra::MASTER_ITEM, "item"}, std::pair{tovra::MASTER_MONSTER, "monster"}}) {
+        auto it = manifest().idSets().find(set);
+        ASSERT_NE(it, manifest().idSets().end()) << set;
+        const std::set<std::string> ids(it->second.begin(), it->second.end());
+        const auto table = tovra::SampleMasterData::table(type, 0);
+        ASSERT_TRUE(table);
+        const char* key = nullptr;
+        json_t* row = nullptr;
+        size_t rows = 0;
+        json_object_foreach(table.get(), key, row) {
+            ++rows;
+            EXPECT_TRUE(ids.count(key)) << set << " lacks sample id " << key;
+        }
+        EXPECT_GT(rows, 0u) << set;
+    }
 }
 
 }  // namespace
