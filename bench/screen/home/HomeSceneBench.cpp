@@ -7,7 +7,8 @@
 // empty scene of the same run (target: under 2 ms a frame). The player data is an empty store in
 // a temporary folder.
 // The same visited tower drawn by the software renderer at 640 x 1138 (a 1080 x 1920 device)
-// with the package's placeholder pictures (target: under 50 ms a frame); and the picture set
+// with the package's placeholder pictures (target: under 50 ms a frame), beside the same frame
+// with no picture in the package; and the picture set
 // at start-up: installed into an empty package, every picture loaded and decoded through the
 // texture cache, beside a plain read of the same files.
 #include <benchmark/benchmark.h>
@@ -211,9 +212,9 @@ std::vector<std::string> pictureNames() {
     return names;
 }
 
-void BM_RenderHomeWithPictures640x1138(benchmark::State& state) {
+void renderHome(benchmark::State& state, bool pictures) {
     Store::ensure();
-    const std::string package = picturePackage();
+    const std::string package = pictures ? picturePackage() : Store::ensure().root() + "/empty-package";
     if (package.empty()) {
         state.SkipWithError("the picture set could not be installed");
         return;
@@ -250,12 +251,18 @@ void BM_RenderHomeWithPictures640x1138(benchmark::State& state) {
     state.counters["width"] = image.width();
     state.counters["height"] = image.height();
     if (image.width() != 640 || image.height() != 1138) state.SkipWithError("not the 640 x 1138 design screen");
-    if (decoded < 5) state.SkipWithError("the home drew almost no packaged picture");
+    if (pictures && decoded < 5) state.SkipWithError("the home drew almost no packaged picture");
     engine::testing::resetDirector();
     engine::Files::instance().setPackageRoot(previous);
     tovra::AssetPathLookup::resetResolver();
 }
+
+void BM_RenderHomeWithPictures640x1138(benchmark::State& state) { renderHome(state, true); }
 BENCHMARK(BM_RenderHomeWithPictures640x1138)->Unit(benchmark::kMillisecond);
+
+// The same frame with a package that holds no picture, as every package was before.
+void BM_RenderHomeWithoutPictures640x1138(benchmark::State& state) { renderHome(state, false); }
+BENCHMARK(BM_RenderHomeWithoutPictures640x1138)->Unit(benchmark::kMillisecond);
 
 void BM_InstallPictureSet(benchmark::State& state) {
     const std::string root = Store::ensure().root() + "/install";

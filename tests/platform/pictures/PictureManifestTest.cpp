@@ -80,6 +80,28 @@ TEST(PictureManifestTest, ExpandsIdSetsAndRefusesBadLines) {
     }
 }
 
+// A nine-slice frame stretched to any size looks the same: along its stretch direction each
+// edge is one colour per line, and the centre is one colour.
+void expectSlicesCleanly(const PictureEntry& e, const std::string& path) {
+    const auto image = engine::Image::readPng(path);
+    ASSERT_TRUE(image) << e.name;
+    const int l = e.slice[0], t = e.slice[1], r = e.width - e.slice[2], b = e.height - e.slice[3];
+    auto same = [&](int x0, int y0, int x1, int y1, bool alongX) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Rgba want = alongX ? image->pixel(x0, y) : image->pixel(x, y0);
+                const engine::Rgba got = image->pixel(x, y);
+                if (got.r != want.r || got.g != want.g || got.b != want.b || got.a != want.a) return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(same(l, 0, r, t, true)) << e.name << ": top edge";
+    EXPECT_TRUE(same(l, b, r, e.height, true)) << e.name << ": bottom edge";
+    EXPECT_TRUE(same(0, t, l, b, false)) << e.name << ": left edge";
+    EXPECT_TRUE(same(r, t, e.width, b, false)) << e.name << ": right edge";
+    EXPECT_TRUE(same(l, t, r, b, true) && same(l, t, r, b, false)) << e.name << ": centre";
+}
+
 TEST(PictureManifestTest, TheBuiltSetHoldsEveryEntryAtItsSize) {
     ASSERT_FALSE(manifest().entries().empty());
     const fs::path files = fs::path(TOVRA_PICTURE_SET_DIR) / "files";
@@ -92,6 +114,7 @@ TEST(PictureManifestTest, TheBuiltSetHoldsEveryEntryAtItsSize) {
                 EXPECT_TRUE(engine::Image::probePng(path.string(), w, h, &error)) << e.name << ": " << error;
                 EXPECT_EQ(w, e.width) << e.name;
                 EXPECT_EQ(h, e.height) << e.name;
+                if (e.sliced) expectSlicesCleanly(e, path.string());
                 break;
             }
             case PictureEntry::Kind::Font: {

@@ -21,6 +21,7 @@
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/social/ShareState.h"
 #include "tests/screen/battle/BattleFixture.h"
+#include "ui/CommonButton.h"
 #include "ui/CureButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
@@ -113,8 +114,8 @@ TEST_F(BattleOverlaysTest, EverybodyAtFullHealthIsOfferedOnlyTheClose)
     expectLocksReturned();
 }
 
-// With the package's pictures, the overlay's buttons are their pictures (which the asset lookup
-// finds) and take their sizes; a raw picture name would leave them empty.
+// With the package's pictures, the overlay's buttons show their pictures (which the asset lookup
+// finds) and take their touch areas from them; a raw picture name would leave them empty.
 class BattleOverlayPicturesTest : public BattleOverlaysTest {
 protected:
     testsupport::PackagedPictures pictures;
@@ -130,11 +131,15 @@ TEST_F(BattleOverlayPicturesTest, TheCloseAndTargetButtonsShowTheirPackagedPictu
         int w = 0, h = 0;
         ASSERT_TRUE(engine::Image::probePng(
             engine::Files::instance().fullPath(tovra::AssetPathLookup::getAssetPath(name)), w, h)) << name;
-        engine::Node* button = overlay->getChildByTag(tag);
+        auto* button = dynamic_cast<CommonButton*>(overlay->getChildByTag(tag));
         ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->getContentSize().width, float(w)) << name;
-        EXPECT_EQ(button->getContentSize().height, float(h)) << name;
+        engine::Node* face = button->getChildByTag(1);
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->getContentSize(), engine::Size(float(w), float(h))) << name;
     }
+    // The close button's touch area is its picture (the target buttons get theirs from the screen).
+    EXPECT_EQ(dynamic_cast<CommonButton*>(overlay->getChildByTag(BattleCureState::TAG_CLOSE))->getColliderSize(),
+              overlay->getChildByTag(BattleCureState::TAG_CLOSE)->getChildByTag(1)->getContentSize());
 }
 
 TEST_F(BattleOverlaysTest, TheLastPotionHealsThenClosesTheOverlayByItself)
