@@ -119,6 +119,17 @@ public:
         const float ty = fy - float(iy);
         // On a texel centre (a picture drawn 1:1 at a whole position) the mix is that texel.
         if (tx == 0.f && ty == 0.f) return at(ix, iy);
+        // On a texel column (or row) only two texels weigh: the same sums without the zero terms.
+        if (tx == 0.f) {
+            const Colour c0 = at(ix, iy), c1 = at(ix, iy + 1);
+            return {c0.r * (1 - ty) + c1.r * ty, c0.g * (1 - ty) + c1.g * ty, c0.b * (1 - ty) + c1.b * ty,
+                    c0.a * (1 - ty) + c1.a * ty};
+        }
+        if (ty == 0.f) {
+            const Colour c0 = at(ix, iy), c1 = at(ix + 1, iy);
+            return {c0.r * (1 - tx) + c1.r * tx, c0.g * (1 - tx) + c1.g * tx, c0.b * (1 - tx) + c1.b * tx,
+                    c0.a * (1 - tx) + c1.a * tx};
+        }
         const Colour c00 = at(ix, iy), c10 = at(ix + 1, iy), c01 = at(ix, iy + 1), c11 = at(ix + 1, iy + 1);
         auto mix = [&](float a, float b, float c, float d) {
             return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
