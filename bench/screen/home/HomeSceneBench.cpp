@@ -282,9 +282,10 @@ void BM_InstallPictureSet(benchmark::State& state) {
 }
 BENCHMARK(BM_InstallPictureSet)->Unit(benchmark::kMillisecond);
 
-// Every picture through the texture cache as a screen loads it: the size at load, the pixels
-// decoded on first draw.
+// Every picture through the texture cache as a screen loads it: the size read at load (arg 0),
+// and with the pixels decoded as the first draw does (arg 1).
 void BM_LoadPictureSet(benchmark::State& state) {
+    const bool decode = state.range(0) != 0;
     const std::string package = picturePackage();
     const std::vector<std::string> names = pictureNames();
     const std::string previous = engine::Files::instance().packageRoot();
@@ -295,14 +296,14 @@ void BM_LoadPictureSet(benchmark::State& state) {
         loaded = 0;
         for (const std::string& name : names) {
             engine::Texture* t = cache.load("preload/files/" + name);
-            if (t && t->image()) ++loaded;
+            if (t && (!decode || t->image())) ++loaded;
         }
     }
     engine::Files::instance().setPackageRoot(previous);
     state.counters["pictures"] = loaded;
     if (loaded != int(names.size()) || names.empty()) state.SkipWithError("a picture of the set did not load");
 }
-BENCHMARK(BM_LoadPictureSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPictureSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same files read whole, nothing decoded.
 void BM_ReadPictureFiles(benchmark::State& state) {
