@@ -390,6 +390,9 @@ int main(int argc, char** argv) {
     } else {
         options.coreLibrary = platform::EmbeddedJvm::defaultCoreLibrary();
     }
+    // The placeholder pictures and fonts this build wrote, installed into the package.
+    options.pictureSet = args.buildDir.empty() ? TOVRA_PICTURE_SET_DIR
+                                               : (fs::absolute(args.buildDir).lexically_normal() / "pictures").string();
     if (!args.dataDir.empty()) {
         options.sandboxRoot = fs::absolute(args.dataDir).lexically_normal().string();
         options.keepSandbox = true;
