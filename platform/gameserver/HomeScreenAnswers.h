@@ -1,0 +1,23 @@
+// HomeScreenAnswers: the local game server's answers to what the home's screens ask for when
+// they open (the mail box, the event schedule, achievements, invitations, the coin barrel's
+// summary, ...), for the sample player of UserDataAnswer, so the desktop host's tour shows
+// each screen with content. Plain functions of the request; any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/gameserver/GameServerFixture.h"
+
+namespace platform::testing {
+
+class HomeScreenAnswers {
+public:
+    // The answer to one of those actions, or nullopt for any other action.
+    static std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
+
+    // "mail/get": two notices and a friend's mail with a gift, under their categories.
+    static std::string mailList();
+};
+
+}  // namespace platform::testing
