@@ -1,5 +1,7 @@
 #include "platform/gameserver/HomeScreenAnswers.h"
 
+#include "platform/gameserver/UserDataAnswer.h"
+
 namespace platform::testing {
 
 namespace {
@@ -16,7 +18,37 @@ std::string mail(int id, int category, const std::string& title, const std::stri
            "\",\"is_read\":false}";
 }
 
+// Schedule windows that hold the sample player's clock whatever the day: from 2023 to 2033.
+constexpr const char* kLongAgo = "1700000000";
+constexpr const char* kFarOff = "2000000000";
+
+std::string scheduleEntry(int id, const std::string& name, int priority) {
+    return "\"" + std::to_string(id) + "\":{\"id\":" + std::to_string(id) + ",\"name\":\"" + name +
+           "\",\"priority\":" + std::to_string(priority) + ",\"weekday\":127,\"list_start_time\":\"" + kLongAgo +
+           "\",\"event_start_time\":\"" + kLongAgo + "\",\"event_end_time\":\"" + kFarOff +
+           "\",\"list_end_time\":\"" + kFarOff + "\",\"popup\":false,\"action_type\":0}";
+}
+
 }  // namespace
+
+std::string HomeScreenAnswers::eventSchedule() {
+    return "{\"event_schedules\":{" + scheduleEntry(8001, "Coin festival", 2) + "," +
+           scheduleEntry(8002, "Guardian week", 1) + "},\"has_enable_package\":false}";
+}
+
+std::string HomeScreenAnswers::loginBonus() {
+    // The second day of the sample calendar.
+    return "{\"user_login_bonus\":{\"progress\":2}}";
+}
+
+std::string HomeScreenAnswers::coinBarrelConfirm() {
+    auto update = [](const std::string& data) { return "[{\"operation\":\"update\",\"data\":" + data + "}]"; };
+    return "{\"barrel_meter\":{\"level\":1,\"max\":100,\"current\":" + std::to_string(kVisitorCoins) +
+           ",\"previous\":0},\"running_days\":1,\"won_item_id\":0,\"user_wallet\":" +
+           update("{\"coins\":" + std::to_string(UserDataAnswer::Options().coins + kVisitorCoins) +
+                  ",\"ranking_points\":5,\"gacha_points\":7,\"power_stones\":2}") +
+           ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"get_coins\":0}") + "}";
+}
 
 std::string HomeScreenAnswers::mailList() {
     // Category 1 holds the notices, 2 the friends' mails (3, the messages, are kept on the phone).
@@ -31,6 +63,9 @@ std::string HomeScreenAnswers::mailList() {
 
 std::optional<GameServerFixture::Answer> HomeScreenAnswers::answer(const GameServerFixture::Request& request) {
     if (request.action == "mail/get") return GameServerFixture::Answer::json(mailList());
+    if (request.action == "event_schedule/get") return GameServerFixture::Answer::json(eventSchedule());
+    if (request.action == "login_bonus/receive") return GameServerFixture::Answer::json(loginBonus());
+    if (request.action == "history/summary/confirm") return GameServerFixture::Answer::json(coinBarrelConfirm());
     return std::nullopt;
 }
 

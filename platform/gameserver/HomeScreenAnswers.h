@@ -13,11 +13,21 @@ namespace platform::testing {
 
 class HomeScreenAnswers {
 public:
+    // Coins the tour's sample player finds in its coin barrel (UserDataAnswer::Options).
+    static constexpr int kVisitorCoins = 40;
+
     // The answer to one of those actions, or nullopt for any other action.
     static std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
 
     // "mail/get": two notices and a friend's mail with a gift, under their categories.
     static std::string mailList();
+    // "event_schedule/get": two events listed and running every day.
+    static std::string eventSchedule();
+    // "login_bonus/receive": the day of the calendar the bonus just given stands at.
+    static std::string loginBonus();
+    // "history/summary/confirm": the barrel's coins collected into the wallet, the summary
+    // emptied, and the barrel meter after them.
+    static std::string coinBarrelConfirm();
 };
 
 }  // namespace platform::testing

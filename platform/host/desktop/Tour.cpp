@@ -298,8 +298,11 @@ std::vector<std::string> Tour::step() {
         break;
     case Phase::WaitBack: {
         const TourScreen& s = screens_[screen_];
-        // An arrival screen may hand over to the next one the home opens by itself.
-        const bool gone = atHome(stack) || (s.open.empty() && !recovering_ && topKind(stack) != s.state);
+        // Back at the home, or at a screen the home opens by itself that the next line takes
+        // (a scene change brings a new arrival); an arrival screen may hand over to another.
+        const bool nextArrives = screen_ + 1 < screens_.size() && screens_[screen_ + 1].open.empty() &&
+                                 topKind(stack) == screens_[screen_ + 1].state;
+        const bool gone = atHome(stack) || nextArrives || (s.open.empty() && !recovering_ && topKind(stack) != s.state);
         if (gone && still) {
             if (!recovering_) {
                 ++visited_;

@@ -488,12 +488,15 @@ int main(int argc, char** argv) {
             player.uid = request.header("X-TOVRA-USER");
             player.centralClearedFloor = 3;
             player.sampleWeapon = args.equipment;
-            player.sampleDeck = args.mainRoad;  // the own tower takes guardian allies
+            player.sampleDeck = args.mainRoad || args.tour;  // the own tower takes guardian allies
+            if (args.tour) player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
             json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
             json_object_set_new(answer, "assets_version", assets);
+            // The tour meets the login bonus calendar on arrival.
+            if (args.tour) json_object_set_new(answer, "has_login_bonus", json_true());
             if (syncRoad && userDataAnswers++ > 0) {
                 json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(localServer).c_str(), 0, nullptr));
             }
