@@ -36,11 +36,6 @@ std::string HomeScreenAnswers::eventSchedule() {
            scheduleEntry(8002, "Guardian week", 1) + "},\"has_enable_package\":false}";
 }
 
-std::string HomeScreenAnswers::loginBonus() {
-    // The second day of the sample calendar.
-    return "{\"user_login_bonus\":{\"progress\":2}}";
-}
-
 std::string HomeScreenAnswers::coinBarrelConfirm() {
     auto update = [](const std::string& data) { return "[{\"operation\":\"update\",\"data\":" + data + "}]"; };
     return "{\"barrel_meter\":{\"level\":1,\"max\":100,\"current\":" + std::to_string(kVisitorCoins) +
@@ -64,7 +59,6 @@ std::string HomeScreenAnswers::mailList() {
 std::optional<GameServerFixture::Answer> HomeScreenAnswers::answer(const GameServerFixture::Request& request) {
     if (request.action == "mail/get") return GameServerFixture::Answer::json(mailList());
     if (request.action == "event_schedule/get") return GameServerFixture::Answer::json(eventSchedule());
-    if (request.action == "login_bonus/receive") return GameServerFixture::Answer::json(loginBonus());
     if (request.action == "history/summary/confirm") return GameServerFixture::Answer::json(coinBarrelConfirm());
     return std::nullopt;
 }

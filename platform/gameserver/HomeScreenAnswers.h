@@ -23,8 +23,6 @@ public:
     static std::string mailList();
     // "event_schedule/get": two events listed and running every day.
     static std::string eventSchedule();
-    // "login_bonus/receive": the day of the calendar the bonus just given stands at.
-    static std::string loginBonus();
     // "history/summary/confirm": the barrel's coins collected into the wallet, the summary
     // emptied, and the barrel meter after them.
     static std::string coinBarrelConfirm();

@@ -67,7 +67,6 @@ bool TutorialLoginBonusDetailDialog::init(const std::shared_ptr<LoginBonusModelS
     ScreenButton* tap =
         ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_TAP, 0);
     if (tap == nullptr) return false;
-    tap->setName("login-bonus.close");
     addChild(tap, 2);
     setWindow(dialog_);
     AnimIn(nullptr);

@@ -55,33 +55,44 @@ void collect(engine::Node* node, const TourPress& p, std::vector<engine::Node*>&
     for (engine::Node* child : node->getChildren()) collect(child, p, out);
 }
 
-// Until the engine's touch-by-node API is in: the node's world box, empty when it or an
-// ancestor is hidden.
-engine::Rect visibleRect(const engine::Node* node) {
+// Whether the node and every ancestor are shown.
+bool shown(const engine::Node* node) {
     for (const engine::Node* n = node; n; n = n->getParent())
-        if (!n->isVisible()) return engine::Rect();
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0.f, 0.f));
-    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    if (size.width <= 0.f || size.height <= 0.f) {
-        const engine::Vec2 c = node->convertToWorldSpaceAR(engine::Vec2(0.f, 0.f));
-        return engine::Rect(c.x - 1.f, c.y - 1.f, 2.f, 2.f);
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// Where a press on the node lands: the centre of the part of it that can be seen; for a node
+// without an area of its own (a tab's label holder, a plain node) its place, when shown.
+bool pressPoint(const engine::Node* node, engine::Vec2& at) {
+    const engine::Rect r = engine::testing::visibleWorldRect(node);
+    if (r.size.width > 0.f && r.size.height > 0.f) {
+        at = engine::Vec2(r.origin.x + r.size.width / 2.f, r.origin.y + r.size.height / 2.f);
+        return true;
     }
-    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    const engine::Size size = node->getContentSize();
+    if ((size.width > 0.f && size.height > 0.f) || !shown(node) || !node->isRunning()) return false;
+    at = node->convertToWorldSpaceAR(engine::Vec2(0.f, 0.f));
+    const engine::Director* director = engine::Director::instance();
+    return engine::Rect(director->visibleOrigin(), director->visibleSize()).containsPoint(at);
 }
 
-struct Outcome {
-    bool delivered = false;
-    engine::Node* claimedBy = nullptr;
-};
-
-Outcome tapNode(engine::Node* node) {
-    const engine::Rect r = visibleRect(node);
-    engine::testing::tap(engine::Vec2(r.origin.x + r.size.width / 2.f, r.origin.y + r.size.height / 2.f));
-    return Outcome{true, node};
+// With TOVRA_TOUR_TREES=1, for whoever adds a line to the list: the names, tags and kinds on
+// the screen, beside its picture (or where a step failed).
+void writeTree(const std::string& path) {
+    const char* trees = std::getenv("TOVRA_TOUR_TREES");
+    if (!trees || *trees != '1') return;
+    const std::string tree = engine::testing::dumpTree(engine::Director::instance()->runningScene());
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fwrite(tree.data(), 1, tree.size(), f);
+        std::fclose(f);
+    }
 }
 
-bool seen(const engine::Node* node) { return visibleRect(node).size.width > 0.f; }
+bool seen(const engine::Node* node) {
+    engine::Vec2 at;
+    return pressPoint(node, at);
+}
 
 // A file name for a screen: its order and its name in lower case, words joined by '-'.
 std::string slug(size_t index, const std::string& name) {
@@ -145,7 +156,9 @@ Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
         why = "the node cannot be seen";
         return PressResult::Waiting;
     }
-    const Outcome outcome = tapNode(target);
+    engine::Vec2 at;
+    pressPoint(target, at);
+    const engine::testing::TouchOutcome outcome = engine::testing::tapAt(at);
     if (!outcome.delivered) {
         why = "the touch was not delivered (input off)";
         return PressResult::Waiting;
@@ -162,6 +175,8 @@ void Tour::fail(std::vector<std::string>& lines, const std::string& why) {
     char head[32];
     std::snprintf(head, sizeof head, "[%zu/%zu] ", screen_ + 1, screens_.size());
     lines.push_back("tour: " + std::string(head) + s.name + ": FAILED " + why);
+    const std::string picture = slug(screen_, s.name);
+    writeTree((fs::absolute(outDir_) / (picture.substr(0, picture.size() - 4) + "-failed.txt")).string());
     ++failed_;
     // Back to the home as far as this screen's own close presses reach.
     recovering_ = true;
@@ -273,14 +288,7 @@ std::vector<std::string> Tour::step() {
         captureState_ = 1;
         engine::captureScreen([this](bool ok, const std::string&) { captureState_ = ok ? 2 : 3; }, path);
         captures_.push_back({screens_[screen_].name, path});
-        if (const char* trees = std::getenv("TOVRA_TOUR_TREES"); trees && *trees == '1') {
-            // For whoever adds a line to the list: the names, tags and kinds on the screen.
-            std::string tree = engine::testing::dumpTree(engine::Director::instance()->runningScene());
-            if (FILE* f = std::fopen((path.substr(0, path.size() - 4) + ".txt").c_str(), "w")) {
-                std::fwrite(tree.data(), 1, tree.size(), f);
-                std::fclose(f);
-            }
-        }
+        writeTree(path.substr(0, path.size() - 4) + ".txt");
         phase_ = Phase::WaitCapture;
         waited_ = 0;
         break;
