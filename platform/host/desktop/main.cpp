@@ -489,7 +489,11 @@ int main(int argc, char** argv) {
             player.centralClearedFloor = 3;
             player.sampleWeapon = args.equipment;
             player.sampleDeck = args.mainRoad || args.tour;  // the own tower takes guardian allies
-            if (args.tour) player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+            if (args.tour) {
+                // Coins in the barrel, and the own tower climbed to its top so it may grow.
+                player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+                player.ownClearedFloor = 3;
+            }
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
