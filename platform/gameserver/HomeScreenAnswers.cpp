@@ -36,6 +36,20 @@ std::string HomeScreenAnswers::eventSchedule() {
            scheduleEntry(8002, "Guardian week", 1) + "},\"has_enable_package\":false}";
 }
 
+std::string HomeScreenAnswers::shopListWithBoxes() {
+    std::string list = UserDataAnswer::shopList();
+    const std::string lucky = "\"lucky_boxes\":[{\"id\":601,\"name\":\"Lucky box\",\"available\":true,"
+                              "\"box_button_id1\":1,\"box_button_id1_items\":[1000001]}]";
+    const std::string guardian = "\"guardian_boxes\":[{\"id\":1,\"name\":\"Starter Box\",\"available\":true,"
+                                 "\"box_button_id1\":1}]";
+    for (const auto& [empty, full] : {std::pair<std::string, std::string>{"\"lucky_boxes\":[]", lucky},
+                                      {"\"guardian_boxes\":[]", guardian}}) {
+        const size_t at = list.find(empty);
+        if (at != std::string::npos) list.replace(at, empty.size(), full);
+    }
+    return list;
+}
+
 std::string HomeScreenAnswers::coinBarrelConfirm() {
     auto update = [](const std::string& data) { return "[{\"operation\":\"update\",\"data\":" + data + "}]"; };
     return "{\"barrel_meter\":{\"level\":1,\"max\":100,\"current\":" + std::to_string(kVisitorCoins) +

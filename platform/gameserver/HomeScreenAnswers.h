@@ -23,6 +23,10 @@ public:
     static std::string mailList();
     // "event_schedule/get": two events listed and running every day.
     static std::string eventSchedule();
+    // "shop/list" for the tour: the sample shop of UserDataAnswer::shopList with a lucky box
+    // and the master's guardian box, both drawn for gems (box button 1), so their rows show and
+    // the lucky box's draw screen opens from its row.
+    static std::string shopListWithBoxes();
     // "history/summary/confirm": the barrel's coins collected into the wallet, the summary
     // emptied, and the barrel meter after them.
     static std::string coinBarrelConfirm();

@@ -459,6 +459,10 @@ int main(int argc, char** argv) {
         localServer.setHandler([&localServer, &args, syncRoad](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
             if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
+            if (args.tour && request.action == "shop/list") {
+                return platform::testing::GameServerFixture::Answer::json(
+                    platform::testing::HomeScreenAnswers::shopListWithBoxes());
+            }
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
             }
