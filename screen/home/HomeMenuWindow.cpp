@@ -288,7 +288,7 @@ void HomeMenuWindow::buildGrid() {
             const std::shared_ptr<HomeMenuItemModel> entry = HomeMenuItemModel::create(type);
             const bool active = entry->getActive();
             CommonButton* button =
-                CommonButton::create(AssetPathLookup::getAssetPath(entry->getThumbnail()), EVENT_ENTRY, type);
+                CommonButton::create(entry->getThumbnail(), EVENT_ENTRY, type);  // already an asset path
             DefaultLabel* label = DefaultLabel::create(active ? entry->getLabel() : "", 24);
             engine::Sprite* lock = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/btn_question.png"));
             if (button != nullptr) {

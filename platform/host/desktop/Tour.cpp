@@ -62,12 +62,13 @@ bool shown(const engine::Node* node) {
     return true;
 }
 
-// Where a press on the node lands: the centre of the part of it that can be seen; for a node
-// without an area of its own (a tab's label holder, a plain node) its place, when shown.
-bool pressPoint(const engine::Node* node, engine::Vec2& at) {
+// Where a press on the node lands: the point at (fx, fy) of the part of it that can be seen
+// (its centre by default); for a node without an area of its own (a tab's label holder, a
+// plain node) its place, when shown.
+bool pressPoint(const engine::Node* node, engine::Vec2& at, float fx = 0.5f, float fy = 0.5f) {
     const engine::Rect r = engine::testing::visibleWorldRect(node);
     if (r.size.width > 0.f && r.size.height > 0.f) {
-        at = engine::Vec2(r.origin.x + r.size.width / 2.f, r.origin.y + r.size.height / 2.f);
+        at = engine::Vec2(r.origin.x + r.size.width * fx, r.origin.y + r.size.height * fy);
         return true;
     }
     const engine::Size size = node->getContentSize();
@@ -157,7 +158,7 @@ Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
         return PressResult::Waiting;
     }
     engine::Vec2 at;
-    pressPoint(target, at);
+    pressPoint(target, at, p.fx, p.fy);
     const engine::testing::TouchOutcome outcome = engine::testing::tapAt(at);
     if (!outcome.delivered) {
         why = "the touch was not delivered (input off)";

@@ -1,5 +1,6 @@
 #include "platform/host/desktop/TourList.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -37,6 +38,22 @@ bool parsePress(const std::string& text, TourPress& press, std::string& error) {
     press.index = 0;
     press.repeat = !key.empty() && key.back() == '*';
     if (press.repeat) key.pop_back();
+    press.fx = press.fy = 0.5f;
+    const size_t place = key.rfind('~');
+    if (place != std::string::npos) {
+        const std::string at = key.substr(place + 1);
+        float fx = 0.f;
+        float fy = 0.f;
+        char tail = 0;
+        if (std::sscanf(at.c_str(), "%f,%f%c", &fx, &fy, &tail) != 2 || !(fx >= 0.f && fx <= 1.f) ||
+            !(fy >= 0.f && fy <= 1.f)) {
+            error = "press '" + text + "' has a bad place (~FX,FY, each from 0 to 1)";
+            return false;
+        }
+        press.fx = fx;
+        press.fy = fy;
+        key = key.substr(0, place);
+    }
     const size_t at = key.rfind('@');
     if (at != std::string::npos) {
         const std::string n = key.substr(at + 1);
@@ -91,6 +108,11 @@ std::string TourPress::text() const {
     static const char* names[] = {"name", "tag", "kind", "text"};
     std::string t = std::string(names[static_cast<int>(by)]) + ":" + key;
     if (index > 0) t += "@" + std::to_string(index);
+    if (fx != 0.5f || fy != 0.5f) {
+        char place[32];
+        std::snprintf(place, sizeof place, "~%g,%g", fx, fy);
+        t += place;
+    }
     if (repeat) t += "*";
     return t;
 }

@@ -9,7 +9,9 @@
 //   text:T   a label showing the text T (the press lands on its place, on whatever row or
 //            button lies under it)
 // followed by "@K" for the K-th such node in drawing order (1 = the first); without it the last
-// one that can be seen, which is the one on the topmost screen. A press ending in "*" is
+// one that can be seen, which is the one on the topmost screen. "~FX,FY" presses at those
+// fractions of the part that can be seen, from its bottom left (default its centre, 0.5,0.5),
+// for a node partly under another's touch area. A press ending in "*" is
 // repeated while its node can be seen (pages of a story text). The state field is a state's
 // class name (without namespaces). The close presses must lead back to the home. An open field
 // of "-" stands for a screen the home opens by itself on arrival: it is taken when it comes on
@@ -28,6 +30,8 @@ struct TourPress {
     std::string key;
     int index = 0;  // 1-based; 0 = the last one that can be seen
     bool repeat = false;
+    float fx = 0.5f;  // where on the node's visible part, from its bottom left
+    float fy = 0.5f;
     std::string text() const;
 };
 

@@ -44,6 +44,8 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
     const std::vector<Case> cases = {
         {"menu | name:home.menu > tag:7@2 > kind:MailListCell | MailListState | name:close*", true,
          "name:home.menu > tag:7@2 > kind:MailListCell", "name:close*"},
+        {"placed | name:home.shop~0.5,0.85 > name:row@3~0,1* | ShopState | name:close~1,0", true,
+         "name:home.shop~0.5,0.85 > name:row@3~0,1*", "name:close~1,0"},
         {"  spaced  |  text:Options  |  GameOptionState  |  name:close > name:close  ", true, "text:Options",
          "name:close > name:close"},
         {"story | - | QuestDialog | name:quest.next*", true, "", "name:quest.next*"},
@@ -57,6 +59,9 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
         {"index | name:a@0 | State | name:b", false, "press 'name:a@0' has a bad index", ""},
         {"index | name:a@ | State | name:b", false, "press 'name:a@' has a bad index", ""},
         {"empty | name: | State | name:b", false, "press 'name:' names nothing", ""},
+        {"place | name:a~0.5 | State | name:b", false, "press 'name:a~0.5' has a bad place", ""},
+        {"place | name:a~1.5,0 | State | name:b", false, "press 'name:a~1.5,0' has a bad place", ""},
+        {"place | name:a~0,0x | State | name:b", false, "press 'name:a~0,0x' has a bad place", ""},
         {"empty press | name:a > | State | name:b", false, "press '' names no node", ""},
         {"no close | name:a | State | ", false, "press '' names no node", ""},
         {"arrival close | name:a | State | -", false, "press '-' names no node", ""},
