@@ -90,6 +90,7 @@ bool GuardianSummonDialog::init(const std::shared_ptr<ShopGuardianBoxModel>& gua
     closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
     if (closeButton == nullptr) return false;
     closeButton->setPosition(320.f, 50.f);
+    closeButton->setName("close");
     addChild(closeButton);
     closeButton->animIn();
 

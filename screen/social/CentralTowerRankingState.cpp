@@ -88,6 +88,7 @@ bool CentralTowerRankingState::init(TowerType type, int towerId, const Rows& row
 
     if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE)) {
         close->setPosition(306.f, 48.f);
+        close->setName("close");
         close->setTag(TAG_CLOSE);
         window_->addChild(close, 2);
     }

@@ -25,7 +25,8 @@
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
-// 4 when the screenshot could not be written.
+// 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
+// close a screen, or write its contact sheet.
 #include <dlfcn.h>
 #include <jansson.h>
 #include <fcntl.h>
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -50,9 +52,11 @@
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
+#include "platform/host/desktop/Tour.h"
 
 namespace fs = std::filesystem;
 
@@ -158,6 +162,10 @@ struct Args {
     bool debugMenu = false;     // push a developer test scene once signed in
     std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
+    bool tour = false;          // visit every screen the home opens, with a picture of each
+    std::string tourList;       // the tour's list of screens ("" = the one in the tree)
+    std::string tourDir = "tour";  // where its pictures and contact sheet go
+    bool framesGiven = false;
 };
 
 void usage(FILE* out) {
@@ -196,6 +204,14 @@ void usage(FILE* out) {
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
                  "                    UserInfoSyncTestScene syncs a changed table from the local server\n"
+                 "  --tour            once home, opens every screen of the tour's list by pressing\n"
+                 "                    its buttons, captures it, closes it back to the home, and\n"
+                 "                    writes a contact sheet of every capture (runs until done;\n"
+                 "                    exit status 5 when a screen could not be opened or closed)\n"
+                 "  --tour-list FILE  the tour's list of screens (default the tree's\n"
+                 "                    platform/host/desktop/tour-screens.txt)\n"
+                 "  --tour-dir DIR    where the tour writes its pictures and contact-sheet.png\n"
+                 "                    (default ./tour)\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --help            this text\n");
@@ -239,6 +255,17 @@ int parse(int argc, char** argv, Args& a) {
                 return 1;
             }
             a.frames = n;
+            a.framesGiven = true;
+        } else if (opt == "--tour") {
+            a.tour = true;
+        } else if (opt == "--tour-list") {
+            if (!value(v)) return 1;
+            a.tourList = v;
+            a.tour = true;
+        } else if (opt == "--tour-dir") {
+            if (!value(v)) return 1;
+            a.tourDir = v;
+            a.tour = true;
         } else if (opt == "--build-dir") {
             if (!value(v)) return 1;
             a.buildDir = v;
@@ -367,6 +394,19 @@ std::string sceneName(engine::Scene* scene) {
 int main(int argc, char** argv) {
     Args args;
     if (int rc = parse(argc, argv, args)) return rc < 0 ? 0 : rc;
+    std::vector<platform::host::TourScreen> tourScreens;
+    if (args.tour) {
+        std::string error;
+#ifdef TOVRA_TOUR_LIST
+        if (args.tourList.empty()) args.tourList = TOVRA_TOUR_LIST;
+#endif
+        if (!platform::host::TourList::read(args.tourList, tourScreens, error)) {
+            std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
+            return 1;
+        }
+        // The tour runs until it is done; the frame count only bounds it.
+        if (!args.framesGiven) args.frames = 60L * 60 * 10;
+    }
     dispatch::bindMainThread();
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -421,6 +461,11 @@ int main(int argc, char** argv) {
         const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
         localServer.setHandler([&localServer, &args, syncRoad](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
+            if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
+            if (args.tour && request.action == "shop/list") {
+                return platform::testing::GameServerFixture::Answer::json(
+                    platform::testing::HomeScreenAnswers::shopListWithBoxes());
+            }
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
             }
@@ -450,7 +495,12 @@ int main(int argc, char** argv) {
             player.uid = request.header("X-TOVRA-USER");
             player.centralClearedFloor = 3;
             player.sampleWeapon = args.equipment;
-            player.sampleDeck = args.mainRoad;  // the own tower takes guardian allies
+            player.sampleDeck = args.mainRoad || args.tour;  // the own tower takes guardian allies
+            if (args.tour) {
+                // Coins in the barrel, and the own tower climbed to its top so it may grow.
+                player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+                player.ownClearedFloor = 3;
+            }
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
@@ -632,11 +682,19 @@ int main(int argc, char** argv) {
             if (roadShot) shotFrame = 0;
             if (args.mainRoad && !mainRoad) std::printf("tovra_host: the core offers no main-road hook\n");
             if (args.shop && !shopRoad) std::printf("tovra_host: the core offers no shop-road hook\n");
+            std::unique_ptr<platform::host::Tour> tour;
+            if (args.tour) {
+                tour = std::make_unique<platform::host::Tour>(std::move(tourScreens), args.tourDir, [describeStack] {
+                    const char* text = describeStack ? describeStack() : nullptr;
+                    return std::string(text ? text : "");
+                });
+                if (!describeStack) std::printf("tovra_host: the core offers no state-stack hook; the tour cannot run\n");
+            }
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             const std::string downloadShotPath =
                 args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
-            while (!g_stop && (args.frames == 0 || frame < args.frames)) {
+            while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
                 if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
                     // Rendered at this frame's render step, after its updates.
                     engine::TextMetrics::instance().useFontFiles(true);
@@ -674,6 +732,9 @@ int main(int argc, char** argv) {
                     std::printf("[frame %ld] %s\n", frame, openBattle());
                 }
                 if (describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) homeReached = true;
+                if (tour && homeReached && describeStack) {
+                    for (const std::string& line : tour->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+                }
                 if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
                     // Over the home scene, or over the sample run's room a frame after it opened.
                     debugMenuPending = false;
@@ -719,6 +780,20 @@ int main(int argc, char** argv) {
             if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
             if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
             if (args.equipment && describeEquipment) std::printf("  equipment        %s\n", describeEquipment());
+            if (tour) {
+                const std::string sheet = (fs::absolute(tour->outDir()) / "contact-sheet.png").string();
+                std::string error;
+                const bool sheetWritten = tour->writeContactSheet(sheet, error);
+                std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached, "
+                            "%d arrival screens not shown%s\n",
+                            tour->visited(), tour->failed(), tour->skipped(), tour->passed(),
+                            tour->done() ? "" : " (frames ran out)");
+                if (sheetWritten)
+                    std::printf("  contact sheet    %s\n", sheet.c_str());
+                else
+                    std::printf("  contact sheet    not written (%s)\n", error.c_str());
+                if (!sheetWritten || tour->failed() > 0 || tour->skipped() > 0 || !tour->done()) status = 5;
+            }
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
             if (!downloadShotPath.empty()) {
