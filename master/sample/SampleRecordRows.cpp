@@ -86,7 +86,17 @@ const std::map<std::string_view, const char*>& rows()
                   "first_attack_rate": 10, "px": 0, "py": 20, "skill": 1, "rate": 30, "item_id_type1": 5100001,
                   "weight_type1": 70, "item_id_type2": 1000001, "weight_type2": 30},
             "2": {"id": 2, "album_id": 2, "hp": 300, "attack": 40, "defense": 20, "speed": 30, "luck": 10, "exp": 8,
-                  "coins": 5, "skill": 0}})"},
+                  "coins": 5, "skill": 0},
+            "3": {"id": 3, "album_id": 3, "equip_type": 1, "character_type": 2, "hp": 900, "attack": 60, "defense": 30,
+                  "speed": 20, "luck": 10, "exp": 40, "coins": 30, "skill": 2, "rate": 20, "item_id_type1": 1000002,
+                  "weight_type1": 100},
+            "4": {"id": 4, "album_id": 4, "hp": 420, "attack": 50, "defense": 25, "speed": 35, "luck": 12, "exp": 12,
+                  "coins": 8, "skill": 0, "item_id_type1": 5100001, "weight_type1": 100}})"},
+        {"monster_text", R"({
+            "1": {"id": 1, "name_ja": "炎の騎士", "name_en": "Flame Knight", "name_fr": "Chevalier de flamme"},
+            "2": {"id": 2, "name_ja": "スライム", "name_en": "Slime", "name_fr": "Gelée"},
+            "3": {"id": 3, "name_ja": "塔の番人", "name_en": "Tower Warden", "name_fr": "Gardien de la tour"},
+            "4": {"id": 4, "name_ja": "大こうもり", "name_en": "Great Bat", "name_fr": "Grande chauve-souris"}})"},
         {"effect", R"({
             "1": {"id": 1, "name": "flame", "filename": "fx10", "h": 5, "v": 2, "duration": 1.0, "scale": 2, "y": 10,
                   "r": 255, "g": 200, "b": 120, "frames": "", "sound": "se_skill_fire"},

@@ -9,6 +9,9 @@
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
+#include "screen/home/HostFinger.h"
+#include "ui/CommonButton.h"
+#include "view/Tower.h"
 
 namespace {
 
@@ -62,9 +65,21 @@ tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& te
     return root;
 }
 
+Button* tovra::host_road::towerBlockButton(int block) {
+    auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene());
+    if (!home) return nullptr;
+    return HostFinger::findButton(home, [block](Button* b) {
+        auto* c = dynamic_cast<CommonButton*>(b);
+        return c && c->getEvent() == tovra::Tower::BLOCK_EVENT && c->getParam() == block;
+    });
+}
+
 extern "C" const char* tovra_host_main_road() {
     Road& r = road();
     r.text.clear();
+    tovra::host_road::HostFinger* finger = tovra::host_road::HostFinger::getInstance();
+    finger->step();
+    if (finger->busy()) return r.text.c_str();
     StateManager* states = StateManager::getInstance();
     SceneBase* layer = states->getScene();
     auto* home = dynamic_cast<tovra::HomeScene*>(layer);
@@ -73,10 +88,16 @@ extern "C" const char* tovra_host_main_road() {
     case Step::WaitHome: {
         tovra::HomeMainState* root = tovra::host_road::settledHome(r.waited, r.text, "main road");
         if (!root) break;
-        root->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
+        Button* block = tovra::host_road::towerBlockButton(1);
+        if (!block) {
+            r.step = Step::Done;
+            r.text = "main road: stopped: the own tower shows no block 1 button";
+            break;
+        }
+        finger->press(block);
         r.step = Step::WaitWindow;
         r.waited = 0;
-        r.text = "main road: tapped block 1 of the own tower";
+        r.text = "main road: pressed block 1 of the own tower";
         break;
     }
     case Step::WaitWindow: {
@@ -108,10 +129,19 @@ extern "C" const char* tovra_host_main_road() {
             break;
         }
         if (++r.waited < kSettleFrames) break;
-        window->setEvent(tovra::EnterTowerState::EVENT_OK, 0);
+        Button* ok = tovra::host_road::HostFinger::findButton(window, [](Button* b) {
+            auto* c = dynamic_cast<CommonButton*>(b);
+            return c && c->getEvent() == tovra::EnterTowerState::EVENT_OK;
+        });
+        if (!ok) {
+            r.step = Step::Done;
+            r.text = "main road: stopped: the entry window shows no OK button";
+            break;
+        }
+        finger->press(ok);
         r.step = Step::WaitRun;
         r.waited = 0;
-        r.text = "main road: confirmed the entry";
+        r.text = "main road: pressed the entry window's OK";
         break;
     }
     case Step::WaitRun: {

@@ -1,0 +1,59 @@
+// The desktop host roads' finger: it presses what a player presses, where the player sees it.
+// A gesture (a tap, a swipe) is a short queue of touch events delivered one a frame, so the
+// host's frame loop keeps running its own frames; the roads find their buttons in the scene
+// graph (by class and pair, never by posting a screen's event themselves) and tap the middle of
+// their touch rectangle. Main thread only.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Types.h"
+
+class Button;
+class ClickableNode;
+
+namespace engine {
+class Node;
+}
+
+namespace tovra::host_road {
+
+class HostFinger {
+public:
+    static HostFinger* getInstance();
+
+    // Delivers the next touch of a gesture in progress; call once a frame before looking.
+    void step();
+    // A gesture is still being delivered (the roads wait for it before the next look).
+    bool busy() const { return !pending.empty(); }
+
+    // Down, then up a frame later, at `at` (world coordinates).
+    void tap(const engine::Vec2& at);
+    // Down at `from`, a move by `delta` and up there, a frame apart.
+    void swipe(const engine::Vec2& from, const engine::Vec2& delta);
+
+    // The first button under `root` (depth first, later children first, so the topmost drawn
+    // wins) that a finger can press now: visible up to the scene, operable and enabled, and
+    // accepted by `match`. Null when there is none.
+    static Button* findButton(engine::Node* root, const std::function<bool(Button*)>& match);
+    // The same for the room props that take taps (treasure boxes, magic circles).
+    static ClickableNode* findClickable(engine::Node* root, const std::function<bool(ClickableNode*)>& match);
+    // Taps the middle of the button's touch rectangle.
+    void press(Button* button);
+    void press(ClickableNode* node);
+    // "CommonButton 5000", "CircleButton yes", ...: how a road's line names a button.
+    static std::string describe(Button* button);
+
+private:
+    HostFinger() = default;
+    enum class Kind { Down, Move, Up };
+    struct Touch {
+        Kind kind;
+        engine::Vec2 at;
+    };
+    std::deque<Touch> pending;
+};
+
+}  // namespace tovra::host_road
