@@ -68,7 +68,7 @@ std::multiset<int> finds(json_t* items) {
 }
 
 // Monsters of the sample master data: two floor monsters, and the boss of the top floor.
-constexpr int kMonsters[] = {2, 4};
+constexpr int kMonsters[] = {4, 5};
 constexpr int kBoss = 3;
 // What treasure boxes and monsters drop.
 constexpr int kDrops[] = {5100001, 1000002, 2000001};
@@ -180,8 +180,8 @@ std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServer
 
 json_t* LocalRunServer::makeFloor(int floor) {
     json_t* out = json_object();
-    const int width = 3 + static_cast<int>(random_() % 2);
-    const int height = 3 + static_cast<int>(random_() % 2);
+    const int width = 4 + static_cast<int>(random_() % 2);
+    const int height = 4 + static_cast<int>(random_() % 2);
     setInt(out, "width", width);
     setInt(out, "height", height);
     json_t* rooms = json_array();
@@ -383,8 +383,11 @@ void LocalRunServer::setVisit(json_t* answer, int type, const std::string& id) c
     json_object_set_new(answer, "user_tower_visits", block);
 }
 
-void LocalRunServer::patchUserData(json_t* answer) const {
+void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
     std::lock_guard<std::mutex> lock(mutex_);
+    // The sample player has cleared the own tower's first block (its record is kept under the
+    // player's id), so its runs are built from this server's floors, not the tutorial's.
+    if (visits_.emplace(std::make_pair(1, uid), Visit{3, 3}).second) save();
     setWallet(answer);
     setGems(answer);
     setItems(answer, items_);

@@ -47,8 +47,9 @@ public:
 
     // The answer to a run action, or nothing for any other action.
     std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
-    // Puts the player's wallet, gems, items and tower records into a "user_data" answer.
-    void patchUserData(json_t* answer) const;
+    // Puts the player's wallet, gems, items and tower records into a "user_data" answer for the
+    // player `uid` (whose own tower starts with its first block cleared).
+    void patchUserData(json_t* answer, const std::string& uid);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
     // "coins C; items N [master ids]; tower T/ID cleared C, reached R" (the tower part only

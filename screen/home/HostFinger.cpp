@@ -1,11 +1,17 @@
 #include "screen/home/HostFinger.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
 #include "ui/Button.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
 #include "view/ClickableNode.h"
@@ -68,6 +74,20 @@ Button* HostFinger::findButton(engine::Node* root, const std::function<bool(Butt
     });
 }
 
+int HostFinger::eventOf(Button* button) {
+    if (auto* c = dynamic_cast<CircleButton*>(button)) return c->getEvent();
+    if (auto* c = dynamic_cast<CommonButton*>(button)) return c->getEvent();
+    if (auto* c = dynamic_cast<ScreenButton*>(button)) return c->getEvent();
+    if (auto* c = dynamic_cast<CounterButton*>(button)) return c->getEvent();
+    return -1;
+}
+
+void HostFinger::eachButton(engine::Node* root, const std::function<void(Button*, bool)>& visit) {
+    if (!root) return;
+    for (engine::Node* child : root->getChildren()) eachButton(child, visit);
+    if (auto* b = dynamic_cast<Button*>(root)) visit(b, b->getOperable() && b->getEnabled() && shown(b));
+}
+
 ClickableNode* HostFinger::findClickable(engine::Node* root, const std::function<bool(ClickableNode*)>& match) {
     return findLast<ClickableNode>(root, [&match](ClickableNode* c) {
         return c->getOperable() && c->getTouchable() && shown(c) && match(c);
@@ -76,6 +96,15 @@ ClickableNode* HostFinger::findClickable(engine::Node* root, const std::function
 
 void HostFinger::press(Button* button) {
     const engine::Rect r = button->getCollider();
+    if (std::getenv("TOVRA_RUN_DEBUG")) {
+        std::fprintf(stderr, "debug press %s at %.1f,%.1f size %.1fx%.1f; order:", describe(button).c_str(), r.midX(), r.midY(), r.size.width, r.size.height);
+        for (engine::Node* n : engine::testing::touchOrder()) {
+            std::string d = engine::testing::kindOf(n);
+            if (auto* b = dynamic_cast<Button*>(n)) { const auto c = b->getCollider(); d += "[" + describe(b) + " " + std::to_string(int(c.origin.x)) + "," + std::to_string(int(c.origin.y)) + " " + std::to_string(int(c.size.width)) + "x" + std::to_string(int(c.size.height)) + "]"; }
+            std::fprintf(stderr, " %s", d.c_str());
+        }
+        std::fprintf(stderr, "\n");
+    }
     tap({r.midX(), r.midY()});
 }
 
@@ -85,6 +114,16 @@ void HostFinger::press(ClickableNode* node) {
     tap(node->getParent() ? node->getParent()->convertToWorldSpace(mid) : mid);
 }
 
+std::string HostFinger::pictureOf(CommonButton* button) {
+    engine::Sprite* sprite = button ? button->getMainSprite() : nullptr;
+    engine::Texture* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture) return "";
+    std::string path = texture->path();
+    if (const size_t slash = path.rfind('/'); slash != std::string::npos) path = path.substr(slash + 1);
+    if (const size_t dot = path.rfind('.'); dot != std::string::npos) path = path.substr(0, dot);
+    return path;
+}
+
 std::string HostFinger::describe(Button* button) {
     if (auto* c = dynamic_cast<CircleButton*>(button)) {
         const char* kinds[] = {"yes", "no"};
@@ -92,8 +131,13 @@ std::string HostFinger::describe(Button* button) {
         return "circle button " + (t >= 0 && t < 2 ? std::string(kinds[t]) : "type " + std::to_string(t)) +
                " (event " + std::to_string(c->getEvent()) + ")";
     }
-    if (auto* c = dynamic_cast<CommonButton*>(button)) return "button (event " + std::to_string(c->getEvent()) + ")";
+    if (auto* c = dynamic_cast<CommonButton*>(button)) {
+        const std::string picture = pictureOf(c);
+        return (picture.empty() ? std::string("button") : picture) + " (event " + std::to_string(c->getEvent()) + ")";
+    }
     if (auto* s = dynamic_cast<ScreenButton*>(button)) return "tap area (event " + std::to_string(s->getEvent()) + ")";
+    if (auto* c = dynamic_cast<CounterButton*>(button))
+        return "counter button (event " + std::to_string(c->getEvent()) + ", " + std::to_string(c->getParam()) + ")";
     if (dynamic_cast<MessageButton*>(button)) return "message button";
     return engine::testing::kindOf(button);
 }

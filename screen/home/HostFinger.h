@@ -13,6 +13,7 @@
 
 class Button;
 class ClickableNode;
+class CommonButton;
 
 namespace engine {
 class Node;
@@ -40,11 +41,17 @@ public:
     static Button* findButton(engine::Node* root, const std::function<bool(Button*)>& match);
     // The same for the room props that take taps (treasure boxes, magic circles).
     static ClickableNode* findClickable(engine::Node* root, const std::function<bool(ClickableNode*)>& match);
+    // The (event) a button posts when tapped: of a circle, common or screen button; -1 otherwise.
+    static int eventOf(Button* button);
+    // Every button under `root`, and whether a finger can press it now.
+    static void eachButton(engine::Node* root, const std::function<void(Button*, bool pressable)>& visit);
     // Taps the middle of the button's touch rectangle.
     void press(Button* button);
     void press(ClickableNode* node);
     // "CommonButton 5000", "CircleButton yes", ...: how a road's line names a button.
     static std::string describe(Button* button);
+    // The file name of a button's picture without folder and extension ("btn_close"), or "".
+    static std::string pictureOf(CommonButton* button);
 
 private:
     HostFinger() = default;

@@ -10,6 +10,7 @@
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
 #include "screen/home/HostFinger.h"
+#include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "view/Tower.h"
 
@@ -130,8 +131,8 @@ extern "C" const char* tovra_host_main_road() {
         }
         if (++r.waited < kSettleFrames) break;
         Button* ok = tovra::host_road::HostFinger::findButton(window, [](Button* b) {
-            auto* c = dynamic_cast<CommonButton*>(b);
-            return c && c->getEvent() == tovra::EnterTowerState::EVENT_OK;
+            auto* c = dynamic_cast<CircleButton*>(b);
+            return c && c->getType() == CircleButton::YES && c->getEvent() == tovra::EnterTowerState::EVENT_OK;
         });
         if (!ok) {
             r.step = Step::Done;

@@ -30,14 +30,18 @@
 #include "screen/dungeon/DamageRankingScoreState.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
+#include "screen/dungeon/GameOverState.h"
 #include "screen/dungeon/GameResultDialog.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
 #include "screen/home/HostFinger.h"
 #include "screen/home/MainRoadHook.h"
+#include "screen/home/NoticeBoardState.h"
+#include "screen/items/StatusUpState.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/CounterButton.h"
 #include "ui/ScreenButton.h"
 #include "view/Room.h"
 #include "view/Treasure.h"
@@ -48,6 +52,11 @@ namespace {
 
 // Frames a screen must stand still (not sliding, not locked) before the road presses on it.
 constexpr int kSettleFrames = 30;
+// Frames a settled screen is given to offer a button the road knows before the road stops.
+constexpr int kNoButtonFrames = 600;
+// Presses of one button on one screen in a row (with the screen settling between them) after
+// which the road stops: the button does not take the finger.
+constexpr int kMaxRepeatedPresses = 6;
 // Frames left to a press to take effect before the road looks again.
 constexpr int kPressFrames = 8;
 // A finger stroke that steps in a direction (up, right, down, left): the finger drags the room
@@ -208,7 +217,9 @@ void RunRoad::onHome() {
     State* top = states->getCurrent();
     State* root = rootOf(home);
     if (inDungeon_) {
-        if (home->isMyTower() && top == root && settled(top)) finish("back home (" + playerWallet() + ")");
+        if (!settled(top)) return;
+        if (home->isMyTower() && top == root) return finish("back home (" + playerWallet() + ")");
+        if (top != root) pressDialog(top);  // what the home opens on the way back
         return;
     }
     if (auto* window = dynamic_cast<EnterTowerState*>(top)) {
@@ -219,8 +230,8 @@ void RunRoad::onHome() {
                 std::to_string(window->getStartFloor()) + " of " + std::to_string(window->getTowerHeight()) + ")");
         }
         Button* ok = HostFinger::findButton(window, [](Button* b) {
-            auto* c = dynamic_cast<CommonButton*>(b);
-            return c && c->getEvent() == EnterTowerState::EVENT_OK;
+            auto* c = dynamic_cast<CircleButton*>(b);
+            return c && c->getType() == CircleButton::YES && c->getEvent() == EnterTowerState::EVENT_OK;
         });
         if (!ok) return stop("the entry window shows no OK button");
         finger()->press(ok);
@@ -283,7 +294,11 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     turnsLeft_ = run()->getTurn();
     runCoins_ = run()->getCoins();
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
-    if (battle_) noteBattleEnd();
+    // A dialog over the battle (the continue offer, a result) belongs to it.
+    BattleState* below = nullptr;
+    for (State* state : scene->getStack())
+        if (auto* b = dynamic_cast<BattleState*>(state)) below = b;
+    if (battle_ && below != battle_) noteBattleEnd();
     if (dynamic_cast<ExplorerState*>(top)) {
         noteRoom();
         if (!settled(top) || !scene->getIsInputEnabled() || scene->isLock()) return;
@@ -321,6 +336,8 @@ void RunRoad::onBattle(BattleState* battle) {
         }
         say(battleRoom_ + ": battle against " + std::to_string(fight->getEnemyCount()) + " (monsters " + enemies + ")");
     }
+    if (fight->getPhase() == PHASE_WIN || fight->getPhase() == PHASE_COMPLETE) battleWon_ = true;
+    if (fight->getPhase() == PHASE_DEFEAT || fight->getPhase() == PHASE_BOSS_CONTINUE) battleWon_ = false;
     if (!settled(battle)) return;
     auto phase = battle->getCurrentPhase();
     if (!phase || !phase->isActive()) return;
@@ -334,7 +351,11 @@ void RunRoad::onBattle(BattleState* battle) {
         ++battleCommands_;
         ++commands_;
         cooldown_ = kPressFrames;
-        say(battleRoom_ + ": pressed fight (command " + std::to_string(battleCommands_) + ")");
+        std::string hp = "party hp";
+        for (int a = 0; a < 3; ++a) hp += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
+        hp += ", enemy hp";
+        for (int e = 0; e < fight->getEnemyCount(); ++e) hp += " " + std::to_string(fight->getEnemyHp(e));
+        say(battleRoom_ + ": pressed fight (command " + std::to_string(battleCommands_) + "; " + hp + ")");
         return;
     }
     // Results and summaries wait for a tap anywhere: their full-screen catcher.
@@ -351,7 +372,8 @@ void RunRoad::onBattle(BattleState* battle) {
 
 void RunRoad::noteBattleEnd() {
     auto room = run()->getCurrentRoom();
-    const bool won = room && room->getFinished() && BattleManager::getInstance()->getPhase() != PHASE_DEFEAT;
+    const bool won = battleWon_;
+    battleWon_ = false;
     if (won)
         ++battlesWon_;
     else
@@ -460,14 +482,21 @@ int RunRoad::nextDirection(std::string& why, std::string& target) {
         target = "key";
         return firstStep(key);
     }
-    why = "no way to the goal from room (" + std::to_string(run()->getPlayerX()) + "," +
+    // The floor as the road saw it: per room its type and its gates up, right, down, left.
+    std::string map;
+    for (int cell = 0; cell < static_cast<int>(rooms.size()); ++cell) {
+        auto room = at(cell);
+        map += (cell % width ? " " : "; ") + std::to_string(room ? room->getType() : -1) + ":";
+        for (int d = 0; d < 4; ++d) map += std::to_string(room ? room->getGate(d) : 9);
+    }
+    why = "no way to the goal (floor " + std::to_string(width) + "x" + std::to_string(height) + map + ") from room (" + std::to_string(run()->getPlayerX()) + "," +
           std::to_string(run()->getPlayerY()) + ")";
     return -1;
 }
 
 void RunRoad::pressDialog(State* top) {
     const std::string name = top->getName();
-    if (name.find("DungeonEndRequest") != std::string::npos) endSeen_ = true;
+    if (name == "tovra::GoResultDialog") lastFloorCleared_ = true;  // the goal of the top floor
     auto byEvent = [top](auto* typeTag, int event) -> Button* {
         using T = std::remove_pointer_t<decltype(typeTag)>;
         return HostFinger::findButton(top, [event](Button* b) {
@@ -477,7 +506,27 @@ void RunRoad::pressDialog(State* top) {
     };
     Button* button = nullptr;
     std::string what;
-    if (dynamic_cast<ContinueDialog*>(top)) {
+    if (auto* points = dynamic_cast<StatusUpState*>(top); points && points->getDealPoint() > 0) {
+        // The level's points go to attack and hit points by turns, a press of plus each.
+        const int wanted[] = {1, 0};
+        for (int k = 0; k < 2 && !button; ++k) {
+            const int index = wanted[(dealPresses_ + k) % 2];
+            if (points->isStatusLocked(index)) continue;
+            button = HostFinger::findButton(top, [index](Button* b) {
+                auto* c = dynamic_cast<CounterButton*>(b);
+                return c && c->getEvent() == StatusUpState::EVENT_PLUS && c->getParam() == index;
+            });
+        }
+        if (button) {
+            if (dealPresses_++ == 0) say(name + ": dealing " + std::to_string(points->getDealPoint()) + " status points by its plus buttons");
+            finger()->press(button);
+            cooldown_ = 1;
+            return;
+        }
+    } else if (dynamic_cast<StatusUpState*>(top)) {
+        dealPresses_ = 0;
+        button = byEvent(static_cast<CommonButton*>(nullptr), StatusUpState::EVENT_OK);
+    } else if (dynamic_cast<ContinueDialog*>(top)) {
         button = byEvent(static_cast<CircleButton*>(nullptr),
                          options_.acceptContinue ? ContinueDialog::EVENT_PAY : ContinueDialog::EVENT_GIVE_UP);
         what = options_.acceptContinue ? "the continue offer: paid" : "the continue offer: gave up";
@@ -489,6 +538,8 @@ void RunRoad::pressDialog(State* top) {
         button = byEvent(static_cast<CommonButton*>(nullptr), GameResultDialog::EVENT_OK);
     } else if (dynamic_cast<DamageRankingScoreState*>(top)) {
         button = byEvent(static_cast<CommonButton*>(nullptr), DamageRankingScoreState::EVENT_OK);
+    } else if (dynamic_cast<NoticeBoardState*>(top)) {
+        button = byEvent(static_cast<CommonButton*>(nullptr), NoticeBoardState::EVENT_CLOSE);
     }
     if (!button) {
         // A question is answered yes; a notice is closed by its tap area or its close button.
@@ -498,10 +549,31 @@ void RunRoad::pressDialog(State* top) {
         });
     }
     if (!button) {
-        button = HostFinger::findButton(top, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
+        button = HostFinger::findButton(top, [](Button* b) {
+            const std::string picture = HostFinger::pictureOf(dynamic_cast<CommonButton*>(b));
+            return picture == "btn_close" || picture == "btn_back" || picture == "btn_ok";
+        });
     }
     if (!button) {
-        stop("no button known on " + name);
+        button = HostFinger::findButton(top, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
+    }
+    if (!button && ++noButtonFrames_ < kNoButtonFrames) return;  // its buttons may still be on their way
+    if (!button) {
+        // Names what the screen does offer, pressable or not, for the one who reads the line.
+        std::string offered;
+        HostFinger::eachButton(top, [&offered](Button* b, bool pressable) {
+            offered += (offered.empty() ? "" : ", ") + HostFinger::describe(b) + (pressable ? "" : " (not pressable)");
+        });
+        stop("no button known on " + name + (offered.empty() ? " (it shows none)" : " (it shows " + offered + ")"));
+        return;
+    }
+    noButtonFrames_ = 0;
+    const std::string pressed = name + "/" + HostFinger::describe(button);
+    repeatedPresses_ = pressed == lastPressed_ ? repeatedPresses_ + 1 : 0;
+    lastPressed_ = pressed;
+    if (repeatedPresses_ >= kMaxRepeatedPresses) {
+        stop("pressing the " + HostFinger::describe(button) + " of " + name + " " + std::to_string(repeatedPresses_) +
+             " times changed nothing");
         return;
     }
     finger()->press(button);
@@ -513,7 +585,7 @@ std::string RunRoad::summary() const {
     std::ostringstream out;
     out << "  run              " << (outcome_ == Outcome::Finished ? "finished" : outcome_ == Outcome::Stopped ? "stopped" : "not finished")
         << (resumed_ ? " (resumed)" : "") << "\n";
-    out << "  floors cleared   " << floorsCleared_ << "\n";
+    out << "  floors cleared   " << floorsCleared_ + (lastFloorCleared_ ? 1 : 0) << "\n";
     out << "  battles          " << battlesWon_ << " won, " << battlesLost_ << " lost, " << commands_ << " commands\n";
     out << "  turns            " << moves_ << " steps, " << turnsLeft_ << " turns left, " << treasures_
         << " treasure" << (treasures_ == 1 ? "" : "s") << " opened, " << runCoins_ << " run coins\n";

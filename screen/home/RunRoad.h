@@ -74,11 +74,15 @@ private:
     int stillFrames_ = 0;
     int cooldown_ = 0;
     int unchanged_ = 0;
+    int noButtonFrames_ = 0;
+    int dealPresses_ = 0;
+    std::string lastPressed_;
+    int repeatedPresses_ = 0;
     std::string lastSignature_;
     // Where the road stands.
     bool entered_ = false;     // the entry window was confirmed (or the run resumed)
     bool inDungeon_ = false;   // the dungeon scene ran
-    bool endSeen_ = false;     // the run's end request went out
+    bool lastFloorCleared_ = false;  // the top floor's goal was taken to the results
     bool windowLogged_ = false;
     long runFrames_ = 0;
     int lastFloor_ = 0;
@@ -87,6 +91,7 @@ private:
     BattleState* battle_ = nullptr;
     std::string battleRoom_;
     int battleCommands_ = 0;
+    bool battleWon_ = false;  // the battle's last outcome phase was a win
     // The summary.
     int floorsCleared_ = 0;
     int battlesWon_ = 0;

@@ -534,7 +534,7 @@ int main(int argc, char** argv) {
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
             json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
             json_object_set_new(answer, "assets_version", assets);
-            if (runDriver.enabled()) runDriver.server().patchUserData(answer);
+            if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
             if (syncRoad && userDataAnswers++ > 0) {
                 json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(localServer).c_str(), 0, nullptr));
             }
