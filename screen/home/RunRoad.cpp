@@ -200,8 +200,15 @@ const std::string& RunRoad::step() {
         return text_;
     }
     if (dynamic_cast<TitleScene*>(layer)) {
-        if (inDungeon_) stop("back at the title");
+        // An error the run cannot settle leads back to the title, which signs in again and
+        // resumes what the run still owes (the watchdog bounds the wait).
+        if (inDungeon_ && !atTitle_) say("back at the title; the sign-in runs again");
+        atTitle_ = inDungeon_;
         return text_;
+    }
+    if (atTitle_) {
+        atTitle_ = false;
+        say(std::string("signed in again: ") + (dynamic_cast<DungeonScene*>(layer) ? "the saved run resumes" : "home"));
     }
     if (dynamic_cast<HomeScene*>(layer)) {
         onHome();
@@ -237,6 +244,7 @@ void RunRoad::onHome() {
         finger()->press(ok);
         entered_ = true;
         cooldown_ = kPressFrames;
+        stillFrames_ = 0;
         say("pressed the entry window's OK");
         return;
     }
@@ -258,6 +266,7 @@ void RunRoad::onHome() {
     }
     finger()->press(block);
     cooldown_ = kPressFrames;
+        stillFrames_ = 0;
     say("pressed block 1 of the own tower");
 }
 
@@ -351,6 +360,7 @@ void RunRoad::onBattle(BattleState* battle) {
         ++battleCommands_;
         ++commands_;
         cooldown_ = kPressFrames;
+        stillFrames_ = 0;
         std::string hp = "party hp";
         for (int a = 0; a < 3; ++a) hp += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
         hp += ", enemy hp";
@@ -368,6 +378,7 @@ void RunRoad::onBattle(BattleState* battle) {
     if (!catcher) return;
     finger()->press(catcher);
     cooldown_ = kPressFrames;
+        stillFrames_ = 0;
 }
 
 void RunRoad::noteBattleEnd() {
@@ -395,6 +406,7 @@ void RunRoad::explore(DungeonScene* scene) {
             finger()->press(box);
             ++treasures_;
             cooldown_ = kPressFrames;
+        stillFrames_ = 0;
             say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) +
                 "," + std::to_string(run()->getPlayerY()) + "): tapped the treasure box");
             return;
@@ -406,6 +418,7 @@ void RunRoad::explore(DungeonScene* scene) {
     finger()->swipe(kSwipeFrom, kSwipeWays[dir]);
     ++moves_;
     cooldown_ = kPressFrames;
+        stillFrames_ = 0;
     say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
         std::to_string(run()->getPlayerY()) + "): swiped " + kDirectionNames[dir] + " toward the " + target);
 }
@@ -578,6 +591,7 @@ void RunRoad::pressDialog(State* top) {
     }
     finger()->press(button);
     cooldown_ = kPressFrames;
+        stillFrames_ = 0;
     say(name + ": pressed its " + HostFinger::describe(button) + (what.empty() ? "" : " (" + what + ")"));
 }
 

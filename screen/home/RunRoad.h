@@ -84,6 +84,7 @@ private:
     bool inDungeon_ = false;   // the dungeon scene ran
     bool lastFloorCleared_ = false;  // the top floor's goal was taken to the results
     bool windowLogged_ = false;
+    bool atTitle_ = false;     // back at the title after the run began
     long runFrames_ = 0;
     int lastFloor_ = 0;
     int lastX_ = -1;

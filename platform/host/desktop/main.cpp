@@ -452,6 +452,10 @@ int main(int argc, char** argv) {
     options.frameHeight = args.height;
     options.startHookSymbol = kStartHook;
     options.activityConfigFile = args.config;
+    // A run is resumed only from a client of version 3.0.0 or later: unless the config says
+    // otherwise, the stand-in activity reports a current one for the run.
+    if (args.run.enabled && configValue(args.config, "appVersionCode", "").empty())
+        options.activityConfig["appVersionCode"] = "3.1.0";
     if (!args.buildDir.empty()) {
         const fs::path build = fs::absolute(args.buildDir).lexically_normal();
         options.classPath = (build / "platform/java/tovra-standins.jar").string();
