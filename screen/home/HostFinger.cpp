@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
@@ -47,7 +48,10 @@ HostFinger* HostFinger::getInstance() {
 }
 
 void HostFinger::step() {
-    if (pending.empty()) return;
+    // One touch a frame, however many roads look this frame.
+    const uint64_t frame = engine::Director::instance()->frameCount();
+    if (pending.empty() || frame == steppedFrame) return;
+    steppedFrame = frame;
     const Touch touch = pending.front();
     pending.pop_front();
     switch (touch.kind) {

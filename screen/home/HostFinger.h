@@ -5,6 +5,7 @@
 // their touch rectangle. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -25,7 +26,8 @@ class HostFinger {
 public:
     static HostFinger* getInstance();
 
-    // Delivers the next touch of a gesture in progress; call once a frame before looking.
+    // Delivers the next touch of a gesture in progress; call every frame before looking (a
+    // second call in the same frame delivers nothing).
     void step();
     // A gesture is still being delivered (the roads wait for it before the next look).
     bool busy() const { return !pending.empty(); }
@@ -61,6 +63,7 @@ private:
         engine::Vec2 at;
     };
     std::deque<Touch> pending;
+    uint64_t steppedFrame = UINT64_MAX;
 };
 
 }  // namespace tovra::host_road

@@ -10,6 +10,7 @@
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
 #include "screen/home/HostFinger.h"
+#include "screen/home/RunRoad.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "view/Tower.h"
@@ -49,12 +50,20 @@ tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& te
     auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
     // The arrival may open the story's screens over the home (a tower drama, the first notice
     // board): once each has settled, it is closed as the player's close would.
-    if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0) {
+    HostFinger* finger = HostFinger::getInstance();
+    finger->step();
+    if (finger->busy()) return nullptr;
+    if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0 && !top->isAnimating()) {
         if (++waited < kSettleFrames) return nullptr;
-        top->setEvent(0, 0);
-        states->popState();
         waited = 0;
-        text = std::string(road) + ": closed a story screen over the home";
+        std::string what;
+        Button* close = RunRoad::answerButton(top, false, what);
+        if (!close) {
+            text = std::string(road) + ": waiting for a button to close " + top->getName();
+            return nullptr;
+        }
+        finger->press(close);
+        text = std::string(road) + ": pressed the " + HostFinger::describe(close) + " of " + top->getName();
         return nullptr;
     }
     if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {

@@ -266,7 +266,7 @@ void RunRoad::onHome() {
     }
     finger()->press(block);
     cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+    stillFrames_ = 0;
     say("pressed block 1 of the own tower");
 }
 
@@ -378,7 +378,7 @@ void RunRoad::onBattle(BattleState* battle) {
     if (!catcher) return;
     finger()->press(catcher);
     cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+    stillFrames_ = 0;
 }
 
 void RunRoad::noteBattleEnd() {
@@ -406,7 +406,7 @@ void RunRoad::explore(DungeonScene* scene) {
             finger()->press(box);
             ++treasures_;
             cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+            stillFrames_ = 0;
             say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) +
                 "," + std::to_string(run()->getPlayerY()) + "): tapped the treasure box");
             return;
@@ -418,7 +418,7 @@ void RunRoad::explore(DungeonScene* scene) {
     finger()->swipe(kSwipeFrom, kSwipeWays[dir]);
     ++moves_;
     cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+    stillFrames_ = 0;
     say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
         std::to_string(run()->getPlayerY()) + "): swiped " + kDirectionNames[dir] + " toward the " + target);
 }
@@ -507,9 +507,7 @@ int RunRoad::nextDirection(std::string& why, std::string& target) {
     return -1;
 }
 
-void RunRoad::pressDialog(State* top) {
-    const std::string name = top->getName();
-    if (name == "tovra::GoResultDialog") lastFloorCleared_ = true;  // the goal of the top floor
+Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what) {
     auto byEvent = [top](auto* typeTag, int event) -> Button* {
         using T = std::remove_pointer_t<decltype(typeTag)>;
         return HostFinger::findButton(top, [event](Button* b) {
@@ -518,31 +516,12 @@ void RunRoad::pressDialog(State* top) {
         });
     };
     Button* button = nullptr;
-    std::string what;
-    if (auto* points = dynamic_cast<StatusUpState*>(top); points && points->getDealPoint() > 0) {
-        // The level's points go to attack and hit points by turns, a press of plus each.
-        const int wanted[] = {1, 0};
-        for (int k = 0; k < 2 && !button; ++k) {
-            const int index = wanted[(dealPresses_ + k) % 2];
-            if (points->isStatusLocked(index)) continue;
-            button = HostFinger::findButton(top, [index](Button* b) {
-                auto* c = dynamic_cast<CounterButton*>(b);
-                return c && c->getEvent() == StatusUpState::EVENT_PLUS && c->getParam() == index;
-            });
-        }
-        if (button) {
-            if (dealPresses_++ == 0) say(name + ": dealing " + std::to_string(points->getDealPoint()) + " status points by its plus buttons");
-            finger()->press(button);
-            cooldown_ = 1;
-            return;
-        }
-    } else if (dynamic_cast<StatusUpState*>(top)) {
-        dealPresses_ = 0;
+    if (dynamic_cast<StatusUpState*>(top)) {
         button = byEvent(static_cast<CommonButton*>(nullptr), StatusUpState::EVENT_OK);
     } else if (dynamic_cast<ContinueDialog*>(top)) {
         button = byEvent(static_cast<CircleButton*>(nullptr),
-                         options_.acceptContinue ? ContinueDialog::EVENT_PAY : ContinueDialog::EVENT_GIVE_UP);
-        what = options_.acceptContinue ? "the continue offer: paid" : "the continue offer: gave up";
+                         acceptContinue ? ContinueDialog::EVENT_PAY : ContinueDialog::EVENT_GIVE_UP);
+        what = acceptContinue ? "the continue offer: paid" : "the continue offer: gave up";
     } else if (dynamic_cast<BattleResultDialog*>(top)) {
         button = byEvent(static_cast<CircleButton*>(nullptr), BattleResultDialog::EVENT_CLOSE);
     } else if (dynamic_cast<PhotoShootDialog*>(top)) {
@@ -570,6 +549,35 @@ void RunRoad::pressDialog(State* top) {
     if (!button) {
         button = HostFinger::findButton(top, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
     }
+    return button;
+}
+
+void RunRoad::pressDialog(State* top) {
+    const std::string name = top->getName();
+    if (name == "tovra::GoResultDialog") lastFloorCleared_ = true;  // the goal of the top floor
+    Button* button = nullptr;
+    std::string what;
+    if (auto* points = dynamic_cast<StatusUpState*>(top); points && points->getDealPoint() > 0) {
+        // The level's points go to attack and hit points by turns, a press of plus each.
+        const int wanted[] = {1, 0};
+        for (int k = 0; k < 2 && !button; ++k) {
+            const int index = wanted[(dealPresses_ + k) % 2];
+            if (points->isStatusLocked(index)) continue;
+            button = HostFinger::findButton(top, [index](Button* b) {
+                auto* c = dynamic_cast<CounterButton*>(b);
+                return c && c->getEvent() == StatusUpState::EVENT_PLUS && c->getParam() == index;
+            });
+        }
+        if (button) {
+            if (dealPresses_++ == 0) say(name + ": dealing " + std::to_string(points->getDealPoint()) + " status points by its plus buttons");
+            finger()->press(button);
+            cooldown_ = 1;
+            return;
+        }
+    } else {
+        dealPresses_ = 0;
+    }
+    if (!button) button = answerButton(top, options_.acceptContinue, what);
     if (!button && ++noButtonFrames_ < kNoButtonFrames) return;  // its buttons may still be on their way
     if (!button) {
         // Names what the screen does offer, pressable or not, for the one who reads the line.
@@ -591,7 +599,7 @@ void RunRoad::pressDialog(State* top) {
     }
     finger()->press(button);
     cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+    stillFrames_ = 0;
     say(name + ": pressed its " + HostFinger::describe(button) + (what.empty() ? "" : " (" + what + ")"));
 }
 

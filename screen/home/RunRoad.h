@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class Button;
 class State;
 
 namespace tovra {
@@ -47,6 +48,10 @@ public:
     long getRunFrames() const { return runFrames_; }
     // The summary's lines.
     std::string summary() const;
+    // The button that answers a screen as the run does: its known button (OK, close, give up
+    // or pay for the continue offer), else a question's yes, else a close or OK picture, else
+    // a tap area; null when the screen offers none of them yet. `what` may say what it chose.
+    static Button* answerButton(State* top, bool acceptContinue, std::string& what);
 
 private:
     RunRoad() = default;
