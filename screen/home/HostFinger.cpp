@@ -5,6 +5,7 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
@@ -40,6 +41,13 @@ T* findLast(engine::Node* root, const std::function<bool(T*)>& match) {
     return nullptr;
 }
 
+// Whether a button or room prop is being pressed by the finger now.
+bool holdsPress(engine::Node* node) {
+    if (auto* b = dynamic_cast<Button*>(node)) return b->getIsPressing();
+    if (auto* c = dynamic_cast<ClickableNode*>(node)) return c->isPressed();
+    return false;
+}
+
 }  // namespace
 
 HostFinger* HostFinger::getInstance() {
@@ -49,8 +57,25 @@ HostFinger* HostFinger::getInstance() {
 
 void HostFinger::step() {
     // One touch a frame, however many roads look this frame.
-    const uint64_t frame = engine::Director::instance()->frameCount();
-    if (pending.empty() || frame == steppedFrame) return;
+    engine::Director* director = engine::Director::instance();
+    const uint64_t frame = director->frameCount();
+    if (frame == steppedFrame) return;
+    if (checkClaim && director->eventDispatcher()) {
+        // The touch-down went out in the frame just run: who took it?
+        const auto began = director->eventDispatcher()->lastBegan(0);
+        if (began.serial != serialBefore) {
+            checkClaim = false;
+            if (!began.offered) {
+                miss = "the screen was locked when the finger came down on the " + aimedName;
+            } else if (began.claimedBy != aimedAt && !holdsPress(aimed.get())) {
+                // Listeners that do not swallow may claim first; the press counts when the
+                // aimed node holds it.
+                miss = "the finger on the " + aimedName + " was taken by " +
+                       (began.claimedBy ? engine::testing::kindOf(began.claimedBy) : std::string("nothing"));
+            }
+        }
+    }
+    if (pending.empty()) return;
     steppedFrame = frame;
     const Touch touch = pending.front();
     pending.pop_front();
@@ -64,6 +89,22 @@ void HostFinger::step() {
 void HostFinger::tap(const engine::Vec2& at) {
     pending.push_back({Kind::Down, at});
     pending.push_back({Kind::Up, at});
+}
+
+void HostFinger::tapNode(engine::Node* node, const engine::Vec2& at, const std::string& name) {
+    engine::Director* director = engine::Director::instance();
+    aimedAt = node;
+    aimed = node;
+    aimedName = name;
+    serialBefore = director->eventDispatcher() ? director->eventDispatcher()->lastBegan(0).serial : 0;
+    checkClaim = director->eventDispatcher() != nullptr;
+    tap(at);
+}
+
+std::string HostFinger::takeMiss() {
+    std::string out;
+    out.swap(miss);
+    return out;
 }
 
 void HostFinger::swipe(const engine::Vec2& from, const engine::Vec2& delta) {
@@ -98,24 +139,26 @@ ClickableNode* HostFinger::findClickable(engine::Node* root, const std::function
     });
 }
 
-void HostFinger::press(Button* button) {
-    const engine::Rect r = button->getCollider();
-    if (std::getenv("TOVRA_RUN_DEBUG")) {
-        std::fprintf(stderr, "debug press %s at %.1f,%.1f size %.1fx%.1f; order:", describe(button).c_str(), r.midX(), r.midY(), r.size.width, r.size.height);
-        for (engine::Node* n : engine::testing::touchOrder()) {
-            std::string d = engine::testing::kindOf(n);
-            if (auto* b = dynamic_cast<Button*>(n)) { const auto c = b->getCollider(); d += "[" + describe(b) + " " + std::to_string(int(c.origin.x)) + "," + std::to_string(int(c.origin.y)) + " " + std::to_string(int(c.size.width)) + "x" + std::to_string(int(c.size.height)) + "]"; }
-            std::fprintf(stderr, " %s", d.c_str());
-        }
-        std::fprintf(stderr, "\n");
+bool HostFinger::press(Button* button) {
+    engine::Rect r = engine::testing::visibleWorldRect(button);
+    if (r.size.width <= 0.f && r.size.height <= 0.f) {
+        // A button whose picture is missing from the package has no area; the dispatch still
+        // finds it at its very point, which is where the finger goes.
+        const engine::Rect c = button->getCollider();
+        if (c.size.width > 0.f || c.size.height > 0.f || !shown(button)) return false;
+        r = c;
     }
-    tap({r.midX(), r.midY()});
+    tapNode(button, {r.midX(), r.midY()}, describe(button));
+    return true;
 }
 
-void HostFinger::press(ClickableNode* node) {
-    const engine::Rect r = node->getCollider();
-    const engine::Vec2 mid(r.midX(), r.midY());
-    tap(node->getParent() ? node->getParent()->convertToWorldSpace(mid) : mid);
+bool HostFinger::press(ClickableNode* node) {
+    // A room prop's touch area is its collider, in its parent's space.
+    const engine::Rect c = node->getCollider();
+    if (!node->getParent()) return false;
+    const engine::Vec2 at = node->getParent()->convertToWorldSpace(engine::Vec2(c.midX(), c.midY()));
+    tapNode(node, at, engine::testing::kindOf(node));
+    return true;
 }
 
 std::string HostFinger::pictureOf(CommonButton* button) {

@@ -1,8 +1,10 @@
 // The desktop host roads' finger: it presses what a player presses, where the player sees it.
-// A gesture (a tap, a swipe) is a short queue of touch events delivered one a frame, so the
-// host's frame loop keeps running its own frames; the roads find their buttons in the scene
-// graph (by class and pair, never by posting a screen's event themselves) and tap the middle of
-// their touch rectangle. Main thread only.
+// A gesture (a tap, a swipe) is a short queue of touch events delivered one a frame through the
+// engine's real dispatch, so the host's frame loop keeps running its own frames (the engine's
+// own gestures by node step frames themselves, which the host must do); the roads find their
+// buttons in the scene graph (by class and pair, never by posting a screen's event themselves),
+// tap the middle of the part a player sees, and learn from the dispatcher whether the button
+// took the touch-down or something over it did. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Node.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Types.h"
 
 class Button;
@@ -34,6 +38,8 @@ public:
 
     // Down, then up a frame later, at `at` (world coordinates).
     void tap(const engine::Vec2& at);
+    // The same, aimed at a node: the claim of its touch-down is checked (takeMiss).
+    void tapNode(engine::Node* node, const engine::Vec2& at, const std::string& name);
     // Down at `from`, a move by `delta` and up there, a frame apart.
     void swipe(const engine::Vec2& from, const engine::Vec2& delta);
 
@@ -47,9 +53,14 @@ public:
     static int eventOf(Button* button);
     // Every button under `root`, and whether a finger can press it now.
     static void eachButton(engine::Node* root, const std::function<void(Button*, bool pressable)>& visit);
-    // Taps the middle of the button's touch rectangle.
-    void press(Button* button);
-    void press(ClickableNode* node);
+    // Taps the middle of the part of the node a player sees (engine::testing::visibleWorldRect:
+    // its touch rectangle through clips and the screen); false, with nothing queued, when none
+    // of it shows.
+    bool press(Button* button);
+    bool press(ClickableNode* node);
+    // After a press's touch-down was delivered: "" when the pressed node claimed it, else a
+    // line naming what took it (another button over it, nothing at all). Read once.
+    std::string takeMiss();
     // "CommonButton 5000", "CircleButton yes", ...: how a road's line names a button.
     static std::string describe(Button* button);
     // The file name of a button's picture without folder and extension ("btn_close"), or "".
@@ -63,6 +74,13 @@ private:
         engine::Vec2 at;
     };
     std::deque<Touch> pending;
+    // The node a queued tap is meant for, and the dispatcher's touch-down count before it.
+    engine::Node* aimedAt = nullptr;  // compared only
+    engine::Weak<engine::Node> aimed;   // asked whether it holds the press
+    std::string aimedName;
+    uint64_t serialBefore = 0;
+    bool checkClaim = false;
+    std::string miss;
     uint64_t steppedFrame = UINT64_MAX;
 };
 

@@ -89,6 +89,7 @@ extern "C" const char* tovra_host_main_road() {
     r.text.clear();
     tovra::host_road::HostFinger* finger = tovra::host_road::HostFinger::getInstance();
     finger->step();
+    if (const std::string miss = finger->takeMiss(); !miss.empty()) r.text = "main road: " + miss;
     if (finger->busy()) return r.text.c_str();
     StateManager* states = StateManager::getInstance();
     SceneBase* layer = states->getScene();

@@ -165,6 +165,7 @@ const std::string& RunRoad::step() {
     text_.clear();
     if (outcome_ != Outcome::Running) return text_;
     finger()->step();
+    if (const std::string miss = finger()->takeMiss(); !miss.empty()) say(miss);
     StateManager* states = StateManager::getInstance();
     SceneBase* layer = states->getScene();
     State* top = states->getCurrent();
