@@ -36,6 +36,7 @@
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
 #include "screen/home/HostFinger.h"
+#include "screen/home/HostHooks.h"
 #include "screen/home/MainRoadHook.h"
 #include "screen/home/NoticeBoardState.h"
 #include "screen/items/StatusUpState.h"
@@ -181,10 +182,9 @@ const std::string& RunRoad::step() {
             signature += "/" + std::to_string(BattleManager::getInstance()->getPhase()) + "/" +
                          std::to_string(commands_);
     }
-    if (auto* title = dynamic_cast<TitleScene*>(layer)) {
-        (void)title;
-        signature += "/title";  // the sign-in has its own bounds
-        unchanged_ = 0;
+    if (dynamic_cast<TitleScene*>(layer)) {
+        // The sign-in moves on by its steps and its download bar.
+        signature += std::string("/") + tovra_host_describe_title() + "/" + std::to_string(tovra_host_title_progress());
     }
     if (signature != lastSignature_) {
         lastSignature_ = signature;
@@ -249,7 +249,14 @@ void RunRoad::onHome() {
         say("pressed the entry window's OK");
         return;
     }
-    if (entered_) return;  // the start request is out
+    if (entered_) {
+        // The start request is out; an error it met is shown over the home and closed, and a
+        // start refused leaves the player home.
+        if (!settled(top)) return;
+        if (top == root) return stop("the run's start was refused; back home");
+        if (!dynamic_cast<EnterTowerState*>(top)) pressDialog(top);
+        return;
+    }
     if (!home->isMyTower()) return;
     if (top != root) {
         // A story screen the arrival opened over the home: closed by its own button.

@@ -23,6 +23,9 @@
 // dungeon scene runs; with --screenshot (and no --screenshot-frame) the picture is the home
 // scene with the entry window open.
 //
+// With none of those roads (nor --home-only) the host plays its main job, one whole run from the
+// sign-in to the results and home (RunDriver and the core's run road; see --help).
+//
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
 // 4 when the screenshot could not be written, 5 when the run did not finish or its data check failed.
