@@ -93,12 +93,6 @@ const std::map<std::string_view, const char*>& rows()
                   "coins": 8, "skill": 0, "item_id_type1": 5100001, "weight_type1": 100},
             "5": {"id": 5, "album_id": 5, "hp": 30, "attack": 6, "defense": 2, "speed": 2, "luck": 1, "exp": 9,
                   "coins": 6, "skill": 0}})"},
-        {"monster_text", R"({
-            "1": {"id": 1, "name_ja": "炎の騎士", "name_en": "Flame Knight", "name_fr": "Chevalier de flamme"},
-            "2": {"id": 2, "name_ja": "スライム", "name_en": "Slime", "name_fr": "Gelée"},
-            "3": {"id": 3, "name_ja": "塔の番人", "name_en": "Tower Warden", "name_fr": "Gardien de la tour"},
-            "4": {"id": 4, "name_ja": "大こうもり", "name_en": "Great Bat", "name_fr": "Grande chauve-souris"},
-            "5": {"id": 5, "name_ja": "洞窟ねずみ", "name_en": "Cave Rat", "name_fr": "Rat des cavernes"}})"},
         {"effect", R"({
             "1": {"id": 1, "name": "flame", "filename": "fx10", "h": 5, "v": 2, "duration": 1.0, "scale": 2, "y": 10,
                   "r": 255, "g": 200, "b": 120, "frames": "", "sound": "se_skill_fire"},
