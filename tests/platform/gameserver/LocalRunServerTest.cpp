@@ -90,6 +90,30 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
     EXPECT_EQ(server.counts().at("dungeon/end"), 3);
 }
 
+// Continues and porters are paid in gems; what the porter carries home becomes owned items.
+TEST(LocalRunServer, ContinuesAndPortersPayGemsAndThePorterBringsItemsHome) {
+    LocalRunServer server("", 7);
+    auto gemsOf = [](const GameServerFixture::Answer& a) {
+        json_t* answer = json_loads(a.body.c_str(), 0, nullptr);
+        const auto total = json_integer_value(
+            json_object_get(json_object_get(json_array_get(json_object_get(answer, "gems"), 0), "data"), "total"));
+        json_decref(answer);
+        return total;
+    };
+    auto retry = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 10, "retry_type": 2})"));
+    ASSERT_TRUE(retry.has_value());
+    EXPECT_EQ(gemsOf(*retry), 20);
+    auto porter = server.answer(action(
+        "dungeon/porter", "{" + kOwn + R"(, "paying_gems": 5, "porter_items": "[{\"item_id\":2000001,\"level\":2}]"})"));
+    ASSERT_TRUE(porter.has_value());
+    EXPECT_EQ(gemsOf(*porter), 15);
+    EXPECT_EQ(server.describe(0, ""), "coins 100; items 3 [1001 1002 2000001]");
+    // More than the gems left is refused.
+    auto refused = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 16})"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->status, 400);
+}
+
 // The same seed gives the same floors; another seed other floors.
 TEST(LocalRunServer, TheSeedFixesTheFloors) {
     auto floors = [](uint32_t seed) {
