@@ -30,7 +30,6 @@
 #include "screen/dungeon/DamageRankingScoreState.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
-#include "screen/dungeon/GameOverState.h"
 #include "screen/dungeon/GameResultDialog.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
@@ -242,7 +241,7 @@ void RunRoad::onHome() {
             return c && c->getType() == CircleButton::YES && c->getEvent() == EnterTowerState::EVENT_OK;
         });
         if (!ok) return stop("the entry window shows no OK button");
-        finger()->press(ok);
+        if (!finger()->press(ok)) return;  // not on the screen yet
         entered_ = true;
         cooldown_ = kPressFrames;
         stillFrames_ = 0;
@@ -267,12 +266,13 @@ void RunRoad::onHome() {
     if (!settled(top)) return;
     Button* block = towerBlockButton(1);
     if (!block) return stop("the own tower shows no block 1");
+    const std::string wallet = playerWallet();
+    if (!finger()->press(block)) return;  // the camera has not shown it yet
     if (before_.empty()) {
-        before_ = playerWallet();
+        before_ = wallet;
         start_ = std::chrono::steady_clock::now();
         say("home (" + before_ + ")");
     }
-    finger()->press(block);
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
     say("pressed block 1 of the own tower");
@@ -364,7 +364,7 @@ void RunRoad::onBattle(BattleState* battle) {
             return c && c->getEvent() == CommandPhase::EVENT_FIGHT;
         });
         if (!fightButton) return;  // the command phase is still laying out its buttons
-        finger()->press(fightButton);
+        if (!finger()->press(fightButton)) return;
         ++battleCommands_;
         ++commands_;
         cooldown_ = kPressFrames;
@@ -383,8 +383,7 @@ void RunRoad::onBattle(BattleState* battle) {
         const engine::Rect r = s->getCollider();
         return r.size.width >= 600.f && r.size.height >= 900.f;
     });
-    if (!catcher) return;
-    finger()->press(catcher);
+    if (!catcher || !finger()->press(catcher)) return;
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
 }
@@ -410,8 +409,7 @@ void RunRoad::explore(DungeonScene* scene) {
             auto* t = dynamic_cast<Treasure*>(c);
             return t && !t->getOpened();
         });
-        if (box) {
-            finger()->press(box);
+        if (box && finger()->press(box)) {
             ++treasures_;
             cooldown_ = kPressFrames;
             stillFrames_ = 0;
@@ -576,9 +574,9 @@ void RunRoad::pressDialog(State* top) {
                 return c && c->getEvent() == StatusUpState::EVENT_PLUS && c->getParam() == index;
             });
         }
-        if (button) {
-            if (dealPresses_++ == 0) say(name + ": dealing " + std::to_string(points->getDealPoint()) + " status points by its plus buttons");
-            finger()->press(button);
+        if (button && finger()->press(button)) {
+            if (dealPresses_++ == 0)
+                say(name + ": dealing " + std::to_string(points->getDealPoint()) + " status points by its plus buttons");
             cooldown_ = 1;
             return;
         }
@@ -605,7 +603,7 @@ void RunRoad::pressDialog(State* top) {
              " times changed nothing");
         return;
     }
-    finger()->press(button);
+    if (!finger()->press(button)) return;  // none of it shows yet
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
     say(name + ": pressed its " + HostFinger::describe(button) + (what.empty() ? "" : " (" + what + ")"));
