@@ -41,9 +41,11 @@ RunDriver::RunDriver(const Options& options, const std::string& stateFile) : opt
 
 bool RunDriver::parseFault(const std::string& text) {
     const size_t eq = text.find('=');
-    if (eq == std::string::npos || text.rfind("dungeon/", 0) != 0) return false;
-    const std::string kind = text.substr(eq + 1);
-    return kind == "cut" || kind == "error";
+    if (eq == std::string::npos) return false;
+    const std::string action = text.substr(0, eq), kind = text.substr(eq + 1);
+    const bool known = action == "dungeon/start" || action == "dungeon/next" || action == "dungeon/retry" ||
+                       action == "dungeon/porter" || action == "dungeon/end";
+    return known && (kind == "cut" || kind == "error");
 }
 
 bool RunDriver::bind(void* core) {

@@ -33,7 +33,8 @@ public:
     // by parseFault before.
     RunDriver(const Options& options, const std::string& stateFile);
 
-    // "dungeon/end=cut" -> true; false for anything else (the host then refuses the option).
+    // "dungeon/end=cut" -> true: one of the five run actions, "=error" or "=cut"; false for
+    // anything else (the host then refuses the option).
     static bool parseFault(const std::string& text);
 
     bool enabled() const { return options_.enabled; }
