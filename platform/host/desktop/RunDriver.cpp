@@ -128,7 +128,7 @@ bool RunDriver::afterFrame(long frame, bool signedIn) {
 int RunDriver::summarize(bool localServer) {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    if (signInSeconds_ >= 0) std::printf("  sign-in time     %.2f s wall (launch to home)\n", signInSeconds_);
+    if (signInSeconds_ >= 0) std::printf("  sign-in time     %.2f s wall (launch to the home or to the resumed run)\n", signInSeconds_);
     std::printf("  peak memory      %.1f MB resident\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     if (!enabled() || !road_) return 0;
     std::printf("%s", summary_());
