@@ -27,6 +27,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/Number.h"
+#include "ui/StatusIcon.h"
 #include "ui/WindowFactory.h"
 
 namespace tovra {
@@ -191,6 +192,11 @@ bool StatusUpState::buildRow(int i) {
     const bool locked = isStatusLocked(i);
     Row& row = rows[i];
     engine::Node* frame = mainPage->getParent();
+    // Statuses 0..4 of the icon kinds are hp, attack, defense, speed and luck, as the rows.
+    row.icon = StatusIcon::create(i, 0, !locked);
+    if (row.icon == nullptr) return false;
+    row.icon->setPosition(50.f, y);
+    frame->addChild(row.icon);
     DefaultLabel* name = addLabel(frame, MasterGameTextModel::get(kNames[i]), 24.f, 50.f, y - 40.f);
     row.value = addLabel(mainPage, "", 36.f, 100.f, y - 5.f);
     row.preview = addLabel(mainPage, "", 36.f, 260.f, y - 5.f);

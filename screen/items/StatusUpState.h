@@ -15,6 +15,7 @@ class CommonButton;
 class CounterButton;
 class MessageButton;
 class Number;
+class StatusIcon;
 
 namespace engine {
 class Node;
@@ -68,12 +69,14 @@ public:
     MessageButton* getResetButton() const { return resetButton; }
     CounterButton* getPlusButton(int index) const { return rows[index].plus; }
     CounterButton* getMinusButton(int index) const { return rows[index].minus; }
+    StatusIcon* getStatusIcon(int index) const { return rows[index].icon; }
 
 protected:
     StatusUpState() = default;
 
 private:
     struct Row {
+        StatusIcon* icon = nullptr;  // in the window: shown on both pages
         DefaultLabel* value = nullptr;
         DefaultLabel* preview = nullptr;
         CounterButton* plus = nullptr;

@@ -315,8 +315,9 @@ void CentralTowerRankingState::requestTop() {
     UserDataManager::getInstance()->getCoinRankingAsync(
         towerType_, id, RANKING_TYPE_1, [this, alive, keep](int status, Rows rows) {
             if (alive.expired()) return;
-            // Rows that could not be read count as a failure: the myself rows, asked again later.
-            if (status == 0 && !rows.empty()) {
+            // A success with no rows is an empty top list; a failure shows the myself rows and
+            // asks again at the next selection of the tab.
+            if (status == 0) {
                 topRows_ = std::move(rows);
                 topLoaded_ = true;
                 setModel(topRows_, false);

@@ -18,6 +18,9 @@
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
+#include "ui/StatusIcon.h"
+#include "app/ColorCode.h"
+#include "platform/engine/Sprite.h"
 
 using tovra::PlayerModel;
 using tovra::StatusUpState;
@@ -270,6 +273,31 @@ TEST_F(StatusUpTest, AFingerOnOkReachesOkUnlessTheHelpCoversIt) {
     engine::testing::tap(at);  // OK
     frames(40);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StatusUpTest, EachRowShowsItsStatusIconDisabledWhenLockedOnBothPages) {
+    StatusUpState* s = open(10, 0b01010);  // attack and speed locked
+    ASSERT_NE(s, nullptr);
+    auto shown = [](const engine::Node* node) {
+        for (; node != nullptr; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    };
+    for (bool help : {false, true}) {
+        SCOPED_TRACE(help ? "help page" : "main page");
+        if (help) send(s, StatusUpState::EVENT_HELP);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            StatusIcon* icon = s->getStatusIcon(i);
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->getSprite(), nullptr);
+            EXPECT_EQ(icon->getPosition(), engine::Vec2(50.f, 645.f - 110.f * float(i)));
+            const bool locked = i == 1 || i == 3;
+            EXPECT_EQ(icon->getSprite()->getColor(), locked ? tovra::ColorCode::DISABLE : tovra::ColorCode::TEXT);
+            EXPECT_TRUE(shown(icon));
+        }
+    }
 }
 
 }  // namespace
