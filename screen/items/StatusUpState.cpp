@@ -155,8 +155,7 @@ bool StatusUpState::init(std::shared_ptr<MasterFloorStatusLockModel> lock) {
     okButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK);
     autoButton = MessageButton::create(MasterGameTextModel::get("txt_auto"), EVENT_AUTO, engine::Size(170.f, 60.f));
     resetButton = MessageButton::create(MasterGameTextModel::get("txt_reset"), EVENT_RESET, engine::Size(170.f, 60.f));
-    CommonButton* helpClose = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"),
-                                                   EVENT_HELP_CLOSE);
+    helpClose = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_HELP_CLOSE);
     if (helpButton == nullptr || okButton == nullptr || autoButton == nullptr || resetButton == nullptr ||
         helpClose == nullptr) {
         return false;
@@ -171,6 +170,8 @@ bool StatusUpState::init(std::shared_ptr<MasterFloorStatusLockModel> lock) {
     frame->addChild(autoButton, 2);
     helpClose->setPosition(306.f, 72.f);
     helpPage->addChild(helpClose, 3);
+    // The close lies over OK: only the shown page's button takes the finger.
+    helpClose->setEnabled(false);
 
     if (ScenarioManager::getInstance()->getCurrentScenarioNumber(TowerType(1), false) <= 1) {
         helpButton->runAction(AnimationFactory::attention(helpButton, 0.6f, 1.5f, 1.0f));
@@ -329,6 +330,8 @@ void StatusUpState::showHelp(bool show) {
     helpShown = show;
     mainPage->setVisible(!show);
     helpPage->setVisible(show);
+    if (helpClose != nullptr) helpClose->setEnabled(show);
+    if (okButton != nullptr) okButton->setEnabled(!show);
     if (show && helpButton != nullptr) {
         helpButton->stopAllActions();
         helpButton->setScale(1.f);

@@ -112,6 +112,7 @@ private:
     std::array<std::string, STATUS_COUNT> previews{};
     engine::Node* mainPage = nullptr;  // children of the window
     engine::Node* helpPage = nullptr;
+    CommonButton* helpClose = nullptr;  // a child of the help page, over OK
     Number* poolNumber = nullptr;
     CommonButton* helpButton = nullptr;
     CommonButton* okButton = nullptr;

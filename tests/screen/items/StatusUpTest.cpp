@@ -11,6 +11,7 @@
 #include "master/MasterFloorStatusLockModel.h"
 #include "model/PlayerModel.h"
 #include "model/StatusModel.h"
+#include "platform/engine/EngineTesting.h"
 #include "rules/TowerType.h"
 #include "screen/items/StatusUpState.h"
 #include "tests/screen/items/ItemsFixture.h"
@@ -255,6 +256,23 @@ TEST_F(StatusUpTest, AllFiveLockedKeepsThePoolAndLetsOkCloseWithoutCommitting) {
     frames(40);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(fiveOf(player->getBaseStatus()), base);
+}
+
+// The help page's close sits where OK sits: a finger on OK reaches OK while the help is hidden,
+// and the close while it is shown.
+TEST_F(StatusUpTest, AFingerOnOkReachesOkUnlessTheHelpCoversIt) {
+    StatusUpState* s = open(10, 31);  // all locked: OK is active at once
+    ASSERT_NE(s, nullptr);
+    const engine::Rect ok = s->getOkButton()->getCollider();
+    const engine::Vec2 at(ok.midX(), ok.midY());
+    s->setEvent(StatusUpState::EVENT_HELP, 0);
+    frames(1);
+    engine::testing::tap(at);  // the help's close
+    frames(1);
+    EXPECT_EQ(closed, 0);
+    engine::testing::tap(at);  // OK
+    frames(40);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(StatusUpTest, EachRowShowsItsStatusIconDisabledWhenLockedOnBothPages) {
