@@ -26,7 +26,7 @@
 namespace {
 
 // Director frames a screen is given to come in and settle before the road presses on it.
-constexpr int kGiveUpFrames = 600;
+constexpr int kGiveUpFrames = 1500;
 constexpr int kSettleFrames = 10;
 
 // Steps frames until a state that `wanted` accepts is on top, still and unlocked for a few
@@ -77,7 +77,17 @@ extern "C" const char* tovra_host_open_equipment() {
     }
     // The player's way: the home's menu button, the menu's equipment entry, the sheet's right
     // hand, and the first weapon the list offers.
-    auto* home = settledTop<tovra::HomeMainState>();
+    // Story screens may still come over the home (the first notice board): each is closed once
+    // it has settled, until the home itself is the screen on top.
+    tovra::HomeMainState* home = nullptr;
+    for (int i = 0; i < 8 && home == nullptr; ++i) {
+        home = settledTop<tovra::HomeMainState>();
+        if (home != nullptr) break;
+        State* over = settledTop<State>();
+        if (over == nullptr || states->getScene() == nullptr || states->getScene()->getStack().empty()) break;
+        over->setEvent(0, 0);
+        states->popState();
+    }
     auto* scene = dynamic_cast<tovra::HomeScene*>(states->getScene());
     if (home == nullptr || scene == nullptr) {
         text = "equipment: the home did not settle";
