@@ -714,9 +714,9 @@ TEST_F(EnterTowerTest, TheMainRoadReachesTheDungeon) {
         if (const std::string line = tovra_host_main_road(); !line.empty()) lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "main road: tapped block 1 of the own tower");
+    EXPECT_EQ(lines[0], "main road: pressed block 1 of the own tower");
     EXPECT_EQ(lines[1].rfind("main road: entry window open (", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2], "main road: confirmed the entry");
+    EXPECT_EQ(lines[2], "main road: pressed the entry window's OK");
     EXPECT_EQ(lines[3], "main road: dungeon scene reached (tower 1, floor 1 of 30)");
     EXPECT_NE(dynamic_cast<tovra::DungeonScene*>(StateManager::getInstance()->getScene()), nullptr);
 }
