@@ -83,8 +83,11 @@ void setUp() {
     if (done) return;
     done = true;
     // The scratch folder and its watcher come first, while this process has no other thread.
+    // $TMPDIR, else a memory file system where there is one: the stores sync every write, and
+    // on /dev/shm that stays cheap, so the corpora replay quickly.
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tovra-fuzz-XXXXXX";
+    const std::string folder = base && *base ? base : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string pattern = folder + "/tovra-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) fail("cannot make the scratch folder " + pattern);
     scratchPath() = pattern;
     watchScratch(pattern);

@@ -1,7 +1,7 @@
 // Shared pieces of the fuzz targets: the process set-up every target runs once (the calling
-// thread becomes the main thread of the task queues, a scratch folder under $TMPDIR that is
-// removed when the process ends, however it ends, the log kept quiet), the splitting of one
-// input into its parts, and the check of an invariant.
+// thread becomes the main thread of the task queues, a scratch folder under $TMPDIR, else
+// /dev/shm when writable, that is removed when the process ends, however it ends, the log kept
+// quiet), the splitting of one input into its parts, and the check of an invariant.
 //
 // Each target defines LLVMFuzzerTestOneInput (and, when it needs set-up, LLVMFuzzerInitialize
 // calling fuzz::setUp first). With TOVRA_FUZZ the target links libFuzzer's driver; otherwise it
