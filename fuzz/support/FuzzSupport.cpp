@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "platform/base/LogRecorder.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/dispatch/DispatchTesting.h"
+#include "platform/files/Settings.h"
 
 namespace fuzz {
 
@@ -95,6 +98,14 @@ void setUp() {
     recorder() = new platform::testing::LogRecorder();  // lives until exit
     const char* echo = std::getenv("TOVRA_FUZZ_LOG");
     recorder()->setEcho(echo && *echo == '1');
+    // Exit handlers run in the reverse order of their registration, and the settings file and
+    // the crypto library register theirs when first used: a task still running on a background
+    // queue at exit (a store's deferred save writes the settings and enciphers) would use what
+    // they freed. Started here, before ours is registered, they are torn down after it, which
+    // finishes the queues first.
+    (void)engine::Settings::instance();
+    (void)engine::Settings::filePath();
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
     std::atexit(tearDown);
 }
 
