@@ -1,11 +1,12 @@
 // The shared set-up of the run benchmarks: one sandbox (the store's folders and the settings
-// file, under $TMPDIR, else /tmp), the sample master data, the player-data store signed in and
-// the floor builder; and the frame-time counters of a benchmark that times frames one by one.
-// Main thread only.
+// file, under $TMPDIR, else /dev/shm when writable, else /tmp), the sample master data, the
+// player-data store signed in and the floor builder; and the frame-time counters of a
+// benchmark that times frames one by one. Main thread only.
 #pragma once
 
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,8 +38,12 @@ public:
 
 private:
     Setup() {
+        // $TMPDIR, else a memory file system where there is one: the run saves itself after
+        // every step into the settings file, which syncs each write, and on a disk those syncs
+        // (not the game's own work) would set the pace.
         const char* base = getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/tovra-run-bench-XXXXXX";
+        const std::string folder = base && *base ? base : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = folder + "/tovra-run-bench-XXXXXX";
         root_ = mkdtemp(pattern.data());
         std::filesystem::create_directories(root_ + "/json");
         std::filesystem::create_directories(root_ + "/assets");

@@ -8,8 +8,9 @@
 // frames, steps and battles of one run. The frames of the battles count one each, as the
 // driver steps them, so the figure understates the screen's own pace (its phases take longer
 // than a frame). The run saves itself after every step into the settings file, which syncs each
-// write: with $TMPDIR on a memory file system (as the fuzz runs use) the figure leaves out the
-// disk.
+// write; the sandbox is on a memory file system where there is one (see RunBenchSetup.h), so
+// the figure leaves out the disk (with TMPDIR=/tmp on a shared machine's disk the syncs take
+// most of the wall time).
 #include <benchmark/benchmark.h>
 #include <jansson.h>
 
