@@ -4,15 +4,17 @@
 // the end-of-run request sends it. Held by shared pointer; main thread.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace tovra {
 
 class AchievementAggregateModel {
 public:
-    using Counters = std::unordered_map<std::string, int>;
+    // Kept in name order, so the same counters always give the same text: a resumed run saves,
+    // and the end of the run sends, its counters in the order it read them back.
+    using Counters = std::map<std::string, int>;
 
     static const std::string ENEMY_TREASURE_DROP_KEY;  // "enemy_treasure_drop_count"
     static const std::string OTHER_USER_MEET_COUNT;    // "other_user_meet_count"
@@ -31,7 +33,7 @@ public:
     void updateEnemyTrasureData(int n);
     bool getEnemyDropFlag() const { return enemyDropFlag_; }
 
-    // {"name":"count",...} without blanks, every count a decimal string.
+    // {"name":"count",...} without blanks, every count a decimal string, in name order.
     std::string toJsonString() const;
     // The counters of a counter text (string or integer counts; the basic counters are always
     // there). A text that is not JSON gives a copy of this set's counters (initialised first

@@ -1,8 +1,14 @@
 #include "fuzz/support/FuzzSupport.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +20,7 @@
 #include "platform/base/LogRecorder.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/dispatch/DispatchTesting.h"
+#include "platform/files/Settings.h"
 
 namespace fuzz {
 
@@ -37,20 +44,68 @@ void tearDown() {
     if (!scratchPath().empty()) fs::remove_all(scratchPath(), ec);
 }
 
+// A target that aborts (a broken invariant, a sanitizer report, a crash, libFuzzer's timeout or
+// memory limit, a kill) runs no exit handler. A small process forked before anything else runs
+// holds the read end of a pipe whose only write end is this process's; when this process ends,
+// however it ends, the read sees the end of the pipe and the watcher removes the folder. It
+// ignores the terminal's and a group kill's signals, so that it outlives the target.
+void watchScratch(const std::string& path) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;  // no watcher: only a normal exit removes the folder
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return;
+    }
+    if (pid == 0) {
+        close(fds[1]);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) signal(sig, SIG_IGN);
+        // Holds no output of the target's open (a reader of its output sees it end with it).
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
+            if (null > 2) close(null);
+        }
+        char byte;
+        ssize_t got;
+        do {
+            got = read(fds[0], &byte, 1);
+        } while (got > 0 || (got < 0 && errno == EINTR));
+        std::error_code ec;
+        fs::remove_all(path, ec);
+        _exit(0);
+    }
+    close(fds[0]);  // the write end stays open (and unwritten) until this process ends
+}
+
 }  // namespace
 
 void setUp() {
     static bool done = false;
     if (done) return;
     done = true;
+    // The scratch folder and its watcher come first, while this process has no other thread.
+    // $TMPDIR, else a memory file system where there is one: the stores sync every write, and
+    // on /dev/shm that stays cheap, so the corpora replay quickly.
+    const char* base = std::getenv("TMPDIR");
+    const std::string folder = base && *base ? base : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string pattern = folder + "/tovra-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) fail("cannot make the scratch folder " + pattern);
+    scratchPath() = pattern;
+    watchScratch(pattern);
     dispatch::bindMainThread();
     recorder() = new platform::testing::LogRecorder();  // lives until exit
     const char* echo = std::getenv("TOVRA_FUZZ_LOG");
     recorder()->setEcho(echo && *echo == '1');
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tovra-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data())) fail("cannot make the scratch folder " + pattern);
-    scratchPath() = pattern;
+    // Exit handlers run in the reverse order of their registration, and the settings file and
+    // the crypto library register theirs when first used: a task still running on a background
+    // queue at exit (a store's deferred save writes the settings and enciphers) would use what
+    // they freed. Started here, before ours is registered, they are torn down after it, which
+    // finishes the queues first.
+    (void)engine::Settings::instance();
+    (void)engine::Settings::filePath();
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
     std::atexit(tearDown);
 }
 

@@ -1,6 +1,7 @@
 // Shared pieces of the fuzz targets: the process set-up every target runs once (the calling
-// thread becomes the main thread of the task queues, a scratch folder under $TMPDIR that is
-// removed at exit, the log kept quiet), the splitting of one input into its parts, and the check of an invariant.
+// thread becomes the main thread of the task queues, a scratch folder under $TMPDIR, else
+// /dev/shm when writable, that is removed when the process ends, however it ends, the log kept
+// quiet), the splitting of one input into its parts, and the check of an invariant.
 //
 // Each target defines LLVMFuzzerTestOneInput (and, when it needs set-up, LLVMFuzzerInitialize
 // calling fuzz::setUp first). With TOVRA_FUZZ the target links libFuzzer's driver; otherwise it
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fuzz {
 
-// Binds the main thread, makes the scratch folder and arranges the task queues' shutdown and
-// the folder's removal at exit. Later calls do nothing.
+// Makes the scratch folder with a watcher process that removes it once this process has ended
+// (also after an abort or a kill), binds the main thread and arranges the task queues' shutdown
+// and the folder's removal at exit. Call it first, before any thread starts; later calls do
+// nothing.
 void setUp();
 // The scratch folder of this process (made by setUp).
 const std::string& scratch();

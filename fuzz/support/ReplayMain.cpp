@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "platform/dispatch/DispatchTesting.h"
 
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
         const std::string bytes = fuzz::readFile(path);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
+    // The last input's background work (a store's deferred save) finishes before the exit
+    // handlers destroy what it uses.
+    dispatch::testing::shutdown();
     std::printf("replayed %zu inputs\n", inputs.size());
     return 0;
 }

@@ -90,6 +90,24 @@ TEST(RunRecordsTest, CountersStartWithTheBasicThreeAndCountDrops) {
     EXPECT_EQ(sorted(resumed->getCounters()), sorted(counters->getCounters()));
 }
 
+TEST(RunRecordsTest, CounterTextStaysTheSameOverResumes) {
+    // Each resume reads the saved text into a fresh set and saves it again; the end of the run
+    // sends the same text. Whatever order a text lists its counters in, the written text lists
+    // them by name and does not change from one resume to the next.
+    std::string text =
+        R"({"skill_executive_count":"4","combo_executive_count":"2","other_user_meet_count":"1",)"
+        R"("zz_event_count":"9","enemy_treasure_drop_count":"3"})";
+    const std::string expected =
+        R"({"combo_executive_count":"2","enemy_treasure_drop_count":"3","other_user_greet_count":"0",)"
+        R"("other_user_meet_count":"1","skill_executive_count":"4","zz_event_count":"9"})";
+    for (int resume = 0; resume < 3; ++resume) {
+        auto counters = AchievementAggregateModel::create();
+        counters->setAggregateStoreData(counters->toMapFromJsonString(text));
+        text = counters->toJsonString();
+        EXPECT_EQ(text, expected) << "resume " << resume;
+    }
+}
+
 TEST(RunRecordsTest, CounterTextsReadLeniently) {
     auto counters = AchievementAggregateModel::create();
     counters->updateStoreCount("combo_executive_count", 5);
