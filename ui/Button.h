@@ -57,6 +57,8 @@ public:
     // The touch rectangle in world coordinates: the collider size times |scale|, placed by the
     // collider anchor around the button's world position (a mirrored button keeps its rect).
     virtual engine::Rect getCollider() const;
+    // The node's own area is its touch rectangle.
+    engine::Rect worldAreaRect() const override { return getCollider(); }
 
     virtual void onPress(bool down) = 0;
     virtual void onPressOut() {}

@@ -73,6 +73,11 @@ public:
     // The view's position converted to world coordinates through `node` (the view's parent),
     // with the view's content size.
     engine::Rect getSceneViewRect(engine::Node* node) const;
+    // Its children show only inside the view's rectangle.
+    bool clipsChildrenTo(engine::Rect& worldClip) const override {
+        worldClip = getViewRect();
+        return true;
+    }
 
     // The release glide: ten times the last step, or back to the end the content was dragged
     // past; 0.8 s, exponential out.

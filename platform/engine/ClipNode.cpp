@@ -79,4 +79,15 @@ void ClipNode::visit(Renderer& renderer, const AffineTransform& parentTransform,
     renderer.queueHook({[](Renderer& r) { if (auto* t = r.drawTarget()) t->endClip(); }, "clip.end"}, z);
 }
 
+bool ClipNode::clipsChildrenTo(Rect& worldClip) const {
+    if (m_inverted) return false;
+    if (!m_stencil) {
+        worldClip = Rect();
+        return true;
+    }
+    const Size s = m_stencil->getContentSize();
+    worldClip = (nodeToWorldTransform() * m_stencil->nodeToParentTransform()).applyRect(Rect(0.f, 0.f, s.width, s.height));
+    return true;
+}
+
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t flags) override;
+    // Not inverted: the stencil's world bounding box (its drawn shape may be smaller); nothing
+    // without a stencil. Inverted: no limit that a rectangle can state.
+    bool clipsChildrenTo(Rect& worldClip) const override;
 
 protected:
     ClipNode() = default;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +89,125 @@ void flick(const Vec2& from, const Vec2& delta) {
     director()->stepFrame(dt);
 }
 
+// --- Touches by node ----------------------------------------------------------------------------
+
+namespace {
+
+bool isEmpty(const Rect& r) { return !(r.size.width > 0.f) || !(r.size.height > 0.f); }
+
+// Runs `gesture` (which queues a touch-down of finger 0 and steps the frame that delivers it,
+// then the rest) and reads what that touch-down reached.
+template <typename Rest>
+TouchOutcome gestureAt(const Vec2& at, Rest&& rest) {
+    TouchOutcome outcome;
+    outcome.at = at;
+    EventDispatcher* dispatcher = director()->eventDispatcher();
+    const uint64_t before = dispatcher->lastBegan(0).serial;
+    touchDown(0, at);
+    director()->stepFrame(frameDt());
+    const EventDispatcher::BeganRecord began = dispatcher->lastBegan(0);
+    if (began.serial != before) {
+        outcome.delivered = began.offered;
+        outcome.claimedBy = began.claimedBy;
+    }
+    rest();
+    return outcome;
+}
+
+Vec2 centreOf(const Rect& r) { return Vec2(r.midX(), r.midY()); }
+
+}  // namespace
+
+Rect visibleWorldRect(const Node* node) {
+    Director* d = Director::existing();
+    if (!node || !d || !d->runningScene()) return Rect();
+    const Node* top = node;
+    for (const Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return Rect();
+        top = n;
+    }
+    if (top != d->runningScene()) return Rect();
+    const Size screen = d->visibleSize();
+    const Vec2 origin = d->visibleOrigin();
+    Rect visible = node->worldAreaRect().intersection(Rect(origin.x, origin.y, screen.width, screen.height));
+    for (const Node* n = node->getParent(); n && !isEmpty(visible); n = n->getParent()) {
+        Rect clip;
+        if (n->clipsChildrenTo(clip)) visible = visible.intersection(clip);
+    }
+    return isEmpty(visible) ? Rect() : visible;
+}
+
+TouchOutcome tapAt(const Vec2& world) {
+    return gestureAt(world, [&] {
+        touchUp(0, world);
+        director()->stepFrame(frameDt());
+    });
+}
+
+TouchOutcome longPressAt(const Vec2& world, float seconds) {
+    return gestureAt(world, [&] {
+        const float dt = frameDt();
+        // The down was delivered one frame in; hold until `seconds` have passed since then.
+        const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-4));
+        for (int i = 0; i < frames; ++i) director()->stepFrame(dt);
+        touchUp(0, world);
+        director()->stepFrame(dt);
+    });
+}
+
+TouchOutcome swipeAt(const Vec2& from, const Vec2& delta) {
+    return gestureAt(from, [&] {
+        const float dt = frameDt();
+        for (int i = 1; i <= kFlickMoves; ++i) {
+            touchMove(0, from + delta * (static_cast<float>(i) / kFlickMoves));
+            director()->stepFrame(dt);
+        }
+        touchUp(0, from + delta);
+        director()->stepFrame(dt);
+    });
+}
+
+TouchOutcome dragAt(const Vec2& from, const Vec2& delta, float seconds) {
+    return gestureAt(from, [&] {
+        const float dt = frameDt();
+        // One small move a frame, so that no single step is a quick one; at least two.
+        const int moves = std::max(2, static_cast<int>(std::ceil(seconds / dt - 1e-4)));
+        for (int i = 1; i <= moves; ++i) {
+            touchMove(0, from + delta * (static_cast<float>(i) / static_cast<float>(moves)));
+            director()->stepFrame(dt);
+        }
+        // Hold still a frame so that the last step the listeners saw is zero.
+        touchMove(0, from + delta);
+        director()->stepFrame(dt);
+        touchUp(0, from + delta);
+        director()->stepFrame(dt);
+    });
+}
+
+TouchOutcome tapNode(Node* node) {
+    const Rect r = visibleWorldRect(node);
+    if (isEmpty(r)) return TouchOutcome{};
+    return tapAt(centreOf(r));
+}
+
+TouchOutcome longPressNode(Node* node, float seconds) {
+    const Rect r = visibleWorldRect(node);
+    if (isEmpty(r)) return TouchOutcome{};
+    return longPressAt(centreOf(r), seconds);
+}
+
+TouchOutcome swipeNode(Node* node, const Vec2& delta) {
+    const Rect r = visibleWorldRect(node);
+    if (isEmpty(r)) return TouchOutcome{};
+    return swipeAt(centreOf(r), delta);
+}
+
+TouchOutcome dragNode(Node* node, const Vec2& delta, float seconds) {
+    const Rect r = visibleWorldRect(node);
+    if (isEmpty(r)) return TouchOutcome{};
+    return dragAt(centreOf(r), delta, seconds);
+}
+
 void cancelAllTouches() { director()->eventDispatcher()->cancelAllTouches(); }
 
 void pressKey(KeyCode code) {
@@ -107,6 +227,22 @@ Node* findByTag(int tag) {
 
 Node* findByName(const std::string& name) {
     return findUnder(director()->runningScene(), [&name](const Node* n) { return n->getName() == name; });
+}
+
+Node* findNode(const std::function<bool(const Node*)>& match) {
+    Node* scene = director()->runningScene();
+    if (scene && match(scene)) return scene;
+    return findUnder(scene, match);
+}
+
+std::vector<Node*> findNodes(const std::function<bool(const Node*)>& match) {
+    std::vector<Node*> out;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (match(n)) out.push_back(n);
+        for (Node* child : n->getChildren()) walk(child);
+    };
+    if (Node* scene = director()->runningScene()) walk(scene);
+    return out;
 }
 
 std::string kindOf(const Node* node) {

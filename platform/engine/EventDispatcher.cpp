@@ -70,6 +70,7 @@ void EventDispatcher::removeAllListeners() {
     for (auto& l : m_listeners) l->m_registered = false;
     m_claims.clear();
     m_touches.clear();
+    m_began.clear();
     m_listeners.clear();
 }
 
@@ -118,6 +119,8 @@ void EventDispatcher::touchBegan(int id, const Vec2& world) {
     m_touches[id] = touch;
     auto& claims = m_claims[id];
     claims.clear();
+    BeganRecord& record = m_began[id];
+    record = BeganRecord{++m_beganSerial, m_enabled, nullptr};
     if (!m_enabled) return;
 
     std::vector<RefPtr<TouchListener>> listeners;
@@ -128,8 +131,16 @@ void EventDispatcher::touchBegan(int id, const Vec2& world) {
         const bool claimed = l->onBegan ? l->onBegan(*touch) : false;
         if (!claimed) continue;
         if (l->isRegistered()) m_claims[id].push_back(l);
+        BeganRecord& first = m_began[id];
+        if (!first.claimedBy) first.claimedBy = keepNode.get();
         if (l->isSwallow()) break;
     }
+}
+
+EventDispatcher::BeganRecord EventDispatcher::lastBegan(int id) const {
+    auto it = m_began.find(id);
+    if (it == m_began.end()) return BeganRecord{};
+    return it->second;
 }
 
 void EventDispatcher::finishTouch(int id, int phase) {

@@ -64,6 +64,18 @@ public:
     // The nodes owning touch listeners that would take part now, in touch order.
     std::vector<Node*> touchOrder() const;
 
+    // What the latest touch-down of finger `id` reached. `serial` counts every touch-down
+    // handed to the dispatcher (so a caller can tell whether its own was); `offered` is false
+    // when the dispatcher was switched off; `claimedBy` is the node of the first listener that
+    // claimed it (touch order), or null. The node is not retained: compare it, do not use it
+    // once it may be gone.
+    struct BeganRecord {
+        uint64_t serial = 0;
+        bool offered = false;
+        Node* claimedBy = nullptr;
+    };
+    BeganRecord lastBegan(int id) const;
+
 private:
     std::vector<TouchListener*> orderedTouchListeners() const;
     void finishTouch(int id, int phase);
@@ -72,6 +84,8 @@ private:
     std::vector<RefPtr<EventListener>> m_listeners;  // in order of addition
     std::map<int, RefPtr<Touch>> m_touches;
     std::map<int, std::vector<RefPtr<TouchListener>>> m_claims;  // claimers per touch, in order
+    std::map<int, BeganRecord> m_began;  // latest touch-down per finger
+    uint64_t m_beganSerial = 0;
     uint64_t m_nextSequence = 0;
     bool m_enabled = true;
 };

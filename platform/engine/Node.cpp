@@ -381,6 +381,12 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
+Rect Node::worldAreaRect() const {
+    return nodeToWorldTransform().applyRect(Rect(0.f, 0.f, m_contentSize.width, m_contentSize.height));
+}
+
+bool Node::clipsChildrenTo(Rect& /*worldClip*/) const { return false; }
+
 // --- Appearance -----------------------------------------------------------------------------
 
 void Node::setOpacity(uint8_t opacity) {

@@ -173,6 +173,12 @@ public:
     // Relative to the anchor point.
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    // The world rectangle of the node's own area: its content rect through the world
+    // transform. Nodes that take touches on an area of their own (buttons) answer that area.
+    virtual Rect worldAreaRect() const;
+    // Whether this node limits where its children show, and then the world rectangle they are
+    // limited to (a zero rect when nothing shows). Plain nodes clip nothing.
+    virtual bool clipsChildrenTo(Rect& worldClip) const;
 
     // --- Appearance -------------------------------------------------------------------------
     // Displayed value = own × parent's displayed / 255, applied only when the parent cascades.
