@@ -4,6 +4,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libjansson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
+  fonts-mplus
   default-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openssl sqlite3 tzdata

@@ -55,6 +55,9 @@ bool CircleButton::init(int newType, int newEvent, const std::string& text, int 
     event = newEvent;
     param = 0;
     type = newType;
+    // A name by its kind (a screen may give it its own), so a tour or a test can find it.
+    static const char* const kNames[] = {"yes", "no", "arrow", "back", "escape", "gem", "text", "camera", "power", "image", "lottery"};
+    if (type >= 0 && type < static_cast<int>(sizeof kNames / sizeof kNames[0])) setName(kNames[type]);
     baseImage = assetSprite(type == NO ? "image/ui/btn_no.png" : type == YES ? "image/ui/btn_yes.png"
                                                                              : "image/ui/btn_blank.png");
     if (baseImage == nullptr) {

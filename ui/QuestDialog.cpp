@@ -64,6 +64,7 @@ bool QuestDialog::init(const std::string& text, Gravity gravity, Speed newSpeed)
     if (catcher == nullptr) {
         return false;
     }
+    catcher->setName("quest.next");
     addChild(catcher, 2);
     AnimIn([this] { setupAction(page); });
     return true;

@@ -1,6 +1,7 @@
 #include "ui/TabBar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/ColorCode.h"
@@ -75,6 +76,7 @@ bool TabBar::addTab(engine::Node* node, int tabWidth) {
     if (index >= 1) addDivider(contentsX);
     itemWidthList.push_back(tabWidth);
     node->setPosition(engine::Vec2(float(contentsX + tabWidth / 2), 0));
+    if (node->getName().empty()) node->setName("tab." + std::to_string(index + 1));  // found by its place, 1 = the left one
     addChild(node, 3, FIRST_TAB_TAG + index);
     contentsX += tabWidth;
     ++index;

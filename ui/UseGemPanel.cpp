@@ -20,6 +20,7 @@ bool UseGemPanel::init() {
     }
     plus->setGlobal(true);
     plus->setScale(0.9f);
+    plus->setName("gems.buy");
     plus->setPosition(0.f, 0.f);
     addChild(plus, 0, PLUS_TAG);
     gem->setPosition(-float(int(plus->getMainTextureSize().width * 0.5f + 40.f)), 5.f);

@@ -139,6 +139,7 @@ void Window::addCloseButton(int event) {
     closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), event, 0);
     if (closeButton == nullptr) return;
     closeButton->setPosition(engine::Vec2(size.width / 2.f, 48.f));
+    closeButton->setName("close");
     addChild(closeButton);
 }
 

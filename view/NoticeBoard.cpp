@@ -171,10 +171,12 @@ bool NoticeBoard::init(BoardType type, HomeScene* scene) {
         coinBarrel->setVisible(false);
         coinBarrel->setOperable(false);
         coinBarrel->setPosition(490, 180);
+        coinBarrel->setName("board.coin-barrel");
         addChild(coinBarrel);
 
         powerStoneButton = CommonButton::create(assetPath("image/ui/icon_power.png"), POWER_STONE_BUTTON_EVENT);
         powerStoneButton->setScale(0.65f);
+        powerStoneButton->setName("board.power-stone");
         powerStoneButton->setAnchorPoint({0.5f, 0.f});
         powerStoneButton->setPosition(550, 777);
         powerStoneButton->runAction(act::repeatForever(act::sequence({
@@ -207,6 +209,7 @@ bool NoticeBoard::init(BoardType type, HomeScene* scene) {
     if (withList) {
         listButton = CommonButton::create(assetPath("image/home/common/board_list.png"), LIST_BUTTON_EVENT);
         listButton->setAnchorPoint({0.5f, 0.95f});
+        listButton->setName("board.list");
         listButton->setPosition(130, 430);
         listButton->setVisible(false);
         listButton->runAction(act::repeatForever(act::sequence({

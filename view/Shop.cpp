@@ -58,6 +58,7 @@ bool Shop::init() {
     if (!shopButton) return false;
     shopButton->setAnchorPoint({0.5f, 0.074f});
     shopButton->setScaleAnim(false);
+    shopButton->setName("home.shop");
     body->addChild(shopButton, 2);
 
     board = engine::Sprite::create(AssetPathLookup::getAssetPath("image/home/common/shop_board.png"));

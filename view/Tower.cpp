@@ -56,6 +56,7 @@ void Tower::addTower(bool hidePicture) {
     if (!block) return;
     block->setAnchorPoint({0.5f, 0.f});
     block->setScaleAnim(false);
+    block->setName("tower.block." + std::to_string(n + 1));
     if (n >= climbableBlocks()) {
         // Above the climbable part: no taps, but drawn in full colour.
         block->setActive(false);

@@ -20,6 +20,7 @@ bool Warpzone::init() {
     gate = CommonButton::create(AssetPathLookup::getAssetPath("image/home/common/warp.png"), GATE_EVENT);
     if (!gate) return false;
     gate->setScaleAnim(false);
+    gate->setName("home.warp");
     addChild(gate);
     return true;
 }

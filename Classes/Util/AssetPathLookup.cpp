@@ -18,7 +18,7 @@ std::string AssetPathLookup::getAssetPath(const std::string& relativePath)
     if (const auto resolver = Installed::get()) {
         return (*resolver)(relativePath);
     }
-    return "preload/" + relativePath;
+    return "preload/files/" + relativePath;
 }
 
 void AssetPathLookup::setResolver(Resolver resolver)

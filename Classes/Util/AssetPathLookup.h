@@ -2,7 +2,8 @@
 // tovra::AssetPathLookup: the seam through which the image-path helpers turn a relative asset
 // path into the path of the copy to use. The asset layer, which sits above this one and knows
 // which assets an update has downloaded, installs its resolver here; without one every asset
-// resolves to its packaged copy under "preload/". Any thread.
+// resolves to its packaged copy under "preload/files/" (as the asset
+// layer answers for an asset no update has replaced). Any thread.
 
 #include <functional>
 #include <string>

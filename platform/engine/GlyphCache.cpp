@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <sys/stat.h>
+
 namespace engine {
 
 GlyphCache& GlyphCache::instance() {
@@ -10,7 +12,16 @@ GlyphCache& GlyphCache::instance() {
     return cache;
 }
 
-const char* GlyphCache::fallbackFacePath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+const char* GlyphCache::fallbackFacePath() {
+    static const std::string path = [] {
+        struct stat st {};
+        for (const char* candidate : {"/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+            if (::stat(candidate, &st) == 0) return std::string(candidate);
+        return std::string();
+    }();
+    return path.c_str();
+}
 
 GlyphCache::GlyphCache() {
     FT_Library library = nullptr;
@@ -49,6 +60,7 @@ const GlyphBitmap* GlyphCache::glyph(const std::string& fontPath, char32_t codeP
         out.height = static_cast<int>(bm.rows);
         out.left = f->glyph->bitmap_left;
         out.top = f->glyph->bitmap_top;
+        out.advance = float(f->glyph->advance.x) / 64.f;
         out.coverage.resize(static_cast<size_t>(out.width) * out.height);
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x)

@@ -1,6 +1,7 @@
 // GlyphCache: glyph coverage bitmaps rendered with FreeType, for captures in exact text mode
-// only (sizes always come from TextMetrics). A font file that does not load falls back to the
-// installed DejaVu Sans face; without either, no glyph is drawn. Main thread only; faces and
+// only (sizes always come from TextMetrics). A font file that does not load, or lacks a glyph,
+// falls back to the installed M+ 1 face (Latin and Japanese; Debian's fonts-mplus), else to
+// DejaVu Sans; without any, no glyph is drawn. Main thread only; faces and
 // glyphs live in memory until the process ends (a crash loses nothing).
 #pragma once
 
@@ -18,6 +19,7 @@ struct GlyphBitmap {
     // Offset of the bitmap's top-left from the pen position on the baseline (y up), pixels.
     int left = 0;
     int top = 0;
+    float advance = 0.f;  // the face's own advance, pixels
     std::vector<uint8_t> coverage;  // width × height, rows from the top
 };
 

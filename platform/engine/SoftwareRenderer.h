@@ -61,6 +61,10 @@ private:
         bool writing = true;
     };
 
+    // fillQuad's loop with the shader called directly (every drawing of this renderer).
+    template <class ShaderFn>
+    void fill(const AffineTransform& worldTransform, const Rect& area, const Renderer& renderer, const BlendFunc& blend,
+              const ShaderFn& shader);
     void drawSprite(const Sprite& sprite, const AffineTransform& t, const Renderer& r);
     void drawSliced(const SlicedSprite& sliced, const AffineTransform& t, const Renderer& r);
     void drawBar(const ProgressBar& bar, const AffineTransform& t, const Renderer& r);
@@ -72,6 +76,7 @@ private:
     float m_scale;
     float m_visibleHeight;
     std::vector<StencilLevel> m_stencils;
+    std::vector<float> m_columns;  // fill's per-column products, reused
 };
 
 // Samples a texture at texture-pixel coordinates (x right, y down), clamped to `bounds`

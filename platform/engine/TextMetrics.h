@@ -13,8 +13,9 @@
 // a wide character is always breakable (a line may end before or after one). A character wider than w alone on its line
 // stays there. Line width = the sum of its advances.
 //
-// useFontFiles(true) lets captures draw labels with real glyphs (FreeType); sizes still come
-// from this model. Main thread only.
+// useFontFiles(true) lets captures draw labels with real glyphs (FreeType); sizes and line
+// breaks still come from this model, so no test depends on a font file: each line is drawn
+// with the face's own advances, placed in the model's line box by the label's alignment. Main thread only.
 #pragma once
 
 #include <functional>

@@ -155,7 +155,7 @@ std::string UserDataAnswer::make(const Options& options) {
         } else if (name == "tower_visitor_summary") {
             json_t* v = json_object();
             setInt(v, "total_visitors", 4);
-            setInt(v, "get_coins", 0);
+            setInt(v, "get_coins", options.visitorCoins);
             block = single(v);
         } else if (name == "game_environment") {
             block = json_object();
@@ -180,6 +180,14 @@ std::string UserDataAnswer::make(const Options& options) {
             setInt(central, "max_cleared_floor", options.centralClearedFloor);
             setInt(central, "max_reached_floor", options.centralClearedFloor);
             json_array_append_new(block, update(central));
+        }
+        if (name == "user_tower_visits" && block && options.ownClearedFloor > 0) {
+            json_t* own = json_object();
+            setInt(own, "tower_type", 1);
+            setText(own, "tower_id", options.uid);
+            setInt(own, "max_cleared_floor", options.ownClearedFloor);
+            setInt(own, "max_reached_floor", options.ownClearedFloor);
+            json_array_append_new(block, update(own));
         }
         if (name == "user_items" && block && options.sampleWeapon) {
             json_t* weapon = json_object();

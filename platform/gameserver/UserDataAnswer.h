@@ -31,6 +31,11 @@ public:
         // holding guardians "1" and "2" (the first two "user_guardian_infos" records), as a
         // tower with guardian allies needs before a run.
         bool sampleDeck = false;
+        // Coins the own tower's visitors left in its coin barrel ("tower_visitor_summary").
+        int visitorCoins = 0;
+        // When above 0, a record of the own tower cleared to this floor joins
+        // "user_tower_visits" (3, the sample tower's height, lets it grow a floor).
+        int ownClearedFloor = 0;
     };
 
     // --- equipment sheet road ---

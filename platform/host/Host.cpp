@@ -21,6 +21,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/View.h"
 #include "platform/files/Files.h"
+#include "platform/files/PictureSet.h"
 #include "platform/files/Settings.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/jni_host/JniHost.h"
@@ -113,6 +114,11 @@ bool Host::prepareSandbox() {
     }
     if (!makeDir(fs::path(settingsFile_).parent_path().string(), error)) return fail(error);
 
+    if (!options_.pictureSet.empty()) {
+        const auto installed = PictureSet::install(options_.pictureSet, packageRoot_,
+                                                   options_.pictureLinks ? PictureSet::Mode::Link : PictureSet::Mode::Copy);
+        if (!installed.ok) return fail("picture set: " + installed.error);
+    }
     engine::Files::instance().setPackageRoot(packageRoot_);
     engine::Files::instance().setWritablePath(writablePath_);
     engine::Settings::setFilePath(settingsFile_);

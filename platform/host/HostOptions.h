@@ -31,6 +31,10 @@ struct HostOptions {
     std::string assetDataDir;   // "" = <dataDir>/asset-data
     std::string jsonDir;        // "" = <dataDir>/json
     std::string settingsFile;   // "" = <writablePath>/UserDefault.tsv
+    // A placeholder picture set (what tovra_pictures writes) to install into the package's
+    // "preload/files/" before launch; "" installs none. Linked, not copied, when pictureLinks.
+    std::string pictureSet;
+    bool pictureLinks = false;
     bool keepSandbox = false;
 
     // The device surface in pixels.

@@ -17,6 +17,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FractionNumber.h"
 #include "view/ShineEffect.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -73,13 +74,13 @@ bool BattleCureState::init(BattleState* screen)
     prompt->setTag(TAG_PROMPT);
     prompt->setPosition(engine::Vec2(320.f, 480.f));
     addChild(prompt, kZ);
-    auto* closeButton = CommonButton::create("image/ui/btn_close.png", kCloseEvent, 0);
+    auto* closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), kCloseEvent, 0);
     closeButton->setTag(TAG_CLOSE);
     closeButton->setPosition(engine::Vec2(576.f, 896.f));
     addChild(closeButton, kZ);
     for (const int position : list) {
         if (position < 0 || position > 2) continue;
-        auto* button = CommonButton::create("image/ui/btn_triangle.png", 2 + position);
+        auto* button = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_triangle.png"), 2 + position);
         button->setTag(TAG_AVATAR + position);
         button->setColliderSize(engine::Size(250.f, 250.f));
         button->setPosition(position == 0 ? engine::Vec2(320.f, 120.f)
@@ -160,7 +161,7 @@ void BattleCureState::cureStep()
         step = isSingleBattle ? 5 : 3;
         break;
     case 3: {
-        auto* potion = engine::Sprite::create("image/ui/icon_drink.png");
+        auto* potion = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_drink.png"));
         potion->setTag(TAG_POTION);
         potion->setScale(0.6f);
         potion->setPosition(engine::Vec2(70.f, 60.f));

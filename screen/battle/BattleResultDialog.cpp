@@ -31,6 +31,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
 #include "view/Avatar.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -106,10 +107,10 @@ bool BattleResultDialog::init(Type form, std::shared_ptr<PlayerModel> first, std
     ownerAvatar = makeAvatar(resultWindow, second, w / 2.f + 140.f);
     defeatedName = second ? second->getName() : std::string();
 
-    vsImage = engine::Sprite::create("image/ui/label_vs.png");
+    vsImage = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_vs.png"));
     vsImage->setPosition(engine::Vec2(w / 2.f, 360.f));
     resultWindow->addChild(vsImage, 92);
-    winnerImage = engine::Sprite::create("image/ui/label_winner.png");
+    winnerImage = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_winner.png"));
     winnerImage->setPosition(engine::Vec2(w / 2.f + (type == TYPE_WIN ? -140.f : 140.f), 266.f));
     winnerImage->setScale(0.f);
     resultWindow->addChild(winnerImage, 92);
@@ -151,7 +152,7 @@ bool BattleResultDialog::init(Type form, std::shared_ptr<PlayerModel> first, std
     label->setPosition(engine::Vec2(20.f, 188.f));
     resultWindow->addChild(label, 2);
 
-    titleImage = engine::Sprite::create("image/title.png");
+    titleImage = engine::Sprite::create(AssetPathLookup::getAssetPath("image/title.png"));
     titleImage->setPosition(engine::Vec2(320.f, 60.f));
     titleImage->setVisible(false);
     titleImage->setScale(0.5f);

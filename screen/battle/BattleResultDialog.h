@@ -4,9 +4,9 @@
 // (2 x the star supply campaign's multiplier; none once the run was shared) that sharing a
 // screenshot of the result earns.
 //
-// The share button takes the screenshot "qm_br_<date>.png" with the buttons and the reward
-// hidden and the title shown, then restores the layout and opens the share screen; a capture
-// that failed opens no share screen. The file is deleted when the share screen closes (the
+// The share button takes the screenshot "qm_br_<date with hour>.png" with the buttons and the
+// reward hidden and the title shown, then restores the layout and opens the share screen; a
+// capture that failed opens no share screen. The file is deleted when the share screen closes (the
 // reward is taken when it answers value 1). Not operable until its entry sequence has ended;
 // it pops itself on close. Main thread only.
 #pragma once

@@ -33,6 +33,7 @@
 #include "ui/QuestDialog.h"
 #include "ui/ScreenButton.h"
 #include "ui/StaminaPanel.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -75,7 +76,7 @@ void CommandPhase::buildNodes()
 
     auto* fight = dynamic_cast<CommonButton*>(screen->getChildByTag(TAG_FIGHT_BUTTON));
     if (!fight) {
-        fight = CommonButton::create("image/ui/btn_fight.png", EVENT_FIGHT, 0, false);
+        fight = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_fight.png"), EVENT_FIGHT, 0, false);
         fight->setTouchMode(1);
         fight->setSwallow(false);
         fight->setGlobal(true);
@@ -136,7 +137,7 @@ void CommandPhase::buildNodes()
 
     auto* boss = screen->getChildByTag(TAG_BOSS_LABEL);
     if (!boss) {
-        boss = engine::Sprite::create("image/ui/label_boss.png");
+        boss = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_boss.png"));
         boss->setTag(TAG_BOSS_LABEL);
         screen->addChild(boss, 40);
     }
@@ -147,7 +148,7 @@ void CommandPhase::buildNodes()
     for (int k = 0; k < 3; ++k) {
         auto* detail = screen->getChildByTag(TAG_DUEL_DETAIL_FIRST + k);
         if (!detail) {
-            auto* button = CommonButton::create("image/ui/btn_detail.png", EVENT_DUEL_DETAIL_FIRST + k);
+            auto* button = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_detail.png"), EVENT_DUEL_DETAIL_FIRST + k);
             button->setGlobal(true);
             button->setTag(TAG_DUEL_DETAIL_FIRST + k);
             button->setPosition(detailAt[k]);

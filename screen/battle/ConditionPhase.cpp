@@ -368,6 +368,12 @@ void ConditionPhase::onExitComplete()
     PhaseBase::onExitComplete();
 }
 
+void ConditionPhase::debug(const std::shared_ptr<BattleConditionModel>& condition) const {
+    if (condition == nullptr) return;
+    const auto row = MasterConditionAttackSkillModel::get(condition->getSkillId());
+    (void)row;
+}
+
 void ConditionPhase::startBattle()
 {
     auto* battle = BattleManager::getInstance();

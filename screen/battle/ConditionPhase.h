@@ -43,6 +43,9 @@ public:
     void endBattle();
 
     float withRatio(float x) const { return ratio * x; }
+    // A developer's hook: looks up the condition's master row and shows nothing; a null
+    // condition or one without a row is ignored. Nothing calls it in play.
+    void debug(const std::shared_ptr<BattleConditionModel>& condition) const;
     int getCurrentStep() const { return currentStep; }
     int getPendingAnimations() const { return pendingAnimations; }
 

@@ -1,7 +1,7 @@
 // tovra::PhotoShootDialog: the souvenir photo after certain boss battles. The defeated boss in
 // a framed picture with the player and the allies standing (or lying, when they fell) in front
 // of it, the floor number, a caption with the boss's name and the date. Close (event 1) pops
-// it; the camera (event 2) captures the screen into "qm_ps_<date>.png" in the writable
+// it; the camera (event 2) captures the screen into "qm_ps_<date with hour>.png" in the writable
 // directory and opens the share screen with it; the first rewarded share of a run uses the
 // star reward up. Each file is deleted once its share screen closes; a failed capture brings
 // the photo back and opens nothing. Two kinds: the central tower's fixed layout and the event

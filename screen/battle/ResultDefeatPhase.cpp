@@ -25,6 +25,7 @@
 #include "ui/StaminaPanel.h"
 #include "view/Avatar.h"
 #include "view/Room.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -56,7 +57,7 @@ void ResultDefeatPhase::onEnter()
     if (dungeon->getTowerType() == TOWER_TYPE_DUEL) dungeon->saveForceGameover(true);
 
     battleState->removeChildByTag(TAG_LABEL_LOSE);
-    auto* youLose = engine::Sprite::create("image/ui/label_youlose.png");
+    auto* youLose = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_youlose.png"));
     youLose->setPosition(engine::Vec2(320.f, 460.f));
     youLose->setOpacity(0);
     youLose->setTag(TAG_LABEL_LOSE);

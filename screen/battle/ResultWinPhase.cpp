@@ -26,6 +26,7 @@
 #include "ui/StaminaPanel.h"
 #include "view/Avatar.h"
 #include "view/Room.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -149,7 +150,7 @@ void ResultWinPhase::onEnter()
     catcher->setTag(TAG_TAP_CATCHER);
     battleState->addChild(catcher, 200);
     battleState->removeChildByTag(TAG_LABEL_WIN);
-    auto* youWin = engine::Sprite::create("image/ui/label_youwin.png");
+    auto* youWin = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_youwin.png"));
     youWin->setPosition(engine::Vec2(320.f, 680.f));
     youWin->setTag(TAG_LABEL_WIN);
     battleState->addChild(youWin, 90);

@@ -27,6 +27,7 @@
 #include "ui/Window.h"
 #include "view/DeadEffect.h"
 #include "view/TwinkleEffect.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -99,20 +100,20 @@ bool DamageRankingScoreState::init(int event, int boss, int attack, int guard, i
     title = addLabel(scoreWindow, heading, 30.f, 860.f, engine::Rgb{187, 187, 187});
     title->setAnchorPoint(engine::Vec2(0.5f, 0.f));
 
-    okButton = CommonButton::create("image/ui/btn_ok.png", EVENT_OK);
+    okButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK);
     okButton->setScale(0.8f);
     okButton->setPosition(engine::Vec2(kX, 55.f));
     scoreWindow->addChild(okButton);
-    closeButton = CommonButton::create("image/ui/btn_close.png", EVENT_CLOSE_HELP);
+    closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE_HELP);
     closeButton->setScale(0.8f);
     closeButton->setPosition(engine::Vec2(kX, 55.f));
     closeButton->setVisible(false);
     scoreWindow->addChild(closeButton);
-    shareButton = CommonButton::create("image/ui/btn_social.png", EVENT_SHARE);
+    shareButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_social.png"), EVENT_SHARE);
     shareButton->setPosition(engine::Vec2(Window::DEFAULT_WINDOW_WIDTH - 48.f, 55.f));
     shareButton->setScale(Config::CAMERA_SOCIAL_DEFAULT_SCALE);
     content->addChild(shareButton);
-    helpButton = CommonButton::create("image/ui/btn_help.png", EVENT_HELP);
+    helpButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_help.png"), EVENT_HELP);
     helpButton->setPosition(engine::Vec2(560.f, 810.f));
     content->addChild(helpButton);
     helpButton->runAction(AnimationFactory::attention(helpButton, 0.6f, 1.5f, 1.0f));
@@ -144,7 +145,7 @@ bool DamageRankingScoreState::init(int event, int boss, int attack, int guard, i
     totalNumber->setColor(ColorCode::DAMAGE_RANKING);
     for (auto* number : {attackNumber, guardNumber, turnNumber, totalNumber}) fitToWidth(number);
 
-    newRecordImage = engine::Sprite::create("image/ui/label_new_record.png");
+    newRecordImage = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_new_record.png"));
     newRecordImage->setScale(0.65f);
     newRecordImage->setAnchorPoint(engine::Vec2(1.f, 0.5f));
     newRecordImage->setPosition(engine::Vec2(Window::DEFAULT_WINDOW_WIDTH - 3.f, 263.f));

@@ -18,6 +18,7 @@
 #include "ui/FastScrollView.h"
 #include "ui/MessageButton.h"
 #include "ui/Window.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -89,7 +90,7 @@ bool DungeonBuyerItemListState::init(Type listType, int group) {
     if (type == TYPE_MAIN) {
         cancelButton = MessageButton::create(MasterGameTextModel::get("txt_cancel"), EVENT_CANCEL, engine::Size(170.f, 55.f));
         okButton = MessageButton::create(MasterGameTextModel::get("txt_ok"), EVENT_OK, engine::Size(170.f, 55.f));
-        helpButton = CommonButton::create("image/ui/btn_help.png", EVENT_HELP);
+        helpButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_help.png"), EVENT_HELP);
         if (!cancelButton || !okButton || !helpButton) return false;
         cancelButton->setPosition(engine::Vec2(half - 110.f, 48.f));
         okButton->setPosition(engine::Vec2(half + 110.f, 48.f));
@@ -100,7 +101,7 @@ bool DungeonBuyerItemListState::init(Type listType, int group) {
         listWindow->addChild(okButton);
         listWindow->addChild(helpButton);
     } else {
-        closeButton = CommonButton::create("image/ui/btn_close.png", EVENT_CLOSE_HELP);
+        closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE_HELP);
         if (!closeButton) return false;
         closeButton->setPosition(engine::Vec2(half, 48.f));
         listWindow->addChild(closeButton);

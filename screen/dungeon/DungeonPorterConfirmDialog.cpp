@@ -19,16 +19,16 @@ namespace {
 constexpr int kQuadOut = 12;
 }
 
-DungeonPorterConfirmDialog* DungeonPorterConfirmDialog::create(std::set<int> ids) {
+DungeonPorterConfirmDialog* DungeonPorterConfirmDialog::create(std::vector<std::string> ids) {
     return engine::twoPhaseCreate(new DungeonPorterConfirmDialog(),
                                   [&](DungeonPorterConfirmDialog* d) { return d->init(std::move(ids)); });
 }
 
-bool DungeonPorterConfirmDialog::init(std::set<int> ids) {
+bool DungeonPorterConfirmDialog::init(std::vector<std::string> ids) {
     if (!initView(false)) return false;
     const int cost = MasterPriceModel::get("porter_cost");
-    for (const int id : ids) {
-        auto item = DungeonManager::getInstance()->getItem(std::to_string(id));
+    for (const std::string& id : ids) {
+        auto item = DungeonManager::getInstance()->getItem(id);
         if (!item) continue;
         items.push_back(std::move(item));
         price += cost;

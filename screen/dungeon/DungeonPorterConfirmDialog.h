@@ -9,7 +9,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +32,11 @@ public:
     static constexpr int SENT = 3;
     static constexpr int GEM_PURCHASE_EVENT = 49;
 
-    // The ticked user item ids; ids no longer carried are left out.
-    static DungeonPorterConfirmDialog* create(std::set<int> userItemIds);
+    // The ticked user item ids, in the order given; ids no longer carried are left out.
+    static DungeonPorterConfirmDialog* create(std::vector<std::string> userItemIds);
 
     using State::init;
-    virtual bool init(std::set<int> userItemIds);
+    virtual bool init(std::vector<std::string> userItemIds);
     void update(float dt) override;
     std::string getName() const override { return "tovra::DungeonPorterConfirmDialog"; }
 

@@ -6,6 +6,7 @@
 #include "Classes/Util/Converter.h"
 #include "manager/DungeonManager.h"
 #include "master/MasterGameTextModel.h"
+#include "model/UserItemModel.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/dungeon/DungeonPorterConfirmDialog.h"
@@ -86,14 +87,22 @@ void DungeonPorterItemListState::update(float dt)
     case EVENT_CANCEL:
         AnimOut([] { StateManager::getInstance()->popState(); });
         break;
-    case EVENT_OK:
+    case EVENT_OK: {
         if (checkedItems.empty()) break;
-        if (auto* confirm = DungeonPorterConfirmDialog::create(checkedItems)) {
+        // The checked rows' values back to their items' id texts (an id beyond the int range
+        // posts a saturated value that no id text of its own reads back to).
+        std::vector<std::string> ids;
+        for (const int value : checkedItems) {
+            if (const auto item = itemTable->findByEventValue(value)) ids.push_back(item->getUserItemId());
+        }
+        if (auto* confirm = DungeonPorterConfirmDialog::create(std::move(ids))) {
             const engine::RefPtr<DungeonPorterItemListState> self(this);
             StateManager::getInstance()->pushState(confirm, [self](State::StateEvent answer) { self->onConfirmed(answer.event); });
         }
         break;
+    }
     case EVENT_CHECK:
+        if (!itemTable->findByEventValue(pending.value)) break;  // no single listed item posts it
         checkedItems.insert(pending.value);
         itemTable->setCheckedItems(checkedItems);
         okButton->setEnabled(!checkedItems.empty());
@@ -105,7 +114,7 @@ void DungeonPorterItemListState::update(float dt)
         break;
     case EVENT_DETAIL:
         scrollView->resetTouch();
-        if (auto item = DungeonManager::getInstance()->getItem(std::to_string(pending.value))) {
+        if (auto item = itemTable->findByEventValue(pending.value)) {
             if (auto* detail = ItemDetailDialog::create(item)) StateManager::getInstance()->pushState(detail, nullptr);
         }
         break;

@@ -3,7 +3,9 @@
 // opens the porter's confirmation; when the porter took the items (answer 3) the scene goes
 // black for a second, the porter leaves the room, the success message shows and its closing
 // pops the list. Any other answer leaves the list and its checks as they were. A row's detail
-// button opens the item's detail. Main thread only.
+// button opens the item's detail. A row's value reaches its item only through the table's
+// checked lookup, so an id beyond the int range opens and is sent like any other; a value no
+// single listed item posts is ignored. Main thread only.
 #pragma once
 
 #include <set>

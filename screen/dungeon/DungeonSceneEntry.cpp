@@ -195,7 +195,11 @@ void DungeonScene::onEnter() {
 
     bool shownDialog = false;
     applyStartLevel(shownDialog);
-    if (!shownDialog && run->getTowerType() != TOWER_TYPE_DUEL) showTanuponHint();
+    if (run->getTowerType() != TOWER_TYPE_DUEL) {
+        // The forced-equip tutorial waits for its tap once the treasure tutorial is done.
+        if (!run->getIsTutorialTreasureOpen() && run->getIsTutorialForceEquip()) addForceEquipGuideButton();
+        if (!shownDialog) showTanuponHint();
+    }
 }
 
 void DungeonScene::onExit() {

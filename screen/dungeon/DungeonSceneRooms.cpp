@@ -24,6 +24,7 @@
 #include "platform/engine/Touch.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/KeyDetailDialog.h"
+#include "screen/dungeon/MeetsAvatarState.h"
 #include "ui/FloorMap.h"
 #include "ui/Number.h"
 #include "view/Avatar.h"
@@ -41,6 +42,8 @@ DungeonManager* dungeon() { return DungeonManager::getInstance(); }
 // Image cache kinds of decoration pictures and of event wallpapers.
 constexpr int CACHE_TYPE_DECORATION = 3;
 constexpr int CACHE_TYPE_EVENT_WALLPAPER = 5;
+// The global event that zooms onto the room's notice board.
+constexpr int EVENT_BOARD_ZOOM = 25;
 
 // Avatar states the scene uses.
 constexpr int STATE_RESET = 3;
@@ -136,6 +139,20 @@ Room* DungeonScene::createRoom() {
             }
         }
     }
+
+    // The tutorial's guide board in the first floor's start room; on the first arrival (not on
+    // a resumed run) its zoom opens by itself a second later, the screen locked meanwhile.
+    if (run->isDazideveTutorial() && run->getFloorNum() == 1 && model && model->getType() == ROOM_TYPE_START) {
+        room->addDazideveGuideBoard();
+        if (!isResumed && !model->getReached()) {
+            lockScreen(true);
+            DungeonScene* self = this;
+            runAction(engine::act::sequence({engine::act::delay(1.0f), engine::act::call([self] {
+                                                 self->lockScreen(false);
+                                                 EventManager::getInstance()->setEvent(EVENT_BOARD_ZOOM, 0);
+                                             })}));
+        }
+    }
     return room;
 }
 
@@ -206,12 +223,16 @@ void DungeonScene::move(Direction direction) {
         isInputEnabled = false;
         isSwipeArmed = false;
         if (currentRoom) currentRoom->disableTouch();
+        // A meeting on show keeps its detail button off while the door opens.
+        auto meeting = [] { return dynamic_cast<MeetsAvatarState*>(StateManager::getInstance()->getCurrent()); };
+        if (MeetsAvatarState* shown = meeting()) shown->disableDetailButton();
         EventManager::getInstance()->setEvent(10, 0);
         Room* opening = currentRoom;
         DungeonScene* self = this;
-        auto opened = [self, direction] {
+        auto opened = [self, direction, meeting] {
             self->isInputEnabled = true;
             if (self->currentRoom) self->currentRoom->enableTouch();
+            if (MeetsAvatarState* shown = meeting()) shown->enableDetailButton();
             if (FloorMap* map = self->getFloorMap()) {
                 map->removeDoor(direction, dungeon()->getPlayerX(), dungeon()->getPlayerY());
             }

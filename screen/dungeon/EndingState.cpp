@@ -35,6 +35,7 @@
 #include "view/Avatar.h"
 #include "view/DeadEffect.h"
 #include "view/Enemy.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -52,7 +53,7 @@ constexpr float kRiseSeconds = 6.01f;
 constexpr float kRiseRate = 0.7f;
 
 engine::Sprite* picture(const std::string& path) {
-    engine::Sprite* sprite = engine::Sprite::create(path);
+    engine::Sprite* sprite = engine::Sprite::create(AssetPathLookup::getAssetPath(path));
     return sprite ? sprite : engine::Sprite::create();
 }
 
@@ -350,7 +351,7 @@ void EndingState::buildBattleField() {
         for (const char* path : {"image/dungeon/last/effect/glow1.png", "image/dungeon/last/effect/glow2.png",
                                  "image/dungeon/last/effect/glitter.png", "image/dungeon/last/effect/particle.png",
                                  "image/dungeon/last/effect/player.png"})
-            cache->addImage(path);
+            cache->addImage(AssetPathLookup::getAssetPath(path));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "screen/dungeon/EndingState.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -40,7 +41,7 @@ const char* const kHomeImages[] = {
     "image/dungeon/last/home/home_ending_smoke.png"};
 
 engine::Sprite* picture(const std::string& path) {
-    engine::Sprite* sprite = engine::Sprite::create(path);
+    engine::Sprite* sprite = engine::Sprite::create(AssetPathLookup::getAssetPath(path));
     return sprite ? sprite : engine::Sprite::create();
 }
 
@@ -171,7 +172,7 @@ void EndingState::playBGMThemeFull() {
 void EndingState::preloadHomeBackground() {
     engine::TextureCache* cache = engine::Director::instance()->textureCache();
     if (!cache) return;
-    for (const char* path : kHomeImages) cache->addImage(path);
+    for (const char* path : kHomeImages) cache->addImage(AssetPathLookup::getAssetPath(path));
 }
 
 void EndingState::createHomeBackground() {
@@ -335,7 +336,7 @@ void EndingState::appearOwari() {
 }
 
 void EndingState::appearButton() {
-    CommonButton* close = CommonButton::create("image/ui/btn_close.png", EVENT_CLOSE, 0);
+    CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE, 0);
     engine::Node* board = getChildByTag(TAG_BOARD);
     if (!close) return;
     close->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

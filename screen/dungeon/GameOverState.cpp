@@ -15,6 +15,7 @@
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ItemAdviceState.h"
 #include "ui/MessageDialog.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -72,7 +73,7 @@ void GameOverState::onEnter() {
     if (auto* scene = dynamic_cast<DungeonScene*>(StateManager::getInstance()->getScene()))
         scene->setIsGameoverBgmPlaying(true);
 
-    heading = engine::Sprite::create("image/ui/label_gameover.png");
+    heading = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_gameover.png"));
     if (!heading) heading = engine::Sprite::create();
     heading->setPosition(engine::Vec2(320.f, 380.f));
     heading->setOpacity(0);

@@ -33,6 +33,7 @@
 #include "ui/Window.h"
 #include "view/Avatar.h"
 #include "view/TwinkleEffect.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -149,12 +150,12 @@ std::string GameResultDialog::floorPrefix() const {
 
 void GameResultDialog::addButtons() {
     const float w = frame->getContentSize().width;
-    if (CommonButton* ok = CommonButton::create("image/ui/btn_ok.png", EVENT_OK, 0, false)) {
+    if (CommonButton* ok = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK, 0, false)) {
         ok->setScale(0.8f);
         ok->setPosition(engine::Vec2(kCentreX, 55.f));
         frame->addChild(ok);
     }
-    if (CommonButton* share = CommonButton::create("image/ui/btn_social.png", EVENT_SHARE)) {
+    if (CommonButton* share = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_social.png"), EVENT_SHARE)) {
         share->setScale(0.7f);
         share->setPosition(engine::Vec2(w - 48.f, 55.f));
         frame->addChild(share);
@@ -232,7 +233,7 @@ bool GameResultDialog::buildRunLayout() {
     };
     for (const Mark& m : {Mark{&newCoinSprite, 535.f, data.newCoinRecord, totalNumber},
                           Mark{&newFloorSprite, 820.f, data.newFloorRecord, floorNumber}}) {
-        engine::Sprite* sprite = engine::Sprite::create("image/ui/label_new_record.png");
+        engine::Sprite* sprite = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_new_record.png"));
         if (!sprite) sprite = engine::Sprite::create();
         sprite->setScale(0.65f);
         sprite->setAnchorPoint(engine::Vec2(1.f, 0.5f));
@@ -285,11 +286,11 @@ bool GameResultDialog::buildDuelLayout() {
         }
     }
 
-    vsSprite = engine::Sprite::create("image/ui/label_vs.png");
+    vsSprite = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_vs.png"));
     if (!vsSprite) vsSprite = engine::Sprite::create();
     vsSprite->setPosition(engine::Vec2(w / 2.f, 660.f));
     frame->addChild(vsSprite, 92);
-    winnerSprite = engine::Sprite::create("image/ui/label_winner.png");
+    winnerSprite = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_winner.png"));
     if (!winnerSprite) winnerSprite = engine::Sprite::create();
     winnerSprite->setPosition(engine::Vec2(data.cleared ? w / 2.f - 140.f : w / 2.f + 140.f, 566.f));
     winnerSprite->setScale(0.f);
@@ -380,7 +381,7 @@ void GameResultDialog::setReachedFloor(int bestBefore, int floorNow) {
     recordPanel->setCurrentColor(ColorCode::WHITE);
     recordPanel->addText(best, 30, 0.f);
     recordPanel->addText(": " + prefix + std::to_string(bestBefore) + "F ", 30, 0.f);
-    engine::Sprite* arrow = engine::Sprite::create("image/ui/icon_arrow.png");
+    engine::Sprite* arrow = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_arrow.png"));
     if (!arrow) arrow = engine::Sprite::create();
     arrow->setScale(0.25f);
     recordPanel->addImage(arrow);

@@ -32,6 +32,7 @@
 #include "view/Avatar.h"
 #include "view/Room.h"
 #include "view/ShineEffect.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -87,7 +88,7 @@ bool MeetsAvatarState::init(int t, std::shared_ptr<PlayerModel> p) {
     secondButton->setPosition(engine::Vec2(448.f, 220.f));
     addChild(helloButton, kBubbleZ);
     addChild(secondButton, kBubbleZ);
-    if (CommonButton* detail = CommonButton::create("image/ui/btn_detail.png", EVENT_DETAIL)) {
+    if (CommonButton* detail = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_detail.png"), EVENT_DETAIL)) {
         auto config = run()->getTowerConfig();
         detail->setPosition(config && config->getIsBigTower() ? engine::Vec2(415.f, 592.f) : engine::Vec2(460.f, 640.f));
         addChild(detail, 104, TAG_DETAIL);

@@ -15,6 +15,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/WindowFactory.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -53,7 +54,7 @@ bool SelectAvatarDialog::init(int t) {
     for (int slot = 0; slot < 2; ++slot) {
         const auto index = static_cast<AllyIndex>(slot);
         if (!run->isExistAlly(index)) continue;
-        if (CommonButton* detail = CommonButton::create("image/ui/btn_detail.png", EVENT_DETAIL_LEFT + slot)) {
+        if (CommonButton* detail = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_detail.png"), EVENT_DETAIL_LEFT + slot)) {
             detail->setPosition(engine::Vec2(kDetailX[slot], 630.f));
             addChild(detail, 104);
         }

@@ -21,6 +21,7 @@
 #include "ui/MessageButton.h"
 #include "ui/StaminaPanel.h"
 #include "ui/WindowFactory.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -50,7 +51,7 @@ bool SelectGuardianDialog::init() {
     dialogWindow->setPosition(engine::Vec2(320.f, 440.f));
     if (engine::Node* line = WindowFactory::createLine(100)) dialogWindow->addChild(line);
     addChild(dialogWindow, 1, TAG_WINDOW);
-    if (CommonButton* closeButton = CommonButton::create("image/ui/btn_close.png", EVENT_CLOSE)) {
+    if (CommonButton* closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE)) {
         closeButton->setPosition(engine::Vec2(306.f, 48.f));
         dialogWindow->addChild(closeButton, 2);
     }
@@ -63,7 +64,7 @@ bool SelectGuardianDialog::init() {
     for (int slot = 0; slot < 2; ++slot) {
         const auto index = static_cast<AllyIndex>(slot);
         if (!run()->isExistAlly(index)) continue;
-        if (CommonButton* detail = CommonButton::create("image/ui/btn_detail.png", EVENT_DETAIL_LEFT + slot)) {
+        if (CommonButton* detail = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_detail.png"), EVENT_DETAIL_LEFT + slot)) {
             detail->setPosition(engine::Vec2(kDetailX[slot], 500.f));
             dialogWindow->addChild(detail, 104);
         }

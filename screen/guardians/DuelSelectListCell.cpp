@@ -11,6 +11,7 @@
 #include "ui/ScreenButton.h"
 #include "ui/WindowFactory.h"
 #include "view/Avatar.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -54,7 +55,7 @@ bool DuelSelectListCell::init() {
         slot.figure->setPosition(engine::Vec2(kSlotX[i], 30.f));
         slot.figure->setState(3, false);
         addChild(slot.figure, 10);
-        slot.ability = engine::Sprite::create("image/ui/icon_ability.png");
+        slot.ability = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/icon_ability.png"));
         if (slot.ability) {
             slot.ability->setPosition(engine::Vec2(115.f, 240.f));
             slot.ability->setVisible(false);

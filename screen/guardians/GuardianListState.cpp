@@ -38,6 +38,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace tovra {
 
@@ -221,7 +222,7 @@ bool GuardianListState::init(ListType type, ListTarget target) {
     if (type == LIST_TYPE_BATTLE_DECK) hideHeader(false);
     if (type == LIST_TYPE_DECK_EDIT) {
         hideHeader(true);
-        deckNameButton = CommonButton::create("image/ui/btn_edit.png", EVENT_DECK_NAME);
+        deckNameButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_edit.png"), EVENT_DECK_NAME);
         if (deckNameButton) {
             deckNameButton->setPosition(engine::Vec2(564.f, 832.f));
             listWindow->addChild(deckNameButton, 5);

@@ -90,6 +90,7 @@ bool GuardianSummonDialog::init(const std::shared_ptr<ShopGuardianBoxModel>& gua
     closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
     if (closeButton == nullptr) return false;
     closeButton->setPosition(320.f, 50.f);
+    closeButton->setName("close");
     addChild(closeButton);
     closeButton->animIn();
 
@@ -312,8 +313,6 @@ void GuardianSummonDialog::onDrawn(int status, std::vector<std::string> ids, int
     if (ids.empty()) {
         // A reply without guardians is an empty draw: back to the choice, nothing revealed.
         resetChoice();
-        updateButtons();
-        if (method == kPayLottery) updateTicketCountLabel();
         return;
     }
     std::stable_sort(ids.begin(), ids.end());
@@ -462,6 +461,9 @@ void GuardianSummonDialog::resetChoice() {
     guardianCount->runAction(quadOut(engine::act::scaleTo(0.3f, 1.f)));
     detailButton->runAction(quadOut(engine::act::scaleTo(0.2f, 0.f)));
     bannerString->runAction(engine::act::ease(engine::EaseKind::ElasticOut, engine::act::moveTo(0.6f, engine::Vec2(230.f, 300.f))));
+    // Showing the choice enables both draws; a lottery draw now short of tickets stays disabled.
+    updateButtons();
+    updateTicketCountLabel();
 }
 
 void GuardianSummonDialog::rebuildFigure() {

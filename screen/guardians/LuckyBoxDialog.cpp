@@ -98,6 +98,7 @@ bool LuckyBoxDialog::init(const std::shared_ptr<ShopLuckyBoxModel>& luckyBox) {
     closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
     if (closeButton == nullptr) return false;
     closeButton->setPosition(320.f, 50.f);
+    closeButton->setName("close");
     addChild(closeButton);
     createRoom();
     buildBanner();

@@ -145,6 +145,7 @@ bool EnterTowerState::init(std::shared_ptr<PlayerModel> player, TowerType towerT
 
     decoButton_ = button(window_, "image/ui/btn_deco.png", EVENT_DECORATION, 42.f, float(height - 35));
     if (decoButton_) decoButton_->setVisible(isVisibleDecoButton());
+    if (decoButton_) decoButton_->setName("entry.decoration");
     presetButton_ = button(window_, "image/ui/btn_set.png", EVENT_PRESET, 570.f, float(height - 35));
     if (presetButton_) {
         presetFigure_ = Avatar::create();

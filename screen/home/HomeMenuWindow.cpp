@@ -108,6 +108,7 @@ bool HomeMenuWindow::init() {
 
     if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE)) {
         close->setPosition(kWidth / 2.f, 48.f);
+        close->setName("close");
         window_->addChild(close);
     }
 
@@ -124,6 +125,7 @@ bool HomeMenuWindow::init() {
     if (invitationButton_ == nullptr) return false;
     invitationButton_->setFontSize(24);
     invitationButton_->setPosition(100.f, 45.f);
+    invitationButton_->setName("menu.invitation");
     invitationButton_->setVisible(shown);
     window_->addChild(invitationButton_, 10);
     invitationIcon_ = createUpdateIcon();
@@ -141,6 +143,7 @@ bool HomeMenuWindow::init() {
     window_->addChild(recordBox_);
     if (CommonButton* share = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_social.png"), EVENT_SHARE)) {
         share->setPosition(260.f, 125.f);
+        share->setName("menu.share");
         share->setScale(0.55f);
         share->setColliderSize(engine::Size(150, 150));
         recordBox_->addChild(share);
@@ -152,6 +155,7 @@ bool HomeMenuWindow::init() {
     if (scheduleButton_ == nullptr) return false;
     scheduleButton_->setFontSize(24);
     scheduleButton_->setPosition(kWidth - 100.f, 45.f);
+    scheduleButton_->setName("menu.schedule");
     scheduleButton_->setVisible(scheduleShown);
     window_->addChild(scheduleButton_, 11);
     scheduleIcon_ = createUpdateIcon();
@@ -284,12 +288,13 @@ void HomeMenuWindow::buildGrid() {
             const std::shared_ptr<HomeMenuItemModel> entry = HomeMenuItemModel::create(type);
             const bool active = entry->getActive();
             CommonButton* button =
-                CommonButton::create(AssetPathLookup::getAssetPath(entry->getThumbnail()), EVENT_ENTRY, type);
+                CommonButton::create(entry->getThumbnail(), EVENT_ENTRY, type);  // already an asset path
             DefaultLabel* label = DefaultLabel::create(active ? entry->getLabel() : "", 24);
             engine::Sprite* lock = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/btn_question.png"));
             if (button != nullptr) {
                 button->setPosition(x, 520.f - 160.f * static_cast<float>(r));
                 button->setVisible(active);
+                button->setName("menu.entry." + std::to_string(type));
                 window_->addChild(button);
             }
             if (label != nullptr) {

@@ -375,6 +375,7 @@ void HomeScene::initPersonalTower() {
     if (isMyTower()) {
         if (CommonButton* add = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_add.png"), EVENT_ADD_FLOOR)) {
             add->setVisible(ScenarioManager::getInstance()->checkExpandTowerHeight());
+            add->setName("home.add-floor");
             field->addChild(add, 150, TAG_ADD_FLOOR);
         }
     }
@@ -539,10 +540,12 @@ void HomeScene::buildInvitationAvatar() {
 void HomeScene::buildButtons() {
     if (ScreenButton* boardArea = tapArea(140.f, 140.f, EVENT_BOARD)) {
         boardArea->setPosition(engine::Vec2(-235.f, -380.f));
+        boardArea->setName("home.board");
         getFieldNode()->addChild(boardArea, 202);
     }
     if (CommonButton* menu = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_menu.png"), EVENT_MENU)) {
         menu->setPosition(engine::Vec2(564.f, 80.f));
+        menu->setName("home.menu");
         addChild(menu, 0, TAG_MENU_BUTTON);
         updateIcon_ = picture("image/ui/icon_update.png");
         if (updateIcon_) {
@@ -555,6 +558,7 @@ void HomeScene::buildButtons() {
     }
     if (CircleButton* event = CircleButton::create(9, EVENT_SCHEDULE, MasterGameTextModel::get("txt_event_schedule_btn"), 0, true)) {
         event->setPosition(engine::Vec2(580.f, 840.f));
+        event->setName("home.events");
         event->setScale(0.646f);
         event->setOnPressSound("se_click", 0.3f);
         addChild(event, 0, TAG_EVENT_BUTTON);

@@ -53,7 +53,6 @@ bool InputMigrationCodeState::init() {
     label("txt_password", w / 2.f + 10.f, h - 290.f, 0.f);
     passwordBox_ = makeBox(PASSWORD_LENGTH, h - 340.f);
     if (idBox_ == nullptr || passwordBox_ == nullptr) return false;
-    passwordBox_->setPasswordMode(true);
 
     CommonButton* ok = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK, 0, false);
     CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);

@@ -6,7 +6,7 @@
 // game server ("gameweb/profile/summary/get", the source user id percent-encoded as a query
 // value) and pushes the import confirmation with the result and (name, highest cleared floor,
 // coins); an answer without those three values shows "txt_network_error_common" and the entry
-// stays. Close is event 100. The password box masks what is typed.
+// stays. Close is event 100. The password box shows the password as typed.
 //
 // The verification result (with its migration token) lives only in this state's memory and is
 // never logged. The SDK's completions arrive on the main thread. Main thread only.

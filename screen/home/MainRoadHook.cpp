@@ -9,6 +9,11 @@
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
+#include "screen/home/HostFinger.h"
+#include "screen/home/RunRoad.h"
+#include "ui/CircleButton.h"
+#include "ui/CommonButton.h"
+#include "view/Tower.h"
 
 namespace {
 
@@ -45,12 +50,20 @@ tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& te
     auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
     // The arrival may open the story's screens over the home (a tower drama, the first notice
     // board): once each has settled, it is closed as the player's close would.
-    if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0) {
+    HostFinger* finger = HostFinger::getInstance();
+    finger->step();
+    if (finger->busy()) return nullptr;
+    if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0 && !top->isAnimating()) {
         if (++waited < kSettleFrames) return nullptr;
-        top->setEvent(0, 0);
-        states->popState();
         waited = 0;
-        text = std::string(road) + ": closed a story screen over the home";
+        std::string what;
+        Button* close = RunRoad::answerButton(top, false, what);
+        if (!close) {
+            text = std::string(road) + ": waiting for a button to close " + top->getName();
+            return nullptr;
+        }
+        finger->press(close);
+        text = std::string(road) + ": pressed the " + HostFinger::describe(close) + " of " + top->getName();
         return nullptr;
     }
     if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
@@ -62,9 +75,22 @@ tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& te
     return root;
 }
 
+Button* tovra::host_road::towerBlockButton(int block) {
+    auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene());
+    if (!home) return nullptr;
+    return HostFinger::findButton(home, [block](Button* b) {
+        auto* c = dynamic_cast<CommonButton*>(b);
+        return c && c->getEvent() == tovra::Tower::BLOCK_EVENT && c->getParam() == block;
+    });
+}
+
 extern "C" const char* tovra_host_main_road() {
     Road& r = road();
     r.text.clear();
+    tovra::host_road::HostFinger* finger = tovra::host_road::HostFinger::getInstance();
+    finger->step();
+    if (const std::string miss = finger->takeMiss(); !miss.empty()) r.text = "main road: " + miss;
+    if (finger->busy()) return r.text.c_str();
     StateManager* states = StateManager::getInstance();
     SceneBase* layer = states->getScene();
     auto* home = dynamic_cast<tovra::HomeScene*>(layer);
@@ -73,10 +99,16 @@ extern "C" const char* tovra_host_main_road() {
     case Step::WaitHome: {
         tovra::HomeMainState* root = tovra::host_road::settledHome(r.waited, r.text, "main road");
         if (!root) break;
-        root->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
+        Button* block = tovra::host_road::towerBlockButton(1);
+        if (!block) {
+            r.step = Step::Done;
+            r.text = "main road: stopped: the own tower shows no block 1 button";
+            break;
+        }
+        finger->press(block);
         r.step = Step::WaitWindow;
         r.waited = 0;
-        r.text = "main road: tapped block 1 of the own tower";
+        r.text = "main road: pressed block 1 of the own tower";
         break;
     }
     case Step::WaitWindow: {
@@ -108,10 +140,19 @@ extern "C" const char* tovra_host_main_road() {
             break;
         }
         if (++r.waited < kSettleFrames) break;
-        window->setEvent(tovra::EnterTowerState::EVENT_OK, 0);
+        Button* ok = tovra::host_road::HostFinger::findButton(window, [](Button* b) {
+            auto* c = dynamic_cast<CircleButton*>(b);
+            return c && c->getType() == CircleButton::YES && c->getEvent() == tovra::EnterTowerState::EVENT_OK;
+        });
+        if (!ok) {
+            r.step = Step::Done;
+            r.text = "main road: stopped: the entry window shows no OK button";
+            break;
+        }
+        finger->press(ok);
         r.step = Step::WaitRun;
         r.waited = 0;
-        r.text = "main road: confirmed the entry";
+        r.text = "main road: pressed the entry window's OK";
         break;
     }
     case Step::WaitRun: {

@@ -111,6 +111,7 @@ void MyNoticeBoardDetailState::createView() {
     }
     if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE, 0)) {
         close->setPosition(engine::Vec2(306.f, 48.f));
+        close->setName("close");
         window->addChild(close, 2);
     }
     std::string title = MasterGameTextModel::get("txt_tower");

@@ -39,6 +39,7 @@ bool NoticeBoardState::init() {
     close_ = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
     if (!close_) return false;
     close_->setPosition(engine::Vec2(320.f, 100.f));
+    close_->setName("close");
     close_->setVisible(false);
     addChild(close_, 0, TAG_CLOSE);
     return true;

@@ -59,7 +59,6 @@ bool SetMigrationPasswordState::init() {
     box_->setFont(AssetPathLookup::getAssetPath("fonts/rounded-x-mplus-1c-medium.ttf"), 30);
     box_->setFontColor(engine::Rgba(0, 0, 0, 255));
     box_->setInputMode(engine::TextField::InputMode::SingleLine);
-    box_->setPasswordMode(true);
     box_->setTag(BOX_TAG);
     box_->setDelegate(this);
     window_->addChild(box_);

@@ -6,8 +6,9 @@
 // that width but more than 32 bytes in UTF-8 only plays the sound. Close is event 300. Close and
 // OK do nothing while the keyboard opens.
 //
-// The box masks what is typed. The issued pair lives only in this state and the result screen:
-// never logged nor stored. The SDK's completions arrive on the main thread. Main thread only.
+// The box shows the password as typed. The issued pair lives only in this state and the result
+// screen: never logged nor stored. The SDK's completions arrive on the main thread. Main thread
+// only.
 #pragma once
 
 #include <string>

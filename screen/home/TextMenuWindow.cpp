@@ -65,6 +65,7 @@ Window* TextMenuWindow::buildSmall(State* state, const Rows& rows, int menuHeigh
     CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
     if (close == nullptr) return nullptr;
     close->setPosition(engine::Vec2(306, 48));
+    close->setName("close");
     window->addChild(close, 2);
     DefaultLabel* title = DefaultLabel::create(heading, 28);
     if (title == nullptr) return nullptr;

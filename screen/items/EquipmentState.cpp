@@ -365,6 +365,7 @@ bool EquipmentState::buildHeader() {
         editButton_ = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_edit.png"), EVENT_EDIT);
         if (editButton_ == nullptr) return false;
         editButton_->setPosition(engine::Vec2(400.f, 864.f));
+        editButton_->setName("equipment.profile");
         window_->addChild(editButton_, kButtonZ);
     }
     if (guardian != nullptr && !hideLock_) {
@@ -386,6 +387,7 @@ bool EquipmentState::buildHeader() {
         if (presetChangeButton_ == nullptr) return false;
         presetChangeButton_->setAnchorPoint(engine::Vec2(0.f, 0.5f));
         presetChangeButton_->setPosition(engine::Vec2(105.f, 48.f));
+        presetChangeButton_->setName("equipment.presets");
         window_->addChild(presetChangeButton_, kButtonZ);
     }
     if (mode_ == MODE_HOME_PRESET && presetNumber_ != 1) {

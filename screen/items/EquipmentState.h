@@ -47,7 +47,7 @@ class Window;
 
 class EquipmentState : public State {
 public:
-    // The sheet's modes, numbered as the sheet's mode table numbers them.
+    // The sheet's modes.
     enum Type : int {
         MODE_HOME_PLAYER = 0,
         MODE_HOME_PRESET = 1,
@@ -100,7 +100,8 @@ public:
     static constexpr int TAG_POWER_UP_BODY = 21;
     static constexpr int TAG_POWER_UP_LEFT = 22;
     static constexpr int ACCESSORY_SLOTS = 6;
-    // The settings' date text of the picture's name sits between these.
+    // The date text of the picture's name (with the hour, so that shots an hour apart never share
+    // a file) sits between these.
     static constexpr const char* SCREENSHOT_PREFIX = "qm_eq_";
     static constexpr const char* SCREENSHOT_SUFFIX = ".png";
 

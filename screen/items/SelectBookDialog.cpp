@@ -71,6 +71,7 @@ bool SelectBookDialog::init() {
 
     if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE, 0, true)) {
         close->setPosition(engine::Vec2(306, 48));
+        close->setName("close");
         bookWindow->addChild(close, 2);
         close->setTag(TAG_CLOSE);
     }

@@ -27,6 +27,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/Number.h"
+#include "ui/StatusIcon.h"
 #include "ui/WindowFactory.h"
 
 namespace tovra {
@@ -154,8 +155,7 @@ bool StatusUpState::init(std::shared_ptr<MasterFloorStatusLockModel> lock) {
     okButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK);
     autoButton = MessageButton::create(MasterGameTextModel::get("txt_auto"), EVENT_AUTO, engine::Size(170.f, 60.f));
     resetButton = MessageButton::create(MasterGameTextModel::get("txt_reset"), EVENT_RESET, engine::Size(170.f, 60.f));
-    CommonButton* helpClose = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"),
-                                                   EVENT_HELP_CLOSE);
+    helpClose = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_HELP_CLOSE);
     if (helpButton == nullptr || okButton == nullptr || autoButton == nullptr || resetButton == nullptr ||
         helpClose == nullptr) {
         return false;
@@ -170,6 +170,8 @@ bool StatusUpState::init(std::shared_ptr<MasterFloorStatusLockModel> lock) {
     frame->addChild(autoButton, 2);
     helpClose->setPosition(306.f, 72.f);
     helpPage->addChild(helpClose, 3);
+    // The close lies over OK: only the shown page's button takes the finger.
+    helpClose->setEnabled(false);
 
     if (ScenarioManager::getInstance()->getCurrentScenarioNumber(TowerType(1), false) <= 1) {
         helpButton->runAction(AnimationFactory::attention(helpButton, 0.6f, 1.5f, 1.0f));
@@ -190,6 +192,11 @@ bool StatusUpState::buildRow(int i) {
     const bool locked = isStatusLocked(i);
     Row& row = rows[i];
     engine::Node* frame = mainPage->getParent();
+    // Statuses 0..4 of the icon kinds are hp, attack, defense, speed and luck, as the rows.
+    row.icon = StatusIcon::create(i, 0, !locked);
+    if (row.icon == nullptr) return false;
+    row.icon->setPosition(50.f, y);
+    frame->addChild(row.icon);
     DefaultLabel* name = addLabel(frame, MasterGameTextModel::get(kNames[i]), 24.f, 50.f, y - 40.f);
     row.value = addLabel(mainPage, "", 36.f, 100.f, y - 5.f);
     row.preview = addLabel(mainPage, "", 36.f, 260.f, y - 5.f);
@@ -323,6 +330,8 @@ void StatusUpState::showHelp(bool show) {
     helpShown = show;
     mainPage->setVisible(!show);
     helpPage->setVisible(show);
+    if (helpClose != nullptr) helpClose->setEnabled(show);
+    if (okButton != nullptr) okButton->setEnabled(!show);
     if (show && helpButton != nullptr) {
         helpButton->stopAllActions();
         helpButton->setScale(1.f);

@@ -15,6 +15,7 @@ class CommonButton;
 class CounterButton;
 class MessageButton;
 class Number;
+class StatusIcon;
 
 namespace engine {
 class Node;
@@ -68,12 +69,14 @@ public:
     MessageButton* getResetButton() const { return resetButton; }
     CounterButton* getPlusButton(int index) const { return rows[index].plus; }
     CounterButton* getMinusButton(int index) const { return rows[index].minus; }
+    StatusIcon* getStatusIcon(int index) const { return rows[index].icon; }
 
 protected:
     StatusUpState() = default;
 
 private:
     struct Row {
+        StatusIcon* icon = nullptr;  // in the window: shown on both pages
         DefaultLabel* value = nullptr;
         DefaultLabel* preview = nullptr;
         CounterButton* plus = nullptr;
@@ -109,6 +112,7 @@ private:
     std::array<std::string, STATUS_COUNT> previews{};
     engine::Node* mainPage = nullptr;  // children of the window
     engine::Node* helpPage = nullptr;
+    CommonButton* helpClose = nullptr;  // a child of the help page, over OK
     Number* poolNumber = nullptr;
     CommonButton* helpButton = nullptr;
     CommonButton* okButton = nullptr;

@@ -1,5 +1,7 @@
 #include "screen/items/TextMenuCell.h"
 
+#include <string>
+
 #include "Classes/Util/AssetPathLookup.h"
 #include "app/ColorCode.h"
 #include "model/SortItemModel.h"
@@ -50,6 +52,8 @@ void TextMenuCell::setModel(std::shared_ptr<SortItemModel> option) {
     if (option == nullptr) {
         return;
     }
+    // Named by the event it posts, so a row can be found whatever its text or place.
+    setName("row." + std::to_string(option->getEvent()));
     DefaultLabel* caption = getCaption();
     caption->setString(option->getView());
     caption->setColor(option->getEnable() ? ColorCode::WHITE : ColorCode::TEXT_DISABLE);

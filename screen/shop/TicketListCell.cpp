@@ -137,17 +137,20 @@ void TicketListCell::setModel(const std::shared_ptr<EventTowerTicketStruct>& row
 
     int quantity = 0;
     int limit = DEFAULT_LIMIT;
+    // A reused row never keeps the ticket of the entry it showed before.
+    int ticketId = 0;
     if (row->userTicket != nullptr) {
         quantity = row->userTicket->getQuantity();
         const auto master = MasterTicketModel::create(row->userTicket->getTicketId());
         if (master != nullptr && master->getId() != 0) limit = master->getHoldLimit();
-        shopButton->setParam(row->userTicket->getTicketId());
+        ticketId = row->userTicket->getTicketId();
     } else if (event != nullptr) {
         if (const auto master = MasterTicketModel::getFromTowerId(event->getId())) {
             limit = master->getHoldLimit();
-            shopButton->setParam(master->getId());
+            ticketId = master->getId();
         }
     }
+    shopButton->setParam(ticketId);
 
     const std::int64_t now = UserDataManager::getInstance()->getCurrentTimestamp();
     const std::int64_t end = event != nullptr ? static_cast<std::int64_t>(event->getEndTime()) : 0;

@@ -88,6 +88,7 @@ bool CentralTowerRankingState::init(TowerType type, int towerId, const Rows& row
 
     if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE)) {
         close->setPosition(306.f, 48.f);
+        close->setName("close");
         close->setTag(TAG_CLOSE);
         window_->addChild(close, 2);
     }
@@ -315,8 +316,9 @@ void CentralTowerRankingState::requestTop() {
     UserDataManager::getInstance()->getCoinRankingAsync(
         towerType_, id, RANKING_TYPE_1, [this, alive, keep](int status, Rows rows) {
             if (alive.expired()) return;
-            // Rows that could not be read count as a failure: the myself rows, asked again later.
-            if (status == 0 && !rows.empty()) {
+            // A success with no rows is an empty top list; a failure shows the myself rows and
+            // asks again at the next selection of the tab.
+            if (status == 0) {
                 topRows_ = std::move(rows);
                 topLoaded_ = true;
                 setModel(topRows_, false);

@@ -136,9 +136,10 @@ void EventScheduleListCell::updateView(const std::shared_ptr<EventScheduleModel>
         text->assign("#1#", Converter::getFormattedDateString(static_cast<std::time_t>(end)));
         term_->setString(text->toString());
     }
-    const bool hasEnd = end != 0;
-    clock_->setVisible(hasEnd);
-    term_->setVisible(hasEnd);
+    // An event with no end shows no term once it runs; before it starts it shows its start.
+    const bool showsTerm = end != 0 || phase == 1;
+    clock_->setVisible(showsTerm);
+    term_->setVisible(showsTerm);
 
     struct Look {
         const char* status;

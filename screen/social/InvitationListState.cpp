@@ -9,17 +9,20 @@
 #include "manager/ScenarioManager.h"
 #include "manager/SocialManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterCharactorModel.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterInvitationRewardModel.h"
 #include "master/MasterItemModel.h"
 #include "master/MasterSharedSettingModel.h"
 #include "model/FriendContainerModel.h"
 #include "model/FriendModel.h"
+#include "model/PlayerModel.h"
 #include "model/UserInvitationsModel.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/TwoPhaseCreate.h"
+#include "screen/items/EquipmentState.h"
 #include "screen/social/FriendListTable.h"
 #include "screen/social/InvitationGemDialog.h"
 #include "screen/social/InvitationGuardianDialog.h"
@@ -157,7 +160,7 @@ void InvitationListState::initView() {
         DefaultLabel* empty = DefaultLabel::create(MasterGameTextModel::get("txt_invitation_data_none"), 28.f);
         if (empty != nullptr) {
             empty->setColor(ColorCode::GRAY_TEXT);
-            empty->setPosition(engine::Vec2(float(Window::DEFAULT_WINDOW_WIDTH2) / 2.f, 292.f));
+            empty->setPosition(engine::Vec2(float(Window::DEFAULT_WINDOW_WIDTH) / 2.f, 292.f));
             listWindow->addChild(empty);
             emptyLabel = empty;
         }
@@ -276,6 +279,19 @@ void InvitationListState::updateInvitePersonNumber() {
         filledText("txt_gift_progress", inviteLimit - invitedCount - int(selectedSocialIds.size())), Window::LEFT,
         false);
     if (subtitleLabel != nullptr) subtitleLabel->setString(filledText("txt_stone_share_subtitle", restInviteCount));
+}
+
+void InvitationListState::onOtherEvent(const StateEvent& e) {
+    if (e.event != EVENT_GUARDIAN) return;
+    // A guardian tier of the reward bar: the sheet of the guardian it gives.
+    std::shared_ptr<MasterCharactorModel> character = MasterCharactorModel::create(e.value);
+    if (character == nullptr) return;
+    std::shared_ptr<PlayerModel> figure = PlayerModel::createFromCharactorModel(character);
+    if (figure == nullptr) return;
+    figure->updateStatus();
+    if (EquipmentState* sheet = EquipmentState::createOtherGuardian(figure, character, character->getType() == 0)) {
+        StateManager::getInstance()->pushState(sheet, nullptr);
+    }
 }
 
 void InvitationListState::renderLimitWarningDialog() {

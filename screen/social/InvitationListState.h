@@ -76,6 +76,8 @@ protected:
     // Pages by index, within the pages of the cache.
     void pageBack() override;
     void pageForward() override;
+    // Event 11, a guardian tier of the reward bar (value: the character id), opens its sheet.
+    void onOtherEvent(const StateEvent& e) override;
 
 private:
     static InvitationListState* make(bool feature, int serial, int norm);

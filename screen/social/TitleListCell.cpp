@@ -32,6 +32,7 @@ bool TitleListCell::init(const engine::Rect& clippingArea) {
     row_ = ScreenButton::create(0, engine::Rect(0, 0, 610, 90), EVENT_WEAR, 0);
     highlight_ = engine::Sprite::create();
     if (!number_ || !name_ || !newLabel_ || !detail_ || !row_ || !highlight_) return false;
+    detail_->setName("title.detail");
     number_->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     number_->setPosition(16.f, 45.f);
     number_->setColor(ColorCode::GRAY_TEXT);

@@ -34,7 +34,8 @@ void TowerOwnerCache::showPlayer(State* screen, int userId) {
                 if (s) s->lockScreen(false);
                 return;
             }
-            if (status == 0) {
+            // An answer without an owner is not cached: the next tap asks again.
+            if (status == 0 && owner) {
                 owners_.emplace(userId, owner);
                 openSheet(owner);
             }

@@ -20,7 +20,7 @@ public:
 
     // Pushes the sheet of that player (EquipmentState::createOther) over `screen`: from the
     // cache, or after "tower/info" with the screen locked meanwhile (unlocked in every case; a
-    // failure changes nothing). A cached empty record opens nothing.
+    // failure, or an answer without an owner, changes nothing and is asked again next time).
     void showPlayer(State* screen, int userId);
     size_t size() const { return owners_.size(); }
     bool contains(int userId) const { return owners_.count(userId) != 0; }

@@ -52,7 +52,7 @@ TEST(BgmVolumeTest, TableVolumesByBaseName) {
         // not in the table
         {"bgm_home_intro", 1.0f}, {"bgm_theme_full", 1.0f}, {"", 1.0f},
         // paths reduce to their base name
-        {"preload/sound/bgm_home.ogg", 0.6f}, {"files/sound/bgm_dungeon.mp3.bak", 0.4f},
+        {"preload/files/sound/bgm_home.ogg", 0.6f}, {"files/sound/bgm_dungeon.mp3.bak", 0.4f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(BGM::getVolume(c.name), c.volume) << c.name;
     EXPECT_EQ(BgmManager::getBgmFileName(""), "");
@@ -82,7 +82,7 @@ TEST_F(BgmTest, FirstTrackFadesInThenCrossFadesIntoTheNext) {
     expectVolumes("bgm_home.ogg", out);  // released after the ninth step
     expectVolumes("bgm_battle.ogg", in);
     EXPECT_EQ(Recorder::of("destroy", "bgm_home.ogg").size(), 1u);
-    EXPECT_EQ(BgmManager::getInstance()->getCurrentSoundName(), "preload/sound/bgm_battle.ogg");
+    EXPECT_EQ(BgmManager::getInstance()->getCurrentSoundName(), "preload/files/sound/bgm_battle.ogg");
 }
 
 TEST_F(BgmTest, SameTrackFromAnotherFolderOrExtensionIsNotRestarted) {

@@ -21,7 +21,7 @@ class SeTest : public sound_test::SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        Script::bank("preload/sound/default.ckb");
+        Script::bank("preload/files/sound/default.ckb");
         for (int i = 0; i < 12; ++i) Script::bankSound("se_" + std::to_string(i));
         Script::bankSound("se_loading", {3, 0.5, false});
         SE::init();
@@ -70,7 +70,7 @@ TEST_F(SeTest, SeventhStreamEvictsTheOldestWhenForcedAndDoesNotStartOtherwise) {
     audio::Sound* oldest = SeManager::getInstance()->getStreamsPlaying().front().first;
 
     Script::stream("sound/se_fx_6.ogg");
-    SeManager::getInstance()->playEffect("preload/sound/se_fx_6.ogg", 1.f, 1, false);
+    SeManager::getInstance()->playEffect("preload/files/sound/se_fx_6.ogg", 1.f, 1, false);
     EXPECT_TRUE(Recorder::of("openStream", "se_fx_6.ogg").empty());
 
     SE::playStream("se_fx_6", 0.8f);

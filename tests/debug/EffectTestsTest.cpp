@@ -130,15 +130,15 @@ TEST_F(EffectTestsTest, ShaderTestBindsBothProgramsWithTheirUniformsAndBlend) {
     const std::filesystem::path root(package.path());
     files.setPackageRoot(root.string());
     // The shader sources and pictures, written by the test.
-    std::filesystem::create_directories(root / "preload/shader");
+    std::filesystem::create_directories(root / "preload/files/shader");
     for (const char* name : {"mosaic.vsh", "mosaic.fsh", "alpha_mask.vsh", "alpha_mask.fsh"})
-        std::ofstream(root / "preload/shader" / name) << "void main() {}\n";
+        std::ofstream(root / "preload/files/shader" / name) << "void main() {}\n";
     const struct {
         const char* name;
         int w, h;
-    } pictures[] = {{"preload/image/avatar/face/f10.png", 64, 48},
-                    {"preload/image/dungeon/common/gate_c_door1.png", 40, 60},
-                    {"preload/image/dungeon/common/gate_c_mask.png", 40, 60}};
+    } pictures[] = {{"preload/files/image/avatar/face/f10.png", 64, 48},
+                    {"preload/files/image/dungeon/common/gate_c_door1.png", 40, 60},
+                    {"preload/files/image/dungeon/common/gate_c_mask.png", 40, 60}};
     for (const auto& p : pictures) {
         engine::Image image(p.w, p.h);
         std::filesystem::create_directories((root / p.name).parent_path());

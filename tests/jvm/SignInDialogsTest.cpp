@@ -489,7 +489,7 @@ TEST_F(MigrationJvm, TheIssuedPairIsShownAndClosingReturnsToTheChoice) {
     SetMigrationPasswordState* screen = toPasswordScreen(choice);
     ASSERT_NE(screen, nullptr);
     engine::testing::typeText(screen->getBox(), "secret99");
-    EXPECT_EQ(screen->getBox()->textLabel()->getString(), "********") << "masked";
+    EXPECT_EQ(screen->getBox()->textLabel()->getString(), "secret99") << "shown as typed";
     EXPECT_EQ(screen->getBox()->getText(), "secret99");
     tapOn(screen->getOkButton());
     ASSERT_TRUE(pump([] { return currentAs<ShowMigrationCodeState>() != nullptr; }));
@@ -581,7 +581,7 @@ TEST_F(MigrationJvm, AnUnusableProfileAnswerKeepsTheEntry) {
         "",  // a failed request: the request layer's error
     };
     InputMigrationCodeState* entry = enterCode();
-    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "*********") << "masked";
+    EXPECT_EQ(entry->getPasswordBox()->textLabel()->getString(), "password1") << "shown as typed";
     EXPECT_EQ(entry->getIdBox()->textLabel()->getString(), "CODE-1");
     for (const char* b : bodies) {
         SCOPED_TRACE(b);

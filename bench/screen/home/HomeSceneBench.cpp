@@ -6,7 +6,16 @@
 // invitation figure; the central tower with its 16 clouds and the hovering shop; beside an
 // empty scene of the same run (target: under 2 ms a frame). The player data is an empty store in
 // a temporary folder.
+// The same visited tower drawn by the software renderer at 640 x 1138 (a 1080 x 1920 device)
+// with the package's placeholder pictures (target: under 50 ms a frame), beside the same frame
+// with no picture in the package; and the picture set
+// at start-up: installed into an empty package, every picture loaded and decoded through the
+// texture cache, beside a plain read of the same files.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -25,6 +34,12 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/TextureCache.h"
+#include "platform/engine/View.h"
+#include "platform/files/Files.h"
+#include "platform/files/PictureSet.h"
+#include "app/ScreenManager.h"
+#include "Classes/Util/AssetPathLookup.h"
 #include "screen/home/HomeScene.h"
 #include "store/SharedJson.h"
 #include "ui/CommonButton.h"
@@ -59,6 +74,10 @@ private:
             json_decref(row);
         }
     }
+public:
+    const std::string& root() const { return sandbox_.root(); }
+
+private:
     bench_support::BenchSandbox sandbox_{"home-scene", '\x57', '\x68'};
     std::vector<std::shared_ptr<tovra::DecorationModel>> decorations_;
 };
@@ -172,5 +191,139 @@ BENCHMARK(BM_StepHomeVisitFull)->Unit(benchmark::kMicrosecond);
 
 void BM_StepHomeCentral(benchmark::State& state) { stepHome(state, true); }
 BENCHMARK(BM_StepHomeCentral)->Unit(benchmark::kMicrosecond);
+
+// The package of the picture benchmarks: the set copied in once, as the host installs it.
+std::string picturePackage() {
+    static const std::string package = [] {
+        const std::string root = Store::ensure().root() + "/package";
+        const auto installed = platform::PictureSet::install(TOVRA_PICTURE_SET_DIR, root, platform::PictureSet::Mode::Copy);
+        return installed.ok ? root : std::string();
+    }();
+    return package;
+}
+
+// The relative names of every picture of the set (pictures.list: "name width height").
+std::vector<std::string> pictureNames() {
+    std::vector<std::string> names;
+    std::ifstream list(std::string(TOVRA_PICTURE_SET_DIR) + "/pictures.list");
+    std::string name;
+    int w = 0, h = 0;
+    while (list >> name >> w >> h) names.push_back(name);
+    return names;
+}
+
+void renderHome(benchmark::State& state, bool pictures) {
+    Store::ensure();
+    const std::string package = pictures ? picturePackage() : Store::ensure().root() + "/empty-package";
+    if (package.empty()) {
+        state.SkipWithError("the picture set could not be installed");
+        return;
+    }
+    engine::testing::resetDirector();
+    engine::View* view = engine::View::create("bench");
+    view->setFrameSize(1080.f, 1920.f);
+    engine::Director::instance()->setView(view);
+    tovra::ScreenManager::getInstance()->init();
+    const std::string previous = engine::Files::instance().packageRoot();
+    engine::Files::instance().setPackageRoot(package);
+    tovra::AssetPathLookup::resetResolver();  // packaged copies under preload/files/
+    const auto owner = tovra::TowerOwnerModel::create(
+        kBlocks * 3, tovra::PlayerModel::createWithParams("Bo", "77", 0), 0, 0, 0, 0);
+    engine::Scene* scene = tovra::HomeScene::createOtherTowerScene("77", tovra::HomeScene::MOVE_TYPE_DUNGEON, owner, {},
+                                                                   tovra::HomeScene::MOVE_EVENT_NONE);
+    if (!scene) {
+        state.SkipWithError("no home scene");
+        return;
+    }
+    engine::testing::setRunningScene(scene);
+    engine::testing::stepFrames(2, 1.f / 60.f);
+    engine::Image image;
+    for (auto _ : state) {
+        image = engine::testing::captureToImage();
+        benchmark::DoNotOptimize(image.pixels().data());
+    }
+    int decoded = 0;
+    for (const std::string& name : pictureNames()) {
+        engine::Texture* t = engine::Director::instance()->textureCache()->find("preload/files/" + name);
+        if (t && t->image()) ++decoded;
+    }
+    state.counters["pictures"] = decoded;
+    state.counters["width"] = image.width();
+    state.counters["height"] = image.height();
+    if (image.width() != 640 || image.height() != 1138) state.SkipWithError("not the 640 x 1138 design screen");
+    if (pictures && decoded < 5) state.SkipWithError("the home drew almost no packaged picture");
+    engine::testing::resetDirector();
+    engine::Files::instance().setPackageRoot(previous);
+    tovra::AssetPathLookup::resetResolver();
+}
+
+void BM_RenderHomeWithPictures640x1138(benchmark::State& state) { renderHome(state, true); }
+BENCHMARK(BM_RenderHomeWithPictures640x1138)->Unit(benchmark::kMillisecond);
+
+// The same frame with a package that holds no picture, as every package was before.
+void BM_RenderHomeWithoutPictures640x1138(benchmark::State& state) { renderHome(state, false); }
+BENCHMARK(BM_RenderHomeWithoutPictures640x1138)->Unit(benchmark::kMillisecond);
+
+void BM_InstallPictureSet(benchmark::State& state) {
+    const std::string root = Store::ensure().root() + "/install";
+    int files = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(root);
+        state.ResumeTiming();
+        const auto installed = platform::PictureSet::install(TOVRA_PICTURE_SET_DIR, root, platform::PictureSet::Mode::Copy);
+        if (!installed.ok) {
+            state.SkipWithError(installed.error.c_str());
+            break;
+        }
+        files = installed.installed;
+    }
+    state.counters["files"] = files;
+}
+BENCHMARK(BM_InstallPictureSet)->Unit(benchmark::kMillisecond);
+
+// Every picture through the texture cache as a screen loads it: the size read at load (arg 0),
+// and with the pixels decoded as the first draw does (arg 1).
+void BM_LoadPictureSet(benchmark::State& state) {
+    const bool decode = state.range(0) != 0;
+    const std::string package = picturePackage();
+    const std::vector<std::string> names = pictureNames();
+    const std::string previous = engine::Files::instance().packageRoot();
+    engine::Files::instance().setPackageRoot(package);
+    int loaded = 0;
+    for (auto _ : state) {
+        engine::TextureCache cache;
+        loaded = 0;
+        for (const std::string& name : names) {
+            engine::Texture* t = cache.load("preload/files/" + name);
+            if (t && (!decode || t->image())) ++loaded;
+        }
+    }
+    engine::Files::instance().setPackageRoot(previous);
+    state.counters["pictures"] = loaded;
+    if (loaded != int(names.size()) || names.empty()) state.SkipWithError("a picture of the set did not load");
+}
+BENCHMARK(BM_LoadPictureSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same files read whole, nothing decoded.
+void BM_ReadPictureFiles(benchmark::State& state) {
+    const std::string package = picturePackage();
+    const std::vector<std::string> names = pictureNames();
+    std::vector<char> buffer(1 << 16);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const std::string& name : names) {
+            FILE* f = std::fopen((package + "/preload/files/" + name).c_str(), "rb");
+            if (!f) continue;
+            size_t n = 0;
+            while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) bytes += n;
+            std::fclose(f);
+        }
+    }
+    state.counters["bytes"] = double(bytes);
+    if (bytes == 0) state.SkipWithError("no picture file was read");
+}
+BENCHMARK(BM_ReadPictureFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

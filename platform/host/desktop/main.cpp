@@ -23,9 +23,14 @@
 // dungeon scene runs; with --screenshot (and no --screenshot-frame) the picture is the home
 // scene with the entry window open.
 //
+// With none of those roads (nor --home-only) the host plays its main job, one whole run from the
+// sign-in to the results and home (RunDriver and the core's run road; see --help).
+//
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
-// 4 when the screenshot could not be written.
+// 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
+// close a screen, or write its contact sheet, or when the run did not finish or its data check
+// failed.
 #include <dlfcn.h>
 #include <jansson.h>
 #include <fcntl.h>
@@ -39,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -50,9 +56,12 @@
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
+#include "platform/host/desktop/Tour.h"
+#include "platform/host/desktop/RunDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -158,6 +167,14 @@ struct Args {
     bool debugMenu = false;     // push a developer test scene once signed in
     std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
+    bool tour = false;          // visit every screen the home opens, with a picture of each
+    std::string tourList;       // the tour's list of screens ("" = the one in the tree)
+    std::string tourDir = "tour";  // where its pictures and contact sheet go
+    // The main job: one whole run from the sign-in to the results and back home, unless
+    // --home-only or another road is asked for.
+    bool homeOnly = false;
+    bool framesGiven = false;
+    RunDriver::Options run;
 };
 
 void usage(FILE* out) {
@@ -179,7 +196,8 @@ void usage(FILE* out) {
                  "                    (default: the system's bundle)\n"
                  "  --request PATH    the action sent once at launch (default mail/get; \"\" for\n"
                  "                    none)\n"
-                 "  --screenshot FILE writes the chosen frame as a PNG of the visible size\n"
+                 "  --screenshot FILE writes the chosen frame as a PNG of the visible size (in a\n"
+                 "                    run without --screenshot-frame: the results)\n"
                  "  --screenshot-frame N  the frame to capture (1 = the first; default the last,\n"
                  "                    or 60 when running in real time)\n"
                  "  --dungeon         opens a sample run's first room once the sample player has\n"
@@ -196,9 +214,38 @@ void usage(FILE* out) {
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
                  "                    UserInfoSyncTestScene syncs a changed table from the local server\n"
+                 "  --tour            once home, opens every screen of the tour's list by pressing\n"
+                 "                    its buttons, captures it, closes it back to the home, and\n"
+                 "                    writes a contact sheet of every capture (runs until done;\n"
+                 "                    exit status 5 when a screen could not be opened or closed)\n"
+                 "  --tour-list FILE  the tour's list of screens (default the tree's\n"
+                 "                    platform/host/desktop/tour-screens.txt)\n"
+                 "  --tour-dir DIR    where the tour writes its pictures and contact-sheet.png\n"
+                 "                    (default ./tour)\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
-                 "  --help            this text\n");
+                 "  --home-only       signs in and stays home (no run); the default before the run\n"
+                 "                    became the main job\n"
+                 "  --seed N          fixes every draw of the run (the rules' and the views' random\n"
+                 "                    streams, the local server's floors): the same seed gives the\n"
+                 "                    same run lines (default: a random seed, printed)\n"
+                 "  --continue yes|no answers the run's continue offer (default no: give up)\n"
+                 "  --kill-at-frame N ends the process hard, as a kill, at frame N of the run\n"
+                 "                    (counted from the dungeon scene's first frame); a second host\n"
+                 "                    on the same --data-dir resumes the saved run\n"
+                 "  --run-wait N      frames a screen of the run may stand unchanged before the run\n"
+                 "                    stops with a line naming it (default 1800)\n"
+                 "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
+                 "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
+                 "  --run-fault ACTION=error|cut  the local server's first answer to that run\n"
+                 "                    action (e.g. dungeon/end=cut) is an error list or a cut body\n"
+                 "  --help            this text\n"
+                 "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
+                 "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
+                 "tower's entry, every floor walked, fought and climbed by taps and swipes, the\n"
+                 "end request, the results and the way home; then it compares the player data the\n"
+                 "client stored with the local server's (exit status 5 when the run did not finish\n"
+                 "or they differ). --frames then only caps the run (default 36000).\n");
 }
 
 bool parseSize(const char* text, int& w, int& h) {
@@ -239,6 +286,56 @@ int parse(int argc, char** argv, Args& a) {
                 return 1;
             }
             a.frames = n;
+            a.framesGiven = true;
+        } else if (opt == "--tour") {
+            a.tour = true;
+        } else if (opt == "--tour-list") {
+            if (!value(v)) return 1;
+            a.tourList = v;
+            a.tour = true;
+        } else if (opt == "--tour-dir") {
+            if (!value(v)) return 1;
+            a.tourDir = v;
+            a.tour = true;
+        } else if (opt == "--home-only") {
+            a.homeOnly = true;
+        } else if (opt == "--seed") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            const unsigned long n = std::strtoul(v, &end, 10);
+            if (!*v || *end || n > 0xffffffffUL) {
+                std::fprintf(stderr, "tovra_host: bad seed '%s'\n", v);
+                return 1;
+            }
+            a.run.seeded = true;
+            a.run.seed = static_cast<uint32_t>(n);
+        } else if (opt == "--continue") {
+            if (!value(v)) return 1;
+            if (std::strcmp(v, "yes") != 0 && std::strcmp(v, "no") != 0) {
+                std::fprintf(stderr, "tovra_host: --continue takes yes or no, not '%s'\n", v);
+                return 1;
+            }
+            a.run.acceptContinue = std::strcmp(v, "yes") == 0;
+        } else if (opt == "--kill-at-frame" || opt == "--run-wait") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!*v || *end || n < (opt == "--run-wait" ? 60 : 1)) {
+                std::fprintf(stderr, "tovra_host: bad %s '%s'\n", opt.c_str(), v);
+                return 1;
+            }
+            if (opt == "--run-wait") a.run.maxWaitFrames = static_cast<int>(std::min(n, 1000000L));
+            else a.run.killAtFrame = n;
+        } else if (opt == "--run-shots") {
+            if (!value(v)) return 1;
+            a.run.shots = v;
+        } else if (opt == "--run-fault") {
+            if (!value(v)) return 1;
+            if (!RunDriver::parseFault(v)) {
+                std::fprintf(stderr, "tovra_host: bad run fault '%s' (expected dungeon/ACTION=error or =cut)\n", v);
+                return 1;
+            }
+            a.run.fault = v;
         } else if (opt == "--build-dir") {
             if (!value(v)) return 1;
             a.buildDir = v;
@@ -294,6 +391,13 @@ int parse(int argc, char** argv, Args& a) {
             usage(stderr);
             return 1;
         }
+    }
+    a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
+    if (a.run.enabled && !a.framesGiven) a.frames = 36000;
+    if (a.run.enabled && !a.screenshot.empty() && a.screenshotFrame < 0) {
+        // The run's picture is that of its results.
+        a.run.resultsFile = a.screenshot;
+        a.screenshot.clear();
     }
     return 0;
 }
@@ -367,6 +471,19 @@ std::string sceneName(engine::Scene* scene) {
 int main(int argc, char** argv) {
     Args args;
     if (int rc = parse(argc, argv, args)) return rc < 0 ? 0 : rc;
+    std::vector<platform::host::TourScreen> tourScreens;
+    if (args.tour) {
+        std::string error;
+#ifdef TOVRA_TOUR_LIST
+        if (args.tourList.empty()) args.tourList = TOVRA_TOUR_LIST;
+#endif
+        if (!platform::host::TourList::read(args.tourList, tourScreens, error)) {
+            std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
+            return 1;
+        }
+        // The tour runs until it is done; the frame count only bounds it.
+        if (!args.framesGiven) args.frames = 60L * 60 * 10;
+    }
     dispatch::bindMainThread();
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -377,6 +494,10 @@ int main(int argc, char** argv) {
     options.frameHeight = args.height;
     options.startHookSymbol = kStartHook;
     options.activityConfigFile = args.config;
+    // A run is resumed only from a client of version 3.0.0 or later: unless the config says
+    // otherwise, the stand-in activity reports a current one for the run.
+    if (args.run.enabled && configValue(args.config, "appVersionCode", "").empty())
+        options.activityConfig["appVersionCode"] = "3.1.0";
     if (!args.buildDir.empty()) {
         const fs::path build = fs::absolute(args.buildDir).lexically_normal();
         options.classPath = (build / "platform/java/tovra-standins.jar").string();
@@ -390,6 +511,9 @@ int main(int argc, char** argv) {
     } else {
         options.coreLibrary = platform::EmbeddedJvm::defaultCoreLibrary();
     }
+    // The placeholder pictures and fonts this build wrote, installed into the package.
+    options.pictureSet = args.buildDir.empty() ? TOVRA_PICTURE_SET_DIR
+                                               : (fs::absolute(args.buildDir).lexically_normal() / "pictures").string();
     if (!args.dataDir.empty()) {
         options.sandboxRoot = fs::absolute(args.dataDir).lexically_normal().string();
         options.keepSandbox = true;
@@ -407,6 +531,9 @@ int main(int argc, char** argv) {
     // the environment on first use.
     platform::testing::GameServerFixture localServer;
     const bool useLocalServer = args.serverUrl.empty() && args.caFile.empty();
+    // The run's side of the local server; its player is kept beside a kept data folder.
+    RunDriver runDriver(args.run, args.dataDir.empty() ? std::string()
+                                                       : (fs::absolute(args.dataDir) / "local-server-player.json").string());
     if (useLocalServer) {
         // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
         localServer.setSigningRule(
@@ -416,8 +543,16 @@ int main(int argc, char** argv) {
         // Its sample player: every "user_data" answer holds each block of a full sign-in.
         static std::atomic<int> userDataAnswers{0};
         const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
-        localServer.setHandler([&localServer, &args, syncRoad](const platform::testing::GameServerFixture::Request& request) {
+        localServer.setHandler([&localServer, &args, &runDriver, syncRoad](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
+            if (runDriver.enabled()) {
+                if (auto answer = runDriver.server().answer(request)) return *answer;
+            }
+            if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
+            if (args.tour && request.action == "shop/list") {
+                return platform::testing::GameServerFixture::Answer::json(
+                    platform::testing::HomeScreenAnswers::shopListWithBoxes());
+            }
             if (request.action == "visitor/get") {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
             }
@@ -447,12 +582,18 @@ int main(int argc, char** argv) {
             player.uid = request.header("X-TOVRA-USER");
             player.centralClearedFloor = 3;
             player.sampleWeapon = args.equipment;
-            player.sampleDeck = args.mainRoad;  // the own tower takes guardian allies
+            player.sampleDeck = args.mainRoad || args.tour || runDriver.enabled();  // the own tower takes guardian allies
+            if (args.tour) {
+                // Coins in the barrel, and the own tower climbed to its top so it may grow.
+                player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+                player.ownClearedFloor = 3;
+            }
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();
             json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
             json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
             json_object_set_new(answer, "assets_version", assets);
+            if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
             if (syncRoad && userDataAnswers++ > 0) {
                 json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(localServer).c_str(), 0, nullptr));
             }
@@ -534,6 +675,7 @@ int main(int argc, char** argv) {
             openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(core, kDebugMenuHook));
             shopRoad = reinterpret_cast<DescribeFn>(dlsym(core, kShopRoadHook));
             shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kShopRoadDoneHook));
+            if (runDriver.enabled() && !runDriver.bind(core)) std::printf("tovra_host: the core offers no run road\n");
             dlclose(core);
         }
 
@@ -606,6 +748,7 @@ int main(int argc, char** argv) {
                     }
                 }
             };
+            runDriver.start();
             if (describeRequests) describeRequests();  // starts the recording
             if (sendRequest && !args.probe.empty()) {
                 // The transfer runs on the core's request queue; its outcome arrives with the
@@ -629,11 +772,19 @@ int main(int argc, char** argv) {
             if (roadShot) shotFrame = 0;
             if (args.mainRoad && !mainRoad) std::printf("tovra_host: the core offers no main-road hook\n");
             if (args.shop && !shopRoad) std::printf("tovra_host: the core offers no shop-road hook\n");
+            std::unique_ptr<platform::host::Tour> tour;
+            if (args.tour) {
+                tour = std::make_unique<platform::host::Tour>(std::move(tourScreens), args.tourDir, [describeStack] {
+                    const char* text = describeStack ? describeStack() : nullptr;
+                    return std::string(text ? text : "");
+                });
+                if (!describeStack) std::printf("tovra_host: the core offers no state-stack hook; the tour cannot run\n");
+            }
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             const std::string downloadShotPath =
                 args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
-            while (!g_stop && (args.frames == 0 || frame < args.frames)) {
+            while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
                 if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
                     // Rendered at this frame's render step, after its updates.
                     engine::TextMetrics::instance().useFontFiles(true);
@@ -671,6 +822,10 @@ int main(int argc, char** argv) {
                     std::printf("[frame %ld] %s\n", frame, openBattle());
                 }
                 if (describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) homeReached = true;
+                if (tour && homeReached && describeStack) {
+                    for (const std::string& line : tour->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+                }
+                if (!runDriver.afterFrame(frame, homeReached)) break;
                 if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
                     // Over the home scene, or over the sample run's room a frame after it opened.
                     debugMenuPending = false;
@@ -716,8 +871,23 @@ int main(int argc, char** argv) {
             if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
             if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
             if (args.equipment && describeEquipment) std::printf("  equipment        %s\n", describeEquipment());
+            if (tour) {
+                const std::string sheet = (fs::absolute(tour->outDir()) / "contact-sheet.png").string();
+                std::string error;
+                const bool sheetWritten = tour->writeContactSheet(sheet, error);
+                std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached, "
+                            "%d arrival screens not shown%s\n",
+                            tour->visited(), tour->failed(), tour->skipped(), tour->passed(),
+                            tour->done() ? "" : " (frames ran out)");
+                if (sheetWritten)
+                    std::printf("  contact sheet    %s\n", sheet.c_str());
+                else
+                    std::printf("  contact sheet    not written (%s)\n", error.c_str());
+                if (!sheetWritten || tour->failed() > 0 || tour->skipped() > 0 || !tour->done()) status = 5;
+            }
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
+            if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
             if (!downloadShotPath.empty()) {
                 if (downloadShot == Shot::Written) {
                     std::printf("  download shot    %s\n", downloadShotPath.c_str());

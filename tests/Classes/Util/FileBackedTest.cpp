@@ -97,22 +97,22 @@ using ImagePathTest = PackageRoot;
 
 TEST_F(ImagePathTest, existingImagesResolveToTheirAssetPath)
 {
-    write("preload/image/items/i1000001.png", "png");
-    write("preload/image/monsters/m0000042.png", "png");
-    write("preload/image/monsters_t/t_m0000042.png", "png");
-    write("preload/image/avatar/face/f12.png", "png");
-    write("preload/image/home/warpzone/warpzone_icon_3.png", "png");
+    write("preload/files/image/items/i1000001.png", "png");
+    write("preload/files/image/monsters/m0000042.png", "png");
+    write("preload/files/image/monsters_t/t_m0000042.png", "png");
+    write("preload/files/image/avatar/face/f12.png", "png");
+    write("preload/files/image/home/warpzone/warpzone_icon_3.png", "png");
     using tovra::Converter;
-    EXPECT_EQ(Converter::createItemImageFilePath(1000001), "preload/image/items/i1000001.png");
-    EXPECT_EQ(Converter::createMonsterImageFilePath(42), "preload/image/monsters/m0000042.png");
-    EXPECT_EQ(Converter::createMonsterThumbnailImageFilePath(42), "preload/image/monsters_t/t_m0000042.png");
-    EXPECT_EQ(Converter::createPresetFaceImageFilePath(12), "preload/image/avatar/face/f12.png");
-    EXPECT_EQ(Converter::createTowerThumbnailImageFilePath(3), "preload/image/home/warpzone/warpzone_icon_3.png");
+    EXPECT_EQ(Converter::createItemImageFilePath(1000001), "preload/files/image/items/i1000001.png");
+    EXPECT_EQ(Converter::createMonsterImageFilePath(42), "preload/files/image/monsters/m0000042.png");
+    EXPECT_EQ(Converter::createMonsterThumbnailImageFilePath(42), "preload/files/image/monsters_t/t_m0000042.png");
+    EXPECT_EQ(Converter::createPresetFaceImageFilePath(12), "preload/files/image/avatar/face/f12.png");
+    EXPECT_EQ(Converter::createTowerThumbnailImageFilePath(3), "preload/files/image/home/warpzone/warpzone_icon_3.png");
 
-    EXPECT_EQ(Converter::createMonsterImageFilePath(43), "preload/image/monsters/empty_m.png");
-    EXPECT_EQ(Converter::createMonsterThumbnailImageFilePath(43), "preload/image/monsters_t/empty_t_m.png");
-    EXPECT_EQ(Converter::createPresetFaceImageFilePath(13), "preload/image/avatar/face/f1.png");
-    EXPECT_EQ(Converter::createTowerThumbnailImageFilePath(4), "preload/image/home/warpzone/warpzone_icon_0.png");
+    EXPECT_EQ(Converter::createMonsterImageFilePath(43), "preload/files/image/monsters/empty_m.png");
+    EXPECT_EQ(Converter::createMonsterThumbnailImageFilePath(43), "preload/files/image/monsters_t/empty_t_m.png");
+    EXPECT_EQ(Converter::createPresetFaceImageFilePath(13), "preload/files/image/avatar/face/f1.png");
+    EXPECT_EQ(Converter::createTowerThumbnailImageFilePath(4), "preload/files/image/home/warpzone/warpzone_icon_0.png");
 }
 
 TEST_F(ImagePathTest, missingItemImagesFallBackByIdRange)
@@ -136,7 +136,7 @@ TEST_F(ImagePathTest, missingItemImagesFallBackByIdRange)
         {-5, "image/avatar/common/empty_w.png"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(tovra::Converter::createItemImageFilePath(c.id), std::string("preload/") + c.fallback) << c.id;
+        EXPECT_EQ(tovra::Converter::createItemImageFilePath(c.id), std::string("preload/files/") + c.fallback) << c.id;
     }
 }
 
@@ -147,10 +147,10 @@ TEST_F(ImagePathTest, installedResolverDecidesWhichCopyIsUsed)
     write("files/image/items/i2000001.png", "png");
     tovra::AssetPathLookup::setResolver([downloaded](const std::string& relative) {
         const fs::path candidate = downloaded / relative;
-        return fs::exists(candidate) ? candidate.string() : "preload/" + relative;
+        return fs::exists(candidate) ? candidate.string() : "preload/files/" + relative;
     });
     EXPECT_EQ(tovra::Converter::createItemImageFilePath(2000001), (downloaded / "image/items/i2000001.png").string());
-    EXPECT_EQ(tovra::Converter::createItemImageFilePath(2000002), "preload/image/avatar/common/empty_s.png");
+    EXPECT_EQ(tovra::Converter::createItemImageFilePath(2000002), "preload/files/image/avatar/common/empty_s.png");
     EXPECT_EQ(tovra::AssetPathLookup::getAssetPath(""), "");
 }
 

@@ -1,6 +1,12 @@
 // Pixels of small scenes (64 x 64) at chosen points, within a tolerance.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GlyphCache.h"
+
 #include "tests/platform/engine/DrawingFixture.h"
 
 namespace engine_test {
@@ -326,6 +332,38 @@ TEST_F(SoftwareRendererTest, ExactModeDrawsRealGlyphsInTheModelsPlace) {
             }
         }
     }
+}
+
+// Words read as words: the glyphs of a line follow the face's own advances, not the model's
+// (which spaces narrow letters as wide as any, "Sampl e Pl ayer"); Japanese text has its
+// glyphs, not the missing-glyph box.
+TEST_F(SoftwareRendererTest, ExactModeSpacesGlyphsByTheFacesOwnAdvances) {
+    if (std::string(engine::GlyphCache::fallbackFacePath()).find("mplus") == std::string::npos)
+        GTEST_SKIP() << "fonts-mplus is not installed (scripts/deps.sh installs it)";
+    const engine::GlyphBitmap* l = engine::GlyphCache::instance().glyph("", U'l', 40);
+    ASSERT_NE(l, nullptr);
+    ASSERT_GT(std::abs(l->advance - 20.f), 4.f) << "the face's advance differs from the model's";
+    engine::Label* label = engine::Label::createWithSystemFont("ll", "", 40);
+    label->setAnchorPoint(Vec2::Zero);
+    label->setPosition(Vec2(2, 10));
+    show(label);
+    engine::TextMetrics::instance().useFontFiles(true);
+    const engine::Image exact = capture();
+    engine::TextMetrics::instance().useFontFiles(false);
+    // The left edges of the two strokes, along one row through both.
+    std::vector<int> starts;
+    const int y = exact.height() - 30;
+    for (int x = 0; x < exact.width(); ++x)
+        if (at(exact, x, y).r > 128 && (x == 0 || at(exact, x - 1, y).r <= 128)) starts.push_back(x);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NEAR(starts[1] - starts[0], l->advance, 1.5f);
+
+    const engine::GlyphBitmap* a = engine::GlyphCache::instance().glyph("", U'\u3042', 40);
+    const engine::GlyphBitmap* none = engine::GlyphCache::instance().glyph("", U'\U0010FFFD', 40);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_GT(a->width, 20);
+    EXPECT_NE(a->coverage, none->coverage) << "a real glyph, not the missing-glyph box";
 }
 
 }  // namespace

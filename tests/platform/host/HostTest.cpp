@@ -2,6 +2,8 @@
 // wall clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -106,6 +108,26 @@ TEST_F(HostTest, BootReportsWhatIsMissing) {
         EXPECT_FALSE(host.launched());
         EXPECT_NE(host.lastError().find("launch failed"), std::string::npos) << host.lastError();
     }
+}
+
+TEST_F(HostTest, ThePictureSetIsInstalledIntoThePackageBeforeLaunch) {
+    testsupport::TempDir set("tovra-set");
+    fs::create_directories(fs::path(set.path()) / "files/image/ui");
+    std::ofstream(fs::path(set.path()) / "files/image/ui/btn.png") << "png";
+    for (bool links : {false, true}) {
+        auto options = withHook();
+        options.pictureSet = set.path();
+        options.pictureLinks = links;
+        platform::Host host(options);
+        ASSERT_TRUE(host.boot()) << host.lastError();
+        EXPECT_EQ(engine::Files::instance().getString("preload/files/image/ui/btn.png"), "png") << links;
+        EXPECT_EQ(fs::is_symlink(host.packageRoot() + "/preload/files/image"), links);
+    }
+    auto options = withHook();
+    options.pictureSet = set.file("none");
+    platform::Host host(options);
+    EXPECT_FALSE(host.boot());
+    EXPECT_NE(host.lastError().find("picture set: no picture set"), std::string::npos) << host.lastError();
 }
 
 TEST_F(HostTest, SandboxIsWiredIntoTheEngineAndRemovedAfterwards) {

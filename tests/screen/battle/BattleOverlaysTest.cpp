@@ -9,6 +9,7 @@
 #include "manager/UserDataManager.h"
 #include "model/GuardianRegularModel.h"
 #include "platform/files/Files.h"
+#include "tests/support/PackagedPictures.h"
 #include "tests/support/TempDir.h"
 #include "master/MasterGameTextModel.h"
 #include "screen/battle/BattleCureState.h"
@@ -20,12 +21,15 @@
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/social/ShareState.h"
 #include "tests/screen/battle/BattleFixture.h"
+#include "ui/CommonButton.h"
 #include "ui/CureButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MoneyPanel.h"
 #include "ui/EdgeLabel.h"
 #include "ui/Window.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
+#include "Classes/Util/AssetPathLookup.h"
 
 namespace battle_screen_test {
 namespace {
@@ -108,6 +112,34 @@ TEST_F(BattleOverlaysTest, EverybodyAtFullHealthIsOfferedOnlyTheClose)
     EXPECT_TRUE(onTop(battle));
     EXPECT_EQ(BattleManager::getInstance()->getPotions(), 2);
     expectLocksReturned();
+}
+
+// With the package's pictures, the overlay's buttons show their pictures (which the asset lookup
+// finds) and take their touch areas from them; a raw picture name would leave them empty.
+class BattleOverlayPicturesTest : public BattleOverlaysTest {
+protected:
+    testsupport::PackagedPictures pictures;
+};
+
+TEST_F(BattleOverlayPicturesTest, TheCloseAndTargetButtonsShowTheirPackagedPictures)
+{
+    openBattle(2, true);
+    BattleManager::getInstance()->damageToAlly(0, 50);
+    auto* overlay = openOverlay();
+    for (auto [tag, name] : {std::pair{BattleCureState::TAG_CLOSE, "image/ui/btn_close.png"},
+                             std::pair{BattleCureState::TAG_AVATAR, "image/ui/btn_triangle.png"}}) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(engine::Image::probePng(
+            engine::Files::instance().fullPath(tovra::AssetPathLookup::getAssetPath(name)), w, h)) << name;
+        auto* button = dynamic_cast<CommonButton*>(overlay->getChildByTag(tag));
+        ASSERT_NE(button, nullptr) << name;
+        engine::Node* face = button->getChildByTag(1);
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->getContentSize(), engine::Size(float(w), float(h))) << name;
+    }
+    // The close button's touch area is its picture (the target buttons get theirs from the screen).
+    EXPECT_EQ(dynamic_cast<CommonButton*>(overlay->getChildByTag(BattleCureState::TAG_CLOSE))->getColliderSize(),
+              overlay->getChildByTag(BattleCureState::TAG_CLOSE)->getChildByTag(1)->getContentSize());
 }
 
 TEST_F(BattleOverlaysTest, TheLastPotionHealsThenClosesTheOverlayByItself)

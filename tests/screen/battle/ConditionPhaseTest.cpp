@@ -100,5 +100,31 @@ TEST_F(ConditionPhaseTest, AConditionThatRunsOutNamesTheMemberFreeOfIt)
     EXPECT_EQ(phase.getPendingAnimations(), 0);
 }
 
+TEST_F(ConditionPhaseTest, TheDebugHookShowsAndChangesNothing)
+{
+    openWith(R"({\"to\": 0, \"skill\": 5, \"turn\": 2, \"ev\": true})");
+    auto count = [](auto& self, const engine::Node* node) -> size_t {
+        size_t n = 1;
+        for (const engine::Node* child : node->getChildren()) n += self(self, child);
+        return n;
+    };
+    const size_t nodes = count(count, battle);
+    const auto depth = StateManager::getInstance()->getDepth();
+    auto* manager = BattleManager::getInstance();
+    ASSERT_EQ(manager->getAllyConditionModels().size(), 1u);
+    const auto condition = manager->getAllyConditionModels()[0];
+    // A condition with its master row, one whose skill has none, and none at all.
+    auto orphan = tovra::BattleConditionModel::create(0, 999);
+    for (const auto& c : {condition, orphan, std::shared_ptr<tovra::BattleConditionModel>()}) {
+        battle->getConditionPhase()->debug(c);
+    }
+    frames(2);
+    EXPECT_EQ(count(count, battle), nodes);
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), depth);
+    EXPECT_EQ(condition->getTurnCount(), 2);
+    EXPECT_TRUE(condition->getFireEvent());
+    EXPECT_EQ(manager->getAllyHp(0), 345);
+}
+
 }  // namespace
 }  // namespace battle_screen_test

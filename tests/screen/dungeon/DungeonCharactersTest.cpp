@@ -379,7 +379,7 @@ TEST_F(DungeonCharactersTest, ThePorterAsksForGemsUntilTheBalanceCoversThePrice)
 TEST_F(DungeonCharactersTest, AFailedPorterRequestClosesWithoutSendingAndKeepsTheRun) {
     d()->setItems({item("31", 1), item("32", 2)});
     tovra::UserDataManager::getInstance()->setTotalGems(1000);
-    auto* confirm = push(tovra::DungeonPorterConfirmDialog::create({31}));
+    auto* confirm = push(tovra::DungeonPorterConfirmDialog::create({"31"}));
     ASSERT_NE(confirm, nullptr);
     server.queueAnswer("dungeon/porter", Answer::errorList("E1", 500));
     confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);

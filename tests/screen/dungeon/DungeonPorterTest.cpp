@@ -3,13 +3,17 @@
 // the success message whose closing pops the list; with nothing carried it says so.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
 #include "master/MasterGameTextModel.h"
 #include "master/MasterPriceModel.h"
 #include "screen/dungeon/DungeonPorterConfirmDialog.h"
 #include "screen/dungeon/DungeonPorterItemListState.h"
+#include "screen/items/ItemDetailDialog.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
+#include "ui/ToggleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
@@ -103,6 +107,51 @@ TEST_F(DungeonPorterTest, APaidConfirmationShowsTheSuccessWhoseClosingPopsTheLis
     tapAt({320.f, 480.f});
     seconds(1.f);
     EXPECT_TRUE(closed);
+    expectLocksReturned();
+}
+
+// The visible check boxes under a node.
+void findBoxes(engine::Node* node, std::vector<tovra::ToggleButton*>& out) {
+    if (auto* box = dynamic_cast<tovra::ToggleButton*>(node); box && box->isVisible()) out.push_back(box);
+    for (auto* child : node->getChildren()) findBoxes(child, out);
+}
+
+TEST_F(DungeonPorterTest, AnItemWhoseIdPassesTheIntRangeOpensAndIsOffered) {
+    // An owned item's id beyond the int range: its row posts a saturated value.
+    d()->setItems({item("123456789012", 1)});
+    open();
+    std::vector<tovra::ToggleButton*> boxes;
+    findBoxes(list, boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    tovra::ToggleButton* box = boxes.front();
+    const engine::Vec2 boxAt = box->convertToWorldSpaceAR(engine::Vec2::Zero);
+    tapAt(boxAt);
+    frames(2);
+    ASSERT_EQ(list->getCheckedItems().size(), 1u);
+    ASSERT_TRUE(list->getOkButton()->getEnabled());
+
+    // A long press on the row opens the item's detail.
+    engine::testing::longPress(box->getParent()->convertToWorldSpace(engine::Vec2(300.f, 80.f)), 1.f);
+    frames(2);
+    auto* detail = dynamic_cast<tovra::ItemDetailDialog*>(top());
+    ASSERT_NE(detail, nullptr);
+    StateManager::getInstance()->popState();
+    seconds(0.5f);
+    ASSERT_EQ(top(), list);
+
+    // The confirmation offers it at its price.
+    tapAt(list->getOkButton()->convertToWorldSpaceAR(engine::Vec2::Zero));
+    frames(2);
+    auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->getItems().size(), 1u);
+    EXPECT_EQ(confirm->getItems()[0]->getUserItemId(), "123456789012");
+    EXPECT_EQ(confirm->getPrice(), tovra::MasterPriceModel::get("porter_cost"));
+    seconds(0.5f);
+    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_NO, 0);
+    seconds(1.f);
+    post(DungeonPorterItemListState::EVENT_CANCEL, 0);
+    seconds(1.f);
     expectLocksReturned();
 }
 

@@ -4,6 +4,7 @@
 #include "app/BGM.h"
 #include "app/BgmManager.h"
 #include "manager/BattleManager.h"
+#include "manager/ScenarioManager.h"
 #include "manager/UserDataManager.h"
 #include "model/PlayerModel.h"
 #include "model/StatusModel.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/AudioTesting.h"
 #include "screen/dungeon/DungeonShopState.h"
 #include "screen/dungeon/GameOverState.h"
+#include "screen/items/EquipmentState.h"
 #include "screen/items/StatusUpState.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
@@ -19,6 +21,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FloorMap.h"
 #include "ui/MessageDialog.h"
+#include "view/NoticeBoard.h"
 #include "view/Room.h"
 
 namespace dungeon_scene_test {
@@ -177,6 +180,106 @@ TEST_F(DungeonSceneEntry, AStartingLevelAboveOneShowsTheMessageThenTheStatusScre
     EXPECT_TRUE(d()->getIsEnterLevelAlreadySet());
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);
     expectLocksReturned();
+}
+
+// Counts, each frame before the scene's own step, whether the board zoom waits in the mailbox.
+class BoardZoomProbe : public engine::Node {
+public:
+    static BoardZoomProbe* create() {
+        auto* probe = new BoardZoomProbe();
+        probe->init();
+        probe->releaseLater();
+        return probe;
+    }
+    void update(float) override {
+        if (tovra::EventManager::getInstance()->getEvent().event == 25) ++posted;
+    }
+    int posted = 0;
+};
+
+TEST_F(DungeonSceneEntry, TheTutorialBoardStandsInTheFirstStartRoomAndZoomsOnTheFirstArrival) {
+    // The deal-status tutorial is at its step in another player's tower.
+    const int step = tovra::ScenarioManager::getInstance()->getCurrentScenarioNumber(tovra::TOWER_TYPE_PLAYER, false);
+    mastertest::installShared("scenario_event", R"({"tutorial_unlock_deal_status": {"id": "tutorial_unlock_deal_status",
+        "tower_type": 1, "target_scenario_id": )" + std::to_string(step) + "}}");
+    struct Case {
+        const char* name;
+        tovra::TowerType tower;
+        int floor;
+        tovra::RoomType room;
+        bool resume, reached;
+        bool board, zoom;
+    };
+    const Case cases[] = {
+        {"first arrival", tovra::TOWER_TYPE_PLAYER, 1, tovra::ROOM_TYPE_START, false, false, true, true},
+        {"resumed run", tovra::TOWER_TYPE_PLAYER, 1, tovra::ROOM_TYPE_START, true, false, true, false},
+        {"reached before", tovra::TOWER_TYPE_PLAYER, 1, tovra::ROOM_TYPE_START, false, true, true, false},
+        {"second floor", tovra::TOWER_TYPE_PLAYER, 2, tovra::ROOM_TYPE_START, false, false, false, false},
+        {"not the start room", tovra::TOWER_TYPE_PLAYER, 1, tovra::ROOM_TYPE_NONE, false, false, false, false},
+        {"no tutorial", tovra::TOWER_TYPE_CENTRAL, 1, tovra::ROOM_TYPE_START, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tovra::EventManager::getInstance()->clear();
+        d()->setTowerType(c.tower);
+        d()->setTowerId(c.tower == tovra::TOWER_TYPE_PLAYER ? "u2" : "0");
+        ASSERT_EQ(d()->isDazideveTutorial(), c.tower == tovra::TOWER_TYPE_PLAYER);
+        d()->setFloorNum(c.floor);
+        d()->setIsEnterLevelAlreadySet(true);
+        openFloor(5, 5, 2, 2);
+        roomAt(2, 2)->setType(c.room);
+        roomAt(2, 2)->setReached(c.reached);
+        ASSERT_NE(enter(c.resume), nullptr);
+        auto* probe = BoardZoomProbe::create();
+        scene->addChild(probe);
+        probe->scheduleUpdateWithPriority(-100);
+        auto* board = scene->getCurrentRoom()->getArt()->getChildByTag(tovra::Room::EVENT_TAG);
+        EXPECT_EQ(dynamic_cast<tovra::NoticeBoard*>(board) != nullptr, c.board);
+        seconds(0.9f);
+        EXPECT_EQ(probe->posted, 0);
+        EXPECT_EQ(scene->getLockCount(), c.zoom ? 1 : 0) << "locked until the zoom";
+        seconds(0.2f);
+        EXPECT_EQ(probe->posted, c.zoom ? 1 : 0);
+        seconds(2.f);
+        EXPECT_EQ(probe->posted, c.zoom ? 1 : 0);
+    }
+}
+
+TEST_F(DungeonSceneEntry, TheForcedEquipGuideWaitsOnEntryOutsideTheDuelTower) {
+    struct Case {
+        const char* name;
+        tovra::TowerType tower;
+        bool forceEquip, treasureOpen;
+        bool guide;
+    };
+    const Case cases[] = {
+        {"forced equip pending", tovra::TOWER_TYPE_CENTRAL, true, false, true},
+        {"treasure tutorial first", tovra::TOWER_TYPE_CENTRAL, true, true, false},
+        {"no forced equip", tovra::TOWER_TYPE_CENTRAL, false, false, false},
+        {"duel tower", tovra::TOWER_TYPE_DUEL, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d()->setTowerType(c.tower);
+        d()->setIsTutorialForceEquip(c.forceEquip);
+        d()->setIsTutorialTreasureOpen(c.treasureOpen);
+        openFloor(5, 5, 2, 2);
+        ASSERT_NE(enter(), nullptr);
+        seconds(0.5f);
+        EXPECT_EQ(scene->getForceGuideButton() != nullptr, c.guide);
+        if (!c.guide) continue;
+        EXPECT_EQ(scene->getLockCount(), 1);
+        // Its tap opens the player's sheet and gives the lock back.
+        engine::testing::tap(engine::Vec2(570.f, 70.f));
+        frames(1);
+        EXPECT_NE(current<tovra::EquipmentState>(), nullptr);
+        EXPECT_EQ(scene->getForceGuideButton(), nullptr);
+        EXPECT_EQ(scene->getLockCount(), 0);
+        StateManager::getInstance()->popState();
+        seconds(0.5f);
+    }
+    d()->setIsTutorialForceEquip(false);
+    d()->setTowerType(tovra::TOWER_TYPE_CENTRAL);
 }
 
 TEST_F(DungeonSceneEntry, ARoomFinishedBeforeIsOnlyMarkedReached) {

@@ -6,7 +6,11 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/TextureCache.h"
+#include "model/PlayerModel.h"
 #include "screen/dungeon/KeyDetailDialog.h"
+#include "screen/dungeon/MeetsAvatarState.h"
+#include "screen/items/EquipmentState.h"
+#include "ui/CommonButton.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "screen/dungeon/ContinueDialog.h"
@@ -185,6 +189,36 @@ TEST_F(DungeonSceneMove, AKeyDoorTakesOneKeyPostsTheCountThenSteps) {
     EXPECT_EQ(probe->arrivals, 1);
     EXPECT_TRUE(scene->getIsInputEnabled());
     expectLocksReturned();
+}
+
+TEST_F(DungeonSceneMove, AMeetingOnShowKeepsItsDetailButtonOffWhileADoorOpens) {
+    roomAt(2, 2)->setGate(tovra::DIRECTION_UP, tovra::RoomModel::GATE_DOOR);
+    enterAndSettle();
+    auto met = tovra::PlayerModel::createWithInit();
+    met->setId("u9");
+    met->setName("Mia");
+    auto* meeting = tovra::MeetsAvatarState::createMap(met);
+    ASSERT_NE(meeting, nullptr);
+    StateManager::getInstance()->pushState(meeting, nullptr);
+    seconds(0.5f);
+    auto* detail = dynamic_cast<CommonButton*>(meeting->getChildByTag(tovra::MeetsAvatarState::TAG_DETAIL));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->getEnabled());
+    const engine::Vec2 detailAt = detail->convertToWorldSpaceAR(engine::Vec2::Zero);
+
+    scene->move(tovra::DIRECTION_UP);
+    seconds(0.2f);
+    EXPECT_EQ(roomAt(2, 2)->getGate(tovra::DIRECTION_UP), tovra::RoomModel::GATE_OPEN);
+    EXPECT_FALSE(detail->getEnabled());
+    engine::testing::tap(detailAt);  // the sheet does not open while the door opens
+    frames(1);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), meeting);
+    seconds(2.5f);
+    EXPECT_EQ(at(), std::make_pair(2, 1));
+    EXPECT_TRUE(detail->getEnabled());
+    engine::testing::tap(detailAt);
+    frames(1);
+    EXPECT_NE(dynamic_cast<tovra::EquipmentState*>(StateManager::getInstance()->getCurrent()), nullptr);
 }
 
 TEST_F(DungeonSceneMove, WithoutTheKeyTheKeyDialogOpensAndNoTurnIsSpent) {

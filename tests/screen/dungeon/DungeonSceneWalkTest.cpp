@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "manager/BattleManager.h"
+#include "net/HttpHeaderUtil.h"
 #include "rules/BattleTypes.h"
 #include "model/PlayerModel.h"
 #include "screen/battle/BattleState.h"
@@ -158,6 +159,64 @@ TEST_F(DungeonSceneWalk, AFloorWalkedFromStartToGoalThenUpstairs) {
     EXPECT_EQ(scene->getShownFloorNum(), 2);
     EXPECT_TRUE(scene->getIsInputEnabled());
     expectLocksReturned();
+}
+
+TEST_F(DungeonSceneWalk, ARunKilledDuringAStepResumesInTheRoomItSavedAndReachesTheGoal) {
+    // A client new enough for its saved runs to be resumed.
+    tovra::HttpHeaderUtil::setValues("3.1.0", "3.1.0", "13", "TestAgent/1", "client-key");
+    struct Restore {
+        ~Restore() { tovra::HttpHeaderUtil::setValues("", "", "", "", ""); }
+    } restore;
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_CENTRAL, "0", 1, 9), 0);
+    d()->setTurn(40);
+    const dungeontest::Stats strong{1000000, 1000000, 100000, 100000, 10, 100};
+    d()->getPlayer()->setBaseStatus(dungeontest::makeStatus(strong));
+    d()->getPlayer()->setBattleStatus(dungeontest::makeStatus(strong));
+    ASSERT_NE(enter(), nullptr);
+    seconds(1.f);
+    std::vector<int> path = pathToGoal();
+    ASSERT_GE(path.size(), 2u);
+    int battles = 0;
+    ASSERT_TRUE(playUntilFloor(battles));
+    step(path[0]);
+    ASSERT_TRUE(playUntilFloor(battles));
+    const int fromX = d()->getPlayerX(), fromY = d()->getPlayerY();
+    // The next step's slide has begun when the process dies: all it had in memory is lost.
+    swipe(engine::Vec2(320.f, 600.f), fingerFor(path[1]));
+    const int savedX = d()->getPlayerX(), savedY = d()->getPlayerY(), savedTurn = d()->getTurn();
+    ASSERT_NE(std::make_pair(savedX, savedY), std::make_pair(fromX, fromY)) << "the step did not start";
+    d()->setPosition(0, 0);
+    d()->setTurn(99);
+    d()->setFloorData(nullptr);
+    d()->autoLoad();
+    ASSERT_NE(d()->getFloorData(), nullptr);
+    ASSERT_NE(enter(true), nullptr);
+    EXPECT_EQ(d()->getPlayerX(), savedX);
+    EXPECT_EQ(d()->getPlayerY(), savedY);
+    EXPECT_EQ(d()->getTurn(), savedTurn);
+    EXPECT_EQ(scene->getFloorMap()->getPlayerX(), savedX);
+    // The resume's intro (tower name and floor over the cover, which holds the touches) plays
+    // for two seconds; then the floor takes swipes again.
+    seconds(2.5f);
+    ASSERT_TRUE(scene->getIsInputEnabled());
+    // From there the floor is walked to its goal as before.
+    path = pathToGoal();
+    ASSERT_FALSE(path.empty());
+    for (size_t i = 0; i < path.size(); ++i) {
+        ASSERT_TRUE(playUntilFloor(battles)) << "step " << i;
+        if (d()->getCurrentRoom()->getType() == tovra::ROOM_TYPE_GOAL) break;
+        const int beforeX = d()->getPlayerX(), beforeY = d()->getPlayerY();
+        step(path[i]);
+        ASSERT_NE(std::make_pair(d()->getPlayerX(), d()->getPlayerY()), std::make_pair(beforeX, beforeY))
+            << "step " << i << " of " << path.size() << " from " << beforeX << "," << beforeY << " top "
+            << top()->getName() << " input " << scene->getIsInputEnabled() << " lock " << scene->isLock();
+        if (topAs<tovra::BattleState>()) {
+            ASSERT_TRUE(playUntilFloor(battles)) << "battle at step " << i;
+        }
+    }
+    frames(2);
+    EXPECT_EQ(d()->getCurrentRoom()->getType(), tovra::ROOM_TYPE_GOAL);
+    EXPECT_NE(topAs<tovra::GoUpstairsDialog>(), nullptr);
 }
 
 }  // namespace

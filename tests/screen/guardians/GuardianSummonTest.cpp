@@ -120,7 +120,10 @@ TEST_F(GuardianSummonTest, TicketWindowRevealOrderAndResultList) {
 
     server.queueAnswer("guardian/summon", Answer::json(reply({"20", "3", "100"}, 0)));
     tovra::SE::clearPlayedForTesting();
-    drawWith(dialog, GuardianSummonDialog::EVENT_DRAW_1, 1);
+    auto middleOf = [](engine::Node* node) { return node->convertToWorldSpaceAR(engine::Vec2::Zero); };
+    tapAt(middleOf(dialog->getDrawButton(1)));
+    settle(1);
+    pump([&] { return !dialog->isWaiting(); });
     EXPECT_EQ(dialog->getResults(), (std::vector<std::string>{"100", "20", "3"}));
     EXPECT_EQ(dialog->getTicketAfterText(), "-2");
     EXPECT_TRUE(dialog->isTicketAfterRed());
@@ -129,8 +132,8 @@ TEST_F(GuardianSummonTest, TicketWindowRevealOrderAndResultList) {
     EXPECT_FALSE(dialog->getCloseButton()->getEnabled()) << "withdrawn during the draw";
 
     EXPECT_EQ(revealAll(dialog), (std::vector<std::string>{"100", "20", "3"}));
-    EXPECT_EQ(soundNames(), (std::vector<std::string>{"se_summon", "se_yes", "se_summon", "se_yes", "se_summon",
-                                                      "se_yes", "se_open"}));
+    EXPECT_EQ(soundNames(), (std::vector<std::string>{"se_click", "se_summon", "se_yes", "se_summon", "se_yes",
+                                                      "se_summon", "se_yes", "se_open"}));
     auto* list = dynamic_cast<tovra::GuardianBoxResultListState*>(current());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getIds(), (std::vector<std::string>{"100", "20", "3"}));
@@ -138,6 +141,19 @@ TEST_F(GuardianSummonTest, TicketWindowRevealOrderAndResultList) {
     EXPECT_TRUE(dialog->getCloseButton()->getEnabled());
     EXPECT_EQ(sceneLocks(), 0);
     EXPECT_FALSE(tovra::UserDefaultManager::getInstance()->getBoolForKey(GuardianSummonDialog::KEY_SHOP_POPUP_PACK_DIALOG, false));
+    EXPECT_EQ(bodiesOf("guardian/summon").size(), 1u);
+
+    // Back at the choice the tickets no longer pay for button 1: both draws stay disabled and a
+    // tap on either sends nothing.
+    StateManager::getInstance()->popState();
+    settle(30);
+    ASSERT_EQ(current(), dialog);
+    EXPECT_FALSE(dialog->getDrawButton(1)->getEnabled());
+    EXPECT_FALSE(dialog->getDrawButton(2)->getEnabled());
+    tapAt(middleOf(dialog->getDrawButton(1)));
+    tapAt(middleOf(dialog->getDrawButton(2)));
+    settle(2);
+    EXPECT_FALSE(dialog->isWaiting());
     EXPECT_EQ(bodiesOf("guardian/summon").size(), 1u);
 }
 

@@ -11,12 +11,16 @@
 #include "master/MasterFloorStatusLockModel.h"
 #include "model/PlayerModel.h"
 #include "model/StatusModel.h"
+#include "platform/engine/EngineTesting.h"
 #include "rules/TowerType.h"
 #include "screen/items/StatusUpState.h"
 #include "tests/screen/items/ItemsFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
+#include "ui/StatusIcon.h"
+#include "app/ColorCode.h"
+#include "platform/engine/Sprite.h"
 
 using tovra::PlayerModel;
 using tovra::StatusUpState;
@@ -252,6 +256,48 @@ TEST_F(StatusUpTest, AllFiveLockedKeepsThePoolAndLetsOkCloseWithoutCommitting) {
     frames(40);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(fiveOf(player->getBaseStatus()), base);
+}
+
+// The help page's close sits where OK sits: a finger on OK reaches OK while the help is hidden,
+// and the close while it is shown.
+TEST_F(StatusUpTest, AFingerOnOkReachesOkUnlessTheHelpCoversIt) {
+    StatusUpState* s = open(10, 31);  // all locked: OK is active at once
+    ASSERT_NE(s, nullptr);
+    const engine::Rect ok = s->getOkButton()->getCollider();
+    const engine::Vec2 at(ok.midX(), ok.midY());
+    s->setEvent(StatusUpState::EVENT_HELP, 0);
+    frames(1);
+    engine::testing::tap(at);  // the help's close
+    frames(1);
+    EXPECT_EQ(closed, 0);
+    engine::testing::tap(at);  // OK
+    frames(40);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StatusUpTest, EachRowShowsItsStatusIconDisabledWhenLockedOnBothPages) {
+    StatusUpState* s = open(10, 0b01010);  // attack and speed locked
+    ASSERT_NE(s, nullptr);
+    auto shown = [](const engine::Node* node) {
+        for (; node != nullptr; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    };
+    for (bool help : {false, true}) {
+        SCOPED_TRACE(help ? "help page" : "main page");
+        if (help) send(s, StatusUpState::EVENT_HELP);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            StatusIcon* icon = s->getStatusIcon(i);
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->getSprite(), nullptr);
+            EXPECT_EQ(icon->getPosition(), engine::Vec2(50.f, 645.f - 110.f * float(i)));
+            const bool locked = i == 1 || i == 3;
+            EXPECT_EQ(icon->getSprite()->getColor(), locked ? tovra::ColorCode::DISABLE : tovra::ColorCode::TEXT);
+            EXPECT_TRUE(shown(icon));
+        }
+    }
 }
 
 }  // namespace

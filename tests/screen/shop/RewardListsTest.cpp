@@ -218,6 +218,17 @@ TEST_F(RewardListsTest, TheTicketShopButtonNeedsAnEventTowerBelowItsLimitAndAnHo
     tap(cell->getShopButton()->convertToWorldSpace(engine::Vec2(cell->getShopButton()->getContentSize().width / 2.f,
                                                                 cell->getShopButton()->getContentSize().height / 2.f)));
     EXPECT_EQ(rootState->getEvent(), (State::StateEvent{TicketListCell::EVENT_TICKET_SHOP, 7}));
+
+    // The same row reused for an event whose tower has no ticket row: its button asks for no
+    // ticket, never for the one of the event shown before.
+    rootState->setEvent(0, 0);
+    cell->setModel(tower(5, nullptr, event(31, kNow + 86400 * 3)));
+    EXPECT_EQ(labelText(cell->getCountLabel()), "0/99");
+    EXPECT_EQ(cell->getShopButton()->getParam(), 0);
+    ASSERT_TRUE(cell->getShopButton()->isVisible());
+    tap(cell->getShopButton()->convertToWorldSpace(engine::Vec2(cell->getShopButton()->getContentSize().width / 2.f,
+                                                                cell->getShopButton()->getContentSize().height / 2.f)));
+    EXPECT_EQ(rootState->getEvent(), (State::StateEvent{TicketListCell::EVENT_TICKET_SHOP, 0}));
 }
 
 TEST_F(RewardListsTest, TheTimeLeftTurnsRedUnderADayAndAnEndedEventIsClosed) {

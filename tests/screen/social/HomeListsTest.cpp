@@ -83,6 +83,9 @@ TEST_F(HomeListsTest, ScheduleRowsByPhase) {
          engine::Rgb(64, 64, 64), true},
         {"no end", now - 3600, 0, "now", ColorCode::WHITE, ColorCode::STATUS_PLUS, ColorCode::GRAY_TEXT,
          ColorCode::WHITE, false},
+        // Not started yet: the start is known, so the row says from when.
+        {"soon, no end", now + 3600, 0, "soon", ColorCode::WHITE, ColorCode::GRAY_TEXT, ColorCode::GRAY_TEXT,
+         ColorCode::WHITE, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +99,7 @@ TEST_F(HomeListsTest, ScheduleRowsByPhase) {
         EXPECT_EQ(cell->getImage()->getColor(), c.imageColour);
         EXPECT_EQ(cell->getClockIcon()->isVisible(), c.clock);
         EXPECT_EQ(cell->getTermLabel()->isVisible(), c.clock);
-        const bool before = std::string(c.name) == "soon";
+        const bool before = std::string(c.status) == "soon";
         EXPECT_EQ(cell->getTermLabel()->getString().rfind(before ? "from " : "to ", 0), 0u);
         EXPECT_EQ(cell->getContentSize().height, EventScheduleListCell::HEIGHT);
     }

@@ -244,13 +244,6 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     EXPECT_FALSE(s->getTopLoaded());
     EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
 
-    // Unreadable rows are shown as a failure is.
-    server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":"odd"})"));
-    select(s, 0);
-    ASSERT_TRUE(pump([&] { return countOf("ranking/get") == 2 && inputOn(); }));
-    EXPECT_FALSE(s->getTopLoaded());
-    EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
-
     server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":[{"user_id":"8","rank":9},{"user_id":"7","rank":1}]})"));
     select(s, 0);
     ASSERT_TRUE(pump([&] { return s->getTopLoaded(); }));
@@ -259,7 +252,24 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     select(s, 1);
     select(s, 0);
     run(0.5f);
-    EXPECT_EQ(countOf("ranking/get"), 3u);
+    EXPECT_EQ(countOf("ranking/get"), 2u);
+
+    // A success without rows (none, or none readable) is an empty top list: the empty notice,
+    // the myself rows gone, and no second request.
+    int asked = 2;
+    for (const char* answer : {R"({"ranking_list":[]})", R"({"ranking_list":"odd"})"}) {
+        SCOPED_TRACE(answer);
+        auto* none = openScreen(TOWER_TYPE_CENTRAL, {row("1", 2)});
+        server.queueAnswer("ranking/get", Answer::json(answer));
+        select(none, 0);
+        ASSERT_TRUE(pump([&] { return none->getTopLoaded() && inputOn(); }));
+        EXPECT_TRUE(none->getRankingTable()->getModel().empty());
+        EXPECT_TRUE(none->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_EMPTY)->isVisible());
+        select(none, 1);
+        select(none, 0);
+        run(0.5f);
+        EXPECT_EQ(countOf("ranking/get"), size_t(++asked));
+    }
 
     // The duel tower during a duel takes the duel's ranking without a request.
     DuelManager::getInstance()->setInDuel(true);
@@ -267,7 +277,7 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     auto* duel = openScreen(TOWER_TYPE_DUEL, {});
     select(duel, 0);
     EXPECT_TRUE(duel->getTopLoaded());
-    EXPECT_EQ(countOf("ranking/get"), 3u);
+    EXPECT_EQ(countOf("ranking/get"), size_t(asked));
     DuelManager::getInstance()->setInDuel(false);
 }
 
@@ -332,6 +342,21 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
     s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000999);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(s->getVisitedCount(), 1u) << "the 111th player cleared the map";
+    StateManager::getInstance()->popState();
+    run(0.5f);
+
+    // An answer without an owner opens nothing and is not kept: the next tap asks again.
+    server.queueAnswer("tower/info", Answer::json(R"({"max_height":12})"));
+    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000500);
+    ASSERT_TRUE(pump([&] { return countOf("tower/info") == 112u && inputOn(); }));
+    run(0.2f);
+    EXPECT_EQ(currentAs<EquipmentState>(), nullptr);
+    EXPECT_EQ(s->getVisitedCount(), 1u);
+    server.queueAnswer("tower/info", owner(100000500));
+    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000500);
+    ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+    EXPECT_EQ(countOf("tower/info"), 113u);
+    EXPECT_EQ(s->getVisitedCount(), 2u);
     StateManager::getInstance()->popState();
     run(0.5f);
 

@@ -127,8 +127,8 @@ TEST_F(DecorationTest, PreviewShowsEachBlocksDecorationInsideItsFrame) {
     engine::Image square(80, 80);
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) square.setPixel(x, y, engine::Rgba(255, 255, 255, 255));
-    fs::create_directories(dir.path() + "/package/preload/image/ui");
-    ASSERT_TRUE(square.writePng(dir.path() + "/package/preload/image/ui/9_btn_common.png"));
+    fs::create_directories(dir.path() + "/package/preload/files/image/ui");
+    ASSERT_TRUE(square.writePng(dir.path() + "/package/preload/files/image/ui/9_btn_common.png"));
 
     DecorationScene* scene = openScene(2);
     ASSERT_NE(scene, nullptr);

@@ -13,6 +13,10 @@
 #include "screen/social/InvitationListState.h"
 #include "screen/social/SharingConfirmState.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "master/MasterCharactorModel.h"
+#include "model/PlayerModel.h"
+#include "screen/items/EquipmentState.h"
+#include "ui/ScreenButton.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
@@ -254,6 +258,40 @@ TEST_F(Invitations, TheFeatureScreenAllowsTicksUpToItsNorm) {
     tick(screen, 4);
     // The five rows in view: all but the two ticked are dimmed, the invited ones too.
     EXPECT_EQ(dimmed(screen, 5), 3);
+}
+
+// The buttons under a node that post `event`.
+void findButtons(engine::Node* node, int event, std::vector<tovra::ScreenButton*>& out) {
+    if (auto* button = dynamic_cast<tovra::ScreenButton*>(node); button && button->getEvent() == event) {
+        out.push_back(button);
+    }
+    for (auto* child : node->getChildren()) findButtons(child, event, out);
+}
+
+TEST_F(Invitations, AnEmptyPageSaysSoAndTheGuardianTierOpensItsSheet) {
+    nonGameFriends(0);
+    InvitationListState* screen = open(InvitationListState::create());
+    ASSERT_TRUE(screen->isRewardRendering());
+    ASSERT_NE(screen->getEmptyLabel(), nullptr);
+    EXPECT_EQ(screen->getEmptyLabel()->getPosition(), engine::Vec2(306.f, 292.f));
+
+    // The guardian tier (norm 30, character 7) tapped through the touch dispatch.
+    std::vector<tovra::ScreenButton*> tiers;
+    findButtons(screen->getListWindow(), InvitationListState::EVENT_GUARDIAN, tiers);
+    ASSERT_EQ(tiers.size(), 1u);
+    const engine::Vec2 at = tiers.front()->convertToWorldSpaceAR(engine::Vec2::Zero);
+    engine::testing::touchDown(0, at);
+    frames(1);
+    engine::testing::touchUp(0, at);
+    auto* sheet = waitFor<tovra::EquipmentState>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->getCharacter(), nullptr);
+    EXPECT_EQ(sheet->getCharacter()->getCharactorId(), 7);
+    EXPECT_EQ(sheet->getPlayer()->getName(), "Knight");
+    StateManager::getInstance()->popState();
+    pump([&] { return current() == screen; });
+    screen->setEvent(InvitationListState::EVENT_CLOSE, 0);
+    pump([&] { return current() == root; });
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "platform/gameserver/HomeScreenAnswers.h"
+
+#include "platform/gameserver/UserDataAnswer.h"
+
+namespace platform::testing {
+
+namespace {
+
+// 2026-12-20 09:00:00 UTC, a week before the sample player's clock.
+constexpr const char* kReceivedAt = "1797757200";
+
+std::string mail(int id, int category, const std::string& title, const std::string& body, const std::string& from,
+                 int giftType, int giftId, int giftAmount) {
+    return "{\"id\":\"" + std::to_string(id) + "\",\"category\":" + std::to_string(category) + ",\"title\":\"" + title +
+           "\",\"body\":\"" + body + "\",\"mailFrom\":\"" + from + "\",\"sender_text\":\"" + from +
+           "\",\"gift_type\":" + std::to_string(giftType) + ",\"gift_id\":" + std::to_string(giftId) +
+           ",\"gift_amount\":" + std::to_string(giftAmount) + ",\"received_at\":\"" + kReceivedAt +
+           "\",\"is_read\":false}";
+}
+
+// Schedule windows that hold the sample player's clock whatever the day: from 2023 to 2033.
+constexpr const char* kLongAgo = "1700000000";
+constexpr const char* kFarOff = "2000000000";
+
+std::string scheduleEntry(int id, const std::string& name, int priority) {
+    return "\"" + std::to_string(id) + "\":{\"id\":" + std::to_string(id) + ",\"name\":\"" + name +
+           "\",\"priority\":" + std::to_string(priority) + ",\"weekday\":127,\"list_start_time\":\"" + kLongAgo +
+           "\",\"event_start_time\":\"" + kLongAgo + "\",\"event_end_time\":\"" + kFarOff +
+           "\",\"list_end_time\":\"" + kFarOff + "\",\"popup\":false,\"action_type\":0}";
+}
+
+}  // namespace
+
+std::string HomeScreenAnswers::eventSchedule() {
+    return "{\"event_schedules\":{" + scheduleEntry(8001, "Coin festival", 2) + "," +
+           scheduleEntry(8002, "Guardian week", 1) + "},\"has_enable_package\":false}";
+}
+
+std::string HomeScreenAnswers::shopListWithBoxes() {
+    std::string list = UserDataAnswer::shopList();
+    const std::string lucky = "\"lucky_boxes\":[{\"id\":601,\"name\":\"Lucky box\",\"available\":true,"
+                              "\"box_button_id1\":1,\"box_button_id1_items\":[1000001]}]";
+    const std::string guardian = "\"guardian_boxes\":[{\"id\":1,\"name\":\"Starter Box\",\"available\":true,"
+                                 "\"box_button_id1\":1}]";
+    for (const auto& [empty, full] : {std::pair<std::string, std::string>{"\"lucky_boxes\":[]", lucky},
+                                      {"\"guardian_boxes\":[]", guardian}}) {
+        const size_t at = list.find(empty);
+        if (at != std::string::npos) list.replace(at, empty.size(), full);
+    }
+    return list;
+}
+
+std::string HomeScreenAnswers::coinBarrelConfirm() {
+    auto update = [](const std::string& data) { return "[{\"operation\":\"update\",\"data\":" + data + "}]"; };
+    return "{\"barrel_meter\":{\"level\":1,\"max\":100,\"current\":" + std::to_string(kVisitorCoins) +
+           ",\"previous\":0},\"running_days\":1,\"won_item_id\":0,\"user_wallet\":" +
+           update("{\"coins\":" + std::to_string(UserDataAnswer::Options().coins + kVisitorCoins) +
+                  ",\"ranking_points\":5,\"gacha_points\":7,\"power_stones\":2}") +
+           ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"get_coins\":0}") + "}";
+}
+
+std::string HomeScreenAnswers::mailList() {
+    // Category 1 holds the notices, 2 the friends' mails (3, the messages, are kept on the phone).
+    return "{\"mail_tabs\":["
+           "{\"category\":1,\"mails\":[" +
+           mail(7001, 1, "Welcome to the tower", "Climb well, and come back with coins.", "Tower keeper", 0, 0, 0) + "," +
+           mail(7003, 1, "Maintenance notice", "The tower rests on Tuesday at 4:00.", "Operations", 0, 0, 0) +
+           "]},"
+           "{\"category\":2,\"mails\":[" +
+           mail(7002, 2, "A gift from a friend", "Here is a potion for the climb.", "Friend 1", 1, 1000001, 1) + "]}]}";
+}
+
+std::optional<GameServerFixture::Answer> HomeScreenAnswers::answer(const GameServerFixture::Request& request) {
+    if (request.action == "mail/get") return GameServerFixture::Answer::json(mailList());
+    if (request.action == "event_schedule/get") return GameServerFixture::Answer::json(eventSchedule());
+    if (request.action == "history/summary/confirm") return GameServerFixture::Answer::json(coinBarrelConfirm());
+    return std::nullopt;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,35 @@
+// HomeScreenAnswers: the local game server's answers to what the home's screens ask for when
+// they open (the mail box, the event schedule, achievements, invitations, the coin barrel's
+// summary, ...), for the sample player of UserDataAnswer, so the desktop host's tour shows
+// each screen with content. Plain functions of the request; any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/gameserver/GameServerFixture.h"
+
+namespace platform::testing {
+
+class HomeScreenAnswers {
+public:
+    // Coins the tour's sample player finds in its coin barrel (UserDataAnswer::Options).
+    static constexpr int kVisitorCoins = 40;
+
+    // The answer to one of those actions, or nullopt for any other action.
+    static std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
+
+    // "mail/get": two notices and a friend's mail with a gift, under their categories.
+    static std::string mailList();
+    // "event_schedule/get": two events listed and running every day.
+    static std::string eventSchedule();
+    // "shop/list" for the tour: the sample shop of UserDataAnswer::shopList with a lucky box
+    // and the master's guardian box, both drawn for gems (box button 1), so their rows show and
+    // the lucky box's draw screen opens from its row.
+    static std::string shopListWithBoxes();
+    // "history/summary/confirm": the barrel's coins collected into the wallet, the summary
+    // emptied, and the barrel meter after them.
+    static std::string coinBarrelConfirm();
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,426 @@
+#include "platform/gameserver/LocalRunServer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/gameserver/UserDataAnswer.h"
+
+namespace platform::testing {
+
+namespace {
+
+void setInt(json_t* o, const char* key, json_int_t v) { json_object_set_new(o, key, json_integer(v)); }
+void setText(json_t* o, const char* key, const std::string& v) { json_object_set_new(o, key, json_string(v.c_str())); }
+
+json_t* update(json_t* data) {
+    json_t* op = json_object();
+    setText(op, "operation", "update");
+    json_object_set_new(op, "data", data);
+    return op;
+}
+
+std::string dumped(json_t* value) {
+    char* text = json_dumps(value, JSON_COMPACT);
+    std::string out = text ? text : "{}";
+    std::free(text);
+    json_decref(value);
+    return out;
+}
+
+int intOf(json_t* request, const char* key, int fallback = 0) {
+    json_t* v = json_object_get(request, key);
+    if (json_is_integer(v)) return static_cast<int>(json_integer_value(v));
+    if (json_is_string(v)) return std::atoi(json_string_value(v));
+    return fallback;
+}
+
+std::string textOf(json_t* request, const char* key) {
+    json_t* v = json_object_get(request, key);
+    if (json_is_string(v)) return json_string_value(v);
+    if (json_is_integer(v)) return std::to_string(json_integer_value(v));
+    return "";
+}
+
+// A JSON member that the client may send as JSON or as JSON text.
+json_t* jsonOf(json_t* request, const char* key) {
+    json_t* v = json_object_get(request, key);
+    if (json_is_string(v)) return json_loads(json_string_value(v), JSON_DECODE_ANY, nullptr);
+    return v ? json_incref(v) : nullptr;
+}
+
+// The master ids of the items a run carries that are not owned items yet (finds of the run).
+std::multiset<int> finds(json_t* items) {
+    std::multiset<int> out;
+    size_t i;
+    json_t* item;
+    json_array_foreach(items, i, item) {
+        const char* id = json_string_value(json_object_get(item, "id"));
+        if (id && *id) continue;
+        const int master = intOf(item, "item_id");
+        if (master > 0) out.insert(master);
+    }
+    return out;
+}
+
+// Monsters of the sample master data: two floor monsters, and the boss of the top floor.
+constexpr int kMonsters[] = {4, 5};
+constexpr int kBoss = 3;
+// What treasure boxes and monsters drop.
+constexpr int kDrops[] = {5100001, 1000002, 2000001};
+
+}  // namespace
+
+LocalRunServer::LocalRunServer(std::string stateFile, uint32_t seed) : file_(std::move(stateFile)), random_(seed) {
+    items_ = {{"1", 1001, 1}, {"2", 1002, 1}};
+    load();
+}
+
+void LocalRunServer::load() {
+    if (file_.empty()) return;
+    json_t* state = json_load_file(file_.c_str(), 0, nullptr);
+    if (!json_is_object(state)) {
+        json_decref(state);
+        return;
+    }
+    coins_ = intOf(state, "coins", coins_);
+    gems_ = intOf(state, "gems", gems_);
+    nextItemId_ = intOf(state, "next_item_id", nextItemId_);
+    if (json_t* items = json_object_get(state, "items"); json_is_array(items)) {
+        items_.clear();
+        size_t i;
+        json_t* item;
+        json_array_foreach(items, i, item) items_.push_back({textOf(item, "id"), intOf(item, "item_id"), intOf(item, "level", 1)});
+    }
+    if (json_t* visits = json_object_get(state, "visits"); json_is_array(visits)) {
+        size_t i;
+        json_t* v;
+        json_array_foreach(visits, i, v) {
+            visits_[{intOf(v, "tower_type"), textOf(v, "tower_id")}] = {intOf(v, "max_cleared_floor"),
+                                                                         intOf(v, "max_reached_floor")};
+        }
+    }
+    json_decref(state);
+}
+
+void LocalRunServer::save() const {
+    if (file_.empty()) return;
+    json_t* state = json_object();
+    setInt(state, "coins", coins_);
+    setInt(state, "gems", gems_);
+    setInt(state, "next_item_id", nextItemId_);
+    json_t* items = json_array();
+    for (const Item& item : items_) {
+        json_t* o = json_object();
+        setText(o, "id", item.id);
+        setInt(o, "item_id", item.masterId);
+        setInt(o, "level", item.level);
+        json_array_append_new(items, o);
+    }
+    json_object_set_new(state, "items", items);
+    json_t* visits = json_array();
+    for (const auto& [key, visit] : visits_) {
+        json_t* o = json_object();
+        setInt(o, "tower_type", key.first);
+        setText(o, "tower_id", key.second);
+        setInt(o, "max_cleared_floor", visit.cleared);
+        setInt(o, "max_reached_floor", visit.reached);
+        json_array_append_new(visits, o);
+    }
+    json_object_set_new(state, "visits", visits);
+    const std::string temporary = file_ + ".tmp";
+    if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
+        std::error_code ec;
+        std::filesystem::rename(temporary, file_, ec);
+    }
+    json_decref(state);
+}
+
+void LocalRunServer::failNext(const std::string& action, GameServerFixture::Answer fault) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_[action] = std::move(fault);
+}
+
+std::map<std::string, int> LocalRunServer::counts() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return counts_;
+}
+
+std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServerFixture::Request& request) {
+    static const char* const kActions[] = {"dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter",
+                                           "dungeon/end"};
+    if (std::find(std::begin(kActions), std::end(kActions), request.action) == std::end(kActions)) return std::nullopt;
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++counts_[request.action];
+    if (auto fault = faults_.find(request.action); fault != faults_.end()) {
+        GameServerFixture::Answer out = std::move(fault->second);
+        faults_.erase(fault);
+        return out;
+    }
+    json_t* body = json_loads(request.body.c_str(), 0, nullptr);
+    if (!json_is_object(body)) {
+        json_decref(body);
+        return GameServerFixture::Answer::errorList("1001", 400, "unreadable parameters");
+    }
+    std::string text;
+    if (request.action == "dungeon/start") text = answerStart(body);
+    if (request.action == "dungeon/next") text = answerNext(body);
+    if (request.action == "dungeon/retry") text = answerRetry(body);
+    if (request.action == "dungeon/porter") text = answerPorter(body);
+    if (request.action == "dungeon/end") text = answerEnd(body);
+    json_decref(body);
+    if (text.empty()) return GameServerFixture::Answer::errorList("2002", 400, "not enough to pay");
+    save();
+    return GameServerFixture::Answer::json(text);
+}
+
+json_t* LocalRunServer::makeFloor(int floor) {
+    json_t* out = json_object();
+    const int width = 4 + static_cast<int>(random_() % 2);
+    const int height = 4 + static_cast<int>(random_() % 2);
+    setInt(out, "width", width);
+    setInt(out, "height", height);
+    json_t* rooms = json_array();
+    auto monsterRoom = [&](const char* type, int monster, int coins) {
+        json_t* room = json_object();
+        setText(room, "type", type);
+        json_t* ids = json_array();
+        json_array_append_new(ids, json_integer(monster));
+        json_object_set_new(room, std::string(type) == "boss" ? "boss_id" : "monster_ids", ids);
+        json_t* drop = json_array();
+        json_array_append_new(drop, json_integer(coins));
+        json_object_set_new(room, "drop_coins", drop);
+        return room;
+    };
+    const bool top = floor % 3 == 0;
+    if (top) {
+        json_t* boss = monsterRoom("boss", kBoss, 30 + static_cast<int>(random_() % 20));
+        setInt(boss, "item_id", kDrops[random_() % std::size(kDrops)]);
+        json_array_append_new(rooms, boss);
+    } else {
+        json_array_append_new(rooms, monsterRoom("monster", kMonsters[random_() % std::size(kMonsters)],
+                                                 5 + static_cast<int>(random_() % 10)));
+    }
+    json_t* treasure = json_object();
+    setText(treasure, "type", "item");
+    setInt(treasure, "item_id", kDrops[random_() % std::size(kDrops)]);
+    json_array_append_new(rooms, treasure);
+    json_object_set_new(out, "rooms", rooms);
+    return out;
+}
+
+std::string LocalRunServer::answerStart(json_t* request) {
+    const int payingCoins = intOf(request, "paying_coins");
+    const int payingGems = intOf(request, "paying_gems");
+    if (payingCoins > coins_ || payingGems > gems_) return "";
+    coins_ -= payingCoins;
+    gems_ -= payingGems;
+    const int first = std::max(1, intOf(request, "tower_floor", 1));
+    json_t* answer = json_object();
+    setText(answer, "signature", "local-" + std::to_string(random_() % 100000));
+    setText(answer, "explore_id", "local");
+    setText(answer, "cool_time", "0");
+    setInt(answer, "visit_chain_count", 0);
+    json_t* floors = json_array();
+    for (int f = first; f < first + 3; ++f) json_array_append_new(floors, makeFloor(f));
+    json_object_set_new(answer, "floors", floors);
+    json_t* balcony = json_array();
+    json_t* spa = json_object();
+    setText(spa, "type", "spa");
+    json_array_append_new(balcony, spa);
+    json_object_set_new(answer, "balcony", balcony);
+    if (payingCoins) setWallet(answer);
+    if (payingGems) setGems(answer);
+    return dumped(answer);
+}
+
+void LocalRunServer::creditBlock(json_t* request, json_t* answer) {
+    const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
+    coins_ = std::max(0, coins_ + gained);
+    json_t* before = jsonOf(request, "before_items");
+    json_t* after = jsonOf(request, "after_items");
+    std::multiset<int> found = finds(after);
+    for (int master : finds(before)) {
+        if (auto it = found.find(master); it != found.end()) found.erase(it);
+    }
+    json_decref(before);
+    json_decref(after);
+    std::vector<Item> added;
+    for (int master : found) {
+        added.push_back({std::to_string(nextItemId_++), master, 1});
+        items_.push_back(added.back());
+    }
+    setWallet(answer);
+    if (!added.empty()) setItems(answer, added);
+}
+
+std::string LocalRunServer::answerNext(json_t* request) {
+    json_t* answer = json_object();
+    creditBlock(request, answer);
+    const int first = std::max(1, intOf(request, "tower_floor", 4));
+    json_t* floors = json_array();
+    for (int f = first; f < first + 3; ++f) json_array_append_new(floors, makeFloor(f));
+    json_object_set_new(answer, "floors", floors);
+    json_object_set_new(answer, "balcony", json_array());
+    setText(answer, "signature", "local-" + std::to_string(random_() % 100000));
+    const auto key = std::make_pair(intOf(request, "tower_type"), textOf(request, "tower_id"));
+    Visit& visit = visits_[key];
+    visit.reached = std::max(visit.reached, first);
+    visit.cleared = std::max(visit.cleared, first - 1);
+    setVisit(answer, key.first, key.second);
+    return dumped(answer);
+}
+
+std::string LocalRunServer::answerRetry(json_t* request) {
+    const int paying = intOf(request, "paying_gems");
+    if (paying > gems_) return "";
+    gems_ -= paying;
+    json_t* answer = json_object();
+    setGems(answer);
+    return dumped(answer);
+}
+
+std::string LocalRunServer::answerPorter(json_t* request) {
+    const int paying = intOf(request, "paying_gems");
+    if (paying > gems_) return "";
+    gems_ -= paying;
+    json_t* sent = jsonOf(request, "porter_items");
+    std::vector<Item> added;
+    size_t i;
+    json_t* item;
+    json_array_foreach(sent, i, item) {
+        const int master = intOf(item, "item_id");
+        if (master <= 0) continue;
+        added.push_back({std::to_string(nextItemId_++), master, intOf(item, "level", 1)});
+        items_.push_back(added.back());
+    }
+    json_decref(sent);
+    json_t* answer = json_object();
+    setGems(answer);
+    if (!added.empty()) setItems(answer, added);
+    return dumped(answer);
+}
+
+std::string LocalRunServer::answerEnd(json_t* request) {
+    json_t* answer = json_object();
+    creditBlock(request, answer);
+    const auto key = std::make_pair(intOf(request, "tower_type"), textOf(request, "tower_id"));
+    const int floor = intOf(request, "cleared_floor");
+    const bool cleared = intOf(request, "has_cleared") == 1;
+    Visit& visit = visits_[key];
+    visit.reached = std::max(visit.reached, floor);
+    visit.cleared = std::max(visit.cleared, cleared ? floor : floor - 1);
+    setVisit(answer, key.first, key.second);
+    // The player's rank among two rivals, by the coins of this run.
+    json_t* ranking = json_object();
+    const int runCoins = intOf(request, "after_coins");
+    setInt(ranking, "rank", runCoins >= 200 ? 1 : runCoins >= 100 ? 2 : 3);
+    json_object_set_new(ranking, "is_new_record", json_boolean(cleared));
+    json_object_set_new(ranking, "is_max_coins", json_false());
+    setInt(ranking, "ranking_points", 0);
+    json_object_set_new(answer, "coin_ranking", ranking);
+    if (cleared) {
+        // A cleared tower pays a few gems, which the gems block shows.
+        json_t* rewards = json_object();
+        json_t* reward = json_object();
+        setText(reward, "type", "gem");
+        setInt(reward, "value", 5);
+        json_object_set_new(rewards, "cleared", reward);
+        json_object_set_new(answer, "cleared_rewards", rewards);
+        gems_ += 5;
+        setGems(answer);
+    }
+    return dumped(answer);
+}
+
+void LocalRunServer::setWallet(json_t* answer) const {
+    json_t* w = json_object();
+    setInt(w, "coins", coins_);
+    setInt(w, "ranking_points", 5);
+    setInt(w, "gacha_points", 7);
+    setInt(w, "power_stones", 2);
+    json_t* block = json_array();
+    json_array_append_new(block, update(w));
+    json_object_set_new(answer, "user_wallet", block);
+}
+
+void LocalRunServer::setGems(json_t* answer) const {
+    json_t* g = json_object();
+    setInt(g, "total", gems_);
+    setInt(g, "charged", std::min(10, gems_));
+    setInt(g, "free", gems_ - std::min(10, gems_));
+    json_t* block = json_array();
+    json_array_append_new(block, update(g));
+    json_object_set_new(answer, "gems", block);
+}
+
+void LocalRunServer::setItems(json_t* answer, const std::vector<Item>& items) const {
+    json_t* block = json_array();
+    for (const Item& item : items) {
+        json_t* o = json_object();
+        setText(o, "id", item.id);
+        setInt(o, "item_id", item.masterId);
+        setInt(o, "level", item.level);
+        json_array_append_new(block, update(o));
+    }
+    json_object_set_new(answer, "user_items", block);
+}
+
+void LocalRunServer::setVisit(json_t* answer, int type, const std::string& id) const {
+    auto it = visits_.find({type, id});
+    if (it == visits_.end()) return;
+    json_t* v = json_object();
+    setInt(v, "tower_type", type);
+    setText(v, "tower_id", id);
+    setInt(v, "max_cleared_floor", it->second.cleared);
+    setInt(v, "max_reached_floor", it->second.reached);
+    json_t* block = json_array();
+    json_array_append_new(block, update(v));
+    json_object_set_new(answer, "user_tower_visits", block);
+}
+
+void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // The sample player has cleared the own tower's first block (its record is kept under the
+    // player's id), so its runs are built from this server's floors, not the tutorial's.
+    if (visits_.emplace(std::make_pair(1, uid), Visit{3, 3}).second) save();
+    setWallet(answer);
+    setGems(answer);
+    setItems(answer, items_);
+    json_t* visits = json_object_get(answer, "user_tower_visits");
+    if (!json_is_array(visits)) {
+        visits = json_array();
+        json_object_set_new(answer, "user_tower_visits", visits);
+    }
+    for (const auto& [key, visit] : visits_) {
+        json_t* v = json_object();
+        setInt(v, "tower_type", key.first);
+        setText(v, "tower_id", key.second);
+        setInt(v, "max_cleared_floor", visit.cleared);
+        setInt(v, "max_reached_floor", visit.reached);
+        json_array_append_new(visits, update(v));
+    }
+}
+
+std::string LocalRunServer::describe(int towerType, const std::string& towerId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<int> ids;
+    for (const Item& item : items_) ids.push_back(item.masterId);
+    std::sort(ids.begin(), ids.end());
+    std::string text = "coins " + std::to_string(coins_) + "; items " + std::to_string(ids.size()) + " [";
+    for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
+    text += "]";
+    if (towerType != 0) {
+        auto it = visits_.find({towerType, towerId});
+        text += "; tower " + std::to_string(towerType) + "/" + towerId + " cleared " +
+                std::to_string(it == visits_.end() ? 0 : it->second.cleared) + ", reached " +
+                std::to_string(it == visits_.end() ? 0 : it->second.reached);
+    }
+    return text;
+}
+
+}  // namespace platform::testing

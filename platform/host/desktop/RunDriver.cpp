@@ -1,0 +1,153 @@
+#include "platform/host/desktop/RunDriver.h"
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/engine/Capture.h"
+#include "platform/engine/TextMetrics.h"
+
+namespace {
+
+// "coins ...; items ...; tower T/ID cleared ..." -> T and ID.
+void towerOf(const std::string& text, int& type, std::string& id) {
+    const size_t at = text.find("; tower ");
+    if (at == std::string::npos) return;
+    const size_t slash = text.find('/', at);
+    const size_t end = text.find(' ', slash == std::string::npos ? at : slash);
+    if (slash == std::string::npos || end == std::string::npos) return;
+    type = std::atoi(text.c_str() + at + 8);
+    id = text.substr(slash + 1, end - slash - 1);
+}
+
+}  // namespace
+
+RunDriver::RunDriver(const Options& options, const std::string& stateFile) : options_(options) {
+    if (!options_.seeded) options_.seed = std::random_device("default")();
+    server_ = std::make_unique<platform::testing::LocalRunServer>(stateFile, options_.seed);
+    if (!options_.fault.empty()) {
+        const size_t eq = options_.fault.find('=');
+        const std::string action = options_.fault.substr(0, eq), kind = options_.fault.substr(eq + 1);
+        using Answer = platform::testing::GameServerFixture::Answer;
+        server_->failNext(action, kind == "cut" ? Answer::cut(Answer::json("{\"user_wallet\":[]}"))
+                                                : Answer::errorList("9001", 400, "the local server refused it"));
+    }
+}
+
+bool RunDriver::parseFault(const std::string& text) {
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string action = text.substr(0, eq), kind = text.substr(eq + 1);
+    const bool known = action == "dungeon/start" || action == "dungeon/next" || action == "dungeon/retry" ||
+                       action == "dungeon/porter" || action == "dungeon/end";
+    return known && (kind == "cut" || kind == "error");
+}
+
+bool RunDriver::bind(void* core) {
+    road_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road"));
+    outcome_ = reinterpret_cast<Outcome>(dlsym(core, "tovra_host_run_road_outcome"));
+    frames_ = reinterpret_cast<Frames>(dlsym(core, "tovra_host_run_road_frames"));
+    summary_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_summary"));
+    describePlayer_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_describe_player_data"));
+    where_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_where"));
+    configure_ = reinterpret_cast<Configure>(dlsym(core, "tovra_host_run_road_configure"));
+    seedRandom_ = reinterpret_cast<Seed>(dlsym(core, "tovra_host_seed_random"));
+    return road_ && outcome_ && frames_ && summary_ && describePlayer_ && where_ && configure_ && seedRandom_;
+}
+
+void RunDriver::start() {
+    if (seedRandom_) seedRandom_(options_.seed);
+    if (!enabled() || !configure_) return;
+    const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
+                                ";wait=" + std::to_string(options_.maxWaitFrames);
+    configure_(choices.c_str());
+    std::printf("tovra_host: run: seed %u, continue offer %s, a screen waits at most %d frames\n", options_.seed,
+                options_.acceptContinue ? "paid" : "declined", options_.maxWaitFrames);
+}
+
+std::string RunDriver::shotPath(const std::string& which) const {
+    if (options_.shots.empty()) return "";
+    return std::filesystem::absolute(options_.shots + "-" + which + ".png").string();
+}
+
+void RunDriver::shoot(const std::string& which, const std::string& path) {
+    if (path.empty()) return;
+    engine::TextMetrics::instance().useFontFiles(true);
+    engine::captureScreen(
+        [path, which](bool ok, const std::string&) {
+            std::printf("tovra_host: run picture of the %s %s %s\n", which.c_str(), ok ? "written to" : "failed:",
+                        path.c_str());
+        },
+        path);
+}
+
+bool RunDriver::afterFrame(long frame, bool signedIn) {
+    if (signedIn && signInSeconds_ < 0)
+        signInSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
+    if (!enabled() || !road_) return true;
+    const std::string lines = road_();
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        const std::string line = lines.substr(start, end - start);
+        std::printf("[frame %ld] %s\n", frame, line.c_str());
+        if (signInSeconds_ < 0 && line.find("dungeon scene reached") != std::string::npos)
+            signInSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
+        if (!dungeonShot_ && line.find("): swiped ") != std::string::npos) {
+            dungeonShot_ = true;
+            shoot("dungeon", shotPath("dungeon"));
+        }
+        if (!battleShot_ && line.find(": pressed fight") != std::string::npos) {
+            battleShot_ = true;
+            shoot("battle", shotPath("battle"));
+        }
+        if (!resultsShot_ && line.find("GameResultDialog: pressed") != std::string::npos) {
+            resultsShot_ = true;
+            // One capture a frame: the results file, else the picture set's.
+            shoot("results", options_.resultsFile.empty() ? shotPath("results")
+                                                          : std::filesystem::absolute(options_.resultsFile).string());
+        }
+        start = end + 1;
+    }
+    if (options_.killAtFrame >= 0 && frames_() >= options_.killAtFrame) {
+        std::printf("[frame %ld] run: killed at frame %ld of the run, %s\n", frame, frames_(), where_());
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    }
+    if (outcome_() != 0 && endFrame_ < 0) endFrame_ = frame;
+    // A few frames past the end, so the last picture's capture completes.
+    return endFrame_ < 0 || frame < endFrame_ + 2;
+}
+
+int RunDriver::summarize(bool localServer) {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    if (signInSeconds_ >= 0) std::printf("  sign-in time     %.2f s wall (launch to the home or to the resumed run)\n", signInSeconds_);
+    std::printf("  peak memory      %.1f MB resident\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    if (!enabled() || !road_) return 0;
+    std::printf("%s", summary_());
+    int status = outcome_() == 1 ? 0 : 5;
+    const std::string client = describePlayer_();
+    towerOf(client, towerType_, towerId_);
+    std::printf("  player data      %s\n", client.c_str());
+    if (localServer) {
+        const std::string server = server_->describe(towerType_, towerId_);
+        if (server == client) {
+            std::printf("  data check       the client's store and the local server agree\n");
+        } else {
+            std::printf("  data check       FAILED: the local server holds %s\n", server.c_str());
+            status = 5;
+        }
+        std::string actions;
+        for (const auto& [action, count] : server_->counts())
+            actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
+        std::printf("  run actions      %s\n", actions.empty() ? "none" : actions.c_str());
+    }
+    return status;
+}

@@ -1,0 +1,81 @@
+// RunDriver: the desktop host's side of a whole run (the host's main job, --run). It owns the
+// local server's run actions (LocalRunServer, its player kept in the data folder), seeds the
+// core's random streams, steps the core's run road once a frame and prints its lines, takes the
+// run's pictures (the first floor, a battle's command phase, the results), kills the process
+// hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary
+// and compares the player data the client stored with the local server's player. Main thread,
+// except that the local server calls server() from its own threads (LocalRunServer locks).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/LocalRunServer.h"
+
+class RunDriver {
+public:
+    struct Options {
+        bool enabled = false;
+        bool seeded = false;
+        uint32_t seed = 0;
+        bool acceptContinue = false;
+        long killAtFrame = -1;   // frame of the run (from the dungeon scene's first frame)
+        int maxWaitFrames = 1800;
+        std::string shots;       // picture prefix: PREFIX-dungeon.png, -battle.png, -results.png
+        std::string resultsFile; // the results picture also (or only) here
+        std::string fault;       // "ACTION=error" or "ACTION=cut": that action's first answer
+    };
+
+    // `stateFile` keeps the local server's player ("" in memory only); a bad fault is refused
+    // by parseFault before.
+    RunDriver(const Options& options, const std::string& stateFile);
+
+    // "dungeon/end=cut" -> true: one of the five run actions, "=error" or "=cut"; false for
+    // anything else (the host then refuses the option).
+    static bool parseFault(const std::string& text);
+
+    bool enabled() const { return options_.enabled; }
+    uint32_t seed() const { return options_.seed; }
+    platform::testing::LocalRunServer& server() { return *server_; }
+
+    // Finds the core's hooks; false (with a line) when the core has no run road.
+    bool bind(void* core);
+    // Before the first frame: the seed and the road's choices.
+    void start();
+    // After each frame: the road's step and its lines. False once the run is over.
+    bool afterFrame(long frame, bool signedIn);
+    // The summary lines; returns the host's exit status for the run (0, or 5 when the run did not
+    // finish or the client's data and the server's disagree).
+    int summarize(bool localServer);
+
+private:
+    void shoot(const std::string& which, const std::string& path);
+    std::string shotPath(const std::string& which) const;
+
+    Options options_;
+    std::unique_ptr<platform::testing::LocalRunServer> server_;
+    using Step = const char* (*)();
+    using Outcome = int (*)();
+    using Frames = long (*)();
+    using Configure = void (*)(const char*);
+    using Seed = void (*)(unsigned);
+    Step road_ = nullptr;
+    Outcome outcome_ = nullptr;
+    Frames frames_ = nullptr;
+    Step summary_ = nullptr;
+    Step describePlayer_ = nullptr;
+    Step where_ = nullptr;
+    Configure configure_ = nullptr;
+    Seed seedRandom_ = nullptr;
+    std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
+    double signInSeconds_ = -1.0;
+    bool dungeonShot_ = false;
+    bool battleShot_ = false;
+    bool resultsShot_ = false;
+    int towerType_ = 0;
+    std::string towerId_;
+    long endFrame_ = -1;
+};

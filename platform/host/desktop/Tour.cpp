@@ -1,0 +1,407 @@
+#include "platform/host/desktop/Tour.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/engine/Capture.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/RefCounted.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SoftwareRenderer.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/TextMetrics.h"
+#include "platform/engine/Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace platform::host {
+
+namespace {
+
+std::string withoutNamespaces(const std::string& kind) {
+    const size_t at = kind.rfind("::");
+    return at == std::string::npos ? kind : kind.substr(at + 2);
+}
+
+bool matches(const engine::Node* node, const TourPress& p) {
+    switch (p.by) {
+    case TourPress::By::Name:
+        return node->getName() == p.key;
+    case TourPress::By::Tag:
+        return node->getTag() == std::atoi(p.key.c_str());
+    case TourPress::By::Kind:
+        return withoutNamespaces(engine::testing::kindOf(node)) == p.key;
+    case TourPress::By::Text: {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        return label != nullptr && label->getString() == p.key;
+    }
+    }
+    return false;
+}
+
+void collect(engine::Node* node, const TourPress& p, std::vector<engine::Node*>& out) {
+    if (!node) return;
+    if (matches(node, p)) out.push_back(node);
+    for (engine::Node* child : node->getChildren()) collect(child, p, out);
+}
+
+// Whether the node and every ancestor are shown.
+bool shown(const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// Where a press on the node lands: the point at (fx, fy) of the part of it that can be seen
+// (its centre by default); for a node without an area of its own (a tab's label holder, a
+// plain node) its place, when shown.
+bool pressPoint(const engine::Node* node, engine::Vec2& at, float fx = 0.5f, float fy = 0.5f) {
+    const engine::Rect r = engine::testing::visibleWorldRect(node);
+    if (r.size.width > 0.f && r.size.height > 0.f) {
+        at = engine::Vec2(r.origin.x + r.size.width * fx, r.origin.y + r.size.height * fy);
+        return true;
+    }
+    const engine::Size size = node->getContentSize();
+    if ((size.width > 0.f && size.height > 0.f) || !shown(node) || !node->isRunning()) return false;
+    at = node->convertToWorldSpaceAR(engine::Vec2(0.f, 0.f));
+    const engine::Director* director = engine::Director::instance();
+    return engine::Rect(director->visibleOrigin(), director->visibleSize()).containsPoint(at);
+}
+
+// With TOVRA_TOUR_TREES=1, for whoever adds a line to the list: the names, tags and kinds on
+// the screen, beside its picture (or where a step failed).
+void writeTree(const std::string& path) {
+    const char* trees = std::getenv("TOVRA_TOUR_TREES");
+    if (!trees || *trees != '1') return;
+    const std::string tree = engine::testing::dumpTree(engine::Director::instance()->runningScene());
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fwrite(tree.data(), 1, tree.size(), f);
+        std::fclose(f);
+    }
+}
+
+bool seen(const engine::Node* node) {
+    engine::Vec2 at;
+    return pressPoint(node, at);
+}
+
+// A file name for a screen: its order and its name in lower case, words joined by '-'.
+std::string slug(size_t index, const std::string& name) {
+    char head[8];
+    std::snprintf(head, sizeof head, "%02zu-", index + 1);
+    std::string s = head;
+    bool dash = false;
+    for (char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (dash && s.size() > 3) s += '-';
+            s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            dash = false;
+        } else {
+            dash = true;
+        }
+    }
+    return s + ".png";
+}
+
+}  // namespace
+
+Tour::Tour(std::vector<TourScreen> screens, std::string outDir, DescribeFn describeStack)
+    : screens_(std::move(screens)), outDir_(std::move(outDir)), describeStack_(std::move(describeStack)) {}
+
+std::string Tour::topKind(const std::string& stack) const {
+    // "<scene>: <top> covering N"
+    const size_t colon = stack.find(": ");
+    if (colon == std::string::npos) return "";
+    const size_t end = stack.find(" covering", colon);
+    return withoutNamespaces(stack.substr(colon + 2, end == std::string::npos ? std::string::npos : end - colon - 2));
+}
+
+bool Tour::atHome(const std::string& stack) const {
+    return stack.rfind("tovra::HomeScene:", 0) == 0 && topKind(stack) == "HomeMainState";
+}
+
+bool Tour::stable(const std::string& stack) {
+    if (stack != lastStack_) {
+        lastStack_ = stack;
+        stillFrames_ = 0;
+        return false;
+    }
+    return ++stillFrames_ >= kSettleFrames;
+}
+
+Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
+    std::vector<engine::Node*> found;
+    collect(engine::Director::instance()->runningScene(), p, found);
+    engine::Node* target = nullptr;
+    if (p.index > 0) {
+        if (static_cast<size_t>(p.index) <= found.size()) target = found[static_cast<size_t>(p.index) - 1];
+    } else {
+        for (auto it = found.rbegin(); it != found.rend() && !target; ++it)
+            if (seen(*it)) target = *it;
+    }
+    if (!target) {
+        why = found.empty() ? "no such node" : "no such node can be seen (" + std::to_string(found.size()) + " hidden)";
+        return PressResult::Waiting;
+    }
+    if (!seen(target)) {
+        why = "the node cannot be seen";
+        return PressResult::Waiting;
+    }
+    engine::Vec2 at;
+    pressPoint(target, at, p.fx, p.fy);
+    const engine::testing::TouchOutcome outcome = engine::testing::tapAt(at);
+    if (!outcome.delivered) {
+        why = "the touch was not delivered (input off)";
+        return PressResult::Waiting;
+    }
+    if (!outcome.claimedBy) {
+        why = "nothing took the touch";
+        return PressResult::Waiting;
+    }
+    return PressResult::Pressed;
+}
+
+void Tour::fail(std::vector<std::string>& lines, const std::string& why) {
+    const TourScreen& s = screens_[screen_];
+    char head[32];
+    std::snprintf(head, sizeof head, "[%zu/%zu] ", screen_ + 1, screens_.size());
+    lines.push_back("tour: " + std::string(head) + s.name + ": FAILED " + why);
+    const std::string picture = slug(screen_, s.name);
+    writeTree((fs::absolute(outDir_) / (picture.substr(0, picture.size() - 4) + "-failed.txt")).string());
+    ++failed_;
+    // Back to the home as far as this screen's own close presses reach.
+    recovering_ = true;
+    phase_ = Phase::Close;
+    pressIndex_ = 0;
+    repeats_ = 0;
+    waited_ = 0;
+}
+
+std::vector<std::string> Tour::step() {
+    std::vector<std::string> lines;
+    if (phase_ == Phase::Done) return lines;
+    const std::string stack = describeStack_ ? describeStack_() : "";
+    const bool still = stable(stack);
+    char head[32];
+    std::snprintf(head, sizeof head, "[%zu/%zu] ", screen_ + 1, screens_.size());
+    switch (phase_) {
+    case Phase::WaitHome:
+        if (screen_ >= screens_.size()) {
+            phase_ = Phase::Done;
+            break;
+        }
+        if (screens_[screen_].open.empty()) {
+            // A screen the home opens by itself: taken when it comes on top, passed over once
+            // the home has stood alone for a while.
+            if (topKind(stack) == screens_[screen_].state && still) {
+                phase_ = Phase::Capture;
+                recovering_ = false;
+            } else if (atHome(stack) && stillFrames_ >= 3 * kSettleFrames) {
+                lines.push_back("tour: " + std::string(head) + screens_[screen_].name + ": not shown on arrival");
+                ++passed_;
+                ++screen_;
+                waited_ = 0;
+            } else if (++waited_ > 3 * kGiveUpFrames) {
+                fail(lines, "arrival: " + screens_[screen_].state + " never came on top (on top: " + stack + ")");
+            }
+            break;
+        }
+        if (atHome(stack) && still) {
+            phase_ = Phase::Open;
+            pressIndex_ = 0;
+            repeats_ = 0;
+            waited_ = 0;
+            recovering_ = false;
+        } else if (++waited_ > 3 * kGiveUpFrames) {
+            lines.push_back("tour: the home is not on top (" + stack + "); the tour stops");
+            phase_ = Phase::Done;
+        }
+        break;
+    case Phase::Open:
+    case Phase::Close: {
+        const bool opening = phase_ == Phase::Open;
+        const TourScreen& s = screens_[screen_];
+        const std::vector<TourPress>& presses = opening ? s.open : s.close;
+        if (pressIndex_ >= presses.size()) {
+            phase_ = opening ? Phase::WaitOpen : Phase::WaitBack;
+            waited_ = 0;
+            break;
+        }
+        if (!still) {
+            if (++waited_ > kGiveUpFrames) {
+                if (opening) {
+                    fail(lines, "opening: the screen never stood still before " + presses[pressIndex_].text());
+                } else {
+                    ++pressIndex_;
+                    waited_ = 0;
+                }
+            }
+            break;
+        }
+        std::string why;
+        const TourPress& p = presses[pressIndex_];
+        const PressResult r = press(p, why);
+        if (r == PressResult::Pressed && p.repeat && ++repeats_ < kMostRepeats) {
+            waited_ = 0;
+            stillFrames_ = 0;
+        } else if (r == PressResult::Pressed || (p.repeat && repeats_ > 0)) {
+            // A repeated press ends when its node is gone (or after the most repeats).
+            ++pressIndex_;
+            repeats_ = 0;
+            waited_ = 0;
+            stillFrames_ = 0;  // the next press or the capture waits for the screen to settle
+        } else if (++waited_ > kGiveUpFrames) {
+            const std::string step = (opening ? "opening: " : "closing: ") + presses[pressIndex_].text() + ": " + why;
+            if (opening || !recovering_) {
+                fail(lines, step);
+                if (!opening) pressIndex_ = presses.size();  // what it closed so far shows in WaitBack
+            } else {
+                ++pressIndex_;
+                waited_ = 0;
+            }
+        }
+        break;
+    }
+    case Phase::WaitOpen: {
+        const TourScreen& s = screens_[screen_];
+        if (topKind(stack) == s.state && still) {
+            phase_ = Phase::Capture;
+        } else if (++waited_ > kGiveUpFrames) {
+            fail(lines, "opening: " + s.state + " did not come on top (on top: " + stack + ")");
+        }
+        break;
+    }
+    case Phase::Capture: {
+        std::error_code ec;
+        fs::create_directories(outDir_, ec);
+        const std::string path = (fs::absolute(outDir_) / slug(screen_, screens_[screen_].name)).string();
+        engine::TextMetrics::instance().useFontFiles(true);
+        captureState_ = 1;
+        engine::captureScreen([this](bool ok, const std::string&) { captureState_ = ok ? 2 : 3; }, path);
+        captures_.push_back({screens_[screen_].name, path});
+        writeTree(path.substr(0, path.size() - 4) + ".txt");
+        phase_ = Phase::WaitCapture;
+        waited_ = 0;
+        break;
+    }
+    case Phase::WaitCapture:
+        if (captureState_ == 2) {
+            phase_ = Phase::Close;
+            pressIndex_ = 0;
+            repeats_ = 0;
+            waited_ = 0;
+        } else if (captureState_ == 3 || ++waited_ > kGiveUpFrames) {
+            captures_.pop_back();
+            fail(lines, "capturing: the picture could not be written");
+        }
+        break;
+    case Phase::WaitBack: {
+        const TourScreen& s = screens_[screen_];
+        // Back at the home, or at a screen the home opens by itself that the next line takes
+        // (a scene change brings a new arrival); an arrival screen may hand over to another.
+        const bool nextArrives = screen_ + 1 < screens_.size() && screens_[screen_ + 1].open.empty() &&
+                                 topKind(stack) == screens_[screen_ + 1].state;
+        const bool gone = atHome(stack) || nextArrives || (s.open.empty() && !recovering_ && topKind(stack) != s.state);
+        if (gone && still) {
+            if (!recovering_) {
+                ++visited_;
+                lines.push_back("tour: " + std::string(head) + s.name + ": opened (" + s.state + "), captured " +
+                                fs::path(captures_.back().path).filename().string() + ", closed");
+            } else {
+                lines.push_back("tour: " + std::string(head) + s.name + ": back at the home after the failure");
+            }
+            ++screen_;
+            phase_ = Phase::WaitHome;
+            waited_ = 0;
+        } else if (++waited_ > kGiveUpFrames) {
+            if (!recovering_) {
+                fail(lines, "closing: the home did not come back (on top: " + stack + ")");
+                pressIndex_ = s.close.size();
+                phase_ = Phase::WaitBack;
+            } else {
+                lines.push_back("tour: cannot get back to the home (on top: " + stack + "); the tour stops");
+                phase_ = Phase::Done;
+                ++screen_;
+            }
+        }
+        break;
+    }
+    case Phase::Done:
+        break;
+    }
+    return lines;
+}
+
+bool Tour::writeContactSheet(const std::string& path, std::string& error) const {
+    if (captures_.empty()) {
+        error = "no screen was captured";
+        return false;
+    }
+    constexpr int kColumns = 8;
+    constexpr float kThumbWidth = 180.f;
+    constexpr float kGap = 12.f;
+    constexpr float kLabelHeight = 40.f;
+    float thumbHeight = 0.f;
+    std::vector<std::pair<int, int>> sizes;
+    for (const Capture& c : captures_) {
+        int w = 0;
+        int h = 0;
+        if (!engine::Image::probePng(c.path, w, h, &error)) {
+            error = c.path + ": " + error;
+            return false;
+        }
+        sizes.emplace_back(w, h);
+        thumbHeight = std::max(thumbHeight, kThumbWidth * float(h) / float(std::max(1, w)));
+    }
+    const int count = static_cast<int>(captures_.size());
+    const int columns = std::min(kColumns, count);
+    const int rows = (count + kColumns - 1) / kColumns;
+    const float cellW = kThumbWidth + kGap;
+    const float cellH = thumbHeight + kLabelHeight + kGap;
+    const engine::Size sheet(kGap + cellW * float(columns), kGap + cellH * float(rows));
+
+    engine::RefPtr<engine::Node> root(engine::LayerColor::create(engine::Rgba(40, 40, 48, 255), sheet.width, sheet.height));
+    for (int i = 0; i < count; ++i) {
+        const int col = i % kColumns;
+        const int row = i / kColumns;
+        // World y grows upwards: row 0 is at the top of the sheet.
+        const float left = kGap + cellW * float(col);
+        const float top = sheet.height - kGap - cellH * float(row);
+        const auto [w, h] = sizes[static_cast<size_t>(i)];
+        engine::Texture* texture = engine::Texture::createFromFile(captures_[static_cast<size_t>(i)].path, w, h);
+        engine::Sprite* thumb = engine::Sprite::createWithTexture(texture);
+        if (!thumb) continue;
+        thumb->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        thumb->setScale(kThumbWidth / float(std::max(1, w)));
+        thumb->setPosition(engine::Vec2(left, top));
+        root->addChild(thumb);
+        engine::Label* label = engine::Label::createWithSystemFont(
+            captures_[static_cast<size_t>(i)].name, "", 15.f, engine::Size(kThumbWidth, kLabelHeight - 4.f),
+            engine::TextHAlignment::Center, engine::TextVAlignment::Top);
+        if (label) {
+            label->setAnchorPoint(engine::Vec2(0.f, 1.f));
+            label->setPosition(engine::Vec2(left, top - kThumbWidth * float(h) / float(std::max(1, w)) - 4.f));
+            root->addChild(label);
+        }
+    }
+    engine::TextMetrics::instance().useFontFiles(true);
+    engine::SoftwareRenderer target(sheet, 1.f);
+    engine::Renderer renderer;
+    renderer.setDrawTarget(&target);
+    root->visit(renderer, engine::AffineTransform::Identity, 0);
+    renderer.render();
+    renderer.setDrawTarget(nullptr);
+    return target.image().writePng(path, &error);
+}
+
+}  // namespace platform::host

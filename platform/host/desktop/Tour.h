@@ -1,0 +1,86 @@
+// Tour: the desktop host's walk through every screen the home opens (--tour). It reads its list
+// of screens from a text file (one screen a line, see TourList.h), and for each one, from the
+// own home: presses the buttons that open it at their positions on the screen, waits for the
+// screen to stand on top, captures it as a PNG, presses its own close buttons back to the home
+// and waits for the home to stand alone again before the next screen. It ends with a contact
+// sheet: one PNG with every capture as a labelled thumbnail.
+//
+// The tour only presses: it finds nodes in the running scene (by name, tag, class or label
+// text) and taps them through the engine's touch dispatch, as a finger would; it learns what is
+// on top from the core's state-stack description. Main thread only; a step runs once a frame
+// and may step frames itself (a tap takes two).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/desktop/TourList.h"
+
+namespace platform::host {
+
+class Tour {
+public:
+    // The core's one-line description of the state stack ("<scene>: <top state> covering N").
+    using DescribeFn = std::function<std::string()>;
+
+    // Frames a screen must stand still (the same top state) before a press or a capture.
+    static constexpr int kSettleFrames = 30;
+    // The most frames one step waits (a press's node, a screen to open or close).
+    static constexpr int kGiveUpFrames = 600;
+    // The most times a repeated press ("*") is made.
+    static constexpr int kMostRepeats = 40;
+
+    Tour(std::vector<TourScreen> screens, std::string outDir, DescribeFn describeStack);
+
+    // One step; the lines to print (each screen's outcome, or the step that failed).
+    std::vector<std::string> step();
+    bool done() const { return phase_ == Phase::Done; }
+    // Screens opened, captured and closed; screens where a step failed.
+    int visited() const { return visited_; }
+    int failed() const { return failed_; }
+    // Screens the tour never came to (it stops when it cannot get back to the home).
+    int skipped() const { return static_cast<int>(screens_.size()) - visited_ - failed_ - passed_; }
+    // Arrival screens the home did not show this time.
+    int passed() const { return passed_; }
+
+    // Writes every capture as a thumbnail with its screen's name under it, in rows, as one PNG.
+    // False with the reason when there is nothing to show or the file cannot be written.
+    bool writeContactSheet(const std::string& path, std::string& error) const;
+    const std::string& outDir() const { return outDir_; }
+
+private:
+    enum class Phase { WaitHome, Open, WaitOpen, Capture, WaitCapture, Close, WaitBack, Done };
+    enum class PressResult { Waiting, Pressed, Failed };
+
+    struct Capture {
+        std::string name;
+        std::string path;
+    };
+
+    PressResult press(const TourPress& p, std::string& why);
+    void fail(std::vector<std::string>& lines, const std::string& why);
+    bool stable(const std::string& stack);
+    bool atHome(const std::string& stack) const;
+    std::string topKind(const std::string& stack) const;
+
+    std::vector<TourScreen> screens_;
+    std::string outDir_;
+    DescribeFn describeStack_;
+    Phase phase_ = Phase::WaitHome;
+    size_t screen_ = 0;
+    size_t pressIndex_ = 0;
+    int waited_ = 0;
+    int stillFrames_ = 0;
+    std::string lastStack_;
+    std::string homeStack_;
+    bool recovering_ = false;
+    int captureState_ = 0;  // 0 none, 1 asked, 2 written, 3 failed
+    std::vector<Capture> captures_;
+    int visited_ = 0;
+    int failed_ = 0;
+    int passed_ = 0;
+    int repeats_ = 0;
+};
+
+}  // namespace platform::host

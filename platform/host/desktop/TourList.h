@@ -1,0 +1,54 @@
+// TourList: the desktop host's list of screens to tour, read from a text file. One screen a
+// line, four fields separated by "|":
+//
+//   name | presses that open it | the state on top once open | presses that close it
+//
+// Presses are separated by ">" and run in order; each names one node of the running scene:
+//   name:N   a node whose name is N        tag:N    a node whose tag is N
+//   kind:K   a node of class K (without namespaces)
+//   text:T   a label showing the text T (the press lands on its place, on whatever row or
+//            button lies under it)
+// followed by "@K" for the K-th such node in drawing order (1 = the first); without it the last
+// one that can be seen, which is the one on the topmost screen. "~FX,FY" presses at those
+// fractions of the part that can be seen, from its bottom left (default its centre, 0.5,0.5),
+// for a node partly under another's touch area. A press ending in "*" is
+// repeated while its node can be seen (pages of a story text). The state field is a state's
+// class name (without namespaces). The close presses must lead back to the home. An open field
+// of "-" stands for a screen the home opens by itself on arrival: it is taken when it comes on
+// top before the home stands alone, and passed over otherwise. Blank lines and lines starting
+// with "#" are skipped. Any thread (plain data).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::host {
+
+struct TourPress {
+    enum class By { Name, Tag, Kind, Text };
+    By by = By::Name;
+    std::string key;
+    int index = 0;  // 1-based; 0 = the last one that can be seen
+    bool repeat = false;
+    float fx = 0.5f;  // where on the node's visible part, from its bottom left
+    float fy = 0.5f;
+    std::string text() const;
+};
+
+struct TourScreen {
+    std::string name;
+    std::vector<TourPress> open;  // none: opened by the home on arrival
+    std::string state;
+    std::vector<TourPress> close;
+    int line = 0;
+};
+
+class TourList {
+public:
+    // The screens of the file, in order; false with "file:line: reason" on the first bad line.
+    static bool read(const std::string& path, std::vector<TourScreen>& screens, std::string& error);
+    // One line of the list (not blank, not a comment); false with the reason.
+    static bool parseLine(const std::string& line, TourScreen& screen, std::string& error);
+};
+
+}  // namespace platform::host
