@@ -16,8 +16,8 @@ audio::Bank* gDefaultBank = nullptr;
 
 bool effectsOn() { return UserSettingManager::getInstance()->getSE(); }
 
-std::vector<SE::Played>& played() {
-    static std::vector<SE::Played> list;
+std::deque<SE::Played>& played() {
+    static std::deque<SE::Played> list;
     return list;
 }
 
@@ -30,7 +30,9 @@ void SE::init() {
 }
 
 void SE::play(const std::string& name, float volume, int containerType) {
-    played().push_back({name, volume, containerType});
+    auto& list = played();
+    if (list.size() >= PLAYED_KEPT) list.pop_front();
+    list.push_back({name, volume, containerType});
     if (!BGM::isInitiated()) BGM::init();
     if (!effectsOn()) return;
     audio::Sound* sound = audio::Sound::fromBank(gDefaultBank, name);
@@ -62,7 +64,7 @@ void SE::playStream(const std::string& name, float volume) {
     SeManager::getInstance()->playEffect(path, volume, SeManager::SOUND_CONTAINER_TYPE_STREAM, true);
 }
 
-const std::vector<SE::Played>& SE::playedForTesting() { return played(); }
+const std::deque<SE::Played>& SE::playedForTesting() { return played(); }
 
 void SE::clearPlayedForTesting() { played().clear(); }
 

@@ -3,12 +3,14 @@
 // "sound/<name>.ogg"; both go to tovra::SeManager, which limits and cleans them up. Every call
 // applies the player's sound-effect option (off: nothing is created). The standard interface
 // sounds play at fixed volumes: "se_click" 0.3, "se_open" and "se_close" 0.2, "se_yes" and
-// "se_no" 0.5. Shares tovra::BGM's initiated flag. For tests, every call of play() is also
-// listed (name, volume, container), whatever the option. Main thread only.
+// "se_no" 0.5. Shares tovra::BGM's initiated flag. For tests, the latest PLAYED_KEPT calls of
+// play() are also listed (name, volume, container), whatever the option; older ones drop out,
+// so a long session holds a few kilobytes at most. Main thread only.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace audio {
 class Sound;
@@ -44,8 +46,9 @@ public:
     static void onPause();
     static void onResume();
 
-    // The calls of play() so far, oldest first.
-    static const std::vector<Played>& playedForTesting();
+    static constexpr std::size_t PLAYED_KEPT = 1024;
+    // The latest calls of play() (at most PLAYED_KEPT), oldest first.
+    static const std::deque<Played>& playedForTesting();
     static void clearPlayedForTesting();
 };
 

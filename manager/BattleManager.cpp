@@ -132,6 +132,10 @@ void BattleManager::init(const Party& party, const Enemies& enemies, int potions
     }
     enemyIds_.clear();
     resetScores();
+    // Nothing of the battle before carries over: its conditions and last order. A resumed
+    // battle gets its own conditions back from the resume data below.
+    removeAllCondition();
+    nextOrder_ = 0;
 
     loadSequentialBattleExpendition();
     prepareAlliesAndEnemies(party);
@@ -274,7 +278,12 @@ BattleManager::Party BattleManager::loadDungeonAllies()
     return party;
 }
 
-void BattleManager::resetAllies(const Party& party) { prepareAlliesAndEnemies(party); }
+void BattleManager::resetAllies(const Party& party)
+{
+    prepareAlliesAndEnemies(party);
+    // The rebuilt order holds every fighter; the fallen stay out of it.
+    updateDeadFighterOrder();
+}
 
 void BattleManager::resetEnemies(const Enemies& enemies)
 {
@@ -388,6 +397,10 @@ int BattleManager::selectNextPhase()
         return PHASE_DEFEAT;
     }
     refreshPartyOrder();
+    // A fallen enemy never strikes first (one restored at 0 hit points, say).
+    while (!firstStrikeQueue_.empty() && isDeadEnemy(firstStrikeQueue_.back() - ENEMY_ORDER_BASE)) {
+        firstStrikeQueue_.pop_back();
+    }
     if (isFirstStrike_ && !firstStrikeQueue_.empty()) {
         nextOrder_ = firstStrikeQueue_.back();
         firstStrikeQueue_.pop_back();
@@ -796,6 +809,19 @@ void BattleManager::removeOrder(int id)
 {
     speedRatios_.erase(id);
     turnGauges_.erase(id);
+    std::erase(firstStrikeQueue_, id);
+}
+
+void BattleManager::removeAllyOrder(int position)
+{
+    slot(position);  // range check
+    removeOrder(position + ALLY_ORDER_BASE);
+}
+
+void BattleManager::removeEnemyOrder(int index)
+{
+    enemyAt(index);  // range check
+    removeOrder(index + ENEMY_ORDER_BASE);
 }
 
 void BattleManager::updateDeadFighterOrder()
@@ -823,6 +849,7 @@ bool BattleManager::isAllyForceNormalAttackCondition(int position) const
 
 bool BattleManager::isEnemyForceNormalAttackCondition(int index) const
 {
+    enemyAt(index);
     return hasConditionOfKind(enemyConditions_, index, CONDITION_FORCE_NORMAL_ATTACK);
 }
 
@@ -834,24 +861,43 @@ bool BattleManager::isAllySkipAttackCondition(int position) const
 
 bool BattleManager::isEnemySkipAttackCondition(int index) const
 {
+    enemyAt(index);
     return hasConditionOfKind(enemyConditions_, index, CONDITION_SKIP_ATTACK);
 }
 
-void BattleManager::onTriggerSkipAllyAttackPhase(int position) { markSkipped(allyConditions_, position); }
+void BattleManager::onTriggerSkipAllyAttackPhase(int position)
+{
+    slot(position);
+    markSkipped(allyConditions_, position);
+}
 
-void BattleManager::onTriggerSkipEnemyAttackPhase(int index) { markSkipped(enemyConditions_, index); }
+void BattleManager::onTriggerSkipEnemyAttackPhase(int index)
+{
+    enemyAt(index);
+    markSkipped(enemyConditions_, index);
+}
 
-void BattleManager::updateAllyCondition(int position, int trigger) { triggerConditions(allyConditions_, position, trigger); }
+void BattleManager::updateAllyCondition(int position, int trigger)
+{
+    slot(position);
+    triggerConditions(allyConditions_, position, trigger);
+}
 
-void BattleManager::updateEnemyCondition(int index, int trigger) { triggerConditions(enemyConditions_, index, trigger); }
+void BattleManager::updateEnemyCondition(int index, int trigger)
+{
+    enemyAt(index);
+    triggerConditions(enemyConditions_, index, trigger);
+}
 
 void BattleManager::removeAllyCondition(int position)
 {
+    slot(position);
     std::erase_if(allyConditions_, [position](const auto& c) { return c->getTo() == position; });
 }
 
 void BattleManager::removeEnemyCondition(int index)
 {
+    enemyAt(index);
     std::erase_if(enemyConditions_, [index](const auto& c) { return c->getTo() == index; });
 }
 
@@ -871,8 +917,15 @@ void BattleManager::removeAllCondition()
     enemyConditions_.clear();
 }
 
+void BattleManager::addCriticalAttackingTo(int position)
+{
+    slot(position);
+    criticalAttackingTo_.push_back(position);
+}
+
 void BattleManager::removeCriticalAttackingTo(int position)
 {
+    slot(position);
     const auto it = std::find(criticalAttackingTo_.begin(), criticalAttackingTo_.end(), position);
     if (it != criticalAttackingTo_.end()) {
         criticalAttackingTo_.erase(it);

@@ -68,6 +68,8 @@ public:
     virtual ~BattleManager() = default;
 
     // --- setting up ---
+    // Starts clean: no conditions and no last order from the battle before (a resumed battle
+    // gets its conditions back from the resume data).
     void init(const Party& party, const Enemies& enemies, int potions, int maxSeqBattleCount);
     // The avatar of the run and the guardians with stamina left, their statuses refreshed.
     Party loadDungeonAllies();
@@ -92,8 +94,10 @@ public:
     int calcNextOrder();
     int nextAttackPhase();
 
-    // --- queries (a Position outside 0..2 or an enemy index not in the battle throws
-    // std::out_of_range) ---
+    // Every operation below that takes a Position or an enemy index throws std::out_of_range
+    // for a Position outside 0..2 or an enemy index not in the battle.
+
+    // --- queries ---
     std::shared_ptr<FighterModel> getAlly(int position) const;
     std::shared_ptr<FighterModel> getEnemy(int index) const;
     int getAllyHp(int position) const;
@@ -126,11 +130,12 @@ public:
     void decrementPotionCount();
 
     // --- turn order ---
+    // A fighter that leaves the order also leaves the first-strike queue: the fallen never act.
     void registerOrder(int id, const std::shared_ptr<FighterModel>& fighter);
     void registerAllyOrder(int position, const std::shared_ptr<FighterModel>& fighter);
     void removeOrder(int id);
-    void removeAllyOrder(int position) { removeOrder(position + 10); }
-    void removeEnemyOrder(int index) { removeOrder(index + 20); }
+    void removeAllyOrder(int position);
+    void removeEnemyOrder(int index);
     void updateDeadFighterOrder();
 
     // --- conditions ---
@@ -149,7 +154,7 @@ public:
     void removeAllCondition();
 
     // --- critical-attack list (kept for the screen) ---
-    void addCriticalAttackingTo(int position) { criticalAttackingTo_.push_back(position); }
+    void addCriticalAttackingTo(int position);
     void removeCriticalAttackingTo(int position);
     std::vector<int> getCriticalAttackingToList() const { return criticalAttackingTo_; }
     void cleanCriticalAttackingTo() { criticalAttackingTo_.clear(); }
@@ -175,7 +180,7 @@ public:
     std::string getAllyConditionData() const;
     std::string getEnemyConditionData() const;
     // An empty text changes nothing; otherwise the list is rebuilt from it (empty when it does
-    // not parse).
+    // not parse; an element that is not a text is skipped).
     void setAllyConditionData(const std::string& text);
     void setEnemyConditionData(const std::string& text);
     void saveSequentialBattleExpendition();
@@ -253,6 +258,8 @@ private:
     void processEnd();
     // The party member of a Position; throws std::out_of_range outside 0..2.
     const std::shared_ptr<FighterModel>& slot(int position) const { return party_.at(static_cast<std::size_t>(position)); }
+    // The enemy of an index; throws std::out_of_range for one not in the battle.
+    const std::shared_ptr<FighterModel>& enemyAt(int index) const { return enemies_.at(index); }
     void resetScores();
 
     std::array<std::shared_ptr<FighterModel>, 3> party_;

@@ -42,8 +42,11 @@ void readConditions(const char* member, const std::string& text, BattleManager::
         if (element == nullptr) {
             break;
         }
-        const char* condition = json_string_value(element);
-        conditions.push_back(BattleConditionModel::create(std::string(condition ? condition : "")));
+        // A stored entry that is not a text names no condition.
+        if (!json_is_string(element)) {
+            continue;
+        }
+        conditions.push_back(BattleConditionModel::create(std::string(json_string_value(element))));
     }
 }
 

@@ -84,7 +84,8 @@ std::string DungeonManager::putItemModelArrayToSimpleString() const {
         if (master == MAP_ITEM_ID) {
             json_object_set_new(entry, "is_user_item", json_false());
             json_object_set_new(entry, "item_id", json_integer(master));
-            json_object_set_new(entry, "option", json_string(item->getOption().c_str()));
+            // The server knows a treasure map by its user map id.
+            json_object_set_new(entry, "option", json_string(item->getAdditionalStringData("user_map_id").c_str()));
         } else if (master == POTION_ITEM_ID) {
             json_object_set_new(entry, "is_user_item", json_false());
             json_object_set_new(entry, "item_id", json_integer(master));

@@ -8,6 +8,8 @@
 #include "Classes/Util/GameClock.h"
 #include "Classes/Util/LazyJSON.h"
 #include "asset/ImageCacheModel.h"
+#include "bridge/device/LocalNotificationManager.h"
+#include "bridge/tracking/TrackingManager.h"
 #include "model/UserSharingGeminfoModel.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "model/VisitorSummaryModel.h"
@@ -265,7 +267,12 @@ bool UserDataManager::updateInfos(std::string uid, std::shared_ptr<json_t> answe
     if (!stored(BLOCK_DECORATIONS, [&](auto b) { return updateDecorations(b); })) return false;
     if (!stored(BLOCK_PLAYERS, [&](auto b) { return updatePlayers(b); })) return false;
     if (!stored(BLOCK_ACHIEVEMENT_PROGRESS, [&](auto b) { return updateUserAchivements(b); })) return false;
-    if (has(BLOCK_GEMS) && !updateGems(block(BLOCK_GEMS))) return false;
+    if (has(BLOCK_GEMS)) {
+        if (!updateGems(block(BLOCK_GEMS))) return false;
+        // Queued after the block's own setters, so the profile gets the counts the block left
+        // (the current ones when it had no update).
+        onMain([this] { TrackingManager::getInstance()->trackUpdateGem(getChargedGems(), getFreeGems()); });
+    }
     if (has(BLOCK_MAIL_CATEGORY_STATES) && !updateMailCategoryState(block(BLOCK_MAIL_CATEGORY_STATES))) return false;
     if (!stored(BLOCK_USER_MAPS, [&](auto b) { return updateUserMaps(b); })) return false;
     if (!stored(BLOCK_TOWER_VISITOR_SUMMARY, [&](auto b) { return updateTowerVisitorSummary(uid, b); })) return false;
@@ -289,6 +296,12 @@ bool UserDataManager::updateInfos(std::string uid, std::shared_ptr<json_t> answe
     if (!stored(BLOCK_USER_RECIPE_BOOKS, [&](auto b) { return updateUserRecipeBooks(b); })) return false;
     if (!stored(BLOCK_USER_LOTTERY_TICKETS, [&](auto b) { return updateUserLotteryTickets(b); })) return false;
     if (!stored(BLOCK_GAME_ENVIRONMENT, [&](auto b) { return updateGameEnvironment(b); })) return false;
+    if (has(BLOCK_GAME_ENVIRONMENT)) {
+        // Push switched off: what is already scheduled must not fire either. The switch is read
+        // from the block just stored, so a later answer cannot change what this one decides.
+        const bool push = GameEnvironmentModel::create(block(BLOCK_GAME_ENVIRONMENT))->getIsPushNotificationAvailable();
+        if (!push) onMain([] { LocalNotificationManager::getInstance()->clean(); });
+    }
     if (has(BLOCK_USER_SHARING_GEM_INFOS)) updateUserSharingGemInfos(block(BLOCK_USER_SHARING_GEM_INFOS));
     if (json_t* stone = json_object_get(root, BLOCK_POWER_STONE_SHARE_COUNT.c_str())) {
         const bool available = LazyJSON::getIntegerByPath(stone, "max") <= LazyJSON::getIntegerByPath(stone, "available");

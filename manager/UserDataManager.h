@@ -616,8 +616,8 @@ public:
     void addTowerFloorAsync(TowerType towerType, int floorBlockIndex, int payingCoins, int payingGems,
                             StatusCallback callback);
     // A player's tower: on success the owner (cached as map player, in the visit history and
-    // as bookmark) and the decorations; an empty owner and no decorations when the answer has
-    // no usable "owner_player" or on failure.
+    // as bookmark, also when the callback is empty) and the decorations; an empty owner and no
+    // decorations when the answer has no usable "owner_player" or on failure.
     void getNormalTowerInfoAsync(std::string userId,
                                  std::function<void(int status, std::shared_ptr<TowerOwnerModel> owner,
                                                     std::vector<std::shared_ptr<DecorationModel>> decorations)>

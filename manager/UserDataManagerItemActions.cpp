@@ -77,7 +77,7 @@ void UserDataManager::enhanceItemsWithPowerStonesAsync(const std::vector<std::st
 void UserDataManager::enhanceItemsWithTaneAsync(int userItemId, std::vector<int> materialIds,
                                                 std::vector<int> materialCounts, StatusCallback callback) {
     auto params = makeParams();
-    addInt(params, "user_item_id", userItemId);
+    addString(params, "user_item_id", std::to_string(userItemId));
     addJson(params, "spending_material_ids", RequestListText::plain(materialIds));
     addJson(params, "spending_material_counts", RequestListText::plain(materialCounts));
     requestGameServerAsync("item/enhance/materials", 1, &params, statusOnly(std::move(callback)));
@@ -174,7 +174,7 @@ void UserDataManager::enhanceGuardianItemsWithTaneAsync(std::string guardianId, 
                                                         StatusCallback callback) {
     auto params = makeParams();
     addString(params, "guardian_id", guardianId);
-    addInt(params, "guardian_item_id", guardianItemId);
+    addString(params, "guardian_item_id", std::to_string(guardianItemId));
     addJson(params, "spending_material_ids", RequestListText::plain(materialIds));
     addJson(params, "spending_material_counts", RequestListText::plain(materialCounts));
     requestGameServerAsync("guardian/item/enhance/materials", 1, &params, statusOnly(std::move(callback)));

@@ -84,9 +84,13 @@ void UserDataManager::getNormalTowerInfoAsync(
     addString(params, "tower_id", userId);
     requestGameServerAsync(
         "tower/info", 1, &params, [this, callback = std::move(callback)](int status, std::shared_ptr<json_t> answer) {
-            if (!callback) return;
+            // The owner is cached whether or not anybody waits for the answer.
+            const auto done = [&callback](int s, std::shared_ptr<TowerOwnerModel> owner,
+                                          std::vector<std::shared_ptr<DecorationModel>> decorations) {
+                if (callback) callback(s, std::move(owner), std::move(decorations));
+            };
             if (status != 0) {
-                callback(status, nullptr, {});
+                done(status, nullptr, {});
                 return;
             }
             const json_t* reply = answer.get();
@@ -99,7 +103,7 @@ void UserDataManager::getNormalTowerInfoAsync(
                 LazyJSON::getIntegerByPath(reply, "guest_count"), LazyJSON::getIntegerByPath(reply, "cleared_floor"),
                 LazyJSON::getIntegerByPath(reply, "reached_floor"));
             if (!tower || !tower->getPlayer()) {
-                callback(0, nullptr, {});
+                done(0, nullptr, {});
                 return;
             }
             setMapPlayer(tower->getPlayer());
@@ -111,7 +115,7 @@ void UserDataManager::getNormalTowerInfoAsync(
             json_array_foreach(LazyJSON::getArrayByPath(reply, "owner_tower_decorations"), i, element) {
                 if (auto decoration = DecorationModel::create(element)) decorations.push_back(std::move(decoration));
             }
-            callback(0, tower, decorations);
+            done(0, tower, decorations);
         });
 }
 

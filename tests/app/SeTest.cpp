@@ -130,4 +130,21 @@ TEST_F(SeTest, FailuresTheOptionAndCallerOwnedSounds) {
     EXPECT_TRUE(Recorder::entries().empty());
 }
 
+// The list of plays kept for tests holds the latest ones only, however long the game runs.
+TEST_F(SeTest, OnlyTheLatestPlaysAreListed) {
+    tovra::UserSettingManager::getInstance()->setSE(false);  // listed all the same
+    SE::clearPlayedForTesting();
+    const std::size_t extra = 5;
+    for (std::size_t i = 0; i < SE::PLAYED_KEPT + extra; ++i) SE::play("se_" + std::to_string(i % 12), 0.1f * (i % 7), 0);
+    SE::play("se_last", 0.4f, 1);
+    const auto& played = SE::playedForTesting();
+    ASSERT_EQ(played.size(), SE::PLAYED_KEPT);
+    EXPECT_EQ(played.front().name, "se_" + std::to_string((extra + 1) % 12));  // the oldest ones dropped out
+    EXPECT_EQ(played.back().name, "se_last");
+    EXPECT_FLOAT_EQ(played.back().volume, 0.4f);
+    EXPECT_EQ(played.back().containerType, 1);
+    SE::clearPlayedForTesting();
+    EXPECT_TRUE(SE::playedForTesting().empty());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The own tower's visit limit schedules the tower-admission notification on the activity (the
-// Java stand-in records the calls); other towers leave the notifications alone.
+// Java stand-in records the calls); other towers leave the notifications alone. A game
+// environment that switches push notifications off cancels both scheduled notifications.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +55,41 @@ TEST_F(VisitLimitNotificationTest, OnlyTheOwnTowerSchedulesNotificationTwo) {
                                                       "showLocalNotification [\"Open again\",2000,2]",
                                                   }));
     EXPECT_EQ(m->getMyTowerVisitLimitTime(), 12000);
+}
+
+TEST_F(VisitLimitNotificationTest, PushSwitchedOffCancelsWhatIsScheduled) {
+    mastertest::useTestCipher();
+    tovra::testing::useUserDataFolder();
+    auto* m = tovra::UserDataManager::getInstance();
+    m->init(524288);
+    m->reset();
+    m->setUid("1234");
+    const std::vector<std::string> cleaned = {"cancelLocalNotification [1]", "cancelLocalNotification [2]"};
+    struct Case {
+        const char* environment;
+        bool applied;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {R"({"activation_setting":{"push":true}})", true, {}},
+        {R"({"activation_setting":{"push":false}})", true, cleaned},
+        {R"({"activation_setting":{}})", true, cleaned},  // no switch: off
+        {"[1]", false, {}},                                // not an environment: nothing stored or done
+    };
+    for (const Case& c : cases) {
+        jvmtest::clearCalls();
+        EXPECT_EQ(m->updateInfos("1234", testsupport::parseJson(std::string(R"({"game_environment":)") +
+                                                                c.environment + "}")),
+                  c.applied)
+            << c.environment;
+        dispatch::testing::drainMain();
+        EXPECT_EQ(jvmtest::callsOf("TovraActivity"), c.calls) << c.environment;
+    }
+    // An answer without the block leaves the notifications alone.
+    jvmtest::clearCalls();
+    ASSERT_TRUE(m->updateInfos("1234", testsupport::parseJson(R"({"user_info":[]})")));
+    dispatch::testing::drainMain();
+    EXPECT_TRUE(jvmtest::callsOf("TovraActivity").empty());
 }
 
 }  // namespace

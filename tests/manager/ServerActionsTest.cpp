@@ -50,7 +50,7 @@ const std::vector<Row>& rows() {
         {"item/enhance/stones", [](auto* m, Done d) { m->enhanceItemsWithPowerStonesAsync({"5"}, 7, 3, d); },
          R"({"user_item_ids":["5"],"paying_stones":7,"items_level_up_to":[3]})"},
         {"item/enhance/materials", [](auto* m, Done d) { m->enhanceItemsWithTaneAsync(12, {7, 9}, {3, 1}, d); },
-         R"({"user_item_id":12,"spending_material_ids":[7,9],"spending_material_counts":[3,1]})"},
+         R"({"user_item_id":"12","spending_material_ids":[7,9],"spending_material_counts":[3,1]})"},
         {"item/combine", [](auto* m, Done d) { m->itemCombineAsync(8, {4, 5}, 100, 3, [d](int s, int) { d(s); }); },
          R"({"recipe_id":"8","paying_gems":3,"paying_coins":100,"user_item_ids":["4","5"]})"},
         {"equipment/set", [](auto* m, Done d) { m->changeEquipmentsAsync(2, {{"right", "501"}, {"left", ""}}, d); },
@@ -76,7 +76,7 @@ const std::vector<Row>& rows() {
          R"({"guardian_id":"5","guardian_item_ids":["9"],"paying_stones":6,"items_level_up_to":[2]})"},
         {"guardian/item/enhance/materials",
          [](auto* m, Done d) { m->enhanceGuardianItemsWithTaneAsync("5", 9, {7}, {2}, d); },
-         R"({"guardian_id":"5","guardian_item_id":9,"spending_material_ids":[7],"spending_material_counts":[2]})"},
+         R"({"guardian_id":"5","guardian_item_id":"9","spending_material_ids":[7],"spending_material_counts":[2]})"},
         {"guardian/enhance", [](auto* m, Done d) { m->enhanceGuardianByGuardiansAsync("5", {12, 13}, d); },
          R"({"user_guardian_id":"5","used_user_guardian_ids":["12","13"]})"},
         {"guardian/lock/update", [](auto* m, Done d) { m->updateGuardianLockAsync("88", true, d); },
@@ -420,6 +420,14 @@ TEST_F(ServerActions, TowerInfoCachesTheOwner) {
     pump([&] { return status != 99; });
     EXPECT_EQ(status, 30200001);
     EXPECT_EQ(owner, nullptr);
+
+    // Nobody waits for the answer: the owner is cached all the same.
+    server.queueAnswer("tower/info", Answer::json(R"({"owner_player":{"user_id":"u7","name":"Quiet"}})"));
+    m()->getNormalTowerInfoAsync("u7", nullptr);
+    pump([&] { return m()->getMapPlayer("u7")->getName() == "Quiet"; });
+    EXPECT_EQ(m()->getMapPlayer("u7")->getName(), "Quiet");
+    EXPECT_EQ(m()->getBookmarkPlayer("u7")->getName(), "Quiet");
+    EXPECT_EQ(m()->getUserTowerHistory()[0]->getPlayer()->getName(), "Quiet");
 }
 
 TEST_F(ServerActions, VisitorListWhateverTheStatus) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/tracking/TrackingKivoProfileModel.h"
+#include "bridge/tracking/TrackingManager.h"
 #include "manager/UserDataManager.h"
 #include "platform/dispatch/Dispatch.h"
 #include "store/ReadCheckBaseDAO.h"
@@ -134,6 +136,33 @@ TEST_F(UserDataBlocks, BlocksKeptInMemoryReachTheMainThread) {
     EXPECT_EQ(m()->getCoins(), 12);
     EXPECT_EQ(m()->getName(), "Bo");
     EXPECT_FALSE(m()->getIsPowerStoneShareAvailable());
+}
+
+// The analytics profile follows the gems: the counts the block's last update left, the current
+// counts for a block with no update, nothing for a block that fails.
+TEST_F(UserDataBlocks, AGemsBlockUpdatesTheAnalyticsProfile) {
+    auto* tracking = TrackingManager::getInstance();
+    tracking->resetForTesting();
+    tracking->init("mid-1", false, 0, 0, 0, 1);
+    dispatch::testing::drainMain();
+    const auto cash = [tracking] {
+        const auto profile = tracking->getProfileRecord();
+        return profile->get("K_PCASH").asString() + "/" + profile->get("K_FCASH").asString();
+    };
+    ASSERT_TRUE(apply("{\"gems\":[" + upd("{\"total\":9,\"charged\":4,\"free\":5}") + "," +
+                      upd("{\"total\":8,\"charged\":7,\"free\":1}") + "]}"));
+    EXPECT_EQ(cash(), "7/1");
+
+    tracking->trackUpdateGem(0, 0);
+    dispatch::testing::drainMain();
+    ASSERT_TRUE(apply("{\"gems\":[" + op("delete", "{}") + "]}"));
+    EXPECT_EQ(cash(), "7/1");
+
+    tracking->trackUpdateGem(0, 0);
+    dispatch::testing::drainMain();
+    EXPECT_FALSE(apply("{\"gems\":{\"total\":3}}"));
+    EXPECT_EQ(cash(), "0/0");
+    tracking->resetForTesting();
 }
 
 TEST_F(UserDataBlocks, ReadFlagsSurviveUpdatesAsDecided) {

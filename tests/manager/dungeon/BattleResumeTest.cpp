@@ -211,6 +211,26 @@ TEST_F(BattleResumeTest, BossKeysAndTheirReadBack)
     EXPECT_EQ(store()->getStringForKey(UserDefaultKeys::KEY_BATTLE_ENEMY_CONDITION, "x"), "");
 }
 
+// A resumed boss battle whose follower was down at the save: the follower stays down and
+// out of the first strike, which falls to the boss.
+TEST_F(BattleResumeTest, AFollowerRestoredAtZeroHitPointsNeverStrikesFirst)
+{
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 1);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_MY_HP, 80);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_BOSS_HP, 150);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_FOLLOWER_HP_1, 0);
+    // Both always strike first: the roll is below 200 whatever it is.
+    battle()->init(party(makePlayer("1", {})),
+                   {makeEnemy({.id = 2, .hp = 300, .firstStrike = 100}), makeEnemy({.id = 3, .firstStrike = 100})}, 1,
+                   0);
+    battle()->setBossBattle();
+    ASSERT_TRUE(battle()->isDeadEnemy(1));
+    EXPECT_EQ(battle()->selectNextPhase(), tovra::PHASE_ENEMY_ATTACK);
+    EXPECT_EQ(battle()->getNextOrder(), 20);
+    battle()->processNextPhase(tovra::PHASE_ENEMY_ATTACK);
+    EXPECT_EQ(battle()->getPhaseEvent()->enemyAttackEvent->getFrom(), 0);
+}
+
 TEST_F(BattleResumeTest, ConditionTexts)
 {
     battle()->init(party(makePlayer("1", {})), {makeEnemy({})}, 0, 0);
@@ -224,6 +244,11 @@ TEST_F(BattleResumeTest, ConditionTexts)
 
     battle()->setAllyConditionData("");  // nothing changes
     EXPECT_EQ(battle()->getAllyConditionModels().size(), 1u);
+    // Stored entries that are not texts name no condition and are skipped.
+    battle()->setAllyConditionData(R"({"ally_conditions":[1,null,{"to":0,"skill":3},"{\"to\":1,\"skill\":3}",false]})");
+    ASSERT_EQ(battle()->getAllyConditionModels().size(), 1u);
+    EXPECT_EQ(battle()->getAllyConditionModels()[0]->getTo(), 1);
+    EXPECT_EQ(battle()->getAllyConditionModels()[0]->getSkillId(), 3);
     battle()->setAllyConditionData("{\"ally_conditions\": [1, ");  // does not parse: empty
     EXPECT_TRUE(battle()->getAllyConditionModels().empty());
     battle()->setEnemyConditionData(R"({"enemy_conditions":["{\"to\":0,\"skill\":1}"]})");

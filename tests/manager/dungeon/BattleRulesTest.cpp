@@ -3,6 +3,10 @@
 // resisted combo, the 70 % line of a heavy hit, one condition per fighter and a skipped attack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/EventManager.h"
@@ -327,6 +331,78 @@ TEST_F(BattleRulesTest, HitPointHelpers)
     battle()->addCriticalAttackingTo(1);
     battle()->removeCriticalAttackingTo(1);
     EXPECT_EQ(battle()->getCriticalAttackingToList(), (std::vector<int>{0, 1}));
+}
+
+// A member change rebuilds the order from every fighter; the fallen enemy stays out of it.
+TEST_F(BattleRulesTest, AMemberChangeLeavesTheFallenOutOfTheTurnOrder)
+{
+    battle()->init(party(makePlayer("1", {})), {makeEnemy({.id = 2}), makeEnemy({.id = 3})}, 0, 0);
+    battle()->damageToEnemy(0, 1000);
+    battle()->removeEnemyOrder(0);
+    battle()->resetAllies(party(makePlayer("1", {}), makePlayer("31", {})));
+    std::vector<int> order;
+    for (int i = 0; i < 12; ++i) order.push_back(battle()->calcNextOrder());
+    EXPECT_EQ(std::count(order.begin(), order.end(), 20), 0) << testing::PrintToString(order);
+    EXPECT_GT(std::count(order.begin(), order.end(), 21), 0);
+    EXPECT_GT(std::count(order.begin(), order.end(), 11), 0);
+}
+
+// A new battle takes nothing from the one before: no conditions, no last order.
+TEST_F(BattleRulesTest, ANewBattleStartsWithoutTheLastOnesConditionsAndOrder)
+{
+    battle()->init(party(makePlayer("1", {})), {makeEnemy({})}, 0, 0);
+    battle()->setAllyConditionData(R"({"ally_conditions":["{\"to\":0,\"skill\":1,\"turn\":3}"]})");
+    battle()->setEnemyConditionData(R"({"enemy_conditions":["{\"to\":0,\"skill\":3,\"turn\":2}"]})");
+    battle()->calcNextOrder();
+    ASSERT_TRUE(battle()->hasConditionData());
+    ASSERT_NE(battle()->getNextOrder(), 0);
+
+    battle()->init(party(makePlayer("1", {})), {makeEnemy({})}, 0, 0);
+    EXPECT_FALSE(battle()->hasConditionData());
+    EXPECT_EQ(battle()->getNextOrder(), 0);
+    EXPECT_NE(battle()->selectNextPhase(), tovra::PHASE_CONDITIONS);
+}
+
+// Every operation that takes a Position or an enemy index refuses one outside the battle.
+TEST_F(BattleRulesTest, PositionsAndEnemyIndexesOutsideTheBattleAreRefused)
+{
+    battle()->init(party(makePlayer("1", {})), {makeEnemy({})}, 0, 0);
+    auto* b = battle();
+    const std::vector<std::pair<const char*, std::function<void(int)>>> byPosition = {
+        {"getAlly", [b](int p) { b->getAlly(p); }},
+        {"getAllyHp", [b](int p) { b->getAllyHp(p); }},
+        {"isAllyForceNormalAttackCondition", [b](int p) { b->isAllyForceNormalAttackCondition(p); }},
+        {"isAllySkipAttackCondition", [b](int p) { b->isAllySkipAttackCondition(p); }},
+        {"onTriggerSkipAllyAttackPhase", [b](int p) { b->onTriggerSkipAllyAttackPhase(p); }},
+        {"updateAllyCondition", [b](int p) { b->updateAllyCondition(p, BattleManager::TRIGGER_ATTACK); }},
+        {"removeAllyCondition", [b](int p) { b->removeAllyCondition(p); }},
+        {"registerAllyOrder", [b](int p) { b->registerAllyOrder(p, b->getAlly(0)); }},
+        {"removeAllyOrder", [b](int p) { b->removeAllyOrder(p); }},
+        {"addCriticalAttackingTo", [b](int p) { b->addCriticalAttackingTo(p); }},
+        {"removeCriticalAttackingTo", [b](int p) { b->removeCriticalAttackingTo(p); }},
+        {"updateGuardScorePercent", [b](int p) { b->updateGuardScorePercent(p); }},
+    };
+    const std::vector<std::pair<const char*, std::function<void(int)>>> byIndex = {
+        {"getEnemy", [b](int i) { b->getEnemy(i); }},
+        {"isDeadEnemy", [b](int i) { b->isDeadEnemy(i); }},
+        {"damageToEnemy", [b](int i) { b->damageToEnemy(i, 1); }},
+        {"isEnemyForceNormalAttackCondition", [b](int i) { b->isEnemyForceNormalAttackCondition(i); }},
+        {"isEnemySkipAttackCondition", [b](int i) { b->isEnemySkipAttackCondition(i); }},
+        {"onTriggerSkipEnemyAttackPhase", [b](int i) { b->onTriggerSkipEnemyAttackPhase(i); }},
+        {"updateEnemyCondition", [b](int i) { b->updateEnemyCondition(i, BattleManager::TRIGGER_ATTACKED); }},
+        {"removeEnemyCondition", [b](int i) { b->removeEnemyCondition(i); }},
+        {"removeEnemyOrder", [b](int i) { b->removeEnemyOrder(i); }},
+    };
+    for (const auto& [name, call] : byPosition) {
+        EXPECT_THROW(call(-1), std::out_of_range) << name;
+        EXPECT_THROW(call(3), std::out_of_range) << name;
+        EXPECT_NO_THROW(call(0)) << name;
+    }
+    for (const auto& [name, call] : byIndex) {
+        EXPECT_THROW(call(-1), std::out_of_range) << name;
+        EXPECT_THROW(call(1), std::out_of_range) << name;
+        EXPECT_NO_THROW(call(0)) << name;
+    }
 }
 
 TEST_F(BattleRulesTest, WithoutGuardianAlliesTheAvatarFightsAlone)

@@ -238,6 +238,37 @@ TEST_F(DungeonSave, ListTextsReadBackAsStored) {
               R"("gather_armor_count":"0","gather_accessory_count":"0"})");
 }
 
+// The short form the server gets as "before_items" and "after_items": one object per item, its
+// members by kind (a map by its user map id, a potion by when it was found, a run-local item
+// also by level, an owned item by its user item id as a number).
+TEST_F(DungeonSave, TheShortItemFormNamesEachKindAsTheServerKnowsIt) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<tovra::UserItemModel> item;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"treasure map", tovra::UserItemModel::createMap("m-77", "Cave"),
+         R"({"is_user_item":false,"item_id":5000007,"option":"m-77"})"},
+        {"potion", tovra::UserItemModel::create("3", DungeonManager::POTION_ITEM_ID, 1, false, "1700000000", false),
+         R"({"is_user_item":false,"item_id":5000001,"obtained_at":"1700000000"})"},
+        {"run-local item", tovra::UserItemModel::create("4", 1000002, 2, false, "1700000100", false),
+         R"({"is_user_item":false,"item_id":1000002,"level":2,"obtained_at":"1700000100"})"},
+        {"owned item", tovra::UserItemModel::create("4000000012", 1000001, 3, true, "1700000200", true),
+         R"({"is_user_item":true,"item_id":4000000012,"level":3})"},
+    };
+    std::string all = "[";
+    std::vector<std::shared_ptr<tovra::UserItemModel>> items;
+    for (const Case& c : cases) {
+        d()->setItems({c.item});
+        EXPECT_EQ(d()->putItemModelArrayToSimpleString(), "[" + std::string(c.json) + "]") << c.what;
+        all += std::string(items.empty() ? "" : ",") + c.json;
+        items.push_back(c.item);
+    }
+    d()->setItems(items);
+    EXPECT_EQ(d()->putItemModelArrayToSimpleString(), all + "]");
+}
+
 TEST_F(DungeonSave, AProcessKilledMidSaveLeavesAWholeRun) {
     makeRun();
     d()->autoSave();

@@ -208,9 +208,9 @@ private:
             }
             ok = ok && stored.count(id) && target > item.level;
         } else if (request.action.find("materials") != std::string::npos) {
-            json_t* v = json_object_get(body, request.action.rfind("guardian", 0) == 0 ? "guardian_item_id" : "user_item_id");
-            ok = json_is_integer(v);
-            id = std::to_string(json_integer_value(v));
+            // The item's id comes as a JSON string of its decimal number.
+            id = text(request.action.rfind("guardian", 0) == 0 ? "guardian_item_id" : "user_item_id");
+            ok = stored.count(id) > 0;
         } else {
             id = text(request.action.rfind("guardian", 0) == 0 ? "user_guardian_item_id" : "user_item_id");
             ok = stored.count(id) > 0;

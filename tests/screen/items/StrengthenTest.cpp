@@ -423,9 +423,9 @@ TEST_F(StrengthenTest, EachMethodSendsItsOwnersActionPlaysAndPops) {
         {"items", true, "guardian/item/enhance/items",
          R"({"guardian_id":"g1","used_user_item_ids":["12","11"],"user_guardian_item_id":"20"})", 4},
         {"seeds", false, "item/enhance/materials",
-         R"({"spending_material_counts":[2],"spending_material_ids":[5110004],"user_item_id":10})", 2},
+         R"({"spending_material_counts":[2],"spending_material_ids":[5110004],"user_item_id":"10"})", 2},
         {"seeds", true, "guardian/item/enhance/materials",
-         R"({"guardian_id":"g1","guardian_item_id":20,"spending_material_counts":[2],"spending_material_ids":[5110004]})", 2},
+         R"({"guardian_id":"g1","guardian_item_id":"20","spending_material_counts":[2],"spending_material_ids":[5110004]})", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.guardian ? " guardian" : " player"));
@@ -722,7 +722,7 @@ TEST_F(StrengthenTest, HeldSeedButtonRepeatsToItsBoundAndTheEffectPlaysAtMostTwe
     post(dialog, ItemStrengthenTaneDialog::EVENT_YES);
     ASSERT_TRUE(closedToRoot(root));
     EXPECT_EQ(lastBody(),
-              sorted(R"({"spending_material_counts":[12,15],"spending_material_ids":[5110002,5110004],"user_item_id":10})"));
+              sorted(R"({"spending_material_counts":[12,15],"spending_material_ids":[5110002,5110004],"user_item_id":"10"})"));
     EXPECT_EQ(played("se_levelup"), 20);
     EXPECT_EQ(root->getLockCount(), 0);
 }
