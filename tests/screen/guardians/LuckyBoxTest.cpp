@@ -22,6 +22,7 @@
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemListCell.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
@@ -34,6 +35,16 @@ using tovra::LuckyBoxDialog;
 
 class LuckyBoxTest : public EquipmentFixture {
 protected:
+    // True when a label below the node reads the text.
+    static bool shows(const engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<const engine::Label*>(node); label != nullptr && label->getString() == text) {
+            return true;
+        }
+        for (const engine::Node* child : node->getChildren()) {
+            if (shows(child, text)) return true;
+        }
+        return false;
+    }
     void SetUp() override {
         EquipmentFixture::SetUp();
         giveSamplePlayer();
@@ -205,17 +216,24 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     EXPECT_FALSE(special->getRarity()->isVisible());
 
     // Each cell opens its item's detail (the owned item's when the draw named one).
+    const std::string swordName = tovra::MasterItemModel::create(kSword)->getName();
+    const std::string specialName = tovra::MasterItemModel::create(5000001)->getName();
+    ASSERT_FALSE(swordName.empty());
+    ASSERT_NE(swordName, specialName);
     list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 0);
     settle(30);
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
+    EXPECT_TRUE(shows(owned, swordName));
     StateManager::getInstance()->popState();
     settle(10);
     list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 1);
     settle(30);
+    // The first detail is freed by now, so its address says nothing: the detail tells what it shows.
     auto* master = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(master, nullptr);
-    EXPECT_NE(master, owned);
+    EXPECT_TRUE(shows(master, specialName));
+    EXPECT_FALSE(shows(master, swordName));
 }
 
 }  // namespace
