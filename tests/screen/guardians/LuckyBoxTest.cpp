@@ -216,15 +216,17 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     EXPECT_FALSE(special->getRarity()->isVisible());
 
     // Each cell opens its item's detail (the owned item's when the draw named one).
-    const std::string swordName = tovra::MasterItemModel::create(kSword)->getName();
-    const std::string specialName = tovra::MasterItemModel::create(5000001)->getName();
-    ASSERT_FALSE(swordName.empty());
-    ASSERT_NE(swordName, specialName);
+    // Each detail's header reads its item's book number ("No.40 " for the sword).
+    auto bookNumber = [](int id) { return "No." + std::to_string(tovra::MasterItemModel::create(id)->getAlbumId()) + " "; };
+    const std::string swordHeader = bookNumber(kSword);
+    const std::string specialHeader = bookNumber(5000001);
+    ASSERT_EQ(swordHeader, "No.40 ");
+    ASSERT_NE(swordHeader, specialHeader);
     list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 0);
     settle(30);
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
-    EXPECT_TRUE(shows(owned, swordName));
+    EXPECT_TRUE(shows(owned, swordHeader));
     StateManager::getInstance()->popState();
     settle(10);
     list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 1);
@@ -232,8 +234,8 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     // The first detail is freed by now, so its address says nothing: the detail tells what it shows.
     auto* master = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(master, nullptr);
-    EXPECT_TRUE(shows(master, specialName));
-    EXPECT_FALSE(shows(master, swordName));
+    EXPECT_TRUE(shows(master, specialHeader));
+    EXPECT_FALSE(shows(master, swordHeader));
 }
 
 }  // namespace
