@@ -4,8 +4,12 @@
 // the comparisons run on the global queue and touch only the updated-asset set (own mutex).
 //
 // A path that is not a safe relative path is never hashed or marked (and the asset manager never
-// deletes one); the diff and the filter still list it for download, where the download
-// engine refuses it and so fails the update instead of installing it.
+// deletes one); the diff and the filter list it for download whatever its entry says (another
+// texture platform, no digest, not an object), where the download engine refuses it and so
+// fails the update instead of installing it.
+//
+// A definition that names one path twice with different digests is refused whole (read as
+// null): the JSON reader keeps only the last member, so which body is right cannot be told.
 #pragma once
 
 #include <jansson.h>

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -45,6 +47,49 @@ UpdatedSet& updated()
     return *set;
 }
 
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// The real location of path: its longest existing prefix with every link followed, joined with
+// the rest as written; "" when it cannot be told or the rest could climb or follow a link.
+std::string realLocation(const std::string& path)
+{
+    std::string existing = withoutTrailingSlashes(path);
+    std::string rest;
+    while (!existing.empty()) {
+        if (char* real = ::realpath(existing.c_str(), nullptr)) {
+            std::string located(real);
+            std::free(real);
+            if (rest.empty()) return located;
+            return located == "/" ? "/" + rest : located + "/" + rest;
+        }
+        if (errno != ENOENT) return "";
+        struct stat st {};
+        if (::lstat(existing.c_str(), &st) == 0) return "";  // a dangling link: it leads somewhere unknown
+        const size_t slash = existing.find_last_of('/');
+        const std::string segment = slash == std::string::npos ? existing : existing.substr(slash + 1);
+        if (segment == "." || segment == "..") return "";
+        if (!segment.empty()) rest = rest.empty() ? segment : segment + "/" + rest;
+        if (slash == std::string::npos) {
+            existing = ".";
+        } else {
+            existing = slash == 0 ? "/" : existing.substr(0, slash);
+        }
+    }
+    return "";
+}
+
+bool within(const std::string& folder, const std::string& path)
+{
+    if (folder.empty() || path.empty()) return false;
+    if (path == folder) return true;
+    const std::string prefix = folder == "/" ? folder : folder + "/";
+    return path.compare(0, prefix.size(), prefix) == 0;
+}
+
 }  // namespace
 
 std::string AssetFileUtils::getAssetBasePath()
@@ -67,13 +112,15 @@ std::string AssetFileUtils::getCachePath(const std::string& name)
     if (!isSafeRelativePath(name)) return "";
     const std::string dir = getAssetBasePath() + IMAGE_CACHE_DIR;
     if (!LocalStorage::exists(dir)) createDirectory(dir);
-    return dir + name;
+    const std::string path = dir + name;
+    return isInside(dir, path) ? path : "";
 }
 
 std::string AssetFileUtils::getAssetPath(const std::string& name)
 {
     if (name.empty()) return "";
-    if (isAssetUpdated(name)) return getAssetFilePath() + name;
+    // A downloaded copy that a link leads out of "files/" is never loaded.
+    if (isAssetUpdated(name) && isInside(getAssetFilePath(), getAssetFilePath() + name)) return getAssetFilePath() + name;
     return kPreloadFiles + name;
 }
 
@@ -100,6 +147,22 @@ bool AssetFileUtils::isSafeRelativePath(const std::string& name)
         start = end + 1;
     }
     return true;
+}
+
+bool AssetFileUtils::isInside(const std::string& folder, const std::string& path)
+{
+    const std::string base = getAssetBasePath();
+    std::string trusted;
+    if (!base.empty() && folder.compare(0, base.size(), base) == 0) {
+        const std::string below = withoutTrailingSlashes(folder.substr(base.size()));
+        if (!below.empty() && !isSafeRelativePath(below)) return false;
+        trusted = realLocation(base);
+        if (!trusted.empty() && !below.empty()) trusted += (trusted == "/" ? "" : "/") + below;
+    } else {
+        trusted = realLocation(folder);
+    }
+    const std::string located = realLocation(path);
+    return !trusted.empty() && within(trusted, located);
 }
 
 bool AssetFileUtils::createDirectory(const std::string& path)

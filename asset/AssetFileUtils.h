@@ -11,7 +11,11 @@
 // operations are stateless file operations, safe on any thread.
 //
 // Names that come from a server are checked with isSafeRelativePath() before any file is
-// made, moved or deleted from them.
+// made, moved or deleted from them. A symbolic link inside the asset folders (a damaged or
+// tampered device) could still lead such a name elsewhere: before a file in "files/", "tmp/"
+// or "cache/" is written, moved, read or deleted, isInside() checks where it really lies, and
+// a path that leaves its folder is refused (the game then loads the packaged copy, an update
+// or an image fetch fails).
 //
 // Writing the set (saveUpdatedAssetList) opens a settings batch before it takes the set's
 // mutex, the order every other user of both keeps, and writes the set as it is at that moment.
@@ -46,9 +50,10 @@ public:
     static std::string getMasterDataFilePath();
     static std::string getTemporaryPath();
     // base + "cache/" + name, making the folder first; "" for a name that is not a safe
-    // relative path.
+    // relative path or whose path leaves "cache/".
     static std::string getCachePath(const std::string& name);
-    // The downloaded copy for an updated asset, else the packaged one; "" for "".
+    // The downloaded copy for an updated asset (when it lies inside "files/"), else the
+    // packaged one; "" for "".
     static std::string getAssetPath(const std::string& name);
     static std::string getMasterDataPath(const std::string& name);
     // Installs getAssetPath as the image-path helpers' resolver.
@@ -57,6 +62,13 @@ public:
     // A relative path that can only name something below the folder it is joined to: not
     // empty, not absolute, no NUL or backslash, and no empty, "." or ".." segment.
     static bool isSafeRelativePath(const std::string& name);
+
+    // True when path, every symbolic link of its existing part followed, lies inside folder
+    // (or is folder). Where folder lies below the asset base, its trusted location is the base's
+    // real location joined with the rest as written, so a folder that is itself a link is left
+    // too. The part of path that does not exist yet is joined as written; a dangling link, a
+    // "." or ".." segment there, or a path that cannot be resolved counts as leaving.
+    static bool isInside(const std::string& folder, const std::string& path);
 
     static bool createDirectory(const std::string& path);
     // MD5 of the whole file as 32 lower-case hex digits; "" when it cannot be read.

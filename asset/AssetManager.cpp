@@ -197,6 +197,11 @@ bool AssetManager::relocateAsset(const std::string& stagingPath, const std::stri
 {
     if (!AssetFileUtils::isSafeRelativePath(relativePath)) return false;
     const std::string destination = AssetFileUtils::getAssetFilePath() + relativePath;
+    // Neither end may be led out of its folder by a link.
+    if (!AssetFileUtils::isInside(AssetFileUtils::getAssetFilePath(), destination) ||
+        !AssetFileUtils::isInside(AssetFileUtils::getTemporaryPath(), stagingPath)) {
+        return false;
+    }
     AssetFileUtils::deleteFile(destination);
     for (int attempt = 0; attempt < kRelocationAttempts; ++attempt) {
         AssetFileUtils::deleteFile(destination);
@@ -218,7 +223,8 @@ void AssetManager::removeUnusedAsset()
 {
     for (const std::string& path : m_removedFiles) {
         if (!AssetFileUtils::isSafeRelativePath(path)) continue;
-        AssetFileUtils::deleteFile(AssetFileUtils::getAssetFilePath() + path);
+        const std::string file = AssetFileUtils::getAssetFilePath() + path;
+        if (AssetFileUtils::isInside(AssetFileUtils::getAssetFilePath(), file)) AssetFileUtils::deleteFile(file);
         AssetFileUtils::removeUpdatedAsset(path);
     }
     AssetFileUtils::saveUpdatedAssetList();

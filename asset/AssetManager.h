@@ -7,7 +7,9 @@
 // deletes the dropped files and makes the new definition current. A failed update changes
 // neither definition; the next start prepares again.
 //
-// A dropped file whose path is not a safe relative path is not deleted. Main thread, except
+// A dropped file whose path is not a safe relative path, or that a link leads out of "files/",
+// is not deleted; a verified file is not moved from or to a place a link leads out of "tmp/" or
+// "files/" (the update fails). Main thread, except
 // the list computation of prepareDownload (global queue; the title flow waits for its
 // callback and touches nothing meanwhile).
 #pragma once

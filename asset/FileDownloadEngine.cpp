@@ -47,7 +47,9 @@ void FileDownloadEngine::addTarget(const Descriptors& files)
     std::int32_t added = 0;
     for (const auto& file : files) {
         if (!file) continue;
-        if (!AssetFileUtils::isSafeRelativePath(file->getName())) {
+        // A staging file is only ever made inside the staging folder, links followed.
+        if (!AssetFileUtils::isSafeRelativePath(file->getName()) ||
+            !AssetFileUtils::isInside(AssetFileUtils::getTemporaryPath(), stagingPathFor(*file))) {
             m_failed = true;
             continue;
         }

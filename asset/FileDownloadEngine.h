@@ -5,7 +5,8 @@
 // success, failure or cancellation. It never installs files; its users do in the file
 // callback.
 //
-// A descriptor whose name is not a safe relative path is refused before any file is made: it
+// A descriptor whose name is not a safe relative path, or whose staging file a link would lead
+// out of the staging folder, is refused before any file is made: it
 // is not transferred and fails the batch. A second descriptor of a name already queued is
 // left out (its transfer would write the same staging file). A file that arrives empty, with the digest of no
 // bytes, or (when its hash is checkable) with another digest fails the batch too.

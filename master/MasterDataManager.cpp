@@ -336,33 +336,24 @@ MasterDataManager::TableWrite MasterDataManager::replaceTable(const std::string&
         platform::log(platform::Priority::Warn, kLogTag, "table %s: no table object, rows kept", typeName.c_str());
         return TableWrite::Unreadable;
     }
-    // Only object rows are stored; the others are dropped here, as every lookup would skip them.
-    Json rows = json;
+    // A row that is not an object means the file is damaged or is not this table: storing the
+    // rest would drop rows (or empty the table) under the file's version.
     const char* key;
     json_t* value;
-    bool allObjects = true;
     json_object_foreach(json.get(), key, value) {
         if (!json_is_object(value)) {
-            allObjects = false;
-            break;
+            platform::log(platform::Priority::Warn, kLogTag, "table %s row %s: not an object, rows kept",
+                          typeName.c_str(), key);
+            return TableWrite::Unreadable;
         }
     }
-    if (!allObjects) {
-        rows = adoptJson(json_object());
-    }
+    const Json& rows = json;
     RowProblems problems;
     json_object_foreach(json.get(), key, value) {
-        if (!json_is_object(value)) {
-            problems.note("not an object, left out", key);
-            continue;
-        }
         if (json_object_get(value, "id") == nullptr) {
             problems.note("no id column", key);
         }
         problems.noteColumns(key, value);
-        if (!allObjects) {
-            json_object_set(rows.get(), key, value);
-        }
     }
     problems.report(typeName);
 

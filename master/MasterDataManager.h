@@ -94,10 +94,11 @@ public:
     // record, so the install is tried again next time).
     bool installJsonDataFromAssetFile(const std::string& typeName, const std::string& fileName);
     bool installJsonDataFromTemporaryFile(const std::string& typeName, const std::string& filePath);
-    // Replaces the table's rows with the object's members in one transaction. A member that is
-    // not an object is left out, and a row holding an out-of-range number or lacking "id" is
-    // kept; each such row is logged with table and row key. False (rows kept) for a null or
-    // non-object JSON or an unknown type.
+    // Replaces the table's rows with the object's members in one transaction. A row holding an
+    // out-of-range number or lacking "id" is kept and logged with table and row key. False
+    // (rows kept, and so no version recorded) for a null or non-object JSON, an unknown type, or
+    // a table with a member that is not an object: such a file is damaged or not this table,
+    // as one that does not parse.
     bool installJsonData(const std::string& typeName, const Json& json);
     // The parsed file (a path the engine's file service resolves); null when it is unreadable
     // or does not parse. A number too large for an integer does not fail the file: it is read

@@ -39,7 +39,8 @@ public:
     virtual void disableBackup(const std::string& path) = 0;
     // The JSON directory alone for "", else the directory, "/" and the name.
     virtual std::string getJsonFilePath(const std::string& name) = 0;
-    // Copies the packaged file sourceDir/name to destinationDir/name.
+    // Copies the packaged file sourceDir/name to destinationDir/name; false (nothing written)
+    // when the destination is a symbolic link.
     virtual bool copyResource(const std::string& sourceDir, const std::string& name,
                               const std::string& destinationDir) = 0;
     // The whole file, packaged ("preload/...") or local, as a malloc'ed buffer the caller

@@ -1,5 +1,8 @@
 #include "store/LocalStorageAndroid.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -99,8 +102,14 @@ bool LocalStorageAndroid::copyResource(const std::string& sourceDir, const std::
     if (!assets) return false;
     auto asset = assets->open(source);
     if (!asset) return false;
-    FILE* out = std::fopen(destination.c_str(), "w");
-    if (!out) return false;
+    // A link at the destination is refused, not followed: the copy never lands outside its folder.
+    const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    FILE* out = ::fdopen(fd, "w");
+    if (!out) {
+        ::close(fd);
+        return false;
+    }
     char chunk[kCopyChunk];
     bool ok = true;
     for (;;) {

@@ -2,9 +2,32 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "platform/files/Files.h"
 
 namespace platform {
+
+namespace {
+
+// A link inside the package may lead anywhere: a packaged file is one whose real location lies
+// inside the package root's.
+bool staysInPackage(const std::string& root, const std::string& path) {
+    char* realRoot = ::realpath(root.c_str(), nullptr);
+    char* realPath = ::realpath(path.c_str(), nullptr);
+    bool inside = false;
+    if (realRoot && realPath) {
+        const std::string top(realRoot);
+        const std::string file(realPath);
+        const std::string prefix = top == "/" ? top : top + "/";
+        inside = file.compare(0, prefix.size(), prefix) == 0;
+    }
+    std::free(realRoot);
+    std::free(realPath);
+    return inside;
+}
+
+}  // namespace
 
 PackageAssets::Asset::~Asset() { close(); }
 
@@ -36,6 +59,7 @@ std::unique_ptr<PackageAssets::Asset> PackageAssets::open(const std::string& rel
     if (relPath == ".." || relPath.rfind("../", 0) == 0 || relPath.find("/../") != std::string::npos)
         return nullptr;
     const std::string path = root + relPath;
+    if (!staysInPackage(root, path)) return nullptr;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     FILE* f = std::fopen(path.c_str(), "rb");

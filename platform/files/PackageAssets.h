@@ -40,7 +40,7 @@ public:
     static PackageAssets* fromJava(JNIEnv* env, jobject assetManager);
 
     // Opens a file by its path relative to the package ("preload/assets_current.json"); null
-    // when there is no such regular file.
+    // when there is no such regular file, or a symbolic link leads it out of the package.
     std::unique_ptr<Asset> open(const std::string& relPath) const;
 
 private:

@@ -150,5 +150,124 @@ TEST_F(AssetLocalFilesTest, PackagedDefinitionIsInstalledWhenNeeded)
     }
 }
 
+// Where a path really lies once the links of its existing part are followed.
+TEST_F(AssetLocalFilesTest, IsInsideFollowsLinksOfTheExistingPart)
+{
+    const std::string outside = root + "/outside";
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    fs::create_directories(base() + "files/real");
+    fs::create_directories(base() + "tmp");
+    fs::create_directory_symlink(outside, base() + "files/out");
+    fs::create_directory_symlink(base() + "files/real", base() + "files/in");
+    fs::create_symlink(outside + "/nothing", base() + "files/dangling");
+    fs::create_directory_symlink(outside, base() + "cache");
+    const std::string files = base() + "files/";
+    const std::pair<std::string, bool> cases[] = {
+        {files + "a.png", true},                  // not there yet
+        {files + "new/deeper/a.png", true},       // nor its folders
+        {files + "real", true},
+        {files + "in/a.png", true},               // a link that stays inside
+        {files + "out/a.png", false},
+        {files + "out", false},
+        {files + "dangling", false},              // where it leads is not known
+        {files + "dangling/a.png", false},
+        {files + "new/../../x", false},
+        {base() + "tmp/a.png", false},            // another folder of the base
+        {base() + "cache/a.png", false},
+    };
+    for (const auto& [path, inside] : cases) EXPECT_EQ(AssetFileUtils::isInside(files, path), inside) << path;
+    // A folder that is itself a link is left as a whole.
+    EXPECT_FALSE(AssetFileUtils::isInside(base() + "cache/", base() + "cache/a.png"));
+    EXPECT_TRUE(AssetFileUtils::isInside(base() + "tmp/", base() + "tmp/a.png"));
+}
+
+// The game, the hash check and the image cache never read or write through a link that leaves
+// its folder.
+TEST_F(AssetLocalFilesTest, LinksOutOfTheFoldersAreNeitherReadNorWritten)
+{
+    const std::string outside = root + "/outside";
+    fs::remove_all(outside);
+    writeFile(outside + "/a.png", "outside");
+    writeFile(root + "/package/preload/files/image/a.png", "packaged");
+    fs::create_directories(base() + "files");
+    fs::create_directory_symlink(outside, base() + "files/image");
+    AssetFileUtils::addUpdatedAsset("image/a.png");
+    EXPECT_EQ(AssetFileUtils::getAssetPath("image/a.png"), "preload/files/image/a.png");
+    const auto definition = parse("{\"assets\":{\"image/a.png\":{\"md5\":\"" + md5("outside") + "\"}}}");
+    EXPECT_EQ(AssetDefinition::doesAssetNeedDownload(
+                  "image/a.png", json_object_get(json_object_get(definition.get(), "assets"), "image/a.png")),
+              AssetDefinition::NEEDS_DOWNLOAD);
+
+    fs::create_directories(base() + "cache");
+    fs::create_symlink(outside + "/a.png", base() + "cache/file.png");
+    fs::create_directory_symlink(outside, base() + "cache/folder");
+    EXPECT_EQ(AssetFileUtils::getCachePath("file.png"), "");
+    EXPECT_EQ(AssetFileUtils::getCachePath("folder/a.png"), "");
+    EXPECT_EQ(AssetFileUtils::getCachePath("plain.png"), base() + "cache/plain.png");
+    fs::remove_all(base() + "cache");
+    fs::create_directory_symlink(outside, base() + "cache");
+    EXPECT_EQ(AssetFileUtils::getCachePath("plain.png"), "");
+    EXPECT_EQ(readFile(outside + "/a.png"), "outside");
+}
+
+// The packaged definition is copied into the asset folder, never through a link there, and a
+// packaged file that a link leads out of the package is not read.
+TEST_F(AssetLocalFilesTest, TheExtractionNeitherWritesNorReadsThroughALink)
+{
+    const std::string outside = root + "/outside";
+    fs::remove_all(outside);
+    writeFile(outside + "/victim", "keep");
+    writeFile(outside + "/foreign.json", R"({"version":"7","assets":{}})");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"the local definition a link",
+         [&] {
+             writeFile(root + "/package/preload/assets_current.json", R"({"version":"5","assets":{}})");
+             fs::create_symlink(outside + "/victim", base() + "assets_current.json");
+         }},
+        {"the packaged definition a link out of the package",
+         [&] {
+             fs::create_directories(root + "/package/preload");
+             fs::create_symlink(outside + "/foreign.json", root + "/package/preload/assets_current.json");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(base());
+        fs::remove_all(root + "/package");
+        fs::create_directories(base());
+        c.arrange();
+        std::optional<bool> done;
+        AssetExtractor::getInstance()->initializePreloadedAssets(true, [&](bool ok) { done = ok; });
+        ASSERT_TRUE(runUntil([&] { return done.has_value(); }));
+        EXPECT_FALSE(*done);
+        EXPECT_EQ(readFile(outside + "/victim"), "keep");
+        EXPECT_NE(readFile(base() + "assets_current.json"), readFile(outside + "/foreign.json"));
+    }
+}
+
+// One path named twice: refused when the two digests differ, whatever the spelling of the name.
+TEST_F(AssetLocalFilesTest, ADefinitionNamingAPathTwiceWithTwoDigestsIsRefused)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"version":"2","assets":{"a.png":{"md5":"x"},"a.png":{"md5":"y"}}})", false},
+        {R"({"version":"2","assets":{"a.png":{"md5":"x"},"b.png":{},"a.png":{"version":3}}})", false},
+        {R"({"version":"2","assets":{"i/a.png":{"md5":"x"},"i\/a.png":{"md5":"y"}}})", false},
+        {R"({"version":"2","assets":{"a.png":{"md5":"x"}},"assets":{"a.png":{"md5":"y"}}})", false},
+        {R"({"version":"2","assets":{"a.png":{"md5":"x","version":1},"a.png":{"md5":"x","version":2}}})", true},
+        {R"({"version":"1","version":"2","assets":{"a.png":{"md5":"x","note":{"a.png":1,"a.png":2}}}})", true},
+        {R"({"version":"2","assets":{"a.png":{"md5":"x"},"b.png":{"md5":"y"}}})", true},
+    };
+    for (const auto& [text, read] : cases) {
+        writeFile(base() + "definition.json", text);
+        const auto definition = AssetDefinition::readAssetDefinition(base() + "definition.json");
+        EXPECT_EQ(definition != nullptr, read) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tovra::testing

@@ -187,6 +187,132 @@ TEST_F(AssetManagerTest, ADefinitionWithANulInAPathIsRefusedWhole)
     EXPECT_EQ(after, before);
 }
 
+// An unsafe name fails the update whatever else its entry says; the definition stays.
+TEST_F(AssetManagerTest, AnUnsafeNameFailsTheUpdateWhateverItsEntrySays)
+{
+    writeFile(root + "/victim.png", "keep");
+    const std::string v12 = "{\"version\":\"12\",\"assets\":{}}";
+    const std::string entries[] = {
+        "{\"md5\":\"" + md5("evil") + "\",\"size\":4,\"version\":1,\"platform\":\"pvr\"}",  // another platform
+        "{\"version\":1,\"platform\":\"atitc\"}",                                            // and no digest
+        "{\"version\":1}",                                                                  // no digest
+        "5",                                                                                // not an object
+    };
+    for (const std::string& hostile : entries) {
+        SCOPED_TRACE(hostile);
+        fs::remove_all(base());
+        fs::create_directories(base());
+        AssetFileUtils::clearUpdatedAssetList();
+        package(v12, {});
+        server.putFile("/assets/13/assets_current.json", "{\"version\":\"13\",\"assets\":{\"image/a.png\":" +
+                                                             entry(kNewPng, 1) + ",\"../../victim.png\":" + hostile + "}}");
+        server.putFile("/assets/13/image/a.png", kNewPng);
+        init(13);
+        ASSERT_TRUE(prepare());
+        ASSERT_TRUE(manager->isAssetUpdateRequired());
+        EXPECT_FALSE(download());
+        EXPECT_EQ(readFile(base() + "assets_current.json"), v12);
+        EXPECT_EQ(readFile(root + "/victim.png"), "keep");
+    }
+}
+
+// The reader keeps only the last of two members of one name: which body is right cannot be known.
+TEST_F(AssetManagerTest, ADefinitionNamingAFileTwiceWithDifferentDigestsIsRefused)
+{
+    const std::string v12 = "{\"version\":\"12\",\"assets\":{\"image/a.png\":" + entry(kOldPng, 1) + "}}";
+    package(v12, {{"image/a.png", kOldPng}});
+    server.putFile("/assets/13/assets_current.json", "{\"version\":\"13\",\"assets\":{\"image/a.png\":" +
+                                                         entry("evil", 2) + ",\"image/a.png\":" + entry(kNewPng, 2) + "}}");
+    server.putFile("/assets/13/image/a.png", kNewPng);
+    init(13);
+    std::optional<bool> step;
+    manager->installLocalDefinition(false, [&](bool ok) { step = ok; });
+    ASSERT_TRUE(runUntil([&] { return step.has_value(); }) && *step);
+    step.reset();
+    manager->installRemoteDefinition([&](bool ok) { step = ok; });
+    ASSERT_TRUE(runUntil([&] { return step.has_value(); }));
+    EXPECT_FALSE(*step);
+    EXPECT_EQ(readFile(base() + "assets_current.json"), v12);
+    EXPECT_FALSE(fs::exists(base() + "files/image/a.png"));
+    EXPECT_EQ(server.requestCount(), 1u);  // only the definition
+}
+
+// Links inside the asset folders (a damaged or tampered device) never let an update write,
+// move or delete anything outside them; the update fails and its definition stays.
+TEST_F(AssetManagerTest, LinksInsideTheAssetFoldersNeverLeadTheUpdateOutside)
+{
+    const std::string outside = root + "/outside";
+    const std::string v12 = "{\"version\":\"12\",\"assets\":{\"image/a.png\":" + entry(kOldPng, 1) + "}}";
+    const std::string v13 = "{\"version\":\"13\",\"assets\":{\"image/a.png\":" + entry(kNewPng, 2) + "}}";
+    struct Case {
+        const char* what;
+        const char* link;    // below the asset base
+        const char* target;  // below the outside folder
+        bool folder;
+    };
+    const Case cases[] = {
+        {"a folder link in files/", "files/image", "", true},
+        {"a file link in files/", "files/image/a.png", "victim", false},
+        {"a folder link in tmp/", "tmp/image", "", true},
+        {"a dangling file link in tmp/", "tmp/image/a.png", "made", false},
+        {"files/ itself a link", "files", "", true},
+        {"tmp/ itself a link", "tmp", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(base());
+        fs::remove_all(outside);
+        fs::create_directories(base());
+        writeFile(outside + "/victim", "keep");
+        AssetFileUtils::clearUpdatedAssetList();
+        package(v12, {{"image/a.png", kOldPng}});
+        server.putFile("/assets/13/assets_current.json", v13);
+        server.putFile("/assets/13/image/a.png", kNewPng);
+        init(13);
+        ASSERT_TRUE(prepare());
+        fs::create_directories(fs::path(base() + c.link).parent_path());
+        if (c.folder) {
+            fs::remove_all(base() + c.link);
+            fs::create_directory_symlink(outside + "/" + c.target, base() + c.link);
+        } else {
+            fs::create_symlink(outside + "/" + c.target, base() + c.link);
+        }
+        const auto before = snapshot(outside);
+        ASSERT_TRUE(manager->isAssetUpdateRequired());
+        EXPECT_FALSE(download());
+        EXPECT_EQ(snapshot(outside), before);
+        EXPECT_FALSE(fs::exists(outside + "/made"));
+        EXPECT_EQ(readFile(base() + "assets_current.json"), v12);
+    }
+}
+
+// A dropped file that a link leads outside is not deleted; the rest of the update completes.
+TEST_F(AssetManagerTest, ADroppedFileBehindALinkIsNotDeleted)
+{
+    const std::string outside = root + "/outside";
+    fs::remove_all(outside);
+    writeFile(outside + "/gone.ogg", kDropped);
+    package("{\"version\":\"12\",\"assets\":{\"sound/gone.ogg\":" + entry(kDropped, 1) + "}}", {});
+    const std::string v13 = "{\"version\":\"13\",\"assets\":{\"image/a.png\":" + entry(kNewPng, 1) + "}}";
+    server.putFile("/assets/13/assets_current.json", v13);
+    server.putFile("/assets/13/image/a.png", kNewPng);
+    init(13);
+    std::optional<bool> local;
+    manager->installLocalDefinition(false, [&](bool ok) { local = ok; });
+    ASSERT_TRUE(runUntil([&] { return local.has_value(); }));
+    fs::create_directories(base() + "files");
+    fs::create_directory_symlink(outside, base() + "files/sound");
+    AssetFileUtils::addUpdatedAsset("sound/gone.ogg");
+    UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_REQUIRE_ASSETS_FULLSCAN, false);
+    ASSERT_TRUE(prepare());
+    ASSERT_EQ(manager->getRemovedFiles(), (std::vector<std::string>{"sound/gone.ogg"}));
+    ASSERT_TRUE(manager->isAssetUpdateRequired());
+    EXPECT_TRUE(download());
+    EXPECT_EQ(readFile(outside + "/gone.ogg"), kDropped);
+    EXPECT_FALSE(AssetFileUtils::isAssetUpdated("sound/gone.ogg"));
+    EXPECT_EQ(readFile(base() + "assets_current.json"), v13);
+}
+
 TEST_F(AssetManagerTest, AReplyWithoutAssetVersionUsesTheDefaultServer)
 {
     manager->init(nullptr);

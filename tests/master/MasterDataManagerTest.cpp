@@ -87,7 +87,9 @@ TEST_F(MasterDataManagerTest, AnUnreadableTableKeepsItsRowsAndIsRetried)
     manager_->initFromLocalJson();
 
     writePackaged("version.json", R"({"floor": {"version": 2}})");
-    for (const char* broken : {"{\"1\": {\"id\": ", "[1, 2]", ""}) {
+    // Not JSON, not an object, empty, rows that are not objects, one string row among objects.
+    for (const char* broken : {"{\"1\": {\"id\": ", "[1, 2]", "", R"({"1": 1, "2": 2})",
+                               R"({"1": {"id": 1}, "2": "not a row", "3": {"id": 3}})"}) {
         writePackaged("floor.json", broken);
         manager_->initFromLocalJson();
         EXPECT_EQ(manager_->load(kFloor, 1).at("id"), "1") << broken;
@@ -141,10 +143,13 @@ TEST_F(MasterDataManagerTest, DownloadedTableRecordsItsVersionOnlyWhenInstalled)
     manager_->buildMasterDataDownloadList(parse(R"({"item": {"version": 7, "hash": "new"}})"));
     const std::string staged = root_ + "/item.json";
 
-    mastertest::writeFile(staged, "{ not json");
-    EXPECT_FALSE(manager_->installJsonDataFromTemporaryFile("item", staged));
-    EXPECT_FALSE(manager_->updateVersionNumberFromDownloadList("item"));
-    EXPECT_EQ(storedVersion(*manager_, "item"), -1);
+    for (const char* broken : {"{ not json", R"({"1": 1, "2": 2})", R"({"4": {"id": 4}, "5": "five"})"}) {
+        mastertest::writeFile(staged, broken);
+        EXPECT_FALSE(manager_->installJsonDataFromTemporaryFile("item", staged)) << broken;
+        EXPECT_FALSE(manager_->updateVersionNumberFromDownloadList("item")) << broken;
+        EXPECT_EQ(storedVersion(*manager_, "item"), -1) << broken;
+        EXPECT_TRUE(manager_->load(kItem, 4).empty()) << broken;
+    }
 
     mastertest::writeFile(staged, R"({"5": {"id": 5}})");
     EXPECT_TRUE(manager_->installJsonDataFromTemporaryFile("item", staged));
@@ -204,19 +209,17 @@ TEST_F(MasterDataManagerTest, MalformedRowsAreLoggedAndTheRestInstalls)
     log.setEcho(false);
     writePackaged("version.json", R"({"item": {"version": 1}, "monster": {"version": 1}})");
     writePackaged("item.json", R"({"1": {"id": 1, "price": 123456789012345678901234567890},
-                                   "2": "not a row", "3": {"name": "no id"}, "4": {"id": 4, "tags": [1, 2]},
+                                   "3": {"name": "no id"}, "4": {"id": 4, "tags": [1, 2]},
                                    "5": {"id": 5, "price": 99999999999}, "6": {"id": 6, "price": -99999999999}})");
     writePackaged("monster.json", R"({"1": {"id": 1}})");
     manager_->initFromLocalJson();
 
     EXPECT_EQ(manager_->load(kItem, 1), (MasterDataManager::Row{{"id", "1"}}));
-    EXPECT_TRUE(manager_->load(kItem, 2).empty());
     EXPECT_EQ(manager_->load(kItem, 3).at("name"), "no id");
     EXPECT_EQ(manager_->load(kItem, 4), (MasterDataManager::Row{{"id", "4"}}));
     EXPECT_EQ(manager_->load(kItem, 5), (MasterDataManager::Row{{"id", "5"}}));
     EXPECT_EQ(manager_->load(9, 1).at("id"), "1") << "the next table still installs";
     EXPECT_TRUE(log.contains("table item row 1: column price is out of range, read as 0 (and 2 more rows)"));
-    EXPECT_TRUE(log.contains("table item row 2: not an object, left out"));
     EXPECT_TRUE(log.contains("table item row 3: no id column"));
     EXPECT_TRUE(log.contains("table item row 4: column tags is an array or object"));
 }

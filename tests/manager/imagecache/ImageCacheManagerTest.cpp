@@ -197,5 +197,30 @@ TEST_F(ImageCacheManagerTest, AddCacheCopiesAPickedPicture)
     EXPECT_EQ(recordType("../escape"), -1);
 }
 
+// A cache folder that is a link out of the asset folder (a tampered device): nothing is read
+// from it, written to it or answered from it.
+TEST_F(ImageCacheManagerTest, ACacheFolderBehindALinkIsNeitherReadNorWritten)
+{
+    const std::string outside = root + "/outside";
+    fs::remove_all(outside);
+    writeFile(outside + "/old_face", "planted");
+    fs::create_directory_symlink(outside, base() + "cache");
+    store->addImageCacheModel(ImageCacheModel::create("old_face", static_cast<std::uint64_t>(kNow), ImageCacheModel::PERMANENT));
+    EXPECT_FALSE(cache->hasCache("old_face"));
+    EXPECT_EQ(cache->getTextureCache("old_face"), "");
+
+    const std::string name = serverImage("room_deco", "pixels");
+    bool called = false;
+    cache->getAsync(name, ImageCacheModel::DAY, [&](const std::string&) { called = true; }, "");
+    writeFile(root + "/picked.png", "mine");
+    cache->addCache(root + "/picked.png", "my_face", ImageCacheModel::PERMANENT);
+    ASSERT_TRUE(runUntil([&] { return cache->runningBatches() == 0; }));
+    dispatch::testing::settle();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(snapshot(outside), (std::map<std::string, std::string>{{"old_face", md5("planted")}}));
+    EXPECT_EQ(recordType(name), -1);
+    EXPECT_EQ(recordType("my_face"), -1);
+}
+
 }  // namespace
 }  // namespace tovra::testing

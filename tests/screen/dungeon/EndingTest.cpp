@@ -11,6 +11,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Sprite.h"
 #include "ui/QuestDialog.h"
 
@@ -65,8 +66,10 @@ protected:
             pump([] { return false; }, 1);
         }
     }
+    // Held weakly: once the dialog is freed, the next one may be made at its address.
     static void tapUntilGone(State* dialog) {
-        for (int i = 0; i < 20 && StateManager::getInstance()->getCurrent() == dialog; ++i) {
+        const engine::Weak<State> shown(dialog);
+        for (int i = 0; i < 20 && shown.get() != nullptr && StateManager::getInstance()->getCurrent() == shown.get(); ++i) {
             engine::testing::tap(engine::Vec2(320, 480));
             seconds(0.5f);
         }

@@ -26,6 +26,7 @@
 #include "ui/MessageButton.h"
 #include "ui/RoadTap.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
@@ -38,6 +39,16 @@ using tovra::LuckyBoxDialog;
 
 class LuckyBoxTest : public EquipmentFixture {
 protected:
+    // True when a label below the node reads the text.
+    static bool shows(const engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<const engine::Label*>(node); label != nullptr && label->getString() == text) {
+            return true;
+        }
+        for (const engine::Node* child : node->getChildren()) {
+            if (shows(child, text)) return true;
+        }
+        return false;
+    }
     void SetUp() override {
         EquipmentFixture::SetUp();
         giveSamplePlayer();
@@ -209,17 +220,26 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     EXPECT_FALSE(special->getRarity()->isVisible());
 
     // Each cell opens its item's detail (the owned item's when the draw named one).
+    // Each detail's header reads its item's book number ("No.40 " for the sword).
+    auto bookNumber = [](int id) { return "No." + std::to_string(tovra::MasterItemModel::create(id)->getAlbumId()) + " "; };
+    const std::string swordHeader = bookNumber(kSword);
+    const std::string specialHeader = bookNumber(5000001);
+    ASSERT_EQ(swordHeader, "No.40 ");
+    ASSERT_NE(swordHeader, specialHeader);
     list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 0);
     settle(30);
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
+    EXPECT_TRUE(shows(owned, swordHeader));
     StateManager::getInstance()->popState();
     settle(10);
     list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 1);
     settle(30);
+    // The first detail is freed by now, so its address says nothing: the detail tells what it shows.
     auto* master = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(master, nullptr);
-    EXPECT_NE(master, owned);
+    EXPECT_TRUE(shows(master, specialHeader));
+    EXPECT_FALSE(shows(master, swordHeader));
 }
 
 // On every device the page band at the head of the contents list scrolls with the rows and

@@ -22,7 +22,9 @@
 #include "screen/shop/GemListState.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
+#include "platform/dispatch/DispatchTesting.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/screen/home/scene/SceneServer.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/UseGemPanel.h"
@@ -281,6 +283,16 @@ TEST_F(HomeFieldLifeTest, TowerGrowthKeepsOrSlidesTheButtons) {
 }
 
 TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
+    // The gem list asks the game server for its products: the loopback one refuses, so the list
+    // fails the same way in every build and test order (not on a lookup of the default host).
+    struct RefusingStore : SceneServer {
+        RefusingStore() {
+            start();
+            server.queueAnswer("kivolib/api/product_list/get",
+                               platform::testing::GameServerFixture::Answer::errorList("99999"));
+        }
+        ~RefusingStore() { stop(); }
+    } store;
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     ASSERT_NE(home, nullptr);
     seconds(1.f);
@@ -303,7 +315,13 @@ TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
             for (engine::Node* child : StateManager::getInstance()->getScene()->getChildren()) {
                 if (auto* g = dynamic_cast<tovra::GemListState*>(child)) gems = g;
             }
-            for (int i = 0; i < 300 && dynamic_cast<tovra::MessageDialog*>(top()) == nullptr; ++i) frames(1);
+            for (int i = 0; i < 300 && dynamic_cast<tovra::MessageDialog*>(top()) == nullptr; ++i) {
+                dispatch::testing::waitBackgroundIdle();
+                frames(1);
+            }
+            int asked = 0;
+            for (const auto& r : store.server.requests()) asked += r.action == "kivolib/api/product_list/get";
+            EXPECT_EQ(asked, 1);
             ASSERT_NE(gems.get(), nullptr);
             EXPECT_EQ(gems->getOpenedBy(), 2);
             EXPECT_FALSE(help->getActive()) << c.code;
