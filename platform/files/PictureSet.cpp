@@ -34,26 +34,19 @@ bool copyOne(const fs::path& from, const fs::path& to, PictureSet::Result& resul
     return true;
 }
 
-// Links `from` at `to`, or, where `to` is already a folder, links its missing entries one by one.
-bool linkTree(const fs::path& from, const fs::path& to, PictureSet::Result& result) {
+// Hard-links `from` at `to` (a copy where the two lie on different file systems). A hard link,
+// unlike a symbolic one, is a file of the package itself: the package reader refuses files whose
+// real location lies outside the package.
+bool linkOne(const fs::path& from, const fs::path& to, PictureSet::Result& result) {
     std::error_code ec;
-    const auto status = fs::symlink_status(to, ec);
-    if (!fs::exists(status)) {
-        if (fs::is_directory(from)) fs::create_directory_symlink(from, to, ec);
-        else fs::create_symlink(from, to, ec);
-        if (ec) {
-            result.error = "cannot link " + to.string() + ": " + ec.message();
-            return false;
-        }
-        ++result.installed;
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        ++result.kept;
         return true;
     }
-    if (fs::is_directory(from) && fs::is_directory(to) && !fs::is_symlink(status)) {
-        for (const auto& entry : fs::directory_iterator(from, ec))
-            if (!linkTree(entry.path(), to / entry.path().filename(), result)) return false;
-        return !ec || (result.error = "cannot list " + from.string(), false);
-    }
-    ++result.kept;
+    fs::create_directories(to.parent_path(), ec);
+    fs::create_hard_link(from, to, ec);
+    if (ec) return copyOne(from, to, result);
+    ++result.installed;
     return true;
 }
 
@@ -73,15 +66,11 @@ PictureSet::Result PictureSet::install(const std::string& setDir, const std::str
         result.error = "cannot create " + target.string();
         return result;
     }
-    if (mode == Mode::Link) {
-        for (const auto& entry : fs::directory_iterator(source, ec))
-            if (!linkTree(entry.path(), target / entry.path().filename(), result)) return result;
-    } else {
-        for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (!it->is_regular_file()) continue;
-            if (!copyOne(it->path(), target / fs::relative(it->path(), source), result)) return result;
-        }
+    for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const fs::path to = target / fs::relative(it->path(), source);
+        if (!(mode == Mode::Link ? linkOne(it->path(), to, result) : copyOne(it->path(), to, result))) return result;
     }
     if (ec) {
         result.error = "cannot list " + source.string() + ": " + ec.message();

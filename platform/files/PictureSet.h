@@ -1,9 +1,11 @@
 // PictureSet: installs a placeholder picture set (what tovra_pictures writes: a folder whose
 // files/ holds pictures and fonts by their relative asset paths) into a package, under
 // "preload/files/", where the asset lookup finds packaged copies. Copy mode lays real files out as
-// a package holds them (the desktop host); link mode links whole folders (the tests, which make
-// many packages). A file the package already holds under the same name stays unless it is
-// older than the set's or of another size (copy mode) or at all (link mode). Any thread, one
+// a package holds them (the desktop host); link mode hard-links each file into real folders (the
+// tests, which make many packages; a copy where the set lies on another file system), so every
+// packaged file really lies inside the package, as the package reader demands. A file the
+// package already holds under the same name stays unless it is older than the set's or of
+// another size (copy mode) or at all (link mode). Any thread, one
 // install per package at a time; an install cut short leaves whole files only in copy mode
 // (each is written to a temporary name and renamed), and a rerun completes it.
 #pragma once
@@ -18,7 +20,7 @@ public:
 
     struct Result {
         bool ok = false;
-        int installed = 0;  // files copied, or folders and files linked
+        int installed = 0;  // files copied or linked
         int kept = 0;       // files already in place
         std::string error;
     };

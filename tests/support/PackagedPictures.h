@@ -5,9 +5,9 @@
 // options.pictureLinks = true.
 //
 // PackagedPictures links the set into the package root in force (a fresh temporary one when none
-// is set) and restores the previous root when it ends. The set's folders are linked, not copied:
-// a test must not write pictures into them (a file the test writes elsewhere in the package
-// is its own).
+// is set) and restores the previous root when it ends. The set's files are hard-linked, not
+// copied: a test must not write into them (a file the test writes elsewhere in the package is
+// its own).
 #pragma once
 
 #include <gtest/gtest.h>

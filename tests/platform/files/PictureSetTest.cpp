@@ -55,13 +55,13 @@ TEST_F(PictureSetTest, CopiesIntoThePreloadFolderAndRefreshesOnlyWhatChanged) {
     EXPECT_FALSE(fs::exists(package / "preload/files/image/items/b.png.part"));
 }
 
-TEST_F(PictureSetTest, LinksFoldersAndFillsAFolderThePackageAlreadyHas) {
+TEST_F(PictureSetTest, LinksFilesInsideThePackageAndKeepsWhatThePackageHas) {
     // The test's own picture wins over the set's one of the same name.
     write(package / "preload/files/image/ui/a.png", "mine");
     auto result = PictureSet::install(set.string(), package.string(), PictureSet::Mode::Link);
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_TRUE(fs::is_symlink(package / "preload/files/fonts"));
-    EXPECT_TRUE(fs::is_symlink(package / "preload/files/image/items"));
+    // No symbolic link: the package reader refuses files whose real location leaves the package.
+    for (const auto& entry : fs::recursive_directory_iterator(package)) EXPECT_FALSE(entry.is_symlink()) << entry.path();
     EXPECT_EQ(read(package / "preload/files/image/ui/a.png"), "mine");
     EXPECT_EQ(read(package / "preload/files/image/items/b.png"), "bb");
     // Again: everything is in place.
