@@ -59,6 +59,10 @@ std::string HomeScreenAnswers::coinBarrelConfirm() {
            ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"get_coins\":0}") + "}";
 }
 
+std::string HomeScreenAnswers::loginBonusReceive() {
+    return "{\"user_login_bonus\":{\"progress\":" + std::to_string(kLoginBonusDay) + "}}";
+}
+
 std::string HomeScreenAnswers::mailList() {
     // Category 1 holds the notices, 2 the friends' mails (3, the messages, are kept on the phone).
     return "{\"mail_tabs\":["
@@ -74,6 +78,7 @@ std::optional<GameServerFixture::Answer> HomeScreenAnswers::answer(const GameSer
     if (request.action == "mail/get") return GameServerFixture::Answer::json(mailList());
     if (request.action == "event_schedule/get") return GameServerFixture::Answer::json(eventSchedule());
     if (request.action == "history/summary/confirm") return GameServerFixture::Answer::json(coinBarrelConfirm());
+    if (request.action == "login_bonus/receive") return GameServerFixture::Answer::json(loginBonusReceive());
     return std::nullopt;
 }
 

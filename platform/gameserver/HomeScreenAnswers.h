@@ -30,6 +30,10 @@ public:
     // "history/summary/confirm": the barrel's coins collected into the wallet, the summary
     // emptied, and the barrel meter after them.
     static std::string coinBarrelConfirm();
+    // "login_bonus/receive": the player's login-bonus progress, day kLoginBonusDay of the
+    // calendar (the sample master's day with an item reward).
+    static constexpr int kLoginBonusDay = 3;
+    static std::string loginBonusReceive();
 };
 
 }  // namespace platform::testing
