@@ -56,7 +56,7 @@ std::string HomeScreenAnswers::coinBarrelConfirm() {
            ",\"previous\":0},\"running_days\":1,\"won_item_id\":0,\"user_wallet\":" +
            update("{\"coins\":" + std::to_string(UserDataAnswer::Options().coins + kVisitorCoins) +
                   ",\"ranking_points\":5,\"gacha_points\":7,\"power_stones\":2}") +
-           ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"get_coins\":0}") + "}";
+           ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"entry_fee_coins\":0}") + "}";
 }
 
 std::string HomeScreenAnswers::loginBonusReceive() {

@@ -155,7 +155,7 @@ std::string UserDataAnswer::make(const Options& options) {
         } else if (name == "tower_visitor_summary") {
             json_t* v = json_object();
             setInt(v, "total_visitors", 4);
-            setInt(v, "get_coins", options.visitorCoins);
+            setInt(v, "entry_fee_coins", options.visitorCoins);
             block = single(v);
         } else if (name == "game_environment") {
             block = json_object();
