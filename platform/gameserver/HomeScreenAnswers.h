@@ -21,7 +21,8 @@ public:
 
     // "mail/get": two notices and a friend's mail with a gift, under their categories.
     static std::string mailList();
-    // "event_schedule/get": two events listed and running every day.
+    // "event_schedule/get": three entries listed and running every day: two events whose rows
+    // open their pages, and the friend invitation, whose row opens the invitation list.
     static std::string eventSchedule();
     // "shop/list" for the tour: the sample shop of UserDataAnswer::shopList with a lucky box
     // and the master's guardian box, both drawn for gems (box button 1), so their rows show and
