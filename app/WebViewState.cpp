@@ -86,6 +86,7 @@ bool WebViewState::init() {
     footer_->setPosition(r.maxX() * 0.5f, r.maxY() * 0.5f);
     CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE, 0);
     if (!close) return false;
+    close->setName("close");
     close->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     close->setPosition(r.maxX() * 0.5f, (r.minY() + FOOTER_HEIGHT) * 0.5f);
     footer_->addChild(close, 1);

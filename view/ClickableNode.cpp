@@ -40,6 +40,12 @@ engine::Rect ClickableNode::getCollider() const {
     return engine::Rect(0.f, 0.f, 0.f, 0.f);
 }
 
+engine::Rect ClickableNode::worldAreaRect() const {
+    const engine::Rect collider = getCollider();
+    const engine::Node* parent = getParent();
+    return parent != nullptr ? parent->nodeToWorldTransform().applyRect(collider) : collider;
+}
+
 void ClickableNode::onPress(bool pressed_) {
     (void)pressed_;
 }

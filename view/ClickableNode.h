@@ -29,6 +29,9 @@ public:
 
     // The hit rectangle in the parent's node space (base: empty at the origin).
     virtual engine::Rect getCollider() const;
+    // The collider in world coordinates: where the node takes taps (so a press aimed at the
+    // node's area lands inside its hit rectangle, not at its origin).
+    engine::Rect worldAreaRect() const override;
     // true on an accepted press, false on a release that is a tap (base: nothing).
     virtual void onPress(bool pressed);
 

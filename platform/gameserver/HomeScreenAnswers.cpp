@@ -22,18 +22,21 @@ std::string mail(int id, int category, const std::string& title, const std::stri
 constexpr const char* kLongAgo = "1700000000";
 constexpr const char* kFarOff = "2000000000";
 
-std::string scheduleEntry(int id, const std::string& name, int priority) {
+// Action type 0 opens the entry's page (its "url"), 4 the invitation list.
+std::string scheduleEntry(int id, const std::string& name, int priority, int actionType = 0) {
     return "\"" + std::to_string(id) + "\":{\"id\":" + std::to_string(id) + ",\"name\":\"" + name +
            "\",\"priority\":" + std::to_string(priority) + ",\"weekday\":127,\"list_start_time\":\"" + kLongAgo +
            "\",\"event_start_time\":\"" + kLongAgo + "\",\"event_end_time\":\"" + kFarOff +
-           "\",\"list_end_time\":\"" + kFarOff + "\",\"popup\":false,\"action_type\":0}";
+           "\",\"list_end_time\":\"" + kFarOff + "\",\"popup\":false,\"action_type\":" + std::to_string(actionType) +
+           ",\"url\":\"https://127.0.0.1/events/" + std::to_string(id) + "\"}";
 }
 
 }  // namespace
 
 std::string HomeScreenAnswers::eventSchedule() {
     return "{\"event_schedules\":{" + scheduleEntry(8001, "Coin festival", 2) + "," +
-           scheduleEntry(8002, "Guardian week", 1) + "},\"has_enable_package\":false}";
+           scheduleEntry(8002, "Guardian week", 1) + "," +
+           scheduleEntry(8003, "Invite your friends", 0, 4) + "},\"has_enable_package\":false}";
 }
 
 std::string HomeScreenAnswers::shopListWithBoxes() {
@@ -56,7 +59,11 @@ std::string HomeScreenAnswers::coinBarrelConfirm() {
            ",\"previous\":0},\"running_days\":1,\"won_item_id\":0,\"user_wallet\":" +
            update("{\"coins\":" + std::to_string(UserDataAnswer::Options().coins + kVisitorCoins) +
                   ",\"ranking_points\":5,\"gacha_points\":7,\"power_stones\":2}") +
-           ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"get_coins\":0}") + "}";
+           ",\"tower_visitor_summary\":" + update("{\"total_visitors\":0,\"entry_fee_coins\":0}") + "}";
+}
+
+std::string HomeScreenAnswers::loginBonusReceive() {
+    return "{\"user_login_bonus\":{\"progress\":" + std::to_string(kLoginBonusDay) + "}}";
 }
 
 std::string HomeScreenAnswers::mailList() {
@@ -74,6 +81,7 @@ std::optional<GameServerFixture::Answer> HomeScreenAnswers::answer(const GameSer
     if (request.action == "mail/get") return GameServerFixture::Answer::json(mailList());
     if (request.action == "event_schedule/get") return GameServerFixture::Answer::json(eventSchedule());
     if (request.action == "history/summary/confirm") return GameServerFixture::Answer::json(coinBarrelConfirm());
+    if (request.action == "login_bonus/receive") return GameServerFixture::Answer::json(loginBonusReceive());
     return std::nullopt;
 }
 

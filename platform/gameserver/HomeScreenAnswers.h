@@ -21,7 +21,8 @@ public:
 
     // "mail/get": two notices and a friend's mail with a gift, under their categories.
     static std::string mailList();
-    // "event_schedule/get": two events listed and running every day.
+    // "event_schedule/get": three entries listed and running every day: two events whose rows
+    // open their pages, and the friend invitation, whose row opens the invitation list.
     static std::string eventSchedule();
     // "shop/list" for the tour: the sample shop of UserDataAnswer::shopList with a lucky box
     // and the master's guardian box, both drawn for gems (box button 1), so their rows show and
@@ -30,6 +31,10 @@ public:
     // "history/summary/confirm": the barrel's coins collected into the wallet, the summary
     // emptied, and the barrel meter after them.
     static std::string coinBarrelConfirm();
+    // "login_bonus/receive": the player's login-bonus progress, day kLoginBonusDay of the
+    // calendar (the sample master's day with an item reward).
+    static constexpr int kLoginBonusDay = 3;
+    static std::string loginBonusReceive();
 };
 
 }  // namespace platform::testing

@@ -155,7 +155,7 @@ std::string UserDataAnswer::make(const Options& options) {
         } else if (name == "tower_visitor_summary") {
             json_t* v = json_object();
             setInt(v, "total_visitors", 4);
-            setInt(v, "get_coins", options.visitorCoins);
+            setInt(v, "entry_fee_coins", options.visitorCoins);
             block = single(v);
         } else if (name == "game_environment") {
             block = json_object();
@@ -205,6 +205,7 @@ std::string UserDataAnswer::make(const Options& options) {
         setText(deck, "position2", std::to_string(options.firstId + 1));
         json_object_set_new(answer, "user_guardian_decks", single(deck));
     }
+    if (options.hasLoginBonus) json_object_set_new(answer, "has_login_bonus", json_true());
     json_t* assets = json_object();
     setText(assets, "server", "https://127.0.0.1/assets/");
     setInt(assets, "version", 1);

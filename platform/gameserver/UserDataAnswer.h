@@ -36,6 +36,9 @@ public:
         // When above 0, a record of the own tower cleared to this floor joins
         // "user_tower_visits" (3, the sample tower's height, lets it grow a floor).
         int ownClearedFloor = 0;
+        // When set, the answer says a login bonus is waiting ("has_login_bonus"), so the home
+        // asks for it ("login_bonus/receive") once the player arrives after a sign-in.
+        bool hasLoginBonus = false;
     };
 
     // --- equipment sheet road ---

@@ -67,6 +67,7 @@ bool TutorialLoginBonusDetailDialog::init(const std::shared_ptr<LoginBonusModelS
     ScreenButton* tap =
         ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_TAP, 0);
     if (tap == nullptr) return false;
+    tap->setName("tap");
     addChild(tap, 2);
     setWindow(dialog_);
     AnimIn(nullptr);

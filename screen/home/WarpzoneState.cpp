@@ -320,6 +320,7 @@ CommonButton* WarpzoneState::createTowerIcon(TowerType kind, bool enabled, bool 
 
     CommonButton* button = CommonButton::create(AssetPathLookup::getAssetPath(iconPicture(kind)), event, 0);
     if (!button) return nullptr;
+    button->setName("warp." + std::to_string(event));
     button->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     if (kind == TOWER_TYPE_EVENT) button->setScaleAnim(false);
     if (EdgeLabel* text = EdgeLabel::create(label, 26.f)) {

@@ -98,6 +98,8 @@ void FriendPickerState::buildFooter(int cancelEvent, int okEvent, int leftEvent,
     const engine::Size size(170.f, 55.f);
     cancelButton = MessageButton::create(MasterGameTextModel::get("txt_cancel"), cancelEvent, size);
     okButton = MessageButton::create(MasterGameTextModel::get("txt_ok"), okEvent, size);
+    if (cancelButton != nullptr) cancelButton->setName("cancel");
+    if (okButton != nullptr) okButton->setName("ok");
     if (cancelButton != nullptr) {
         cancelButton->setPosition(engine::Vec2(half - 100.f, y));
         listWindow->addChild(cancelButton);

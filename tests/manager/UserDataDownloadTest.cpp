@@ -12,6 +12,7 @@
 
 #include "bridge/kivo/AuthFactory.h"
 #include "manager/UserDataManager.h"
+#include "model/VisitorSummaryModel.h"
 #include "net/HttpHeaderUtil.h"
 #include "net/ServerSettings.h"
 #include "platform/dispatch/Dispatch.h"
@@ -123,6 +124,18 @@ TEST_F(UserDataDownload, AFullAnswerReplacesEveryTableAndLaterOnesChangeWhatThey
     EXPECT_EQ(m()->findIdentifiersByType("user_items"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(testsupport::dumpJson(m()->findByIdentifier("user_items", "2")), "{\"id\":2,\"level\":9}");
     EXPECT_EQ(m()->getNumberOfIdentifier("user_tower_visits"), 2);
+}
+
+// The local server's sample player with coins in its barrel: the summary block carries them
+// under the key the client reads, so the barrel shows them.
+TEST_F(UserDataDownload, TheSamplePlayersBarrelCoinsReachTheVisitorSummary) {
+    UserDataAnswer::Options player;
+    player.visitorCoins = 40;
+    ASSERT_EQ(download(UserDataAnswer::make(player)), 0);
+    dispatch::testing::settle();
+    const auto summary = m()->getVisitorSummary();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->getGetCoins(), 40);
 }
 
 TEST_F(UserDataDownload, DigestsMatchAnIndependentComputationAndFollowTheVersion) {

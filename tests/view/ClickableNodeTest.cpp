@@ -2,6 +2,7 @@
 // the same state on top, operable, visible, touchable) and what does not.
 #include <gtest/gtest.h>
 
+#include "platform/engine/EngineTesting.h"
 #include "view/ClickableNode.h"
 #include "tests/view/ViewFixture.h"
 
@@ -124,6 +125,30 @@ TEST_F(ClickableNodeTest, LeavingTheSceneDropsTheListenerForGood) {
     down(inside(p));
     up(inside(p));
     EXPECT_EQ(p->presses + p->taps, 0);
+}
+
+// A press aimed at the prop's area (as the touch helpers and the host aim) lands inside its
+// collider, also under a moved and scaled parent, where the node's own origin is the collider's
+// bottom edge and its content size is nothing.
+TEST_F(ClickableNodeTest, PressesAimedAtTheNodeLandInsideItsCollider) {
+    auto* holder = engine::Node::create();
+    holder->setPosition(40.f, 60.f);
+    holder->setScale(0.5f);
+    place(holder, {40.f, 60.f});
+    auto* p = CountingProp::create();
+    p->setPosition(200.f, 300.f);
+    holder->addChild(p);
+
+    const engine::Rect area = p->worldAreaRect();
+    const engine::Vec2 corner = holder->convertToWorldSpace({200.f, 300.f});
+    EXPECT_NEAR(area.origin.x, corner.x, 1e-3f);
+    EXPECT_NEAR(area.origin.y, corner.y, 1e-3f);
+    EXPECT_NEAR(area.size.width, 50.f, 1e-3f);
+    EXPECT_NEAR(area.size.height, 50.f, 1e-3f);
+
+    const engine::testing::TouchOutcome outcome = engine::testing::tapNode(p);
+    EXPECT_EQ(outcome.claimedBy, p);
+    EXPECT_EQ(p->taps, 1);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ namespace platform::host {
 
 namespace {
 
+// The z-order of a layer's full-screen lock blocker (the core's LayerBase::BLOCKER_Z_ORDER; the
+// host does not link the core): a touch it claims reached no button.
+constexpr int kLockBlockerZ = 2147483647 - 100;
+
 std::string withoutNamespaces(const std::string& kind) {
     const size_t at = kind.rfind("::");
     return at == std::string::npos ? kind : kind.substr(at + 2);
@@ -166,6 +170,12 @@ Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
     }
     if (!outcome.claimedBy) {
         why = "nothing took the touch";
+        return PressResult::Waiting;
+    }
+    if (outcome.claimedBy->getLocalZOrder() == kLockBlockerZ) {
+        // A layer holding a screen lock (an arrival's camera move, say) swallowed the tap with
+        // its full-screen blocker, as it does a player's: tap again once the lock is gone.
+        why = "the screen is locked";
         return PressResult::Waiting;
     }
     return PressResult::Pressed;

@@ -587,6 +587,9 @@ int main(int argc, char** argv) {
                 // Coins in the barrel, and the own tower climbed to its top so it may grow.
                 player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
                 player.ownClearedFloor = 3;
+                // A login bonus waiting: the home shows its calendar when it next arrives as
+                // after a sign-in (the first arrival goes to the tower's story instead).
+                player.hasLoginBonus = true;
             }
             json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
             json_t* assets = json_object();

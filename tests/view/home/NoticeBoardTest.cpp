@@ -6,6 +6,7 @@
 #include "app/RandomManager.h"
 #include "model/PlayerModel.h"
 #include "model/TowerOwnerModel.h"
+#include "platform/engine/EngineTesting.h"
 #include "platform/engine/Sprite.h"
 #include "store/UserDefaultKeys.h"
 #include "tests/support/JsonHelpers.h"
@@ -240,6 +241,20 @@ TEST_F(NoticeBoardTest, EventTowerListButtonAndScheduleFollowTheEventRow) {
         EXPECT_EQ(missing->getTitleLabel()->getString(), "");
         EXPECT_FALSE(missing->getFloorValueLabel()->isVisible());
     }
+}
+
+// The barrel's pictures stand on its origin, the bottom edge of its hit rectangle: a tap aimed
+// at the barrel as a node (the touch helpers, the host's tour) still reaches it.
+TEST_F(NoticeBoardTest, ATapAimedAtTheBarrelReachesIt) {
+    user()->setCoinBarrelReadFlag(false);
+    setTower(6, 1000);
+    setVisitorCoins(500);
+    NoticeBoard* b = board(NoticeBoard::BOARD_TYPE_OWN);
+    b->setEnableTap(true);
+    CoinBarrel* barrel = b->getCoinBarrel();
+    ASSERT_EQ(barrel->getState(), CoinBarrel::STATE_NORMAL);
+    EXPECT_EQ(engine::testing::tapNode(barrel).claimedBy, barrel);
+    EXPECT_EQ(root->popEvent(), (State::StateEvent{CoinBarrel::TAP_EVENT, 0}));
 }
 
 TEST_F(NoticeBoardTest, LiftedPartsAnswerAboveTheDimmingLayer) {
