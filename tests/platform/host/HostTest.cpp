@@ -121,7 +121,9 @@ TEST_F(HostTest, ThePictureSetIsInstalledIntoThePackageBeforeLaunch) {
         platform::Host host(options);
         ASSERT_TRUE(host.boot()) << host.lastError();
         EXPECT_EQ(engine::Files::instance().getString("preload/files/image/ui/btn.png"), "png") << links;
-        EXPECT_EQ(fs::is_symlink(host.packageRoot() + "/preload/files/image"), links);
+        // Linked files are hard links: the package holds no symbolic link out of itself.
+        EXPECT_FALSE(fs::is_symlink(host.packageRoot() + "/preload/files/image/ui/btn.png")) << links;
+        EXPECT_EQ(fs::hard_link_count(host.packageRoot() + "/preload/files/image/ui/btn.png") > 1, links);
     }
     auto options = withHook();
     options.pictureSet = set.file("none");
