@@ -8,9 +8,11 @@
 // (screen/home HostFinger) uses them too.
 //
 // There are two ways to press. RoadTap::press steps the frames its touch takes (down, then up a
-// frame later) and answers at once: it is for tests and for a host hook that runs a whole
-// gesture between two of the host's frames. HostFinger queues the touches and delivers one a
-// frame from the host's own frame loop, for the roads that must leave the frames to the host.
+// frame later) and answers at once: it is for tests, and for the host hooks that are called
+// once and step the frames they wait through themselves (the equipment road, the sync test of
+// the debug menu). HostFinger queues the touches and delivers one a frame from the host's own
+// frame loop: it is for the roads called once a frame (main, run, shop), which leave the frames
+// to the host.
 // Main thread only.
 #pragma once
 
