@@ -23,31 +23,28 @@ namespace tovra {
 
 namespace {
 
-int paramOf(const Button* b) {
-    if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return s->getParam();
-    if (const auto* c = dynamic_cast<const CommonButton*>(b)) return c->getParam();
-    if (const auto* m = dynamic_cast<const MessageButton*>(b)) return m->getParam();
-    if (const auto* c = dynamic_cast<const CircleButton*>(b)) return c->getParam();
-    if (const auto* c = dynamic_cast<const CounterButton*>(b)) return c->getParam();
-    if (const auto* g = dynamic_cast<const GachaButton*>(b)) return g->getParam();
-    if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return e->getParam();
-    return 0;
+// The (event, param) pair a button posts on a tap; {0, 0} for a kind that does not say.
+struct TapPair {
+    int event = 0;
+    int param = 0;
+};
+
+TapPair pairOf(const Button* b) {
+    if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return {s->getEvent(), s->getParam()};
+    if (const auto* c = dynamic_cast<const CommonButton*>(b)) return {c->getEvent(), c->getParam()};
+    if (const auto* m = dynamic_cast<const MessageButton*>(b)) return {m->getEvent(), m->getParam()};
+    if (const auto* c = dynamic_cast<const CircleButton*>(b)) return {c->getEvent(), c->getParam()};
+    if (const auto* c = dynamic_cast<const CounterButton*>(b)) return {c->getEvent(), c->getParam()};
+    if (const auto* g = dynamic_cast<const GachaButton*>(b)) return {g->getEvent(), g->getParam()};
+    if (const auto* a = dynamic_cast<const AvatarSerifButton*>(b)) return {a->getEvent(), 0};
+    // Equipment slots carry their event as text.
+    if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return {std::atoi(e->getEvent().c_str()), e->getParam()};
+    return {};
 }
 
 }  // namespace
 
-int RoadTap::eventOf(const Button* b) {
-    if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return s->getEvent();
-    if (const auto* c = dynamic_cast<const CommonButton*>(b)) return c->getEvent();
-    if (const auto* m = dynamic_cast<const MessageButton*>(b)) return m->getEvent();
-    if (const auto* c = dynamic_cast<const CircleButton*>(b)) return c->getEvent();
-    if (const auto* c = dynamic_cast<const CounterButton*>(b)) return c->getEvent();
-    if (const auto* g = dynamic_cast<const GachaButton*>(b)) return g->getEvent();
-    if (const auto* a = dynamic_cast<const AvatarSerifButton*>(b)) return a->getEvent();
-    // Equipment slots carry their event as text.
-    if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return std::atoi(e->getEvent().c_str());
-    return 0;
-}
+int RoadTap::eventOf(const Button* b) { return pairOf(b).event; }
 
 bool RoadTap::shown(const engine::Node* node) {
     for (const engine::Node* n = node; n != nullptr; n = n->getParent())
@@ -73,7 +70,10 @@ Button* RoadTap::findButton(engine::Node* root, const std::function<bool(Button*
 }
 
 Button* RoadTap::find(engine::Node* root, int event, int param) {
-    return findButton(root, [event, param](Button* b) { return eventOf(b) == event && (param < 0 || paramOf(b) == param); });
+    return findButton(root, [event, param](Button* b) {
+        const TapPair pair = pairOf(b);
+        return pair.event == event && (param < 0 || pair.param == param);
+    });
 }
 
 void RoadTap::eachButton(engine::Node* root, const std::function<void(Button*, bool)>& visit) {
