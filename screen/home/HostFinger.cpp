@@ -15,31 +15,13 @@
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
+#include "ui/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "view/ClickableNode.h"
 
 namespace tovra::host_road {
 
 namespace {
-
-// Visible from the node up to its scene.
-bool shown(const engine::Node* node) {
-    for (const engine::Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
-template <class T>
-T* findLast(engine::Node* root, const std::function<bool(T*)>& match) {
-    if (!root || !root->isVisible()) return nullptr;
-    const auto& children = root->getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (T* found = findLast<T>(*it, match)) return found;
-    }
-    if (auto* node = dynamic_cast<T*>(root); node && match(node)) return node;
-    return nullptr;
-}
 
 // Whether a button or room prop is being pressed by the finger now.
 bool holdsPress(engine::Node* node) {
@@ -113,42 +95,17 @@ void HostFinger::swipe(const engine::Vec2& from, const engine::Vec2& delta) {
     pending.push_back({Kind::Up, from + delta});
 }
 
-Button* HostFinger::findButton(engine::Node* root, const std::function<bool(Button*)>& match) {
-    return findLast<Button>(root, [&match](Button* b) {
-        return b->getOperable() && b->getEnabled() && shown(b) && match(b);
-    });
-}
-
-int HostFinger::eventOf(Button* button) {
-    if (auto* c = dynamic_cast<CircleButton*>(button)) return c->getEvent();
-    if (auto* c = dynamic_cast<CommonButton*>(button)) return c->getEvent();
-    if (auto* c = dynamic_cast<ScreenButton*>(button)) return c->getEvent();
-    if (auto* c = dynamic_cast<CounterButton*>(button)) return c->getEvent();
-    return -1;
-}
-
-void HostFinger::eachButton(engine::Node* root, const std::function<void(Button*, bool)>& visit) {
-    if (!root) return;
-    for (engine::Node* child : root->getChildren()) eachButton(child, visit);
-    if (auto* b = dynamic_cast<Button*>(root)) visit(b, b->getOperable() && b->getEnabled() && shown(b));
-}
-
 ClickableNode* HostFinger::findClickable(engine::Node* root, const std::function<bool(ClickableNode*)>& match) {
-    return findLast<ClickableNode>(root, [&match](ClickableNode* c) {
-        return c->getOperable() && c->getTouchable() && shown(c) && match(c);
-    });
+    return dynamic_cast<ClickableNode*>(RoadTap::findTopmost(root, [&match](engine::Node* n) {
+        auto* c = dynamic_cast<ClickableNode*>(n);
+        return c != nullptr && c->getOperable() && c->getTouchable() && RoadTap::shown(c) && match(c);
+    }));
 }
 
 bool HostFinger::press(Button* button) {
-    engine::Rect r = engine::testing::visibleWorldRect(button);
-    if (r.size.width <= 0.f && r.size.height <= 0.f) {
-        // A button whose picture is missing from the package has no area; the dispatch still
-        // finds it at its very point, which is where the finger goes.
-        const engine::Rect c = button->getCollider();
-        if (c.size.width > 0.f || c.size.height > 0.f || !shown(button)) return false;
-        r = c;
-    }
-    tapNode(button, {r.midX(), r.midY()}, describe(button));
+    engine::Vec2 at;
+    if (!RoadTap::aimOf(button, at)) return false;
+    tapNode(button, at, describe(button));
     return true;
 }
 

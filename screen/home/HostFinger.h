@@ -1,10 +1,11 @@
 // The desktop host roads' finger: it presses what a player presses, where the player sees it.
 // A gesture (a tap, a swipe) is a short queue of touch events delivered one a frame through the
-// engine's real dispatch, so the host's frame loop keeps running its own frames (the engine's
-// own gestures by node step frames themselves, which the host must do); the roads find their
-// buttons in the scene graph (by class and pair, never by posting a screen's event themselves),
-// tap the middle of the part a player sees, and learn from the dispatcher whether the button
-// took the touch-down or something over it did. Main thread only.
+// engine's real dispatch, so the host's frame loop keeps running its own frames; this is the
+// press for a road that is called once a frame by the host. (ui/RoadTap::press, which steps the
+// frames of its tap itself, is for tests and for hooks that run a whole gesture between two of
+// the host's frames.) The buttons are found with RoadTap's lookups (by class and pair, never by
+// posting a screen's event), tapped where RoadTap::aimOf aims, and the dispatcher tells whether
+// the button took the touch-down or something over it did. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -43,19 +44,13 @@ public:
     // Down at `from`, a move by `delta` and up there, a frame apart.
     void swipe(const engine::Vec2& from, const engine::Vec2& delta);
 
-    // The first button under `root` (depth first, later children first, so the topmost drawn
-    // wins) that a finger can press now: visible up to the scene, operable and enabled, and
-    // accepted by `match`. Null when there is none.
-    static Button* findButton(engine::Node* root, const std::function<bool(Button*)>& match);
-    // The same for the room props that take taps (treasure boxes, magic circles).
+    // The topmost room prop under `root` that takes taps now (treasure boxes, magic circles):
+    // shown up to the scene, operable and touchable, and accepted by `match`. Null when there is
+    // none. Buttons are found with RoadTap::findButton, the lookup the tests use too.
     static ClickableNode* findClickable(engine::Node* root, const std::function<bool(ClickableNode*)>& match);
-    // The (event) a button posts when tapped: of a circle, common or screen button; -1 otherwise.
-    static int eventOf(Button* button);
-    // Every button under `root`, and whether a finger can press it now.
-    static void eachButton(engine::Node* root, const std::function<void(Button*, bool pressable)>& visit);
-    // Taps the middle of the part of the node a player sees (engine::testing::visibleWorldRect:
-    // its touch rectangle through clips and the screen); false, with nothing queued, when none
-    // of it shows.
+    // Queues a tap where RoadTap::aimOf aims (the middle of the part of the button a player
+    // sees); false, with nothing queued, when there is nowhere to press. A room prop is tapped
+    // at the middle of its collider.
     bool press(Button* button);
     bool press(ClickableNode* node);
     // After a press's touch-down was delivered: "" when the pressed node claimed it, else a

@@ -13,6 +13,7 @@
 #include "screen/home/RunRoad.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/RoadTap.h"
 #include "view/Tower.h"
 
 namespace {
@@ -78,7 +79,7 @@ tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& te
 Button* tovra::host_road::towerBlockButton(int block) {
     auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene());
     if (!home) return nullptr;
-    return HostFinger::findButton(home, [block](Button* b) {
+    return tovra::RoadTap::findButton(home, [block](Button* b) {
         auto* c = dynamic_cast<CommonButton*>(b);
         return c && c->getEvent() == tovra::Tower::BLOCK_EVENT && c->getParam() == block;
     });
@@ -140,7 +141,7 @@ extern "C" const char* tovra_host_main_road() {
             break;
         }
         if (++r.waited < kSettleFrames) break;
-        Button* ok = tovra::host_road::HostFinger::findButton(window, [](Button* b) {
+        Button* ok = tovra::RoadTap::findButton(window, [](Button* b) {
             auto* c = dynamic_cast<CircleButton*>(b);
             return c && c->getType() == CircleButton::YES && c->getEvent() == tovra::EnterTowerState::EVENT_OK;
         });

@@ -42,6 +42,7 @@
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
+#include "ui/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "view/Room.h"
 #include "view/Treasure.h"
@@ -236,7 +237,7 @@ void RunRoad::onHome() {
             say("entry window open (" + window->getTowerName() + ", start floor " +
                 std::to_string(window->getStartFloor()) + " of " + std::to_string(window->getTowerHeight()) + ")");
         }
-        Button* ok = HostFinger::findButton(window, [](Button* b) {
+        Button* ok = tovra::RoadTap::findButton(window, [](Button* b) {
             auto* c = dynamic_cast<CircleButton*>(b);
             return c && c->getType() == CircleButton::YES && c->getEvent() == EnterTowerState::EVENT_OK;
         });
@@ -359,7 +360,7 @@ void RunRoad::onBattle(BattleState* battle) {
     auto phase = battle->getCurrentPhase();
     if (!phase || !phase->isActive()) return;
     if (phase.get() == battle->getCommandPhase().get()) {
-        Button* fightButton = HostFinger::findButton(battle, [](Button* b) {
+        Button* fightButton = tovra::RoadTap::findButton(battle, [](Button* b) {
             auto* c = dynamic_cast<CommonButton*>(b);
             return c && c->getEvent() == CommandPhase::EVENT_FIGHT;
         });
@@ -377,7 +378,7 @@ void RunRoad::onBattle(BattleState* battle) {
         return;
     }
     // Results and summaries wait for a tap anywhere: their full-screen catcher.
-    Button* catcher = HostFinger::findButton(battle, [](Button* b) {
+    Button* catcher = tovra::RoadTap::findButton(battle, [](Button* b) {
         auto* s = dynamic_cast<ScreenButton*>(b);
         if (!s) return false;
         const engine::Rect r = s->getCollider();
@@ -516,7 +517,7 @@ int RunRoad::nextDirection(std::string& why, std::string& target) {
 Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what) {
     auto byEvent = [top](auto* typeTag, int event) -> Button* {
         using T = std::remove_pointer_t<decltype(typeTag)>;
-        return HostFinger::findButton(top, [event](Button* b) {
+        return tovra::RoadTap::findButton(top, [event](Button* b) {
             auto* c = dynamic_cast<T*>(b);
             return c && c->getEvent() == event;
         });
@@ -541,19 +542,19 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
     }
     if (!button) {
         // A question is answered yes; a notice is closed by its tap area or its close button.
-        button = HostFinger::findButton(top, [](Button* b) {
+        button = tovra::RoadTap::findButton(top, [](Button* b) {
             auto* c = dynamic_cast<CircleButton*>(b);
             return c && c->getType() == CircleButton::YES;
         });
     }
     if (!button) {
-        button = HostFinger::findButton(top, [](Button* b) {
+        button = tovra::RoadTap::findButton(top, [](Button* b) {
             const std::string picture = HostFinger::pictureOf(dynamic_cast<CommonButton*>(b));
             return picture == "btn_close" || picture == "btn_back" || picture == "btn_ok";
         });
     }
     if (!button) {
-        button = HostFinger::findButton(top, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
+        button = tovra::RoadTap::findButton(top, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
     }
     return button;
 }
@@ -569,7 +570,7 @@ void RunRoad::pressDialog(State* top) {
         for (int k = 0; k < 2 && !button; ++k) {
             const int index = wanted[(dealPresses_ + k) % 2];
             if (points->isStatusLocked(index)) continue;
-            button = HostFinger::findButton(top, [index](Button* b) {
+            button = tovra::RoadTap::findButton(top, [index](Button* b) {
                 auto* c = dynamic_cast<CounterButton*>(b);
                 return c && c->getEvent() == StatusUpState::EVENT_PLUS && c->getParam() == index;
             });
@@ -588,7 +589,7 @@ void RunRoad::pressDialog(State* top) {
     if (!button) {
         // Names what the screen does offer, pressable or not, for the one who reads the line.
         std::string offered;
-        HostFinger::eachButton(top, [&offered](Button* b, bool pressable) {
+        tovra::RoadTap::eachButton(top, [&offered](Button* b, bool pressable) {
             offered += (offered.empty() ? "" : ", ") + HostFinger::describe(b) + (pressable ? "" : " (not pressable)");
         });
         stop("no button known on " + name + (offered.empty() ? " (it shows none)" : " (it shows " + offered + ")"));

@@ -7,6 +7,7 @@
 #include "model/ShopItemNormalModel.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
+#include "screen/home/HostFinger.h"
 #include "screen/home/MainRoadHook.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
@@ -32,6 +33,7 @@ struct Road {
     int price = 0;
     int itemId = 0;
     bool closeSent = false;
+    std::string pressing;  // what the finger's tap in delivery is meant for
     std::string text;
 };
 
@@ -54,17 +56,18 @@ void stop(Road& r, const std::string& why) {
     r.text = "shop road: " + why;
 }
 
-// Presses `button` (named `what` in the line when it cannot): the road stops if it cannot.
+// Presses `button` (named `what` in the line when it cannot) with the host's finger, which
+// delivers the tap over the next frames of the host's own loop: the road stops if it cannot.
 bool press(Road& r, ::Button* button, const std::string& what) {
     if (button == nullptr) {
         stop(r, "cannot find " + what);
         return false;
     }
-    std::string why;
-    if (!tovra::RoadTap::press(button, why)) {
-        stop(r, "cannot press " + what + ": " + why);
+    if (!tovra::host_road::HostFinger::getInstance()->press(button)) {
+        stop(r, "cannot press " + what + ": the button cannot be seen");
         return false;
     }
+    r.pressing = what;
     return true;
 }
 
@@ -73,6 +76,18 @@ bool press(Road& r, ::Button* button, const std::string& what) {
 extern "C" const char* tovra_host_shop_road() {
     Road& r = road();
     r.text.clear();
+    // A tap in delivery is waited for; then the road learns whether its button took it.
+    tovra::host_road::HostFinger* finger = tovra::host_road::HostFinger::getInstance();
+    finger->step();
+    if (r.step != Step::Done && !r.pressing.empty()) {
+        if (finger->busy()) return r.text.c_str();
+        const std::string what = r.pressing;
+        r.pressing.clear();
+        if (const std::string miss = finger->takeMiss(); !miss.empty()) {
+            stop(r, "cannot press " + what + ": " + miss);
+            return r.text.c_str();
+        }
+    }
     StateManager* states = StateManager::getInstance();
     State* top = states->getCurrent();
     tovra::UserDataManager* users = tovra::UserDataManager::getInstance();
