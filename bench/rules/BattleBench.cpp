@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchAvatar.h"
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
 #include "master/MasterDataManager.h"
@@ -54,17 +55,7 @@ private:
             master->installJsonData(tovra::MasterDataManager::getMasterTypeName(type),
                                     tovra::SampleMasterData::table(type, 0));
         }
-        auto player = tovra::PlayerModel::createWithParams("Bench", "1", 1);
-        auto status = StatusModel::create();
-        status->setHp(600);
-        status->setAttack(120);
-        status->setDefense(15);
-        status->setSpeed(14);
-        status->setLuck(12);
-        status->setCoinMul(100);
-        player->setBaseStatus(status);
-        player->updateStatus();
-        tovra::DungeonManager::getInstance()->setPlayer(player);
+        tovra::DungeonManager::getInstance()->setPlayer(bench_support::benchAvatar());
         tovra::DungeonManager::getInstance()->setTowerType(tovra::TOWER_TYPE_EVENT);
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/StateManager.h"
+#include "bench/screen/battle/BattleBenchFight.h"
 #include "bench/screen/dungeon/DungeonBenchRun.h"
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
@@ -19,55 +20,18 @@
 
 namespace {
 
-using bench_dungeon::freshDungeon;
-using bench_dungeon::openRow;
+using bench_battle::closingTap;
+using bench_battle::startFight;
+using bench_battle::startRoomFight;
+using bench_battle::step;
 using bench_dungeon::Run;
-using bench_dungeon::run;
-
-constexpr const char* kFight = R"({"monster_ids": [2, 2, 2], "skill": [1, 0, 1], "drop_coins": [5, 5, 5]})";
-
-void step() { engine::Director::instance()->stepFrame(1.f / 60.f); }
-
-// Where a tap closes (or declines) a screen over the battle.
-engine::Vec2 closingTap(const std::string& name)
-{
-    if (name == "tovra::ContinueDialog") return {224.f, 233.f};      // give up
-    if (name == "tovra::BattleCureState") return {576.f, 896.f};     // close
-    if (name == "tovra::BattleResultDialog") return {224.f, 107.f};  // close
-    return {320.f, 480.f};
-}
-
-// A new battle pushed and started (the fight button tapped); false when none could be made.
-bool startFight(tovra::BattleState*& battle, bool& over)
-{
-    battle = tovra::BattleState::create();
-    if (!battle) return false;
-    over = false;
-    StateManager::getInstance()->pushState(battle, [&over](State::StateEvent) { over = true; });
-    for (int frame = 0; frame < 120 && !battle->getCommandPhase()->isActive(); ++frame) step();
-    engine::testing::touchDown(0, engine::Vec2(320.f, 96.f));
-    step();
-    engine::testing::touchUp(0, engine::Vec2(320.f, 96.f));
-    step();
-    return true;
-}
 
 void BM_StepFullFight(benchmark::State& state) {
     Run::ensure();
-    openRow(2);
-    if (!freshDungeon()) {
-        state.SkipWithError("no dungeon scene");
-        return;
-    }
-    auto room = run()->getCurrentRoom();
-    room->setType(tovra::ROOM_TYPE_MONSTER);
-    room->setData(kFight);
     tovra::BattleState* battle = nullptr;
     bool over = false;
-    if (!startFight(battle, over)) {
-        state.SkipWithError("no battle screen");
-        return;
-    }
+    const auto room = startRoomFight(state, battle, over);
+    if (!room) return;
     for (auto _ : state) {
         step();
         if (over || StateManager::getInstance()->getCurrent() != battle) {

@@ -36,6 +36,18 @@ constexpr const char* kStartAnswer = R"({"signature":"b","explore_id":"b","cool_
     {"width": 4, "height": 4, "rooms": [{"type": "monster"}]},
     {"width": 4, "height": 5, "rooms": [{"type": "boss"}]}]})";
 
+// The sample master data installed, the player store signed in as "bench" and the floor builder
+// installed: what a run needs besides the sandbox.
+inline void installRunData() {
+    auto* master = tovra::MasterDataManager::getInstance();
+    master->init(tovra::MasterDataManager::kDefaultCacheSize);
+    for (int type = 0; type < tovra::MasterDataManager::kMasterTypeCount; ++type)
+        master->installJsonData(tovra::MasterDataManager::getMasterTypeName(type), tovra::SampleMasterData::table(type, 0));
+    tovra::UserDataManager::getInstance()->init(524288);
+    tovra::UserDataManager::getInstance()->setUid("bench");
+    tovra::DungeonGenerator::install();
+}
+
 // The store, the master data and a started run, once per process.
 class Run {
 public:
@@ -43,13 +55,7 @@ public:
 
 private:
     Run() {
-        auto* master = tovra::MasterDataManager::getInstance();
-        master->init(tovra::MasterDataManager::kDefaultCacheSize);
-        for (int type = 0; type < tovra::MasterDataManager::kMasterTypeCount; ++type)
-            master->installJsonData(tovra::MasterDataManager::getMasterTypeName(type), tovra::SampleMasterData::table(type, 0));
-        tovra::UserDataManager::getInstance()->init(524288);
-        tovra::UserDataManager::getInstance()->setUid("bench");
-        tovra::DungeonGenerator::install();
+        installRunData();
         std::shared_ptr<json_t> answer(json_loads(kStartAnswer, 0, nullptr), json_decref);
         ok_ = tovra::DungeonManager::getInstance()->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 2, 1,
                                                                   "", {}, nullptr, 1);

@@ -24,6 +24,7 @@
 #include "app/StateManager.h"
 #include "asset/AssetFileUtils.h"
 #include "asset/ImageCacheModel.h"
+#include "bench/support/BenchHomePictures.h"
 #include "bench/support/BenchSandbox.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/ImageCacheManager.h"
@@ -82,21 +83,10 @@ private:
     std::vector<std::shared_ptr<tovra::DecorationModel>> decorations_;
 };
 
-void declareFieldImages() {
-    for (int design : {0, 1}) {
-        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_1.png", 200, 90);
-        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_2.png", 200, 75);
-    }
-    engine::testing::declareImage("image/home/common/home_mountain.png", 1000, 200);
-    engine::testing::declareImage("image/home/common/home_grassland.png", 900, 100);
-    engine::testing::declareImage("image/home/common/bigtower02.png", 80, 50);
-    engine::testing::declareImage("image/home/common/bigtower01.png", 80, 120);
-}
-
 void buildHome(benchmark::State& state, bool decorated) {
     Store& store = Store::ensure();
     bench_scene::freshScene();
-    declareFieldImages();
+    bench_support::declareFieldPictures();
     const auto owner = tovra::TowerOwnerModel::create(
         kBlocks * 3, tovra::PlayerModel::createWithParams("Bo", "77", 0), 0, 0, 0, 0);
     const std::vector<std::shared_ptr<tovra::DecorationModel>> none;
@@ -150,7 +140,7 @@ BENCHMARK(BM_StepEmptyScene)->Unit(benchmark::kMicrosecond);
 void stepHome(benchmark::State& state, bool central) {
     Store::ensure();
     bench_scene::freshScene();
-    declareFieldImages();
+    bench_support::declareFieldPictures();
     for (int i = 1; i <= 3; ++i) engine::testing::declareImage("image/home/common/home_cloud0" + std::to_string(i) + ".png", 200, 80);
     const auto owner = tovra::TowerOwnerModel::create(
         kBlocks * 3, tovra::PlayerModel::createWithParams("Bo", "77", 0), 0, 0, 0, 0);

@@ -51,13 +51,7 @@ private:
         engine::Settings::setFilePath(root_ + "/settings.tsv");
         // A benchmark-only key; deployment keys never appear in code.
         tovra::CipherSettings::configure(std::string(16, '\x5b'), std::string(16, '\x6c'));
-        auto* master = tovra::MasterDataManager::getInstance();
-        master->init(tovra::MasterDataManager::kDefaultCacheSize);
-        for (int type = 0; type < tovra::MasterDataManager::kMasterTypeCount; ++type)
-            master->installJsonData(tovra::MasterDataManager::getMasterTypeName(type), tovra::SampleMasterData::table(type, 0));
-        tovra::UserDataManager::getInstance()->init(524288);
-        tovra::UserDataManager::getInstance()->setUid("bench");
-        tovra::DungeonGenerator::install();
+        bench_dungeon::installRunData();
     }
     std::string root_;
 };

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/StateManager.h"
+#include "bench/screen/battle/BattleBenchFight.h"
 #include "bench/screen/dungeon/DungeonBenchRun.h"
 #include "bench/screen/run/RunBenchSetup.h"
+#include "bench/support/BenchHomePictures.h"
 #include "bench/ui/BenchScene.h"
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
@@ -31,24 +33,29 @@
 
 namespace {
 
+using bench_battle::closingTap;
+using bench_battle::startFight;
+using bench_battle::startRoomFight;
+using bench_battle::step;
+using bench_battle::tap;
 using bench_dungeon::freshDungeon;
 using bench_dungeon::openRow;
 using bench_dungeon::run;
 
-void step() { engine::Director::instance()->stepFrame(1.f / 60.f); }
+// The run of the dungeon benchmarks: its first block built from their start answer; false with
+// the benchmark skipped when it could not be built.
+bool startRun(benchmark::State& state) {
+    const auto answer = tovra::adoptJson(json_loads(bench_dungeon::kStartAnswer, 0, nullptr));
+    if (!run()->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 2, 1, "", {}, nullptr, 1)) {
+        state.SkipWithError("no run");
+        return false;
+    }
+    return true;
+}
 
 void declareHomeImages() {
-    for (int design : {0, 1}) {
-        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_1.png", 200, 90);
-        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_2.png", 200, 75);
-    }
-    engine::testing::declareImage("image/home/common/home_mountain.png", 1000, 200);
-    engine::testing::declareImage("image/home/common/home_grassland.png", 900, 100);
-    engine::testing::declareImage("image/home/common/bigtower02.png", 80, 50);
-    engine::testing::declareImage("image/home/common/bigtower01.png", 80, 120);
-    for (int i = 1; i <= 4; ++i)
-        engine::testing::declareImage("image/home/common/home_cloud0" + std::to_string(i) + ".png", 200, 80);
-    engine::testing::declareImage("image/home/common/shop_propeller.png", 512, 315);
+    bench_support::declareFieldPictures();
+    bench_support::declareSkyPictures();
     for (const char* picture : {"image/home/common/warp.png", "image/home/common/shop.png",
                                 "image/home/common/shop_board.png", "image/home/common/balloon.png",
                                 "image/home/common/balloon_rope.png", "image/home/common/balloon_burst.png",
@@ -85,12 +92,7 @@ BENCHMARK(BM_FrameOwnHomeFieldLife)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDungeonDuringSlides(benchmark::State& state) {
     bench_run::Setup::ensure();
-    // The run of the dungeon benchmarks: its first block built from their start answer.
-    const auto answer = tovra::adoptJson(json_loads(bench_dungeon::kStartAnswer, 0, nullptr));
-    if (!run()->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 2, 1, "", {}, nullptr, 1)) {
-        state.SkipWithError("no run");
-        return;
-    }
+    if (!startRun(state)) return;
     openRow(2);
     run()->setTurn(1 << 30);
     tovra::DungeonScene* scene = freshDungeon();
@@ -116,34 +118,6 @@ void BM_FrameDungeonDuringSlides(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDungeonDuringSlides)->Unit(benchmark::kMicrosecond);
 
-constexpr const char* kFight = R"({"monster_ids": [2, 2, 2], "skill": [1, 0, 1], "drop_coins": [5, 5, 5]})";
-
-// Where a tap closes (or declines) a screen over the battle.
-engine::Vec2 closingTap(const std::string& name) {
-    if (name == "tovra::ContinueDialog") return {224.f, 233.f};      // give up
-    if (name == "tovra::BattleCureState") return {576.f, 896.f};     // close
-    if (name == "tovra::BattleResultDialog") return {224.f, 107.f};  // close
-    return {320.f, 480.f};
-}
-
-void tap(const engine::Vec2& at) {
-    engine::testing::touchDown(0, at);
-    step();
-    engine::testing::touchUp(0, at);
-    step();
-}
-
-// A new battle pushed and started (the fight button tapped); false when none could be made.
-bool startFight(tovra::BattleState*& battle, bool& over) {
-    battle = tovra::BattleState::create();
-    if (!battle) return false;
-    over = false;
-    StateManager::getInstance()->pushState(battle, [&over](State::StateEvent) { over = true; });
-    for (int frame = 0; frame < 120 && !battle->getCommandPhase()->isActive(); ++frame) step();
-    tap({320.f, 96.f});
-    return true;
-}
-
 bool inAttack(const tovra::BattleState* battle) {
     const auto phase = battle->getCurrentPhase();
     return std::dynamic_pointer_cast<tovra::AllyAttackPhase>(phase) || std::dynamic_pointer_cast<tovra::EnemyAttackPhase>(phase);
@@ -151,25 +125,11 @@ bool inAttack(const tovra::BattleState* battle) {
 
 void BM_FrameBattleAttackPhases(benchmark::State& state) {
     bench_run::Setup::ensure();
-    const auto answer = tovra::adoptJson(json_loads(bench_dungeon::kStartAnswer, 0, nullptr));
-    if (!run()->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 2, 1, "", {}, nullptr, 1)) {
-        state.SkipWithError("no run");
-        return;
-    }
-    openRow(2);
-    if (!freshDungeon()) {
-        state.SkipWithError("no dungeon scene");
-        return;
-    }
-    auto room = run()->getCurrentRoom();
-    room->setType(tovra::ROOM_TYPE_MONSTER);
-    room->setData(kFight);
+    if (!startRun(state)) return;
     tovra::BattleState* battle = nullptr;
     bool over = false;
-    if (!startFight(battle, over)) {
-        state.SkipWithError("no battle screen");
-        return;
-    }
+    const auto room = startRoomFight(state, battle, over);
+    if (!room) return;
     bench_run::FrameTimes times;
     for (auto _ : state) {
         // Only the attack phases' frames are timed; the rest of the fight runs untimed.

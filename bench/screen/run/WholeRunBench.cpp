@@ -31,6 +31,7 @@
 #include "master/MasterMonsterModel.h"
 #include "model/FighterModel.h"
 #include "model/FloorModel.h"
+#include "bench/support/BenchAvatar.h"
 #include "model/PlayerModel.h"
 #include "model/RoomModel.h"
 #include "model/StatusModel.h"
@@ -170,17 +171,7 @@ Tally playRun() {
         tally.ok = false;
         return tally;
     }
-    auto player = tovra::PlayerModel::createWithParams("Bench", "1", 1);
-    auto status = StatusModel::create();
-    status->setHp(600);
-    status->setAttack(120);
-    status->setDefense(15);
-    status->setSpeed(14);
-    status->setLuck(12);
-    status->setCoinMul(100);
-    player->setBaseStatus(status);
-    player->updateStatus();
-    run()->setPlayer(player);
+    run()->setPlayer(bench_support::benchAvatar());
     run()->setTurn(1000);
 
     engine::Scene* scene = bench_scene::freshScene();

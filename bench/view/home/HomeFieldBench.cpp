@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/files/Settings.h"
+#include "bench/support/BenchHomePictures.h"
 #include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
@@ -45,13 +46,8 @@ private:
 
 engine::Scene* freshScene() {
     engine::Scene* scene = bench_scene::freshScene();
-    for (int design : {0, 1}) {
-        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_1.png", 200, 90);
-        engine::testing::declareImage("image/home/tower/tower_" + std::to_string(design) + "_2.png", 200, 75);
-    }
-    for (int i = 1; i <= 4; ++i)
-        engine::testing::declareImage("image/home/common/home_cloud0" + std::to_string(i) + ".png", 200, 80);
-    engine::testing::declareImage("image/home/common/shop_propeller.png", 512, 315);
+    bench_support::declareTowerPictures();
+    bench_support::declareSkyPictures();
     for (const char* picture : {"image/home/common/warp.png", "image/home/common/shop.png",
                                 "image/home/common/shop_board.png", "image/home/common/balloon.png",
                                 "image/home/common/balloon_rope.png", "image/home/common/balloon_burst.png",
