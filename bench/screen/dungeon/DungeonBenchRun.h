@@ -105,4 +105,12 @@ inline tovra::DungeonScene* freshDungeon() {
     return dynamic_cast<tovra::DungeonScene*>(StateManager::getInstance()->getScene());
 }
 
+// The dungeon scene over an open row of two rooms with turns that never run out, for steps back
+// and forth without end; null when the scene could not be made.
+inline tovra::DungeonScene* slidingDungeon() {
+    openRow(2);
+    run()->setTurn(1 << 30);
+    return freshDungeon();
+}
+
 }  // namespace bench_dungeon

@@ -68,9 +68,7 @@ BENCHMARK(BM_StepBalconyRoom)->Unit(benchmark::kMicrosecond);
 
 void BM_StepDuringSlides(benchmark::State& state) {
     Run::ensure();
-    openRow(2);
-    run()->setTurn(1 << 30);
-    tovra::DungeonScene* scene = freshDungeon();
+    tovra::DungeonScene* scene = bench_dungeon::slidingDungeon();
     if (!scene) {
         state.SkipWithError("no dungeon scene");
         return;

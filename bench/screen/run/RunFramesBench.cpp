@@ -38,8 +38,6 @@ using bench_battle::startFight;
 using bench_battle::startRoomFight;
 using bench_battle::step;
 using bench_battle::tap;
-using bench_dungeon::freshDungeon;
-using bench_dungeon::openRow;
 using bench_dungeon::run;
 
 // The run of the dungeon benchmarks: its first block built from their start answer; false with
@@ -93,9 +91,7 @@ BENCHMARK(BM_FrameOwnHomeFieldLife)->Unit(benchmark::kMicrosecond);
 void BM_FrameDungeonDuringSlides(benchmark::State& state) {
     bench_run::Setup::ensure();
     if (!startRun(state)) return;
-    openRow(2);
-    run()->setTurn(1 << 30);
-    tovra::DungeonScene* scene = freshDungeon();
+    tovra::DungeonScene* scene = bench_dungeon::slidingDungeon();
     if (!scene) {
         state.SkipWithError("no dungeon scene");
         return;
