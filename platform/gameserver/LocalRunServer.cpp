@@ -8,29 +8,20 @@
 #include <set>
 #include <sstream>
 
+#include "platform/gameserver/AnswerJson.h"
 #include "platform/gameserver/UserDataAnswer.h"
 
 namespace platform::testing {
 
 namespace {
 
-void setInt(json_t* o, const char* key, json_int_t v) { json_object_set_new(o, key, json_integer(v)); }
-void setText(json_t* o, const char* key, const std::string& v) { json_object_set_new(o, key, json_string(v.c_str())); }
+using answer_json::dumped;
+using answer_json::setInt;
+using answer_json::setText;
+using answer_json::update;
 
-json_t* update(json_t* data) {
-    json_t* op = json_object();
-    setText(op, "operation", "update");
-    json_object_set_new(op, "data", data);
-    return op;
-}
 
-std::string dumped(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT);
-    std::string out = text ? text : "{}";
-    std::free(text);
-    json_decref(value);
-    return out;
-}
+
 
 int intOf(json_t* request, const char* key, int fallback = 0) {
     json_t* v = json_object_get(request, key);
@@ -107,6 +98,15 @@ void LocalRunServer::load() {
     json_decref(state);
 }
 
+// An owned item as the store file and the "user_items" block both write it.
+json_t* LocalRunServer::itemJson(const Item& item) {
+    json_t* o = json_object();
+    setText(o, "id", item.id);
+    setInt(o, "item_id", item.masterId);
+    setInt(o, "level", item.level);
+    return o;
+}
+
 void LocalRunServer::save() const {
     if (file_.empty()) return;
     json_t* state = json_object();
@@ -114,13 +114,7 @@ void LocalRunServer::save() const {
     setInt(state, "gems", gems_);
     setInt(state, "next_item_id", nextItemId_);
     json_t* items = json_array();
-    for (const Item& item : items_) {
-        json_t* o = json_object();
-        setText(o, "id", item.id);
-        setInt(o, "item_id", item.masterId);
-        setInt(o, "level", item.level);
-        json_array_append_new(items, o);
-    }
+    for (const Item& item : items_) json_array_append_new(items, itemJson(item));
     json_object_set_new(state, "items", items);
     json_t* visits = json_array();
     for (const auto& [key, visit] : visits_) {
@@ -360,13 +354,7 @@ void LocalRunServer::setGems(json_t* answer) const {
 
 void LocalRunServer::setItems(json_t* answer, const std::vector<Item>& items) const {
     json_t* block = json_array();
-    for (const Item& item : items) {
-        json_t* o = json_object();
-        setText(o, "id", item.id);
-        setInt(o, "item_id", item.masterId);
-        setInt(o, "level", item.level);
-        json_array_append_new(block, update(o));
-    }
+    for (const Item& item : items) json_array_append_new(block, update(itemJson(item)));
     json_object_set_new(answer, "user_items", block);
 }
 

@@ -73,6 +73,7 @@ private:
     void setWallet(json_t* answer) const;
     void setGems(json_t* answer) const;
     void setItems(json_t* answer, const std::vector<Item>& items) const;
+    static json_t* itemJson(const Item& item);
     void setVisit(json_t* answer, int type, const std::string& id) const;
 
     mutable std::mutex mutex_;

@@ -6,9 +6,16 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/gameserver/AnswerJson.h"
+
 namespace platform::testing {
 
 namespace {
+
+using answer_json::dumped;
+using answer_json::setInt;
+using answer_json::setText;
+using answer_json::update;
 
 // How a multi-record block's record i is made: its identifier members.
 struct RecordShape {
@@ -16,8 +23,6 @@ struct RecordShape {
     std::function<void(json_t* data, int id)> fill;
 };
 
-void setInt(json_t* o, const char* key, json_int_t v) { json_object_set_new(o, key, json_integer(v)); }
-void setText(json_t* o, const char* key, const std::string& v) { json_object_set_new(o, key, json_string(v.c_str())); }
 
 RecordShape byId(const std::string& block, const char* key) {
     return {block, [key](json_t* d, int id) { setInt(d, key, id); }};
@@ -50,12 +55,6 @@ const std::vector<RecordShape>& shapes() {
     return s;
 }
 
-json_t* update(json_t* data) {
-    json_t* op = json_object();
-    setText(op, "operation", "update");
-    json_object_set_new(op, "data", data);
-    return op;
-}
 
 json_t* single(json_t* data) {
     json_t* block = json_array();
@@ -219,14 +218,6 @@ std::string UserDataAnswer::make(const Options& options) {
 }
 
 namespace {
-
-std::string dumped(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT);
-    std::string out = text ? text : "{}";
-    std::free(text);
-    json_decref(value);
-    return out;
-}
 
 json_t* samplePlayer(const std::string& id, const std::string& name) {
     json_t* player = json_object();

@@ -97,6 +97,19 @@ private:
     std::vector<Rgba> px_;
 };
 
+// Writes `text` unless the file already holds exactly it (so a rebuild keeps the dates).
+bool writeText(const fs::path& path, const std::string& text) {
+    std::ifstream old(path, std::ios::binary);
+    if (old) {
+        std::ostringstream had;
+        had << old.rdbuf();
+        if (had.str() == text) return true;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out);
+}
+
 bool Canvas::writePng(const fs::path& path, std::string& error) const {
     // Encoded in memory first, so an unchanged file is not rewritten.
     png_image image;
@@ -116,30 +129,11 @@ bool Canvas::writePng(const fs::path& path, std::string& error) const {
         return false;
     }
     data.resize(bytes);
-    std::string text(data.begin(), data.end());
-    std::ifstream old(path, std::ios::binary);
-    if (old) {
-        std::ostringstream had;
-        had << old.rdbuf();
-        if (had.str() == text) return true;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) error = "cannot write " + path.string();
-    return bool(out);
+    if (writeText(path, std::string(data.begin(), data.end()))) return true;
+    error = "cannot write " + path.string();
+    return false;
 }
 
-bool writeText(const fs::path& path, const std::string& text) {
-    std::ifstream old(path, std::ios::binary);
-    if (old) {
-        std::ostringstream had;
-        had << old.rdbuf();
-        if (had.str() == text) return true;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return bool(out);
-}
 
 // A steady colour per folder and kind (the base name without its number: every "i%07d" item,
 // every "home_cloud%02d" cloud alike): the two hashed into a hue, kept light enough for dark
