@@ -1,11 +1,14 @@
 #include "screen/home/RunRoad.h"
 
+#include <jansson.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/RandomManager.h"
@@ -19,6 +22,7 @@
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
 #include "model/UserTowerVisitsModel.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "rules/BattleTypes.h"
 #include "screen/battle/BattleResultDialog.h"
@@ -31,6 +35,7 @@
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/GameResultDialog.h"
+#include "screen/dungeon/MagicCircleEscapeDialog.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
@@ -38,10 +43,12 @@
 #include "screen/home/HostHooks.h"
 #include "screen/home/MainRoadHook.h"
 #include "screen/home/NoticeBoardState.h"
+#include "screen/items/ItemGetDialog.h"
 #include "screen/items/StatusUpState.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
+#include "ui/Number.h"
 #include "ui/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "view/Room.h"
@@ -105,10 +112,16 @@ std::string carried() {
     return text;
 }
 
+std::string itemsText(std::vector<int> ids);
+
 std::string itemsText(const std::vector<std::shared_ptr<UserItemModel>>& items) {
     std::vector<int> ids;
     for (const auto& item : items)
         if (item) ids.push_back(item->getMasterItemId());
+    return itemsText(std::move(ids));
+}
+
+std::string itemsText(std::vector<int> ids) {
     std::sort(ids.begin(), ids.end());
     std::string text = std::to_string(ids.size()) + " [";
     for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
@@ -244,6 +257,7 @@ void RunRoad::onHome() {
         if (!ok) return stop("the entry window shows no OK button");
         if (!finger()->press(ok)) return;  // not on the screen yet
         entered_ = true;
+        entryPrice_ = window->getEnterCoins() + window->getPotionCoins() * window->getPotionCount();
         cooldown_ = kPressFrames;
         stillFrames_ = 0;
         say("pressed the entry window's OK");
@@ -292,6 +306,25 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         }
         resumed_ = scene->getIsResumed();
         if (resumed_) {
+            // The blocks synchronised before the resume are the server's already; what the
+            // present block found so far was shown by the process that died.
+            creditedCoins_ = run()->getStartCoins();
+            std::multiset<int> credited;
+            json_t* start = json_loads(run()->getStartItems().c_str(), 0, nullptr);
+            size_t i;
+            json_t* item;
+            json_array_foreach(start, i, item) {
+                if (!json_is_true(json_object_get(item, "is_user_item")))
+                    credited.insert(static_cast<int>(json_integer_value(json_object_get(item, "item_id"))));
+            }
+            json_decref(start);
+            for (const auto& carriedItem : run()->getItems()) {
+                if (!carriedItem || carriedItem->getIsUserItem()) continue;
+                if (auto it = credited.find(carriedItem->getMasterItemId()); it != credited.end())
+                    credited.erase(it);
+                else
+                    shownItems_.push_back(carriedItem->getMasterItemId());
+            }
             say("resumed the saved run at floor " + std::to_string(run()->getFloorNum()) + ", room (" +
                 std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "), " +
                 std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
@@ -539,6 +572,10 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
         button = byEvent(static_cast<CommonButton*>(nullptr), DamageRankingScoreState::EVENT_OK);
     } else if (dynamic_cast<NoticeBoardState*>(top)) {
         button = byEvent(static_cast<CommonButton*>(nullptr), NoticeBoardState::EVENT_CLOSE);
+    } else if (dynamic_cast<MagicCircleEscapeDialog*>(top)) {
+        // The magic circle between two blocks: the run climbs on to the tower's top.
+        button = byEvent(static_cast<CircleButton*>(nullptr), MagicCircleEscapeDialog::EVENT_RIGHT);
+        what = "the magic circle: climbed on";
     }
     if (!button) {
         // A question is answered yes; a notice is closed by its tap area or its close button.
@@ -559,8 +596,24 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
     return button;
 }
 
+void RunRoad::readDialog(State* top) {
+    if (top != readNotice_) readNotice_ = nullptr;
+    if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && notice != readNotice_ && inDungeon_) {
+        // An item the run found (one beyond the bag's limit asks whether to keep it instead).
+        readNotice_ = notice;
+        if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
+    }
+    if (auto* results = dynamic_cast<GameResultDialog*>(top); results && results->getTotalNumber()) {
+        std::string digits;
+        for (char c : results->getTotalNumber()->getFront()->getString())
+            if (c >= '0' && c <= '9') digits += c;
+        shownCoins_ = digits.empty() ? -1 : std::atoll(digits.c_str());
+    }
+}
+
 void RunRoad::pressDialog(State* top) {
     const std::string name = top->getName();
+    readDialog(top);
     if (name == "tovra::GoResultDialog") lastFloorCleared_ = true;  // the goal of the top floor
     Button* button = nullptr;
     std::string what;
@@ -618,6 +671,9 @@ std::string RunRoad::summary() const {
     out << "  battles          " << battlesWon_ << " won, " << battlesLost_ << " lost, " << commands_ << " commands\n";
     out << "  turns            " << moves_ << " steps, " << turnsLeft_ << " turns left, " << treasures_
         << " treasure" << (treasures_ == 1 ? "" : "s") << " opened, " << runCoins_ << " run coins\n";
+    out << "  results shown    coins " << shownCoins_ << " less the entry price " << entryPrice_;
+    if (resumed_) out << " and the " << creditedCoins_ << " credited before the resume";
+    out << ", items " << itemsText(shownItems_) << "\n";
     out << "  before the run   " << (before_.empty() ? "(never home)" : before_) << "\n";
     out << "  after the run    " << (after_.empty() ? "(not back home)" : after_) << "\n";
     if (outcome_ == Outcome::Finished) {
@@ -670,7 +726,8 @@ extern "C" const char* tovra_host_run_road_summary() {
 extern "C" const char* tovra_host_describe_player_data() {
     static std::string text;
     tovra::UserDataManager* user = tovra::UserDataManager::getInstance();
-    text = "coins " + std::to_string(user->getCoins()) + "; items " + tovra::host_road::itemsText(user->getAllItems());
+    text = "coins " + std::to_string(user->getCoins()) + "; gems " + std::to_string(user->getTotalGems()) + "; items " +
+           tovra::host_road::itemsText(user->getAllItems());
     if (tovra::host_road::g_towerType != 0) {
         auto visit = user->getUserTowerVisitsModel(tovra::host_road::g_towerType, tovra::host_road::g_towerId);
         text += "; tower " + std::to_string(tovra::host_road::g_towerType) + "/" + tovra::host_road::g_towerId +

@@ -70,6 +70,8 @@ private:
     // The direction of the next step toward the road's present target, or -1 (with `why`).
     int nextDirection(std::string& why, std::string& target);
     std::string playerWallet() const;
+    // Reads what a dialog of the run shows: an item notice's item, the results' coins.
+    void readDialog(State* top);
 
     Options options_;
     Outcome outcome_ = Outcome::Running;
@@ -110,6 +112,15 @@ private:
     bool resumed_ = false;
     std::string before_;
     std::string after_;
+    // What the run's dialogs showed, for the host's check against the stored wallet and items:
+    // the results' coins (-1 before they show), the item of every item notice, the entry price
+    // paid, and of a resumed run the coins and finds the server credited before the resume (the
+    // finds carried in uncredited count as shown).
+    long long shownCoins_ = -1;
+    std::vector<int> shownItems_;
+    State* readNotice_ = nullptr;
+    int entryPrice_ = 0;
+    int creditedCoins_ = 0;
     std::chrono::steady_clock::time_point start_;
     double wallSeconds_ = 0.0;
 };
@@ -129,7 +140,7 @@ long tovra_host_run_road_frames();
 const char* tovra_host_run_road_where();
 // The road's summary lines.
 const char* tovra_host_run_road_summary();
-// The player's data as the store holds it: "coins C; items N: id:master,...; towers t/id:cleared/reached,...".
+// The player's data as the store holds it: "coins C; gems G; items N [masters]; tower T/ID cleared C, reached R".
 const char* tovra_host_describe_player_data();
 // Seeds the rules' and the views' random streams.
 void tovra_host_seed_random(unsigned seed);

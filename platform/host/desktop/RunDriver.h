@@ -26,15 +26,16 @@ public:
         int maxWaitFrames = 1800;
         std::string shots;       // picture prefix: PREFIX-dungeon.png, -battle.png, -results.png
         std::string resultsFile; // the results picture also (or only) here
-        std::string fault;       // "ACTION=error" or "ACTION=cut": that action's first answer
+        std::string fault;       // "ACTION=error", "=cut" or "=commit-cut": that action's first answer
     };
 
     // `stateFile` keeps the local server's player ("" in memory only); a bad fault is refused
     // by parseFault before.
     RunDriver(const Options& options, const std::string& stateFile);
 
-    // "dungeon/end=cut" -> true: one of the five run actions, "=error" or "=cut"; false for
-    // anything else (the host then refuses the option).
+    // "dungeon/end=cut" -> true: one of the five run actions, "=error", "=cut" or "=commit-cut"
+    // (applied by the server, then cut); false for anything else (the host then refuses the
+    // option).
     static bool parseFault(const std::string& text);
 
     bool enabled() const { return options_.enabled; }
@@ -52,6 +53,10 @@ public:
     int summarize(bool localServer);
 
 private:
+    // Prints the results check: the wallet's and the items' change from before the run to after
+    // it (the summary's lines) against what the road read off the run's dialogs. False when
+    // they differ.
+    bool checkResults(const std::string& summary);
     void shoot(const std::string& which, const std::string& path);
     std::string shotPath(const std::string& which) const;
 

@@ -237,8 +237,9 @@ void usage(FILE* out) {
                  "                    stops with a line naming it (default 1800)\n"
                  "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
                  "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
-                 "  --run-fault ACTION=error|cut  the local server's first answer to that run\n"
-                 "                    action (e.g. dungeon/end=cut) is an error list or a cut body\n"
+                 "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
+                 "                    that run action (e.g. dungeon/end=cut) is an error list or a\n"
+                 "                    cut body, or (commit-cut) the action is applied, then cut\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -332,7 +333,7 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--run-fault") {
             if (!value(v)) return 1;
             if (!RunDriver::parseFault(v)) {
-                std::fprintf(stderr, "tovra_host: bad run fault '%s' (expected dungeon/ACTION=error or =cut)\n", v);
+                std::fprintf(stderr, "tovra_host: bad run fault '%s' (expected dungeon/ACTION=error, =cut or =commit-cut)\n", v);
                 return 1;
             }
             a.run.fault = v;
