@@ -2,8 +2,9 @@
 // local server's run actions (LocalRunServer, its player kept in the data folder), seeds the
 // core's random streams, steps the core's run road once a frame and prints its lines, takes the
 // run's pictures (the first floor, a battle's command phase, the results), kills the process
-// hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary
-// and compares the player data the client stored with the local server's player. Main thread,
+// hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary,
+// compares the player data the client stored with the local server's player, and checks the
+// stored wallet's and items' change against what the run's dialogs showed. Main thread,
 // except that the local server calls server() from its own threads (LocalRunServer locks).
 #pragma once
 
