@@ -151,6 +151,9 @@ std::string RunRoad::sight(SceneBase* layer, State* top) {
                 std::to_string(run()->getPlayerY()) + "/" + std::to_string(room ? room->getType() : -1) + "/" +
                 std::to_string(scene->getIsInputEnabled()) + "/" + std::to_string(run()->getTurn()) + "/" +
                 std::to_string(run()->getCoins()) + "/" + std::to_string(run()->getItems().size());
+        // The black cover of the scene's entrance and of a resumed run's intro, which fades by time.
+        const engine::Node* cover = scene->getChildByTag(DungeonScene::TAG_COVER);
+        seen += "/cover " + std::to_string(cover && cover->isVisible() ? cover->getOpacity() : 0);
         if (dynamic_cast<BattleState*>(top)) {
             BattleManager* fight = BattleManager::getInstance();
             seen += "/phase " + std::to_string(fight->getPhase()) + "/hp";

@@ -12,10 +12,11 @@
 // number of frames, and a button pressed six times in a row with nothing a player sees changing
 // after any of the presses. What a player sees is the scene and the screen on top, each by the
 // serial the road gave it when it came (a new screen is new even at a freed one's address), the
-// room, the run's coins, items and turns, a battle's phase and hit points, a story's page and
-// the points a level-up screen has to deal; never the road's own counts. One line per step; the summary counts floors, battles, turns, coins and
-// items before and after, and the wall time of the run. Main thread only; the texts are held
-// until the next call.
+// room, the run's coins, items and turns, the dungeon's black cover, a battle's phase and hit
+// points, a story's page and the points a level-up screen has to deal; never the road's own
+// counts. One line per step; the summary counts floors, battles, turns, coins and items before
+// and after, and the wall time of the run. Main thread only; the texts are held until the next
+// call.
 #pragma once
 
 #include <chrono>

@@ -18,6 +18,9 @@
 #include "ui/QuestDialog.h"
 #include "ui/RoadTap.h"
 #include "ui/ScreenButton.h"
+#include "view/ClickableNode.h"
+#include "view/Room.h"
+#include "view/Treasure.h"
 
 namespace battle_screen_test {
 namespace {
@@ -167,6 +170,28 @@ TEST_F(RunRoadLimitsTest, AButtonThatNeverAnswersStopsTheRunAfterSixPresses) {
         << lines;
     EXPECT_EQ(count("run: DeadButtonScreen: pressed its tap area"), 6) << lines;
     EXPECT_EQ(dead->taps, 6);
+}
+
+
+TEST_F(RunRoadLimitsTest, ATreasureIsCountedOnlyWhenItsBoxTakesTheFinger) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_ITEM);
+    roomAt(0, 0)->setData(R"({"item_id": 1000002})");
+    ASSERT_NE(enter(), nullptr);
+    // The box stays shown and tappable, but its touches go past it to the scene.
+    ::ClickableNode* box = nullptr;
+    for (int frame = 0; frame < 600 && !box; ++frame) {
+        frames(1);
+        box = HostFinger::findClickable(scene->getCurrentRoom(), [](::ClickableNode* c) { return dynamic_cast<tovra::Treasure*>(c); });
+    }
+    ASSERT_NE(box, nullptr);
+    engine::Director::instance()->eventDispatcher()->removeListenersForTarget(box);
+
+    play(4 * kWait, [&] { return count("was taken by") > 0; });
+    EXPECT_EQ(count("tapped the treasure box"), 1) << lines;
+    EXPECT_EQ(count("run: the finger on the tovra::Treasure was taken by"), 1) << lines;
+    EXPECT_NE(road()->summary().find(" 0 treasures opened"), std::string::npos) << road()->summary();
 }
 
 }  // namespace
