@@ -108,7 +108,8 @@ void HostFinger::swipe(const engine::Vec2& from, const engine::Vec2& delta) {
     pending.push_back({Kind::Up, from + delta});
 }
 
-void HostFinger::swipeNode(engine::Node* node, const engine::Vec2& from, const engine::Vec2& delta, const std::string& name) {
+void HostFinger::swipeNode(engine::Node* node, const engine::Vec2& from, const engine::Vec2& delta,
+                           const std::string& name) {
     aim(node, name);
     swipe(from, delta);
 }

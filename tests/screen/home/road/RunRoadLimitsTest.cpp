@@ -1,6 +1,7 @@
 // The host's run road on a real dungeon scene (the battle screen fixture: a run started against
 // the loopback server, the scene stepped at 1/60 s), stepped once a frame after the frame as the
-// host steps it: the limits that stop a stuck run fire on a dead button, and only there.
+// host steps it: the limits that stop a stuck run fire on a dead button, and only there; a
+// treasure counts once its box took the finger.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,13 +36,15 @@ class DeadButtonScreen : public State {
 public:
     static constexpr int EVENT_TAP = 1;
     static DeadButtonScreen* create(int arrivesAfter) {
-        return engine::twoPhaseCreate(new DeadButtonScreen(), [&](DeadButtonScreen* s) { return s->init(arrivesAfter); });
+        return engine::twoPhaseCreate(new DeadButtonScreen(),
+                                      [&](DeadButtonScreen* s) { return s->init(arrivesAfter); });
     }
     using State::init;
     bool init(int arrivesAfter) {
         if (!initDialog(false)) return false;
         framesLeft = arrivesAfter;
-        button = tovra::ScreenButton::create(tovra::ScreenButton::TOUCH_MODE_TAP, engine::Rect(0.f, 0.f, 200.f, 100.f), EVENT_TAP, 0);
+        button = tovra::ScreenButton::create(tovra::ScreenButton::TOUCH_MODE_TAP, engine::Rect(0.f, 0.f, 200.f, 100.f),
+                                             EVENT_TAP, 0);
         if (!button) return false;
         button->setIsColliderFromParentPos(true);
         button->setPosition(engine::Vec2(-1000.f, -1000.f));
@@ -172,7 +175,6 @@ TEST_F(RunRoadLimitsTest, AButtonThatNeverAnswersStopsTheRunAfterSixPresses) {
     EXPECT_EQ(dead->taps, 6);
 }
 
-
 TEST_F(RunRoadLimitsTest, ATreasureIsCountedOnlyWhenItsBoxTakesTheFinger) {
     ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
     openFloor(3, 1, 0, 0);
@@ -183,7 +185,9 @@ TEST_F(RunRoadLimitsTest, ATreasureIsCountedOnlyWhenItsBoxTakesTheFinger) {
     ::ClickableNode* box = nullptr;
     for (int frame = 0; frame < 600 && !box; ++frame) {
         frames(1);
-        box = HostFinger::findClickable(scene->getCurrentRoom(), [](::ClickableNode* c) { return dynamic_cast<tovra::Treasure*>(c); });
+        box = HostFinger::findClickable(scene->getCurrentRoom(), [](::ClickableNode* c) {
+            return dynamic_cast<tovra::Treasure*>(c) != nullptr;
+        });
     }
     ASSERT_NE(box, nullptr);
     engine::Director::instance()->eventDispatcher()->removeListenersForTarget(box);
