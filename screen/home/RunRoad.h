@@ -9,16 +9,24 @@
 //
 // It never posts a screen's event itself: a screen whose button it cannot find stops the road
 // with a line naming the screen, and so does a screen that has not changed for the bounded
-// number of frames. One line per step; the summary counts floors, battles, turns, coins and
-// items before and after, and the wall time of the run. Main thread only; the texts are held
-// until the next call.
+// number of frames, and a button pressed six times in a row with nothing a player sees changing
+// after any of the presses. What a player sees is the scene and the screen on top, each by the
+// serial the road gave it when it came (a new screen is new even at a freed one's address), the
+// room, the run's coins, items and turns, the dungeon's black cover, a battle's phase and hit
+// points, a story's page and the points a level-up screen has to deal; never the road's own
+// counts. One line per step; the summary counts floors, battles, turns, coins and items before
+// and after, and the wall time of the run. Main thread only; the texts are held until the next
+// call.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/engine/RefCounted.h"
+
 class Button;
+class SceneBase;
 class State;
 
 namespace tovra {
@@ -41,6 +49,8 @@ public:
     static RunRoad* getInstance();
 
     void configure(const Options& options) { options_ = options; }
+    // Forgets the road walked so far (its options kept): the next step starts a new one.
+    void reset();
     // One look a frame: the lines of what happened ("" when nothing did), '\n' between lines.
     const std::string& step();
     Outcome getOutcome() const { return outcome_; }
@@ -55,6 +65,21 @@ public:
 
 private:
     RunRoad() = default;
+
+    // What a tap or stroke in flight was for, counted once the finger's touch-down is claimed.
+    enum class Aim { None, Entry, Treasure };
+    // A place on view (the scene, the screen on top) and the serial of what stood there last.
+    struct Seen {
+        engine::Weak<engine::RefCounted> node;
+        bool empty = true;
+        unsigned serial = 0;
+    };
+    static unsigned serialOf(Seen& seen, engine::RefCounted* node);
+    // What a player sees now (see above), for the watchdog and the presses' effect.
+    std::string sight(SceneBase* layer, State* top);
+    // Before a press: false, with the road stopped, when the presses since the last change of
+    // what a player sees reached the limit.
+    bool mayPress(const std::string& screen, Button* button);
 
     void say(const std::string& line);
     void stop(const std::string& why);
@@ -77,15 +102,18 @@ private:
     Outcome outcome_ = Outcome::Running;
     std::string text_;
     // Watching the screen.
-    State* lastTop_ = nullptr;
+    Seen layerSeen_;
+    Seen topSeen_;
+    unsigned settledSerial_ = 0;
     int stillFrames_ = 0;
     int cooldown_ = 0;
     int unchanged_ = 0;
     int noButtonFrames_ = 0;
     int dealPresses_ = 0;
-    std::string lastPressed_;
-    int repeatedPresses_ = 0;
-    std::string lastSignature_;
+    // Presses made since what a player sees last changed.
+    int idlePresses_ = 0;
+    std::string lastSight_;
+    Aim aim_ = Aim::None;
     // Where the road stands.
     bool entered_ = false;     // the entry window was confirmed (or the run resumed)
     bool inDungeon_ = false;   // the dungeon scene ran
@@ -96,7 +124,8 @@ private:
     int lastFloor_ = 0;
     int lastX_ = -1;
     int lastY_ = -1;
-    BattleState* battle_ = nullptr;
+    engine::Weak<BattleState> battle_;
+    bool inBattle_ = false;
     std::string battleRoom_;
     int battleCommands_ = 0;
     bool battleWon_ = false;  // the battle's last outcome phase was a win
