@@ -1,9 +1,6 @@
 // Paths, directories, packaged files and zip entries of the local storage service.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +12,7 @@
 #include "platform/files/PackageAssets.h"
 #include "store/LocalStorageAndroid.h"
 #include "tests/platform/files/ZipWriter.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/store/StoreFixture.h"
 
 using tovra::LocalStorage;
@@ -150,15 +148,11 @@ TEST_F(LocalStorageFiles, ACopyThatFailsMidwayLeavesNoPartOfIt) {
         SCOPED_TRACE(hadOld ? "over an old file" : "no old file");
         fs::remove_all(assetDir_ + "/x");
         if (hadOld) writeFile(assetDir_ + "/x/assets_current.json", "old");
-        struct rlimit before {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        struct rlimit small = before;
-        small.rlim_cur = 2048;
-        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool copied = storage->copyResource("preload", "assets_current.json", assetDir_ + "/x");
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
+        bool copied = true;
+        {
+            testsupport::FileSizeLimit limit(2048);
+            copied = storage->copyResource("preload", "assets_current.json", assetDir_ + "/x");
+        }
         EXPECT_FALSE(copied);
         std::vector<std::string> left;
         for (const auto& e : fs::directory_iterator(assetDir_ + "/x")) left.push_back(e.path().filename());
