@@ -506,4 +506,29 @@ TEST(PictureManifestTest, IdSetsCoverTheSampleMasterData) {
     EXPECT_EQ(idsOf("wallpaper"), presets);
 }
 
+// A picture the sample master data names by its path (a condition's icon, a drama's sprite, a
+// photo frame) is one the package carries.
+TEST(PictureManifestTest, PicturesTheSampleMasterDataNamesAreInTheManifest) {
+    size_t named = 0;
+    for (int type = 0; type <= tovra::MASTER_STAFF_ROLL; ++type) {
+        const auto table = tovra::SampleMasterData::table(type, 0);
+        if (!table) continue;
+        const char* id = nullptr;
+        json_t* row = nullptr;
+        json_object_foreach(table.get(), id, row) {
+            const char* field = nullptr;
+            json_t* value = nullptr;
+            json_object_foreach(row, field, value) {
+                const std::string text = json_is_string(value) ? json_string_value(value) : "";
+                if (text.size() < 4 || text.compare(text.size() - 4, 4, ".png") != 0 || text.rfind("image/master/", 0) == 0)
+                    continue;
+                ++named;
+                EXPECT_TRUE(manifest().find(text)) << tovra::MasterDataManager::getMasterTypeName(type) << " " << id << " "
+                                                   << field << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(named, 5u);
+}
+
 }  // namespace
