@@ -50,18 +50,8 @@ std::string realLocation(const std::string& path) {
     return out;
 }
 
-// A packaged name resolved in `root` (which ends in "/"): root + name when it is there and its
-// real location stays in the package, "" otherwise.
-std::string packagedIn(const std::string& root, const std::string& name) {
-    if (root.empty() || name.empty() || name.front() == '/' || climbs(name)) return "";
-    const std::string candidate = root + name;
-    if (!pathExists(candidate) || !Files::staysInside(root, candidate)) return "";
-    return candidate;
-}
-
-}  // namespace
-
-bool Files::staysInside(const std::string& dir, const std::string& path) {
+// Whether the real location of `path` (every link followed) lies inside that of `dir`.
+bool staysInside(const std::string& dir, const std::string& path) {
     if (dir.empty() || path.empty()) return false;
     const std::string top = realLocation(dir);
     const std::string file = realLocation(path);
@@ -69,6 +59,17 @@ bool Files::staysInside(const std::string& dir, const std::string& path) {
     const std::string prefix = top == "/" ? top : top + "/";
     return file.compare(0, prefix.size(), prefix) == 0;
 }
+
+// A packaged name resolved in `root` (which ends in "/"): root + name when it is there and its
+// real location stays in the package, "" otherwise.
+std::string packagedIn(const std::string& root, const std::string& name) {
+    if (root.empty() || name.empty() || name.front() == '/' || climbs(name)) return "";
+    const std::string candidate = root + name;
+    if (!pathExists(candidate) || !staysInside(root, candidate)) return "";
+    return candidate;
+}
+
+}  // namespace
 
 Files& Files::instance() {
     static Files files;

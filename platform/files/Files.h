@@ -44,10 +44,6 @@ public:
     // "" otherwise, and while no package root is set.
     std::string packagedPath(const std::string& name) const;
 
-    // Whether the real location of `path` (every link followed) lies inside that of `dir`; false
-    // when either does not exist.
-    static bool staysInside(const std::string& dir, const std::string& path);
-
     // Both resolve relative names as fullPath does.
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
