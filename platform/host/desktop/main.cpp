@@ -578,6 +578,9 @@ int main(int argc, char** argv) {
     // windows, weekdays, the mail's dates): the host's clock, which the local server in this
     // process reads too.
     options.wallClock = args.clock;
+    // Pinned from here on, before the local server and its run side are made (the host pins it
+    // again at boot and lets it go when it ends).
+    if (args.clock) platform::testing::setWallClock(*args.clock);
 
     std::string removeKeyDir;
     const std::string cipherConfig = prepareCipherConfig(args, removeKeyDir);
