@@ -879,8 +879,9 @@ int main(int argc, char** argv) {
                 // The sign-in's transfers run on the request and background queues; each frame
                 // waits for them, so every run reports at the same frame, except while a
                 // download bar is shown, whose files arrive over the frames as they come. With
-                // a pinned clock the download is waited for too (its bar fills in one frame), so
-                // no answer lands at a frame that depends on the machine's speed or load.
+                // a pinned clock the download is waited for too (every file is in before the
+                // next frame, and the bar fills in the few frames its reports take), so no
+                // answer lands at a frame that depends on the machine's speed or load.
                 const bool downloadStep =
                     !args.clock && (downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr));
                 if (!dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20)) &&
