@@ -1,21 +1,23 @@
 #include "platform/gameserver/HomeScreenAnswers.h"
 
+#include "platform/base/Clock.h"
 #include "platform/gameserver/UserDataAnswer.h"
 
 namespace platform::testing {
 
 namespace {
 
-// 2026-12-20 09:00:00 UTC, a week before the sample player's clock.
-constexpr const char* kReceivedAt = "1797757200";
+// The mails arrived a week before the server's clock (platform::now(), which the host pins for a
+// seeded run), so the mail box shows the same ages in any week.
+constexpr int64_t kMailAgeSeconds = 7 * 24 * 60 * 60;
 
 std::string mail(int id, int category, const std::string& title, const std::string& body, const std::string& from,
                  int giftType, int giftId, int giftAmount) {
     return "{\"id\":\"" + std::to_string(id) + "\",\"category\":" + std::to_string(category) + ",\"title\":\"" + title +
            "\",\"body\":\"" + body + "\",\"mailFrom\":\"" + from + "\",\"sender_text\":\"" + from +
            "\",\"gift_type\":" + std::to_string(giftType) + ",\"gift_id\":" + std::to_string(giftId) +
-           ",\"gift_amount\":" + std::to_string(giftAmount) + ",\"received_at\":\"" + kReceivedAt +
-           "\",\"is_read\":false}";
+           ",\"gift_amount\":" + std::to_string(giftAmount) + ",\"received_at\":\"" +
+           std::to_string(platform::now() - kMailAgeSeconds) + "\",\"is_read\":false}";
 }
 
 // Schedule windows that hold the sample player's clock whatever the day: from 2023 to 2033.

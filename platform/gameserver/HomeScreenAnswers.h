@@ -1,7 +1,8 @@
 // HomeScreenAnswers: the local game server's answers to what the home's screens ask for when
 // they open (the mail box, the event schedule, achievements, invitations, the coin barrel's
 // summary, ...), for the sample player of UserDataAnswer, so the desktop host's tour shows
-// each screen with content. Plain functions of the request; any thread.
+// each screen with content. Plain functions of the request and the wall clock (platform::now());
+// any thread.
 #pragma once
 
 #include <optional>

@@ -18,6 +18,7 @@
 #include "model/PlayerModel.h"
 #include "model/SupplyCampaignModel.h"
 #include "model/UserItemModel.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Capture.h"
 #include "platform/engine/LayerColor.h"
@@ -224,7 +225,9 @@ void BattleResultDialog::share()
     titleImage->setVisible(true);
     hopTimer = -2147483648.f;  // no hop during the capture
     lockScreen(true);
-    const std::string name = std::string(CAPTURE_PREFIX) + Converter::getFormattedDateStringForPhotoShootFileName(std::time(nullptr)) + ".png";
+    const std::string name = std::string(CAPTURE_PREFIX) +
+                             Converter::getFormattedDateStringForPhotoShootFileName(static_cast<std::time_t>(platform::now())) +
+                             ".png";
     const engine::RefPtr<BattleResultDialog> self(this);
     engine::captureScreen([self](bool ok, const std::string& path) { self->onCaptured(ok, path); }, name);
 }

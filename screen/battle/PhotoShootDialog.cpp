@@ -22,6 +22,7 @@
 #include "model/GameEnvironmentModel.h"
 #include "model/PlayerModel.h"
 #include "model/SupplyCampaignModel.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Capture.h"
@@ -344,8 +345,9 @@ void PhotoShootDialog::capture() {
     if (frame) root->setPositionY(730.f - frame->getContentSize().height * frame->getScaleY() / 2.f);
     if (background) background->setOpacity(250);
     lockScreen(true);
-    const std::string name =
-        std::string(FILE_PREFIX) + Converter::getFormattedDateStringForPhotoShootFileName(std::time(nullptr)) + ".png";
+    const std::string name = std::string(FILE_PREFIX) +
+                             Converter::getFormattedDateStringForPhotoShootFileName(static_cast<std::time_t>(platform::now())) +
+                             ".png";
     engine::Weak<PhotoShootDialog> weak(this);
     engine::captureScreen(
         [weak](bool ok, const std::string& path) {

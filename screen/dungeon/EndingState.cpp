@@ -450,11 +450,12 @@ void EndingState::deathEffect() {
 void EndingState::moveEquipment(int itemId, float scale, const engine::Vec2& from) {
     ItemImage* icon = ItemImage::create(itemId);
     if (!icon) return;
-    RandomManager* random = RandomManager::getInstance();
-    const float a = random->getFloat(0.f, 360.f);
-    const float r = random->getFloat(1200.f, 1500.f);
-    const float t = random->getFloat(2.f, 3.f);
-    const float s = random->getFloat(-1080.f, 1080.f);
+    // Only drawn: the views' stream, so the rules' draws of a seeded run never depend on it.
+    RandomStream& random = RandomManager::getInstance()->views();
+    const float a = random.getFloat(0.f, 360.f);
+    const float r = random.getFloat(1200.f, 1500.f);
+    const float t = random.getFloat(2.f, 3.f);
+    const float s = random.getFloat(-1080.f, 1080.f);
     const float angle = -2.f * static_cast<float>(M_PI) * a / 360.f;
     const engine::Vec2 target = from + engine::Vec2(r * std::cos(angle), r * std::sin(angle));
     icon->setPosition(from);

@@ -120,18 +120,19 @@ void EndingState::createCloud(float at, float dt, float interval) {
     if (k == static_cast<int>((at - dt) / interval)) return;
     char path[64];
     std::snprintf(path, sizeof path, "image/home/common/home_cloud%02d.png", k % 3 + 1);
-    RandomManager* random = RandomManager::getInstance();
+    // Only drawn: the views' stream.
+    RandomStream& random = RandomManager::getInstance()->views();
     static const uint8_t kOpacity[] = {25, 38, 50};
     static const float kScale[] = {0.5f, 0.7f, 1.2f};
     static const float kX[] = {80.f, 160.f, 480.f, 560.f};
     static const float kSeconds[] = {9.0f, 11.5f};
     engine::Sprite* cloud = picture(path);
     cloud->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-    cloud->setOpacity(kOpacity[random->getInt(0, 3)]);
-    cloud->setFlippedX(random->getInt(0, 2) == 0);
-    cloud->setScale(kScale[random->getInt(0, 3)]);
-    const float x = kX[random->getInt(0, 4)];
-    const float seconds = kSeconds[random->getInt(0, 2)];
+    cloud->setOpacity(kOpacity[random.getInt(0, 3)]);
+    cloud->setFlippedX(random.getInt(0, 2) == 0);
+    cloud->setScale(kScale[random.getInt(0, 3)]);
+    const float x = kX[random.getInt(0, 4)];
+    const float seconds = kSeconds[random.getInt(0, 2)];
     const engine::Rect screen = fullScreen();
     const float height = getSpriteSize(cloud).height;
     cloud->setPosition(engine::Vec2(x, screen.origin.y * 0.5f - height));

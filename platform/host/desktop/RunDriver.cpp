@@ -90,7 +90,9 @@ bool RunDriver::bind(void* core) {
     where_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_where"));
     configure_ = reinterpret_cast<Configure>(dlsym(core, "tovra_host_run_road_configure"));
     seedRandom_ = reinterpret_cast<Seed>(dlsym(core, "tovra_host_seed_random"));
-    return road_ && outcome_ && frames_ && summary_ && describePlayer_ && where_ && configure_ && seedRandom_;
+    if (road_ && outcome_ && frames_ && summary_ && describePlayer_ && where_ && configure_ && seedRandom_) return true;
+    road_ = nullptr;  // a part of the road is no road: the run is not played
+    return false;
 }
 
 void RunDriver::start() {
@@ -122,7 +124,8 @@ void RunDriver::shoot(const std::string& which, const std::string& path) {
 bool RunDriver::afterFrame(long frame, bool signedIn) {
     if (signedIn && signInSeconds_ < 0)
         signInSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
-    if (!enabled() || !road_) return true;
+    if (!enabled()) return true;
+    if (!road_) return false;  // nothing to play: the summary says so
     const std::string lines = road_();
     size_t start = 0;
     while (start < lines.size()) {
@@ -163,7 +166,12 @@ int RunDriver::summarize(bool localServer) {
     getrusage(RUSAGE_SELF, &usage);
     if (signInSeconds_ >= 0) std::printf("  sign-in time     %.2f s wall (launch to the home or to the resumed run)\n", signInSeconds_);
     std::printf("  peak memory      %.1f MB resident\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-    if (!enabled() || !road_) return 0;
+    if (!enabled()) return 0;
+    if (!road_) {
+        // The run was asked for and never played: that is no success.
+        std::printf("  run              not played: the core offers no run road\n");
+        return 5;
+    }
     const std::string summary = summary_();
     std::printf("%s", summary.c_str());
     int status = outcome_() == 1 ? 0 : 5;

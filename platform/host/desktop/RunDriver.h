@@ -43,14 +43,15 @@ public:
     uint32_t seed() const { return options_.seed; }
     platform::testing::LocalRunServer& server() { return *server_; }
 
-    // Finds the core's hooks; false (with a line) when the core has no run road.
+    // Finds the core's hooks; false when the core has no run road (or only part of one): the
+    // run then stops at once and summarize() fails it.
     bool bind(void* core);
     // Before the first frame: the seed and the road's choices.
     void start();
     // After each frame: the road's step and its lines. False once the run is over.
     bool afterFrame(long frame, bool signedIn);
-    // The summary lines; returns the host's exit status for the run (0, or 5 when the run did not
-    // finish or the client's data and the server's disagree).
+    // The summary lines; returns the host's exit status for the run (0, or 5 when the run was
+    // not played or did not finish, or the client's data and the server's disagree).
     int summarize(bool localServer);
 
 private:

@@ -29,8 +29,12 @@
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
 // 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
-// close a screen, or write its contact sheet, or when the run did not finish or its data check
-// failed.
+// close a screen, or write its contact sheet, or when the run was not played (the core has no run
+// road), did not finish or its data check failed.
+//
+// --seed (or --clock) pins the wall clock the core and the in-process local server read and
+// advances it with the frame time, and every frame waits for the background work (the local
+// server's answers with it), so a seeded run's lines depend neither on the day nor on the load.
 #include <dlfcn.h>
 #include <jansson.h>
 #include <fcntl.h>
@@ -39,15 +43,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/base/Clock.h"
 #include "platform/dispatch/Dispatch.h"
 #include "platform/engine/Capture.h"
 #include "platform/engine/Director.h"
@@ -143,6 +151,9 @@ std::string syncMasterVersion(const platform::testing::GameServerFixture& server
            server.baseUrl() + "master/" + kSyncTable + ".json\"}}";
 }
 
+// The instant a seeded run's wall clock starts at (--clock sets another): 2026-12-27 09:00:00 UTC.
+constexpr int64_t kSeededClock = 1798362000;
+
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
 
@@ -174,6 +185,9 @@ struct Args {
     // --home-only or another road is asked for.
     bool homeOnly = false;
     bool framesGiven = false;
+    // The wall clock (unix seconds) at launch, pinned and advanced with the frame time: --clock,
+    // or kSeededClock with --seed. Unset: the system clock.
+    std::optional<int64_t> clock;
     RunDriver::Options run;
 };
 
@@ -228,7 +242,12 @@ void usage(FILE* out) {
                  "                    became the main job\n"
                  "  --seed N          fixes every draw of the run (the rules' and the views' random\n"
                  "                    streams, the local server's floors): the same seed gives the\n"
-                 "                    same run lines (default: a random seed, printed)\n"
+                 "                    same run lines (default: a random seed, printed); it also pins\n"
+                 "                    the wall clock (see --clock)\n"
+                 "  --clock TIME      pins the wall clock (the core's and the local server's) at\n"
+                 "                    TIME, YYYY-MM-DDTHH:MM:SSZ or unix seconds, advancing with the\n"
+                 "                    frame time (default with --seed: 2026-12-27T09:00:00Z; without\n"
+                 "                    either the system clock)\n"
                  "  --continue yes|no answers the run's continue offer (default no: give up)\n"
                  "  --kill-at-frame N ends the process hard, as a kill, at frame N of the run\n"
                  "                    (counted from the dungeon scene's first frame); a second host\n"
@@ -247,6 +266,34 @@ void usage(FILE* out) {
                  "end request, the results and the way home; then it compares the player data the\n"
                  "client stored with the local server's (exit status 5 when the run did not finish\n"
                  "or they differ). --frames then only caps the run (default 36000).\n");
+}
+
+// "2026-12-27T09:00:00Z" (UTC; the Z may be left off) or unix seconds.
+bool parseClock(const char* text, int64_t& out) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(text, &end, 10);
+    if (*text && !*end && seconds >= 0) {
+        out = seconds;
+        return true;
+    }
+    std::tm tm{};
+    int used = 0;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min,
+                    &tm.tm_sec, &used) != 6)
+        return false;
+    if (std::strcmp(text + used, "") != 0 && std::strcmp(text + used, "Z") != 0) return false;
+    const std::tm given = tm;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    const time_t at = timegm(&tm);
+    // timegm normalises out-of-range fields (a 31st of February); such a date is refused.
+    std::tm back{};
+    if (at < 0 || !gmtime_r(&at, &back) || back.tm_year + 1900 != given.tm_year || back.tm_mon + 1 != given.tm_mon ||
+        back.tm_mday != given.tm_mday || back.tm_hour != given.tm_hour || back.tm_min != given.tm_min ||
+        back.tm_sec != given.tm_sec)
+        return false;
+    out = static_cast<int64_t>(at);
+    return true;
 }
 
 bool parseSize(const char* text, int& w, int& h) {
@@ -310,6 +357,14 @@ int parse(int argc, char** argv, Args& a) {
             }
             a.run.seeded = true;
             a.run.seed = static_cast<uint32_t>(n);
+        } else if (opt == "--clock") {
+            if (!value(v)) return 1;
+            int64_t at = 0;
+            if (!parseClock(v, at)) {
+                std::fprintf(stderr, "tovra_host: bad clock '%s' (expected YYYY-MM-DDTHH:MM:SSZ or unix seconds)\n", v);
+                return 1;
+            }
+            a.clock = at;
         } else if (opt == "--continue") {
             if (!value(v)) return 1;
             if (std::strcmp(v, "yes") != 0 && std::strcmp(v, "no") != 0) {
@@ -393,6 +448,7 @@ int parse(int argc, char** argv, Args& a) {
             return 1;
         }
     }
+    if (a.run.seeded && !a.clock) a.clock = kSeededClock;
     a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
     if (a.run.enabled && !a.framesGiven) a.frames = 36000;
     if (a.run.enabled && !a.screenshot.empty() && a.screenshotFrame < 0) {
@@ -519,6 +575,13 @@ int main(int argc, char** argv) {
         options.sandboxRoot = fs::absolute(args.dataDir).lexically_normal().string();
         options.keepSandbox = true;
     }
+    // A seeded run follows its own calendar, not the day it is played on (visit limits, event
+    // windows, weekdays, the mail's dates): the host's clock, which the local server in this
+    // process reads too.
+    options.wallClock = args.clock;
+    // Pinned from here on, before the local server and its run side are made (the host pins it
+    // again at boot and lets it go when it ends).
+    if (args.clock) platform::testing::setWallClock(*args.clock);
 
     std::string removeKeyDir;
     const std::string cipherConfig = prepareCipherConfig(args, removeKeyDir);
@@ -528,13 +591,14 @@ int main(int argc, char** argv) {
     }
     setenv("TOVRA_CIPHER_CONFIG", cipherConfig.c_str(), 1);
 
+    // The run's side of the local server; its player is kept beside a kept data folder. Made
+    // before the server, whose handler holds it, so it outlives the server's threads.
+    RunDriver runDriver(args.run, args.dataDir.empty() ? std::string()
+                                                       : (fs::absolute(args.dataDir) / "local-server-player.json").string());
     // The game server: as given, or the local test server. The core reads both settings from
     // the environment on first use.
     platform::testing::GameServerFixture localServer;
     const bool useLocalServer = args.serverUrl.empty() && args.caFile.empty();
-    // The run's side of the local server; its player is kept beside a kept data folder.
-    RunDriver runDriver(args.run, args.dataDir.empty() ? std::string()
-                                                       : (fs::absolute(args.dataDir) / "local-server-player.json").string());
     if (useLocalServer) {
         // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
         localServer.setSigningRule(
@@ -624,6 +688,13 @@ int main(int argc, char** argv) {
     std::printf("tovra_host: game server %s%s\n", args.serverUrl.c_str(),
                 useLocalServer ? " (local test server)" : "");
     std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
+    if (args.clock) {
+        const time_t at = static_cast<time_t>(*args.clock);
+        std::tm tm{};
+        char text[32] = "?";
+        if (gmtime_r(&at, &tm)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+        std::printf("tovra_host: wall clock pinned at %s, advancing with the frame time\n", text);
+    }
     std::fflush(stdout);
 
     int status = 0;
@@ -805,12 +876,20 @@ int main(int argc, char** argv) {
                 }
                 host.stepFrame(dt);
                 ++frame;
+                if (args.clock) platform::testing::setWallClockMillis(*args.clock * 1000 + std::llround(frame * dt * 1000.0));
                 // The sign-in's transfers run on the request and background queues; each frame
                 // waits for them, so every run reports at the same frame, except while a
-                // download bar is shown, whose files arrive over the frames as they come.
+                // download bar is shown, whose files arrive over the frames as they come. With
+                // a pinned clock the download is waited for too (every file is in before the
+                // next frame, and the bar fills in the few frames its reports take), so no
+                // answer lands at a frame that depends on the machine's speed or load.
                 const bool downloadStep =
-                    downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr);
-                dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20));
+                    !args.clock && (downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr));
+                if (!dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20)) &&
+                    !downloadStep) {
+                    std::printf("[frame %ld] tovra_host: background work still running after 20 s; later frames depend "
+                                "on the machine's speed\n", frame);
+                }
                 report(frame);
                 if (args.mainRoad && mainRoad && !(mainRoadDone && mainRoadDone())) {
                     const std::string line = mainRoad();

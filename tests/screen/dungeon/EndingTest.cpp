@@ -104,6 +104,8 @@ TEST_F(EndingTest, ThePhasesWaitTheirTimesAndSkipAppearsAtNineOnlyWhenSeenBefore
         State* second = StateManager::getInstance()->getCurrent();
         ASSERT_NE(dynamic_cast<tovra::QuestDialog*>(second), nullptr);
         tapUntilGone(second);
+        // The flying icons and the clouds are only drawn: the rules' stream stays where it was.
+        const uint64_t rulesDraws = tovra::RandomManager::getInstance()->rules().getDrawCount();
         // 3: 1 s + the 6.01 s rise; 4: 1 s; 5: 0.15 s + the 1.725 s flight; 6: 0.5 s + the death effect.
         std::string seenPhases;
         for (int i = 0; i < 1200 && ending->getPhase() != 8; ++i) {
@@ -119,6 +121,7 @@ TEST_F(EndingTest, ThePhasesWaitTheirTimesAndSkipAppearsAtNineOnlyWhenSeenBefore
         seconds(0.2f);
         EXPECT_EQ(ending->getPhase(), 9);
         EXPECT_EQ(countAtDepth(ending, EndingState::Z_ITEM_ICON), 0) << "icons gone after their flight";
+        EXPECT_EQ(tovra::RandomManager::getInstance()->rules().getDrawCount(), rulesDraws);
         EXPECT_FALSE(skipShown(ending));
         seconds(4.0f);
         EXPECT_EQ(ending->getPhase(), EndingState::PHASE_STAFF_ROLL);
@@ -214,6 +217,7 @@ TEST_F(EndingTest, CloudsComeOncePerIntervalAndTheAmbientFollowsTheThemeUnlessSk
     size_t most = 0;
     int born = 0;
     size_t before = 0;
+    const uint64_t rulesDraws = tovra::RandomManager::getInstance()->rules().getDrawCount();
     for (int i = 0; i < 60 * 30; ++i) {
         before = static_cast<size_t>(countAtDepth(ending, EndingState::Z_CLOUD));
         frames(1);
@@ -223,6 +227,7 @@ TEST_F(EndingTest, CloudsComeOncePerIntervalAndTheAmbientFollowsTheThemeUnlessSk
     }
     EXPECT_LE(most, 17u) << "11.5 s / 0.7 + 1";
     EXPECT_GT(born, 30);
+    EXPECT_EQ(tovra::RandomManager::getInstance()->rules().getDrawCount(), rulesDraws) << "clouds are only drawn";
     for (int i = 0; i < 70 * 60 && ending->getBgmState() == 1; ++i) frames(1);
     EXPECT_EQ(ending->getBgmState(), 2) << "the ambient after 92 s of the theme";
 
