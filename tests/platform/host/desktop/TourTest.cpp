@@ -15,11 +15,13 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/TouchListener.h"
+#include "platform/host/desktop/ScreenCatalog.h"
 #include "platform/host/desktop/Tour.h"
 #include "platform/host/desktop/TourList.h"
 #include "tests/platform/engine/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
+using platform::host::ScreenCatalog;
 using platform::host::Tour;
 using platform::host::TourList;
 using platform::host::TourPress;
@@ -118,6 +120,81 @@ TEST(TourListTest, AFileReportsItsBadLineByNumber) {
     EXPECT_EQ(error.rfind(path + ":4: expected 4 fields", 0), 0u) << error;
     EXPECT_FALSE(TourList::read(dir.file("missing.txt"), screens, error));
     EXPECT_EQ(error, dir.file("missing.txt") + ": cannot be read");
+}
+
+void write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+}
+
+// The screens are the classes that derive from State through any chain of bases, whatever the
+// base list's form; a class named in a comment, another tree's State, and the stand-ins' and
+// tests' trees are not screens. A class's own reason wins over its folder's.
+TEST(ScreenCatalogTest, FindsEveryStateClassAndGivesEachItsReason) {
+    TempDir dir;
+    write(dir.file("app/State.h"), "class State : public LayerBase {};\n");
+    write(dir.file("ui/YesNo.h"), "namespace tovra {\nclass YesNo : public State {\n};\n}\n");
+    write(dir.file("ui/Confirm.h"),
+          "class Confirm final\n    : public tovra::YesNo, public Other<int, long> {};\nclass Plain : public Button {};\n");
+    write(dir.file("screen/home/Mail.h"),
+          "// class Fake : public State\ntemplate <class T> class Mail : protected Grid<T, 2>, public virtual State {};\n"
+          "enum class Kind : int { A };\n");
+    write(dir.file("screen/home/Board.h"), "class Board : public YesNo { class Inner : public Node {}; };\n");
+    write(dir.file("platform/engine/Stand.h"), "class Stand : public State {};\n");
+    write(dir.file("tests/Fake.h"), "class FakeScreen : public State {};\n");
+    const std::vector<ScreenCatalog::Screen> screens = ScreenCatalog::scan(dir.path());
+    std::vector<std::string> names;
+    for (const auto& s : screens) names.push_back(s.name + " " + s.header);
+    EXPECT_EQ(names, (std::vector<std::string>{"Board screen/home/Board.h", "Confirm ui/Confirm.h", "Mail screen/home/Mail.h",
+                                               "YesNo ui/YesNo.h"}));
+
+    write(dir.file("why.txt"), "# reasons\n\nscreen/ | needs a run\nscreen/home/ | no line yet\nBoard | the board's own\n");
+    std::vector<ScreenCatalog::Why> whys;
+    std::string error;
+    ASSERT_TRUE(ScreenCatalog::readWhys(dir.file("why.txt"), whys, error)) << error;
+    std::vector<TourScreen> list(1);
+    ASSERT_TRUE(TourList::parseLine("yes | name:a | YesNo | name:b", list[0], error)) << error;
+    EXPECT_EQ(ScreenCatalog::unreached(screens, list, whys),
+              (std::vector<std::string>{"Board (screen/home/Board.h): the board's own",
+                                        "Confirm (ui/Confirm.h): no reason recorded",
+                                        "Mail (screen/home/Mail.h): no line yet"}));
+
+    write(dir.file("bad.txt"), "Board | fine\nMail no bar\n");
+    EXPECT_FALSE(ScreenCatalog::readWhys(dir.file("bad.txt"), whys, error));
+    EXPECT_EQ(error, dir.file("bad.txt") + ":2: expected 'class or folder/ | why'");
+}
+
+// Every screen of the tree is reached by the host's list or has its reason, and every reason
+// still names a screen the list does not reach, or a folder that holds one.
+TEST(ScreenCatalogTest, TheTreesScreensAreEachOnTheListOrLeftOutWithAReason) {
+    const char* source = std::getenv("TOVRA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string here = std::string(source) + "/platform/host/desktop/";
+    std::vector<TourScreen> list;
+    std::vector<ScreenCatalog::Why> whys;
+    std::string error;
+    ASSERT_TRUE(TourList::read(here + "tour-screens.txt", list, error)) << error;
+    ASSERT_TRUE(ScreenCatalog::readWhys(here + "tour-left-out.txt", whys, error)) << error;
+    const std::vector<ScreenCatalog::Screen> screens = ScreenCatalog::scan(source);
+    EXPECT_GE(screens.size(), 150u);
+    for (const std::string& line : ScreenCatalog::unreached(screens, list, whys)) {
+        EXPECT_EQ(line.find(ScreenCatalog::kNoReason), std::string::npos) << line;
+    }
+    for (const ScreenCatalog::Why& w : whys) {
+        SCOPED_TRACE("tour-left-out.txt:" + std::to_string(w.line) + ": " + w.key);
+        const bool folder = w.key.back() == '/';
+        const bool names = std::any_of(screens.begin(), screens.end(), [&](const ScreenCatalog::Screen& s) {
+            return folder ? s.header.rfind(w.key, 0) == 0 : s.name == w.key;
+        });
+        EXPECT_TRUE(names) << "names no screen of the tree";
+        if (!folder) {
+            EXPECT_FALSE(std::any_of(list.begin(), list.end(), [&](const TourScreen& t) { return t.state == w.key; }))
+                << "the list reaches it";
+        }
+    }
 }
 
 // The core's tab bar as the tour meets it: it takes the touches of its whole strip itself and,
