@@ -454,6 +454,28 @@ TEST_F(TourWalkTest, EachStepThatDoesNotHappenFailsItsScreen) {
     }
 }
 
+// A node over the button that takes the first touch and leaves the scene at once (freed by the
+// end of that frame): the tour reads what took the touch safely, taps again, and the button
+// opens its screen.
+TEST_F(TourWalkTest, ACoverThatTakesTheTouchAndLeavesIsReadSafely) {
+    engine::Node* cover = engine::Node::create();
+    cover->setContentSize(engine::Size(200, 200));
+    cover->setPosition(engine::Vec2(450, 20));
+    scene->addChild(cover, 5);
+    auto* l = engine::TouchListener::create();
+    l->setSwallow(true);
+    l->onBegan = [cover](engine::Touch& t) {
+        if (!cover->worldAreaRect().containsPoint(t.location())) return false;
+        cover->removeFromParent();
+        return true;
+    };
+    cover->eventDispatcher()->addListener(l, cover);
+    TempDir dir;
+    Tour tour(list({"menu | name:home.menu | MenuState | name:close"}), dir.path(), probes());
+    const std::vector<std::string> lines = walk(tour);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tour: [1/1] menu: opened (MenuState), captured 01-menu.png, closed"}));
+}
+
 TEST_F(TourWalkTest, StopsWhenItCannotGetBackHomeAndLeavesNothingToShow) {
     TempDir dir;
     // The close press names a button the menu does not have: the menu stays on top.
