@@ -172,4 +172,11 @@ std::vector<std::string> ScreenCatalog::unreached(const std::vector<Screen>& all
     return out;
 }
 
+size_t ScreenCatalog::withoutReason(const std::vector<std::string>& lines) {
+    const std::string tail = std::string(": ") + kNoReason;
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&tail](const std::string& line) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    }));
+}
+
 }  // namespace platform::host

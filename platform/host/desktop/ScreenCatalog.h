@@ -39,6 +39,8 @@ public:
     static std::vector<std::string> unreached(const std::vector<Screen>& all, const std::vector<TourScreen>& screens,
                                               const std::vector<Why>& whys);
     static constexpr const char* kNoReason = "no reason recorded";
+    // How many of unreached()'s lines give no reason.
+    static size_t withoutReason(const std::vector<std::string>& lines);
 };
 
 }  // namespace platform::host

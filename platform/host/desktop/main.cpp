@@ -906,13 +906,8 @@ int main(int argc, char** argv) {
                 const bool sheetWritten = tour->writeContactSheet(sheet, error);
                 std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached%s\n",
                             tour->visited(), tour->failed(), tour->skipped(), tour->done() ? "" : " (frames ran out)");
-                const long noReason = std::count_if(tourLeftOut.begin(), tourLeftOut.end(), [](const std::string& line) {
-                    return line.size() > std::strlen(platform::host::ScreenCatalog::kNoReason) &&
-                           line.compare(line.size() - std::strlen(platform::host::ScreenCatalog::kNoReason), std::string::npos,
-                                        platform::host::ScreenCatalog::kNoReason) == 0;
-                });
-                std::printf("  tour left out    %zu screens the code defines, %ld of them without a reason\n",
-                            tourLeftOut.size(), noReason);
+                std::printf("  tour left out    %zu screens the code defines, %zu of them without a reason\n",
+                            tourLeftOut.size(), platform::host::ScreenCatalog::withoutReason(tourLeftOut));
                 if (sheetWritten)
                     std::printf("  contact sheet    %s\n", sheet.c_str());
                 else

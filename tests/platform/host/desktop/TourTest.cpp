@@ -157,10 +157,11 @@ TEST(ScreenCatalogTest, FindsEveryStateClassAndGivesEachItsReason) {
     ASSERT_TRUE(ScreenCatalog::readWhys(dir.file("why.txt"), whys, error)) << error;
     std::vector<TourScreen> list(1);
     ASSERT_TRUE(TourList::parseLine("yes | name:a | YesNo | name:b", list[0], error)) << error;
-    EXPECT_EQ(ScreenCatalog::unreached(screens, list, whys),
-              (std::vector<std::string>{"Board (screen/home/Board.h): the board's own",
-                                        "Confirm (ui/Confirm.h): no reason recorded",
-                                        "Mail (screen/home/Mail.h): no line yet"}));
+    const std::vector<std::string> unreached = ScreenCatalog::unreached(screens, list, whys);
+    EXPECT_EQ(unreached, (std::vector<std::string>{"Board (screen/home/Board.h): the board's own",
+                                                   "Confirm (ui/Confirm.h): no reason recorded",
+                                                   "Mail (screen/home/Mail.h): no line yet"}));
+    EXPECT_EQ(ScreenCatalog::withoutReason(unreached), 1u);
 
     write(dir.file("bad.txt"), "Board | fine\nMail no bar\n");
     EXPECT_FALSE(ScreenCatalog::readWhys(dir.file("bad.txt"), whys, error));
@@ -180,9 +181,9 @@ TEST(ScreenCatalogTest, TheTreesScreensAreEachOnTheListOrLeftOutWithAReason) {
     ASSERT_TRUE(ScreenCatalog::readWhys(here + "tour-left-out.txt", whys, error)) << error;
     const std::vector<ScreenCatalog::Screen> screens = ScreenCatalog::scan(source);
     EXPECT_GE(screens.size(), 150u);
-    for (const std::string& line : ScreenCatalog::unreached(screens, list, whys)) {
-        EXPECT_EQ(line.find(ScreenCatalog::kNoReason), std::string::npos) << line;
-    }
+    const std::vector<std::string> unreached = ScreenCatalog::unreached(screens, list, whys);
+    for (const std::string& line : unreached) EXPECT_EQ(line.find(ScreenCatalog::kNoReason), std::string::npos) << line;
+    EXPECT_EQ(ScreenCatalog::withoutReason(unreached), 0u);
     for (const ScreenCatalog::Why& w : whys) {
         SCOPED_TRACE("tour-left-out.txt:" + std::to_string(w.line) + ": " + w.key);
         const bool folder = w.key.back() == '/';
