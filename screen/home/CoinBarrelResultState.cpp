@@ -187,6 +187,7 @@ bool CoinBarrelResultState::init(int level, int max, int current, int previous, 
     listButton_ =
         MessageButton::create(MasterGameTextModel::get("txt_coinbarrel_item_list"), EVENT_LIST, engine::Size(190, 56));
     if (listButton_ != nullptr) {
+        listButton_->setName("barrel.list");  // found by the host's tour
         listButton_->setFontSize(22);
         listButton_->setPosition(480.f, 50.f);
         window_->addChild(listButton_);

@@ -1,5 +1,6 @@
 #include "screen/home/HostFinger.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,17 +22,6 @@
 
 namespace tovra::host_road {
 
-namespace {
-
-// Whether a button or room prop is being pressed by the finger now.
-bool holdsPress(engine::Node* node) {
-    if (auto* b = dynamic_cast<Button*>(node)) return b->getIsPressing();
-    if (auto* c = dynamic_cast<ClickableNode*>(node)) return c->isPressed();
-    return false;
-}
-
-}  // namespace
-
 HostFinger* HostFinger::getInstance() {
     static HostFinger finger;
     return &finger;
@@ -47,26 +37,54 @@ void HostFinger::step() {
         const auto began = director->eventDispatcher()->lastBegan(0);
         if (began.serial != serialBefore) {
             checkClaim = false;
+            // Listeners that do not swallow may claim before the aimed node; the press counts
+            // when it is among the claimers.
+            bool taken = false;
+            for (engine::Node* n : began.claimers)
+                taken = taken || std::find(mayTake.begin(), mayTake.end(), n) != mayTake.end();
+            const bool known = std::any_of(held.begin(), held.end(),
+                                           [&began](const engine::RefPtr<engine::Node>& n) { return n.get() == began.claimedBy; });
             if (!began.offered) {
                 miss = "the screen was locked when the finger came down on the " + aimedName;
-            } else if (began.claimedBy != aimedAt && !holdsPress(aimed.get())) {
-                // Listeners that do not swallow may claim first; the press counts when the
-                // aimed node holds it.
+            } else if (!taken) {
                 miss = "the finger on the " + aimedName + " was taken by " +
-                       (began.claimedBy ? engine::testing::kindOf(began.claimedBy) : std::string("nothing"));
+                       (!began.claimedBy ? std::string("nothing")
+                        : known          ? engine::testing::kindOf(began.claimedBy)
+                                         : std::string("a node that came after the finger was aimed"));
             } else {
                 claimed = true;
             }
+            held.clear();
+            mayTake.clear();
         }
     }
     if (pending.empty()) return;
     steppedFrame = frame;
     const Touch touch = pending.front();
     pending.pop_front();
+    if (touch.kind == Kind::Down && checkClaim) judgeBeforeDown();
     switch (touch.kind) {
         case Kind::Down: engine::testing::touchDown(0, touch.at); break;
         case Kind::Move: engine::testing::touchMove(0, touch.at); break;
         case Kind::Up: engine::testing::touchUp(0, touch.at); break;
+    }
+}
+
+void HostFinger::judgeBeforeDown() {
+    // The queued touch-down is delivered first thing in the next frame, on the tree as it is now.
+    held.clear();
+    mayTake.clear();
+    engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();
+    engine::Node* node = aimed.get();
+    if (!dispatcher) return;
+    for (engine::Node* n : dispatcher->touchOrder()) {
+        held.emplace_back(n);
+        for (const engine::Node* up = n; up && node; up = up->getParent()) {
+            if (up == node) {
+                mayTake.push_back(n);
+                break;
+            }
+        }
     }
 }
 
@@ -77,7 +95,6 @@ void HostFinger::tap(const engine::Vec2& at) {
 
 void HostFinger::aim(engine::Node* node, const std::string& name) {
     engine::Director* director = engine::Director::instance();
-    aimedAt = node;
     aimed = node;
     aimedName = name;
     serialBefore = director->eventDispatcher() ? director->eventDispatcher()->lastBegan(0).serial : 0;

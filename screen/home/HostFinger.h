@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Node.h"
 #include "platform/engine/RefCounted.h"
@@ -56,8 +57,9 @@ public:
     // at the middle of its collider.
     bool press(Button* button);
     bool press(ClickableNode* node);
-    // After a press's touch-down was delivered: "" when the pressed node claimed it, else a
-    // line naming what took it (another button over it, nothing at all). Read once.
+    // After a press's touch-down was delivered: "" when the pressed node or a node inside it
+    // claimed it, else a line naming what took it (another button over it, nothing at all).
+    // Read once.
     std::string takeMiss();
     // After a press's touch-down was delivered: true when the pressed node claimed it. Read once.
     bool takeClaim();
@@ -76,12 +78,19 @@ private:
         engine::Vec2 at;
     };
     std::deque<Touch> pending;
+    // Who may take the aimed touch-down, judged on the tree the finger comes down on: the
+    // aimed node and the nodes inside it that take touches. Every node that takes touches then
+    // is held until the claim has been read, so the claimer is compared and named safely even
+    // when the tap removed it.
+    void judgeBeforeDown();
+
     // The node a queued tap is meant for, and the dispatcher's touch-down count before it.
-    engine::Node* aimedAt = nullptr;  // compared only
-    engine::Weak<engine::Node> aimed;   // asked whether it holds the press
+    engine::Weak<engine::Node> aimed;
     std::string aimedName;
     uint64_t serialBefore = 0;
     bool checkClaim = false;
+    std::vector<engine::RefPtr<engine::Node>> held;
+    std::vector<engine::Node*> mayTake;  // among `held`
     std::string miss;
     bool claimed = false;
     uint64_t steppedFrame = UINT64_MAX;

@@ -67,3 +67,18 @@ extern "C" int tovra_host_title_progress() {
     if (!title || !title->getProgressSlider() || !title->getProgressSlider()->isVisible()) return -1;
     return title->getProgressSlider()->getValue();
 }
+
+extern "C" const char* tovra_host_describe_home() {
+    static std::string text;
+    auto* home = dynamic_cast<tovra::HomeScene*>(StateManager::getInstance()->getScene());
+    if (home == nullptr) {
+        text.clear();
+    } else if (home->isMyTower()) {
+        text = "own tower";
+    } else {
+        text = "tower type " + std::to_string(static_cast<int>(home->getType())) + " of " +
+               (home->getOwnerId().empty() ? std::string("no owner") : home->getOwnerId()) +
+               (home->isOtherTower() ? " visited" : "");
+    }
+    return text.c_str();
+}

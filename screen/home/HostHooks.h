@@ -9,4 +9,7 @@ extern "C" {
 const char* tovra_host_describe_title();
 // The title's progress bar in percent while it is shown, else -1.
 int tovra_host_title_progress();
+// "own tower" while the home scene shows the player's own tower, "tower type T of OWNER" (or
+// "... visited", another player's) for another, "" when no home scene runs.
+const char* tovra_host_describe_home();
 }

@@ -16,12 +16,17 @@
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
+#include "platform/engine/RefCounted.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/HomeScene.h"
+#include "screen/home/HostFinger.h"
+#include "screen/home/NoticeBoardState.h"
 #include "ui/Button.h"
+#include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/RoadTap.h"
+#include "ui/ScreenButton.h"
 
 namespace {
 
@@ -48,6 +53,47 @@ T* settledTop(const std::function<bool(State*)>& more = {}) {
     return nullptr;
 }
 
+// The most presses on the story screens over the home before the road gives up (a story text
+// takes a press a page).
+constexpr int kMostStoryPresses = 60;
+
+// The button that closes or pages on a story screen, as the run road picks it: a notice board's
+// close, a question's yes, a close, back or OK picture, else a tap area (a story text's pages).
+::Button* storyButton(State* top) {
+    if (dynamic_cast<tovra::NoticeBoardState*>(top)) {
+        return tovra::RoadTap::findButton(top, [](::Button* b) {
+            auto* c = dynamic_cast<CommonButton*>(b);
+            return c && c->getEvent() == tovra::NoticeBoardState::EVENT_CLOSE;
+        });
+    }
+    const std::function<bool(::Button*)> kinds[] = {
+        [](::Button* b) {
+            auto* c = dynamic_cast<CircleButton*>(b);
+            return c && c->getType() == CircleButton::YES;
+        },
+        [](::Button* b) {
+            const std::string picture = tovra::host_road::HostFinger::pictureOf(dynamic_cast<CommonButton*>(b));
+            return picture == "btn_close" || picture == "btn_back" || picture == "btn_ok";
+        },
+        [](::Button* b) { return dynamic_cast<tovra::ScreenButton*>(b) != nullptr; },
+    };
+    for (const auto& kind : kinds) {
+        if (::Button* b = tovra::RoadTap::findButton(top, kind)) return b;
+    }
+    return nullptr;
+}
+
+// Steps frames until another state than `top` is on top; false when none came.
+bool otherOnTop(State* top) {
+    const engine::Weak<engine::RefCounted> was(top);
+    for (int i = 0; i < kGiveUpFrames; ++i) {
+        if (was.get() != StateManager::getInstance()->getCurrent()) return true;
+        dispatch::testing::waitBackgroundIdle(std::chrono::seconds(5));
+        engine::testing::stepFrames(1, static_cast<float>(engine::Director::getInstance()->animationInterval()));
+    }
+    return false;
+}
+
 // Presses `button`; false with the road's line naming it when it cannot.
 bool press(::Button* button, const std::string& what, std::string& text) {
     if (button == nullptr) {
@@ -66,31 +112,32 @@ bool press(::Button* button, const std::string& what, std::string& text) {
 
 extern "C" const char* tovra_host_open_equipment() {
     static std::string text;
-    // The arrival may have opened story screens over the home (a tower drama): they are closed
-    // first, as the player's close would, so that the sheet is the one screen over the home.
+    // The arrival may open story screens over the home (a tower drama, the first notice board):
+    // each is closed by its own button once it has settled, as a player closes it, until the
+    // home itself is the screen on top.
     StateManager* states = StateManager::getInstance();
-    if (SceneBase* layer = states->getScene()) {
-        for (int i = 0; i < 8 && !layer->getStack().empty() && states->getCurrent(); ++i) {
-            states->getCurrent()->setEvent(0, 0);
-            states->popState();
-        }
-    }
-    // The player's way: the home's menu button, the menu's equipment entry, the sheet's right
-    // hand, and the first weapon the list offers.
-    // Story screens may still come over the home (the first notice board): each is closed once
-    // it has settled, until the home itself is the screen on top.
     tovra::HomeMainState* home = nullptr;
-    for (int i = 0; i < 8 && home == nullptr; ++i) {
-        home = settledTop<tovra::HomeMainState>();
+    for (int i = 0; i < kMostStoryPresses && home == nullptr; ++i) {
+        State* top = settledTop<State>();
+        if (top == nullptr) break;
+        home = dynamic_cast<tovra::HomeMainState*>(top);
         if (home != nullptr) break;
-        State* over = settledTop<State>();
-        if (over == nullptr || states->getScene() == nullptr || states->getScene()->getStack().empty()) break;
-        over->setEvent(0, 0);
-        states->popState();
+        ::Button* button = storyButton(top);
+        if (button == nullptr) {
+            // A story screen that shows no button brings its next one itself (a drama's picture
+            // fades in, then its text comes over it).
+            if (!otherOnTop(top)) {
+                text = "equipment: " + top->getName() + " shows no button and stays on top";
+                return text.c_str();
+            }
+            continue;
+        }
+        if (!press(button, "a button on " + top->getName(), text)) return text.c_str();
     }
     auto* scene = dynamic_cast<tovra::HomeScene*>(states->getScene());
     if (home == nullptr || scene == nullptr) {
-        text = "equipment: the home did not settle";
+        State* top = states->getCurrent();
+        text = "equipment: the home did not settle" + (top ? " (on top: " + top->getName() + ")" : std::string());
         return text.c_str();
     }
     if (!press(scene->getMenuButton(), "the home's menu button", text)) return text.c_str();

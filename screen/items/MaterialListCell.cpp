@@ -40,6 +40,7 @@ bool MaterialListCell::init(const engine::Rect& clipRect) {
     if (icon == nullptr || nameLabel == nullptr || countLabel == nullptr || appeal == nullptr || sellButton == nullptr) {
         return false;
     }
+    sellButton->setName("material.sell");  // found by the host's tour
     icon->setScale(4.f);
     icon->setPosition(engine::Vec2(64.f, 80.f));
     addChild(icon);

@@ -215,6 +215,7 @@ TEST_F(ActivityTest, TheCoreLibraryExportsItsNames) {
         "tovra_app_start",
         "tovra_host_describe_screen",  // read by the desktop host
         "tovra_host_describe_state_stack",
+        "tovra_host_describe_home",
         "Java_platform_testing_NativeSettings_keysWithPrefix",
         "Java_platform_testing_NativeSettings_removeKeysWithPrefix",
     };

@@ -10,6 +10,7 @@
 #include "platform/engine/Capture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
@@ -31,6 +32,11 @@ namespace {
 // The z-order of a layer's full-screen lock blocker (the core's LayerBase::BLOCKER_Z_ORDER; the
 // host does not link the core): a touch it claims reached no button.
 constexpr int kLockBlockerZ = 2147483647 - 100;
+// A tab bar (the core's TabBar) takes the touches of its tabs itself and moves its selection
+// mark (tag 21) under the tab it selects; its tabs are its children of tags 10 and on.
+constexpr const char* kTabBarKind = "TabBar";
+constexpr int kTabMarkTag = 21;
+constexpr int kFirstTabTag = 10;
 
 std::string withoutNamespaces(const std::string& kind) {
     const size_t at = kind.rfind("::");
@@ -119,8 +125,8 @@ std::string slug(size_t index, const std::string& name) {
 
 }  // namespace
 
-Tour::Tour(std::vector<TourScreen> screens, std::string outDir, DescribeFn describeStack)
-    : screens_(std::move(screens)), outDir_(std::move(outDir)), describeStack_(std::move(describeStack)) {}
+Tour::Tour(std::vector<TourScreen> screens, std::string outDir, Probes probes)
+    : screens_(std::move(screens)), outDir_(std::move(outDir)), probes_(std::move(probes)) {}
 
 std::string Tour::topKind(const std::string& stack) const {
     // "<scene>: <top> covering N"
@@ -131,7 +137,9 @@ std::string Tour::topKind(const std::string& stack) const {
 }
 
 bool Tour::atHome(const std::string& stack) const {
-    return stack.rfind("tovra::HomeScene:", 0) == 0 && topKind(stack) == "HomeMainState";
+    // The home of another tower (the central one, a friend's) has the same scene and state.
+    return stack.rfind("tovra::HomeScene:", 0) == 0 && topKind(stack) == "HomeMainState" && probes_.home &&
+           probes_.home() == kOwnTower;
 }
 
 bool Tour::stable(const std::string& stack) {
@@ -155,30 +163,95 @@ Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
     }
     if (!target) {
         why = found.empty() ? "no such node" : "no such node can be seen (" + std::to_string(found.size()) + " hidden)";
-        return PressResult::Waiting;
+        return PressResult::Absent;
     }
     if (!seen(target)) {
         why = "the node cannot be seen";
-        return PressResult::Waiting;
+        return PressResult::Absent;
     }
     engine::Vec2 at;
     pressPoint(target, at, p.fx, p.fy);
-    const engine::testing::TouchOutcome outcome = engine::testing::tapAt(at);
-    if (!outcome.delivered) {
+
+    // Who took the touch-down, judged on the tree the finger comes down on (input is the first
+    // thing a frame delivers): the node or a node inside it (a label's row, for a press by
+    // text), or a node holding it that takes its children's touches itself (a list and its
+    // rows, a tab bar and its tabs). Every node that may claim is held until the tap is over,
+    // so the claimer read back is one of them, compared and named safely, even when the tap
+    // removed it from the scene.
+    engine::Director* director = engine::Director::instance();
+    engine::EventDispatcher* dispatcher = director->eventDispatcher();
+    const std::vector<engine::Node*> order = dispatcher->touchOrder();
+    const std::vector<engine::RefPtr<engine::Node>> held(order.begin(), order.end());
+    engine::RefPtr<engine::Node> keepTarget(target);
+    std::vector<engine::Node*> inside;
+    std::vector<engine::Node*> holders;
+    for (engine::Node* n : order) {
+        bool in = false;
+        for (const engine::Node* up = n; up && !in; up = up->getParent()) in = up == target;
+        bool holds = false;
+        for (const engine::Node* up = target->getParent(); up && !in && !holds; up = up->getParent()) holds = up == n;
+        if (holds && p.by == TourPress::By::Text) in = true;  // the row under the label
+        if (in) inside.push_back(n);
+        else if (holds) holders.push_back(n);
+    }
+    const float dt = static_cast<float>(director->animationInterval());
+    const uint64_t before = dispatcher->lastBegan(0).serial;
+    engine::testing::touchDown(0, at);
+    engine::testing::stepFrames(1, dt);
+    const engine::EventDispatcher::BeganRecord began = dispatcher->lastBegan(0);
+    engine::testing::touchUp(0, at);
+    engine::testing::stepFrames(1, dt);
+
+    if (began.serial == before || !began.offered) {
         why = "the touch was not delivered (input off)";
         return PressResult::Waiting;
     }
-    if (!outcome.claimedBy) {
+    if (!began.claimedBy) {
         why = "nothing took the touch";
         return PressResult::Waiting;
     }
-    if (outcome.claimedBy->getLocalZOrder() == kLockBlockerZ) {
+    const bool heldClaimer = std::find(order.begin(), order.end(), began.claimedBy) != order.end();
+    if (heldClaimer && began.claimedBy->getLocalZOrder() == kLockBlockerZ) {
         // A layer holding a screen lock (an arrival's camera move, say) swallowed the tap with
         // its full-screen blocker, as it does a player's: tap again once the lock is gone.
         why = "the screen is locked";
         return PressResult::Waiting;
     }
-    return PressResult::Pressed;
+    auto among = [&began](const std::vector<engine::Node*>& nodes) -> engine::Node* {
+        for (engine::Node* n : began.claimers)
+            if (std::find(nodes.begin(), nodes.end(), n) != nodes.end()) return n;
+        return nullptr;
+    };
+    if (among(inside)) return PressResult::Pressed;
+    engine::Node* holder = among(holders);
+    if (!holder) {
+        why = "the touch was taken by " +
+              (heldClaimer ? withoutNamespaces(engine::testing::kindOf(began.claimedBy)) +
+                                 (began.claimedBy->getName().empty() ? "" : " '" + began.claimedBy->getName() + "'")
+                           : std::string("a node that came after the finger was aimed"));
+        return PressResult::Waiting;
+    }
+    const std::string holderKind = withoutNamespaces(engine::testing::kindOf(holder));
+    if (holderKind == kTabBarKind && holder == target->getParent()) {
+        // The tab counts once its bar shows it selected: the mark stands under it.
+        const engine::Node* mark = holder->getChildByTag(kTabMarkTag);
+        if (!mark || std::fabs(mark->getPositionX() - target->getPositionX()) > 0.5f) {
+            std::string selected = "no tab";
+            for (const engine::Node* tab : holder->getChildren()) {
+                if (mark && tab->getTag() >= kFirstTabTag && tab->getTag() < kTabMarkTag &&
+                    std::fabs(mark->getPositionX() - tab->getPositionX()) <= 0.5f)
+                    selected = tab->getName().empty() ? "tab " + std::to_string(tab->getTag() - kFirstTabTag + 1)
+                                                      : tab->getName();
+            }
+            why = "the tab bar took the touch and keeps " + selected + " selected";
+            return PressResult::Waiting;
+        }
+        return PressResult::Pressed;
+    }
+    // Any other holder (a list that picks the row under the finger) counts once the screen
+    // shows it acted.
+    why = "the " + holderKind + " holding it took the touch and the screen did not change";
+    return PressResult::Held;
 }
 
 void Tour::fail(std::vector<std::string>& lines, const std::string& why) {
@@ -190,6 +263,8 @@ void Tour::fail(std::vector<std::string>& lines, const std::string& why) {
     writeTree((fs::absolute(outDir_) / (picture.substr(0, picture.size() - 4) + "-failed.txt")).string());
     ++failed_;
     // Back to the home as far as this screen's own close presses reach.
+    changeFrom_.clear();
+    lastWhy_.clear();
     recovering_ = true;
     phase_ = Phase::Close;
     pressIndex_ = 0;
@@ -197,10 +272,28 @@ void Tour::fail(std::vector<std::string>& lines, const std::string& why) {
     waited_ = 0;
 }
 
+void Tour::giveUp(std::vector<std::string>& lines, bool opening, const std::string& why) {
+    lastWhy_.clear();
+    changeFrom_.clear();
+    if (opening || !recovering_) {
+        const bool closing = !opening;
+        fail(lines, why);
+        if (closing) {
+            // What it closed so far shows in WaitBack; its presses are not made again.
+            pressIndex_ = screens_[screen_].close.size();
+            phase_ = Phase::WaitBack;
+        }
+    } else {
+        ++pressIndex_;
+        repeats_ = 0;
+        waited_ = 0;
+    }
+}
+
 std::vector<std::string> Tour::step() {
     std::vector<std::string> lines;
     if (phase_ == Phase::Done) return lines;
-    const std::string stack = describeStack_ ? describeStack_() : "";
+    const std::string stack = probes_.stack ? probes_.stack() : "";
     const bool still = stable(stack);
     char head[32];
     std::snprintf(head, sizeof head, "[%zu/%zu] ", screen_ + 1, screens_.size());
@@ -211,16 +304,11 @@ std::vector<std::string> Tour::step() {
             break;
         }
         if (screens_[screen_].open.empty()) {
-            // A screen the home opens by itself: taken when it comes on top, passed over once
-            // the home has stood alone for a while.
+            // A screen the home opens by itself: taken when it comes on top; one that does not
+            // come fails (the local server asked for each of them).
             if (topKind(stack) == screens_[screen_].state && still) {
                 phase_ = Phase::Capture;
                 recovering_ = false;
-            } else if (atHome(stack) && stillFrames_ >= 3 * kSettleFrames) {
-                lines.push_back("tour: " + std::string(head) + screens_[screen_].name + ": not shown on arrival");
-                ++passed_;
-                ++screen_;
-                waited_ = 0;
             } else if (++waited_ > 3 * kGiveUpFrames) {
                 fail(lines, "arrival: " + screens_[screen_].state + " never came on top (on top: " + stack + ")");
             }
@@ -233,7 +321,8 @@ std::vector<std::string> Tour::step() {
             waited_ = 0;
             recovering_ = false;
         } else if (++waited_ > 3 * kGiveUpFrames) {
-            lines.push_back("tour: the home is not on top (" + stack + "); the tour stops");
+            lines.push_back("tour: the own home is not on top (" + stack + (probes_.home ? ", " + probes_.home() : "") +
+                            "); the tour stops");
             phase_ = Phase::Done;
         }
         break;
@@ -247,47 +336,73 @@ std::vector<std::string> Tour::step() {
             waited_ = 0;
             break;
         }
-        if (!still) {
-            if (++waited_ > kGiveUpFrames) {
-                if (opening) {
-                    fail(lines, "opening: the screen never stood still before " + presses[pressIndex_].text());
-                } else {
+        const std::string what = (opening ? "opening: " : "closing: ") + presses[pressIndex_].text();
+        if (!changeFrom_.empty()) {
+            // A press a holder took counts when the screen changes after it.
+            if (stack != changeFrom_) {
+                changeFrom_.clear();
+                waited_ = 0;
+                lastWhy_.clear();
+                stillFrames_ = 0;
+                if (!presses[pressIndex_].repeat) {
                     ++pressIndex_;
-                    waited_ = 0;
+                    repeats_ = 0;
+                } else if (++repeats_ >= kMostRepeats) {
+                    giveUp(lines, opening, what + ": still shown after " + std::to_string(kMostRepeats) + " presses");
                 }
+            } else if (++waited_ > kGiveUpFrames) {
+                changeFrom_.clear();
+                giveUp(lines, opening, what + ": " + lastWhy_);
             }
+            break;
+        }
+        if (!still) {
+            if (++waited_ > kGiveUpFrames)
+                giveUp(lines, opening,
+                       what + ": " + (lastWhy_.empty() ? "the screen never stood still before it"
+                                                       : lastWhy_ + ", and the screen has not stood still since"));
             break;
         }
         std::string why;
         const TourPress& p = presses[pressIndex_];
         const PressResult r = press(p, why);
-        if (r == PressResult::Pressed && p.repeat && ++repeats_ < kMostRepeats) {
+        lastWhy_ = r == PressResult::Pressed ? "" : why;
+        if (r == PressResult::Held) {
+            changeFrom_ = stack;
+            waited_ = 0;
+            break;
+        }
+        if (r == PressResult::Pressed && p.repeat && ++repeats_ >= kMostRepeats) {
+            giveUp(lines, opening, what + ": still shown after " + std::to_string(kMostRepeats) + " presses");
+        } else if (r == PressResult::Pressed && p.repeat) {
             waited_ = 0;
             stillFrames_ = 0;
-        } else if (r == PressResult::Pressed || (p.repeat && repeats_ > 0)) {
-            // A repeated press ends when its node is gone (or after the most repeats).
+        } else if (r == PressResult::Pressed || (r == PressResult::Absent && p.repeat && repeats_ > 0)) {
+            // A repeated press ends when its node is gone.
             ++pressIndex_;
             repeats_ = 0;
             waited_ = 0;
+            lastWhy_.clear();
             stillFrames_ = 0;  // the next press or the capture waits for the screen to settle
         } else if (++waited_ > kGiveUpFrames) {
-            const std::string step = (opening ? "opening: " : "closing: ") + presses[pressIndex_].text() + ": " + why;
-            if (opening || !recovering_) {
-                fail(lines, step);
-                if (!opening) pressIndex_ = presses.size();  // what it closed so far shows in WaitBack
-            } else {
-                ++pressIndex_;
-                waited_ = 0;
-            }
+            giveUp(lines, opening, what + ": " + why);
         }
         break;
     }
     case Phase::WaitOpen: {
         const TourScreen& s = screens_[screen_];
-        if (topKind(stack) == s.state && still) {
+        const std::string page = probes_.page ? probes_.page() : "";
+        const bool pageShown = s.page.empty() || page.find(s.page) != std::string::npos;
+        if (topKind(stack) == s.state && still && pageShown) {
             phase_ = Phase::Capture;
         } else if (++waited_ > kGiveUpFrames) {
-            fail(lines, "opening: " + s.state + " did not come on top (on top: " + stack + ")");
+            if (topKind(stack) != s.state)
+                fail(lines, "opening: " + s.state + " did not come on top (on top: " + stack + ")");
+            else if (!pageShown)
+                fail(lines, "opening: the page shows " + (page.empty() ? std::string("nothing") : "'" + page + "'") +
+                                ", not '" + s.page + "'");
+            else
+                fail(lines, "opening: " + s.state + " never stood still");
         }
         break;
     }
@@ -317,8 +432,9 @@ std::vector<std::string> Tour::step() {
         break;
     case Phase::WaitBack: {
         const TourScreen& s = screens_[screen_];
-        // Back at the home, or at a screen the home opens by itself that the next line takes
-        // (a scene change brings a new arrival); an arrival screen may hand over to another.
+        // Back at the own home, or at a screen the home opens by itself that the next line
+        // takes (a scene change brings a new arrival); an arrival screen may hand over to
+        // another.
         const bool nextArrives = screen_ + 1 < screens_.size() && screens_[screen_ + 1].open.empty() &&
                                  topKind(stack) == screens_[screen_ + 1].state;
         const bool gone = atHome(stack) || nextArrives || (s.open.empty() && !recovering_ && topKind(stack) != s.state);
@@ -335,7 +451,8 @@ std::vector<std::string> Tour::step() {
             waited_ = 0;
         } else if (++waited_ > kGiveUpFrames) {
             if (!recovering_) {
-                fail(lines, "closing: the home did not come back (on top: " + stack + ")");
+                fail(lines, "closing: the own home did not come back (on top: " + stack +
+                                (probes_.home ? ", " + probes_.home() : "") + ")");
                 pressIndex_ = s.close.size();
                 phase_ = Phase::WaitBack;
             } else {

@@ -2,13 +2,19 @@
 // of screens from a text file (one screen a line, see TourList.h), and for each one, from the
 // own home: presses the buttons that open it at their positions on the screen, waits for the
 // screen to stand on top, captures it as a PNG, presses its own close buttons back to the home
-// and waits for the home to stand alone again before the next screen. It ends with a contact
-// sheet: one PNG with every capture as a labelled thumbnail.
+// and waits for the own tower's home to stand alone again before the next screen. It ends with a
+// contact sheet: one PNG with every capture as a labelled thumbnail.
 //
 // The tour only presses: it finds nodes in the running scene (by name, tag, class or label
-// text) and taps them through the engine's touch dispatch, as a finger would; it learns what is
-// on top from the core's state-stack description. Main thread only; a step runs once a frame
-// and may step frames itself (a tap takes two).
+// text) and taps them through the engine's touch dispatch, as a finger would. A press counts
+// when the node pressed, or a node inside it, took the touch-down (for a tab, its tab bar, and
+// the bar must then show that tab selected); what took it is judged when it took it, from the
+// tree the finger came down on. What is on top it learns from the core's state-stack
+// description, whether the home is the own tower's from the core's home description, and which
+// page a web page shows from the activity's web view. Every step either happens or fails its
+// screen with a line: a press nothing answers, a screen that never settles before a press, an
+// arrival screen that never comes. Main thread only; a step runs once a frame and may step
+// frames itself (a tap takes two).
 #pragma once
 
 #include <functional>
@@ -21,17 +27,27 @@ namespace platform::host {
 
 class Tour {
 public:
-    // The core's one-line description of the state stack ("<scene>: <top state> covering N").
     using DescribeFn = std::function<std::string()>;
+    // What the tour reads of the running app.
+    struct Probes {
+        // The core's one-line description of the state stack ("<scene>: <top state> covering N").
+        DescribeFn stack;
+        // "own tower" while the home scene shows the player's own tower.
+        DescribeFn home;
+        // The address the activity's web view shows, "" when none is shown.
+        DescribeFn page;
+    };
+    static constexpr const char* kOwnTower = "own tower";
 
     // Frames a screen must stand still (the same top state) before a press or a capture.
     static constexpr int kSettleFrames = 30;
     // The most frames one step waits (a press's node, a screen to open or close).
     static constexpr int kGiveUpFrames = 600;
-    // The most times a repeated press ("*") is made.
+    // The most times a repeated press ("*") is made; its node still shown after them fails the
+    // screen.
     static constexpr int kMostRepeats = 40;
 
-    Tour(std::vector<TourScreen> screens, std::string outDir, DescribeFn describeStack);
+    Tour(std::vector<TourScreen> screens, std::string outDir, Probes probes);
 
     // One step; the lines to print (each screen's outcome, or the step that failed).
     std::vector<std::string> step();
@@ -40,9 +56,7 @@ public:
     int visited() const { return visited_; }
     int failed() const { return failed_; }
     // Screens the tour never came to (it stops when it cannot get back to the home).
-    int skipped() const { return static_cast<int>(screens_.size()) - visited_ - failed_ - passed_; }
-    // Arrival screens the home did not show this time.
-    int passed() const { return passed_; }
+    int skipped() const { return static_cast<int>(screens_.size()) - visited_ - failed_; }
 
     // Writes every capture as a thumbnail with its screen's name under it, in rows, as one PNG.
     // False with the reason when there is nothing to show or the file cannot be written.
@@ -51,7 +65,11 @@ public:
 
 private:
     enum class Phase { WaitHome, Open, WaitOpen, Capture, WaitCapture, Close, WaitBack, Done };
-    enum class PressResult { Waiting, Pressed, Failed };
+    // Pressed: the press counted. Held: a node holding the pressed one took the touch (a list
+    // its row): it counts once the screen changes. Absent: its node is not there or cannot be
+    // seen. Waiting: it was pressed and did not count (the why says what took the touch), or
+    // could not be made.
+    enum class PressResult { Waiting, Absent, Held, Pressed };
 
     struct Capture {
         std::string name;
@@ -60,13 +78,17 @@ private:
 
     PressResult press(const TourPress& p, std::string& why);
     void fail(std::vector<std::string>& lines, const std::string& why);
+    // A press that could not be made or did not count after the most frames: fails the screen
+    // while it is being opened or closed; while getting back after a failure, the next press is
+    // tried.
+    void giveUp(std::vector<std::string>& lines, bool opening, const std::string& why);
     bool stable(const std::string& stack);
     bool atHome(const std::string& stack) const;
     std::string topKind(const std::string& stack) const;
 
     std::vector<TourScreen> screens_;
     std::string outDir_;
-    DescribeFn describeStack_;
+    Probes probes_;
     Phase phase_ = Phase::WaitHome;
     size_t screen_ = 0;
     size_t pressIndex_ = 0;
@@ -79,8 +101,9 @@ private:
     std::vector<Capture> captures_;
     int visited_ = 0;
     int failed_ = 0;
-    int passed_ = 0;
     int repeats_ = 0;
+    std::string lastWhy_;     // why the step's last press did not count
+    std::string changeFrom_;  // after a press a holder took: the screen it must change from
 };
 
 }  // namespace platform::host

@@ -128,7 +128,17 @@ bool TourList::parseLine(const std::string& line, TourScreen& screen, std::strin
         return false;
     }
     screen.name = fields[0];
-    screen.state = fields[2];
+    const size_t space = fields[2].find_first_of(" \t");
+    screen.state = fields[2].substr(0, space);
+    screen.page.clear();
+    if (space != std::string::npos) {
+        const std::string check = trim(fields[2].substr(space));
+        if (check.rfind("page:", 0) != 0 || check.size() == 5) {
+            error = "after the state '" + screen.state + "' only 'page:TEXT' may follow, found '" + check + "'";
+            return false;
+        }
+        screen.page = check.substr(5);
+    }
     if (fields[1] == "-") {
         screen.open.clear();
     } else if (!parsePresses(fields[1], screen.open, error)) {

@@ -13,10 +13,10 @@
 // fractions of the part that can be seen, from its bottom left (default its centre, 0.5,0.5),
 // for a node partly under another's touch area. A press ending in "*" is
 // repeated while its node can be seen (pages of a story text). The state field is a state's
-// class name (without namespaces). The close presses must lead back to the home. An open field
-// of "-" stands for a screen the home opens by itself on arrival: it is taken when it comes on
-// top before the home stands alone, and passed over otherwise. Blank lines and lines starting
-// with "#" are skipped. Any thread (plain data).
+// class name (without namespaces), for a web page followed by "page:TEXT": the address the page
+// shows must hold TEXT. The close presses must lead back to the own home. An open field of "-"
+// stands for a screen the home opens by itself on arrival: it must come on top. Blank lines and
+// lines starting with "#" are skipped. Any thread (plain data).
 #pragma once
 
 #include <string>
@@ -39,6 +39,7 @@ struct TourScreen {
     std::string name;
     std::vector<TourPress> open;  // none: opened by the home on arrival
     std::string state;
+    std::string page;  // a part of the web page's address, or ""
     std::vector<TourPress> close;
     int line = 0;
 };

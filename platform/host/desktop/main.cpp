@@ -68,8 +68,10 @@
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
+#include "platform/host/desktop/ScreenCatalog.h"
 #include "platform/host/desktop/Tour.h"
 #include "platform/host/desktop/RunDriver.h"
+#include "platform/jni_host/StaticCall.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +81,7 @@ constexpr const char* kStartHook = "tovra_app_start";
 // Optional core export describing the state stack (top last) as one line of text; printed
 // whenever it changes. Until the core offers it, state-stack changes are not shown.
 constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
+constexpr const char* kHomeHook = "tovra_host_describe_home";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
 constexpr const char* kRequestsHook = "tovra_host_describe_requests";
 constexpr const char* kSendRequestHook = "tovra_host_send_request";
@@ -529,6 +532,7 @@ int main(int argc, char** argv) {
     Args args;
     if (int rc = parse(argc, argv, args)) return rc < 0 ? 0 : rc;
     std::vector<platform::host::TourScreen> tourScreens;
+    std::vector<std::string> tourLeftOut;
     if (args.tour) {
         std::string error;
 #ifdef TOVRA_TOUR_LIST
@@ -538,6 +542,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
             return 1;
         }
+#ifdef TOVRA_SOURCE_DIR
+        // The screens the code defines that the list does not reach, each with its reason.
+        std::vector<platform::host::ScreenCatalog::Why> whys;
+        if (!platform::host::ScreenCatalog::readWhys(TOVRA_TOUR_LEFT_OUT, whys, error)) {
+            std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
+            return 1;
+        }
+        tourLeftOut = platform::host::ScreenCatalog::unreached(platform::host::ScreenCatalog::scan(TOVRA_SOURCE_DIR),
+                                                              tourScreens, whys);
+#endif
         // The tour runs until it is done; the frame count only bounds it.
         if (!args.framesGiven) args.frames = 60L * 60 * 10;
     }
@@ -714,6 +728,7 @@ int main(int argc, char** argv) {
 
         // The state-stack hook, when the core exports one.
         DescribeFn describeStack = nullptr;
+        DescribeFn describeHome = nullptr;
         DescribeFn describeScreen = nullptr;
         DescribeFn describeRequests = nullptr;
         SendFn sendRequest = nullptr;
@@ -733,6 +748,7 @@ int main(int argc, char** argv) {
         ProgressFn shopRoadDone = nullptr;
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
+            describeHome = reinterpret_cast<DescribeFn>(dlsym(core, kHomeHook));
             describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
             describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
             sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
@@ -849,11 +865,21 @@ int main(int argc, char** argv) {
             if (args.shop && !shopRoad) std::printf("tovra_host: the core offers no shop-road hook\n");
             std::unique_ptr<platform::host::Tour> tour;
             if (args.tour) {
-                tour = std::make_unique<platform::host::Tour>(std::move(tourScreens), args.tourDir, [describeStack] {
+                platform::host::Tour::Probes probes;
+                probes.stack = [describeStack] {
                     const char* text = describeStack ? describeStack() : nullptr;
                     return std::string(text ? text : "");
-                });
+                };
+                if (describeHome) probes.home = [describeHome] { return std::string(describeHome()); };
+                // The page as the activity's web view shows it, not as the core means it.
+                probes.page = [] {
+                    return jni_host::callStaticString("net.corvane.tovra.TovraActivity", "shownWebViewUrl",
+                                                      "()Ljava/lang/String;");
+                };
+                tour = std::make_unique<platform::host::Tour>(std::move(tourScreens), args.tourDir, std::move(probes));
                 if (!describeStack) std::printf("tovra_host: the core offers no state-stack hook; the tour cannot run\n");
+                if (!describeHome) std::printf("tovra_host: the core offers no home hook; the tour cannot find the own home\n");
+                for (const std::string& line : tourLeftOut) std::printf("tour: not on the list: %s\n", line.c_str());
             }
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
@@ -958,10 +984,10 @@ int main(int argc, char** argv) {
                 const std::string sheet = (fs::absolute(tour->outDir()) / "contact-sheet.png").string();
                 std::string error;
                 const bool sheetWritten = tour->writeContactSheet(sheet, error);
-                std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached, "
-                            "%d arrival screens not shown%s\n",
-                            tour->visited(), tour->failed(), tour->skipped(), tour->passed(),
-                            tour->done() ? "" : " (frames ran out)");
+                std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached%s\n",
+                            tour->visited(), tour->failed(), tour->skipped(), tour->done() ? "" : " (frames ran out)");
+                std::printf("  tour left out    %zu screens the code defines, %zu of them without a reason\n",
+                            tourLeftOut.size(), platform::host::ScreenCatalog::withoutReason(tourLeftOut));
                 if (sheetWritten)
                     std::printf("  contact sheet    %s\n", sheet.c_str());
                 else

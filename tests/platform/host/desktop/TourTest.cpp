@@ -15,11 +15,13 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/TouchListener.h"
+#include "platform/host/desktop/ScreenCatalog.h"
 #include "platform/host/desktop/Tour.h"
 #include "platform/host/desktop/TourList.h"
 #include "tests/platform/engine/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
+using platform::host::ScreenCatalog;
 using platform::host::Tour;
 using platform::host::TourList;
 using platform::host::TourPress;
@@ -65,6 +67,8 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
         {"empty press | name:a > | State | name:b", false, "press '' names no node", ""},
         {"no close | name:a | State | ", false, "press '' names no node", ""},
         {"arrival close | name:a | State | -", false, "press '-' names no node", ""},
+        {"check | name:a | State tab:2 | name:b", false, "after the state 'State' only 'page:TEXT' may follow, found 'tab:2'", ""},
+        {"check | name:a | WebViewState page: | name:b", false, "after the state 'WebViewState' only 'page:TEXT'", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -78,6 +82,11 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
             EXPECT_EQ(error.rfind(c.open, 0), 0u) << error;
         }
     }
+    TourScreen page;
+    std::string error;
+    ASSERT_TRUE(TourList::parseLine("news | name:a | WebViewState  page:/news.html | name:b", page, error)) << error;
+    EXPECT_EQ(page.state, "WebViewState");
+    EXPECT_EQ(page.page, "/news.html");
 }
 
 TEST(TourListTest, TheHostsListReadsAndNamesEachScreenOnce) {
@@ -113,15 +122,125 @@ TEST(TourListTest, AFileReportsItsBadLineByNumber) {
     EXPECT_EQ(error, dir.file("missing.txt") + ": cannot be read");
 }
 
-// A small app for the tour: a home with a menu button; the menu screen is a full-screen
-// colour with its close button. The state stack reads as the core's description does.
+void write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+}
+
+// The screens are the classes that derive from State through any chain of bases, whatever the
+// base list's form; a class named in a comment, another tree's State, and the stand-ins' and
+// tests' trees are not screens. A class's own reason wins over its folder's.
+TEST(ScreenCatalogTest, FindsEveryStateClassAndGivesEachItsReason) {
+    TempDir dir;
+    write(dir.file("app/State.h"), "class State : public LayerBase {};\n");
+    write(dir.file("ui/YesNo.h"), "namespace tovra {\nclass YesNo : public State {\n};\n}\n");
+    write(dir.file("ui/Confirm.h"),
+          "class Confirm final\n    : public tovra::YesNo, public Other<int, long> {};\nclass Plain : public Button {};\n");
+    write(dir.file("screen/home/Mail.h"),
+          "// class Fake : public State\ntemplate <class T> class Mail : protected Grid<T, 2>, public virtual State {};\n"
+          "enum class Kind : int { A };\n");
+    write(dir.file("screen/home/Board.h"), "class Board : public YesNo { class Inner : public Node {}; };\n");
+    write(dir.file("platform/engine/Stand.h"), "class Stand : public State {};\n");
+    write(dir.file("tests/Fake.h"), "class FakeScreen : public State {};\n");
+    const std::vector<ScreenCatalog::Screen> screens = ScreenCatalog::scan(dir.path());
+    std::vector<std::string> names;
+    for (const auto& s : screens) names.push_back(s.name + " " + s.header);
+    EXPECT_EQ(names, (std::vector<std::string>{"Board screen/home/Board.h", "Confirm ui/Confirm.h", "Mail screen/home/Mail.h",
+                                               "YesNo ui/YesNo.h"}));
+
+    write(dir.file("why.txt"), "# reasons\n\nscreen/ | needs a run\nscreen/home/ | no line yet\nBoard | the board's own\n");
+    std::vector<ScreenCatalog::Why> whys;
+    std::string error;
+    ASSERT_TRUE(ScreenCatalog::readWhys(dir.file("why.txt"), whys, error)) << error;
+    std::vector<TourScreen> list(1);
+    ASSERT_TRUE(TourList::parseLine("yes | name:a | YesNo | name:b", list[0], error)) << error;
+    const std::vector<std::string> unreached = ScreenCatalog::unreached(screens, list, whys);
+    EXPECT_EQ(unreached, (std::vector<std::string>{"Board (screen/home/Board.h): the board's own",
+                                                   "Confirm (ui/Confirm.h): no reason recorded",
+                                                   "Mail (screen/home/Mail.h): no line yet"}));
+    EXPECT_EQ(ScreenCatalog::withoutReason(unreached), 1u);
+
+    write(dir.file("bad.txt"), "Board | fine\nMail no bar\n");
+    EXPECT_FALSE(ScreenCatalog::readWhys(dir.file("bad.txt"), whys, error));
+    EXPECT_EQ(error, dir.file("bad.txt") + ":2: expected 'class or folder/ | why'");
+}
+
+// Every screen of the tree is reached by the host's list or has its reason, and every reason
+// still names a screen the list does not reach, or a folder that holds one.
+TEST(ScreenCatalogTest, TheTreesScreensAreEachOnTheListOrLeftOutWithAReason) {
+    const char* source = std::getenv("TOVRA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string here = std::string(source) + "/platform/host/desktop/";
+    std::vector<TourScreen> list;
+    std::vector<ScreenCatalog::Why> whys;
+    std::string error;
+    ASSERT_TRUE(TourList::read(here + "tour-screens.txt", list, error)) << error;
+    ASSERT_TRUE(ScreenCatalog::readWhys(here + "tour-left-out.txt", whys, error)) << error;
+    const std::vector<ScreenCatalog::Screen> screens = ScreenCatalog::scan(source);
+    EXPECT_GE(screens.size(), 150u);
+    const std::vector<std::string> unreached = ScreenCatalog::unreached(screens, list, whys);
+    for (const std::string& line : unreached) EXPECT_EQ(line.find(ScreenCatalog::kNoReason), std::string::npos) << line;
+    EXPECT_EQ(ScreenCatalog::withoutReason(unreached), 0u);
+    for (const ScreenCatalog::Why& w : whys) {
+        SCOPED_TRACE("tour-left-out.txt:" + std::to_string(w.line) + ": " + w.key);
+        const bool folder = w.key.back() == '/';
+        const bool names = std::any_of(screens.begin(), screens.end(), [&](const ScreenCatalog::Screen& s) {
+            return folder ? s.header.rfind(w.key, 0) == 0 : s.name == w.key;
+        });
+        EXPECT_TRUE(names) << "names no screen of the tree";
+        if (!folder) {
+            EXPECT_FALSE(std::any_of(list.begin(), list.end(), [&](const TourScreen& t) { return t.state == w.key; }))
+                << "the list reaches it";
+        }
+    }
+}
+
+// The core's tab bar as the tour meets it: it takes the touches of its whole strip itself and,
+// on the release, moves its selection mark (tag 21) under the tab released on, unless that tab
+// is disabled. Its tabs are plain nodes of tags 10 and on, named by their place.
+class TabBar : public engine::Node {
+public:
+    static TabBar* create(int tabs, int disabled) {
+        auto* bar = new TabBar();
+        bar->releaseLater();
+        bar->disabled_ = disabled;
+        bar->setContentSize(engine::Size(300, 60));
+        bar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        for (int i = 0; i < tabs; ++i) {
+            engine::Node* tab = engine::Node::create();
+            tab->setName("tab." + std::to_string(i + 1));
+            tab->setPosition(engine::Vec2(50.f + 100.f * float(i), 30.f));
+            bar->addChild(tab, 3, 10 + i);
+        }
+        engine::Node* mark = engine::Node::create();
+        mark->setPosition(engine::Vec2(50.f, 0.f));
+        bar->addChild(mark, 2, 21);
+        auto* l = engine::TouchListener::create();
+        l->onBegan = [bar](engine::Touch& t) { return bar->worldAreaRect().containsPoint(t.location()); };
+        l->onEnded = [bar](engine::Touch& t) {
+            const int i = int(bar->convertToNodeSpace(t.location()).x / 100.f);
+            if (i != bar->disabled_ && bar->getChildByTag(10 + i)) bar->getChildByTag(21)->setPositionX(50.f + 100.f * float(i));
+        };
+        bar->eventDispatcher()->addListener(l, bar);
+        return bar;
+    }
+
+private:
+    int disabled_ = -1;
+};
+
+// A small app for the tour: a home with buttons that open screens, each a full-screen colour
+// with a close button, stacked as states; the state stack, the home's tower and the web view's
+// page read as the core's and the activity's descriptions do.
 class TourWalkTest : public engine_test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene = runScene();
-        home = button(scene, "home.menu", engine::Vec2(500, 60), [this] { openMenu(); });
-        stack = kHome;
+        button(scene, "home.menu", engine::Vec2(500, 60), [this] { open("MenuState"); });
     }
 
     engine::Node* button(engine::Node* parent, const std::string& name, const engine::Vec2& at,
@@ -138,72 +257,93 @@ protected:
         return n;
     }
 
-    void openMenu() {
-        menu = engine::LayerColor::create(engine::Rgba(200, 30, 30, 255));
-        scene->addChild(menu);
-        button(menu, "close", engine::Vec2(280, 40), [this] {
-            // Removed after the touch's dispatch, as a state's close pops it at its update.
-            closing = true;
-        });
-        stack = "tovra::HomeScene: tovra::MenuState covering 1";
+    // A screen over the others, closed by its close button.
+    engine::Node* open(const std::string& state) {
+        engine::Node* screen = engine::LayerColor::create(engine::Rgba(200, 30, 30, 255));
+        scene->addChild(screen);
+        // Removed after the touch's dispatch, as a state's close pops it at its update.
+        button(screen, "close", engine::Vec2(280, 40), [this] { closing = true; });
+        screens.emplace_back(state, screen);
+        return screen;
     }
 
-    // Runs the tour to its end, a frame at a time, closing the menu when asked.
+    std::string stack() const {
+        if (screens.empty()) return kHome;
+        return "tovra::HomeScene: tovra::" + screens.back().first + " covering " + std::to_string(screens.size()) +
+               (restless ? " " + std::to_string(frame) : "");
+    }
+
+    Tour::Probes probes() {
+        Tour::Probes p;
+        p.stack = [this] { return stack(); };
+        p.home = [this] { return home; };
+        p.page = [this] { return page; };
+        return p;
+    }
+
+    // Runs the tour to its end, a frame at a time, closing the top screen when asked.
     std::vector<std::string> walk(Tour& tour) {
         std::vector<std::string> lines;
-        for (int frame = 0; frame < 20000 && !tour.done(); ++frame) {
+        for (frame = 0; frame < 30000 && !tour.done(); ++frame) {
             step();
             if (closing) {
                 closing = false;
-                menu->removeFromParent();
-                menu = nullptr;
-                stack = kHome;
+                screens.back().second->removeFromParent();
+                screens.pop_back();
+                if (screens.empty()) home = homeAfterClose;
             }
             for (std::string& line : tour.step()) lines.push_back(std::move(line));
         }
         return lines;
     }
 
+    static std::vector<TourScreen> list(const std::vector<std::string>& lines) {
+        std::vector<TourScreen> screens(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string error;
+            EXPECT_TRUE(TourList::parseLine(lines[i], screens[i], error)) << lines[i] << ": " << error;
+        }
+        return screens;
+    }
+
     static constexpr const char* kHome = "tovra::HomeScene: tovra::HomeMainState covering 0";
     engine::Scene* scene = nullptr;
-    engine::Node* home = nullptr;
-    engine::Node* menu = nullptr;
+    std::vector<std::pair<std::string, engine::Node*>> screens;
     bool closing = false;
-    std::string stack;
+    bool restless = false;  // the top screen's description changes every frame
+    int frame = 0;
+    std::string home = Tour::kOwnTower;
+    std::string homeAfterClose = Tour::kOwnTower;
+    std::string page;
 };
 
 TEST_F(TourWalkTest, OpensCapturesAndClosesEachScreenAndGoesOnPastAFailure) {
     TempDir dir;
-    std::vector<TourScreen> screens(4);
-    std::string error;
-    ASSERT_TRUE(TourList::parseLine("story | - | QuestDialog | name:next*", screens[0], error));
-    ASSERT_TRUE(TourList::parseLine("menu | name:home.menu | MenuState | name:close", screens[1], error));
-    ASSERT_TRUE(TourList::parseLine("lost | name:home.lost | LostState | name:close", screens[2], error));
-    ASSERT_TRUE(TourList::parseLine("menu again | name:home.menu | MenuState | name:close", screens[3], error));
-    Tour tour(screens, dir.path(), [this] { return stack; });
+    Tour tour(list({"menu | name:home.menu | MenuState | name:close", "lost | name:home.lost | LostState | name:close",
+                    "menu again | name:home.menu | MenuState | name:close"}),
+              dir.path(), probes());
     const std::vector<std::string> lines = walk(tour);
 
     ASSERT_TRUE(tour.done());
     const std::vector<std::string> expected = {
-        "tour: [1/4] story: not shown on arrival",
-        "tour: [2/4] menu: opened (MenuState), captured 02-menu.png, closed",
-        "tour: [3/4] lost: FAILED opening: name:home.lost: no such node",
-        "tour: [3/4] lost: back at the home after the failure",
-        "tour: [4/4] menu again: opened (MenuState), captured 04-menu-again.png, closed",
+        "tour: [1/3] menu: opened (MenuState), captured 01-menu.png, closed",
+        "tour: [2/3] lost: FAILED opening: name:home.lost: no such node",
+        "tour: [2/3] lost: back at the home after the failure",
+        "tour: [3/3] menu again: opened (MenuState), captured 03-menu-again.png, closed",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(tour.visited(), 2);
     EXPECT_EQ(tour.failed(), 1);
-    EXPECT_EQ(tour.passed(), 1);
     EXPECT_EQ(tour.skipped(), 0);
-    EXPECT_EQ(menu, nullptr) << "each capture's screen was closed by its own button";
+    EXPECT_TRUE(screens.empty()) << "each capture's screen was closed by its own button";
 
     // Each capture shows its screen; the sheet holds them in their cells, in order.
-    const auto shot = engine::Image::readPng(dir.file("02-menu.png"));
+    const auto shot = engine::Image::readPng(dir.file("01-menu.png"));
     ASSERT_TRUE(shot.has_value());
     const engine::Size visible = director()->visibleSize();
     EXPECT_EQ(shot->width(), int(visible.width));
     EXPECT_EQ(shot->pixel(10, 10).r, 200) << "the menu's colour";
+    std::string error;
     const std::string sheetPath = dir.file("sheet.png");
     ASSERT_TRUE(tour.writeContactSheet(sheetPath, error)) << error;
     const auto sheet = engine::Image::readPng(sheetPath);
@@ -222,14 +362,126 @@ TEST_F(TourWalkTest, OpensCapturesAndClosesEachScreenAndGoesOnPastAFailure) {
     }
 }
 
+// A tab that the bar takes the touch of but does not select (disabled) leaves the screen its
+// line names on top, unchanged: the line fails on the selection the bar shows.
+TEST_F(TourWalkTest, ADisabledTabFailsItsLine) {
+    button(scene, "home.tabs", engine::Vec2(400, 200), [this] {
+        TabBar* bar = TabBar::create(3, 1);
+        bar->setPosition(engine::Vec2(320, 700));
+        open("TabsState")->addChild(bar);
+    });
+    TempDir dir;
+    Tour tour(list({"third tab | name:home.tabs > name:tab.3 | TabsState | name:close",
+                    "second tab | name:home.tabs > name:tab.2 | TabsState | name:close"}),
+              dir.path(), probes());
+    const std::vector<std::string> lines = walk(tour);
+    const std::vector<std::string> expected = {
+        "tour: [1/2] third tab: opened (TabsState), captured 01-third-tab.png, closed",
+        "tour: [2/2] second tab: FAILED opening: name:tab.2: the tab bar took the touch and keeps tab.1 selected",
+        "tour: [2/2] second tab: back at the home after the failure",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(tour.failed(), 1);
+}
+
+// Each step that does not happen fails its screen with a line naming it: a press that lands on
+// another node, a row whose list takes the touch to no effect, a web page at another address, an arrival screen that never comes, a screen
+// that never settles before its close, a repeated press whose node stays, a way back that ends
+// at another tower's home.
+TEST_F(TourWalkTest, EachStepThatDoesNotHappenFailsItsScreen) {
+    // A caption laid over the menu button, taking no touch of its own.
+    engine::Node* caption = engine::Node::create();
+    caption->setName("home.caption");
+    caption->setContentSize(engine::Size(40, 40));
+    caption->setPosition(engine::Vec2(520, 80));
+    scene->addChild(caption, 5);
+    // A list that takes its rows' touches itself, and whose row does nothing.
+    engine::Node* rows = button(scene, "home.list", engine::Vec2(440, 200), [] {});
+    engine::Node* row = engine::Node::create();
+    row->setName("home.row");
+    row->setContentSize(engine::Size(60, 30));
+    rows->addChild(row);
+    button(scene, "home.page", engine::Vec2(40, 200), [this] {
+        open("WebViewState");
+        page = "https://127.0.0.1/help";
+    });
+    button(scene, "home.spin", engine::Vec2(140, 200), [this] {
+        button(open("SpinState"), "spin", engine::Vec2(400, 400), [this] { restless = true; });
+    });
+    button(scene, "home.pages", engine::Vec2(240, 200), [this] {
+        button(open("StoryState"), "next", engine::Vec2(400, 400), [] {});
+    });
+    button(scene, "home.away", engine::Vec2(340, 200), [this] {
+        open("WarpState");
+        homeAfterClose = "tower type 2 of 0";
+    });
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    const std::vector<Case> cases = {
+        {"caption | name:home.caption | MenuState | name:close",
+         "opening: name:home.caption: the touch was taken by Node 'home.menu', and the screen has not stood still "
+         "since"},
+        {"row | name:home.row | RowState | name:close",
+         "opening: name:home.row: the Node holding it took the touch and the screen did not change"},
+        {"page | name:home.page | WebViewState page:/news | name:close",
+         "opening: the page shows 'https://127.0.0.1/help', not '/news'"},
+        {"story | - | QuestDialog | name:next*",
+         "arrival: QuestDialog never came on top (on top: tovra::HomeScene: tovra::HomeMainState covering 0)"},
+        {"spin | name:home.spin | SpinState | name:spin > name:close",
+         "closing: name:close: the screen never stood still before it"},
+        {"pages | name:home.pages | StoryState | name:next*", "closing: name:next*: still shown after 40 presses"},
+        {"away | name:home.away | WarpState | name:close",
+         "closing: the own home did not come back (on top: tovra::HomeScene: tovra::HomeMainState covering 0, "
+         "tower type 2 of 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempDir dir;
+        Tour tour(list({c.line}), dir.path(), probes());
+        const std::vector<std::string> lines = walk(tour);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], std::string("tour: [1/1] ") + std::string(c.line).substr(0, std::string(c.line).find(" |")) +
+                                ": FAILED " + c.failure);
+        EXPECT_EQ(tour.failed(), 1);
+        EXPECT_EQ(tour.visited(), 0);
+        // Back to a plain own home for the next case.
+        for (auto& s : screens) s.second->removeFromParent();
+        screens.clear();
+        restless = false;
+        home = homeAfterClose = Tour::kOwnTower;
+        page.clear();
+    }
+}
+
+// A node over the button that takes the first touch and leaves the scene at once (freed by the
+// end of that frame): the tour reads what took the touch safely, taps again, and the button
+// opens its screen.
+TEST_F(TourWalkTest, ACoverThatTakesTheTouchAndLeavesIsReadSafely) {
+    engine::Node* cover = engine::Node::create();
+    cover->setContentSize(engine::Size(200, 200));
+    cover->setPosition(engine::Vec2(450, 20));
+    scene->addChild(cover, 5);
+    auto* l = engine::TouchListener::create();
+    l->setSwallow(true);
+    l->onBegan = [cover](engine::Touch& t) {
+        if (!cover->worldAreaRect().containsPoint(t.location())) return false;
+        cover->removeFromParent();
+        return true;
+    };
+    cover->eventDispatcher()->addListener(l, cover);
+    TempDir dir;
+    Tour tour(list({"menu | name:home.menu | MenuState | name:close"}), dir.path(), probes());
+    const std::vector<std::string> lines = walk(tour);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tour: [1/1] menu: opened (MenuState), captured 01-menu.png, closed"}));
+}
+
 TEST_F(TourWalkTest, StopsWhenItCannotGetBackHomeAndLeavesNothingToShow) {
     TempDir dir;
-    std::vector<TourScreen> screens(2);
-    std::string error;
     // The close press names a button the menu does not have: the menu stays on top.
-    ASSERT_TRUE(TourList::parseLine("menu | name:home.menu | MenuState | name:shut", screens[0], error));
-    ASSERT_TRUE(TourList::parseLine("never | name:home.menu | MenuState | name:close", screens[1], error));
-    Tour tour(screens, dir.path(), [this] { return stack; });
+    Tour tour(list({"menu | name:home.menu | MenuState | name:shut", "never | name:home.menu | MenuState | name:close"}),
+              dir.path(), probes());
     const std::vector<std::string> lines = walk(tour);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "tour: [1/2] menu: FAILED closing: name:shut: no such node");
@@ -238,9 +490,10 @@ TEST_F(TourWalkTest, StopsWhenItCannotGetBackHomeAndLeavesNothingToShow) {
     EXPECT_EQ(tour.failed(), 1);
     EXPECT_EQ(tour.skipped(), 1) << "the second screen was never reached";
     // The failed screen's capture was taken before its close failed: the sheet shows it.
+    std::string error;
     EXPECT_TRUE(tour.writeContactSheet(dir.file("sheet.png"), error)) << error;
 
-    Tour empty({}, dir.path(), [this] { return stack; });
+    Tour empty({}, dir.path(), probes());
     EXPECT_FALSE(empty.writeContactSheet(dir.file("none.png"), error));
     EXPECT_EQ(error, "no screen was captured");
 }
