@@ -126,14 +126,22 @@ inline std::string rectText(const engine::Rect& r) {
            std::to_string(r.size.height) + ")";
 }
 
-// Enabled, shown buttons outside `view` that could take a touch first.
+// Enabled, shown buttons of the list's screen (the state it lies in; the whole scene for a list
+// in no state) outside `view`, which could take a touch there first. Screens under it are left
+// out: the state on top takes the touches over them.
 inline std::vector<::Button*> buttonsOutside(vantor::FastScrollView* view) {
+    const engine::Node* screen = nullptr;
+    for (const engine::Node* p = view; p != nullptr && screen == nullptr; p = p->getParent())
+        if (dynamic_cast<const ::State*>(p) != nullptr) screen = p;
     std::vector<::Button*> others;
     for (engine::Node* n : engine::testing::findNodes([](const engine::Node* n) { return dynamic_cast<const ::Button*>(n); })) {
         auto* b = static_cast<::Button*>(n);
-        bool inList = false;
-        for (const engine::Node* p = b; p != nullptr; p = p->getParent()) inList = inList || p == view;
-        if (!inList && b->getEnabled() && engine::testing::visibleWorldRect(b).size.width > 0.f) others.push_back(b);
+        bool inList = false, onScreen = screen == nullptr;
+        for (const engine::Node* p = b; p != nullptr; p = p->getParent()) {
+            inList = inList || p == view;
+            onScreen = onScreen || p == screen;
+        }
+        if (!inList && onScreen && b->getEnabled() && engine::testing::visibleWorldRect(b).size.width > 0.f) others.push_back(b);
     }
     return others;
 }
@@ -197,8 +205,8 @@ inline ListEdge placeAtSide(vantor::FastScrollView* view, const std::function<bo
 }
 
 // Places a row button at `edge` of `view`. Lower and upper: scrolls (no animation) so that the
-// outermost showing row button towards the edge whose collider is high enough shows kShownBand
-// inside that edge, and steps two frames so the list places its rows; buttons are found again
+// outermost showing row button towards the edge whose picture is high enough shows kShownBand of
+// that picture inside the edge, and steps two frames so the list places its rows; buttons are found again
 // afterwards, as the list may rebuild its rows. Left and right: see placeAtSide.
 inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bool(const ::Button*)>& isRow, Edge side) {
     ListEdge r;
@@ -223,12 +231,11 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
     auto outermost = [&]() -> ::Button* {
         ::Button* best = nullptr;
         for (::Button* b : rowButtons(view, isRow)) {
-            const engine::Rect c = b->getCollider();
+            const engine::Rect c = drawnWorldRect(b);
             if (c.size.height < kShownBand + kOutsideDepth + 2.f) continue;
             if (engine::testing::visibleWorldRect(b).size.height <= 0.f) continue;
-            if (best == nullptr || (lower ? c.minY() < best->getCollider().minY() : c.maxY() > best->getCollider().maxY())) {
-                best = b;
-            }
+            const engine::Rect bc = best ? drawnWorldRect(best) : engine::Rect();
+            if (best == nullptr || (lower ? c.minY() < bc.minY() : c.maxY() > bc.maxY())) best = b;
         }
         return best;
     };
@@ -240,7 +247,7 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
             r.failure = "no row button shows in the list";
             return r;
         }
-        const float shift = band - inner(first->getCollider());
+        const float shift = band - inner(drawnWorldRect(first));
         const engine::Vec2 at = view->getScrollLayer()->getPosition();
         const float topY = view->getContentSize().height - view->getScrollSize().height;  // content top at the view's top
         const bool longer = view->getScrollSize().height > view->getContentSize().height;
@@ -254,8 +261,7 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
         view->scrollToPoint(at + engine::Vec2(0.f, shift), false);
         engine::testing::stepFrames(2, static_cast<float>(engine::Director::instance()->animationInterval()));
         for (::Button* b : rowButtons(view, isRow)) {
-            const engine::Rect c = b->getCollider();
-            if (std::abs(inner(c) - band) < 0.5f && outerReaches(c)) {
+            if (std::abs(inner(drawnWorldRect(b)) - band) < 0.5f && outerReaches(b->getCollider())) {
                 r.button = b;
                 break;
             }
@@ -267,19 +273,23 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
     }
     if (!aimInside(r)) return r;
     // Outside the list, on the row button's part there, where no other button (a footer's close
-    // button, a tab) would take the touch first.
-    const float outY = lower ? edge - kOutsideDepth : edge + kOutsideDepth;
+    // button, a tab) would take the touch first: kOutsideDepth beyond the edge first, deeper
+    // across the button's hidden part when something else lies there.
     const std::vector<::Button*> others = buttonsOutside(view);
     const engine::Rect collider = r.button->getCollider();
     const engine::Rect visible = engine::testing::visibleWorldRect(r.button);
-    for (int i = 0; i <= 20 && !r.hasOutside; ++i) {
-        const float x = visible.minX() + 2.f + (visible.size.width - 4.f) * static_cast<float>(i) / 20.f;
-        const engine::Vec2 p(x, outY);
-        if (!collider.containsPoint(p)) continue;
-        const bool taken = std::any_of(others.begin(), others.end(), [&](::Button* o) { return o->getCollider().containsPoint(p); });
-        if (!taken) {
-            r.outside = p;
-            r.hasOutside = true;
+    const float hidden = lower ? edge - collider.minY() : collider.maxY() - edge;
+    for (float depth = kOutsideDepth; depth < hidden - 1.f && !r.hasOutside; depth += 6.f) {
+        const float outY = lower ? edge - depth : edge + depth;
+        for (int i = 0; i <= 20 && !r.hasOutside; ++i) {
+            const float x = visible.minX() + 2.f + (visible.size.width - 4.f) * static_cast<float>(i) / 20.f;
+            const engine::Vec2 p(x, outY);
+            if (!collider.containsPoint(p)) continue;
+            const bool taken = std::any_of(others.begin(), others.end(), [&](::Button* o) { return o->getCollider().containsPoint(p); });
+            if (!taken) {
+                r.outside = p;
+                r.hasOutside = true;
+            }
         }
     }
     if (!r.hasOutside) {
