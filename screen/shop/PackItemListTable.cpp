@@ -13,6 +13,7 @@
 #include "screen/shop/PackLotteryListCell.h"
 #include "screen/shop/PackMaterialListCell.h"
 #include "screen/shop/PackageBannerListCell.h"
+#include "ui/ScrollViewClip.h"
 #include "ui/Window.h"
 
 namespace tovra {
@@ -74,6 +75,12 @@ engine::Node* PackItemListTable::getItem(engine::Node* reused, int index) {
     default: break;
     }
     if (cell != nullptr) cell->setTag(index);
+    // The banner's tap and buy buttons and the gem row take touches only where the list shows,
+    // as the good rows' buttons do from their creation: a row scrolled under the window's
+    // header must not start a purchase.
+    if (cell != nullptr && clippingArea.size.width > 0.f && clippingArea.size.height > 0.f) {
+        ScrollViewClip::clipButtons(cell, clippingArea);
+    }
     return cell;
 }
 

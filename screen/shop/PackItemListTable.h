@@ -2,7 +2,8 @@
 // with an end date), the pack's gem product (type 1, 120) and one row per good (type 2, 150;
 // items, materials, guardians and lottery tickets; any other good has no row and height 0).
 // Rows are never recycled: each placement builds a new one. The clipping area set here goes to
-// each good row's button at its creation. Main thread only.
+// every button of every row at its creation (the banner's tap and buy buttons included), so
+// nothing outside the shown part of the list takes a touch. Main thread only.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
+#include "tests/support/PackagedPictures.h"
 
 namespace jvmtest {
 
@@ -62,6 +63,10 @@ protected:
     void SetUp() override {
         platform::testing::HostOptions o;
         o.jvm = true;
+        if (packagedPictures_) {
+            o.pictureSet = testsupport::pictureSetDir();
+            o.pictureLinks = true;
+        }
         o.startHook = [](JNIEnv*, jobject) {
             if (!engine::Application::instance()) new NullApp();
         };
@@ -85,6 +90,9 @@ protected:
     }
 
     std::unique_ptr<platform::Host> host_;
+    // Set before SetUp: the host's package holds the picture set, so screens take the sizes of
+    // their real pictures.
+    bool packagedPictures_ = false;
 };
 
 }  // namespace jvmtest

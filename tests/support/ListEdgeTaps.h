@@ -1,8 +1,19 @@
-// Taps at the bottom edge of a scrolled list, through the real touch dispatch: the list is
-// scrolled so that a row button shows only a thin band above the view's lower edge; a tap on
-// that band must reach the button, and a tap on the part of the same button that lies just
-// below the edge (outside the list, where the player sees the window, not the row) must not.
-// A list whose buttons clip to a rectangle off by even a few points fails one of the two.
+// Taps at the edges of a scrolled list, through the real touch dispatch. For the lower and
+// upper edges the list is scrolled so that a row button shows only a thin band inside that
+// edge; a tap on that band must reach the button, and a tap on the part of the same button that
+// lies just outside the edge (where the player sees the window, a header or tabs, not the row)
+// must not. For the left and right edges (a list on the 3:4 tablet, whose design screen sits 40
+// points in from the device's left side) a row that shows whole is tapped just inside each
+// side of its drawn picture. A list whose buttons clip to a rectangle off by even a few points
+// fails one of these.
+//
+// Every tap aims at what is drawn: the button's picture (its visible sprites; the button's own
+// area when it draws nothing) cut by the list, and the button's touch area must cover that
+// picture, or the placement fails naming it.
+//
+// Device pixels: pixelOf() gives where a world point lies on the chosen device's frame (from
+// the device table alone), and tapAtPixel() taps there through View::pixelToWorld, so a test
+// can press as the phone's touch screen reports, in pixels.
 //
 // Header-only: the support library does not link the UI.
 #pragma once
@@ -19,8 +30,11 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Layer.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/View.h"
 #include "ui/Button.h"
 #include "ui/FastScrollView.h"
+#include "tests/support/ScreenDevices.h"
 
 namespace test_support {
 
@@ -44,7 +58,6 @@ inline std::vector<::Button*> rowButtons(vantor::FastScrollView* view,
     return out;
 }
 
-// A row button placed at the list's lower edge, and the two points to tap.
 // The first scroll view under `root` (depth first), or null.
 inline vantor::FastScrollView* firstScrollView(engine::Node* root) {
     if (root == nullptr) return nullptr;
@@ -54,25 +67,155 @@ inline vantor::FastScrollView* firstScrollView(engine::Node* root) {
     return nullptr;
 }
 
+enum class Edge { Lower, Upper, Left, Right };
+
+inline const char* edgeName(Edge e) {
+    switch (e) {
+    case Edge::Lower: return "lower";
+    case Edge::Upper: return "upper";
+    case Edge::Left: return "left";
+    case Edge::Right: return "right";
+    }
+    return "?";
+}
+
+// A row button placed at an edge of a list, and the points to tap.
 struct ListEdge {
-    ::Button* button = nullptr;  // the button of the lowest visible row
-    engine::Rect viewRect;            // the list's rectangle on the screen
-    engine::Vec2 inside;              // on the band of the button that shows
-    engine::Vec2 outside;             // on the same button, just below the list
-    std::string failure;              // why the list could not be set up so, if it could not
+    Edge edge = Edge::Lower;
+    ::Button* button = nullptr;  // the row button placed at the edge
+    engine::Rect viewRect;       // the list's rectangle on the screen
+    engine::Rect drawn;          // the button's picture, where it shows inside the list
+    engine::Vec2 inside;         // on the shown part of the picture, next to the edge
+    // On the same button, just outside the list, where no other button lies. Always set for the
+    // lower and upper edges (a placement that finds no such point fails); for the left and right
+    // edges only when the button reaches past the list's side (rows as wide as their list don't).
+    bool hasOutside = false;
+    engine::Vec2 outside;
+    std::string failure;  // why the list could not be set up so, if it could not
 };
 
-enum class Edge { Lower, Upper };
+// The world box of what `button` draws: the union of its visible sprites that have a size (the
+// collider marker aside); the touch area itself for a button that draws nothing, such as an
+// invisible tap area laid over a row.
+inline engine::Rect drawnWorldRect(const ::Button* button) {
+    engine::Rect box;
+    bool any = false;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+        if (!n->isVisible() || n->getTag() == ::Button::COLLIDER_MARKER_TAG) return;
+        if (dynamic_cast<const engine::Sprite*>(n) != nullptr && n->getContentSize().width > 0.f &&
+            n->getContentSize().height > 0.f) {
+            const engine::Rect r = n->worldAreaRect();
+            box = any ? box.unionWith(r) : r;
+            any = true;
+        }
+        for (const engine::Node* child : n->getChildren()) walk(child);
+    };
+    walk(button);
+    return any ? box : button->getCollider();
+}
 
-// Scrolls `view` (no animation) so that the outermost showing row button towards `edge` whose
-// collider is high enough shows kShownBand inside that edge, and steps two frames so the list
-// places its rows. Buttons are found again afterwards, as the list may rebuild its rows.
+// Whether the touch area covers the picture (half a point of rounding allowed).
+inline bool coversPicture(const engine::Rect& collider, const engine::Rect& picture) {
+    constexpr float slack = 0.5f;
+    return picture.minX() >= collider.minX() - slack && picture.maxX() <= collider.maxX() + slack &&
+           picture.minY() >= collider.minY() - slack && picture.maxY() <= collider.maxY() + slack;
+}
+
+inline std::string rectText(const engine::Rect& r) {
+    return "(" + std::to_string(r.minX()) + "," + std::to_string(r.minY()) + " " + std::to_string(r.size.width) + "x" +
+           std::to_string(r.size.height) + ")";
+}
+
+// Enabled, shown buttons of the list's screen (the state it lies in; the whole scene for a list
+// in no state) outside `view`, which could take a touch there first. Screens under it are left
+// out: the state on top takes the touches over them.
+inline std::vector<::Button*> buttonsOutside(vantor::FastScrollView* view) {
+    const engine::Node* screen = nullptr;
+    for (const engine::Node* p = view; p != nullptr && screen == nullptr; p = p->getParent())
+        if (dynamic_cast<const ::State*>(p) != nullptr) screen = p;
+    std::vector<::Button*> others;
+    for (engine::Node* n : engine::testing::findNodes([](const engine::Node* n) { return dynamic_cast<const ::Button*>(n); })) {
+        auto* b = static_cast<::Button*>(n);
+        bool inList = false, onScreen = screen == nullptr;
+        for (const engine::Node* p = b; p != nullptr; p = p->getParent()) {
+            inList = inList || p == view;
+            onScreen = onScreen || p == screen;
+        }
+        if (!inList && onScreen && b->getEnabled() && engine::testing::visibleWorldRect(b).size.width > 0.f) others.push_back(b);
+    }
+    return others;
+}
+
+// Checks the placed button's picture against its touch area and aims the inside tap.
+inline bool aimInside(ListEdge& r) {
+    const engine::Rect collider = r.button->getCollider();
+    const engine::Rect picture = drawnWorldRect(r.button);
+    if (!coversPicture(collider, picture)) {
+        r.failure = std::string("the touch area ") + rectText(collider) + " misses the button's picture " + rectText(picture);
+        return false;
+    }
+    const engine::Rect visible = engine::testing::visibleWorldRect(r.button);
+    r.drawn = picture.intersection(visible);
+    if (r.drawn.size.width <= 0.f || r.drawn.size.height <= 0.f) {
+        r.failure = "the row button's picture cannot be seen at the " + std::string(edgeName(r.edge)) + " edge";
+        return false;
+    }
+    constexpr float in = 3.f;  // from the picture's side, for the left and right edges
+    switch (r.edge) {
+    case Edge::Lower:
+    case Edge::Upper: r.inside = engine::Vec2(r.drawn.midX(), r.drawn.midY()); break;
+    case Edge::Left: r.inside = engine::Vec2(r.drawn.minX() + in, r.drawn.midY()); break;
+    case Edge::Right: r.inside = engine::Vec2(r.drawn.maxX() - in, r.drawn.midY()); break;
+    }
+    return true;
+}
+
+// A row that shows whole between the list's lower and upper edges, for the side taps; the one
+// nearest the list's middle.
+inline ListEdge placeAtSide(vantor::FastScrollView* view, const std::function<bool(const ::Button*)>& isRow, Edge side) {
+    ListEdge r;
+    r.edge = side;
+    r.viewRect = view->getViewRect();
+    float best = 0.f;
+    for (::Button* b : rowButtons(view, isRow)) {
+        const engine::Rect c = b->getCollider();
+        if (c.minY() < r.viewRect.minY() || c.maxY() > r.viewRect.maxY()) continue;
+        if (engine::testing::visibleWorldRect(b).size.height <= 0.f) continue;
+        const float d = std::abs(c.midY() - r.viewRect.midY());
+        if (r.button == nullptr || d < best) {
+            r.button = b;
+            best = d;
+        }
+    }
+    if (r.button == nullptr) {
+        r.failure = "no row button shows whole in the list";
+        return r;
+    }
+    if (!aimInside(r)) return r;
+    const engine::Rect collider = r.button->getCollider();
+    const bool left = side == Edge::Left;
+    const engine::Vec2 p(left ? r.viewRect.minX() - kOutsideDepth : r.viewRect.maxX() + kOutsideDepth, r.drawn.midY());
+    const std::vector<::Button*> others = buttonsOutside(view);
+    const bool taken = std::any_of(others.begin(), others.end(), [&](::Button* o) { return o->getCollider().containsPoint(p); });
+    if (collider.containsPoint(p) && !taken) {
+        r.hasOutside = true;
+        r.outside = p;
+    }
+    return r;
+}
+
+// Places a row button at `edge` of `view`. Lower and upper: scrolls (no animation) so that the
+// outermost showing row button towards the edge whose picture is high enough shows kShownBand of
+// that picture inside the edge, and steps two frames so the list places its rows; buttons are found again
+// afterwards, as the list may rebuild its rows. Left and right: see placeAtSide.
 inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bool(const ::Button*)>& isRow, Edge side) {
     ListEdge r;
+    r.edge = side;
     if (view == nullptr) {
         r.failure = "no scroll view";
         return r;
     }
+    if (side == Edge::Left || side == Edge::Right) return placeAtSide(view, isRow, side);
     r.viewRect = view->getViewRect();
     const bool lower = side == Edge::Lower;
     const float edge = lower ? r.viewRect.minY() : r.viewRect.maxY();
@@ -88,12 +231,11 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
     auto outermost = [&]() -> ::Button* {
         ::Button* best = nullptr;
         for (::Button* b : rowButtons(view, isRow)) {
-            const engine::Rect c = b->getCollider();
+            const engine::Rect c = drawnWorldRect(b);
             if (c.size.height < kShownBand + kOutsideDepth + 2.f) continue;
             if (engine::testing::visibleWorldRect(b).size.height <= 0.f) continue;
-            if (best == nullptr || (lower ? c.minY() < best->getCollider().minY() : c.maxY() > best->getCollider().maxY())) {
-                best = b;
-            }
+            const engine::Rect bc = best ? drawnWorldRect(best) : engine::Rect();
+            if (best == nullptr || (lower ? c.minY() < bc.minY() : c.maxY() > bc.maxY())) best = b;
         }
         return best;
     };
@@ -105,7 +247,7 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
             r.failure = "no row button shows in the list";
             return r;
         }
-        const float shift = band - inner(first->getCollider());
+        const float shift = band - inner(drawnWorldRect(first));
         const engine::Vec2 at = view->getScrollLayer()->getPosition();
         const float topY = view->getContentSize().height - view->getScrollSize().height;  // content top at the view's top
         const bool longer = view->getScrollSize().height > view->getContentSize().height;
@@ -119,44 +261,40 @@ inline ListEdge placeAtEdge(vantor::FastScrollView* view, const std::function<bo
         view->scrollToPoint(at + engine::Vec2(0.f, shift), false);
         engine::testing::stepFrames(2, static_cast<float>(engine::Director::instance()->animationInterval()));
         for (::Button* b : rowButtons(view, isRow)) {
-            const engine::Rect c = b->getCollider();
-            if (std::abs(inner(c) - band) < 0.5f && outerReaches(c)) {
+            if (std::abs(inner(drawnWorldRect(b)) - band) < 0.5f && outerReaches(b->getCollider())) {
                 r.button = b;
                 break;
             }
         }
     }
     if (r.button == nullptr) {
-        r.failure = "no row button reaches past the list's edge after scrolling";
+        r.failure = "no row button reaches past the list's " + std::string(edgeName(side)) + " edge after scrolling";
         return r;
     }
-    const engine::Rect visible = engine::testing::visibleWorldRect(r.button);
-    if (visible.size.height <= 0.f) {
-        r.failure = "the row button at the edge cannot be seen";
-        return r;
-    }
-    r.inside = engine::Vec2(visible.midX(), visible.midY());
+    if (!aimInside(r)) return r;
     // Outside the list, on the row button's part there, where no other button (a footer's close
-    // button, a tab) would take the touch first.
-    const float outY = lower ? edge - kOutsideDepth : edge + kOutsideDepth;
-    std::vector<::Button*> others;
-    for (engine::Node* n : engine::testing::findNodes([](const engine::Node* n) { return dynamic_cast<const ::Button*>(n); })) {
-        auto* b = static_cast<::Button*>(n);
-        bool inList = false;
-        for (const engine::Node* p = b; p != nullptr; p = p->getParent()) inList = inList || p == view;
-        if (!inList && b->getEnabled() && engine::testing::visibleWorldRect(b).size.width > 0.f) others.push_back(b);
-    }
+    // button, a tab) would take the touch first: kOutsideDepth beyond the edge first, deeper
+    // across the button's hidden part when something else lies there.
+    const std::vector<::Button*> others = buttonsOutside(view);
     const engine::Rect collider = r.button->getCollider();
-    r.outside = engine::Vec2(visible.midX(), outY);
-    for (int i = 0; i <= 20; ++i) {
-        const float x = visible.minX() + 2.f + (visible.size.width - 4.f) * static_cast<float>(i) / 20.f;
-        const engine::Vec2 p(x, outY);
-        if (!collider.containsPoint(p)) continue;
-        const bool taken = std::any_of(others.begin(), others.end(), [&](::Button* o) { return o->getCollider().containsPoint(p); });
-        if (!taken) {
-            r.outside = p;
-            break;
+    const engine::Rect visible = engine::testing::visibleWorldRect(r.button);
+    const float hidden = lower ? edge - collider.minY() : collider.maxY() - edge;
+    for (float depth = kOutsideDepth; depth < hidden - 1.f && !r.hasOutside; depth += 6.f) {
+        const float outY = lower ? edge - depth : edge + depth;
+        for (int i = 0; i <= 20 && !r.hasOutside; ++i) {
+            const float x = visible.minX() + 2.f + (visible.size.width - 4.f) * static_cast<float>(i) / 20.f;
+            const engine::Vec2 p(x, outY);
+            if (!collider.containsPoint(p)) continue;
+            const bool taken = std::any_of(others.begin(), others.end(), [&](::Button* o) { return o->getCollider().containsPoint(p); });
+            if (!taken) {
+                r.outside = p;
+                r.hasOutside = true;
+            }
         }
+    }
+    if (!r.hasOutside) {
+        r.failure = "no point of the row button just outside the list's " + std::string(edgeName(side)) +
+                    " edge is free of other buttons, so the outside tap would test nothing";
     }
     return r;
 }
@@ -210,6 +348,21 @@ inline TapRead tapReading(const engine::Vec2& at, float holdSeconds = 0.f) {
     if (r.posted.event == 0) r.posted = pending();
     d->stepFrame(dt);
     return r;
+}
+
+// Where a world point lies on the chosen device's frame, in pixels (y down), from the device
+// table alone: the design screen fills the frame's width (the tall phones) or height (the
+// tablet) at one scale.
+inline engine::Vec2 pixelOf(const engine::Vec2& world) {
+    const ScreenDevice& d = currentDevice();
+    const float scale = d.pixels.width / d.design.width;
+    return engine::Vec2(world.x * scale, (d.design.height - world.y) * scale);
+}
+
+// A tap (see tapReading) at a device pixel, as the phone's touch screen reports it, mapped to
+// the world by the view.
+inline TapRead tapReadingAtPixel(const engine::Vec2& pixel, float holdSeconds = 0.f) {
+    return tapReading(engine::Director::instance()->view()->pixelToWorld(pixel), holdSeconds);
 }
 
 }  // namespace test_support

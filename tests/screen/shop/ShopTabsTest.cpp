@@ -1,11 +1,15 @@
 // The shop's tab rows: which row kinds each tab lists in which order, and the two stable sorts
-// (list order; banner priority of gem boxes, negatives last, ties in server order).
+// (list order; banner priority of gem boxes, negatives last, ties in server order); the story's
+// gate on the gem tab's guardian boxes; the point tabs leaving out headdresses already owned.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "manager/ScenarioManager.h"
+#include "manager/UserDataManager.h"
+#include "master/MasterItemModel.h"
+#include "master/MasterType.h"
 #include "model/ShopGuardianBoxModel.h"
 #include "model/ShopItemGuardianModel.h"
 #include "model/ShopItemNormalModel.h"
@@ -14,6 +18,7 @@
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "screen/shop/ShopItemListState.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/master/SampleOverlay.h"
 #include "tests/support/JsonHelpers.h"
 
 namespace item_list_test {
@@ -80,6 +85,51 @@ TEST_F(ShopTabsTest, EachTabListsItsKindsInOrder) {
         {lucky(1, ",\"end_time\":\"2027-02-01 00:00:00\""), lucky(2, ",\"priority\":9"), lucky(3, "")}, {box(4)});
     ShopItemListState::sortByPriority(lottery);
     EXPECT_EQ(kinds(lottery), "10:2 10:3 10:1 11:4 ");
+}
+
+TEST_F(ShopTabsTest, TheGemTabShowsGuardianBoxesOnlyOnceTheStoryUnlocksSummoning) {
+    for (bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "summoning unlocked" : "before the story unlocks summoning");
+        mastertest::installShared("scenario_event",
+                                  std::string(R"({"unlock_shop_guardian": {"id": "unlock_shop_guardian", "tower_type": 1, )") +
+                                      "\"target_scenario_id\": " + (unlocked ? "0" : "99") + "}}");
+        ASSERT_EQ(tovra::ScenarioManager::getInstance()->checkVisibleGuardianSummon(), unlocked);
+        const auto gem = ShopItemListState::parseGemShop({lucky(1)}, {box(4), box(5)}, {item(6, 1)}, {guardian(7, 0)});
+        EXPECT_EQ(kinds(gem), std::string(unlocked ? "5:4 5:5 " : "") + "4:1 1:6 7:7 ");
+        // The lottery tab lists its guardian boxes whatever the story.
+        EXPECT_EQ(kinds(ShopItemListState::parseLotteryShop({lucky(1)}, {box(4)})), "10:1 11:4 ");
+    }
+    mastertest::installSampleWith(tovra::MASTER_SCENARIO_EVENT);
+}
+
+TEST_F(ShopTabsTest, PointTabsLeaveOutHeaddressesThePlayerOwns) {
+    const int owned = 6000000, notOwned = 6000001, weapon = 1000001;
+    mastertest::installSampleWith(tovra::MASTER_ITEM, R"({
+        "6000000": {"id": 6000000, "album_id": 60, "type": 6, "max_level": 1, "rarity": 1},
+        "6000001": {"id": 6000001, "album_id": 61, "type": 6, "max_level": 1, "rarity": 1}})");
+    applyBlocks({R"("user_headdresses":[{"operation":"update","data":{"item_id":6000000}}])"});
+    ASSERT_TRUE(tovra::MasterItemModel::isHeaddress(owned));
+    ASSERT_TRUE(tovra::UserDataManager::getInstance()->isRegisteredHeaddress(owned));
+    ASSERT_FALSE(tovra::UserDataManager::getInstance()->isRegisteredHeaddress(notOwned));
+    const auto offer = [](int id, int itemId) {
+        return tovra::ShopItemPointModel::create(tovra::SHOP_ITEM_TYPE_GACHA_POINT,
+                                                 testsupport::parseJson(json(id, ",\"item_id\":" + std::to_string(itemId))).get(), id);
+    };
+    for (bool ranking : {false, true}) {
+        SCOPED_TRACE(ranking ? "ranking points" : "gacha points");
+        ShopItemListState::PointOffers offers = {offer(1, owned), offer(2, notOwned), offer(3, weapon)};
+        const auto rows = ranking ? ShopItemListState::parseRankingPointShop(offers, {})
+                                  : ShopItemListState::parseGachaPointShop(offers, {});
+        EXPECT_EQ(kinds(rows), ranking ? "2:2 2:3 " : "3:2 3:3 ");
+        // The kept offers replace the tab's stored ones.
+        ASSERT_EQ(offers.size(), 2u);
+        EXPECT_EQ(offers[0]->getId(), 2);
+        EXPECT_EQ(offers[1]->getId(), 3);
+    }
+    // Gem offers are not filtered: an owned headdress stays in the gem tab.
+    const auto headdressOffer = tovra::ShopItemNormalModel::create(
+        tovra::SHOP_ITEM_TYPE_NORMAL, testsupport::parseJson(json(8, ",\"item_id\":6000000")).get(), 0);
+    EXPECT_EQ(kinds(ShopItemListState::parseGemShop({}, {}, {headdressOffer}, {})), "1:8 ");
 }
 
 }  // namespace

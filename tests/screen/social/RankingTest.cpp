@@ -369,7 +369,9 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
 }
 
 // On every device the ranking rows take taps exactly where the list shows them: on the band
-// of the lowest row above the list's lower edge, not on its part hidden below it.
+// of the lowest row above the list's lower edge and of the highest row below the tabs, not on
+// their parts hidden outside the list; and up to both sides of a row (the tablet's design
+// screen sits 40 points in).
 class RankingOnDevices : public RankingScreenTest, public test_support::OnDevices {
 protected:
     void SetUp() override {
@@ -384,22 +386,31 @@ TEST_P(RankingOnDevices, RowsOpenTheirPlayerOnlyWhereTheyShow) {
     auto* s = openScreen(TOWER_TYPE_CENTRAL, rows);
     // The avatars' tap areas: they post the pair for the state's next frame.
     const auto isAvatar = [](const ::Button* b) { return dynamic_cast<const ScreenButton*>(b) != nullptr; };
-    const test_support::ListEdge edge = test_support::placeAtLowerEdge(s->getListView(), isAvatar);
-    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
-    const int userId = dynamic_cast<ScreenButton*>(edge.button)->getParam();
+    for (test_support::Edge side :
+         {test_support::Edge::Lower, test_support::Edge::Upper, test_support::Edge::Left, test_support::Edge::Right}) {
+        SCOPED_TRACE(test_support::edgeName(side));
+        const test_support::ListEdge edge = test_support::placeAtEdge(s->getListView(), isAvatar, side);
+        ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+        const int userId = dynamic_cast<ScreenButton*>(edge.button)->getParam();
 
-    const test_support::TapRead outside = test_support::tapReading(edge.outside);
-    EXPECT_NE(outside.outcome.claimedBy, edge.button) << "below the list";
-    EXPECT_NE(outside.posted.event, CentralTowerRankingState::EVENT_VISIT);
-    run(0.5f);
-    EXPECT_EQ(current(), s);
+        if (edge.hasOutside) {
+            const test_support::TapRead outside = test_support::tapReading(edge.outside);
+            EXPECT_NE(outside.outcome.claimedBy, edge.button) << "outside the list";
+            EXPECT_NE(outside.posted.event, CentralTowerRankingState::EVENT_VISIT);
+            run(0.5f);
+            EXPECT_EQ(current(), s);
+        }
 
-    server.queueAnswer("tower/info", Answer::json("{\"max_height\":12,\"owner_player\":{\"user_id\":\"" +
-                                                  std::to_string(userId) + "\",\"name\":\"N\"}}"));
-    const test_support::TapRead inside = test_support::tapReading(edge.inside);
-    EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's band";
-    EXPECT_EQ(inside.posted, (State::StateEvent{CentralTowerRankingState::EVENT_VISIT, userId}));
-    EXPECT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+        server.queueAnswer("tower/info", Answer::json("{\"max_height\":12,\"owner_player\":{\"user_id\":\"" +
+                                                      std::to_string(userId) + "\",\"name\":\"N\"}}"));
+        const test_support::TapRead inside = test_support::tapReading(edge.inside);
+        EXPECT_EQ(inside.outcome.claimedBy, edge.button) << "on the row's part that shows";
+        EXPECT_EQ(inside.posted, (State::StateEvent{CentralTowerRankingState::EVENT_VISIT, userId}));
+        ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
+        StateManager::getInstance()->popState();
+        run(0.5f);
+        ASSERT_EQ(current(), s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RankingOnDevices, test_support::allDevices(), test_support::deviceName);

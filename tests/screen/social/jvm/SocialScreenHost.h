@@ -2,7 +2,8 @@
 // stand-in answers friend pages, logins and messages; the loopback game server answers the
 // social actions; the player-data store and the settings store live on fresh files; the
 // process-wide master data holds the rows each test installs; a running scene whose state stack
-// starts with a recording root state is stepped frame by frame with the clock pinned.
+// starts with a recording root state is stepped frame by frame with the clock pinned, on the
+// device the test chose (test_support::useDevice; 640 x 960 otherwise).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/ScreenDevices.h"
 
 namespace social_test {
 
@@ -108,10 +110,8 @@ protected:
             "txt_gem": {"id": "txt_gem", "text_ja": "gems"}})json");
 
         engine::testing::resetDirector();
-        engine::View* view = engine::View::create("social screens");
-        view->setFrameSize(640, 960);
-        engine::Director::instance()->setView(view);
-        tovra::ScreenManager::getInstance()->init();
+        // The device a parameterised test chose (640 x 960 otherwise).
+        test_support::startDeviceView("social screens");
         scene = engine::Scene::create();
         SceneBase* layer = SceneBase::create(false);
         root = Root::create();
