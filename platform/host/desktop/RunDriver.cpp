@@ -62,7 +62,7 @@ bool RunDriver::bind(void* core) {
 
 void RunDriver::start() {
     if (seedRandom_) seedRandom_(options_.seed);
-    if (!enabled() || !configure_) return;
+    if (!enabled() || !options_.playRun || !configure_) return;
     const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
                                 ";wait=" + std::to_string(options_.maxWaitFrames);
     configure_(choices.c_str());
@@ -89,7 +89,7 @@ void RunDriver::shoot(const std::string& which, const std::string& path) {
 bool RunDriver::afterFrame(long frame, bool signedIn) {
     if (signedIn && signInSeconds_ < 0)
         signInSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
-    if (!enabled() || !road_) return true;
+    if (!enabled() || !options_.playRun || !road_) return true;
     const std::string lines = road_();
     size_t start = 0;
     while (start < lines.size()) {
@@ -131,8 +131,11 @@ int RunDriver::summarize(bool localServer) {
     if (signInSeconds_ >= 0) std::printf("  sign-in time     %.2f s wall (launch to the home or to the resumed run)\n", signInSeconds_);
     std::printf("  peak memory      %.1f MB resident\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     if (!enabled() || !road_) return 0;
-    std::printf("%s", summary_());
-    int status = outcome_() == 1 ? 0 : 5;
+    int status = 0;
+    if (options_.playRun) {
+        std::printf("%s", summary_());
+        status = outcome_() == 1 ? 0 : 5;
+    }
     const std::string client = describePlayer_();
     towerOf(client, towerType_, towerId_);
     std::printf("  player data      %s\n", client.c_str());
