@@ -64,11 +64,11 @@ Monkey::Monkey(const Options& options, DescribeFn screen)
 }
 
 bool Monkey::bind(void* core) {
-    targets_ = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_targets"));
-    escape_ = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_escape"));
-    message_ = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_message"));
-    atHome_ = reinterpret_cast<Flag>(dlsym(core, "tovra_host_monkey_at_home"));
-    return targets_ && escape_ && message_ && atHome_;
+    hooks_.targets = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_targets"));
+    hooks_.escape = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_escape"));
+    hooks_.message = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_message"));
+    hooks_.atHome = reinterpret_cast<Flag>(dlsym(core, "tovra_host_monkey_at_home"));
+    return hooks_.targets && hooks_.escape && hooks_.message && hooks_.atHome;
 }
 
 void Monkey::armCrashNote() const {
@@ -102,7 +102,7 @@ engine::Vec2 Monkey::randomPoint() {
 
 std::vector<engine::Vec2> Monkey::targets() const {
     std::vector<engine::Vec2> points;
-    const char* text = targets_ ? targets_() : "";
+    const char* text = hooks_.targets ? hooks_.targets() : "";
     for (const char* line = text; line && *line;) {
         float x = 0.f;
         float y = 0.f;
@@ -114,7 +114,7 @@ std::vector<engine::Vec2> Monkey::targets() const {
 }
 
 bool Monkey::escapePoint(engine::Vec2& at, std::string& what) const {
-    const char* text = escape_ ? escape_() : "";
+    const char* text = hooks_.escape ? hooks_.escape() : "";
     int used = 0;
     if (!text || std::sscanf(text, "%f %f %n", &at.x, &at.y, &used) < 2) return false;
     what = text + used;
@@ -161,7 +161,7 @@ void Monkey::watch(std::vector<std::string>& lines) {
         longestStill_ = frame_ - stillSince_;
         longestScreen_ = screen;
     }
-    const bool home = atHome_ && atHome_() != 0;
+    const bool home = hooks_.atHome && hooks_.atHome() != 0;
     if (home) {
         awaySince_ = frame_;
         if (homeSince_ < 0) homeSince_ = frame_;
@@ -183,7 +183,7 @@ void Monkey::watch(std::vector<std::string>& lines) {
                             ", by " + way);
         }
     }
-    std::string message = message_ ? message_() : "";
+    std::string message = hooks_.message ? hooks_.message() : "";
     std::replace(message.begin(), message.end(), '\n', ' ');
     if (!message.empty() && message != lastMessage_) {
         ++errorsShown_;

@@ -52,8 +52,20 @@ public:
 
     Monkey(const Options& options, DescribeFn screen);
 
-    // Finds the core's monkey hooks; false when the core has none (the monkey cannot run).
+    // The core's monkey hooks (screen/home/MonkeyHook.h).
+    using Text = const char* (*)();
+    using Flag = int (*)();
+    struct Hooks {
+        Text targets = nullptr;  // "X Y\n" per button a finger can press on the screen on top
+        Text escape = nullptr;   // "X Y what" of the way back, or ""
+        Text message = nullptr;  // the text of the message dialog on top, or ""
+        Flag atHome = nullptr;   // 1 while the home's root state is on top
+    };
+
+    // Finds the core's monkey hooks; false when the core lacks one (the monkey cannot run).
     bool bind(void* core);
+    // The hooks given (a test's stand-ins for the core).
+    void bind(const Hooks& hooks) { hooks_ = hooks; }
     // Installs the handler that turns an abort (a failed check, a sanitizer's report, the JVM's
     // end after a native crash) into exit status 5 with a line naming the seed and the touch.
     void armCrashNote() const;
@@ -92,12 +104,7 @@ private:
     Options options_;
     DescribeFn screen_;
     std::mt19937 random_;
-    using Text = const char* (*)();
-    using Flag = int (*)();
-    Text targets_ = nullptr;
-    Text escape_ = nullptr;
-    Text message_ = nullptr;
-    Flag atHome_ = nullptr;
+    Hooks hooks_;
 
     long frame_ = 0;  // frames since the monkey began
     long sent_ = 0;   // touches sent (of options_.touches)
