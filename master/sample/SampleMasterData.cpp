@@ -151,7 +151,7 @@ const std::map<std::string_view, const char*>& sampleRows()
         {"blood_attack_skill", R"({"1": {"id": 1, "target_blood_id": 2, "multiplier": 150, "effect_type": 1}})"},
         {"blood_defense_skill", R"({"1": {"id": 1, "target_blood_id": 1, "multiplier": 70, "effect_type": 2}})"},
         {"condition_attack_skill", R"({"1": {"id": 1, "skill_type": 1, "skill_rate": 30, "skill_duration": 3,
-                                            "pre_text": "Poisoned!", "post_text": "The poison wore off.", "icon": "poison.png"}})"},
+                                            "pre_text": "Poisoned!", "post_text": "The poison wore off.", "icon": "image/ui/icon_poison.png"}})"},
         {"condition_defense_skill", R"({"1": {"id": 1, "group_id": 1, "skill_type": 1, "skill_rate": 50}})"},
         {"condition_defense_group", R"({"1": {"id": 1, "target_group_id": 1}})"},
         {"box_button", R"({"1": {"id": 1, "payment_method": 1, "amount": 300, "item_type": 1, "item_group_id": 1,
