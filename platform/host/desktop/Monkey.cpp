@@ -13,6 +13,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/KeyListener.h"
+#include "platform/engine/Scene.h"
 
 namespace platform::host {
 
@@ -135,6 +136,9 @@ void Monkey::fail(std::vector<std::string>& lines, const std::string& why) {
     std::snprintf(head, sizeof head, " (touch %ld of %ld, seed %u)", sent_, options_.touches, options_.seed);
     failure_ = why + head;
     lines.push_back("monkey: FAILED: " + failure_);
+    // What the screen held, for whoever replays the finding.
+    const std::string tree = engine::testing::dumpTree(engine::Director::instance()->runningScene());
+    std::fprintf(stderr, "monkey: the running scene at the failure:\n%s", tree.c_str());
 }
 
 std::string Monkey::progress() const {
