@@ -276,7 +276,8 @@ void Monkey::plan(std::vector<std::string>& lines) {
         return;
     }
     if (sent_ >= options_.touches && !heading_) return;  // home after the last touch: it settles
-    if (sent_ < options_.touches) {
+    const bool counted = sent_ < options_.touches;
+    if (counted) {
         ++sent_;
         updateCrashNote();
         if (sent_ % kReportEvery == 0) lines.push_back(progress());
@@ -287,7 +288,7 @@ void Monkey::plan(std::vector<std::string>& lines) {
     }
     const int roll = draw(100);
     if (roll < kBackShare) {
-        ++kinds_[Kind::Back];
+        if (counted) ++kinds_[Kind::Back];
         pending_.push_back({Event::Key, engine::Vec2(), 0});
         return;
     }
@@ -296,15 +297,15 @@ void Monkey::plan(std::vector<std::string>& lines) {
     const engine::Vec2 from = aimed ? buttons[static_cast<size_t>(draw(static_cast<int>(buttons.size())))] : randomPoint();
     pending_.push_back({Event::Down, from, 0});
     if (roll < kBackShare + kTapShare) {
-        ++kinds_[Kind::Tap];
+        if (counted) ++kinds_[Kind::Tap];
         pending_.push_back({Event::Up, from, 1});
     } else if (roll < kBackShare + kTapShare + kLongPressShare) {
-        ++kinds_[Kind::LongPress];
+        if (counted) ++kinds_[Kind::LongPress];
         pending_.push_back({Event::Up, from, 30 + draw(60)});
     } else {
         // A swipe is a few quick moves, a drag many slow ones, over up to half the screen.
         const bool swipe = roll < kBackShare + kTapShare + kLongPressShare + kSwipeShare;
-        ++kinds_[swipe ? Kind::Swipe : Kind::Drag];
+        if (counted) ++kinds_[swipe ? Kind::Swipe : Kind::Drag];
         const engine::Size size = engine::Director::instance()->visibleSize();
         const engine::Vec2 to = clamped(engine::Vec2(from.x + size.width * static_cast<float>(draw(101) - 50) / 100.f,
                                                      from.y + size.height * static_cast<float>(draw(101) - 50) / 100.f));

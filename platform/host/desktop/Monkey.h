@@ -6,9 +6,10 @@
 // in any run; one seeded stream draws every choice, so a seed and a touch count replay a finding.
 //
 // It never leaves the game for good: once the home's root state has been off the top for a long
-// while, each touch is a press of what leads back from the screen on top (the core's monkey
-// hooks find it: a close, a no, a run given up by its own menu), and after the last touch it
-// presses its way home the same way before the host's data check. It fails the host (exit
+// while, it presses what leads back from the screen on top (the core's monkey hooks find it: a
+// close, a no, a run given up by its own menu; while a press changes nothing, only every fourth
+// touch, the others playing on), and after the last touch it presses its way home the same way
+// before the host's data check. It fails the host (exit
 // status 5) on a hang (a screen that stands unchanged and refuses every touch beyond a bound),
 // a screen it cannot leave, an error dialog that keeps coming back on the way home, and, by its
 // abort handler, a crash. Main thread only.
