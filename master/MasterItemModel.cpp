@@ -93,6 +93,9 @@ int statusOfKey(const std::string& key)
     return -1;
 }
 
+// The icon names of the statuses of statusOfKey, in its order.
+const char* const kStatusIcons[] = {"atk", "def", "hp", "spd", "luck", "coin"};
+
 }  // namespace
 
 std::shared_ptr<MasterItemModel> MasterItemModel::create(int id)
@@ -336,9 +339,14 @@ std::string MasterItemModel::getStatusText(const std::string& key) const
 
 std::string MasterItemModel::getIconPath(const std::string& key) const
 {
-    static const char* const kIcons[] = {"atk", "def", "hp", "spd", "luck", "coin"};
     const int status = statusOfKey(key);
-    return status < 0 ? std::string() : kIcons[status];
+    return status < 0 ? std::string() : kStatusIcons[status];
+}
+
+std::string MasterItemModel::getStatusIconPath(const std::string& key)
+{
+    const int status = statusOfKey(key);
+    return std::string("image/ui/stat_") + (status < 0 ? "" : kStatusIcons[status]) + ".png";
 }
 
 std::int64_t MasterItemModel::enhancingCoinsPrice(std::int64_t unit, int from, int to)

@@ -83,6 +83,8 @@ public:
     static bool isVisibleStatus(int inc, int mul) { return inc != 0 || mul != 100; }
     // The seed icon of a status key ("" for any other key).
     static std::string getTaneIconPathByKey(const std::string& key);
+    // The picture of the status a key names: "image/ui/stat_" + its icon name + ".png".
+    static std::string getStatusIconPath(const std::string& key);
 
     virtual ~MasterItemModel() = default;
 

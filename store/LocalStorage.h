@@ -39,8 +39,10 @@ public:
     virtual void disableBackup(const std::string& path) = 0;
     // The JSON directory alone for "", else the directory, "/" and the name.
     virtual std::string getJsonFilePath(const std::string& name) = 0;
-    // Copies the packaged file sourceDir/name to destinationDir/name; false (nothing written)
-    // when the destination is a symbolic link.
+    // Copies the packaged file sourceDir/name to destinationDir/name, making the folders between;
+    // false (nothing written outside destinationDir) when the name climbs out or a folder or the
+    // file below destinationDir is a symbolic link. The copy replaces the old file only once
+    // complete: a failed one leaves the old file (or none), never part of the new.
     virtual bool copyResource(const std::string& sourceDir, const std::string& name,
                               const std::string& destinationDir) = 0;
     // The whole file, packaged ("preload/...") or local, as a malloc'ed buffer the caller

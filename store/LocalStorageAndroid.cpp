@@ -1,11 +1,16 @@
 #include "store/LocalStorageAndroid.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "platform/files/Files.h"
 #include "platform/jni_host/JniHost.h"
@@ -48,6 +53,23 @@ std::string withSlash(const std::string& dir) {
     return dir + "/";
 }
 
+// The components of a relative destination name; none when the name is absolute, names no
+// file, or climbs ("." and ".." components), as a packaged name may not.
+std::vector<std::string> destinationParts(const std::string& name) {
+    std::vector<std::string> parts;
+    if (name.empty() || name.front() == '/') return parts;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t slash = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, slash - start);
+        if (part == "." || part == "..") return {};
+        if (!part.empty()) parts.push_back(part);
+        start = slash + 1;
+    }
+    if (name.back() == '/') return {};
+    return parts;
+}
+
 }  // namespace
 
 void LocalStorageAndroid::setupLocalStorage() {
@@ -88,41 +110,63 @@ std::string LocalStorageAndroid::getJsonFilePath(const std::string& name) {
 
 bool LocalStorageAndroid::copyResource(const std::string& sourceDir, const std::string& name,
                                        const std::string& destinationDir) {
-    const std::string destination = withSlash(destinationDir) + name;
-    const std::string source = withSlash(sourceDir) + name;
-    const auto slash = destination.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !createDirectory(destination.substr(0, slash))) {
-        return false;
-    }
+    const std::vector<std::string> parts = destinationParts(name);
+    if (parts.empty() || destinationDir.empty() || !createDirectory(destinationDir)) return false;
     platform::PackageAssets* assets = nullptr;
     {
         std::lock_guard<std::mutex> lock(values().mutex);
         assets = values().assetManager;
     }
     if (!assets) return false;
-    auto asset = assets->open(source);
+    auto asset = assets->open(withSlash(sourceDir) + name);
     if (!asset) return false;
-    // A link at the destination is refused, not followed: the copy never lands outside its folder.
-    const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    FILE* out = ::fdopen(fd, "w");
-    if (!out) {
-        ::close(fd);
+
+    // The folders below the destination are walked one by one, each opened without following a
+    // link, so neither a linked folder nor a linked file takes the copy out of the destination.
+    int dir = ::open(destinationDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (::mkdirat(dir, parts[i].c_str(), 0777) != 0 && errno != EEXIST) {
+            ::close(dir);
+            return false;
+        }
+        const int next = ::openat(dir, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(dir);
+        if (next < 0) return false;
+        dir = next;
+    }
+    const std::string& leaf = parts.back();
+    struct stat st {};
+    if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+        ::close(dir);
         return false;
     }
+
+    // Written under a temporary name and renamed over the old file once complete: a copy that
+    // fails midway leaves the old file (or none), never a truncated one.
+    static std::atomic<unsigned> serial{0};
+    const std::string temporary =
+        "." + leaf + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(serial.fetch_add(1));
+    const int fd = ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        ::close(dir);
+        return false;
+    }
+    FILE* out = ::fdopen(fd, "w");
+    bool ok = out != nullptr;
+    if (!out) ::close(fd);
     char chunk[kCopyChunk];
-    bool ok = true;
-    for (;;) {
+    while (ok) {
         const int64_t n = asset->read(chunk, sizeof chunk);
         if (n < 0) ok = false;
         if (n <= 0) break;
-        if (std::fwrite(chunk, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
-            ok = false;
-            break;
-        }
+        if (std::fwrite(chunk, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) ok = false;
     }
     // A copy that could not be written completely is a failure, not a success.
-    if (std::fclose(out) != 0) ok = false;
+    if (out && std::fclose(out) != 0) ok = false;
+    if (ok) ok = ::renameat(dir, temporary.c_str(), dir, leaf.c_str()) == 0;
+    if (!ok) ::unlinkat(dir, temporary.c_str(), 0);
+    ::close(dir);
     return ok;
 }
 

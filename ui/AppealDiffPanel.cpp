@@ -67,9 +67,8 @@ void AppealDiffPanel::setModel(const std::shared_ptr<tovra::UserItemModel>& item
         }
         first = false;
         row->setCurrentColor(value > 0 ? ColorCode::STATUS_PLUS : ColorCode::STATUS_MINUS);
-        char path[64];
-        std::snprintf(path, sizeof path, "image/ui/stat_%s.png", master->getIconPath(key).c_str());
-        engine::Sprite* icon = engine::Sprite::create(tovra::AssetPathLookup::getAssetPath(path));
+        engine::Sprite* icon =
+            engine::Sprite::create(tovra::AssetPathLookup::getAssetPath(tovra::MasterItemModel::getStatusIconPath(key)));
         icon->setScale(0.3f);
         row->addImage(icon);
         char text[64];

@@ -72,7 +72,7 @@ bool AppealGridPanel::init(const std::shared_ptr<tovra::UserItemModel>& item) {
             break;
         }
         const float y = -35.f * float(i) - 18.f;
-        addChild(greyIcon("image/ui/stat_" + master->getIconPath(key) + ".png", 0.4f, 8.f, y));
+        addChild(greyIcon(tovra::MasterItemModel::getStatusIconPath(key), 0.4f, 8.f, y));
         addChild(greyLabel(value, engine::Vec2(0.f, 0.5f), 50.f, y));
         const int seeds = item->getTaneCount(key);
         if (seeds > 0) {

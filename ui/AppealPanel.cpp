@@ -67,7 +67,7 @@ void AppealPanel::setModel(const std::shared_ptr<tovra::UserItemModel>& item,
             break;
         }
         engine::Sprite* icon = engine::Sprite::create(
-            tovra::AssetPathLookup::getAssetPath("image/ui/stat_" + master->getIconPath(key) + ".png"));
+            tovra::AssetPathLookup::getAssetPath(tovra::MasterItemModel::getStatusIconPath(key)));
         icon->setColor(GREY);
         icon->setScale(0.4f);
         icon->setAnchorPoint(engine::Vec2(0.f, 1.f));

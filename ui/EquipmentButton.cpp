@@ -154,7 +154,7 @@ void EquipmentButton::setItem(const std::shared_ptr<UserItemModel>& item, bool f
     int row = 0;
     for (const auto& [key, value] : master->getAppealVaueMap()) {
         engine::Sprite* icon =
-            engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/stat_" + master->getIconPath(key) + ".png"));
+            engine::Sprite::create(AssetPathLookup::getAssetPath(MasterItemModel::getStatusIconPath(key)));
         icon->setScale(0.3f);
         icon->setAnchorPoint(engine::Vec2(0.f, 0.5f));
         icon->setPosition(-83.f, y);

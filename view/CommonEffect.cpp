@@ -15,6 +15,11 @@ CommonEffect* CommonEffect::create(int effectId, bool playSound)
     return engine::twoPhaseCreate(new CommonEffect(), [&](CommonEffect* e) { return e->init(effectId, playSound); });
 }
 
+std::string CommonEffect::sheetPath(const std::string& filename)
+{
+    return "image/effect/" + filename + ".png";
+}
+
 bool CommonEffect::init(int effectId, bool sound)
 {
     if (!Node::init()) {
@@ -28,7 +33,7 @@ bool CommonEffect::init(int effectId, bool sound)
     playSound = sound;
     setColor(model->getColor());
     setCascadeColorEnabled(true);
-    sprite = SpriteSheet::createSprite("image/effect/" + model->getFilename() + ".png");
+    sprite = SpriteSheet::createSprite(sheetPath(model->getFilename()));
     sprite->setBlendFunc(engine::BlendFunc::Additive);
     sprite->setScale(float(model->getScale()));
     sprite->setVisible(false);

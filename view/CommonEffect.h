@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "view/Effect.h"
 #include "view/FastForwardEffect.h"
@@ -31,6 +32,8 @@ public:
     static constexpr int ELEMENT_SHINE_ID = 14;
 
     static CommonEffect* create(int effectId, bool playSound);
+    // The sheet of an effect row by its file name (without ".png").
+    static std::string sheetPath(const std::string& filename);
 
     using Effect::init;
     virtual bool init(int effectId, bool playSound);

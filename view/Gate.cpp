@@ -101,6 +101,10 @@ std::string Gate::getMarkSymbolForSide(int keyId) {
     return DoorSidePrefix + getMarkPostFix(keyId);
 }
 
+std::string Gate::getMarkPicture(bool front, int keyId) {
+    return "image/dungeon/mark/" + (front ? getMarkSymbolForFront(keyId) : getMarkSymbolForSide(keyId));
+}
+
 void Gate::applyAlphaMask(engine::Sprite* sprite, const std::string& maskPicture) {
     if (sprite == nullptr) return;
     sprite->setBlendFunc(engine::BlendFunc::Normal);
@@ -129,7 +133,7 @@ void Gate::addDoor(int keyId) {
         newDoor->addChild(keyhole);
     }
     if (hasMark(keyId) && !nearWall) {
-        newMark = picture("image/dungeon/mark/" + (front ? getMarkSymbolForFront(keyId) : getMarkSymbolForSide(keyId)));
+        newMark = picture(getMarkPicture(front, keyId));
         newMark->setBlendFunc(engine::BlendFunc::Multiply);
     }
 

@@ -57,6 +57,8 @@ public:
     static std::string getMarkPostFix(KeyId keyId);
     static std::string getMarkSymbolForFront(int keyId);
     static std::string getMarkSymbolForSide(int keyId);
+    // The mark picture of a locked door with a mark, on a front or a side gate.
+    static std::string getMarkPicture(bool front, int keyId);
 
     // Draws `sprite` with the alpha-mask program, its own texture as "u_texture" and the mask
     // picture's as "u_mask". Without both shader sources the sprite stays plain.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +33,40 @@ bool isDirectory(const std::string& path) {
 bool pathExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+// A name that climbs ("..", "../x", "x/../y", "x/..") is not a name inside a folder.
+bool climbs(const std::string& name) {
+    return name == ".." || name.rfind("../", 0) == 0 || name.find("/../") != std::string::npos ||
+           (name.size() >= 3 && name.compare(name.size() - 3, 3, "/..") == 0);
+}
+
+// realpath() as a string; "" when the path does not resolve.
+std::string realLocation(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return "";
+    std::string out(real);
+    std::free(real);
+    return out;
+}
+
+// Whether the real location of `path` (every link followed) lies inside that of `dir`.
+bool staysInside(const std::string& dir, const std::string& path) {
+    if (dir.empty() || path.empty()) return false;
+    const std::string top = realLocation(dir);
+    const std::string file = realLocation(path);
+    if (top.empty() || file.empty()) return false;
+    const std::string prefix = top == "/" ? top : top + "/";
+    return file.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A packaged name resolved in `root` (which ends in "/"): root + name when it is there and its
+// real location stays in the package, "" otherwise.
+std::string packagedIn(const std::string& root, const std::string& name) {
+    if (root.empty() || name.empty() || name.front() == '/' || climbs(name)) return "";
+    const std::string candidate = root + name;
+    if (!pathExists(candidate) || !staysInside(root, candidate)) return "";
+    return candidate;
 }
 
 }  // namespace
@@ -105,11 +140,11 @@ std::string Files::fullPath(const std::string& name) const {
             if (pathExists(candidate)) return candidate;
         }
     }
-    if (!root.empty()) {
-        const std::string candidate = root + name;
-        if (pathExists(candidate)) return candidate;
-    }
-    return "";
+    return packagedIn(root, name);
+}
+
+std::string Files::packagedPath(const std::string& name) const {
+    return packagedIn(packageRoot(), name);
 }
 
 bool Files::isFileExist(const std::string& path) const { return isRegularFile(fullPath(path)); }

@@ -4,7 +4,9 @@
 // every other operation works on the file system directly.
 //
 // Names that begin with "preload/" always resolve inside the package root, so they reach the
-// packaged copy even when a downloaded file of the same relative path exists elsewhere.
+// packaged copy even when a downloaded file of the same relative path exists elsewhere. A name
+// resolved in the package root is a packaged file only when it stays there: one that climbs out
+// ("..") or that a symbolic link leads out of the package is not found.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +37,12 @@ public:
     std::string writablePath() const;
 
     // An absolute path that exists comes back as it is; a relative name is looked up in the
-    // search paths in order, then in the package root. "" when nothing is found.
+    // search paths in order, then in the package root (as packagedPath). "" when nothing is found.
     std::string fullPath(const std::string& name) const;
+    // The path of a packaged file: package root + name when it exists, the name is relative and
+    // does not climb, and its real location (links followed) lies inside the package root's.
+    // "" otherwise, and while no package root is set.
+    std::string packagedPath(const std::string& name) const;
 
     // Both resolve relative names as fullPath does.
     bool isFileExist(const std::string& path) const;

@@ -45,6 +45,8 @@ json_t* jsonOf(json_t* request, const char* key) {
 }
 
 // The master ids of the items a run carries that are not owned items yet (finds of the run).
+// An owned item is one with an "id", or one the client marks "is_user_item" (whose "item_id"
+// is then the owned item's id, not a master id).
 std::multiset<int> finds(json_t* items) {
     std::multiset<int> out;
     size_t i;
@@ -52,11 +54,31 @@ std::multiset<int> finds(json_t* items) {
     json_array_foreach(items, i, item) {
         const char* id = json_string_value(json_object_get(item, "id"));
         if (id && *id) continue;
+        if (json_is_true(json_object_get(item, "is_user_item"))) continue;
         const int master = intOf(item, "item_id");
         if (master > 0) out.insert(master);
     }
     return out;
 }
+
+// The items a block brought: its finds at the end less those it carried in.
+std::multiset<int> foundIn(json_t* request) {
+    json_t* before = jsonOf(request, "before_items");
+    json_t* after = jsonOf(request, "after_items");
+    std::multiset<int> found = finds(after);
+    for (int master : finds(before)) {
+        if (auto it = found.find(master); it != found.end()) found.erase(it);
+    }
+    json_decref(before);
+    json_decref(after);
+    return found;
+}
+
+// A battle pays a room's drop at most this many percent: the luck bonus adds at most half
+// again, and the sample items' coin option 20 %.
+constexpr int kMostCoinsPercent = 200;
+// Floors a block holds.
+constexpr int kBlockFloors = 3;
 
 // Monsters of the sample master data: two floor monsters, and the boss of the top floor.
 constexpr int kMonsters[] = {4, 5};
@@ -95,6 +117,33 @@ void LocalRunServer::load() {
                                                                          intOf(v, "max_reached_floor")};
         }
     }
+    nextExplore_ = intOf(state, "next_explore", nextExplore_);
+    if (json_t* blocks = json_object_get(state, "blocks"); json_is_array(blocks)) {
+        size_t i;
+        json_t* b;
+        json_array_foreach(blocks, i, b) {
+            Block block;
+            block.explore = textOf(b, "explore_id");
+            block.towerType = intOf(b, "tower_type");
+            block.towerId = textOf(b, "tower_id");
+            block.firstFloor = intOf(b, "first_floor", 1);
+            block.creditedBy = textOf(b, "credited_by");
+            block.answer = textOf(b, "answer");
+            size_t f;
+            json_t* floor;
+            json_array_foreach(json_object_get(b, "floors"), f, floor) {
+                FloorBooks books;
+                books.coins = intOf(floor, "coins");
+                size_t k;
+                json_t* item;
+                json_array_foreach(json_object_get(floor, "items"), k, item) {
+                    books.items.push_back(static_cast<int>(json_integer_value(item)));
+                }
+                block.floors.push_back(std::move(books));
+            }
+            blocks_[textOf(b, "signature")] = std::move(block);
+        }
+    }
     json_decref(state);
 }
 
@@ -126,6 +175,30 @@ void LocalRunServer::save() const {
         json_array_append_new(visits, o);
     }
     json_object_set_new(state, "visits", visits);
+    setInt(state, "next_explore", nextExplore_);
+    json_t* blocks = json_array();
+    for (const auto& [signature, block] : blocks_) {
+        json_t* b = json_object();
+        setText(b, "signature", signature);
+        setText(b, "explore_id", block.explore);
+        setInt(b, "tower_type", block.towerType);
+        setText(b, "tower_id", block.towerId);
+        setInt(b, "first_floor", block.firstFloor);
+        setText(b, "credited_by", block.creditedBy);
+        setText(b, "answer", block.answer);
+        json_t* floors = json_array();
+        for (const FloorBooks& books : block.floors) {
+            json_t* floor = json_object();
+            setInt(floor, "coins", books.coins);
+            json_t* items = json_array();
+            for (int item : books.items) json_array_append_new(items, json_integer(item));
+            json_object_set_new(floor, "items", items);
+            json_array_append_new(floors, floor);
+        }
+        json_object_set_new(b, "floors", floors);
+        json_array_append_new(blocks, b);
+    }
+    json_object_set_new(state, "blocks", blocks);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
@@ -137,6 +210,11 @@ void LocalRunServer::save() const {
 void LocalRunServer::failNext(const std::string& action, GameServerFixture::Answer fault) {
     std::lock_guard<std::mutex> lock(mutex_);
     faults_[action] = std::move(fault);
+}
+
+void LocalRunServer::cutNextAfterApplying(const std::string& action) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    commitCuts_.insert(action);
 }
 
 std::map<std::string, int> LocalRunServer::counts() const {
@@ -160,19 +238,34 @@ std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServer
         json_decref(body);
         return GameServerFixture::Answer::errorList("1001", 400, "unreadable parameters");
     }
-    std::string text;
-    if (request.action == "dungeon/start") text = answerStart(body);
-    if (request.action == "dungeon/next") text = answerNext(body);
-    if (request.action == "dungeon/retry") text = answerRetry(body);
-    if (request.action == "dungeon/porter") text = answerPorter(body);
-    if (request.action == "dungeon/end") text = answerEnd(body);
+    Outcome out;
+    if (request.action == "dungeon/start") out = answerStart(body);
+    if (request.action == "dungeon/next") out = answerNext(body);
+    if (request.action == "dungeon/retry") out = answerRetry(body);
+    if (request.action == "dungeon/porter") out = answerPorter(body);
+    if (request.action == "dungeon/end") out = answerEnd(body);
     json_decref(body);
-    if (text.empty()) return GameServerFixture::Answer::errorList("2002", 400, "not enough to pay");
-    save();
-    return GameServerFixture::Answer::json(text);
+    GameServerFixture::Answer answer;
+    if (!out.errors.empty()) {
+        json_t* list = json_array();
+        for (const auto& [code, message] : out.errors) {
+            json_t* error = json_object();
+            setText(error, "code", code);
+            setText(error, "message", message);
+            json_array_append_new(list, error);
+        }
+        json_t* refusal = json_object();
+        json_object_set_new(refusal, "error_list", list);
+        answer = GameServerFixture::Answer::json(dumped(refusal), 400);
+    } else {
+        save();
+        answer = GameServerFixture::Answer::json(out.text);
+    }
+    if (commitCuts_.erase(request.action)) return GameServerFixture::Answer::cut(std::move(answer));
+    return answer;
 }
 
-json_t* LocalRunServer::makeFloor(int floor) {
+json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books) {
     json_t* out = json_object();
     const int width = 4 + static_cast<int>(random_() % 2);
     const int height = 4 + static_cast<int>(random_() % 2);
@@ -188,12 +281,14 @@ json_t* LocalRunServer::makeFloor(int floor) {
         json_t* drop = json_array();
         json_array_append_new(drop, json_integer(coins));
         json_object_set_new(room, "drop_coins", drop);
+        books.coins += coins;
         return room;
     };
     const bool top = floor % 3 == 0;
     if (top) {
         json_t* boss = monsterRoom("boss", kBoss, 30 + static_cast<int>(random_() % 20));
-        setInt(boss, "item_id", kDrops[random_() % std::size(kDrops)]);
+        books.items.push_back(kDrops[random_() % std::size(kDrops)]);
+        setInt(boss, "item_id", books.items.back());
         json_array_append_new(rooms, boss);
     } else {
         json_array_append_new(rooms, monsterRoom("monster", kMonsters[random_() % std::size(kMonsters)],
@@ -201,27 +296,47 @@ json_t* LocalRunServer::makeFloor(int floor) {
     }
     json_t* treasure = json_object();
     setText(treasure, "type", "item");
-    setInt(treasure, "item_id", kDrops[random_() % std::size(kDrops)]);
+    books.items.push_back(kDrops[random_() % std::size(kDrops)]);
+    setInt(treasure, "item_id", books.items.back());
     json_array_append_new(rooms, treasure);
     json_object_set_new(out, "rooms", rooms);
     return out;
 }
 
-std::string LocalRunServer::answerStart(json_t* request) {
+void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId,
+                                int first) {
+    Block block;
+    block.explore = explore;
+    block.towerType = towerType;
+    block.towerId = towerId;
+    block.firstFloor = first;
+    json_t* floors = json_array();
+    for (int f = first; f < first + kBlockFloors; ++f) {
+        block.floors.emplace_back();
+        json_array_append_new(floors, makeFloor(f, block.floors.back()));
+    }
+    json_object_set_new(answer, "floors", floors);
+    // Unique over the server's books: the run, the block's first floor and a draw.
+    const std::string signature =
+        explore + "-" + std::to_string(first) + "-" + std::to_string(random_() % 100000);
+    setText(answer, "signature", signature);
+    blocks_[signature] = std::move(block);
+}
+
+LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
     const int payingCoins = intOf(request, "paying_coins");
     const int payingGems = intOf(request, "paying_gems");
-    if (payingCoins > coins_ || payingGems > gems_) return "";
+    if (payingCoins < 0 || payingGems < 0 || payingCoins > coins_ || payingGems > gems_)
+        return {"", {{"2002", "not enough to pay"}}};
     coins_ -= payingCoins;
     gems_ -= payingGems;
     const int first = std::max(1, intOf(request, "tower_floor", 1));
+    const std::string explore = "local-" + std::to_string(nextExplore_++);
     json_t* answer = json_object();
-    setText(answer, "signature", "local-" + std::to_string(random_() % 100000));
-    setText(answer, "explore_id", "local");
+    setText(answer, "explore_id", explore);
     setText(answer, "cool_time", "0");
     setInt(answer, "visit_chain_count", 0);
-    json_t* floors = json_array();
-    for (int f = first; f < first + 3; ++f) json_array_append_new(floors, makeFloor(f));
-    json_object_set_new(answer, "floors", floors);
+    serveBlock(answer, explore, intOf(request, "tower_type"), textOf(request, "tower_id"), first);
     json_t* balcony = json_array();
     json_t* spa = json_object();
     setText(spa, "type", "spa");
@@ -229,22 +344,40 @@ std::string LocalRunServer::answerStart(json_t* request) {
     json_object_set_new(answer, "balcony", balcony);
     if (payingCoins) setWallet(answer);
     if (payingGems) setGems(answer);
-    return dumped(answer);
+    return {dumped(answer), {}};
+}
+
+std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(json_t* request, const Block& block,
+                                                                            int lastFloor) const {
+    std::vector<std::pair<std::string, std::string>> errors;
+    int most = 0;
+    std::multiset<int> served;
+    for (size_t f = 0; f < block.floors.size() && block.firstFloor + static_cast<int>(f) <= lastFloor; ++f) {
+        most += block.floors[f].coins * kMostCoinsPercent / 100;
+        served.insert(block.floors[f].items.begin(), block.floors[f].items.end());
+    }
+    const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
+    if (gained > most) {
+        errors.emplace_back("2101", std::to_string(gained) + " coins claimed, floors " +
+                                        std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor) +
+                                        " give at most " + std::to_string(most));
+    }
+    for (int master : foundIn(request)) {
+        if (auto it = served.find(master); it != served.end()) {
+            served.erase(it);
+        } else {
+            errors.emplace_back("2102", "item " + std::to_string(master) + " was never served on floors " +
+                                            std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor));
+        }
+    }
+    return errors;
 }
 
 void LocalRunServer::creditBlock(json_t* request, json_t* answer) {
     const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
     coins_ = std::max(0, coins_ + gained);
-    json_t* before = jsonOf(request, "before_items");
-    json_t* after = jsonOf(request, "after_items");
-    std::multiset<int> found = finds(after);
-    for (int master : finds(before)) {
-        if (auto it = found.find(master); it != found.end()) found.erase(it);
-    }
-    json_decref(before);
-    json_decref(after);
     std::vector<Item> added;
-    for (int master : found) {
+    for (int master : foundIn(request)) {
         added.push_back({std::to_string(nextItemId_++), master, 1});
         items_.push_back(added.back());
     }
@@ -252,35 +385,44 @@ void LocalRunServer::creditBlock(json_t* request, json_t* answer) {
     if (!added.empty()) setItems(answer, added);
 }
 
-std::string LocalRunServer::answerNext(json_t* request) {
+LocalRunServer::Outcome LocalRunServer::answerNext(json_t* request) {
+    const std::string signature = textOf(request, "signature");
+    auto it = blocks_.find(signature);
+    if (it == blocks_.end()) return {"", {{"2103", "no block was served with signature '" + signature + "'"}}};
+    Block& block = it->second;
+    if (block.creditedBy == "dungeon/next") return {block.answer, {}};
+    if (!block.creditedBy.empty()) return {"", {{"2104", "the block was already credited by " + block.creditedBy}}};
+    const int last = block.firstFloor + static_cast<int>(block.floors.size()) - 1;
+    if (auto errors = checkClaim(request, block, last); !errors.empty()) return {"", errors};
     json_t* answer = json_object();
     creditBlock(request, answer);
-    const int first = std::max(1, intOf(request, "tower_floor", 4));
-    json_t* floors = json_array();
-    for (int f = first; f < first + 3; ++f) json_array_append_new(floors, makeFloor(f));
-    json_object_set_new(answer, "floors", floors);
+    const int first = last + 1;
+    const std::string explore = block.explore;
+    const auto key = std::make_pair(block.towerType, block.towerId);
+    serveBlock(answer, explore, key.first, key.second, first);
     json_object_set_new(answer, "balcony", json_array());
-    setText(answer, "signature", "local-" + std::to_string(random_() % 100000));
-    const auto key = std::make_pair(intOf(request, "tower_type"), textOf(request, "tower_id"));
     Visit& visit = visits_[key];
     visit.reached = std::max(visit.reached, first);
     visit.cleared = std::max(visit.cleared, first - 1);
     setVisit(answer, key.first, key.second);
-    return dumped(answer);
+    // (The map keeps `block` in place while serveBlock adds the next one.)
+    block.creditedBy = "dungeon/next";
+    block.answer = dumped(answer);
+    return {block.answer, {}};
 }
 
-std::string LocalRunServer::answerRetry(json_t* request) {
+LocalRunServer::Outcome LocalRunServer::answerRetry(json_t* request) {
     const int paying = intOf(request, "paying_gems");
-    if (paying > gems_) return "";
+    if (paying < 0 || paying > gems_) return {"", {{"2002", "not enough to pay"}}};
     gems_ -= paying;
     json_t* answer = json_object();
     setGems(answer);
-    return dumped(answer);
+    return {dumped(answer), {}};
 }
 
-std::string LocalRunServer::answerPorter(json_t* request) {
+LocalRunServer::Outcome LocalRunServer::answerPorter(json_t* request) {
     const int paying = intOf(request, "paying_gems");
-    if (paying > gems_) return "";
+    if (paying < 0 || paying > gems_) return {"", {{"2002", "not enough to pay"}}};
     gems_ -= paying;
     json_t* sent = jsonOf(request, "porter_items");
     std::vector<Item> added;
@@ -296,14 +438,29 @@ std::string LocalRunServer::answerPorter(json_t* request) {
     json_t* answer = json_object();
     setGems(answer);
     if (!added.empty()) setItems(answer, added);
-    return dumped(answer);
+    return {dumped(answer), {}};
 }
 
-std::string LocalRunServer::answerEnd(json_t* request) {
+LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
+    const std::string signature = textOf(request, "signature");
+    const std::string explore = textOf(request, "explore_id");
+    auto it = blocks_.find(signature);
+    if (it == blocks_.end() || it->second.explore != explore) {
+        return {"", {{"2103", "no block was served with signature '" + signature + "' in run '" + explore + "'"}}};
+    }
+    Block& block = it->second;
+    if (block.creditedBy == "dungeon/end") return {block.answer, {}};
+    if (!block.creditedBy.empty()) return {"", {{"2104", "the block was already credited by " + block.creditedBy}}};
+    const int floor = intOf(request, "cleared_floor");
+    const int last = block.firstFloor + static_cast<int>(block.floors.size()) - 1;
+    if (floor < block.firstFloor || floor > last) {
+        return {"", {{"2105", "floor " + std::to_string(floor) + " is not among the block's floors " +
+                                  std::to_string(block.firstFloor) + "-" + std::to_string(last)}}};
+    }
+    if (auto errors = checkClaim(request, block, floor); !errors.empty()) return {"", errors};
     json_t* answer = json_object();
     creditBlock(request, answer);
-    const auto key = std::make_pair(intOf(request, "tower_type"), textOf(request, "tower_id"));
-    const int floor = intOf(request, "cleared_floor");
+    const auto key = std::make_pair(block.towerType, block.towerId);
     const bool cleared = intOf(request, "has_cleared") == 1;
     Visit& visit = visits_[key];
     visit.reached = std::max(visit.reached, floor);
@@ -328,7 +485,9 @@ std::string LocalRunServer::answerEnd(json_t* request) {
         gems_ += 5;
         setGems(answer);
     }
-    return dumped(answer);
+    block.creditedBy = "dungeon/end";
+    block.answer = dumped(answer);
+    return {block.answer, {}};
 }
 
 void LocalRunServer::setWallet(json_t* answer) const {
@@ -374,8 +533,15 @@ void LocalRunServer::setVisit(json_t* answer, int type, const std::string& id) c
 void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
     std::lock_guard<std::mutex> lock(mutex_);
     // The sample player has cleared the own tower's first block (its record is kept under the
-    // player's id), so its runs are built from this server's floors, not the tutorial's.
-    if (visits_.emplace(std::make_pair(1, uid), Visit{3, 3}).second) save();
+    // player's id), so its runs are built from this server's floors, not the tutorial's; the
+    // tower is two blocks high, so a whole run climbs above the record.
+    const Visit start{OWN_TOWER_START_RECORD, OWN_TOWER_START_RECORD};
+    if (visits_.emplace(std::make_pair(1, uid), start).second) save();
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_info"), i, op) {
+        if (json_t* info = json_object_get(op, "data"); json_is_object(info)) setInt(info, "floor_count", OWN_TOWER_FLOORS);
+    }
     setWallet(answer);
     setGems(answer);
     setItems(answer, items_);
@@ -399,7 +565,8 @@ std::string LocalRunServer::describe(int towerType, const std::string& towerId) 
     std::vector<int> ids;
     for (const Item& item : items_) ids.push_back(item.masterId);
     std::sort(ids.begin(), ids.end());
-    std::string text = "coins " + std::to_string(coins_) + "; items " + std::to_string(ids.size()) + " [";
+    std::string text = "coins " + std::to_string(coins_) + "; gems " + std::to_string(gems_) + "; items " +
+                       std::to_string(ids.size()) + " [";
     for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
     text += "]";
     if (towerType != 0) {

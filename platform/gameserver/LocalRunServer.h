@@ -1,19 +1,30 @@
 // LocalRunServer: the local game server's side of a dungeon run, for the desktop host. It keeps
 // one player (coins, gems, owned items, tower records) and answers the run actions the client
 // sends ("dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter", "dungeon/end") the
-// way the real server keeps its books: the entry price leaves the wallet, the coins and items a
-// block brought (its after_ values less its before_ values) join the player at each "next" and at
-// the end, gems pay for continues and porters, the reached and cleared floors follow the end's
-// "cleared_floor" and "has_cleared"; each answer carries the changed blocks. Its floors (sizes,
-// monsters, coins, drops) come from its own random stream, seeded by the host.
+// way the real server keeps its books: the entry price leaves the wallet, gems pay for continues
+// and porters, the reached and cleared floors follow the end's "cleared_floor" and "has_cleared";
+// each answer carries the changed blocks. Its floors (sizes, monsters, coins, drops) come from its
+// own random stream, seeded by the host.
 //
-// The player lives in a JSON file (the host keeps it in the data folder, written whole through a
-// temporary file and a rename after every change), so a second host process on the same folder
-// meets the same player; a crash loses at most the change being written. "user_data" answers
-// take the wallet, gems, items and tower records from it (patchUserData).
+// It never takes the client's word for a block's gains: every block of floors it serves (by its
+// signature, under the run's explore id) is kept with what each floor can give, the coins of its
+// monster and boss rooms and the items of its treasures and bosses. A "next" or an "end" whose
+// coins (after_ less before_) exceed what the floors played can give, whose finds hold an item
+// those floors never held, or that names a block or floor it never served is refused with an
+// error list, the player unchanged. A block is credited once: a repeat of the action that
+// credited it (the same signature, and for the end the same explore id) gets the first answer
+// again and changes nothing.
+//
+// The player and the books live in a JSON file (the host keeps it in the data folder, written
+// whole through a temporary file and a rename after every change), so a second host process on
+// the same folder meets the same player and run; a crash loses at most the change being written.
+// "user_data" answers take the wallet, gems, items, tower records and the own tower's height from
+// it (patchUserData).
 //
 // A fault can be armed for one action (failNext): its next answer is that answer instead (an
-// error list, a cut body), the player unchanged. Any thread: one lock over everything.
+// error list, a cut body), the player unchanged; or (cutNextAfterApplying) the action is applied
+// and its answer cut, as when the connection drops after the server committed. Any thread: one
+// lock over everything.
 #pragma once
 
 #include <jansson.h>
@@ -23,6 +34,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +53,12 @@ public:
         int cleared = 0;
         int reached = 0;
     };
+    // The own tower's height the sample player has: two blocks of three floors, so a whole run
+    // plays a start, a "next" and an end.
+    static constexpr int OWN_TOWER_FLOORS = 6;
+    // The record of the own tower the sample player starts with: its first block cleared (below
+    // that, a run is the tutorial's block).
+    static constexpr int OWN_TOWER_START_RECORD = 3;
 
     // `stateFile` "" keeps the player in memory only.
     LocalRunServer(std::string stateFile, uint32_t seed);
@@ -52,23 +70,53 @@ public:
     void patchUserData(json_t* answer, const std::string& uid);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
-    // "coins C; items N [master ids]; tower T/ID cleared C, reached R" (the tower part only
-    // for a tower given), as the host's check compares it with the client's store.
+    // The next answer to `action` is applied, then cut.
+    void cutNextAfterApplying(const std::string& action);
+    // "coins C; gems G; items N [master ids]; tower T/ID cleared C, reached R" (the tower part
+    // only for a tower given), as the host's check compares it with the client's store.
     std::string describe(int towerType, const std::string& towerId) const;
     // Run actions answered so far, by action.
     std::map<std::string, int> counts() const;
 
 private:
+    // What one served floor can give: the coins its monster and boss rooms drop, and the items
+    // of its treasures and bosses (master ids).
+    struct FloorBooks {
+        int coins = 0;
+        std::vector<int> items;
+    };
+    // A block of floors as served, and how it was credited.
+    struct Block {
+        std::string explore;
+        int towerType = 0;
+        std::string towerId;
+        int firstFloor = 1;
+        std::vector<FloorBooks> floors;
+        std::string creditedBy;  // the action that credited it, "" while open
+        std::string answer;      // that action's answer, given again to a repeat
+    };
+    // An answer's text, or the errors that refuse the request.
+    struct Outcome {
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> errors;  // (code, message)
+    };
+
     void load();
     void save() const;
-    std::string answerStart(json_t* request);
-    std::string answerNext(json_t* request);
-    std::string answerRetry(json_t* request);
-    std::string answerPorter(json_t* request);
-    std::string answerEnd(json_t* request);
-    json_t* makeFloor(int floor);
-    // The block's gains (after_ less before_) credited to the player; the changed blocks set on
-    // `answer`.
+    Outcome answerStart(json_t* request);
+    Outcome answerNext(json_t* request);
+    Outcome answerRetry(json_t* request);
+    Outcome answerPorter(json_t* request);
+    Outcome answerEnd(json_t* request);
+    json_t* makeFloor(int floor, FloorBooks& books);
+    // Serves the block of three floors from `first` for the run `explore`: its floors and
+    // signature set on `answer`, its books kept.
+    void serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);
+    // The errors of a block's claim (after_ less before_ coins, the finds among the items) over
+    // its floors up to `lastFloor`; none when the floors can give it.
+    std::vector<std::pair<std::string, std::string>> checkClaim(json_t* request, const Block& block,
+                                                                int lastFloor) const;
+    // The block's gains credited to the player; the changed blocks set on `answer`.
     void creditBlock(json_t* request, json_t* answer);
     void setWallet(json_t* answer) const;
     void setGems(json_t* answer) const;
@@ -84,7 +132,10 @@ private:
     int nextItemId_ = 91001;
     std::vector<Item> items_;
     std::map<std::pair<int, std::string>, Visit> visits_;
+    int nextExplore_ = 1;
+    std::map<std::string, Block> blocks_;  // by signature
     std::map<std::string, GameServerFixture::Answer> faults_;
+    std::set<std::string> commitCuts_;
     std::map<std::string, int> counts_;
 };
 

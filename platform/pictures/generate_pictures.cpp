@@ -3,7 +3,8 @@
 // base name in small capitals), nine-slice frames whose border bands run straight so they slice
 // cleanly, bitmap digit fonts (".fnt" text and its glyph sheet) and copied files. Then writes
 // OUTDIR/pictures.list, one "name width height" line per picture. A file whose bytes would not
-// change is left alone, so its time stamp stays.
+// change is left alone, so its time stamp stays; a file under OUTDIR/files that is no longer in
+// the manifest is removed, with the folders it leaves empty, so the set is the manifest's.
 #include <png.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -266,6 +268,38 @@ bool copyFile(const PictureEntry& e, const fs::path& path, std::string& error) {
     return true;
 }
 
+// Removes every file under `out` that is not in `kept` (relative names), then every folder left
+// empty. Links are removed, never followed.
+bool removeLeftovers(const fs::path& out, const std::set<std::string>& kept, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(out, ec))) return true;
+    std::vector<fs::path> files, folders;
+    for (auto it = fs::recursive_directory_iterator(out, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) break;
+        if (fs::is_directory(st)) {
+            folders.push_back(it->path());
+        } else if (!kept.count(it->path().lexically_relative(out).generic_string())) {
+            files.push_back(it->path());
+        }
+    }
+    if (ec) {
+        error = "cannot list " + out.string() + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& f : files) {
+        if (!fs::remove(f, ec) || ec) {
+            error = "cannot remove " + f.string();
+            return false;
+        }
+        std::printf("removed %s (no longer in the manifest)\n", f.lexically_relative(out).generic_string().c_str());
+    }
+    // Deepest first, so a folder emptied by its children goes too.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        if (fs::is_empty(*it, ec) && !ec) fs::remove(*it, ec);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,7 +316,10 @@ int main(int argc, char** argv) {
     const fs::path root = argv[2];
     const fs::path out = root / "files";
     std::ostringstream list;
+    std::set<std::string> kept;
     for (const PictureEntry& e : manifest.entries()) {
+        kept.insert(e.name);
+        if (e.kind == PictureEntry::Kind::Font) kept.insert(PictureManifest::fontSheetName(e.name));
         const fs::path path = out / e.name;
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
@@ -299,6 +336,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s (manifest line %d): %s\n", e.name.c_str(), e.line, error.c_str());
             return 1;
         }
+    }
+    if (!removeLeftovers(out, kept, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
     if (!writeText(root / "pictures.list", list.str())) {
         std::fprintf(stderr, "cannot write %s\n", (root / "pictures.list").c_str());

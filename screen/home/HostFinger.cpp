@@ -54,6 +54,8 @@ void HostFinger::step() {
                 // aimed node holds it.
                 miss = "the finger on the " + aimedName + " was taken by " +
                        (began.claimedBy ? engine::testing::kindOf(began.claimedBy) : std::string("nothing"));
+            } else {
+                claimed = true;
             }
         }
     }
@@ -73,13 +75,18 @@ void HostFinger::tap(const engine::Vec2& at) {
     pending.push_back({Kind::Up, at});
 }
 
-void HostFinger::tapNode(engine::Node* node, const engine::Vec2& at, const std::string& name) {
+void HostFinger::aim(engine::Node* node, const std::string& name) {
     engine::Director* director = engine::Director::instance();
     aimedAt = node;
     aimed = node;
     aimedName = name;
     serialBefore = director->eventDispatcher() ? director->eventDispatcher()->lastBegan(0).serial : 0;
     checkClaim = director->eventDispatcher() != nullptr;
+    claimed = false;
+}
+
+void HostFinger::tapNode(engine::Node* node, const engine::Vec2& at, const std::string& name) {
+    aim(node, name);
     tap(at);
 }
 
@@ -89,10 +96,22 @@ std::string HostFinger::takeMiss() {
     return out;
 }
 
+bool HostFinger::takeClaim() {
+    const bool out = claimed;
+    claimed = false;
+    return out;
+}
+
 void HostFinger::swipe(const engine::Vec2& from, const engine::Vec2& delta) {
     pending.push_back({Kind::Down, from});
     pending.push_back({Kind::Move, from + delta});
     pending.push_back({Kind::Up, from + delta});
+}
+
+void HostFinger::swipeNode(engine::Node* node, const engine::Vec2& from, const engine::Vec2& delta,
+                           const std::string& name) {
+    aim(node, name);
+    swipe(from, delta);
 }
 
 ClickableNode* HostFinger::findClickable(engine::Node* root, const std::function<bool(ClickableNode*)>& match) {

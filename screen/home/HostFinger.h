@@ -43,6 +43,9 @@ public:
     void tapNode(engine::Node* node, const engine::Vec2& at, const std::string& name);
     // Down at `from`, a move by `delta` and up there, a frame apart.
     void swipe(const engine::Vec2& from, const engine::Vec2& delta);
+    // The same, meant for `node` (the one whose listener takes the stroke): the claim of its
+    // touch-down is checked as a tap's is.
+    void swipeNode(engine::Node* node, const engine::Vec2& from, const engine::Vec2& delta, const std::string& name);
 
     // The topmost room prop under `root` that takes taps now (treasure boxes, magic circles):
     // shown up to the scene, operable and touchable, and accepted by `match`. Null when there is
@@ -56,6 +59,8 @@ public:
     // After a press's touch-down was delivered: "" when the pressed node claimed it, else a
     // line naming what took it (another button over it, nothing at all). Read once.
     std::string takeMiss();
+    // After a press's touch-down was delivered: true when the pressed node claimed it. Read once.
+    bool takeClaim();
     // "CommonButton 5000", "CircleButton yes", ...: how a road's line names a button.
     static std::string describe(Button* button);
     // The file name of a button's picture without folder and extension ("btn_close"), or "".
@@ -63,6 +68,8 @@ public:
 
 private:
     HostFinger() = default;
+    // Watches the next touch-down for `node`'s claim.
+    void aim(engine::Node* node, const std::string& name);
     enum class Kind { Down, Move, Up };
     struct Touch {
         Kind kind;
@@ -76,6 +83,7 @@ private:
     uint64_t serialBefore = 0;
     bool checkClaim = false;
     std::string miss;
+    bool claimed = false;
     uint64_t steppedFrame = UINT64_MAX;
 };
 

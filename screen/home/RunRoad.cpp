@@ -1,11 +1,13 @@
 #include "screen/home/RunRoad.h"
 
+#include <jansson.h>
+
 #include <algorithm>
-#include <cstdint>
 #include <type_traits>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/RandomManager.h"
@@ -19,6 +21,8 @@
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
 #include "model/UserTowerVisitsModel.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "rules/BattleTypes.h"
 #include "screen/battle/BattleResultDialog.h"
@@ -31,6 +35,7 @@
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/GameResultDialog.h"
+#include "screen/dungeon/MagicCircleEscapeDialog.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
@@ -38,10 +43,13 @@
 #include "screen/home/HostHooks.h"
 #include "screen/home/MainRoadHook.h"
 #include "screen/home/NoticeBoardState.h"
+#include "screen/items/ItemGetDialog.h"
 #include "screen/items/StatusUpState.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
+#include "ui/Number.h"
+#include "ui/QuestDialog.h"
 #include "ui/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "view/Room.h"
@@ -55,14 +63,13 @@ namespace {
 constexpr int kSettleFrames = 30;
 // Frames a settled screen is given to offer a button the road knows before the road stops.
 constexpr int kNoButtonFrames = 600;
-// Presses of one button on one screen in a row (with the screen settling between them) after
-// which the road stops: the button does not take the finger.
-constexpr int kMaxRepeatedPresses = 6;
+// Presses in a row, each leaving what a player sees as it was, after which the road stops: the
+// button does not take the finger, or the screen does not answer it.
+constexpr int kMaxIdlePresses = 6;
 // Frames left to a press to take effect before the road looks again.
 constexpr int kPressFrames = 8;
 // A finger stroke that steps in a direction (up, right, down, left): the finger drags the room
-// the other way, from the middle of the room view.
-const engine::Vec2 kSwipeFrom(320.f, 600.f);
+// the other way, from the middle of the part of the room view a player sees.
 const engine::Vec2 kSwipeWays[4] = {{0.f, -60.f}, {-60.f, 0.f}, {0.f, 60.f}, {60.f, 0.f}};
 const char* const kDirectionNames[4] = {"up", "right", "down", "left"};
 const int kDx[4] = {0, 1, 0, -1};
@@ -105,10 +112,16 @@ std::string carried() {
     return text;
 }
 
+std::string itemsText(std::vector<int> ids);
+
 std::string itemsText(const std::vector<std::shared_ptr<UserItemModel>>& items) {
     std::vector<int> ids;
     for (const auto& item : items)
         if (item) ids.push_back(item->getMasterItemId());
+    return itemsText(std::move(ids));
+}
+
+std::string itemsText(std::vector<int> ids) {
     std::sort(ids.begin(), ids.end());
     std::string text = std::to_string(ids.size()) + " [";
     for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
@@ -124,6 +137,58 @@ std::string g_towerId;
 RunRoad* RunRoad::getInstance() {
     static RunRoad road;
     return &road;
+}
+
+void RunRoad::reset() {
+    const Options options = options_;
+    *this = RunRoad();
+    options_ = options;
+}
+
+unsigned RunRoad::serialOf(Seen& seen, engine::RefCounted* node) {
+    // A node freed since is gone from the weak handle, so a new one at its address is new.
+    const bool same = node ? !seen.empty && node == seen.node.get() : seen.empty;
+    if (!same) {
+        seen.node = node;
+        seen.empty = node == nullptr;
+        ++seen.serial;
+    }
+    return seen.serial;
+}
+
+std::string RunRoad::sight(SceneBase* layer, State* top) {
+    std::string seen = std::to_string(serialOf(layerSeen_, layer)) + "/" + std::to_string(serialOf(topSeen_, top));
+    if (auto* scene = dynamic_cast<DungeonScene*>(layer)) {
+        auto room = run()->getCurrentRoom();
+        seen += "/" + std::to_string(run()->getFloorNum()) + "/" + std::to_string(run()->getPlayerX()) + "," +
+                std::to_string(run()->getPlayerY()) + "/" + std::to_string(room ? room->getType() : -1) + "/" +
+                std::to_string(scene->getIsInputEnabled()) + "/" + std::to_string(run()->getTurn()) + "/" +
+                std::to_string(run()->getCoins()) + "/" + std::to_string(run()->getItems().size());
+        // The black cover of the scene's entrance and of a resumed run's intro, which fades by time.
+        const engine::Node* cover = scene->getChildByTag(DungeonScene::TAG_COVER);
+        seen += "/cover " + std::to_string(cover && cover->isVisible() ? cover->getOpacity() : 0);
+        if (dynamic_cast<BattleState*>(top)) {
+            BattleManager* fight = BattleManager::getInstance();
+            seen += "/phase " + std::to_string(fight->getPhase()) + "/hp";
+            for (int a = 0; a < 3; ++a) seen += " " + std::to_string(fight->getAllyHp(a));
+            for (int e = 0; e < fight->getEnemyCount(); ++e) seen += " " + std::to_string(fight->getEnemyHp(e));
+        }
+    }
+    if (auto* story = dynamic_cast<QuestDialog*>(top))
+        seen += "/page " + std::to_string(story->getPage()) + (story->isTyping() ? " typing" : "");
+    if (auto* points = dynamic_cast<StatusUpState*>(top)) seen += "/points " + std::to_string(points->getDealPoint());
+    if (dynamic_cast<TitleScene*>(layer)) {
+        // The sign-in moves on by its steps and its download bar.
+        seen += std::string("/") + tovra_host_describe_title() + "/" + std::to_string(tovra_host_title_progress());
+    }
+    return seen;
+}
+
+bool RunRoad::mayPress(const std::string& screen, Button* button) {
+    if (idlePresses_ < kMaxIdlePresses) return true;
+    stop("pressing the " + HostFinger::describe(button) + " of " + screen + " " + std::to_string(idlePresses_) +
+         " times changed nothing");
+    return false;
 }
 
 void RunRoad::say(const std::string& line) {
@@ -149,8 +214,9 @@ std::string RunRoad::playerWallet() const {
 }
 
 bool RunRoad::settled(State* top) {
-    if (top != lastTop_) {
-        lastTop_ = top;
+    // `top` is the screen on top this step, whose serial the step's look gave it.
+    if (topSeen_.serial != settledSerial_) {
+        settledSerial_ = topSeen_.serial;
         stillFrames_ = 0;
         return false;
     }
@@ -166,29 +232,26 @@ const std::string& RunRoad::step() {
     text_.clear();
     if (outcome_ != Outcome::Running) return text_;
     finger()->step();
-    if (const std::string miss = finger()->takeMiss(); !miss.empty()) say(miss);
+    const std::string miss = finger()->takeMiss();
+    if (!miss.empty()) say(miss);
+    if (finger()->takeClaim()) {
+        if (aim_ == Aim::Entry) entered_ = true;
+        if (aim_ == Aim::Treasure) ++treasures_;
+        aim_ = Aim::None;
+    } else if (!miss.empty()) {
+        aim_ = Aim::None;  // the tap went elsewhere: nothing entered, nothing opened
+    }
     StateManager* states = StateManager::getInstance();
     SceneBase* layer = states->getScene();
     State* top = states->getCurrent();
     if (inDungeon_) ++runFrames_;
 
-    // The watchdog: what the road looks at, unchanged for too long, stops it.
-    std::string signature = std::to_string(reinterpret_cast<uintptr_t>(layer)) + "/" +
-                            std::to_string(reinterpret_cast<uintptr_t>(top));
-    if (auto* scene = dynamic_cast<DungeonScene*>(layer)) {
-        signature += "/" + std::to_string(run()->getFloorNum()) + "/" + std::to_string(run()->getPlayerX()) + "," +
-                     std::to_string(run()->getPlayerY()) + "/" + std::to_string(scene->getIsInputEnabled());
-        if (dynamic_cast<BattleState*>(top))
-            signature += "/" + std::to_string(BattleManager::getInstance()->getPhase()) + "/" +
-                         std::to_string(commands_);
-    }
-    if (dynamic_cast<TitleScene*>(layer)) {
-        // The sign-in moves on by its steps and its download bar.
-        signature += std::string("/") + tovra_host_describe_title() + "/" + std::to_string(tovra_host_title_progress());
-    }
-    if (signature != lastSignature_) {
-        lastSignature_ = signature;
+    // The watchdog: what a player sees, unchanged for too long, stops the road; any change
+    // of it is progress, which also clears the count of presses to no effect.
+    if (std::string seen = sight(layer, top); seen != lastSight_) {
+        lastSight_ = std::move(seen);
         unchanged_ = 0;
+        idlePresses_ = 0;
     } else if (++unchanged_ > options_.maxWaitFrames) {
         stop("no change for " + std::to_string(options_.maxWaitFrames) + " frames on " +
              (top ? top->getName() : std::string("no screen")));
@@ -243,7 +306,8 @@ void RunRoad::onHome() {
         });
         if (!ok) return stop("the entry window shows no OK button");
         if (!finger()->press(ok)) return;  // not on the screen yet
-        entered_ = true;
+        aim_ = Aim::Entry;  // entered once the button takes the finger
+        entryPrice_ = window->getEnterCoins() + window->getPotionCoins() * window->getPotionCount();
         cooldown_ = kPressFrames;
         stillFrames_ = 0;
         say("pressed the entry window's OK");
@@ -292,6 +356,25 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         }
         resumed_ = scene->getIsResumed();
         if (resumed_) {
+            // The blocks synchronised before the resume are the server's already; what the
+            // present block found so far was shown by the process that died.
+            creditedCoins_ = run()->getStartCoins();
+            std::multiset<int> credited;
+            json_t* start = json_loads(run()->getStartItems().c_str(), 0, nullptr);
+            size_t i;
+            json_t* item;
+            json_array_foreach(start, i, item) {
+                if (!json_is_true(json_object_get(item, "is_user_item")))
+                    credited.insert(static_cast<int>(json_integer_value(json_object_get(item, "item_id"))));
+            }
+            json_decref(start);
+            for (const auto& carriedItem : run()->getItems()) {
+                if (!carriedItem || carriedItem->getIsUserItem()) continue;
+                if (auto it = credited.find(carriedItem->getMasterItemId()); it != credited.end())
+                    credited.erase(it);
+                else
+                    shownItems_.push_back(carriedItem->getMasterItemId());
+            }
             say("resumed the saved run at floor " + std::to_string(run()->getFloorNum()) + ", room (" +
                 std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "), " +
                 std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
@@ -316,7 +399,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     BattleState* below = nullptr;
     for (State* state : scene->getStack())
         if (auto* b = dynamic_cast<BattleState*>(state)) below = b;
-    if (battle_ && below != battle_) noteBattleEnd();
+    if (inBattle_ && (!below || below != battle_.get())) noteBattleEnd();
     if (dynamic_cast<ExplorerState*>(top)) {
         noteRoom();
         if (!settled(top) || !scene->getIsInputEnabled() || scene->isLock()) return;
@@ -341,9 +424,10 @@ void RunRoad::noteRoom() {
 
 void RunRoad::onBattle(BattleState* battle) {
     BattleManager* fight = BattleManager::getInstance();
-    if (battle != battle_) {
-        if (battle_) noteBattleEnd();
+    if (!inBattle_ || battle != battle_.get()) {
+        if (inBattle_) noteBattleEnd();
         battle_ = battle;
+        inBattle_ = true;
         battleCommands_ = 0;
         battleRoom_ = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
                       std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
@@ -365,7 +449,8 @@ void RunRoad::onBattle(BattleState* battle) {
             return c && c->getEvent() == CommandPhase::EVENT_FIGHT;
         });
         if (!fightButton) return;  // the command phase is still laying out its buttons
-        if (!finger()->press(fightButton)) return;
+        if (!mayPress(battle->getName(), fightButton) || !finger()->press(fightButton)) return;
+        ++idlePresses_;
         ++battleCommands_;
         ++commands_;
         cooldown_ = kPressFrames;
@@ -401,6 +486,7 @@ void RunRoad::noteBattleEnd() {
         " command" + (battleCommands_ == 1 ? "" : "s") + "; " + std::to_string(run()->getCoins()) + " coins, " +
         carried());
     battle_ = nullptr;
+    inBattle_ = false;
 }
 
 void RunRoad::explore(DungeonScene* scene) {
@@ -411,7 +497,7 @@ void RunRoad::explore(DungeonScene* scene) {
             return t && !t->getOpened();
         });
         if (box && finger()->press(box)) {
-            ++treasures_;
+            aim_ = Aim::Treasure;  // opened once the box takes the finger
             cooldown_ = kPressFrames;
             stillFrames_ = 0;
             say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) +
@@ -422,7 +508,12 @@ void RunRoad::explore(DungeonScene* scene) {
     std::string why, target;
     const int dir = nextDirection(why, target);
     if (dir < 0) return stop(why);
-    finger()->swipe(kSwipeFrom, kSwipeWays[dir]);
+    // The stroke starts on the middle of the room's picture as a player sees it; the scene's
+    // listener takes it.
+    Room* roomView = scene->getCurrentRoom();
+    const engine::Rect view = roomView ? engine::testing::visibleWorldRect(roomView->getArt()) : engine::Rect();
+    if (view.size.width <= 0.f || view.size.height <= 0.f) return stop("the room view is not on the screen");
+    finger()->swipeNode(scene, engine::Vec2(view.midX(), view.midY()), kSwipeWays[dir], "room view");
     ++moves_;
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
@@ -539,6 +630,10 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
         button = byEvent(static_cast<CommonButton*>(nullptr), DamageRankingScoreState::EVENT_OK);
     } else if (dynamic_cast<NoticeBoardState*>(top)) {
         button = byEvent(static_cast<CommonButton*>(nullptr), NoticeBoardState::EVENT_CLOSE);
+    } else if (dynamic_cast<MagicCircleEscapeDialog*>(top)) {
+        // The magic circle between two blocks: the run climbs on to the tower's top.
+        button = byEvent(static_cast<CircleButton*>(nullptr), MagicCircleEscapeDialog::EVENT_RIGHT);
+        what = "the magic circle: climbed on";
     }
     if (!button) {
         // A question is answered yes; a notice is closed by its tap area or its close button.
@@ -559,8 +654,24 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
     return button;
 }
 
+void RunRoad::readDialog(State* top) {
+    if (top != readNotice_) readNotice_ = nullptr;
+    if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && notice != readNotice_ && inDungeon_) {
+        // An item the run found (one beyond the bag's limit asks whether to keep it instead).
+        readNotice_ = notice;
+        if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
+    }
+    if (auto* results = dynamic_cast<GameResultDialog*>(top); results && results->getTotalNumber()) {
+        std::string digits;
+        for (char c : results->getTotalNumber()->getFront()->getString())
+            if (c >= '0' && c <= '9') digits += c;
+        shownCoins_ = digits.empty() ? -1 : std::atoll(digits.c_str());
+    }
+}
+
 void RunRoad::pressDialog(State* top) {
     const std::string name = top->getName();
+    readDialog(top);
     if (name == "tovra::GoResultDialog") lastFloorCleared_ = true;  // the goal of the top floor
     Button* button = nullptr;
     std::string what;
@@ -596,15 +707,9 @@ void RunRoad::pressDialog(State* top) {
         return;
     }
     noButtonFrames_ = 0;
-    const std::string pressed = name + "/" + HostFinger::describe(button);
-    repeatedPresses_ = pressed == lastPressed_ ? repeatedPresses_ + 1 : 0;
-    lastPressed_ = pressed;
-    if (repeatedPresses_ >= kMaxRepeatedPresses) {
-        stop("pressing the " + HostFinger::describe(button) + " of " + name + " " + std::to_string(repeatedPresses_) +
-             " times changed nothing");
-        return;
-    }
+    if (!mayPress(name, button)) return;
     if (!finger()->press(button)) return;  // none of it shows yet
+    ++idlePresses_;
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
     say(name + ": pressed its " + HostFinger::describe(button) + (what.empty() ? "" : " (" + what + ")"));
@@ -618,6 +723,9 @@ std::string RunRoad::summary() const {
     out << "  battles          " << battlesWon_ << " won, " << battlesLost_ << " lost, " << commands_ << " commands\n";
     out << "  turns            " << moves_ << " steps, " << turnsLeft_ << " turns left, " << treasures_
         << " treasure" << (treasures_ == 1 ? "" : "s") << " opened, " << runCoins_ << " run coins\n";
+    out << "  results shown    coins " << shownCoins_ << " less the entry price " << entryPrice_;
+    if (resumed_) out << " and the " << creditedCoins_ << " credited before the resume";
+    out << ", items " << itemsText(shownItems_) << "\n";
     out << "  before the run   " << (before_.empty() ? "(never home)" : before_) << "\n";
     out << "  after the run    " << (after_.empty() ? "(not back home)" : after_) << "\n";
     if (outcome_ == Outcome::Finished) {
@@ -670,7 +778,8 @@ extern "C" const char* tovra_host_run_road_summary() {
 extern "C" const char* tovra_host_describe_player_data() {
     static std::string text;
     tovra::UserDataManager* user = tovra::UserDataManager::getInstance();
-    text = "coins " + std::to_string(user->getCoins()) + "; items " + tovra::host_road::itemsText(user->getAllItems());
+    text = "coins " + std::to_string(user->getCoins()) + "; gems " + std::to_string(user->getTotalGems()) + "; items " +
+           tovra::host_road::itemsText(user->getAllItems());
     if (tovra::host_road::g_towerType != 0) {
         auto visit = user->getUserTowerVisitsModel(tovra::host_road::g_towerType, tovra::host_road::g_towerId);
         text += "; tower " + std::to_string(tovra::host_road::g_towerType) + "/" + tovra::host_road::g_towerId +

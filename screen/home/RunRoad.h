@@ -9,16 +9,24 @@
 //
 // It never posts a screen's event itself: a screen whose button it cannot find stops the road
 // with a line naming the screen, and so does a screen that has not changed for the bounded
-// number of frames. One line per step; the summary counts floors, battles, turns, coins and
-// items before and after, and the wall time of the run. Main thread only; the texts are held
-// until the next call.
+// number of frames, and a button pressed six times in a row with nothing a player sees changing
+// after any of the presses. What a player sees is the scene and the screen on top, each by the
+// serial the road gave it when it came (a new screen is new even at a freed one's address), the
+// room, the run's coins, items and turns, the dungeon's black cover, a battle's phase and hit
+// points, a story's page and the points a level-up screen has to deal; never the road's own
+// counts. One line per step; the summary counts floors, battles, turns, coins and items before
+// and after, and the wall time of the run. Main thread only; the texts are held until the next
+// call.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/engine/RefCounted.h"
+
 class Button;
+class SceneBase;
 class State;
 
 namespace tovra {
@@ -41,6 +49,8 @@ public:
     static RunRoad* getInstance();
 
     void configure(const Options& options) { options_ = options; }
+    // Forgets the road walked so far (its options kept): the next step starts a new one.
+    void reset();
     // One look a frame: the lines of what happened ("" when nothing did), '\n' between lines.
     const std::string& step();
     Outcome getOutcome() const { return outcome_; }
@@ -56,6 +66,21 @@ public:
 private:
     RunRoad() = default;
 
+    // What a tap or stroke in flight was for, counted once the finger's touch-down is claimed.
+    enum class Aim { None, Entry, Treasure };
+    // A place on view (the scene, the screen on top) and the serial of what stood there last.
+    struct Seen {
+        engine::Weak<engine::RefCounted> node;
+        bool empty = true;
+        unsigned serial = 0;
+    };
+    static unsigned serialOf(Seen& seen, engine::RefCounted* node);
+    // What a player sees now (see above), for the watchdog and the presses' effect.
+    std::string sight(SceneBase* layer, State* top);
+    // Before a press: false, with the road stopped, when the presses since the last change of
+    // what a player sees reached the limit.
+    bool mayPress(const std::string& screen, Button* button);
+
     void say(const std::string& line);
     void stop(const std::string& why);
     void finish(const std::string& line);
@@ -70,20 +95,25 @@ private:
     // The direction of the next step toward the road's present target, or -1 (with `why`).
     int nextDirection(std::string& why, std::string& target);
     std::string playerWallet() const;
+    // Reads what a dialog of the run shows: an item notice's item, the results' coins.
+    void readDialog(State* top);
 
     Options options_;
     Outcome outcome_ = Outcome::Running;
     std::string text_;
     // Watching the screen.
-    State* lastTop_ = nullptr;
+    Seen layerSeen_;
+    Seen topSeen_;
+    unsigned settledSerial_ = 0;
     int stillFrames_ = 0;
     int cooldown_ = 0;
     int unchanged_ = 0;
     int noButtonFrames_ = 0;
     int dealPresses_ = 0;
-    std::string lastPressed_;
-    int repeatedPresses_ = 0;
-    std::string lastSignature_;
+    // Presses made since what a player sees last changed.
+    int idlePresses_ = 0;
+    std::string lastSight_;
+    Aim aim_ = Aim::None;
     // Where the road stands.
     bool entered_ = false;     // the entry window was confirmed (or the run resumed)
     bool inDungeon_ = false;   // the dungeon scene ran
@@ -94,7 +124,8 @@ private:
     int lastFloor_ = 0;
     int lastX_ = -1;
     int lastY_ = -1;
-    BattleState* battle_ = nullptr;
+    engine::Weak<BattleState> battle_;
+    bool inBattle_ = false;
     std::string battleRoom_;
     int battleCommands_ = 0;
     bool battleWon_ = false;  // the battle's last outcome phase was a win
@@ -110,6 +141,15 @@ private:
     bool resumed_ = false;
     std::string before_;
     std::string after_;
+    // What the run's dialogs showed, for the host's check against the stored wallet and items:
+    // the results' coins (-1 before they show), the item of every item notice, the entry price
+    // paid, and of a resumed run the coins and finds the server credited before the resume (the
+    // finds carried in uncredited count as shown).
+    long long shownCoins_ = -1;
+    std::vector<int> shownItems_;
+    State* readNotice_ = nullptr;
+    int entryPrice_ = 0;
+    int creditedCoins_ = 0;
     std::chrono::steady_clock::time_point start_;
     double wallSeconds_ = 0.0;
 };
@@ -129,7 +169,7 @@ long tovra_host_run_road_frames();
 const char* tovra_host_run_road_where();
 // The road's summary lines.
 const char* tovra_host_run_road_summary();
-// The player's data as the store holds it: "coins C; items N: id:master,...; towers t/id:cleared/reached,...".
+// The player's data as the store holds it: "coins C; gems G; items N [masters]; tower T/ID cleared C, reached R".
 const char* tovra_host_describe_player_data();
 // Seeds the rules' and the views' random streams.
 void tovra_host_seed_random(unsigned seed);

@@ -78,11 +78,6 @@ const std::vector<IconSpec>& otherIcons() {
     return specs;
 }
 
-std::string iconPicture(TowerType kind) {
-    if (kind == TOWER_TYPE_EVENT) return "image/ui/icon_dungeon_ticket.png";
-    return "image/home/warpzone/warpzone_icon_" + std::to_string(int(kind)) + ".png";
-}
-
 // The decimal text read as a 64-bit number (leading blanks and sign allowed, saturating past
 // the range); 0 when it has no digits.
 std::int64_t readId(const std::string& text) {
@@ -98,6 +93,11 @@ void replaceScene(engine::Scene* scene) {
 }
 
 }  // namespace
+
+std::string WarpzoneState::iconPicture(TowerType kind) {
+    if (kind == TOWER_TYPE_EVENT) return "image/ui/icon_dungeon_ticket.png";
+    return "image/home/warpzone/warpzone_icon_" + std::to_string(int(kind)) + ".png";
+}
 
 WarpzoneState* WarpzoneState::create() { return engine::twoPhaseCreate(new WarpzoneState()); }
 

@@ -94,6 +94,8 @@ public:
     // that tower (-1 without a visit record).
     static std::vector<std::shared_ptr<PlayerListModelStruct>> getPlayerListModels(
         const std::vector<std::shared_ptr<PlayerModel>>& players);
+    // The picture of a tower kind's button on the map.
+    static std::string iconPicture(TowerType kind);
 
     void setNoMapsVisible(bool visible);
     void setNoBookMarkVisible(bool visible);

@@ -79,7 +79,7 @@ void HeadressEditHorizontalListCell::setModel(const std::shared_ptr<UserHeaddres
         return;
     }
     const auto& [key, value] = *values.begin();
-    engine::Sprite* icon = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/stat_" + item->getIconPath(key) + ".png"));
+    engine::Sprite* icon = engine::Sprite::create(AssetPathLookup::getAssetPath(MasterItemModel::getStatusIconPath(key)));
     icon->setColor(BONUS_GREY);
     icon->setScale(0.4f);
     icon->setAnchorPoint(engine::Vec2(0, 1));

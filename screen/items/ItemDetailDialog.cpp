@@ -423,7 +423,7 @@ void ItemDetailDialog::addStatusRows(const MasterItemModel& item) {
         }
         const float y = 527.f - 42.f * static_cast<float>(row);
         engine::Sprite* icon =
-            engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/stat_" + item.getIconPath(key) + ".png"));
+            engine::Sprite::create(AssetPathLookup::getAssetPath(MasterItemModel::getStatusIconPath(key)));
         icon->setColor(STATUS_GREY);
         icon->setScale(0.4f);
         icon->setAnchorPoint(MIDDLE_LEFT);

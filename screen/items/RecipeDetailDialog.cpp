@@ -183,7 +183,7 @@ void RecipeDetailDialog::addStatusRows() {
             continue;
         }
         row->setCurrentColor(ColorCode::TEXT);
-        const std::string icon = "image/ui/stat_" + product->getIconPath(key) + ".png";
+        const std::string icon = MasterItemModel::getStatusIconPath(key);
         if (engine::Sprite* stat = engine::Sprite::create(AssetPathLookup::getAssetPath(icon))) {
             stat->setScale(0.4f);
             row->addImage(stat);

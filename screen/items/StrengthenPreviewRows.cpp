@@ -67,7 +67,7 @@ void StrengthenPreviewRows::build(engine::Node* node, float top, const MasterIte
         row->setPosition(ROW_X, top - ROW_STEP * float(index));
         row->setCurrentColor(ColorCode::TEXT);
         engine::Sprite* icon =
-            engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/stat_" + current.getIconPath(key) + ".png"));
+            engine::Sprite::create(AssetPathLookup::getAssetPath(MasterItemModel::getStatusIconPath(key)));
         icon->setScale(0.4f);
         row->addImage(icon);
         row->addText(text, FONT_SIZE, 0.f);

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/files/Files.h"
 #include "platform/files/PackageAssets.h"
 #include "store/LocalStorageAndroid.h"
 #include "tests/platform/files/ZipWriter.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/store/StoreFixture.h"
 
 using tovra::LocalStorage;
@@ -96,6 +98,71 @@ TEST_F(LocalStorageFiles, CopyResourceWithOrWithoutTrailingSlash) {
     ASSERT_TRUE(storage->copyResource("preload/", "assets_current.json", assetDir_ + "/x/"));
     EXPECT_EQ(readFile(assetDir_ + "/x/assets_current.json"), big);
     EXPECT_FALSE(storage->copyResource("preload", "missing.json", assetDir_));
+}
+
+// The copy never lands outside its folder through a linked file or a linked folder on the way:
+// the outside stays as it was.
+TEST_F(LocalStorageFiles, CopyResourceRefusesLinksOnTheWayAndNamesThatClimb) {
+    namespace fs = std::filesystem;
+    writeFile(package_ + "/preload/sub/deeper/a.json", "packaged");
+    writeFile(package_ + "/preload/a.json", "packaged");
+    writeFile(root_ + "/outside/a.json", "keep");
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the file a link", "a.json", [&] { fs::create_symlink(root_ + "/outside/a.json", assetDir_ + "/a.json"); }},
+        {"the first folder a link", "sub/deeper/a.json",
+         [&] { fs::create_directory_symlink(root_ + "/outside", assetDir_ + "/sub"); }},
+        {"a middle folder a link", "sub/deeper/a.json",
+         [&] {
+             fs::create_directories(assetDir_ + "/sub");
+             fs::create_directory_symlink(root_ + "/outside", assetDir_ + "/sub/deeper");
+         }},
+    };
+    auto* storage = LocalStorage::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(assetDir_);
+        fs::create_directories(assetDir_);
+        c.arrange();
+        EXPECT_FALSE(storage->copyResource("preload", c.name, assetDir_));
+        EXPECT_EQ(readFile(root_ + "/outside/a.json"), "keep");
+        std::vector<std::string> outside;
+        for (const auto& e : fs::directory_iterator(root_ + "/outside")) outside.push_back(e.path().filename());
+        EXPECT_EQ(outside, std::vector<std::string>{"a.json"});
+    }
+    fs::remove_all(assetDir_);
+    ASSERT_TRUE(storage->copyResource("preload", "sub/deeper/a.json", assetDir_));  // folders made on the way
+    EXPECT_EQ(readFile(assetDir_ + "/sub/deeper/a.json"), "packaged");
+}
+
+// A copy that fails midway (here the file-size limit stops the writing after 2 KiB of 5) leaves
+// the old file as it was, or no file, and no temporary one beside it.
+TEST_F(LocalStorageFiles, ACopyThatFailsMidwayLeavesNoPartOfIt) {
+    namespace fs = std::filesystem;
+    writeFile(package_ + "/preload/assets_current.json", std::string(5000, 'n'));
+    auto* storage = LocalStorage::getInstance();
+    for (const bool hadOld : {false, true}) {
+        SCOPED_TRACE(hadOld ? "over an old file" : "no old file");
+        fs::remove_all(assetDir_ + "/x");
+        if (hadOld) writeFile(assetDir_ + "/x/assets_current.json", "old");
+        bool copied = true;
+        {
+            testsupport::FileSizeLimit limit(2048);
+            copied = storage->copyResource("preload", "assets_current.json", assetDir_ + "/x");
+        }
+        EXPECT_FALSE(copied);
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(assetDir_ + "/x")) left.push_back(e.path().filename());
+        if (hadOld) {
+            EXPECT_EQ(left, std::vector<std::string>{"assets_current.json"});
+            EXPECT_EQ(readFile(assetDir_ + "/x/assets_current.json"), "old");
+        } else {
+            EXPECT_TRUE(left.empty()) << left.front();
+        }
+    }
 }
 
 TEST_F(LocalStorageFiles, PackagedPathsReadThePackageEvenWhenALocalCopyExists) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include "platform/engine/Capture.h"
 #include "platform/engine/TextMetrics.h"
@@ -25,6 +27,33 @@ void towerOf(const std::string& text, int& type, std::string& id) {
     id = text.substr(slash + 1, end - slash - 1);
 }
 
+// The value after `label` in the summary line that starts with `line` ("" when none).
+std::string summaryValue(const std::string& summary, const std::string& line, const std::string& label) {
+    const size_t at = summary.find("  " + line);
+    if (at == std::string::npos) return "";
+    const size_t end = summary.find('\n', at);
+    const std::string text = summary.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const size_t from = text.find(label);
+    if (from == std::string::npos) return "";
+    return text.substr(from + label.size());
+}
+
+// "N [a b c]..." -> {a, b, c}.
+std::multiset<int> idsOf(const std::string& text) {
+    std::multiset<int> ids;
+    const size_t open = text.find('['), close = text.find(']');
+    if (open == std::string::npos || close == std::string::npos) return ids;
+    std::istringstream in(text.substr(open + 1, close - open - 1));
+    for (int id; in >> id;) ids.insert(id);
+    return ids;
+}
+
+std::string idsText(const std::multiset<int>& ids) {
+    std::string text = "[";
+    for (int id : ids) text += (text.size() > 1 ? " " : "") + std::to_string(id);
+    return text + "]";
+}
+
 }  // namespace
 
 RunDriver::RunDriver(const Options& options, const std::string& stateFile) : options_(options) {
@@ -34,8 +63,12 @@ RunDriver::RunDriver(const Options& options, const std::string& stateFile) : opt
         const size_t eq = options_.fault.find('=');
         const std::string action = options_.fault.substr(0, eq), kind = options_.fault.substr(eq + 1);
         using Answer = platform::testing::GameServerFixture::Answer;
-        server_->failNext(action, kind == "cut" ? Answer::cut(Answer::json("{\"user_wallet\":[]}"))
-                                                : Answer::errorList("9001", 400, "the local server refused it"));
+        if (kind == "commit-cut") {
+            server_->cutNextAfterApplying(action);
+        } else {
+            server_->failNext(action, kind == "cut" ? Answer::cut(Answer::json("{\"user_wallet\":[]}"))
+                                                    : Answer::errorList("9001", 400, "the local server refused it"));
+        }
     }
 }
 
@@ -45,7 +78,7 @@ bool RunDriver::parseFault(const std::string& text) {
     const std::string action = text.substr(0, eq), kind = text.substr(eq + 1);
     const bool known = action == "dungeon/start" || action == "dungeon/next" || action == "dungeon/retry" ||
                        action == "dungeon/porter" || action == "dungeon/end";
-    return known && (kind == "cut" || kind == "error");
+    return known && (kind == "cut" || kind == "error" || kind == "commit-cut");
 }
 
 bool RunDriver::bind(void* core) {
@@ -133,8 +166,10 @@ int RunDriver::summarize(bool localServer) {
     if (!enabled() || !road_) return 0;
     int status = 0;
     if (options_.playRun) {
-        std::printf("%s", summary_());
+        const std::string summary = summary_();
+        std::printf("%s", summary.c_str());
         status = outcome_() == 1 ? 0 : 5;
+        if (status == 0 && !checkResults(summary)) status = 5;
     }
     const std::string client = describePlayer_();
     towerOf(client, towerType_, towerId_);
@@ -153,4 +188,37 @@ int RunDriver::summarize(bool localServer) {
         std::printf("  run actions      %s\n", actions.empty() ? "none" : actions.c_str());
     }
     return status;
+}
+
+bool RunDriver::checkResults(const std::string& summary) {
+    // The road's readings of the dialogs against the change of the store's wallet and items,
+    // which the local server's answers set: a coin or an item credited twice, lost or never
+    // shown, or a wrong entry price, shows here even when both sides agree.
+    const std::string shown = summaryValue(summary, "results shown", "coins ");
+    const long long shownCoins = std::atoll(shown.c_str());
+    const std::string price = summaryValue(summary, "results shown", "the entry price ");
+    const std::string credited = summaryValue(summary, "results shown", " and the ");
+    const long long expected = shownCoins - std::atoll(price.c_str()) - std::atoll(credited.c_str());
+    const std::string before = summaryValue(summary, "before the run", "coins ");
+    const std::string after = summaryValue(summary, "after the run", "coins ");
+    const long long change = std::atoll(after.c_str()) - std::atoll(before.c_str());
+    std::multiset<int> gained = idsOf(summaryValue(summary, "after the run", "items "));
+    std::multiset<int> lost;
+    for (int id : idsOf(summaryValue(summary, "before the run", "items "))) {
+        if (auto it = gained.find(id); it != gained.end())
+            gained.erase(it);
+        else
+            lost.insert(id);
+    }
+    const std::multiset<int> shownItems = idsOf(summaryValue(summary, "results shown", "items "));
+    if (shownCoins >= 0 && !before.empty() && !after.empty() && change == expected && gained == shownItems &&
+        lost.empty()) {
+        std::printf("  results check    the wallet and items changed by what the run's dialogs showed\n");
+        return true;
+    }
+    std::printf("  results check    FAILED: the wallet changed by %lld coins, the dialogs showed %lld; items gained %s%s, "
+                "shown %s\n",
+                change, expected, idsText(gained).c_str(), lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(),
+                idsText(shownItems).c_str());
+    return false;
 }

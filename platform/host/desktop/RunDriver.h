@@ -2,8 +2,9 @@
 // local server's run actions (LocalRunServer, its player kept in the data folder), seeds the
 // core's random streams, steps the core's run road once a frame and prints its lines, takes the
 // run's pictures (the first floor, a battle's command phase, the results), kills the process
-// hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary
-// and compares the player data the client stored with the local server's player. Main thread,
+// hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary,
+// compares the player data the client stored with the local server's player, and checks the
+// stored wallet's and items' change against what the run's dialogs showed. Main thread,
 // except that the local server calls server() from its own threads (LocalRunServer locks).
 #pragma once
 
@@ -29,15 +30,16 @@ public:
         int maxWaitFrames = 1800;
         std::string shots;       // picture prefix: PREFIX-dungeon.png, -battle.png, -results.png
         std::string resultsFile; // the results picture also (or only) here
-        std::string fault;       // "ACTION=error" or "ACTION=cut": that action's first answer
+        std::string fault;       // "ACTION=error", "=cut" or "=commit-cut": that action's first answer
     };
 
     // `stateFile` keeps the local server's player ("" in memory only); a bad fault is refused
     // by parseFault before.
     RunDriver(const Options& options, const std::string& stateFile);
 
-    // "dungeon/end=cut" -> true: one of the five run actions, "=error" or "=cut"; false for
-    // anything else (the host then refuses the option).
+    // "dungeon/end=cut" -> true: one of the five run actions, "=error", "=cut" or "=commit-cut"
+    // (applied by the server, then cut); false for anything else (the host then refuses the
+    // option).
     static bool parseFault(const std::string& text);
 
     bool enabled() const { return options_.enabled; }
@@ -55,6 +57,10 @@ public:
     int summarize(bool localServer);
 
 private:
+    // Prints the results check: the wallet's and the items' change from before the run to after
+    // it (the summary's lines) against what the road read off the run's dialogs. False when
+    // they differ.
+    bool checkResults(const std::string& summary);
     void shoot(const std::string& which, const std::string& path);
     std::string shotPath(const std::string& which) const;
 

@@ -240,8 +240,9 @@ void usage(FILE* out) {
                  "                    stops with a line naming it (default 1800)\n"
                  "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
                  "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
-                 "  --run-fault ACTION=error|cut  the local server's first answer to that run\n"
-                 "                    action (e.g. dungeon/end=cut) is an error list or a cut body\n"
+                 "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
+                 "                    that run action (e.g. dungeon/end=cut) is an error list or a\n"
+                 "                    cut body, or (commit-cut) the action is applied, then cut\n"
                  "  --monkey N        once signed in, N seeded random touches (taps, long presses,\n"
                  "                    swipes, drags, the back key) at random points or buttons,\n"
                  "                    then home and the data check; exit status 5 on a crash, a\n"
@@ -349,7 +350,7 @@ int parse(int argc, char** argv, Args& a) {
         } else if (opt == "--run-fault") {
             if (!value(v)) return 1;
             if (!RunDriver::parseFault(v)) {
-                std::fprintf(stderr, "tovra_host: bad run fault '%s' (expected dungeon/ACTION=error or =cut)\n", v);
+                std::fprintf(stderr, "tovra_host: bad run fault '%s' (expected dungeon/ACTION=error, =cut or =commit-cut)\n", v);
                 return 1;
             }
             a.run.fault = v;

@@ -91,3 +91,45 @@ TEST_F(FilesLookup, PackageAssetsReadInChunks) {
     EXPECT_FALSE(assets.open("preload"));
     EXPECT_EQ(platform::PackageAssets::fromJava(nullptr, nullptr), nullptr);
 }
+
+// The two readers of packaged files agree: a name that a link leads out of the package, through
+// its last component or a folder on the way, or that climbs out, is no packaged file for either;
+// a link that stays in the package is followed.
+TEST_F(FilesLookup, LinksOutOfThePackageAreRefusedByBothReaders) {
+    namespace fs = std::filesystem;
+    write(dir_ + "/outside/secret.txt", "secret");
+    fs::create_symlink(dir_ + "/outside/secret.txt", dir_ + "/package/preload/file_out.txt");
+    fs::create_directory_symlink(dir_ + "/outside", dir_ + "/package/preload/dir_out");
+    fs::create_symlink(dir_ + "/package/preload/x.txt", dir_ + "/package/preload/file_in.txt");
+    fs::create_directory_symlink(dir_ + "/package/preload", dir_ + "/package/dir_in");
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: refused
+    } cases[] = {
+        {"preload/file_out.txt", nullptr},
+        {"preload/dir_out/secret.txt", nullptr},
+        {"file_out_top.txt", nullptr},  // an unprefixed name found in the package alike
+        {"preload/../../outside/secret.txt", nullptr},
+        {"preload/file_in.txt", "packaged"},
+        {"dir_in/x.txt", "packaged"},
+    };
+    fs::create_symlink(dir_ + "/outside/secret.txt", dir_ + "/package/file_out_top.txt");
+    auto& files = engine::Files::instance();
+    files.setSearchPaths({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = files.getData(c.name);
+        auto asset = platform::PackageAssets::instance().open(c.name);
+        if (!c.content) {
+            EXPECT_EQ(files.fullPath(c.name), "");
+            EXPECT_FALSE(files.isFileExist(c.name));
+            EXPECT_FALSE(data.has_value());
+            EXPECT_FALSE(asset);
+            continue;
+        }
+        ASSERT_TRUE(data.has_value());
+        EXPECT_EQ(std::string(data->begin(), data->end()), c.content);
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->length(), static_cast<int64_t>(std::string(c.content).size()));
+    }
+}

@@ -1,10 +1,12 @@
-// The local server's books of a run: what the start takes, what a block and the end bring, the
-// tower record, the player kept in its file across server objects, and an armed fault answered
-// once with the player untouched.
+// The local server's books of a run: what the start takes, what a block and the end bring (only
+// what the floors it served can give, each block once), the tower record, the player and the
+// run kept in its file across server objects, and an armed fault answered once with the player
+// untouched.
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/gameserver/LocalRunServer.h"
 #include "tests/support/TempDir.h"
@@ -22,18 +24,94 @@ GameServerFixture::Request action(const std::string& name, const std::string& bo
 }
 
 const std::string kOwn = R"("tower_type": 1, "tower_id": "u1")";
+// A battle pays at most twice a room's drop (the luck and coin bonuses stay below that).
+constexpr int kMostPerDrop = 2;
+// An item the server's floors never hold.
+constexpr int kNeverServed = 3000001;
 
-// The end of a run that found two coins' worth and one item on top of what it carried in.
-std::string endBody(int cleared, bool hasCleared) {
-    return "{" + kOwn + R"(, "cleared_floor": )" + std::to_string(cleared) + R"(, "has_cleared": )" +
-           (hasCleared ? "1" : "0") + R"(, "before_coins": 0, "after_coins": 42,)" +
-           R"( "before_items": "[{\"id\":\"\",\"item_id\":9}]",)" +
-           R"( "after_items": "[{\"id\":\"\",\"item_id\":9},{\"id\":\"\",\"item_id\":5100001}]"})";
+// A block as the client received it: its signature, its run, and per floor the coins its rooms
+// drop and the items its rooms hold.
+struct Served {
+    std::string signature;
+    std::string explore;
+    int firstFloor = 1;
+    std::vector<int> drops;
+    std::vector<std::vector<int>> items;
+
+    int most(int upToFloor) const {
+        int sum = 0;
+        for (size_t f = 0; f < drops.size() && firstFloor + static_cast<int>(f) <= upToFloor; ++f) sum += drops[f];
+        return sum * kMostPerDrop;
+    }
+};
+
+Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const std::string& explore = "") {
+    Served out;
+    out.firstFloor = firstFloor;
+    json_t* a = json_loads(answer.body.c_str(), 0, nullptr);
+    if (const char* s = json_string_value(json_object_get(a, "signature"))) out.signature = s;
+    const char* e = json_string_value(json_object_get(a, "explore_id"));
+    out.explore = e ? e : explore;
+    size_t f;
+    json_t* floor;
+    json_array_foreach(json_object_get(a, "floors"), f, floor) {
+        int drops = 0;
+        std::vector<int> items;
+        size_t r;
+        json_t* room;
+        json_array_foreach(json_object_get(floor, "rooms"), r, room) {
+            size_t k;
+            json_t* coins;
+            json_array_foreach(json_object_get(room, "drop_coins"), k, coins) drops += static_cast<int>(json_integer_value(coins));
+            if (json_t* item = json_object_get(room, "item_id")) items.push_back(static_cast<int>(json_integer_value(item)));
+        }
+        out.drops.push_back(drops);
+        out.items.push_back(items);
+    }
+    json_decref(a);
+    return out;
+}
+
+std::string itemList(const std::vector<int>& found) {
+    // What the client carries in: a bought potion and an owned item (by its owned id), then the
+    // finds.
+    std::string text = R"([{\"is_user_item\":false,\"item_id\":5000001},{\"is_user_item\":true,\"item_id\":1})";
+    for (int master : found) text += R"(,{\"is_user_item\":false,\"item_id\":)" + std::to_string(master) + "}";
+    return text + "]";
+}
+
+// A block's claim: `coins` and the items `found` on top of what it carried in.
+std::string claim(const Served& block, int coins, const std::vector<int>& found, const std::string& tower = kOwn) {
+    return "{" + tower + R"(, "signature": ")" + block.signature + R"(", "explore_id": ")" + block.explore +
+           R"(", "before_coins": 10, "after_coins": )" + std::to_string(10 + coins) + R"(, "before_items": ")" +
+           itemList({}) + R"(", "after_items": ")" + itemList(found) + R"("})";
+}
+
+std::string endClaim(const Served& block, int floor, bool cleared, int coins, const std::vector<int>& found,
+                     const std::string& tower = kOwn) {
+    std::string body = claim(block, coins, found, tower);
+    body.pop_back();
+    return body + R"(, "cleared_floor": )" + std::to_string(floor) + R"(, "has_cleared": )" + (cleared ? "1" : "0") + "}";
+}
+
+GameServerFixture::Answer started(LocalRunServer& server, const std::string& tower = kOwn) {
+    auto start = server.answer(action("dungeon/start", "{" + tower + R"(, "tower_floor": 1})"));
+    EXPECT_TRUE(start.has_value());
+    return start.value_or(GameServerFixture::Answer::errorList("0"));
+}
+
+int gemsOf(const GameServerFixture::Answer& a) {
+    json_t* answer = json_loads(a.body.c_str(), 0, nullptr);
+    const auto total = json_integer_value(
+        json_object_get(json_object_get(json_array_get(json_object_get(answer, "gems"), 0), "data"), "total"));
+    json_decref(answer);
+    return static_cast<int>(total);
 }
 
 TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     testsupport::TempDir dir;
     const std::string file = dir.file("player.json");
+    Served block;
     {
         LocalRunServer server(file, 7);
         EXPECT_FALSE(server.answer(action("user_data", "{}")).has_value());
@@ -50,32 +128,181 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
                       json_object_get(json_array_get(json_object_get(answer, "user_wallet"), 0), "data"), "coins")),
                   70);
         json_decref(answer);
-        auto end = server.answer(action("dungeon/end", endBody(3, true)));
-        ASSERT_TRUE(end.has_value());
-        EXPECT_EQ(end->status, 200);
-        // The found item is new (the carried-in one is not), the coins join the wallet, the
-        // tower is cleared to 3 and the clear pays 5 gems.
-        EXPECT_EQ(server.describe(1, "u1"), "coins 112; items 3 [1001 1002 5100001]; tower 1/u1 cleared 3, reached 3");
-        answer = json_loads(end->body.c_str(), 0, nullptr);
-        EXPECT_EQ(json_integer_value(json_object_get(
-                      json_object_get(json_array_get(json_object_get(answer, "gems"), 0), "data"), "total")),
-                  35);
-        EXPECT_EQ(json_array_size(json_object_get(answer, "user_items")), 1u);
-        json_decref(answer);
+        block = servedBy(*start, 1);
+        ASSERT_FALSE(block.signature.empty());
+        ASSERT_EQ(block.drops.size(), 3u);
+        ASSERT_FALSE(block.items[0].empty());
     }
-    // A second server on the same file meets the same player; a lost run reaches but does not
-    // clear its floor.
+    // A second server on the same file (a host started again on the data folder) meets the same
+    // player and knows the block the first one served: the top floor's clear brings its coins
+    // (the most the three floors give) and the first floor's find, and pays 5 gems.
     LocalRunServer again(file, 8);
-    EXPECT_EQ(again.describe(1, "u1"), "coins 112; items 3 [1001 1002 5100001]; tower 1/u1 cleared 3, reached 3");
-    ASSERT_TRUE(again.answer(action("dungeon/end", "{\"tower_type\": 1, \"tower_id\": \"u2\", \"cleared_floor\": 2}")));
-    EXPECT_EQ(again.describe(1, "u2"), "coins 112; items 3 [1001 1002 5100001]; tower 1/u2 cleared 1, reached 2");
+    EXPECT_EQ(again.describe(1, "u1"), "coins 70; gems 30; items 2 [1001 1002]; tower 1/u1 cleared 0, reached 0");
+    const int coins = block.most(3);
+    auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, coins, {block.items[0][0]})));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 200) << end->body;
+    const std::string found = std::to_string(block.items[0][0]);
+    EXPECT_EQ(again.describe(1, "u1"), "coins " + std::to_string(70 + coins) + "; gems 35; items 3 [1001 1002 " + found +
+                                           "]; tower 1/u1 cleared 3, reached 3");
+    EXPECT_EQ(gemsOf(*end), 35);
+    json_t* answer = json_loads(end->body.c_str(), 0, nullptr);
+    EXPECT_EQ(json_array_size(json_object_get(answer, "user_items")), 1u);
+    json_decref(answer);
+    // A lost run reaches but does not clear its floor.
+    const std::string other = R"("tower_type": 1, "tower_id": "u2")";
+    const Served lost = servedBy(started(again, other), 1);
+    auto lostEnd = again.answer(action("dungeon/end", endClaim(lost, 2, false, 0, {}, other)));
+    ASSERT_TRUE(lostEnd.has_value());
+    EXPECT_EQ(lostEnd->status, 200) << lostEnd->body;
+    EXPECT_EQ(again.describe(1, "u2"), "coins " + std::to_string(70 + coins) + "; gems 35; items 3 [1001 1002 " + found +
+                                           "]; tower 1/u2 cleared 1, reached 2");
+}
+
+// A whole run of two blocks: the next credits the first block and serves floors 4 to 6, whose
+// end credits the second.
+TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
+    LocalRunServer server("", 7);
+    const Served first = servedBy(started(server), 1);
+    const std::vector<int> firstFinds = {first.items[2].front(), first.items[0].front()};
+    auto next = server.answer(action("dungeon/next", claim(first, first.most(3), firstFinds)));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    const Served second = servedBy(*next, 4, first.explore);
+    ASSERT_EQ(second.drops.size(), 3u);
+    EXPECT_NE(second.signature, first.signature);
+    EXPECT_EQ(server.describe(1, "u1").substr(server.describe(1, "u1").find("tower")), "tower 1/u1 cleared 3, reached 4");
+    // The second block's claim is its own floors': the first block's finds and coins do not
+    // count again (they are in before_ as in after_).
+    auto end = server.answer(action("dungeon/end", endClaim(second, 6, true, second.most(6), {second.items[2].front()})));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 200) << end->body;
+    const int coins = 100 + first.most(3) + second.most(6);
+    EXPECT_EQ(server.describe(1, "u1").substr(0, server.describe(1, "u1").find("; items")),
+              "coins " + std::to_string(coins) + "; gems 35");
+    EXPECT_NE(server.describe(1, "u1").find("items 5 ["), std::string::npos) << server.describe(1, "u1");
+    EXPECT_NE(server.describe(1, "u1").find("cleared 6, reached 6"), std::string::npos);
+}
+
+// Whatever the served floors cannot give is refused with an error list and changes nothing; the
+// honest claim of the same block is taken afterwards.
+TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
+    struct Case {
+        const char* what;
+        std::string (*body)(const Served&);
+    };
+    const Case cases[] = {
+        {"one coin above what floors 1-3 give",
+         [](const Served& b) { return endClaim(b, 3, true, b.most(3) + 1, {}); }},
+        {"the coins of floor 3 claimed by an end on floor 2",
+         [](const Served& b) { return endClaim(b, 2, false, b.most(3), {}); }},
+        {"an item the floors never held", [](const Served& b) { return endClaim(b, 3, true, 0, {kNeverServed}); }},
+        {"a served item found twice",
+         [](const Served& b) {
+             std::vector<int> all;
+             for (const auto& floor : b.items) all.insert(all.end(), floor.begin(), floor.end());
+             all.push_back(b.items[0][0]);
+             return endClaim(b, 3, true, 0, all);
+         }},
+        {"the top floor's item claimed by an end on floor 1",
+         [](const Served& b) { return endClaim(b, 1, false, 0, {b.items[2].front()}); }},
+        {"a floor above the block", [](const Served& b) { return endClaim(b, 4, true, 0, {}); }},
+        {"a block never served",
+         [](const Served& b) {
+             Served forged = b;
+             forged.signature += "x";
+             return endClaim(forged, 3, true, 0, {});
+         }},
+        {"the block under another run",
+         [](const Served& b) {
+             Served forged = b;
+             forged.explore += "x";
+             return endClaim(forged, 3, true, 0, {});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalRunServer server("", 7);
+        const Served block = servedBy(started(server), 1);
+        const std::string before = server.describe(1, "u1");
+        auto refused = server.answer(action("dungeon/end", c.body(block)));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400);
+        json_t* answer = json_loads(refused->body.c_str(), 0, nullptr);
+        EXPECT_GE(json_array_size(json_object_get(answer, "error_list")), 1u) << refused->body;
+        json_decref(answer);
+        EXPECT_EQ(server.describe(1, "u1"), before);
+        auto honest = server.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {block.items[0][0]})));
+        ASSERT_TRUE(honest.has_value());
+        EXPECT_EQ(honest->status, 200) << honest->body;
+    }
+    // A next is held to its block the same way.
+    LocalRunServer server("", 7);
+    const Served block = servedBy(started(server), 1);
+    const std::string before = server.describe(1, "u1");
+    auto refused = server.answer(action("dungeon/next", claim(block, block.most(3) + 1, {kNeverServed})));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_NE(refused->body.find("2101"), std::string::npos) << refused->body;
+    EXPECT_NE(refused->body.find("2102"), std::string::npos) << refused->body;
+    EXPECT_EQ(server.describe(1, "u1"), before);
+}
+
+// A "next" or an "end" sent again for a block already credited (its answer lost on the way) gets
+// the first answer again and credits nothing; an end for a block a next credited is refused.
+TEST(LocalRunServer, CreditsABlockOnce) {
+    for (const char* name : {"dungeon/next", "dungeon/end"}) {
+        SCOPED_TRACE(name);
+        LocalRunServer server("", 7);
+        const Served block = servedBy(started(server), 1);
+        const std::string body = std::string(name) == "dungeon/next"
+                                     ? claim(block, block.most(3), {block.items[0][0]})
+                                     : endClaim(block, 3, true, block.most(3), {block.items[0][0]});
+        auto first = server.answer(action(name, body));
+        ASSERT_TRUE(first.has_value());
+        ASSERT_EQ(first->status, 200) << first->body;
+        const std::string credited = server.describe(1, "u1");
+        auto again = server.answer(action(name, body));
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->status, 200);
+        EXPECT_EQ(again->body, first->body);
+        EXPECT_EQ(server.describe(1, "u1"), credited);
+        if (std::string(name) == "dungeon/next") {
+            auto end = server.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {})));
+            ASSERT_TRUE(end.has_value());
+            EXPECT_EQ(end->status, 400);
+            EXPECT_EQ(server.describe(1, "u1"), credited);
+        }
+    }
+}
+
+// A commit-cut applies the action and cuts its answer; the client's retry is answered as the
+// first time, so the player is credited once.
+TEST(LocalRunServer, AnAnswerCutAfterTheCommitIsGivenAgainToTheRetry) {
+    LocalRunServer server("", 7);
+    const Served block = servedBy(started(server), 1);
+    const std::string before = server.describe(1, "u1");
+    server.cutNextAfterApplying("dungeon/end");
+    const std::string body = endClaim(block, 3, true, block.most(3), {block.items[0][0]});
+    auto cut = server.answer(action("dungeon/end", body));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->mode, GameServerFixture::Answer::Mode::Cut);
+    const std::string credited = server.describe(1, "u1");
+    EXPECT_NE(credited, before);
+    auto retry = server.answer(action("dungeon/end", body));
+    ASSERT_TRUE(retry.has_value());
+    EXPECT_EQ(retry->mode, GameServerFixture::Answer::Mode::Respond);
+    EXPECT_EQ(retry->body, cut->body);
+    EXPECT_EQ(server.describe(1, "u1"), credited);
 }
 
 TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
     LocalRunServer server("", 7);
+    const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
+    const std::string body = endClaim(block, 3, true, block.most(3), {});
     server.failNext("dungeon/end", GameServerFixture::Answer::errorList("9001", 400));
-    auto fault = server.answer(action("dungeon/end", endBody(3, true)));
+    auto fault = server.answer(action("dungeon/end", body));
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->status, 400);
     EXPECT_EQ(server.describe(1, "u1"), before);
@@ -83,7 +310,7 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
     ASSERT_TRUE(unreadable.has_value());
     EXPECT_EQ(unreadable->status, 400);
     EXPECT_EQ(server.describe(1, "u1"), before);
-    auto real = server.answer(action("dungeon/end", endBody(3, true)));
+    auto real = server.answer(action("dungeon/end", body));
     ASSERT_TRUE(real.has_value());
     EXPECT_EQ(real->status, 200);
     EXPECT_NE(server.describe(1, "u1"), before);
@@ -93,13 +320,6 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
 // Continues and porters are paid in gems; what the porter carries home becomes owned items.
 TEST(LocalRunServer, ContinuesAndPortersPayGemsAndThePorterBringsItemsHome) {
     LocalRunServer server("", 7);
-    auto gemsOf = [](const GameServerFixture::Answer& a) {
-        json_t* answer = json_loads(a.body.c_str(), 0, nullptr);
-        const auto total = json_integer_value(
-            json_object_get(json_object_get(json_array_get(json_object_get(answer, "gems"), 0), "data"), "total"));
-        json_decref(answer);
-        return total;
-    };
     auto retry = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 10, "retry_type": 2})"));
     ASSERT_TRUE(retry.has_value());
     EXPECT_EQ(gemsOf(*retry), 20);
@@ -107,7 +327,7 @@ TEST(LocalRunServer, ContinuesAndPortersPayGemsAndThePorterBringsItemsHome) {
         "dungeon/porter", "{" + kOwn + R"(, "paying_gems": 5, "porter_items": "[{\"item_id\":2000001,\"level\":2}]"})"));
     ASSERT_TRUE(porter.has_value());
     EXPECT_EQ(gemsOf(*porter), 15);
-    EXPECT_EQ(server.describe(0, ""), "coins 100; items 3 [1001 1002 2000001]");
+    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 15; items 3 [1001 1002 2000001]");
     // More than the gems left is refused.
     auto refused = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 16})"));
     ASSERT_TRUE(refused.has_value());
