@@ -222,18 +222,29 @@ void ShopItemBuyDialog::closeThen(bool bought) {
     if (icon_ != nullptr) icon_->animOut();
     if (detail_ != nullptr) detail_->runAction(act::ease(engine::EaseKind::BackOut, act::scaleTo(0.2f, 0.f)));
     AnimOut([this, bought] {
-        if (bought && mode_ == MODE_DUNGEON) {
-            // One frame later, so that the dialog has left before the notice replaces it.
-            engine::Weak<ShopItemBuyDialog> self(this);
-            scheduleOnce([self](float) {
-                if (ShopItemBuyDialog* d = self.get()) d->showNotice();
-            }, 0.f, "shop buy notice");
-        } else if (bought) {
-            showNotice();
-        } else {
-            StateManager::getInstance()->popState();
-        }
+        leaving_ = bought ? Leaving::Bought : Leaving::Cancelled;
+        leaveIfOnTop();
     });
+}
+
+void ShopItemBuyDialog::leaveIfOnTop() {
+    // A screen opened over the dialog while it animated out (the home's gem counter stays
+    // pressable) is not taken for it: the pop and the notice's replacement act on the state on
+    // top, so the dialog waits until it is on top again.
+    if (leaving_ == Leaving::No || StateManager::getInstance()->getCurrent() != this) return;
+    const bool bought = leaving_ == Leaving::Bought;
+    leaving_ = Leaving::No;
+    if (bought && mode_ == MODE_DUNGEON) {
+        // One frame later, so that the dialog has left before the notice replaces it.
+        engine::Weak<ShopItemBuyDialog> self(this);
+        scheduleOnce([self](float) {
+            if (ShopItemBuyDialog* d = self.get()) d->showNotice();
+        }, 0.f, "shop buy notice");
+    } else if (bought) {
+        showNotice();
+    } else {
+        StateManager::getInstance()->popState();
+    }
 }
 
 void ShopItemBuyDialog::showNotice() {
@@ -285,6 +296,10 @@ void ShopItemBuyDialog::buyDungeonItem(const MasterDungeonShopItemModel& offer) 
 }
 
 void ShopItemBuyDialog::update(float dt) {
+    if (leaving_ != Leaving::No) {
+        leaveIfOnTop();
+        return;
+    }
     GemNoDialog::update(dt);
     if (getEvent().event == EVENT_DETAIL) {
         clearEvent();

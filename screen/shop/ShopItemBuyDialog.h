@@ -82,6 +82,7 @@ protected:
 private:
     bool build(int itemId, int level, int amount, int balance, int price);
     void closeThen(bool bought);
+    void leaveIfOnTop();
     void showNotice();
 
     Mode mode_ = MODE_GEMS;
@@ -93,6 +94,9 @@ private:
     int balanceAfter_ = 0;
     bool newItem_ = false;
     bool busy_ = false;
+    // Animated out and waiting to be on top to leave (the notice after a purchase, else a pop).
+    enum class Leaving { No, Bought, Cancelled };
+    Leaving leaving_ = Leaving::No;
     std::string text_;
     Dialog* dialog_ = nullptr;  // children
     ItemImage* icon_ = nullptr;

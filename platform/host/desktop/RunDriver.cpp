@@ -97,7 +97,7 @@ bool RunDriver::bind(void* core) {
 
 void RunDriver::start() {
     if (seedRandom_) seedRandom_(options_.seed);
-    if (!enabled() || !configure_) return;
+    if (!enabled() || !options_.playRun || !configure_) return;
     const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
                                 ";wait=" + std::to_string(options_.maxWaitFrames);
     configure_(choices.c_str());
@@ -124,7 +124,7 @@ void RunDriver::shoot(const std::string& which, const std::string& path) {
 bool RunDriver::afterFrame(long frame, bool signedIn) {
     if (signedIn && signInSeconds_ < 0)
         signInSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
-    if (!enabled()) return true;
+    if (!enabled() || !options_.playRun) return true;
     if (!road_) return false;  // nothing to play: the summary says so
     const std::string lines = road_();
     size_t start = 0;
@@ -172,10 +172,13 @@ int RunDriver::summarize(bool localServer) {
         std::printf("  run              not played: the core offers no run road\n");
         return 5;
     }
-    const std::string summary = summary_();
-    std::printf("%s", summary.c_str());
-    int status = outcome_() == 1 ? 0 : 5;
-    if (status == 0 && !checkResults(summary)) status = 5;
+    int status = 0;
+    if (options_.playRun) {
+        const std::string summary = summary_();
+        std::printf("%s", summary.c_str());
+        status = outcome_() == 1 ? 0 : 5;
+        if (status == 0 && !checkResults(summary)) status = 5;
+    }
     const std::string client = describePlayer_();
     towerOf(client, towerType_, towerId_);
     std::printf("  player data      %s\n", client.c_str());

@@ -20,6 +20,9 @@ class RunDriver {
 public:
     struct Options {
         bool enabled = false;
+        // False: only the local server's run actions and the data check at the end, no road
+        // (another driver, the monkey, presses).
+        bool playRun = true;
         bool seeded = false;
         uint32_t seed = 0;
         bool acceptContinue = false;

@@ -30,7 +30,8 @@
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
 // 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
 // close a screen, or write its contact sheet, or when the run was not played (the core has no run
-// road), did not finish or its data check failed.
+// road), did not finish or its data check failed, or when the monkey (--monkey) met a crash, a
+// hang, a screen it could not leave, an endless error dialog or a difference in the data.
 //
 // --seed (or --clock) pins the wall clock the core and the in-process local server read and
 // advances it with the frame time, and every frame waits for the background work (the local
@@ -70,6 +71,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/desktop/ScreenCatalog.h"
 #include "platform/host/desktop/Tour.h"
+#include "platform/host/desktop/Monkey.h"
 #include "platform/host/desktop/RunDriver.h"
 #include "platform/jni_host/StaticCall.h"
 
@@ -192,6 +194,7 @@ struct Args {
     // or kSeededClock with --seed. Unset: the system clock.
     std::optional<int64_t> clock;
     RunDriver::Options run;
+    long monkey = 0;  // random touches once signed in (0 = none)
 };
 
 void usage(FILE* out) {
@@ -262,6 +265,11 @@ void usage(FILE* out) {
                  "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
                  "                    that run action (e.g. dungeon/end=cut) is an error list or a\n"
                  "                    cut body, or (commit-cut) the action is applied, then cut\n"
+                 "  --monkey N        once signed in, N seeded random touches (taps, long presses,\n"
+                 "                    swipes, drags, the back key) at random points or buttons,\n"
+                 "                    then home and the data check; exit status 5 on a crash, a\n"
+                 "                    hang, a screen it cannot leave, an endless error dialog or\n"
+                 "                    a difference in the data (--seed replays a finding)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -348,6 +356,15 @@ int parse(int argc, char** argv, Args& a) {
             if (!value(v)) return 1;
             a.tourDir = v;
             a.tour = true;
+        } else if (opt == "--monkey") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!*v || *end || n < 1 || n > 100000000L) {
+                std::fprintf(stderr, "tovra_host: bad touch count '%s'\n", v);
+                return 1;
+            }
+            a.monkey = n;
         } else if (opt == "--home-only") {
             a.homeOnly = true;
         } else if (opt == "--seed") {
@@ -453,7 +470,13 @@ int parse(int argc, char** argv, Args& a) {
     }
     if (a.run.seeded && !a.clock) a.clock = kSeededClock;
     a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
-    if (a.run.enabled && !a.framesGiven) a.frames = 36000;
+    if (a.monkey > 0) {
+        // The monkey presses; the run's side of the local server answers a run it starts, and
+        // the data check follows it. The frames only bound it.
+        a.run.enabled = true;
+        a.run.playRun = false;
+    }
+    if (a.run.enabled && !a.framesGiven) a.frames = a.monkey > 0 ? 40 * a.monkey + 60L * 60 * 20 : 36000;
     if (a.run.enabled && !a.screenshot.empty() && a.screenshotFrame < 0) {
         // The run's picture is that of its results.
         a.run.resultsFile = a.screenshot;
@@ -520,6 +543,16 @@ std::string configValue(const std::string& path, const std::string& key, const s
     }
     std::fclose(f);
     return found;
+}
+
+// Whether a "dungeon/start" body enters the duel tower (tower type 10).
+bool startsDuel(const std::string& body) {
+    json_t* request = json_loads(body.c_str(), 0, nullptr);
+    const json_t* type = json_object_get(request, "tower_type");
+    const bool duel = (json_is_integer(type) && json_integer_value(type) == 10) ||
+                      (json_is_string(type) && std::strcmp(json_string_value(type), "10") == 0);
+    json_decref(request);
+    return duel;
 }
 
 std::string sceneName(engine::Scene* scene) {
@@ -624,6 +657,11 @@ int main(int argc, char** argv) {
         const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
         localServer.setHandler([&localServer, &args, &runDriver, syncRoad](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
+            if (args.monkey > 0 && request.action == "dungeon/start" && startsDuel(request.body)) {
+                // This server serves no duel (no opponent party, no duel floors), whose first
+                // door only its flow opens: the monkey's duel entries are refused.
+                return platform::testing::GameServerFixture::Answer::errorList("9002", 400, "no duel on the local server");
+            }
             if (runDriver.enabled()) {
                 if (auto answer = runDriver.server().answer(request)) return *answer;
             }
@@ -650,6 +688,8 @@ int main(int argc, char** argv) {
                 return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::shopList());
             }
             if (request.action == "shop/shop_item/buy") {
+                // The run's books (the monkey's data check) know no purchase: refused there.
+                if (args.monkey > 0) return platform::testing::GameServerFixture::Answer::errorList("2001", 400, "no such offer");
                 const std::string bought = UserDataAnswer::shopItemBuy(request.body);
                 return bought.empty() ? platform::testing::GameServerFixture::Answer::errorList("2001", 400, "no such offer")
                                       : platform::testing::GameServerFixture::Answer::json(bought);
@@ -746,6 +786,14 @@ int main(int argc, char** argv) {
         OpenSceneFn openDebugMenu = nullptr;
         DescribeFn shopRoad = nullptr;
         ProgressFn shopRoadDone = nullptr;
+        std::unique_ptr<platform::host::Monkey> monkey;
+        if (args.monkey > 0) {
+            monkey = std::make_unique<platform::host::Monkey>(
+                platform::host::Monkey::Options{args.monkey, runDriver.seed()}, [&describeStack, &describeTitle] {
+                    const char* stack = describeStack ? describeStack() : nullptr;
+                    return std::string(stack ? stack : "") + " / " + (describeTitle ? describeTitle() : "");
+                });
+        }
         if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
             describeHome = reinterpret_cast<DescribeFn>(dlsym(core, kHomeHook));
@@ -767,6 +815,11 @@ int main(int argc, char** argv) {
             shopRoad = reinterpret_cast<DescribeFn>(dlsym(core, kShopRoadHook));
             shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kShopRoadDoneHook));
             if (runDriver.enabled() && !runDriver.bind(core)) std::printf("tovra_host: the core offers no run road\n");
+            if (monkey && !monkey->bind(core)) {
+                std::printf("tovra_host: the core offers no monkey hooks\n");
+                status = 5;
+            }
+            if (monkey) monkey->armCrashNote();
             dlclose(core);
         }
 
@@ -810,6 +863,7 @@ int main(int argc, char** argv) {
                         size_t end = lines.find('\n', start);
                         if (end == std::string::npos) end = lines.size();
                         std::printf("[frame %ld] request %s\n", f, lines.substr(start, end - start).c_str());
+                        if (monkey) monkey->noteRequest(lines.substr(start, end - start));
                         ++requestsDone;
                         start = end + 1;
                     }
@@ -935,6 +989,10 @@ int main(int argc, char** argv) {
                     for (const std::string& line : tour->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
                 }
                 if (!runDriver.afterFrame(frame, homeReached)) break;
+                if (monkey && homeReached) {
+                    for (const std::string& line : monkey->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+                    if (monkey->done()) break;
+                }
                 if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
                     // Over the home scene, or over the sample run's room a frame after it opened.
                     debugMenuPending = false;
@@ -996,6 +1054,7 @@ int main(int argc, char** argv) {
             }
             std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
                         options.keepSandbox ? "" : " (removed on exit)");
+            if (const int monkeyStatus = monkey ? monkey->summarize() : 0; monkeyStatus != 0 && status == 0) status = monkeyStatus;
             if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
             if (!downloadShotPath.empty()) {
                 if (downloadShot == Shot::Written) {

@@ -19,6 +19,7 @@
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/JsonHelpers.h"
 #include "ui/CircleButton.h"
+#include "ui/MessageDialog.h"
 
 namespace item_list_test {
 namespace {
@@ -127,6 +128,35 @@ TEST_F(ShopItemBuyDialogTest, RefusedPurchaseClosesLikeACancel) {
     pump([&] { return !answers.empty(); });
     EXPECT_EQ(answers.size(), 1u);
     EXPECT_EQ(dynamic_cast<tovra::ItemGetDialog*>(current()), nullptr);
+}
+
+TEST_F(ShopItemBuyDialogTest, AScreenOpenedWhileTheDialogClosesIsNotTakenForIt) {
+    // The home's gem counter stays pressable over the dialog: a finger on it while the dialog
+    // animates out after a refused purchase opens the gem shop over the closing dialog.
+    givePlayer({});
+    m()->setTotalGems(500);
+    server.queueAnswer("shop/shop_item/buy", Answer::errorList("2001"));
+    auto row = testsupport::parseJson(offer(1000001, 1, "\"price_gems\":300"));
+    ShopItemBuyDialog* dialog =
+        ShopItemBuyDialog::create(tovra::ShopItemNormalModel::create(tovra::SHOP_ITEM_TYPE_NORMAL, row.get(), 0));
+    State* root = current();
+    std::vector<State::StateEvent> answers;
+    push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
+    post(dialog, ShopItemBuyDialog::EVENT_BUY);
+    closeErrorDialog();
+    pump([&] { return current() == dialog && dialog->isAnimating(); });
+    ASSERT_EQ(current(), dialog);
+    tovra::MessageDialog* shop = tovra::MessageDialog::create("the gem shop", true, tovra::Gravity(0));
+    std::vector<State::StateEvent> shopAnswers;
+    StateManager::getInstance()->pushState(shop, [&](State::StateEvent answer) { shopAnswers.push_back(answer); });
+    settle();
+    EXPECT_EQ(current(), shop) << "the dialog's close took the screen over it";
+    EXPECT_TRUE(shopAnswers.empty());
+    tapAt(engine::Vec2(320, 480));
+    settle();
+    EXPECT_EQ(shopAnswers.size(), 1u);
+    EXPECT_EQ(current(), root) << "the dialog left once the screen over it closed";
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST_F(ShopItemBuyDialogTest, TextShowsTheAmountAndSpecialItemsHaveNoBadge) {
