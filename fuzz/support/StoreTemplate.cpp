@@ -24,7 +24,9 @@ std::shared_ptr<json_t> StoreTemplate::current(const std::string& type) {
 std::vector<std::string> StoreTemplate::changedTypes() {
     std::vector<std::string> out;
     for (const auto& [type, records] : records_) {
-        const auto now = store_.findByType(type);
+        // The cache, which every write goes through (a failed batch reloads it from the table):
+        // no table read per type. A record it lost counts as a change and is put back.
+        const auto now = store_.findByTypeFromCache(type);
         const bool same = now ? json_equal(now.get(), records.get()) : json_object_size(records.get()) == 0;
         if (!same) out.push_back(type);
     }

@@ -24,7 +24,7 @@ public:
     // Takes copies of every registered table's records.
     explicit StoreTemplate(tovra::DataStore& store);
 
-    // The types whose records now differ from the template's.
+    // The types whose records, as the store's cache holds them, now differ from the template's.
     std::vector<std::string> changedTypes();
     // The table's records as the template holds them (an empty object for an empty table).
     const std::shared_ptr<json_t>& records(const std::string& type) const;
