@@ -78,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UserDefaultManager::getInstance()->setBoolForKey(UserDefaultKeys::KEY_REQUIRE_ASSETS_FULLSCAN, !input[2].empty());
     AssetFileUtils::clearUpdatedAssetList();
     AssetFileUtils::saveUpdatedAssetList();
+    // The update list's deferred save of the last input writes the settings file on its queue.
+    dispatch::testing::settle();
     const auto before = outside();
 
     // The comparisons on their own.
@@ -108,6 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         manager->finalizeAsset(true, "");
     }
     (void)AssetFileUtils::loadUpdatedAssetList();
+    // A relocation queues the update list's save, whose settings write (a temporary file
+    // renamed over the settings file) must not be caught half-way.
+    dispatch::testing::settle();
     const auto after = outside();
     if (after != before) {
         for (const auto& entry : after) std::fprintf(stderr, "after:  %s %s\n", entry.first.c_str(), entry.second.c_str());

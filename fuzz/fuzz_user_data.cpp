@@ -2,22 +2,31 @@
 // player-data store on SQLite files, then a read-back of every table and of every query and
 // cache built from the blocks. Input: the answer's JSON text.
 //
-// Built twice. fuzz_user_data applies the answers as the first full user data is applied (each
-// block replaces its table); fuzz_user_data_update first completes a "user_data" download
-// through the sender (a loopback game server), so blocks then change only what they name.
+// Every input starts from the same stored rows: a "user_data" download of the local server's
+// sample player completed through the sender (a loopback game server), with a sentinel record
+// added to every table, kept as a template and restored between inputs (only the tables the
+// last input changed are rewritten). What the manager keeps in memory only (wallet, gems,
+// counts) follows the inputs, as in a long session.
 //
-// Checked: a table keeps a record the answer does not touch (a sentinel put into every table),
-// whether or not the answer was applied: before the full user data, in every table whose block
-// the answer does not carry; after it, in every table unless the answer names the sentinel.
-#include <set>
+// Built twice. fuzz_user_data applies each answer as the "user_data" answer of a later sign-in
+// (a new process: the full-user-data flag is false again, so each block replaces its table
+// and a block left out keeps its stored rows, as when its digest matched); fuzz_user_data_update
+// applies them as the answers after it (blocks change only what they name).
+//
+// Checked: every table whose block the answer does not carry holds the template's records,
+// whether or not the answer was applied; an answer refused as a whole (one that does not parse,
+// or a lone block refused) leaves every stored table as it was, in its file too; after the full
+// user data, a table also keeps the sentinel unless the answer names it.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "fuzz/support/FuzzSupport.h"
-#ifdef TOVRA_FUZZ_AFTER_FULL_USER_DATA
+#include "fuzz/support/QuickSqlite.h"
 #include "fuzz/support/SenderSetUp.h"
-#endif
 #include "fuzz/support/StoreFolders.h"
+#include "fuzz/support/StoreTemplate.h"
+#include "platform/gameserver/UserDataAnswer.h"
 #include "manager/UserDataManager.h"
 #include "asset/ImageCacheModel.h"
 #include "platform/dispatch/DispatchTesting.h"
@@ -38,10 +47,25 @@ UserDataManager* store() { return UserDataManager::getInstance(); }
 
 std::shared_ptr<json_t> sentinel() { return tovra::adoptJson(json_pack("{s:s}", "fuzz", "sentinel")); }
 
-// The tables written by the last input, emptied before the next one.
-std::set<std::string>& touched() {
-    static std::set<std::string> types;
-    return types;
+constexpr long kCacheSize = 524288;
+
+// The stored rows every input starts from.
+std::unique_ptr<fuzz::StoreTemplate>& storeTemplate() {
+    static std::unique_ptr<fuzz::StoreTemplate> kept;
+    return kept;
+}
+
+// After the tables were restored: the caches the manager builds from them, rebuilt.
+void refreshCaches() {
+    UserDataManager* m = store();
+    m->updateUserInfoCache();
+    m->updateUserItemCache();
+    m->updateUserEquipmentsCache();
+    m->updateUserMaterialsCache();
+    m->updateGuardianEquipmentsCache();
+    m->updateItemBookCache();
+    m->updateMonsterBookCache();
+    dispatch::testing::drainMain();
 }
 
 void readBack() {
@@ -134,42 +158,68 @@ void readBack() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
+    fuzz::useQuickSqlite();
     fuzz::useStoreFolders();
-    store()->init(524288);
-    store()->reset();
-    store()->setUid("u1");
-    if (kAfterFullUserData) {
-#ifdef TOVRA_FUZZ_AFTER_FULL_USER_DATA
-        fuzz::loopbackServer();
-        fuzz::startTitleScene();
-        bool done = false;
-        store()->requestUserData([&done](int, std::shared_ptr<json_t>) { done = true; }, "s1", false, false, 1);
-        fuzz::check(fuzz::stepUntil([&done] { return done; }, 600), "the user-data download completed");
-#endif
-        fuzz::check(store()->getHasFullUserData(), "the full user data is in");
-    }
+    UserDataManager* m = store();
+    m->init(kCacheSize);
+    m->reset();
+    m->setUid("u1");
+    // The sample player as the local server signs it in: past the story's second scenario,
+    // with a weapon, a guardian deck and the own tower climbed.
+    platform::testing::UserDataAnswer::Options player;
+    player.uid = "u1";
+    player.centralClearedFloor = 3;
+    player.ownClearedFloor = 3;
+    player.sampleWeapon = true;
+    player.sampleDeck = true;
+    fuzz::loopbackServer().queueAnswer(
+        "user_data", platform::testing::GameServerFixture::Answer::json(platform::testing::UserDataAnswer::make(player)));
+    fuzz::startTitleScene();
+    bool done = false;
+    m->requestUserData([&done](int, std::shared_ptr<json_t>) { done = true; }, "s1", false, false, 1);
+    fuzz::check(fuzz::stepUntil([&done] { return done; }, 600), "the user-data download completed");
+    fuzz::check(m->getHasFullUserData() && m->getNumberOfIdentifier("user_items") > 0, "the full user data is in");
+    for (const auto& type : m->getRegisteredType()) m->insertOrUpdate(type, kSentinelId, sentinel());
+    // The read-back marks what it lists as read; the template holds the rows as marked, so
+    // that an input's read-back rewrites only what that input's answer changed.
+    readBack();
+    dispatch::testing::drainMain();
+    storeTemplate() = std::make_unique<fuzz::StoreTemplate>(*m);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::nextInput();
     UserDataManager* m = store();
-    for (const auto& type : touched()) m->deleteByType(type);
-    touched().clear();
-    for (const auto& type : m->getRegisteredType()) m->insertOrUpdate(type, kSentinelId, sentinel());
+    fuzz::StoreTemplate& kept = *storeTemplate();
+    if (!kept.restore().empty()) refreshCaches();
+    // A later sign-in is a new process: the blocks of its "user_data" answer replace their tables.
+    if (!kAfterFullUserData) m->init(kCacheSize);
 
     const auto answer = tovra::adoptJson(json_loadb(reinterpret_cast<const char*>(data), size, 0, nullptr));
-    (void)m->updateInfos("u1", answer);
+    const bool applied = m->updateInfos("u1", answer);
     dispatch::testing::drainMain();
 
     const bool namesSentinel = std::string_view(reinterpret_cast<const char*>(data), size).find(kSentinelId) !=
                                std::string_view::npos;
+    const bool refusedWhole = !answer || (!applied && json_object_size(answer.get()) <= 1);
     for (const auto& type : m->getRegisteredType()) {
         const bool carried = answer && json_object_get(answer.get(), type.c_str());
-        if (carried) touched().insert(type);
-        if (kAfterFullUserData ? namesSentinel : carried) continue;
-        const auto kept = m->findByIdentifier(type, kSentinelId);
-        fuzz::check(kept && json_equal(kept.get(), sentinel().get()), "table " + type + " kept a record the answer did not touch");
+        if (!carried || refusedWhole) {
+            const auto now = m->findByType(type);
+            const auto& want = kept.records(type);
+            fuzz::check(now ? json_equal(now.get(), want.get()) : json_object_size(want.get()) == 0,
+                        refusedWhole ? "an answer refused as a whole left the table " + type + " as it was"
+                                     : "the table " + type + " kept its records, which the answer did not carry");
+            if (carried) {
+                fuzz::check(kept.storedAsTemplate(type),
+                            "an answer refused as a whole left the stored table " + type + " as it was");
+            }
+        } else if (kAfterFullUserData && !namesSentinel) {
+            const auto sentinelKept = m->findByIdentifier(type, kSentinelId);
+            fuzz::check(sentinelKept && json_equal(sentinelKept.get(), json_object_get(kept.records(type).get(), kSentinelId)),
+                        "table " + type + " kept a record the answer did not name");
+        }
     }
     readBack();
     dispatch::testing::drainMain();
