@@ -99,7 +99,9 @@ inline bool claimedWithin(const std::set<const engine::Node*>& nodes) {
     return std::any_of(claimers.begin(), claimers.end(), [&](const engine::Node* c) { return nodes.count(c) > 0; });
 }
 
-inline ::testing::AssertionResult gesture(const char* what, engine::Node* node,
+// The gesture `run` on `node`; the touch must be claimed by `owner` (the node itself, or the list
+// whose listener serves its cells) or a node under it.
+inline ::testing::AssertionResult gesture(const char* what, engine::Node* node, const engine::Node* owner,
                                           const std::function<engine::testing::TouchOutcome(engine::Node*)>& run) {
     if (node == nullptr) return ::testing::AssertionFailure() << what << ": no node";
     const std::string name = nameOf(node);
@@ -107,7 +109,7 @@ inline ::testing::AssertionResult gesture(const char* what, engine::Node* node,
     if (seen.size.width <= 0.f || seen.size.height <= 0.f) {
         return ::testing::AssertionFailure() << what << " on " << name << ": it cannot be seen";
     }
-    const auto nodes = subtree(node);
+    const auto nodes = subtree(owner);
     const engine::testing::TouchOutcome outcome = run(node);
     if (!outcome.delivered) {
         return ::testing::AssertionFailure() << what << " on " << name << ": the touch was not delivered (input off)";
@@ -160,21 +162,27 @@ inline ::testing::AssertionResult gesture(const char* what, engine::Node* node,
     return ::testing::AssertionSuccess();
 }
 
+// Taps a list's cell at the middle of its visible part; the list's own listener (on `list` or a
+// node under it) must take the touch.
+[[nodiscard]] inline ::testing::AssertionResult tapCell(engine::Node* list, engine::Node* cell) {
+    return taps_detail::gesture("tap", cell, list, [](engine::Node* n) { return engine::testing::tapNode(n); });
+}
+
 // Holds a finger on the middle of `node`'s visible part for `seconds`; fails when it cannot be
 // seen or neither it nor a node under it claims the touch.
 [[nodiscard]] inline ::testing::AssertionResult longPress(engine::Node* node, float seconds) {
-    return taps_detail::gesture("long press", node,
+    return taps_detail::gesture("long press", node, node,
                                 [seconds](engine::Node* n) { return engine::testing::longPressNode(n, seconds); });
 }
 
 // A quick flick by `delta` from the middle of `node`'s visible part; the same checks.
 [[nodiscard]] inline ::testing::AssertionResult swipe(engine::Node* node, const engine::Vec2& delta) {
-    return taps_detail::gesture("swipe", node, [delta](engine::Node* n) { return engine::testing::swipeNode(n, delta); });
+    return taps_detail::gesture("swipe", node, node, [delta](engine::Node* n) { return engine::testing::swipeNode(n, delta); });
 }
 
 // A slow drag by `delta` over `seconds` (a field that follows the finger); the same checks.
 [[nodiscard]] inline ::testing::AssertionResult drag(engine::Node* node, const engine::Vec2& delta, float seconds) {
-    return taps_detail::gesture("drag", node,
+    return taps_detail::gesture("drag", node, node,
                                 [delta, seconds](engine::Node* n) { return engine::testing::dragNode(n, delta, seconds); });
 }
 
