@@ -18,6 +18,7 @@
 #include "ui/GachaButton.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
+#include "ui/ToggleButton.h"
 
 namespace tovra {
 
@@ -31,6 +32,8 @@ struct TapPair {
 
 TapPair pairOf(const Button* b) {
     if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return {s->getEvent(), s->getParam()};
+    // A toggle is a CommonButton whose own pair is unused: a tap posts the side it flips to.
+    if (const auto* t = dynamic_cast<const ToggleButton*>(b)) return {t->getTapEvent(), t->getTapParam()};
     if (const auto* c = dynamic_cast<const CommonButton*>(b)) return {c->getEvent(), c->getParam()};
     if (const auto* m = dynamic_cast<const MessageButton*>(b)) return {m->getEvent(), m->getParam()};
     if (const auto* c = dynamic_cast<const CircleButton*>(b)) return {c->getEvent(), c->getParam()};

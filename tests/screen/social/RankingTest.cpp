@@ -4,6 +4,7 @@
 // ranking answered through the provider's callback slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,7 @@
 #include "tests/screen/social/SocialFixture.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 #include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
@@ -316,32 +318,50 @@ TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
 }
 
 TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
-    auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("100000001", 1)}, true);
+    // A row for every player visited: the first 110, one past the map's room and one whose
+    // first answer has no owner.
+    std::vector<int> ids;
+    for (int i = 1; i <= 110; ++i) ids.push_back(100000000 + i);
+    ids.push_back(100000999);
+    ids.push_back(100000500);
+    CentralTowerRankingState::Rows rows;
+    for (size_t i = 0; i < ids.size(); ++i) rows.push_back(row(std::to_string(ids[i]), static_cast<int>(i) + 1));
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, rows, true);
     ASSERT_NE(s->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_SHARE), nullptr);
     auto owner = [](int id) {
         return Answer::json("{\"max_height\":12,\"owner_player\":{\"user_id\":\"" + std::to_string(id) +
                             "\",\"name\":\"N\"}}");
     };
+    // Scrolls the player's row into the list, as a swipe would, and taps its detail button.
+    auto visit = [&](int id) {
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        ASSERT_NE(at, ids.end());
+        s->scrollAt(static_cast<int>(at - ids.begin()));
+        run(0.1f);
+        ASSERT_TRUE(test_support::tap(s, CentralTowerRankingState::EVENT_VISIT, id));
+    };
     server.queueAnswer("tower/info", owner(100000001));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000001);
+    visit(100000001);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(sorted(bodyOf("tower/info")), sorted(R"({"tower_type":1,"tower_id":"100000001"})"));
     StateManager::getInstance()->popState();
     run(0.5f);
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000001);
+    visit(100000001);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(countOf("tower/info"), 1u);
     StateManager::getInstance()->popState();
+    run(0.5f);
 
     for (int i = 2; i <= 110; ++i) {
         server.queueAnswer("tower/info", owner(100000000 + i));
-        s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000000 + i);
+        visit(100000000 + i);
         ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
         StateManager::getInstance()->popState();
+        run(0.5f);
     }
     EXPECT_EQ(s->getVisitedCount(), 110u);
     server.queueAnswer("tower/info", owner(100000999));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000999);
+    visit(100000999);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(s->getVisitedCount(), 1u) << "the 111th player cleared the map";
     StateManager::getInstance()->popState();
@@ -349,13 +369,13 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
 
     // An answer without an owner opens nothing and is not kept: the next tap asks again.
     server.queueAnswer("tower/info", Answer::json(R"({"max_height":12})"));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000500);
+    visit(100000500);
     ASSERT_TRUE(pump([&] { return countOf("tower/info") == 112u && inputOn(); }));
     run(0.2f);
     EXPECT_EQ(currentAs<EquipmentState>(), nullptr);
     EXPECT_EQ(s->getVisitedCount(), 1u);
     server.queueAnswer("tower/info", owner(100000500));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000500);
+    visit(100000500);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(countOf("tower/info"), 113u);
     EXPECT_EQ(s->getVisitedCount(), 2u);
@@ -363,7 +383,7 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
     run(0.5f);
 
     // The share names the tower and the rank given at creation.
-    s->setEvent(CentralTowerRankingState::EVENT_SHARE, 0);
+    ASSERT_TRUE(test_support::tap(s, CentralTowerRankingState::EVENT_SHARE));
     run(0.5f);
     ASSERT_NE(currentAs<ShareState>(), nullptr);
 }
