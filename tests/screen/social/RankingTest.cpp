@@ -199,9 +199,15 @@ protected:
         for (const auto& r : t->getModel()) out.push_back(r->getRank());
         return out;
     }
-    static void select(CentralTowerRankingState* s, int tab) {
-        s->getTabs()->setSelectedIndex(tab);
-        s->selectTab(tab);
+    // A finger on the tab's label; the tab strip must take it and select the tab.
+    [[nodiscard]] static ::testing::AssertionResult select(CentralTowerRankingState* s, int tab) {
+        TabBar* tabs = s->getTabs();
+        if (auto tapped = test_support::tapCell(tabs, tabs->getTab(tab)); !tapped) return tapped << " (tab " << tab << ")";
+        if (tabs->getSelectedIndex() != tab) {
+            return ::testing::AssertionFailure() << "tab " << tab << " tapped, tab " << tabs->getSelectedIndex()
+                                                 << " selected";
+        }
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -240,21 +246,25 @@ TEST_F(RankingScreenTest, MyselfRowsSortedAndScrolledToTheOwnRowClampedAtTheEnd)
 TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("1", 2)});
     server.queueAnswer("ranking/get", Answer::errorList("30100001"));
-    select(s, 0);
-    select(s, 0);  // while in flight: nothing more
+    ASSERT_TRUE(select(s, 0));
+    EXPECT_FALSE(select(s, 0)) << "the request in flight locks the screen";
     closeMessage();
     ASSERT_TRUE(pump([&] { return inputOn(); }));
     EXPECT_EQ(countOf("ranking/get"), 1u);
     EXPECT_FALSE(s->getTopLoaded());
     EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
 
+    // The strip still shows top, and a tap on the selected tab changes nothing: the player picks
+    // myself, then top again, which asks again.
     server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":[{"user_id":"8","rank":9},{"user_id":"7","rank":1}]})"));
-    select(s, 0);
+    ASSERT_TRUE(select(s, 1));
+    EXPECT_EQ(countOf("ranking/get"), 1u);
+    ASSERT_TRUE(select(s, 0));
     ASSERT_TRUE(pump([&] { return s->getTopLoaded(); }));
     EXPECT_EQ(sorted(bodyOf("ranking/get")), sorted(R"({"tower_type":3,"tower_id":"0","rank_type":1})"));
     EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{1, 9}));
-    select(s, 1);
-    select(s, 0);
+    ASSERT_TRUE(select(s, 1));
+    ASSERT_TRUE(select(s, 0));
     run(0.5f);
     EXPECT_EQ(countOf("ranking/get"), 2u);
 
@@ -265,12 +275,12 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
         SCOPED_TRACE(answer);
         auto* none = openScreen(TOWER_TYPE_CENTRAL, {row("1", 2)});
         server.queueAnswer("ranking/get", Answer::json(answer));
-        select(none, 0);
+        ASSERT_TRUE(select(none, 0));
         ASSERT_TRUE(pump([&] { return none->getTopLoaded() && inputOn(); }));
         EXPECT_TRUE(none->getRankingTable()->getModel().empty());
         EXPECT_TRUE(none->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_EMPTY)->isVisible());
-        select(none, 1);
-        select(none, 0);
+        ASSERT_TRUE(select(none, 1));
+        ASSERT_TRUE(select(none, 0));
         run(0.5f);
         EXPECT_EQ(countOf("ranking/get"), size_t(++asked));
     }
@@ -279,7 +289,7 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     DuelManager::getInstance()->setInDuel(true);
     DuelManager::getInstance()->setBattleEndRanking({row("4", 1)});
     auto* duel = openScreen(TOWER_TYPE_DUEL, {});
-    select(duel, 0);
+    ASSERT_TRUE(select(duel, 0));
     EXPECT_TRUE(duel->getTopLoaded());
     EXPECT_EQ(countOf("ranking/get"), size_t(asked));
     DuelManager::getInstance()->setInDuel(false);
@@ -288,14 +298,14 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
 TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
     auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("1", 1)});
     // Board 0 (no game environment board): no request.
-    select(s, 2);
+    ASSERT_TRUE(select(s, 2));
     EXPECT_FALSE(s->getFriendsLoaded());
     EXPECT_EQ(currentAs<LoadingState>(), nullptr);
     EXPECT_TRUE(s->getFriendsTable()->isVisible());
-    select(s, 1);
+    ASSERT_TRUE(select(s, 1));
 
     ASSERT_TRUE(apply(R"({"game_environment":{"ranking_factor":{"central_tower":17}}})"));
-    select(s, 2);
+    ASSERT_TRUE(select(s, 2));
     ASSERT_NE(currentAs<LoadingState>(), nullptr);
     vek::KivoAuthProvider::slots().rankingSuccess.answer([] {
         return std::make_tuple(std::string(R"({"data":[{"mid":"ma","score":5},{"mid":"mb","score":3}]})"));
@@ -308,12 +318,12 @@ TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
     if (auto p = vek::KivoAuthProvider::getKivoProvider()) p->parseLoginModel(R"({"loginType":1})");
     auto* guest = openScreen(TOWER_TYPE_CENTRAL, {row("1", 1)});
     ASSERT_TRUE(guest->getGuest());
-    select(guest, 2);
+    ASSERT_TRUE(select(guest, 2));
     EXPECT_EQ(currentAs<LoadingState>(), nullptr);
     auto* layer = guest->getListView()->getScrollLayer();
     EXPECT_TRUE(layer->getChildByTag(CentralTowerRankingState::TAG_GUEST_NOTICE)->isVisible());
     EXPECT_TRUE(layer->getChildByTag(CentralTowerRankingState::TAG_LOGIN)->isVisible());
-    select(guest, 0);
+    ASSERT_TRUE(select(guest, 0));
     EXPECT_FALSE(layer->getChildByTag(CentralTowerRankingState::TAG_LOGIN)->isVisible());
 }
 

@@ -87,7 +87,7 @@ TEST_F(TowerCodeTest, FailureKeepsTheCodeAndSuccessHandsTheCallbackOn) {
     auto* success = currentAs<TowerCodeSuccessDialog>();
     run(1.f);
     EXPECT_TRUE(answers.empty()) << "the opener hears only when the chain ends";
-    engine::testing::tap(engine::Vec2(320, 480));
+    ASSERT_TRUE(test_support::tap(success, TowerCodeSuccessDialog::EVENT_CLOSE));  // the tap catcher
     ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
     EXPECT_NE(current(), success);
 }
