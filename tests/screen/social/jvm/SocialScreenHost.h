@@ -32,6 +32,8 @@
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/PackagedPictures.h"
+#include "tests/support/PicturesByDefault.h"
 
 namespace social_test {
 
@@ -78,6 +80,8 @@ protected:
 
     void SetUp() override {
         BridgeHost::SetUp();
+        // The program's picture set, in the package the host booted with.
+        if (testsupport::picturesByDefault()) testsupport::installPictures(engine::Files::instance().packageRoot());
         mastertest::sharedMaster();
         jvmtest::clearAnswers();
         jvmtest::clearCalls();
