@@ -18,6 +18,7 @@
 #include "ui/GachaButton.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
+#include "ui/SocialLoginButton.h"
 #include "ui/ToggleButton.h"
 
 namespace tovra {
@@ -40,6 +41,7 @@ TapPair pairOf(const Button* b) {
     if (const auto* c = dynamic_cast<const CounterButton*>(b)) return {c->getEvent(), c->getParam()};
     if (const auto* g = dynamic_cast<const GachaButton*>(b)) return {g->getEvent(), g->getParam()};
     if (const auto* a = dynamic_cast<const AvatarSerifButton*>(b)) return {a->getEvent(), 0};
+    if (const auto* l = dynamic_cast<const SocialLoginButton*>(b)) return {l->getEvent(), 0};
     // Equipment slots carry their event as text.
     if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return {std::atoi(e->getEvent().c_str()), e->getParam()};
     return {};

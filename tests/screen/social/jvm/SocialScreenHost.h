@@ -170,7 +170,7 @@ protected:
         pump([] { return dynamic_cast<T*>(current()) != nullptr && !current()->isAnimating(); }, budget);
         return dynamic_cast<T*>(current());
     }
-    // Sets a pair on the current state, as its button would.
+    // Sets a pair on the current state, for a pair that no button posts (a timer's, an answer's).
     static void post(int event, int value = 0) { current()->setEvent(event, value); }
     // The recorded wrapper calls of one method, as argument arrays.
     static std::vector<std::string> wrapperCalls(const std::string& method) {
