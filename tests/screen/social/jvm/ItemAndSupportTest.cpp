@@ -82,7 +82,7 @@ protected:
             ASSERT_TRUE(test_support::drag(screen->getScrollView(), engine::Vec2(0.f, 96.f), 0.5f));
             frames(2);
         }
-        ASSERT_TRUE(test_support::tap(screen, on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED, row));
+        ASSERT_TRUE(test_support::tap(screen, event, row));
         pump([&] { return screen->getEvent().event == 0; });
         frames(2);
     }
