@@ -29,7 +29,8 @@ bool ComponentsTestState::init() {
 
     ScreenButton* anywhere = ScreenButton::create(0, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_TAP, 0);
     if (anywhere == nullptr) return false;
-    window->addChild(anywhere, 99);
+    // Under the close button, so a finger on it closes instead of tapping the script on.
+    window->addChild(anywhere, -1);
 
     for (int type = 0; type < PANEL_COUNT; ++type) {
         MoneyPanel* panel = MoneyPanel::create(type, 0, 0, false, "");

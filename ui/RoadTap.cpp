@@ -18,6 +18,8 @@
 #include "ui/GachaButton.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
+#include "ui/SocialLoginButton.h"
+#include "ui/ToggleButton.h"
 
 namespace tovra {
 
@@ -31,12 +33,15 @@ struct TapPair {
 
 TapPair pairOf(const Button* b) {
     if (const auto* s = dynamic_cast<const ScreenButton*>(b)) return {s->getEvent(), s->getParam()};
+    // A toggle is a CommonButton whose own pair is unused: a tap posts the side it flips to.
+    if (const auto* t = dynamic_cast<const ToggleButton*>(b)) return {t->getTapEvent(), t->getTapParam()};
     if (const auto* c = dynamic_cast<const CommonButton*>(b)) return {c->getEvent(), c->getParam()};
     if (const auto* m = dynamic_cast<const MessageButton*>(b)) return {m->getEvent(), m->getParam()};
     if (const auto* c = dynamic_cast<const CircleButton*>(b)) return {c->getEvent(), c->getParam()};
     if (const auto* c = dynamic_cast<const CounterButton*>(b)) return {c->getEvent(), c->getParam()};
     if (const auto* g = dynamic_cast<const GachaButton*>(b)) return {g->getEvent(), g->getParam()};
     if (const auto* a = dynamic_cast<const AvatarSerifButton*>(b)) return {a->getEvent(), 0};
+    if (const auto* l = dynamic_cast<const SocialLoginButton*>(b)) return {l->getEvent(), 0};
     // Equipment slots carry their event as text.
     if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return {std::atoi(e->getEvent().c_str()), e->getParam()};
     return {};

@@ -18,6 +18,7 @@ public:
     void onPress(bool down) override;
 
     engine::SlicedSprite* getBackground() const { return background; }
+    int getEvent() const { return event; }
 
 protected:
     SocialLoginButton() = default;

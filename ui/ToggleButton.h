@@ -28,6 +28,9 @@ public:
     void setToggle(bool on, bool post);
     void twitchToggle();
     bool getIsToggled() const { return isToggled; }
+    // The pair the next tap posts: that of the side it flips to.
+    int getTapEvent() const { return isToggled ? offEvent : onEvent; }
+    int getTapParam() const { return isToggled ? offParam : onParam; }
 
     void onPress(bool down) override;
 

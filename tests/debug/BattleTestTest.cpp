@@ -61,17 +61,20 @@ TEST_F(BattleTestTest, SteppersWalkTheMonstersAndTheRevisionStaysAtLeastZero) {
         {1, 1, 1, 0},      {1, 10, 11, 0}, {1, 1, 0, 0}, {2, 1, last, 0}, {2, 10, 1, 0},
         {3, 1, 1, 1},      {3, 10, 1, 11}, {4, 1, 1, 10}, {4, 10, 1, 0},
         {3, 3, 1, 3},      {4, 10, 1, 0},  // 3 - 10 gives 0
-        {4, 1, 1, 0},      {77, 1, 1, 0},  // an unknown event changes nothing
+        {4, 1, 1, 0},
     };
     for (const Step& s : steps) {
-        send(test, s.event, s.value);
+        step(test, s.event, s.value);
         EXPECT_EQ(test->getIndex(), s.index) << s.event << "," << s.value;
         EXPECT_EQ(test->getStatusRevision(), s.revision) << s.event << "," << s.value;
     }
+    post(test, 77, 1);  // no button posts 77: an unknown pair changes nothing
+    EXPECT_EQ(test->getIndex(), 1);
+    EXPECT_EQ(test->getStatusRevision(), 0);
     EXPECT_EQ(label(tovra::BattleTestState::TAG_ID), "id:0000002");
     EXPECT_EQ(label(tovra::BattleTestState::TAG_HP), "hp:300");
     EXPECT_EQ(label(tovra::BattleTestState::TAG_REVISION), "Status Revision:0");
-    send(test, 3, 4);
+    step(test, 3, 4);
     EXPECT_EQ(label(tovra::BattleTestState::TAG_REVISION), "Status Revision:4");
     EXPECT_EQ(test->getMonster()->getId(), 2);
 }
@@ -80,8 +83,8 @@ TEST_F(BattleTestTest, PicksGoIntoTheRoomForTheBattleAndTheRoomGetsItsTextBack) 
     auto room = d()->getCurrentRoom();
     const std::string saved = R"({"drop_coins": [5], "monster_ids": [9],   "script_id": 4})";
     room->setData(saved);
-    send(test, 1, 2);  // monster 3
-    send(test, 3, 7);
+    step(test, 1, 2);  // monster 3
+    step(test, 3, 7);
     for (int i = 0; i < 3; ++i) send(test, tovra::BattleTestState::EVENT_ADD);
     EXPECT_EQ(test->getPickedIds(), (std::vector<int>{3, 3, 3}));
 
@@ -124,7 +127,7 @@ TEST_F(BattleTestTest, PicksGoIntoTheRoomForTheBattleAndTheRoomGetsItsTextBack) 
 TEST_F(BattleTestTest, PlayWithoutPicksBattlesTheShownMonsterAndTextThatIsNoJsonComesBack) {
     auto room = d()->getCurrentRoom();
     room->setData("not json");
-    send(test, 1, 1);  // monster 2
+    step(test, 1, 1);  // monster 2
     send(test, tovra::BattleTestState::EVENT_PLAY);
     ASSERT_NE(top<tovra::BattlePlayTestState>(), nullptr);
     EXPECT_EQ(room->getData(), R"({"monster_ids":[2],"status_revision":[0],"coins_revision":[0],"exp_revision":[0]})");
@@ -137,7 +140,7 @@ TEST_F(BattleTestTest, ABossRoomShowsItsBossAndNotThePicks) {
     auto room = d()->getCurrentRoom();
     room->setType(tovra::ROOM_TYPE_BOSS);
     room->setData(R"({"boss_id": [2]})");
-    send(test, 1, 3);  // monster 4 shown
+    step(test, 1, 3);  // monster 4 shown
     send(test, tovra::BattleTestState::EVENT_PLAY);
     ASSERT_NE(top<tovra::BattlePlayTestState>(), nullptr);
     auto* manager = tovra::BattleManager::getInstance();

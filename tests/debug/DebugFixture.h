@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <source_location>
 #include <string>
+#include <vector>
 
 #include "app/EventManager.h"
 #include "app/StateManager.h"
@@ -15,6 +19,12 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "tests/master/SampleOverlay.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/Taps.h"
+#include "screen/items/TextMenuTable.h"
+#include "ui/CounterButton.h"
+#include "ui/FastScrollView.h"
+#include "ui/RoadTap.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 
 namespace debug_test {
@@ -37,9 +47,110 @@ protected:
         State* current = StateManager::getInstance()->getCurrent();
         return current != nullptr ? current->getName() : "";
     }
-    // The state's pending pair as a button would set it, then a frame.
-    static void send(State* state, int event, int value = 0) {
+    // Presses what posts (event, value) in `state` as a finger does, then a frame: the button
+    // posting it, or else the text-menu row of that event (the list scrolled to show it first).
+    // A failure names the caller's line.
+    static void send(State* state, int event, int value = 0,
+                     const std::source_location where = std::source_location::current()) {
+        ::testing::AssertionResult pressed = ::testing::AssertionSuccess();
+        if (tovra::RoadTap::find(state, event, value) == nullptr && value == 0 && menuRow(state, event) >= 0) {
+            pressed = chooseRow(state, event);
+        } else {
+            pressed = test_support::tap(state, event, value);
+        }
+        if (!pressed) ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << pressed.message();
+        frames(1);
+    }
+    // Moves a stepper by `amount` as a player does: the state's counter buttons posting `event`
+    // pressed, the largest step first, as often as the amount takes (at most `maxPresses`).
+    static void step(State* state, int event, int amount, int maxPresses = 60,
+                     const std::source_location where = std::source_location::current()) {
+        // Steps of the amount's sign (the "down" steppers post negative amounts, or positive ones
+        // their state subtracts), largest first.
+        std::vector<int> steps;
+        tovra::RoadTap::eachButton(state, [&](::Button* b, bool pressable) {
+            if (auto* c = dynamic_cast<CounterButton*>(b); c != nullptr && pressable && c->getEvent() == event)
+                steps.push_back(c->getParam());
+        });
+        std::sort(steps.begin(), steps.end(), [](int a, int b) { return std::abs(a) > std::abs(b); });
+        int left = amount;
+        int presses = 0;
+        for (int size : steps) {
+            if (size == 0 || (size < 0) != (amount < 0)) continue;
+            for (; std::abs(left) >= std::abs(size) && presses < maxPresses; left -= size, ++presses) {
+                ::Button* button = tovra::RoadTap::findButton(state, [event, size](::Button* b) {
+                    auto* c = dynamic_cast<CounterButton*>(b);
+                    return c != nullptr && c->getEvent() == event && c->getParam() == size;
+                });
+                if (const auto pressed = test_support::tapButton(button, state->getName()); !pressed) {
+                    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << pressed.message();
+                    return;
+                }
+                frames(1);
+            }
+        }
+        if (left != 0) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                << "the steppers of event " << event << " in " << state->getName() << " do not make " << amount
+                << " in " << maxPresses << " presses";
+        }
+    }
+    // The state's pending pair set directly, then a frame: for pairs no button posts (each call
+    // says which).
+    static void post(State* state, int event, int value = 0) {
         state->setEvent(event, value);
+        frames(1);
+    }
+    // The first text menu under `node`, or null.
+    static tovra::TextMenuTable* menuOf(engine::Node* node) {
+        return dynamic_cast<tovra::TextMenuTable*>(tovra::RoadTap::findTopmost(
+            node, [](engine::Node* n) { return dynamic_cast<tovra::TextMenuTable*>(n) != nullptr; }));
+    }
+    // The index of the menu row posting `event`, or -1.
+    static int menuRow(engine::Node* node, int event) {
+        tovra::TextMenuTable* table = menuOf(node);
+        if (table == nullptr) return -1;
+        const auto& rows = table->getModel();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] != nullptr && rows[i]->getEvent() == event) return static_cast<int>(i);
+        return -1;
+    }
+    // Scrolls the menu (no animation, half a view at a time) until the row of `event` shows
+    // whole, then taps it.
+    static ::testing::AssertionResult chooseRow(State* state, int event) {
+        tovra::TextMenuTable* table = menuOf(state);
+        const int index = menuRow(state, event);
+        vantor::FastScrollView* view = test_support::firstScrollView(state);
+        if (table == nullptr || index < 0 || view == nullptr) {
+            return ::testing::AssertionFailure() << "no menu row of event " << event << " in " << state->getName();
+        }
+        const auto showsWhole = [&] {
+            engine::Node* cell = table->getVisibleCell(index);
+            return cell != nullptr &&
+                   engine::testing::visibleWorldRect(cell).size.height >= tovra::TextMenuTable::ROW_HEIGHT - 0.5f;
+        };
+        if (!showsWhole()) {
+            view->scrollToTop();
+            frames(2);
+        }
+        for (int step = 0; step < 40 && !showsWhole(); ++step) {
+            const engine::Vec2 at = view->getScrollLayer()->getPosition();
+            if (at.y >= 0.f) break;  // the content's bottom reached
+            view->scrollToPoint(engine::Vec2(at.x, std::min(0.f, at.y + view->getContentSize().height / 2.f)), false);
+            frames(2);
+        }
+        if (!showsWhole()) {
+            return ::testing::AssertionFailure() << "the menu row of event " << event << " in " << state->getName()
+                                                 << " cannot be scrolled into view";
+        }
+        return test_support::tapCell(table, table->getVisibleCell(index));
+    }
+    // The same for a scene's button posting to the event mailbox: the button under `node`.
+    static void sendTo(engine::Node* node, int event, int value = 0,
+                       const std::source_location where = std::source_location::current()) {
+        if (const auto pressed = test_support::tap(node, event, value); !pressed) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << pressed.message();
+        }
         frames(1);
     }
     static void tap(const engine::Vec2& at) {

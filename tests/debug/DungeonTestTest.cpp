@@ -93,7 +93,11 @@ TEST_F(DungeonTestTest, TargetsStayWithinTheirBounds) {
         {8, 1, 990000, 1000000, 9995},
     };
     for (const Step& step : steps) {
-        send(s, step.event, step.value);
+        if (std::abs(step.value) > 100000) {
+            post(s, step.event, step.value);  // set-up: the sum of hundreds of presses (a long hold)
+        } else {
+            this->step(s, step.event, step.value);
+        }
         EXPECT_EQ(s->getLevelTarget(), step.level) << step.event << "," << step.value;
         EXPECT_EQ(s->getCoinDelta(), step.coins) << step.event << "," << step.value;
     }
@@ -104,6 +108,7 @@ TEST_F(DungeonTestTest, TargetsStayWithinTheirBounds) {
     d()->setTurn(3);
     send(s, DungeonTestState::EVENT_CHANGE_TURN);
     EXPECT_EQ(d()->getTurn(), 10000);
+    // Set-up: ten thousand presses of the turn stepper (a long hold), posted at once.
     for (int i = 0; i < 10015; ++i) s->setEvent(DungeonTestState::EVENT_TURN_DOWN, 0), s->update(0);
     EXPECT_EQ(s->getTurnTarget(), -10);
     EXPECT_EQ(label(s, DungeonTestState::TAG_TURN), "Turn : -10");
@@ -117,11 +122,11 @@ TEST_F(DungeonTestTest, CoinsAndLevelAreAppliedAgainWithTheSameValues) {
     DungeonTestState* s = open();
     ASSERT_NE(s, nullptr);
     const int coins = d()->getCoins();
-    send(s, 8, 500);
+    step(s, 8, 500, 500);
     send(s, DungeonTestState::EVENT_MODIFY_COINS);
     send(s, DungeonTestState::EVENT_MODIFY_COINS);
     EXPECT_EQ(d()->getCoins(), coins + 1000) << "the delta stays";
-    send(s, 7, -2000000);
+    post(s, 7, -2000000);  // set-up: the sum of two thousand presses (a long hold)
     send(s, DungeonTestState::EVENT_MODIFY_COINS);
     EXPECT_EQ(d()->getCoins(), 0);
 
@@ -129,7 +134,7 @@ TEST_F(DungeonTestTest, CoinsAndLevelAreAppliedAgainWithTheSameValues) {
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), s) << "no level gained, no status screen";
     EXPECT_EQ(d()->getPlayer()->getLevel(), 1);
 
-    send(s, 3, 4);  // 5
+    step(s, 3, 4);  // 5
     send(s, DungeonTestState::EVENT_CHANGE_LEVEL);
     auto* status = top<tovra::StatusUpState>();
     ASSERT_NE(status, nullptr);
@@ -139,7 +144,9 @@ TEST_F(DungeonTestTest, CoinsAndLevelAreAppliedAgainWithTheSameValues) {
     StateManager::getInstance()->popState();
     frames(1);
 
-    send(s, 3, 999995);  // 1,000,000: the level applied is the highest an int's experience allows
+    // 1,000,000: the level applied is the highest an int's experience allows. Set-up: the sum of
+    // hundreds of presses (a long hold).
+    post(s, 3, 999995);
     send(s, DungeonTestState::EVENT_CHANGE_LEVEL);
     EXPECT_EQ(d()->getPlayer()->getLevel(), DungeonTestState::MAX_APPLIED_LEVEL);
     EXPECT_EQ(label(s, DungeonTestState::TAG_LEVEL), "Lv to:1000000");

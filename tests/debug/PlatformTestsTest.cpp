@@ -102,17 +102,19 @@ TEST_F(PlatformTestsTest, PlatformRowsBoardsAndLoginTypeLabel) {
         EXPECT_EQ(id[0], 'u');
         EXPECT_EQ(id.find_first_not_of("0123456789abcdef", 1), std::string::npos);
     }
+
+    // The row itself and unknown events open nothing.
+    send(kivo, 7);
+    EXPECT_EQ(top<tovra::KivoTestState>(), kivo);
+    post(kivo, 5000);  // no row or button posts 5000
+    EXPECT_EQ(top<tovra::KivoTestState>(), kivo);
+    send(kivo, tovra::KivoTestState::EVENT_CLOSE);
+    EXPECT_EQ(director()->sceneStackDepth(), 1u);
+
+    // Last: a state made and never shown keeps the screen lock of its entrance.
     provider()->parseLoginModel(R"({"loginType": 1})");
     EXPECT_EQ(labels(tovra::KivoTestState::create()).front(), "Login Type:GUEST=7");
     provider()->parseLoginModel(R"({"loginType": 0})");
-
-    // The row itself and unknown events open nothing.
-    for (int event : {7, 5000}) {
-        send(kivo, event);
-        EXPECT_EQ(top<tovra::KivoTestState>(), kivo);
-    }
-    send(kivo, tovra::KivoTestState::EVENT_CLOSE);
-    EXPECT_EQ(director()->sceneStackDepth(), 1u);
 }
 
 TEST_F(PlatformTestsTest, GameTokenIsShownMaskedAndResetShowsTheMessageThenTheTitle) {

@@ -47,7 +47,7 @@ protected:
         menu = top<tovra::StateTestState>();
         ASSERT_NE(menu, nullptr);
     }
-    // Taps the row of `event` as the row callback does; the state right above the menu after
+    // Taps the row of `event` (or the button posting it); the state right above the menu after
     // the frames (a screen may have put its loading state over itself), or the menu.
     State* choose(int event) {
         send(StateManager::getInstance()->getCurrent(), event);
@@ -128,8 +128,7 @@ TEST_F(StateMenuTest, EveryRowOpensItsScreenOverTheMenuOrNothing) {
         {38, "tovra::AddTowerDramaState"},  {39, ""},  // no prior notices
         {40, "tovra::ComponentsTestState"}, {41, "tovra::GetGuardianState"},
         {42, ""},                           {43, "tovra::PackShopState"},
-        {47, ""},                           {27, ""},
-        {0, ""},                            {1000, ""},
+        {47, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
@@ -169,6 +168,13 @@ TEST_F(StateMenuTest, EveryRowOpensItsScreenOverTheMenuOrNothing) {
             EXPECT_EQ(dynamic_cast<tovra::PackShopState*>(opened)->getPackageId(), 1);
         }
         backToMenu();
+    }
+    // No row posts these: pairs the menu does not know open nothing.
+    for (int unknown : {27, 0, 1000}) {
+        SCOPED_TRACE(unknown);
+        post(menu, unknown);
+        frames(1);
+        EXPECT_EQ(aboveMenu(), menu);
     }
 }
 

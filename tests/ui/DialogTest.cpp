@@ -11,6 +11,7 @@
 #include "model/SortItemModel.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "tests/support/Taps.h"
 #include "tests/ui/DialogFixture.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
@@ -23,6 +24,7 @@
 #include "ui/SelectButtonDialog.h"
 #include "ui/SortDialog.h"
 #include "ui/WeaponTypeIcon.h"
+#include "ui/YesNoDialog.h"
 #include "ui/Window.h"
 
 namespace widget_test {
@@ -113,7 +115,7 @@ TEST_F(DialogTest, PriceDialogPlacesItsButtonsAndKeepsOtherEvents) {
     EXPECT_EQ(dialog->getYesButton()->getType(), CircleButton::GEM);
     EXPECT_NE(dialog->getBackground(), nullptr);
     run(0.5f);
-    dialog->setEvent(77, 5);
+    dialog->setEvent(77, 5);  // no button posts 77: a pair the dialog does not know stays pending
     dialog->update(0);
     EXPECT_EQ(dialog->getEvent(), (State_::StateEvent{77, 5}));
     EXPECT_EQ(dialog->yesCount + dialog->noCount, 0);
@@ -283,12 +285,19 @@ TEST_F(DialogTest, ChoiceButtonsAndTheirEvents) {
     EXPECT_EQ(three->getLeftButton()->getPosition(), Vec2(140, 270));
     EXPECT_EQ(three->getCenterButton()->getPosition(), Vec2(320, 270));
     EXPECT_EQ(three->getRightButton()->getPosition(), Vec2(500, 270));
-    for (int event : {1237, 1238, 1239, 55}) {
-        three->setEvent(event, 0);
-        three->update(0);
+    open(three);
+    run(0.5f);
+    for (int event : {tovra::SelectButtonDialog::EVENT_LEFT, tovra::SelectButtonDialog::EVENT_RIGHT,
+                      tovra::SelectButtonDialog::EVENT_CENTER}) {
+        ASSERT_TRUE(test_support::tap(three, event));
+        run(0.1f);
     }
     EXPECT_EQ(three->chosen, "LRC");
+    // No button posts 55: a pair the base does not know stays pending for the subclass.
+    three->setEvent(55, 0);
+    three->update(0);
     EXPECT_EQ(three->getEvent().event, 55);
+    EXPECT_EQ(three->chosen, "LRC");
 }
 
 TEST_F(DialogTest, SortWindowRowsAndAnswers) {
@@ -348,8 +357,7 @@ TEST_F(DialogTest, OpeningAndClosingManyDialogsLeavesNoLiveObjects) {
         auto* d = tovra::ConfirmDialog::create("Again?", i % 2 == 0, tovra::GRAVITY_LOWER);
         open(d);
         run(0.4f);
-        d->setEvent(i % 2 == 0 ? 1234 : 1235, 0);
-        d->update(0);
+        ASSERT_TRUE(test_support::tap(d, i % 2 == 0 ? tovra::YesNoDialog::EVENT_YES : tovra::YesNoDialog::EVENT_NO)) << i;
         run(0.3f);
     }
     EXPECT_EQ(answers.size(), 1001u);

@@ -28,12 +28,13 @@ TEST_F(LabelTest, DefaultLabelTruncatesItsSizeAndKeepsItsFont) {
     EXPECT_EQ(tovra::DefaultLabel::create("ab", -3.7f)->getContentSize(), Size::Zero);
 
     tovra::DefaultLabel* label = tovra::DefaultLabel::create(text("txt_ok"), 24);
-    EXPECT_EQ(label->fontSpec().path, "fonts/rounded-x-mplus-1c-medium.ttf") << "resolved as an asset";
+    // The test writes no font: the packaged copy is found.
+    EXPECT_EQ(label->fontSpec().path, "preload/files/fonts/rounded-x-mplus-1c-medium.ttf") << "resolved as an asset";
     EXPECT_EQ(label->getContentSize(), Size(24, 30));
     EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::Left);
     EXPECT_EQ(label->getTextColor(), engine::Rgba::White);
     label->setFontSize(30);
-    EXPECT_EQ(label->fontSpec().path, "fonts/rounded-x-mplus-1c-medium.ttf");
+    EXPECT_EQ(label->fontSpec().path, "preload/files/fonts/rounded-x-mplus-1c-medium.ttf");
     EXPECT_EQ(label->getString(), "OK");
     EXPECT_EQ(label->getContentSize(), Size(30, 37.5f));
 }

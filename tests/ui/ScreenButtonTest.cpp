@@ -168,7 +168,7 @@ TEST_F(ScreenButtonTest, LockedLayerBlocksTouchesEvenWhenInputIsBackOn) {
     // everything the state holds, still swallows the touch, and posts nothing, so an event
     // already pending stays.
     root->getEventDispatcher()->setEnabled(true);
-    root->setEvent(5, 6);
+    root->setEvent(5, 6);  // set-up: a pair pending before the tap
     tap();
     EXPECT_EQ(root->getEvent(), (Pair{5, 6}));
     root->clearEvent();

@@ -1,6 +1,8 @@
 // Fixture of the widget tests: the button fixture's running scene and recording root state,
 // plus a temporary package root whose PNG files the tests write (asset names resolve straight
-// into it), game texts from a small table, and a clean record of played sounds.
+// into it; with the picture set on, a name the test did not write resolves to the packaged
+// copy, as a downloaded asset replaces the packaged one), game texts from a small table, and a
+// clean record of played sounds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +15,10 @@
 #include "Classes/Util/MasterTextLookup.h"
 #include "app/SE.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
+#include "platform/files/PictureSet.h"
 #include "tests/platform/engine/TempPackage.h"
+#include "tests/support/PicturesByDefault.h"
 #include "tests/ui/ButtonTestFixture.h"
 
 namespace widget_test {
@@ -22,7 +27,10 @@ class WidgetFixture : public button_test::ButtonFixture {
 protected:
     void SetUp() override {
         package = std::make_unique<engine_test::TempPackage>();
-        tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+        tovra::AssetPathLookup::setResolver([](const std::string& name) {
+            if (!testsupport::picturesByDefault() || engine::Files::instance().isFileExist(name)) return name;
+            return std::string(platform::PictureSet::kPackagedFolder) + name;
+        });
         tovra::MasterTextLookup::setSource({[this](std::string_view key) {
                                                 auto it = texts.find(std::string(key));
                                                 return it == texts.end() ? std::string() : it->second;

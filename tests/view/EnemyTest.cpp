@@ -5,6 +5,7 @@
 
 #include "platform/base/LogRecorder.h"
 #include "platform/engine/Sprite.h"
+#include "tests/support/PackagedPictures.h"
 #include "tests/view/ViewFixture.h"
 #include "view/DeadEffect.h"
 #include "view/Enemy.h"
@@ -46,8 +47,11 @@ TEST_F(EnemyTest, MonsterIsPlacedByItsRowWithAFittedShadow) {
 
     // A row without a picture shows the empty monster; a picture without a row is shown at
     // (0, 0) after one log line naming the id.
-    enemy->setMonsterId(2);
-    EXPECT_EQ(main->getContentSize(), engine::Size(120, 120));
+    {
+        testsupport::WithoutPictures missing;  // monster 2's packaged picture taken away
+        enemy->setMonsterId(2);
+        EXPECT_EQ(main->getContentSize(), engine::Size(120, 120));
+    }
     png("image/monsters/m0000077.png", 50, 50);
     platform::testing::LogRecorder log;
     log.setEcho(false);
@@ -146,6 +150,7 @@ TEST_F(EnemyTest, BossDeathLoopsThreeTimesCallsBackOnceThenFades) {
 }
 
 TEST_F(EnemyTest, WithoutPicturesNothingIsDividedByZero) {
+    testsupport::WithoutPictures missing;  // about the missing shadow, monster and effect pictures
     std::filesystem::remove(package->root / "package" / "image/ui/shadow.png");
     std::filesystem::remove(package->root / "package" / "image/monsters/empty_m.png");
     tovra::Enemy* enemy = tovra::Enemy::create();

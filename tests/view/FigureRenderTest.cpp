@@ -4,6 +4,7 @@
 
 #include "platform/engine/Capture.h"
 #include "platform/engine/LayerColor.h"
+#include "tests/support/PackagedPictures.h"
 #include "tests/view/ViewFixture.h"
 #include "view/Avatar.h"
 #include "view/DeadEffect.h"
@@ -22,6 +23,9 @@ protected:
 };
 
 TEST_F(FigureRenderTest, TiredTintAndTheMaskedFace) {
+    // A figure of the test's own body, face and mask alone: the packaged parts it wears (hair,
+    // clothes) would cover the pixels read here.
+    testsupport::WithoutPictures bodyAndFaceOnly;
     png("image/avatar/common/avatar_body.png", 60, 100);  // white torso
     png("image/avatar/face/f1.png", 40, 40, engine::Rgba(255, 0, 0, 255));
     package->writePng("image/avatar/common/avatar_face_mask.png", 40, 40, [](int x, int) {

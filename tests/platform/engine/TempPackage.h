@@ -1,6 +1,7 @@
 // A temporary package root and writable folder for tests that read real files: made (in a
 // TempDir) and installed in Files on construction, restored and removed on destruction. PNG files are
-// written with the engine's own writer.
+// written with the engine's own writer. In a program with the picture set by default
+// (tests/support/PicturesByDefault.h) the root holds the set too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include "platform/engine/Image.h"
 #include "platform/files/Files.h"
+#include "tests/support/PackagedPictures.h"
+#include "tests/support/PicturesByDefault.h"
 #include "tests/support/TempDir.h"
 
 namespace engine_test {
@@ -26,6 +29,7 @@ public:
         m_previousWritable = files.writablePath();
         files.setPackageRoot((root / "package").string());
         files.setWritablePath((root / "writable").string());
+        if (testsupport::picturesByDefault()) testsupport::installPictures((root / "package").string());
     }
     ~TempPackage() {
         auto& files = engine::Files::instance();
@@ -41,8 +45,7 @@ public:
         engine::Image image(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) image.setPixel(x, y, colour(x, y));
-        const auto full = root / "package" / name;
-        std::filesystem::create_directories(full.parent_path());
+        const auto full = fresh(name);
         EXPECT_TRUE(image.writePng(full.string()));
         return name;
     }
@@ -50,8 +53,7 @@ public:
         return writePng(name, w, h, [fill](int, int) { return fill; });
     }
     std::string writeFile(const std::string& name, const std::string& bytes) {
-        const auto full = root / "package" / name;
-        std::filesystem::create_directories(full.parent_path());
+        const auto full = fresh(name);
         FILE* f = std::fopen(full.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
@@ -59,6 +61,16 @@ public:
     }
 
 private:
+    // Where `name` is written: its folder made, and a file already there (a hard link into the
+    // build's picture set) unlinked, so the write changes this package only.
+    std::filesystem::path fresh(const std::string& name) {
+        const auto full = root / "package" / name;
+        std::filesystem::create_directories(full.parent_path());
+        std::error_code ec;
+        std::filesystem::remove(full, ec);
+        return full;
+    }
+
     testsupport::TempDir m_dir;
 
 public:

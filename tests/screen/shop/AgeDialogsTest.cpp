@@ -12,6 +12,7 @@
 #include "screen/shop/InputBirthdateDialog.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/screen/shop/ShopListFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/EditBoxExtend.h"
 #include "ui/MessageDialog.h"
 
@@ -83,7 +84,7 @@ TEST_F(AgeDialogsTest, TheFieldsGiveAPaddedDateThatTheQuestionShowsAndABadOneThe
     dialog->getMonthField()->setText("1");
     dialog->getDayField()->setText("5");
     EXPECT_EQ(dialog->getBirthDate(), "2001-01-05");
-    dialog->setEvent(InputBirthdateDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(dialog, InputBirthdateDialog::EVENT_OK));
     frames(2);
     auto* question = dynamic_cast<ConfirmAgeDialog*>(current());
     ASSERT_NE(question, nullptr);
@@ -91,12 +92,12 @@ TEST_F(AgeDialogsTest, TheFieldsGiveAPaddedDateThatTheQuestionShowsAndABadOneThe
     EXPECT_EQ(ConfirmAgeDialog::questionFor("2001-01-05"), "2001/01/05?");
     EXPECT_EQ(ConfirmAgeDialog::questionFor(""), "20 or over?");
     pump([&] { return !question->isAnimating(); });
-    question->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(question, tovra::YesNoDialog::EVENT_NO));
     pump([&] { return current() == dialog; });
     EXPECT_EQ(dialog->getDayField()->getText(), "5");  // no keeps the fields
 
     dialog->getMonthField()->setText("x");  // not a number: 0
-    dialog->setEvent(InputBirthdateDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(dialog, InputBirthdateDialog::EVENT_OK));
     frames(2);
     auto* warning = dynamic_cast<tovra::MessageDialog*>(current());
     ASSERT_NE(warning, nullptr);
@@ -110,13 +111,13 @@ TEST_F(AgeDialogsTest, OkAndCloseWaitWhileAKeyboardIsOpening) {
     dialog->getDayField()->setText("5");
     dialog->getMonthField()->setLoadingKeyboard(true);
     for (int event : {InputBirthdateDialog::EVENT_OK, InputBirthdateDialog::EVENT_CLOSE}) {
-        dialog->setEvent(event, 0);
+        ASSERT_TRUE(test_support::tap(dialog, event));
         frames(2);
         EXPECT_EQ(current(), dialog);
         EXPECT_EQ(dialog->getEvent().event, 0);  // the tap is dropped, not kept for later
     }
     dialog->getMonthField()->setLoadingKeyboard(false);
-    dialog->setEvent(InputBirthdateDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(dialog, InputBirthdateDialog::EVENT_CLOSE));
     pump([&] { return closed == 1; });
     EXPECT_EQ(closed, 1);
 }

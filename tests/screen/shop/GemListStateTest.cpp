@@ -13,6 +13,7 @@
 #include "screen/shop/ShopManager.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/screen/shop/ShopListFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/MessageButton.h"
@@ -168,7 +169,7 @@ TEST_F(GemListStateTest, TheViewAndAFailedListWithoutBilling) {
     EXPECT_EQ(screen->getResult(), -1);
     EXPECT_TRUE(screen->getRows().empty());
     seconds(0.5f);
-    current()->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(dialog, tovra::MessageDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == rootState; }));
     EXPECT_EQ(after, 1);
 }

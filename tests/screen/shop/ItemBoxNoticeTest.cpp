@@ -10,6 +10,7 @@
 #include "screen/shop/UserQuotaBuyDialog.h"
 #include "master/MasterUserQuotaPurchaseModel.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/Dialog.h"
 
@@ -53,12 +54,14 @@ protected:
     }
     // Yes, then the purchase dialog closes with `event` after the store took `capacity`.
     static UserQuotaBuyDialog* buy(ConfirmItemBoxMaxDialog* d, int event, int capacity, int count) {
-        d->setEvent(tovra::YesNoDialog::EVENT_YES, 0);
+        const auto yes = test_support::tap(d, tovra::YesNoDialog::EVENT_YES);
+        EXPECT_TRUE(yes);
+        if (!yes) return nullptr;
         frames(40);
         auto* purchase = dynamic_cast<UserQuotaBuyDialog*>(current());
         if (purchase == nullptr) return nullptr;
         setItems(count, capacity);
-        purchase->setEvent(event, 0);
+        purchase->setEvent(event, 0);  // the purchase's answer once its exchange with the server ended
         StateManager::getInstance()->popState();
         frames(40);
         return purchase;
@@ -91,7 +94,7 @@ TEST_F(ItemBoxNoticeTest, RefusingEitherDialogClosesWith302) {
     ASSERT_NE(buy(d, UserQuotaBuyDialog::EVENT_NOT_BOUGHT, 15, 25), nullptr);
     d = open();
     ASSERT_NE(d, nullptr);
-    d->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(d, tovra::YesNoDialog::EVENT_NO));
     frames(40);
     EXPECT_EQ(closings, (std::vector<int>{302, 302}));
     EXPECT_EQ(current(), rootState);
@@ -114,10 +117,10 @@ TEST_F(ItemBoxNoticeTest, TheStepComesFromTheCapacityWithoutAchievementsAndNoRow
     ConfirmItemBoxMaxDialog* d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->getYesButton()->getEnabled());
-    d->setEvent(tovra::YesNoDialog::EVENT_YES, 0);
+    EXPECT_TRUE(engine::testing::tapNode(d->getYesButton()).delivered);  // a finger on the grey button
     frames(2);
     EXPECT_EQ(current(), d);
-    d->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(d, tovra::YesNoDialog::EVENT_NO));
     frames(40);
     EXPECT_EQ(closings, (std::vector<int>{302}));
 }

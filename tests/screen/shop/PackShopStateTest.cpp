@@ -18,6 +18,7 @@
 #include "screen/shop/ShopManager.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
 
 namespace item_list_test {
@@ -115,7 +116,7 @@ TEST_F(PackShopStateTest, AFailedFirstLoadShowsTheErrorThenCloses) {
     EXPECT_TRUE(pack->getRows().empty());
     EXPECT_TRUE(tovra::ShopManager::getInstance()->getIsSalePackMaxParchased());
     settle(30);
-    message->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(message, tovra::MessageDialog::EVENT_CLOSE));
     pump([&] { return current() == root; });
     EXPECT_EQ(current(), root);
     EXPECT_FALSE(tovra::UserDefaultManager::getInstance()->getBoolForKey(

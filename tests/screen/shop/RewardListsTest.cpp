@@ -221,7 +221,7 @@ TEST_F(RewardListsTest, TheTicketShopButtonNeedsAnEventTowerBelowItsLimitAndAnHo
 
     // The same row reused for an event whose tower has no ticket row: its button asks for no
     // ticket, never for the one of the event shown before.
-    rootState->setEvent(0, 0);
+    rootState->clearEvent();
     cell->setModel(tower(5, nullptr, event(31, kNow + 86400 * 3)));
     EXPECT_EQ(labelText(cell->getCountLabel()), "0/99");
     EXPECT_EQ(cell->getShopButton()->getParam(), 0);

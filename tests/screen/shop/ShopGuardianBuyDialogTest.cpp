@@ -17,6 +17,7 @@
 #include "screen/shop/ShopItemListState.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 
 namespace item_list_test {
@@ -39,9 +40,10 @@ protected:
                                 ",\"price_gems\":" + std::to_string(price) + ",\"price_points\":" + std::to_string(price) + "}";
         return tovra::ShopItemGuardianModel::create(type, testsupport::parseJson(row).get(), 0);
     }
+    // Taps the button of `state` posting `event`, then lets it answer.
     static void post(State* state, int event) {
         ASSERT_NE(state, nullptr);
-        state->setEvent(event, 0);
+        ASSERT_TRUE(test_support::tap(state, event));
         settle(40);
     }
 };
@@ -102,7 +104,7 @@ TEST_F(ShopGuardianBuyDialogTest, RowKindsPayTheirWayAndSuccessShowsTheGuardian)
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(answers.empty());
         settle(120);
-        shown->setEvent(tovra::GetGuardianRichState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(shown, tovra::GetGuardianRichState::EVENT_CLOSE));
         pump([&] { return current() == root; });
         EXPECT_EQ(current(), root);
         EXPECT_EQ(answers.size(), c.handedOn ? 1u : 0u);
@@ -143,7 +145,7 @@ TEST_F(ShopGuardianBuyDialogTest, TheShopsGuardianRowOpensTheDialogWhoseDetailSh
         if (shop->getRows()[i]->type == Kind::KIND_GUARDIAN_GEM) row = static_cast<int>(i);
     }
     ASSERT_GE(row, 0);
-    shop->setEvent(tovra::ShopItemListState::EVENT_BUY_GUARDIAN, row);
+    ASSERT_TRUE(test_support::tap(shop, tovra::ShopItemListState::EVENT_BUY_GUARDIAN, row));
     settle();
     auto* dialog = currentAs<ShopGuardianBuyDialog>();
     ASSERT_NE(dialog, nullptr);

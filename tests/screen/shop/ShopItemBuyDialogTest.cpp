@@ -18,6 +18,7 @@
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/MessageDialog.h"
 
@@ -33,9 +34,10 @@ protected:
         mastertest::installShared("game_text", R"({"txt_do_buy": {"id": "txt_do_buy", "text_ja": "Buy #1#?"},
                                                     "txt_trade": {"id": "txt_trade", "text_ja": "Trade for #1#?"}})");
     }
+    // Taps the button of `state` posting `event`, then lets it answer.
     static void post(State* state, int event) {
         ASSERT_NE(state, nullptr);
-        state->setEvent(event, 0);
+        ASSERT_TRUE(test_support::tap(state, event));
         settle(40);
     }
     static std::string offer(int item, int amount, const char* price) {

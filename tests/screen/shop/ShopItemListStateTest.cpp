@@ -19,6 +19,7 @@
 #include "tests/support/ScreenDevices.h"
 #include "ui/RoadTap.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/FastScrollView.h"
 
 namespace item_list_test {
@@ -85,7 +86,7 @@ TEST_F(ShopItemListStateTest, OpeningSendsThePackFlagAndBuildsTheWindowOnlyAfter
         if (packs > 0) closeErrorDialog();  // its load failed: the error, then it closes
         pump([&] { return current() == shop; });
         EXPECT_EQ(current(), shop) << typeid(*current()).name();
-        shop->setEvent(ShopItemListState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(shop, ShopItemListState::EVENT_CLOSE));
         pump([&] { return current() == root; });
         EXPECT_EQ(current(), root);
     }

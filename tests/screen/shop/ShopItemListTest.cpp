@@ -124,11 +124,11 @@ protected:
     // Taps, then long-presses the middle of a row's item area; the two posted pairs.
     std::pair<State::StateEvent, State::StateEvent> press(engine::Node* cell) {
         const engine::Vec2 at = cell->convertToWorldSpace(engine::Vec2(200, 75));
-        rootState->setEvent(0, 0);
+        rootState->clearEvent();
         tap(at);
         frames(2);
         const State::StateEvent tapped = rootState->getEvent();
-        rootState->setEvent(0, 0);
+        rootState->clearEvent();
         engine::testing::longPress(at, 0.7f);
         frames(2);
         return {tapped, rootState->getEvent()};

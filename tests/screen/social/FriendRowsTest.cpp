@@ -23,6 +23,7 @@
 #include "screen/social/SharingConfirmState.h"
 #include "screen/social/StoneSharingListState.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/EdgeLabel.h"
 #include "ui/CommonButton.h"
@@ -276,8 +277,15 @@ TEST_F(FriendRows, TheConfirmationListsTheFriendsAndShowsStonesOnlyWhenAsked) {
         EXPECT_EQ(confirm->getTable()->getData().size(), 20u);
         EXPECT_EQ(confirm->getScrollView()->getContentSize(), engine::Size(610.f, 470.f));
         EXPECT_EQ(confirm->getScrollView()->getScrollSize().height, 20 * 96.f);
-        // A yes during the entrance waits for it; then the dialog closes with (1, 0).
-        confirm->setEvent(stones ? SharingConfirmState::EVENT_YES : SharingConfirmState::EVENT_NO, 0);
+        // The entrance locks the screen: a finger on yes or no then does nothing. Once in, yes
+        // closes the dialog with (1, 0) and no with nothing.
+        const int answer = stones ? SharingConfirmState::EVENT_YES : SharingConfirmState::EVENT_NO;
+        ASSERT_TRUE(confirm->isAnimating());
+        EXPECT_FALSE(test_support::tap(confirm, answer));
+        seconds(2.f);
+        EXPECT_TRUE(closed.empty());
+        EXPECT_EQ(current(), confirm);
+        ASSERT_TRUE(test_support::tap(confirm, answer));
         seconds(2.f);
         ASSERT_EQ(closed.size(), 1u);
         EXPECT_EQ(closed[0].event == 1, stones);
@@ -318,10 +326,13 @@ TEST_F(FriendRows, RewardDialogsShowTheTierAndCloseOnATapOnceTheyAreIn) {
         EXPECT_EQ(texts, c.texts);
         int closed = 0;
         StateManager::getInstance()->pushState(c.dialog, [&](State::StateEvent) { ++closed; });
+        // The entrance locks the screen: a tap then does nothing, one once it is in closes it.
         ASSERT_TRUE(c.dialog->isAnimating());
-        c.dialog->setEvent(InvitationRewardDialog::EVENT_CLOSE, 0);  // the tap catcher's pair
-        frames(1);
+        EXPECT_FALSE(test_support::tap(c.dialog, InvitationRewardDialog::EVENT_CLOSE));
+        seconds(2.f);
+        EXPECT_EQ(closed, 0);
         EXPECT_EQ(current(), c.dialog);
+        ASSERT_TRUE(test_support::tap(c.dialog, InvitationRewardDialog::EVENT_CLOSE));  // the tap catcher
         seconds(2.f);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(current(), rootState);

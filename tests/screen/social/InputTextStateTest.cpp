@@ -6,6 +6,7 @@
 #include "platform/engine/Label.h"
 #include "screen/social/InputTextState.h"
 #include "tests/screen/social/SocialFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/EditBoxExtend.h"
 #include "platform/engine/TextField.h"
@@ -47,7 +48,7 @@ TEST_F(InputTextStateTest, TextToPostForEachTickAndTypedText) {
         EXPECT_EQ(s->getWindowNode()->getChildByTag(InputTextState::TAG_TICK_BOX) != nullptr, c.tickBox);
         EXPECT_EQ(ok(s)->getEnabled(), !c.edit.empty());
         if (c.untick) {
-            s->setEvent(InputTextState::EVENT_APPEND, 0);
+            ASSERT_TRUE(test_support::tap(s, InputTextState::EVENT_APPEND));
             run(0.2f);
             EXPECT_EQ(s->getWindowNode()->getChildByTag(InputTextState::TAG_FIXED_TEXT)->getColor(),
                       ColorCode::TEXT_DISABLE);
@@ -72,12 +73,12 @@ TEST_F(InputTextStateTest, OkFollowsTheBoxAndWaitsForTheKeyboard) {
     engine::TextField::setKeyboardDelay(0.3f);
     engine::testing::tap(s->getEditBox()->getParent()->convertToWorldSpace(s->getEditBox()->getPosition()));
     ASSERT_TRUE(s->getEditBox()->getLoadingKeyboard());
-    s->setEvent(InputTextState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(s, InputTextState::EVENT_OK));
     engine::testing::stepFrames(1, 0.1f);
     EXPECT_EQ(current(), s);
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(pump([&] { return !s->getEditBox()->getLoadingKeyboard(); }));
-    s->setEvent(InputTextState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(s, InputTextState::EVENT_OK));
     ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers[0], (State::StateEvent{InputTextState::EVENT_OK, 0}));
     EXPECT_EQ(s->getEditBox()->getDelegate(), nullptr);

@@ -4,6 +4,7 @@
 // ranking answered through the provider's callback slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,7 @@
 #include "tests/screen/social/SocialFixture.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 #include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
@@ -197,9 +199,15 @@ protected:
         for (const auto& r : t->getModel()) out.push_back(r->getRank());
         return out;
     }
-    static void select(CentralTowerRankingState* s, int tab) {
-        s->getTabs()->setSelectedIndex(tab);
-        s->selectTab(tab);
+    // A finger on the tab's label; the tab strip must take it and select the tab.
+    [[nodiscard]] static ::testing::AssertionResult select(CentralTowerRankingState* s, int tab) {
+        TabBar* tabs = s->getTabs();
+        if (auto tapped = test_support::tapCell(tabs, tabs->getTab(tab)); !tapped) return tapped << " (tab " << tab << ")";
+        if (tabs->getSelectedIndex() != tab) {
+            return ::testing::AssertionFailure() << "tab " << tab << " tapped, tab " << tabs->getSelectedIndex()
+                                                 << " selected";
+        }
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -238,21 +246,25 @@ TEST_F(RankingScreenTest, MyselfRowsSortedAndScrolledToTheOwnRowClampedAtTheEnd)
 TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("1", 2)});
     server.queueAnswer("ranking/get", Answer::errorList("30100001"));
-    select(s, 0);
-    select(s, 0);  // while in flight: nothing more
+    ASSERT_TRUE(select(s, 0));
+    EXPECT_FALSE(select(s, 0)) << "the request in flight locks the screen";
     closeMessage();
     ASSERT_TRUE(pump([&] { return inputOn(); }));
     EXPECT_EQ(countOf("ranking/get"), 1u);
     EXPECT_FALSE(s->getTopLoaded());
     EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{2}));
 
+    // The strip still shows top, and a tap on the selected tab changes nothing: the player picks
+    // myself, then top again, which asks again.
     server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":[{"user_id":"8","rank":9},{"user_id":"7","rank":1}]})"));
-    select(s, 0);
+    ASSERT_TRUE(select(s, 1));
+    EXPECT_EQ(countOf("ranking/get"), 1u);
+    ASSERT_TRUE(select(s, 0));
     ASSERT_TRUE(pump([&] { return s->getTopLoaded(); }));
     EXPECT_EQ(sorted(bodyOf("ranking/get")), sorted(R"({"tower_type":3,"tower_id":"0","rank_type":1})"));
     EXPECT_EQ(ranks(s->getRankingTable()), (std::vector<int>{1, 9}));
-    select(s, 1);
-    select(s, 0);
+    ASSERT_TRUE(select(s, 1));
+    ASSERT_TRUE(select(s, 0));
     run(0.5f);
     EXPECT_EQ(countOf("ranking/get"), 2u);
 
@@ -263,12 +275,12 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
         SCOPED_TRACE(answer);
         auto* none = openScreen(TOWER_TYPE_CENTRAL, {row("1", 2)});
         server.queueAnswer("ranking/get", Answer::json(answer));
-        select(none, 0);
+        ASSERT_TRUE(select(none, 0));
         ASSERT_TRUE(pump([&] { return none->getTopLoaded() && inputOn(); }));
         EXPECT_TRUE(none->getRankingTable()->getModel().empty());
         EXPECT_TRUE(none->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_EMPTY)->isVisible());
-        select(none, 1);
-        select(none, 0);
+        ASSERT_TRUE(select(none, 1));
+        ASSERT_TRUE(select(none, 0));
         run(0.5f);
         EXPECT_EQ(countOf("ranking/get"), size_t(++asked));
     }
@@ -277,7 +289,7 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
     DuelManager::getInstance()->setInDuel(true);
     DuelManager::getInstance()->setBattleEndRanking({row("4", 1)});
     auto* duel = openScreen(TOWER_TYPE_DUEL, {});
-    select(duel, 0);
+    ASSERT_TRUE(select(duel, 0));
     EXPECT_TRUE(duel->getTopLoaded());
     EXPECT_EQ(countOf("ranking/get"), size_t(asked));
     DuelManager::getInstance()->setInDuel(false);
@@ -286,14 +298,14 @@ TEST_F(RankingScreenTest, TopTabAsksOnceAndFallsBackToMyselfOnFailure) {
 TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
     auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("1", 1)});
     // Board 0 (no game environment board): no request.
-    select(s, 2);
+    ASSERT_TRUE(select(s, 2));
     EXPECT_FALSE(s->getFriendsLoaded());
     EXPECT_EQ(currentAs<LoadingState>(), nullptr);
     EXPECT_TRUE(s->getFriendsTable()->isVisible());
-    select(s, 1);
+    ASSERT_TRUE(select(s, 1));
 
     ASSERT_TRUE(apply(R"({"game_environment":{"ranking_factor":{"central_tower":17}}})"));
-    select(s, 2);
+    ASSERT_TRUE(select(s, 2));
     ASSERT_NE(currentAs<LoadingState>(), nullptr);
     vek::KivoAuthProvider::slots().rankingSuccess.answer([] {
         return std::make_tuple(std::string(R"({"data":[{"mid":"ma","score":5},{"mid":"mb","score":3}]})"));
@@ -306,42 +318,60 @@ TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
     if (auto p = vek::KivoAuthProvider::getKivoProvider()) p->parseLoginModel(R"({"loginType":1})");
     auto* guest = openScreen(TOWER_TYPE_CENTRAL, {row("1", 1)});
     ASSERT_TRUE(guest->getGuest());
-    select(guest, 2);
+    ASSERT_TRUE(select(guest, 2));
     EXPECT_EQ(currentAs<LoadingState>(), nullptr);
     auto* layer = guest->getListView()->getScrollLayer();
     EXPECT_TRUE(layer->getChildByTag(CentralTowerRankingState::TAG_GUEST_NOTICE)->isVisible());
     EXPECT_TRUE(layer->getChildByTag(CentralTowerRankingState::TAG_LOGIN)->isVisible());
-    select(guest, 0);
+    ASSERT_TRUE(select(guest, 0));
     EXPECT_FALSE(layer->getChildByTag(CentralTowerRankingState::TAG_LOGIN)->isVisible());
 }
 
 TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
-    auto* s = openScreen(TOWER_TYPE_CENTRAL, {row("100000001", 1)}, true);
+    // A row for every player visited: the first 110, one past the map's room and one whose
+    // first answer has no owner.
+    std::vector<int> ids;
+    for (int i = 1; i <= 110; ++i) ids.push_back(100000000 + i);
+    ids.push_back(100000999);
+    ids.push_back(100000500);
+    CentralTowerRankingState::Rows rows;
+    for (size_t i = 0; i < ids.size(); ++i) rows.push_back(row(std::to_string(ids[i]), static_cast<int>(i) + 1));
+    auto* s = openScreen(TOWER_TYPE_CENTRAL, rows, true);
     ASSERT_NE(s->getWindowNode()->getChildByTag(CentralTowerRankingState::TAG_SHARE), nullptr);
     auto owner = [](int id) {
         return Answer::json("{\"max_height\":12,\"owner_player\":{\"user_id\":\"" + std::to_string(id) +
                             "\",\"name\":\"N\"}}");
     };
+    // Scrolls the player's row into the list, as a swipe would, and taps its detail button.
+    auto visit = [&](int id) {
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        ASSERT_NE(at, ids.end());
+        s->scrollAt(static_cast<int>(at - ids.begin()));
+        run(0.1f);
+        ASSERT_TRUE(test_support::tap(s, CentralTowerRankingState::EVENT_VISIT, id));
+    };
     server.queueAnswer("tower/info", owner(100000001));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000001);
+    visit(100000001);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(sorted(bodyOf("tower/info")), sorted(R"({"tower_type":1,"tower_id":"100000001"})"));
     StateManager::getInstance()->popState();
     run(0.5f);
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000001);
+    visit(100000001);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(countOf("tower/info"), 1u);
     StateManager::getInstance()->popState();
+    run(0.5f);
 
     for (int i = 2; i <= 110; ++i) {
         server.queueAnswer("tower/info", owner(100000000 + i));
-        s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000000 + i);
+        visit(100000000 + i);
         ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
         StateManager::getInstance()->popState();
+        run(0.5f);
     }
     EXPECT_EQ(s->getVisitedCount(), 110u);
     server.queueAnswer("tower/info", owner(100000999));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000999);
+    visit(100000999);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(s->getVisitedCount(), 1u) << "the 111th player cleared the map";
     StateManager::getInstance()->popState();
@@ -349,13 +379,13 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
 
     // An answer without an owner opens nothing and is not kept: the next tap asks again.
     server.queueAnswer("tower/info", Answer::json(R"({"max_height":12})"));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000500);
+    visit(100000500);
     ASSERT_TRUE(pump([&] { return countOf("tower/info") == 112u && inputOn(); }));
     run(0.2f);
     EXPECT_EQ(currentAs<EquipmentState>(), nullptr);
     EXPECT_EQ(s->getVisitedCount(), 1u);
     server.queueAnswer("tower/info", owner(100000500));
-    s->setEvent(CentralTowerRankingState::EVENT_VISIT, 100000500);
+    visit(100000500);
     ASSERT_TRUE(pump([] { return currentAs<EquipmentState>() != nullptr; }));
     EXPECT_EQ(countOf("tower/info"), 113u);
     EXPECT_EQ(s->getVisitedCount(), 2u);
@@ -363,7 +393,7 @@ TEST_F(RankingScreenTest, VisitsAreFetchedOnceAndTheMapIsClearedWhenFull) {
     run(0.5f);
 
     // The share names the tower and the rank given at creation.
-    s->setEvent(CentralTowerRankingState::EVENT_SHARE, 0);
+    ASSERT_TRUE(test_support::tap(s, CentralTowerRankingState::EVENT_SHARE));
     run(0.5f);
     ASSERT_NE(currentAs<ShareState>(), nullptr);
 }

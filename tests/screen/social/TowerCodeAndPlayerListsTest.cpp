@@ -12,6 +12,7 @@
 #include "screen/social/TowerCodeInputDialog.h"
 #include "screen/social/TowerCodeSuccessDialog.h"
 #include "tests/screen/social/SocialFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
@@ -70,7 +71,7 @@ TEST_F(TowerCodeTest, FailureKeepsTheCodeAndSuccessHandsTheCallbackOn) {
     TowerCodeInputDialog* d = openInput();
     engine::testing::typeText(d->getField(), "B4D");
     server.queueAnswer("tower/code/set", Answer::errorList("30100001"));
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_YES));
     closeMessage();
     ASSERT_TRUE(pump([&] { return countOf("tower/code/set") == 1 && current() == d; }));
     EXPECT_EQ(d->getField()->getText(), "B4D");
@@ -80,13 +81,13 @@ TEST_F(TowerCodeTest, FailureKeepsTheCodeAndSuccessHandsTheCallbackOn) {
         R"([{"operation":"update","data":{"id":"u7","received_at":"100","player":{"user_id":"u7","name":"Kit"}}}])";
     server.queueAnswer("tower/code/set", Answer::blocks({{"user_maps", map}, {"registered_user_id", "\"u7\""}}));
     run(1.f);
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_YES));
     ASSERT_TRUE(pump([] { return currentAs<TowerCodeSuccessDialog>() != nullptr; }));
     EXPECT_EQ(sorted(bodyOf("tower/code/set")), sorted(R"({"tower_code":"B4D"})"));
     auto* success = currentAs<TowerCodeSuccessDialog>();
     run(1.f);
     EXPECT_TRUE(answers.empty()) << "the opener hears only when the chain ends";
-    engine::testing::tap(engine::Vec2(320, 480));
+    ASSERT_TRUE(test_support::tap(success, TowerCodeSuccessDialog::EVENT_CLOSE));  // the tap catcher
     ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
     EXPECT_NE(current(), success);
 }
@@ -95,14 +96,14 @@ TEST_F(TowerCodeTest, TapsWhileTheKeyboardMovesAreIgnored) {
     TowerCodeInputDialog* d = openInput();
     engine::testing::typeText(d->getField(), "OK1");
     d->getField()->setLoadingKeyboard(true);
-    d->setEvent(YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_NO));
     run(1.f);
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_YES));
     run(1.f);
     EXPECT_EQ(current(), d);
     EXPECT_EQ(countOf("tower/code/set"), 0u);
     d->getField()->setLoadingKeyboard(false);
-    d->setEvent(YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_NO));
     ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
 }
 
@@ -156,7 +157,7 @@ TEST_F(TowerCodeTest, UnbookmarkAnswersYesWithOneAndNoWithNothing) {
         ASSERT_NE(d, nullptr);
         open(d);
         run(1.f);
-        d->setEvent(yes ? YesNoDialog::EVENT_YES : YesNoDialog::EVENT_NO, 0);
+        ASSERT_TRUE(test_support::tap(d, yes ? YesNoDialog::EVENT_YES : YesNoDialog::EVENT_NO));
         ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
         EXPECT_EQ(answers[0], yes ? (State::StateEvent{1, 0}) : (State::StateEvent{0, 0}));
     }

@@ -13,6 +13,7 @@
 #include "screen/social/InvitationListState.h"
 #include "screen/social/SharingConfirmState.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/support/Taps.h"
 #include "master/MasterCharactorModel.h"
 #include "model/PlayerModel.h"
 #include "screen/items/EquipmentState.h"
@@ -70,7 +71,7 @@ protected:
         return screen;
     }
     void tick(InvitationListState* screen, int row, bool on = true) {
-        screen->setEvent(on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED, row);
+        ASSERT_TRUE(test_support::tap(screen, on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED, row));
         pump([&] { return screen->getEvent().event == 0; });
         frames(2);
     }
@@ -83,10 +84,10 @@ protected:
         return n;
     }
     void inviteAndConfirm(InvitationListState* screen) {
-        screen->setEvent(InvitationListState::EVENT_OK, 0);
+        ASSERT_TRUE(test_support::tap(screen, InvitationListState::EVENT_OK));
         pump([] { return dynamic_cast<SharingConfirmState*>(current()) != nullptr && !current()->isAnimating(); });
         ASSERT_NE(dynamic_cast<SharingConfirmState*>(current()), nullptr);
-        post(SharingConfirmState::EVENT_YES);
+        ASSERT_TRUE(test_support::tap(current(), SharingConfirmState::EVENT_YES));
         pump([] { return dynamic_cast<SharingConfirmState*>(current()) == nullptr; });
     }
     // The reply of "invitation/send": the player's whole list, the earlier `before` invitations
@@ -143,18 +144,19 @@ TEST_F(Invitations, FriendsComeInPagesOfTwenty) {
         EXPECT_EQ(screen->getEmptyLabel() != nullptr, c.total == 0);
         EXPECT_EQ(screen->getScrollView()->isVisible(), c.total > 0);
         if (c.lastPage > 0) {
-            screen->setEvent(InvitationListState::EVENT_NEXT, 0);
+            ASSERT_TRUE(test_support::tap(screen, InvitationListState::EVENT_NEXT));
             frames(2);
             EXPECT_EQ(screen->getPageIndex(), 1);
             EXPECT_EQ(screen->getContacts().size(), 1u);
             EXPECT_EQ(screen->getContacts().front()->getSocialId(), "n20");
             EXPECT_TRUE(screen->getLeftArrow()->getActive());
             EXPECT_FALSE(screen->getRightArrow()->getActive());
-            screen->setEvent(InvitationListState::EVENT_NEXT, 0);  // past the last page: nothing
+            // A finger on the grey arrow past the last page: nothing.
+            ASSERT_TRUE(test_support::tapButton(screen->getRightArrow(), "the last page"));
             frames(2);
             EXPECT_EQ(screen->getPageIndex(), 1);
         }
-        screen->setEvent(InvitationListState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(screen, InvitationListState::EVENT_CLOSE));
         pump([&] { return current() == root; });
     }
 }
@@ -167,7 +169,8 @@ TEST_F(Invitations, TheLimitLeavesFiveAndAnInvitedFriendIgnoresTicks) {
     EXPECT_EQ(screen->getRestInviteCount(), 5);
     EXPECT_EQ(labelText(screen->getListWindow()->getHeader()), "Gifts left 5");
     EXPECT_EQ(labelText(screen->getSubtitleLabel()), "Pick 5");
-    tick(screen, 1);  // n1 was invited already: no tick box, and a tick changes nothing
+    // n1 was invited already: its row has no tick box for a finger.
+    EXPECT_FALSE(test_support::tap(screen, FriendListCell::EVENT_TICKED, 1));
     EXPECT_TRUE(screen->getSelectedSocialIds().empty());
     auto* served = dynamic_cast<FriendListCell*>(screen->getTable()->getVisibleCell(1));
     ASSERT_NE(served, nullptr);
@@ -225,11 +228,13 @@ TEST_F(Invitations, CrossingATierShowsItsDialogAndTheScreenClosesAfterIt) {
             std::string texts;
             for (engine::Node* row : dialog->getPanel()->getRows()) texts += (texts.empty() ? "" : "|") + labelText(row);
             EXPECT_EQ(texts, c.texts);
-            // A tap during the entrance (the catcher's pair) closes the dialog once the entrance is over.
+            // The entrance locks the screen: a tap then does nothing, one once it is in closes it.
             ASSERT_TRUE(dialog->isAnimating());
-            dialog->setEvent(tovra::InvitationRewardDialog::EVENT_CLOSE, 0);
-            frames(1);
+            EXPECT_FALSE(test_support::tap(dialog, tovra::InvitationRewardDialog::EVENT_CLOSE));
+            pump([&] { return !dialog->isAnimating(); });
+            frames(2);
             EXPECT_EQ(current(), dialog);
+            ASSERT_TRUE(test_support::tap(dialog, tovra::InvitationRewardDialog::EVENT_CLOSE));  // the tap catcher
             pump([&] { return current() == root; });
         }
         EXPECT_EQ(closed, 1);
@@ -244,7 +249,7 @@ TEST_F(Invitations, TheFeatureScreenAllowsTicksUpToItsNorm) {
     InvitationListState* screen = open(InvitationListState::createFeature(2, 5));
     EXPECT_EQ(screen->getTargetRewardModel(), nullptr);  // no tier of norm 5 or less: the normal counts
     EXPECT_EQ(screen->getRestInviteCount(), 10);
-    screen->setEvent(InvitationListState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(screen, InvitationListState::EVENT_CLOSE));
     pump([&] { return current() == root; });
 
     mastertest::installShared("invitation_reward", R"({
@@ -290,7 +295,7 @@ TEST_F(Invitations, AnEmptyPageSaysSoAndTheGuardianTierOpensItsSheet) {
     EXPECT_EQ(sheet->getPlayer()->getName(), "Knight");
     StateManager::getInstance()->popState();
     pump([&] { return current() == screen; });
-    screen->setEvent(InvitationListState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(screen, InvitationListState::EVENT_CLOSE));
     pump([&] { return current() == root; });
 }
 

@@ -13,6 +13,7 @@
 #include "screen/social/RequestFriendListState.h"
 #include "screen/social/SharingConfirmState.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
@@ -75,7 +76,13 @@ protected:
         return show(screen);
     }
     void tick(tovra::FriendPickerState* screen, int row, bool on = true) {
-        screen->setEvent(on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED, row);
+        const int event = on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED;
+        // A row below the view comes up under a finger dragging the list, as a player scrolls.
+        for (int i = 0; i < 8 && tovra::RoadTap::find(screen, event, row) == nullptr; ++i) {
+            ASSERT_TRUE(test_support::drag(screen->getScrollView(), engine::Vec2(0.f, 96.f), 0.5f));
+            frames(2);
+        }
+        ASSERT_TRUE(test_support::tap(screen, event, row));
         pump([&] { return screen->getEvent().event == 0; });
         frames(2);
     }
@@ -93,13 +100,13 @@ protected:
     void confirm() {
         pump([] { return dynamic_cast<SharingConfirmState*>(current()) != nullptr && !current()->isAnimating(); });
         ASSERT_NE(dynamic_cast<SharingConfirmState*>(current()), nullptr);
-        post(SharingConfirmState::EVENT_YES);
+        ASSERT_TRUE(test_support::tap(current(), SharingConfirmState::EVENT_YES));
         pump([] { return dynamic_cast<SharingConfirmState*>(current()) == nullptr; });
     }
     void closeErrorNotice() {
         pump([] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr && !current()->isAnimating(); });
         ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(current()), nullptr);
-        post(tovra::MessageDialog::EVENT_CLOSE);
+        ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     }
 
     int closed = 0;
@@ -116,7 +123,7 @@ TEST_F(PickingScreens, ThePatternsFriendCountLimitsTheTicks) {
     EXPECT_EQ(header(three), "Gifts left 1");
     EXPECT_EQ(dimmed(three, 6), 0);
     EXPECT_TRUE(three->getOkButton()->getEnabled());
-    post(ItemSharingListState::EVENT_CANCEL);
+    ASSERT_TRUE(test_support::tap(current(), ItemSharingListState::EVENT_CANCEL));
     pump([&] { return current() == root; });
 
     // No friend at all: every row is dimmed as soon as the page is shown.
@@ -145,7 +152,7 @@ TEST_F(PickingScreens, TheShareMessageNamesTheEventOnlyForAnEventTowerTicket) {
         ItemSharingListState* screen = itemScreen(c.pattern);
         tick(screen, 0);
         tick(screen, 2);
-        post(ItemSharingListState::EVENT_OK);
+        ASSERT_TRUE(test_support::tap(current(), ItemSharingListState::EVENT_OK));
         confirm();
         pump([&] { return current() == root; });
         EXPECT_EQ(closed, 1);
@@ -162,15 +169,15 @@ TEST_F(PickingScreens, AFailedShareOpensAFreshScreenAndNoAnswerMeansNothingSent)
     ItemSharingListState* first = itemScreen(1);
     tick(first, 0);
     // "No" on the confirmation sends nothing.
-    post(ItemSharingListState::EVENT_OK);
+    ASSERT_TRUE(test_support::tap(current(), ItemSharingListState::EVENT_OK));
     pump([] { return dynamic_cast<SharingConfirmState*>(current()) != nullptr && !current()->isAnimating(); });
-    post(SharingConfirmState::EVENT_NO);
+    ASSERT_TRUE(test_support::tap(current(), SharingConfirmState::EVENT_NO));
     pump([&] { return current() == first; });
     EXPECT_EQ(bodyOf("social/item/share"), "<none>");
 
     server.queueAnswer("social/item/share", Answer::errorList("40002"));
     jvmtest::clearCalls();
-    post(ItemSharingListState::EVENT_OK);
+    ASSERT_TRUE(test_support::tap(current(), ItemSharingListState::EVENT_OK));
     confirm();
     closeErrorNotice();
     auto fresh = [&] {
@@ -219,7 +226,7 @@ TEST_F(PickingScreens, SupportCountsComeFromTheFriendsAlreadyAsked) {
             EXPECT_TRUE(next == nullptr || !next->isEnabled());
         }
         EXPECT_EQ(screen->getTable()->getSocialIds().size(), size_t(c.asked));
-        post(RequestFriendListState::EVENT_CANCEL);
+        ASSERT_TRUE(test_support::tap(current(), RequestFriendListState::EVENT_CANCEL));
         pump([&] { return current() == root; });
     }
 }
@@ -234,7 +241,7 @@ TEST_F(PickingScreens, ARequestMessagesTheFloorAndTheScreenClosesAfterAnyReply) 
         RequestFriendListState* screen = requestScreen(3, true, 2);
         tick(screen, 1);
         tick(screen, 4);
-        post(RequestFriendListState::EVENT_OK);
+        ASSERT_TRUE(test_support::tap(current(), RequestFriendListState::EVENT_OK));
         confirm();
         if (fails) closeErrorNotice();
         pump([&] { return current() == root; });

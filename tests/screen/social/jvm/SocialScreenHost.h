@@ -33,6 +33,8 @@
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/PackagedPictures.h"
+#include "tests/support/PicturesByDefault.h"
 #include "tests/support/ScreenDevices.h"
 
 namespace social_test {
@@ -80,6 +82,8 @@ protected:
 
     void SetUp() override {
         BridgeHost::SetUp();
+        // The program's picture set, in the package the host booted with.
+        if (testsupport::picturesByDefault()) testsupport::installPictures(engine::Files::instance().packageRoot());
         mastertest::sharedMaster();
         jvmtest::clearAnswers();
         jvmtest::clearCalls();
@@ -166,7 +170,7 @@ protected:
         pump([] { return dynamic_cast<T*>(current()) != nullptr && !current()->isAnimating(); }, budget);
         return dynamic_cast<T*>(current());
     }
-    // Sets a pair on the current state, as its button would.
+    // Sets a pair on the current state, for a pair that no button posts (a timer's, an answer's).
     static void post(int event, int value = 0) { current()->setEvent(event, value); }
     // The recorded wrapper calls of one method, as argument arrays.
     static std::vector<std::string> wrapperCalls(const std::string& method) {

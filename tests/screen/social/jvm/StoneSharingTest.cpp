@@ -15,6 +15,7 @@
 #include "screen/social/SharingConfirmState.h"
 #include "screen/social/StoneSharingListState.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/EdgeLabel.h"
@@ -60,7 +61,7 @@ protected:
     // Ticks once the screen is on top and idle, and lets the rows follow.
     void tick(StoneSharingListState* screen, int row, bool on = true) {
         pump([&] { return current() == screen && !screen->isAnimating(); });
-        screen->setEvent(on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED, row);
+        ASSERT_TRUE(test_support::tap(screen, on ? FriendListCell::EVENT_TICKED : FriendListCell::EVENT_UNTICKED, row));
         pump([&] { return screen->getEvent().event == 0; });
         frames(2);
     }
@@ -76,7 +77,7 @@ protected:
     void confirm() {
         SharingConfirmState* dialog = waitFor<SharingConfirmState>();
         ASSERT_NE(dialog, nullptr);
-        dialog->setEvent(SharingConfirmState::EVENT_YES, 0);
+        ASSERT_TRUE(test_support::tap(dialog, SharingConfirmState::EVENT_YES));
         pump([&] { return dynamic_cast<SharingConfirmState*>(current()) == nullptr; });
     }
     std::string nextShareText() const {
@@ -134,7 +135,7 @@ TEST_F(StoneSharing, CountsFollowTheTicksFromTheSharingState) {
             EXPECT_EQ(std::count(dims.begin(), dims.end(), true), s.dimmed);
         }
         EXPECT_TRUE(screen->getOkButton()->getEnabled());
-        screen->setEvent(StoneSharingListState::EVENT_CANCEL, 0);
+        ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_CANCEL));
         pump([&] { return current() == root; });
     }
     EXPECT_EQ(closed, 2);
@@ -172,7 +173,7 @@ TEST_F(StoneSharing, SendsMessageTheFriendsAndReloadOrCloseByWhatIsLeft) {
                                        "r12","r13","r14","f1","f2"],"is_comeback":true,
                                        "comeback_recipients":["f1"]})"));
     jvmtest::clearCalls();
-    screen->setEvent(StoneSharingListState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_OK));
     confirm();
     pumpUntilShown(screen);
     pump([&] { return wrapperCalls("getMyGameFriends").size() == 1u; });
@@ -195,7 +196,7 @@ TEST_F(StoneSharing, SendsMessageTheFriendsAndReloadOrCloseByWhatIsLeft) {
     server.queueAnswer("social/stone/share", Answer::json(R"({"recipients":["r0","r1","r2","r3","r4","r5","r6","r7",
         "r8","r9","r10","r11","r12","r13","r14","f1","f2","f0","x1","x2"]})"));
     jvmtest::clearCalls();
-    screen->setEvent(StoneSharingListState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_OK));
     confirm();
     pump([&] { return current() == root; });
     EXPECT_EQ(closed, 1);
@@ -210,11 +211,11 @@ TEST_F(StoneSharing, AFailedSendKeepsTheTicksAndTheCountsAndSendsNothing) {
     ASSERT_EQ(screen->getRestShare(), 0);
     server.queueAnswer("social/stone/share", Answer::errorList("40001"));
     jvmtest::clearCalls();
-    screen->setEvent(StoneSharingListState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_OK));
     confirm();
     // The request layer's error notice, closed as a player would.
     pump([] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr && !current()->isAnimating(); });
-    if (auto* dialog = dynamic_cast<tovra::MessageDialog*>(current())) dialog->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     pumpUntilShown(screen);
     pump([&] { return wrapperCalls("getMyGameFriends").size() == 1u && !dynamic_cast<tovra::LoadingState*>(current()); });
     EXPECT_TRUE(messageTemplates().empty());
@@ -237,21 +238,24 @@ TEST_F(StoneSharing, PagingAsksTheNextTwentyAndNeverGoesBelowTheFirst) {
     EXPECT_FALSE(screen->getLeftArrow()->getActive());
     EXPECT_TRUE(screen->getRightArrow()->getActive());
     jvmtest::setAnswer("KivoWrapper.getMyGameFriends", ("ok:" + page(20, 20, 45)).c_str());
-    screen->setEvent(StoneSharingListState::EVENT_NEXT, 0);
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_NEXT));
     frames(1);
     EXPECT_FALSE(screen->getRightArrow()->getActive());  // both off while the page loads
     pump([&] { return screen->getPageStart() == 20 && screen->getLeftArrow()->getActive(); });
     EXPECT_TRUE(screen->getRightArrow()->getActive());
     EXPECT_EQ(screen->getContacts().front()->getSocialId(), "f20");
     jvmtest::setAnswer("KivoWrapper.getMyGameFriends", ("ok:" + page(0, 20, 45)).c_str());
-    for (int i = 0; i < 2; ++i) {
-        pump([&] { return current() == screen; });
-        screen->setEvent(StoneSharingListState::EVENT_PREVIOUS, 0);
-        frames(1);
-    }
+    pump([&] { return current() == screen; });
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_PREVIOUS));
+    frames(1);
+    pump([&] { return current() == screen && screen->getPageStart() == 0 && screen->getRightArrow()->getActive(); });
+    // On the first page the left arrow is grey: a finger on it asks for nothing.
+    EXPECT_FALSE(screen->getLeftArrow()->getActive());
+    ASSERT_TRUE(test_support::tapButton(screen->getLeftArrow(), "the first page"));
+    frames(2);
     pump([&] { return current() == screen; });
     EXPECT_EQ(screen->getPageStart(), 0);
-    EXPECT_EQ(wrapperCalls("getMyGameFriends"), (std::vector<std::string>{"[0,20]", "[20,20]", "[0,20]", "[0,20]"}));
+    EXPECT_EQ(wrapperCalls("getMyGameFriends"), (std::vector<std::string>{"[0,20]", "[20,20]", "[0,20]"}));
 }
 
 TEST_F(StoneSharing, UnreadablePagesShowTheNoDataLabel) {
@@ -280,7 +284,7 @@ TEST_F(StoneSharing, UnreadablePagesShowTheNoDataLabel) {
         EXPECT_EQ(screen->getNoDataLabel()->isVisible(), c.rows == 0);
         EXPECT_EQ(screen->getTable()->isVisible(), c.rows > 0);
         EXPECT_EQ(screen->getScrollView()->getScrollLayer()->isVisible(), c.layerShown);
-        screen->setEvent(StoneSharingListState::EVENT_CANCEL, 0);
+        ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_CANCEL));
         pump([&] { return current() == root; });
     }
 
@@ -306,7 +310,7 @@ TEST_F(StoneSharing, AFailedComebackCheckAddsNoIds) {
     StoneSharingListState* screen = StoneSharingListState::create(model);
     StateManager::getInstance()->pushState(screen, nullptr);
     pump([] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr && !current()->isAnimating(); });
-    if (auto* dialog = dynamic_cast<tovra::MessageDialog*>(current())) dialog->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     pump([&] { return current() == screen && screen->getTable()->isVisible(); });
     EXPECT_EQ(screen->getTable()->getComebackSocialIds(), (std::vector<std::string>{"old"}));
     EXPECT_EQ(screen->getTable()->getData().size(), 2u);
@@ -322,19 +326,26 @@ TEST_F(StoneSharing, GuestsSeeTheLoginPromptAndOnlyALoginStartsAgain) {
     EXPECT_FALSE(screen->getLeftArrow()->getActive());
     EXPECT_FALSE(screen->getRightArrow()->getActive());
     // The device's own answer: a notice with the code, and the screen stays.
-    screen->setEvent(StoneSharingListState::EVENT_LOGIN, 0);
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_LOGIN));
     pump([] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr; });
     auto* notice = dynamic_cast<tovra::MessageDialog*>(current());
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(notice->getText().find("(-1)"), std::string::npos);
-    frames(30);
-    notice->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
-    pump([&] { return current() == screen; });
+    // The button posts at the finger's down and again at the tap, and the stand-in answers at
+    // once: each post may bring its own notice. A player closes them all.
+    for (int i = 0; i < 3 && current() != screen; ++i) {
+        auto* shown = dynamic_cast<tovra::MessageDialog*>(current());
+        ASSERT_NE(shown, nullptr);
+        pump([&] { return !shown->isAnimating(); });
+        ASSERT_TRUE(test_support::tap(shown, tovra::MessageDialog::EVENT_CLOSE));
+        pump([&] { return current() != shown; });
+    }
+    ASSERT_EQ(current(), screen);
     EXPECT_EQ(engine::Director::instance()->getRunningScene(), scene);
 
     tovra::UserDefaultManager::getInstance()->setIntegerForKey("guest_marker", 4);
     jvmtest::setAnswer("KivoWrapper.leadKivoLogin", "ok");
-    screen->setEvent(StoneSharingListState::EVENT_LOGIN, 0);
+    ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_LOGIN));
     pump([&] { return engine::Director::instance()->getRunningScene() != scene; });
     EXPECT_NE(engine::Director::instance()->getRunningScene(), scene);
     EXPECT_EQ(tovra::UserDefaultManager::getInstance()->getIntegerForKey("guest_marker", 0), 0);
