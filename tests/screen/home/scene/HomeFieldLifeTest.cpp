@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "Classes/Util/AssetPathLookup.h"
 #include "app/EventManager.h"
 #include "app/RandomManager.h"
 #include "app/ColorCode.h"
@@ -136,7 +137,6 @@ protected:
     // The kit stays up for the rest of the run: the sound-effect facade keeps its bank.
     static void SetUpTestSuite() {
         HomeFieldLifeTest::SetUpTestSuite();
-        audio::testing::Script::bank("sound/default.ckb");
         audio::testing::Script::bankSound("se_propeller");
         for (const char* track : {"bgm_home", "bgm_home_intro", "bgm_home_ambient"}) {
             audio::testing::Script::stream(std::string("sound/") + track + ".ogg");
@@ -147,6 +147,9 @@ protected:
         HomeFieldLifeTest::SetUp();
         tovra::UserSettingManager::getInstance()->setSE(true);
         tovra::SeManager::getInstance()->resetForTesting();
+        // The bank under the name the asset lookup gives it (the packaged folder's when the
+        // test wrote no file of its own).
+        audio::testing::Script::bank(tovra::AssetPathLookup::getAssetPath("sound/default.ckb"));
         tovra::SE::init();
         frames(2);
         Recorder::clear();
