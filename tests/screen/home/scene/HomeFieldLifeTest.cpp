@@ -308,7 +308,7 @@ TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
         bool gemList;
     };
     for (Case c : {Case{HomeScene::EVENT_WALLET_HELP, false}, Case{49, true}}) {
-        tovra::EventManager::getInstance()->setEvent(c.code, 0);
+        tovra::EventManager::getInstance()->setEvent(c.code, 0);  // a global event, as the screens post it
         frames(2);
         EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 0) << c.code;
         if (c.gemList) {
@@ -342,7 +342,7 @@ TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
         EXPECT_TRUE(plus->getActive()) << c.code;
     }
     // Other codes stay for the controller.
-    tovra::EventManager::getInstance()->setEvent(77, 5);
+    tovra::EventManager::getInstance()->setEvent(77, 5);  // a global code no button posts
     frames(2);
     EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 77);
     tovra::EventManager::getInstance()->clear();
