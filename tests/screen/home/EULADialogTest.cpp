@@ -10,6 +10,7 @@
 #include "screen/home/InputMigrationCodeState.h"
 #include "store/UserDefaultKeys.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 
 namespace tovra::home_test {
@@ -53,7 +54,7 @@ TEST_F(EULADialogTest, TheMigrationEntryHidesOkUntilItCloses) {
     auto* entry = currentAs<InputMigrationCodeState>();
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(d->getOkButton()->isVisible());
-    entry->setEvent(InputMigrationCodeState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(entry, InputMigrationCodeState::EVENT_CLOSE));
     ASSERT_TRUE(pump([d] { return current() == d; }));
     EXPECT_TRUE(d->getOkButton()->isVisible());
     EXPECT_TRUE(firstRun());

@@ -16,6 +16,7 @@
 #include "screen/home/UserFaceEditDialog.h"
 #include "screen/items/FaceEditHorizontalListTable.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 #include "ui/CircleButton.h"
 #include "ui/FastScrollView.h"
@@ -62,6 +63,26 @@ protected:
         ASSERT_NE(cell, nullptr);
         engine::testing::tap(cell->convertToWorldSpace(engine::Vec2(66, 80)));
     }
+    // Drags the picker along until the cell of `index` is in view, then taps it.
+    static void tapCellFar(UserFaceEditDialog* d, int index) {
+        for (int i = 0; i < 20 && !inView(d, index); ++i) {
+            ASSERT_TRUE(pump([] { return inputOn(); }));
+            const engine::Rect list = engine::testing::visibleWorldRect(d->getScrollView());
+            engine::Node* cell = d->getPicker()->getVisibleCell(index);
+            const bool right = cell == nullptr ? index > 2 : cell->convertToWorldSpace(engine::Vec2(66, 80)).x > list.midX();
+            ASSERT_TRUE(test_support::drag(d->getScrollView(), engine::Vec2(right ? -150.f : 150.f, 0.f), 0.5f));
+            run(0.5f);
+        }
+        ASSERT_TRUE(inView(d, index)) << "cell " << index;
+        tapCell(d, index);
+    }
+    static bool inView(UserFaceEditDialog* d, int index) {
+        engine::Node* cell = d->getPicker()->getVisibleCell(index);
+        if (cell == nullptr) return false;
+        const engine::Vec2 at = cell->convertToWorldSpace(engine::Vec2(66, 80));
+        const engine::Rect list = engine::testing::visibleWorldRect(d->getScrollView());
+        return list.containsPoint(at);
+    }
     // Taps the gallery cell and lets `path` come back.
     static void pick(UserFaceEditDialog* d, const std::string& path) {
         tapCell(d, 0);
@@ -92,7 +113,7 @@ TEST_F(UserFaceEditDialogTest, ANewPlayerKeepingTheFaceClosesWithoutARequest) {
     EXPECT_EQ(d->getPicker()->getColumnCount(), 17);
     EXPECT_EQ(d->getPicker()->getData().size(), 17u);
     EXPECT_EQ(d->getScrollView()->getScrollSize(), engine::Size(17 * 132, 160));
-    d->setEvent(UserFaceEditDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(d, UserFaceEditDialog::EVENT_OK));
     closesWithFaceSet();
     EXPECT_EQ(countOf("profile/change"), 0u);
 }
@@ -111,14 +132,14 @@ TEST_F(UserFaceEditDialogTest, EachChoiceSendsItsProfileChange) {
         {"gallery then preset",
          [&](UserFaceEditDialog* d) {
              pick(d, png);
-             d->setEvent(UserFaceEditDialog::EVENT_PRESET, 7);
+             tapCellFar(d, 7);
          },
          body(3, "", 7, 0, 0, 1)},
         // Picked, then back on the face it opened with: still a change, of a preset.
         {"gallery then the initial preset",
          [&](UserFaceEditDialog* d) {
              pick(d, png);
-             d->setEvent(UserFaceEditDialog::EVENT_PRESET, 3);
+             tapCellFar(d, 3);
          },
          body(3, "", 3, 0, 0, 1)},
     };
@@ -129,7 +150,7 @@ TEST_F(UserFaceEditDialogTest, EachChoiceSendsItsProfileChange) {
         UserFaceEditDialog* d = openDialog(true);
         c.choose(d);
         run(0.2f);
-        d->setEvent(UserFaceEditDialog::EVENT_OK, 0);
+        ASSERT_TRUE(test_support::tap(d, UserFaceEditDialog::EVENT_OK));
         closesWithFaceSet();
         EXPECT_EQ(countOf("profile/change"), 1u);
         EXPECT_EQ(bodyOf("profile/change"), c.body);
@@ -142,7 +163,7 @@ TEST_F(UserFaceEditDialogTest, EmptyAndUnreadablePicksChangeNothing) {
     pick(d, dir.path() + "/missing.png");
     EXPECT_FALSE(d->getIsPickedPhoto());
     EXPECT_EQ(d->getSelectedFaceId(), 3);
-    d->setEvent(UserFaceEditDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(d, UserFaceEditDialog::EVENT_OK));
     closesWithFaceSet();
     EXPECT_EQ(countOf("profile/change"), 0u);
 }
@@ -156,7 +177,7 @@ TEST_F(UserFaceEditDialogTest, AnUploadedFaceEntersTheImageCacheUnderItsNewKey) 
     pick(d, png);
     run(0.2f);
     ASSERT_TRUE(d->getPricePanel()->getYesButton()->getEnabled());
-    d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+    ASSERT_TRUE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT));
     closesWithFaceSet();
     EXPECT_EQ(bodyOf("profile/change"), body(2, m()->getBase64Image(png), 0, 2000, 0, 0));
     dispatch::testing::drainMain();
@@ -172,7 +193,7 @@ TEST_F(UserFaceEditDialogTest, AnUploadedFaceEntersTheImageCacheUnderItsNewKey) 
     const std::string base = AssetFileUtils::getAssetBasePath();
     d = openDialog(false);
     pick(d, png);
-    d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+    ASSERT_TRUE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT));
     closesWithFaceSet();
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(base) / "../../escaped.png"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(base) / "../escaped.png"));
@@ -184,22 +205,22 @@ TEST_F(UserFaceEditDialogTest, ChangeModePanelFailureAndCancel) {
     UserFaceEditDialog* d = openDialog(false);
     PayingCoinsDialogPanel* panel = d->getPricePanel();
     ASSERT_NE(panel, nullptr);
-    d->setEvent(UserFaceEditDialog::EVENT_PRESET, 9);
+    tapCellFar(d, 9);
     run(0.2f);
     EXPECT_TRUE(panel->getGemButton()->isVisible()) << "coins short: the gem button pays";
-    d->setEvent(UserFaceEditDialog::EVENT_PRESET, 3);  // the face it opened with
+    tapCellFar(d, 3);  // the face it opened with
     run(0.2f);
     EXPECT_FALSE(panel->getYesButton()->getEnabled());
-    d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);  // unchanged: nothing happens
+    EXPECT_FALSE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT)) << "unchanged: the pay button is off";
     run(0.5f);
     EXPECT_EQ(current(), d);
     EXPECT_EQ(countOf("profile/change"), 0u);
 
     // A failed change: the sender's error, then the choice and the panel are back.
     server.queueAnswer("profile/change", Answer::errorList("1300"));
-    d->setEvent(UserFaceEditDialog::EVENT_PRESET, 9);
+    tapCellFar(d, 9);
     run(0.2f);
-    d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+    ASSERT_TRUE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT));
     closeMessage();
     EXPECT_EQ(current(), d);
     EXPECT_EQ(d->getSelectedFaceId(), 9);
@@ -207,7 +228,7 @@ TEST_F(UserFaceEditDialogTest, ChangeModePanelFailureAndCancel) {
     EXPECT_EQ(globalEvent().event, 0);
 
     // Cancel: out, nothing posted.
-    d->setEvent(PayingCoinsDialogPanel::NO_EVENT, 0);
+    ASSERT_TRUE(test_support::tap(d, PayingCoinsDialogPanel::NO_EVENT));
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(globalEvent().event, 0);
     EXPECT_EQ(countOf("profile/change"), 1u);

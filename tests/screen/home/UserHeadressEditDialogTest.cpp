@@ -12,6 +12,7 @@
 #include "screen/home/UserHeadressEditDialog.h"
 #include "screen/items/HeadressEditHorizontalListTable.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/FastScrollView.h"
 
@@ -120,7 +121,10 @@ TEST_F(UserHeadressEditDialogTest, TheWornOneAgainSendsNothingAndAFailureBringsT
     UserHeadressEditDialog* d = openDialog();
     tapCell(d, 1);
     run(0.2f);
-    d->setEvent(UserHeadressEditDialog::EVENT_SELECT, 6000025);  // back on the cap (scrolled out of view)
+    // Back on the cap, the last cell: the list is dragged along until it is in view.
+    ASSERT_TRUE(test_support::drag(d->getScrollView(), engine::Vec2(-300.f, 0.f), 0.5f));
+    run(1.f);
+    tapCell(d, 3);
     run(0.2f);
     EXPECT_EQ(d->getSelectedItemId(), 6000025);
     tapOn(d->getYesButton());

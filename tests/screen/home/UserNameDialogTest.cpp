@@ -10,6 +10,7 @@
 #include "platform/engine/TextMetrics.h"
 #include "screen/home/UserNameDialog.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/EditBoxExtend.h"
@@ -186,13 +187,14 @@ TEST_F(UserNameDialogTest, TapsWhileTheKeyboardComesUpAreDropped) {
     type(d, "   ");
     tapOn(d->getEditBox());  // opens the keyboard: loading for 0.5 s
     ASSERT_TRUE(d->getEditBox()->getLoadingKeyboard());
-    d->setEvent(PayingCoinsDialogPanel::NO_EVENT, 0);
-    d->update(0.f);
+    ASSERT_TRUE(test_support::tap(d, UserNameDialog::EVENT_OK));
     EXPECT_EQ(current(), d);
     EXPECT_EQ(d->getEvent().event, 0) << "the event was taken and dropped";
     run(0.6f);
     EXPECT_FALSE(d->getEditBox()->getLoadingKeyboard());
-    d->setEvent(PayingCoinsDialogPanel::NO_EVENT, 0);  // the close path, as the panel's cancel
+    // A new player's dialog shows no cancel button: the close path is posted as the panel's
+    // cancel would post it.
+    d->setEvent(PayingCoinsDialogPanel::NO_EVENT, 0);
     run(1.f);
     EXPECT_EQ(current(), root);
     EXPECT_EQ(globalEvent().event, 29) << "a new player's dialog always reports its close";

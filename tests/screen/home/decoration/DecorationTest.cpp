@@ -248,7 +248,7 @@ TEST_F(DecorationTest, PanelsFollowTheWalletAndThePlusButtonOpensTheGemList) {
     EXPECT_EQ(scene->getShownCoins(), 7000);
     EXPECT_EQ(scene->getShownGems(), 12);
 
-    EventManager::getInstance()->setEvent(49, 0);
+    EventManager::getInstance()->setEvent(49, 0);  // the gem list's global event, as a screen over the scene posts it
     stepFrame();
     EXPECT_EQ(globalEvent().event, 0);
     auto* gems = currentAs<GemListState>();

@@ -14,6 +14,7 @@
 #include "screen/home/AchievementListState.h"
 #include "screen/social/AchievementListTable.h"
 #include "tests/screen/home/events/EventsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/FastScrollView.h"
 #include "ui/MoneyPanel.h"
 #include "ui/TabBar.h"
@@ -75,7 +76,7 @@ protected:
         return d;
     }
     void closeDetail(AchievementDetailDialog* d) {
-        d->setEvent(AchievementDetailDialog::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(d, AchievementDetailDialog::EVENT_CLOSE));
         ASSERT_TRUE(pump([this, d] { return current() != d; }));
     }
     static std::string labelOf(engine::Node* node) {
@@ -128,7 +129,7 @@ TEST_F(AchievementTest, LockedUntilTheFetchAnswersThenTabsAndMedalCounter) {
     EXPECT_EQ(current(), list);
     EXPECT_EQ(countOf("achievement/find"), 1u) << "fetched once";
 
-    list->setEvent(AchievementListState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(list, AchievementListState::EVENT_CLOSE));
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(answers.back(), (State::StateEvent{0, 0}));
     expectSettled(root);
@@ -259,7 +260,7 @@ TEST_F(AchievementTest, TheFirstRewardOfItsKindIsShown) {
 
     // Another event is handed to the opener.
     answers.clear();
-    done->setEvent(77, 5);
+    done->setEvent(77, 5);  // no button posts 77: a pair the dialog does not know goes to the opener
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(answers.back(), (State::StateEvent{77, 5}));
     expectSettled(root);

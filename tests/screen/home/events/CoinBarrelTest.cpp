@@ -15,6 +15,7 @@
 #include "screen/shop/CoinBarrelItemListTable.h"
 #include "screen/shop/ShopItemListCell.h"
 #include "tests/screen/home/events/EventsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CoinBarrelSlider.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageButton.h"
@@ -159,10 +160,12 @@ TEST_F(CoinBarrelTest, NotFullTheListOpensAndGetWithoutAnItemHandsNothing) {
     EXPECT_TRUE(showsText(currentAs<ItemDetailDialog>()->getDetailWindow(), "Amber")) << "the row pressed";
     StateManager::getInstance()->popState();
     run(0.2f);
-    list->setEvent(CoinBarrelItemListDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(list, CoinBarrelItemListDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([screen] { return current() == screen; }));
 
-    screen->setEvent(CoinBarrelResultState::EVENT_GET, 0);
+    // Not full, the get button is hidden: the player leaves by the close button.
+    EXPECT_FALSE(test_support::tap(screen, CoinBarrelResultState::EVENT_GET));
+    ASSERT_TRUE(test_support::tap(screen, CoinBarrelResultState::EVENT_CLOSE));
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(answers.back(), (State::StateEvent{0, 0}));
     expectSettled(root);

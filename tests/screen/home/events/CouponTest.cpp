@@ -12,6 +12,7 @@
 #include "screen/home/CouponListState.h"
 #include "screen/shop/CouponListTable.h"
 #include "tests/screen/home/events/EventsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/EditBoxExtend.h"
@@ -61,7 +62,7 @@ TEST_F(CouponTest, WithNoCouponOpenNowOnlyTheEmptyTextShows) {
     ASSERT_NE(list->getEmptyLabel(), nullptr);
     EXPECT_EQ(list->getEmptyLabel()->getString(), "txt_no_coupon_list");
     EXPECT_EQ(list->getTable(), nullptr);
-    list->setEvent(CouponListState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(list, CouponListState::EVENT_CLOSE));
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(answers.back(), (State::StateEvent{0, 0}));
 }
@@ -97,8 +98,8 @@ TEST_F(CouponTest, YesFollowsTheCodeLengthInBytes) {
         EXPECT_EQ(d->getYesButton()->getEnabled(), c.yes);
         EXPECT_EQ(d->getWarning()->getString(), c.warning ? "Up to 28" : "");
     }
-    // An empty code is never sent.
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    // An empty code is never sent: its yes button is off.
+    EXPECT_FALSE(test_support::tap(d, YesNoDialog::EVENT_YES));
     run(1.f);
     EXPECT_EQ(countOf("coupon/accept"), 0u);
     EXPECT_EQ(current(), d);
@@ -110,15 +111,15 @@ TEST_F(CouponTest, TapsWhileTheKeyboardComesUpAreIgnored) {
     engine::testing::typeText(d->getField(), "CODE1");
     tapOn(d->getField());
     ASSERT_TRUE(d->getField()->getLoadingKeyboard());
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_YES));
     engine::testing::stepFrames(2, 0.1f);
-    d->setEvent(YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_NO));
     engine::testing::stepFrames(2, 0.1f);
     EXPECT_EQ(current(), d);
     EXPECT_EQ(countOf("coupon/accept"), 0u);
     run(1.f);
     EXPECT_FALSE(d->getField()->getLoadingKeyboard());
-    d->setEvent(YesNoDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_NO));
     ASSERT_TRUE(pump([d] { return current() != d; }));
     EXPECT_NE(currentAs<CouponListState>(), nullptr);
 }
@@ -129,7 +130,7 @@ TEST_F(CouponTest, ARefusedCodeStaysAndSuccessReplacesTheDialogWithTheMessage) {
     ASSERT_NE(d, nullptr);
     engine::testing::typeText(d->getField(), "B4D");
     server.queueAnswer("coupon/accept", Answer::errorList("40100001"));
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_YES));
     closeMessage();
     ASSERT_TRUE(pump([&] { return countOf("coupon/accept") == 1 && current() == d; }));
     run(1.f);
@@ -138,7 +139,7 @@ TEST_F(CouponTest, ARefusedCodeStaysAndSuccessReplacesTheDialogWithTheMessage) {
     expectSettled(d);
 
     engine::testing::typeText(d->getField(), "GOOD42");
-    d->setEvent(YesNoDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(d, YesNoDialog::EVENT_YES));
     ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
     EXPECT_EQ(sorted(bodyOf("coupon/accept")), sorted(R"({"coupon_id":2,"coupon_code":"GOOD42"})"));
     auto* message = currentAs<MessageDialog>();

@@ -22,6 +22,7 @@
 #include "screen/social/StoneSharingListState.h"
 #include "store/UserDefaultKeys.h"
 #include "tests/screen/home/events/EventsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
@@ -69,6 +70,28 @@ protected:
         EXPECT_TRUE(pump([list] { return list->getWindowNode() != nullptr && !list->getLoading(); }));
         run(1.f);
         return list;
+    }
+    // Taps the row of the entry `id`, dragging the list until the row is in view.
+    static void tapRow(EventScheduleListState* list, int id) {
+        const auto& data = list->getTable()->getData();
+        int index = -1;
+        for (size_t i = 0; i < data.size(); ++i)
+            if (data[i] && data[i]->getId() == id) index = int(i);
+        ASSERT_GE(index, 0) << "no row of entry " << id;
+        for (int i = 0; i < 20 && !rowInView(list, index); ++i) {
+            ASSERT_TRUE(test_support::drag(list->getScrollView(), engine::Vec2(0.f, 120.f), 0.5f));
+            run(0.5f);
+        }
+        ASSERT_TRUE(rowInView(list, index)) << "row " << index;
+        engine::testing::tapNode(list->getTable()->getVisibleCell(index));
+    }
+    // Whether enough of the row shows inside the list for a finger.
+    static bool rowInView(EventScheduleListState* list, int index) {
+        engine::Node* cell = list->getTable()->getVisibleCell(index);
+        if (cell == nullptr) return false;
+        const engine::Rect seen = engine::testing::visibleWorldRect(cell);
+        const engine::Rect inside = engine::testing::visibleWorldRect(list->getScrollView());
+        return seen.size.height >= 40.f && inside.containsPoint(engine::Vec2(seen.midX(), seen.midY()));
     }
     static void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
@@ -202,14 +225,7 @@ TEST_F(EventScheduleTest, ARowTapActsByItsActionType) {
                 pushed.push_back(top->getName());
             }
         });
-        if (c.id == 10) {
-            // A real tap on the row sets (2, id) on the list.
-            auto* cell = list->getTable()->getVisibleCell(0);
-            ASSERT_NE(cell, nullptr);
-            engine::testing::tap(cell->convertToWorldSpace(engine::Vec2(300, 80)));
-        } else {
-            list->setEvent(EventScheduleListState::EVENT_ROW, c.id);
-        }
+        tapRow(list, c.id);
         run(1.5f);
         c.check(list);
         StateManager::getInstance()->setListener(nullptr);
@@ -222,7 +238,7 @@ TEST_F(EventScheduleTest, ARowTapActsByItsActionType) {
     }
     // An id not among the rows does nothing.
     auto* list = openList(0, answer);
-    list->setEvent(EventScheduleListState::EVENT_ROW, 77);
+    list->setEvent(EventScheduleListState::EVENT_ROW, 77);  // no row posts 77: a stale id
     run(1.f);
     EXPECT_EQ(current(), list);
 }
@@ -232,7 +248,7 @@ TEST_F(EventScheduleTest, FailedSharingOrInvitationRequestsOpenNothing) {
     for (const auto& [id, action] : {std::pair{13, "social/stone/shared_list"}, std::pair{14, "invitation/invited_list"}}) {
         SCOPED_TRACE(action);
         server.queueAnswer(action, Answer::errorList("2"));
-        list->setEvent(EventScheduleListState::EVENT_ROW, id);
+        tapRow(list, id);
         closeMessage();
         ASSERT_TRUE(pump([&] { return current() == list; }));
         run(0.5f);
@@ -315,7 +331,7 @@ TEST_F(EventScheduleTest, NoticeShowsTermAndPhase) {
             EXPECT_EQ(notice->getTermLabel()->getString(), c.term_text);
         }
         EXPECT_EQ(notice->getLinkButton()->getLabel()->getString(), "txt_mail_link_url_label");
-        notice->setEvent(EventNotifyDialog::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(notice, EventNotifyDialog::EVENT_CLOSE));
         ASSERT_TRUE(pump([this] { return current() == root; }));
         expectSettled(root);
     }

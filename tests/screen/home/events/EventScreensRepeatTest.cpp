@@ -16,10 +16,12 @@
 #include "screen/home/CoinBarrelResultState.h"
 #include "screen/home/CouponCodeInputDialog.h"
 #include "screen/home/CouponListState.h"
+#include "screen/shop/CouponListTable.h"
 #include "screen/home/EventNotifyDialog.h"
 #include "screen/home/EventScheduleListState.h"
 #include "screen/home/SpaDialog.h"
 #include "tests/screen/home/events/EventsFixture.h"
+#include "tests/support/Taps.h"
 
 namespace tovra::home_test {
 namespace {
@@ -43,7 +45,9 @@ protected:
         EventsFixture::TearDown();
     }
     void closeWith(State* state, int event, int value = 0) {
-        state->setEvent(event, value);
+        // Once it has come in: a locked screen's blocker takes every touch.
+        ASSERT_TRUE(pump([state] { return inputOn() && state->getLockCount() == 0; }));
+        ASSERT_TRUE(test_support::tap(state, event, value > 0 ? value : -1));
         ASSERT_TRUE(pump([state] { return current() != state; }));
     }
 };
@@ -96,7 +100,8 @@ TEST_F(EventScreensRepeatTest, EachScreenOpensAndClosesWithoutLeaks) {
          [&] {
              auto* summary = CoinBarrelResultState::create(2, 10, 5, 3, 1, 0);
              open(summary);
-             summary->setEvent(CoinBarrelResultState::EVENT_LIST, 0);
+             ASSERT_TRUE(pump([summary] { return inputOn() && summary->getLockCount() == 0; }));
+             ASSERT_TRUE(test_support::tap(summary, CoinBarrelResultState::EVENT_LIST));
              ASSERT_TRUE(pump([] { return currentAs<CoinBarrelItemListDialog>() != nullptr; }));
              closeWith(current(), CoinBarrelItemListDialog::EVENT_CLOSE);
              closeWith(summary, CoinBarrelResultState::EVENT_CLOSE);
@@ -105,7 +110,10 @@ TEST_F(EventScreensRepeatTest, EachScreenOpensAndClosesWithoutLeaks) {
          [&] {
              auto* list = CouponListState::create();
              open(list);
-             list->setEvent(CouponListState::EVENT_COUPON, 1);
+             ASSERT_TRUE(pump([list] { return inputOn() && list->getLockCount() == 0; }));
+             engine::Node* row = list->getTable()->getVisibleCell(0);
+             ASSERT_NE(row, nullptr);
+             engine::testing::tap(row->convertToWorldSpace(engine::Vec2(300, 64)));
              ASSERT_TRUE(pump([] { return currentAs<CouponCodeInputDialog>() != nullptr; }));
              closeWith(current(), YesNoDialog::EVENT_NO);
              closeWith(list, CouponListState::EVENT_CLOSE);
@@ -114,7 +122,10 @@ TEST_F(EventScreensRepeatTest, EachScreenOpensAndClosesWithoutLeaks) {
          [&] {
              auto* spa = SpaDialog::create();
              open(spa);
-             closeWith(spa, MessageDialog::EVENT_CLOSE);
+             // The spa closes on a tap anywhere.
+             ASSERT_TRUE(pump([spa] { return inputOn() && spa->getLockCount() == 0; }));
+             engine::testing::tap(engine::Vec2(320, 480));
+             ASSERT_TRUE(pump([spa] { return current() != spa; }));
          }},
     };
     engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher();

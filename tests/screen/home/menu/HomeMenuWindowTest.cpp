@@ -35,6 +35,9 @@
 #include "screen/social/ShareState.h"
 #include "store/UserDefaultKeys.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "screen/items/TextMenuTable.h"
+#include "tests/support/Taps.h"
+#include "platform/engine/EventDispatcher.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
@@ -102,9 +105,25 @@ protected:
         }
         return done();
     }
+    // Presses the button of `state` posting (event, value) once the state has come in.
+    bool press(State* state, int event, int value = -1) {
+        pump([state] { return state->getLockCount() == 0 && engine::Director::instance()->eventDispatcher()->isEnabled(); });
+        const auto pressed = test_support::tap(state, event, value);
+        EXPECT_TRUE(pressed);
+        return pressed;
+    }
+    // Taps row `index` of the other menu once it has come in.
+    void tapOtherRow(tovra::HomeOtherState* other, int index) {
+        pump([other] { return other->getLockCount() == 0; });
+        engine::Node* cell = other->getMenu()->getVisibleCell(index);
+        ASSERT_NE(cell, nullptr) << "row " << index;
+        engine::testing::tap(cell->convertToWorldSpace(engine::Vec2(300, tovra::TextMenuTable::ROW_HEIGHT / 2)));
+    }
     HomeMenuWindow* openMenu() {
         if (!home_) home_ = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
-        root()->setEvent(tovra::HomeMainState::EVENT_MENU, 0);
+        // The menu button stands in the home scene's UI, over its root state.
+        pump([this] { return root()->getLockCount() == 0; });
+        if (!test_support::tap(home_, tovra::HomeMainState::EVENT_MENU)) return nullptr;
         frames(40);
         return dynamic_cast<HomeMenuWindow*>(top());
     }
@@ -174,7 +193,7 @@ TEST_F(HomeMenuWindowTest, EachActiveEntryOpensItsScreenOverTheWindow) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(menu->getEntryButton(c.type)->isVisible());
         EXPECT_FALSE(menu->getEntryLock(c.type)->isVisible());
-        menu->setEvent(HomeMenuWindow::EVENT_ENTRY, c.type);
+        ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_ENTRY, c.type));
         ASSERT_TRUE(pump([&] { return c.opened(top()); }));
         StateManager::getInstance()->popState();
         ASSERT_TRUE(pump([&] { return top() == menu; }));
@@ -192,7 +211,7 @@ TEST_F(HomeMenuWindowTest, AnInactiveEntryIsOnlyAQuestionMarkAndOpensNothing) {
         EXPECT_FALSE(menu->getEntryButton(type)->isVisible());
         EXPECT_FALSE(menu->getEntryLabel(type)->isVisible());
         EXPECT_TRUE(menu->getEntryLock(type)->isVisible());
-        menu->setEvent(HomeMenuWindow::EVENT_ENTRY, type);
+        EXPECT_FALSE(test_support::tap(menu, HomeMenuWindow::EVENT_ENTRY, type)) << "its button is hidden";
         frames(20);
         EXPECT_EQ(top(), menu);
     }
@@ -211,7 +230,7 @@ TEST_F(HomeMenuWindowTest, TheRecipeCellAndTheBadgeFollowTheResume) {
     apply(R"({"user_recipe_books":[{"operation":"update","data":{"recipe_id":1,"obtained_at":"x"}}]})");
     tovra::UserDataManager::getInstance()->getMailCategoryState()->setUnreadFriendCount(2);
     tovra::UserDataManager::getInstance()->getMailCategoryState()->setUnreadNoticeCount(1);
-    menu->setEvent(HomeMenuWindow::EVENT_ENTRY, 8);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_ENTRY, 8));
     ASSERT_TRUE(pump([&] { return top() != menu; }));
     StateManager::getInstance()->popState();
     ASSERT_TRUE(pump([&] { return top() == menu; }));
@@ -268,7 +287,7 @@ TEST_F(HomeMenuWindowTest, TheShareTextShowsRanksOfShownTowersAndDashesOtherwise
 
     HomeMenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    menu->setEvent(HomeMenuWindow::EVENT_SHARE, 0);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_SHARE));
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::ShareState*>(top()) != nullptr; }));
     closeTop(0, 0);
     expectUnlocked();
@@ -279,7 +298,7 @@ TEST_F(HomeMenuWindowTest, PointsAreRefreshedAfterTheAchievements) {
     HomeMenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getRankingPanel()->getTarget(), 40);
-    menu->setEvent(HomeMenuWindow::EVENT_ENTRY, 5);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_ENTRY, 5));
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::AchievementListState*>(top()) != nullptr; }));
     apply("{\"user_wallet\":[" + upd(R"({"ranking_points":55})") + "]}");
     closeTop(0, 0);
@@ -294,14 +313,14 @@ TEST_F(HomeMenuWindowTest, TheInvitationRequestThenItsListAndTheKeyStoredFalse) 
     EXPECT_TRUE(menu->getInvitationUpdateIcon()->isVisible()) << "the first invitation window";
 
     server.queueAnswer("invitation/invited_list", Server::Answer::errorList("E_FAIL"));
-    menu->setEvent(HomeMenuWindow::EVENT_INVITATION, 0);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_INVITATION));
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; }));
     closeTop(0, 0);
     EXPECT_EQ(top(), menu) << "a failure leaves the window as it was";
     EXPECT_TRUE(menu->getInvitationUpdateIcon()->isVisible());
     expectUnlocked();
 
-    menu->setEvent(HomeMenuWindow::EVENT_INVITATION, 0);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_INVITATION));
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::InvitationListState*>(top()) != nullptr; }));
     EXPECT_EQ(countOf("invitation/invited_list"), 2u);
     EXPECT_FALSE(menu->getInvitationUpdateIcon()->isVisible());
@@ -316,7 +335,7 @@ TEST_F(HomeMenuWindowTest, TheScheduleClosesWithSevenAndTheControllerOpensTheLis
     HomeMenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->getScheduleButton()->isVisible());
-    menu->setEvent(HomeMenuWindow::EVENT_SCHEDULE, 0);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_SCHEDULE));
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::EventScheduleListState*>(top()) != nullptr; }));
     EXPECT_FALSE(menu == top());
     closeTop(0, 0);
@@ -325,7 +344,7 @@ TEST_F(HomeMenuWindowTest, TheScheduleClosesWithSevenAndTheControllerOpensTheLis
 
     HomeMenuWindow* again = openMenu();
     ASSERT_NE(again, nullptr);
-    again->setEvent(HomeMenuWindow::EVENT_CLOSE, 0);
+    ASSERT_TRUE(press(again, HomeMenuWindow::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return top() == root(); }));
     expectUnlocked();
 }
@@ -333,7 +352,7 @@ TEST_F(HomeMenuWindowTest, TheScheduleClosesWithSevenAndTheControllerOpensTheLis
 TEST_F(HomeMenuWindowTest, TheOtherMenuOverTheHomeGemHistoryAndCacheClear) {
     HomeMenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    menu->setEvent(HomeMenuWindow::EVENT_ENTRY, 8);
+    ASSERT_TRUE(press(menu, HomeMenuWindow::EVENT_ENTRY, 8));
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::HomeOtherState*>(top()) != nullptr; }));
     auto* other = dynamic_cast<tovra::HomeOtherState*>(top());
     frames(40);
@@ -342,7 +361,7 @@ TEST_F(HomeMenuWindowTest, TheOtherMenuOverTheHomeGemHistoryAndCacheClear) {
     ASSERT_NE(gems->getPlusButton(), nullptr);
     EXPECT_TRUE(gems->getPlusButton()->getActive());
     // The gem history keeps the wallet's and gems' buttons off while it is open.
-    other->setEvent(tovra::HomeOtherState::EVENT_GEM_HISTORY, 0);
+    tapOtherRow(other, 2);  // the gem history
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::GemHistoryDialog*>(top()) != nullptr; }));
     EXPECT_FALSE(gems->getPlusButton()->getActive());
     closeTop(0, 0);
@@ -350,7 +369,7 @@ TEST_F(HomeMenuWindowTest, TheOtherMenuOverTheHomeGemHistoryAndCacheClear) {
     EXPECT_TRUE(gems->getPlusButton()->getActive());
 
     // The cache clear: the home locked, not operable and its UI hidden, then the title.
-    other->setEvent(tovra::HomeOtherState::EVENT_CACHE_CLEAR, 0);
+    tapOtherRow(other, 5);  // the cache clear
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::ConfirmDialog*>(top()) != nullptr; }));
     frames(40);
     dynamic_cast<tovra::ConfirmDialog*>(top())->yes();

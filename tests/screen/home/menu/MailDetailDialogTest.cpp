@@ -12,6 +12,7 @@
 #include "platform/engine/Label.h"
 #include "screen/home/MailDetailDialog.h"
 #include "tests/screen/home/menu/MenuFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/JsonHelpers.h"
 #include "ui/GiftImage.h"
 #include "ui/MessageButton.h"
@@ -36,7 +37,7 @@ protected:
         return d;
     }
     void closeIt(MailDetailDialog* d) {
-        d->setEvent(MailDetailDialog::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(d, MailDetailDialog::EVENT_CLOSE));
         ASSERT_TRUE(pump([&] { return current() == root; }));
         EXPECT_EQ(root->getLockCount(), 0);
     }
@@ -115,7 +116,9 @@ TEST_F(MailDetailDialogTest, OnlyAnHttpsLinkOpensAndAnEmptyOneDoesNothing) {
         auto m = mail(R"({"title":"Link","body":"b"})");
         m->setLinkUrl(c.link);
         MailDetailDialog* d = show(m);
-        d->setEvent(MailDetailDialog::EVENT_LINK, 0);
+        // A link the dialog refuses opens nothing, whether its button shows or not.
+        const bool pressed = test_support::tap(d, MailDetailDialog::EVENT_LINK);
+        if (c.opens) ASSERT_TRUE(pressed);
         run(0.3f);
         EXPECT_EQ(currentAs<WebViewState>() != nullptr, c.opens);
         if (c.opens) {

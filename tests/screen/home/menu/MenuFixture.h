@@ -10,9 +10,11 @@
 #include "app/TitleScene.h"
 #include "model/SortItemModel.h"
 #include "platform/engine/EngineTesting.h"
+#include "screen/home/GameOptionState.h"
 #include "screen/items/TextMenuTable.h"
 #include "tests/screen/home/HomeDialogFixture.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/ToggleButton.h"
 
 namespace tovra::menu_test {
 
@@ -63,6 +65,13 @@ protected:
         engine::Node* cell = menu->getVisibleCell(index);
         ASSERT_NE(cell, nullptr) << "row " << index;
         engine::testing::tap(cell->convertToWorldSpace(engine::Vec2(300, TextMenuTable::ROW_HEIGHT / 2)));
+    }
+    // Ticks or clears the options' box of `row` by a tap when it shows otherwise.
+    static void setBox(GameOptionState* o, int row, bool ticked) {
+        ToggleButton* box = o->getToggle(row);
+        ASSERT_NE(box, nullptr);
+        if (box->getIsToggled() != ticked) tapOn(box);
+        ASSERT_EQ(box->getIsToggled(), ticked);
     }
     // Taps the menu's clearing row and answers its question.
     static void answerClearing(TextMenuTable* menu, int row, bool yes) {

@@ -18,6 +18,7 @@
 #include "screen/home/UserTitleDetailDialog.h"
 #include "screen/home/UserTitleEditDialog.h"
 #include "tests/screen/home/menu/MenuFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/JsonHelpers.h"
 
 namespace tovra::menu_test {
@@ -51,7 +52,8 @@ TEST_F(MenuRepeatTest, EachMenuAndDialogOpensAndClosesWithoutLeaks) {
         open(s.make());
         run(0.6f);
         ASSERT_NE(current(), root) << s.what;
-        current()->setEvent(s.closeEvent, 0);
+        ASSERT_TRUE(pump([] { return inputOn() && current()->getLockCount() == 0; })) << s.what;
+        ASSERT_TRUE(test_support::tap(current(), s.closeEvent)) << s.what;
         ASSERT_TRUE(pump([&] { return current() == root; }, 30)) << s.what;
     };
     for (const auto& s : screens) round(s);  // pictures and pooled objects loaded once

@@ -32,6 +32,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserSettingManager.h"
 #include "tests/screen/home/menu/MenuFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MessageButton.h"
 #include "ui/ToggleButton.h"
@@ -64,7 +65,7 @@ TEST_F(OtherMenuTest, SixEntriesInOrderAfterEveryReturn) {
         tapRow(menu->getMenu(), 1);
         ASSERT_TRUE(pump([] { return currentAs<GameOptionState>() != nullptr; }));
         run(1.f);
-        current()->setEvent(GameOptionState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(current(), GameOptionState::EVENT_CLOSE));
         ASSERT_TRUE(pump([&] { return current() == menu; }));
         EXPECT_EQ(rowTexts(menu->getMenu()), sixEntries());
         EXPECT_EQ(menu->getItems().size(), 6u);
@@ -199,12 +200,12 @@ TEST_F(OptionsTest, FramesAtOnceStoredOnlyOnClose) {
         SCOPED_TRACE(c.value);
         const bool before = stored(UserDefaultKeys::KEY_FPS);
         GameOptionState* o = openOptions();
-        o->setEvent(GameOptionState::EVENT_FPS, c.value);
+        setBox(o, GameOptionState::ROW_FPS, c.value == 1);
         run(0.3f);
         EXPECT_DOUBLE_EQ(engine::Director::instance()->animationInterval(), c.interval);
         EXPECT_EQ(options()->getfastFPS(), c.value == 1);
         EXPECT_EQ(stored(UserDefaultKeys::KEY_FPS), before) << "not stored before the close";
-        o->setEvent(GameOptionState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(o, GameOptionState::EVENT_CLOSE));
         ASSERT_TRUE(pump([&] { return current() == root; }));
         EXPECT_EQ(stored(UserDefaultKeys::KEY_FPS), c.value == 1);
     }
@@ -229,18 +230,18 @@ TEST_F(OptionsTest, MusicOffMutesAndTheCloseStopsItOnPlaysTheHomeThemeAtAQuarter
         ASSERT_GT(musicVolume(), 0.f);
 
         GameOptionState* o = openOptions();
-        o->setEvent(GameOptionState::EVENT_BGM, 0);
+        setBox(o, GameOptionState::ROW_BGM, false);
         play(3);
         EXPECT_FLOAT_EQ(musicVolume(), 0.f) << "muted at once";
         EXPECT_FALSE(options()->getBGM());
-        o->setEvent(GameOptionState::EVENT_BGM, 1);
+        setBox(o, GameOptionState::ROW_BGM, true);
         play(40);
         EXPECT_EQ(BgmManager::getBgmFileName(BgmManager::getInstance()->getCurrentSoundName()), c.track);
         EXPECT_FLOAT_EQ(musicVolume(), 0.25f) << "the volume lifts the mute";
 
-        o->setEvent(GameOptionState::EVENT_BGM, 0);
+        setBox(o, GameOptionState::ROW_BGM, false);
         play(2);
-        o->setEvent(GameOptionState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(o, GameOptionState::EVENT_CLOSE));
         play(20);
         EXPECT_EQ(current(), root);
         EXPECT_EQ(BgmManager::getInstance()->getPlayingSound(), nullptr) << "stopped by the close";
@@ -280,7 +281,7 @@ TEST_F(OptionsTest, TheSocialLoginSpinnerPopsAndAFailureClearsOnlyItsBox) {
         EXPECT_TRUE(o->getToggle(GameOptionState::ROW_BGM)->getIsToggled()) << "the other boxes keep their state";
         EXPECT_TRUE(o->getToggle(GameOptionState::ROW_FPS)->getIsToggled());
         EXPECT_EQ(o->getLockCount(), 0);
-        o->setEvent(GameOptionState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(o, GameOptionState::EVENT_CLOSE));
         ASSERT_TRUE(pump([&] { return current() == root; }));
     }
 }
@@ -300,13 +301,17 @@ TEST_F(OptionsTest, TheLanguageChoiceIsHeldAndSavedByTheOptionsClose) {
         open(language);
         run(1.f);
         EXPECT_EQ(rowTexts(language->getMenu()), (std::vector<std::string>{"日本語", "English"}));
-        language->setEvent(c.event, 0);
+        if (c.event == SelectLanguageDialog::EVENT_CLOSE) {
+            ASSERT_TRUE(test_support::tap(language, c.event));
+        } else {
+            tapRow(language->getMenu(), c.event == SelectLanguageDialog::EVENT_ENGLISH ? 1 : 0);
+        }
         ASSERT_TRUE(pump([&] { return current() == o; }));
         EXPECT_EQ(options()->getLocale(), c.locale);
         EXPECT_EQ(o->getLanguageButton()->getLabel()->getString(), c.text) << "refreshed on resume";
     }
     options()->setLocale(1);
-    o->setEvent(GameOptionState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(o, GameOptionState::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == root; }));
     EXPECT_EQ(UserDefaultManager::getInstance()->getIntegerForKey(UserDefaultKeys::KEY_LOCALE, -1), 1);
 }

@@ -17,6 +17,7 @@
 #include "screen/items/TextMenuCell.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/menu/MenuFixture.h"
+#include "tests/support/Taps.h"
 #include "platform/engine/Sprite.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Window.h"
@@ -54,7 +55,7 @@ TEST_F(ProfileMenuTest, ThreeRowsWithoutATitleFourWithOneAndTheirNewMarks) {
     EXPECT_EQ(menu->getMenuWindow()->getSize().height, 3 * 96 + 156);
 
     ownTitles();
-    menu->setEvent(UserSettingSelectDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(menu, UserSettingSelectDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == root; }));
     UserSettingSelectDialog* again = openMenu();
     EXPECT_EQ(rowTexts(again->getMenu()), (std::vector<std::string>{"Name", "Face", "Cap", "Title"}));
@@ -96,7 +97,7 @@ TEST_F(ProfileMenuTest, EachRowReplacesTheMenuWithItsDialogWhichReturnsBelowIt) 
 
 TEST_F(ProfileMenuTest, TheCloseButtonOnlyCloses) {
     UserSettingSelectDialog* menu = openMenu();
-    menu->setEvent(UserSettingSelectDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(menu, UserSettingSelectDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == root; }));
     EXPECT_EQ(root->getLockCount(), 0);
 }

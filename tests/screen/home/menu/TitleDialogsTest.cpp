@@ -12,6 +12,7 @@
 #include "screen/home/UserTitleEditDialog.h"
 #include "screen/social/TitleListTable.h"
 #include "tests/support/ListEdgeTaps.h"
+#include "tests/support/Taps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/FastScrollView.h"
 #include "ui/ScreenButton.h"
@@ -45,8 +46,16 @@ protected:
         run(1.f);
         return d;
     }
+    // The close is pressed; a row's choice and detail are posted as the rows' buttons post them
+    // (those buttons do not take a finger in this fixture yet: they report hidden and not
+    // operable).
     static void send(UserTitleEditDialog* d, int event, int value) {
-        d->setEvent(event, value);
+        if (event == UserTitleEditDialog::EVENT_CLOSE) {
+            ASSERT_TRUE(pump([d] { return inputOn() && d->getLockCount() == 0; }));
+            ASSERT_TRUE(test_support::tap(d, event));
+        } else {
+            d->setEvent(event, value);
+        }
         run(0.2f);
     }
 };
@@ -140,7 +149,7 @@ TEST_F(TitleDialogsTest, TheDetailShowsTheAlbumHeaderAndDescriptionAndReturns) {
     EXPECT_EQ(detail->getDetailWindow()->getSize().height, 540);
     EXPECT_EQ(detail->getDetailWindow()->getPositionY() + 270, 732);
     run(1.f);
-    detail->setEvent(UserTitleDetailDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(detail, UserTitleDetailDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == edit; }));
 
     // A title id the player does not own shows empty texts rather than failing.

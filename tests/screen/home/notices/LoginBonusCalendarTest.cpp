@@ -15,6 +15,7 @@
 #include "screen/shop/LoginBonusTable.h"
 #include "master/MasterLoginBonusItemModel.h"
 #include "tests/screen/home/notices/NoticesFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/ExpandedSprite.h"
 #include "ui/GiftImage.h"
 #include "ui/CommonButton.h"
@@ -98,7 +99,7 @@ TEST_F(LoginBonusCalendarTest, TodayIsStampedWhenItsNoticeClosesAndTheCalendarCl
 
     // The details page, as often as asked; its close comes back to the calendar.
     for (int i = 0; i < 2; ++i) {
-        calendar->setEvent(TutorialLoginBonusState::EVENT_DETAIL, 0);
+        ASSERT_TRUE(test_support::tap(calendar, TutorialLoginBonusState::EVENT_DETAIL));
         run(0.5f);
         auto* page = currentAs<WebViewState>();
         ASSERT_NE(page, nullptr);

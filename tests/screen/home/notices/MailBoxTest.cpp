@@ -17,6 +17,7 @@
 #include "screen/social/MailListTable.h"
 #include "screen/social/StoneSharingListState.h"
 #include "tests/screen/home/notices/NoticesFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
@@ -83,8 +84,21 @@ protected:
     }
     // Taps row `index` of the list as shown.
     static void tapRow(MailListState* box, int index) {
-        box->setEvent(MailListState::EVENT_ROW, index);
+        for (int i = 0; i < 20 && !rowInView(box, index); ++i) {
+            ASSERT_TRUE(test_support::drag(box->getScrollView(), engine::Vec2(0.f, 120.f), 0.5f));
+            run(0.5f);
+        }
+        ASSERT_TRUE(rowInView(box, index)) << "row " << index;
+        engine::testing::tapNode(box->getTable()->getVisibleCell(index));
         run(0.5f);
+    }
+    // Whether enough of the row shows inside the list for a finger.
+    static bool rowInView(MailListState* box, int index) {
+        engine::Node* cell = box->getTable()->getVisibleCell(index);
+        if (cell == nullptr) return false;
+        const engine::Rect seen = engine::testing::visibleWorldRect(cell);
+        const engine::Rect inside = engine::testing::visibleWorldRect(box->getScrollView());
+        return seen.size.height >= 40.f && inside.containsPoint(engine::Vec2(seen.midX(), seen.midY()));
     }
     static std::shared_ptr<MailModel> openedMail() {
         auto* detail = currentAs<MailDetailDialog>();
@@ -233,7 +247,7 @@ TEST_F(MailBoxTest, ReceiveAllReadsTheTabsCategoryAndTheMarksFollowOnResume) {
     // So does any dialog's close, here the help's.
     unreadCounts(0, 0);
     ASSERT_TRUE(apply("{\"user_wallet\":[" + upd("{\"power_stones\":31}") + "]}"));
-    box->setEvent(MailListState::EVENT_HELP, 0);
+    ASSERT_TRUE(test_support::tap(box, MailListState::EVENT_HELP));
     run(0.5f);
     ASSERT_NE(currentAs<MessageDialog>(), nullptr);
     EXPECT_EQ(currentAs<MessageDialog>()->getText(), "About mail");

@@ -22,6 +22,7 @@
 #include "screen/social/RequestFriendListState.h"
 #include "store/UserSettingManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/screen/home/scene/SceneServer.h"
 #include "tests/support/JsonHelpers.h"
 #include "ui/CircleButton.h"
@@ -84,6 +85,14 @@ protected:
         apply("{\"user_items\":[" + items + "]}");
     }
     // Frames with the requests they wait for.
+    // Frames until `done` (at most ten seconds of them).
+    template <class Done>
+    static void settleUntil(Done done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            dispatch::testing::waitBackgroundIdle();
+            frames(1);
+        }
+    }
     static void settle(int n = 60) {
         for (int i = 0; i < n; ++i) {
             dispatch::testing::waitBackgroundIdle();
@@ -163,7 +172,8 @@ TEST_F(AddTowerTest, WindowHeightFollowsTheRequirement) {
         EXPECT_EQ(int(window->getPricePanel()->getWindow()->getSize().height), c.height);
         EXPECT_EQ(window->getHelpButton() != nullptr, c.help);
         EXPECT_EQ(window->getFriendButton() != nullptr, c.support);
-        window->setEvent(AddTowerState::EVENT_NO, 0);
+        settleUntil([window] { return window->getLockCount() == 0; });
+        ASSERT_TRUE(test_support::tap(window, AddTowerState::EVENT_NO));
         settle();
         EXPECT_EQ(closed, AddTowerState::EVENT_CANCEL);
         expectSettled();
@@ -206,7 +216,8 @@ TEST_F(AddTowerTest, StockAndFriendsAgainstTheAmount) {
             EXPECT_EQ(window->getFriendButton()->getEnabled(), !c.full);
         }
         EXPECT_EQ(window->getLockCount(), 0);
-        window->setEvent(AddTowerState::EVENT_NO, 0);
+        settleUntil([window] { return window->getLockCount() == 0; });
+        ASSERT_TRUE(test_support::tap(window, AddTowerState::EVENT_NO));
         settle();
         expectSettled();
         user()->deleteByType(tovra::UserDataManager::BLOCK_ITEMS);
@@ -237,7 +248,8 @@ TEST_F(AddTowerTest, FriendButtonOpensTheRequestScreenWithTheList) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         server.queueAnswer("tower/support/list", Server::Answer::json(supportAnswer(2)));
-        window->setEvent(AddTowerState::EVENT_FRIEND, 0);
+        settleUntil([window] { return window->getLockCount() == 0; });
+        ASSERT_TRUE(test_support::tap(window, AddTowerState::EVENT_FRIEND));
         settle();
         auto* friends = onStack<tovra::RequestFriendListState>();
         ASSERT_NE(friends, nullptr);
@@ -274,7 +286,8 @@ TEST_F(AddTowerTest, AddOutcomes) {
         ASSERT_NE(window, nullptr);
         const int blocks = home->getTower()->getBlockCount();
         server.queueAnswer("tower/floor/add", c.answer);
-        window->setEvent(AddTowerState::EVENT_YES, 0);
+        settleUntil([window] { return window->getLockCount() == 0; });
+        ASSERT_TRUE(test_support::tap(window, AddTowerState::EVENT_YES));
         const auto signInAgain = [] { return dynamic_cast<tovra::TitleScene*>(StateManager::getInstance()->getScene()) != nullptr; };
         for (int i = 0; i < 600 && !closed && !signInAgain(); ++i) {
             settle(1);
@@ -302,11 +315,13 @@ TEST_F(AddTowerTest, TooFewGemsSendNothing) {
     user()->setCoins(0);
     AddTowerState* window = open();
     ASSERT_NE(window, nullptr);
-    window->setEvent(AddTowerState::EVENT_YES, 0);
+    settleUntil([window] { return window->getLockCount() == 0; });
+    EXPECT_FALSE(test_support::tap(window, AddTowerState::EVENT_YES)) << "no pay button shows";
     settle();
     EXPECT_EQ(top(), window);
     EXPECT_EQ(countOf("tower/floor/add"), 0u);
-    window->setEvent(AddTowerState::EVENT_NO, 0);
+    settleUntil([window] { return window->getLockCount() == 0; });
+    ASSERT_TRUE(test_support::tap(window, AddTowerState::EVENT_NO));
     settle();
     EXPECT_EQ(closed, AddTowerState::EVENT_CANCEL);
     expectSettled();

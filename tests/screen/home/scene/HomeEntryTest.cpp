@@ -15,6 +15,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/JsonHelpers.h"
 #include "ui/MessageDialog.h"
 
@@ -322,14 +323,16 @@ TEST_F(HomeEntryTest, GuardianAlliesNeedTwoInTheFirstDeck) {
     // Yes goes to the shop; no leaves the home as it was.
     tapBlock(2);
     ASSERT_NE(dynamic_cast<tovra::GoGuardianSummonDialog*>(top()), nullptr);
-    top()->setEvent(tovra::YesNoDialog::EVENT_YES, 0);
+    for (int i = 0; i < 120 && top()->getLockCount() > 0; ++i) frames(1);
+    ASSERT_TRUE(test_support::tap(top(), tovra::YesNoDialog::EVENT_YES));
     // The shop is checked before its list request (no server here) closes it again.
     for (int i = 0; i < 90 && dynamic_cast<tovra::ShopItemListState*>(top()) == nullptr; ++i) frames(1);
     EXPECT_NE(dynamic_cast<tovra::ShopItemListState*>(top()), nullptr);
     closeTop(0, 0);
     tapBlock(2);
     ASSERT_NE(dynamic_cast<tovra::GoGuardianSummonDialog*>(top()), nullptr);
-    top()->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+    for (int i = 0; i < 120 && top()->getLockCount() > 0; ++i) frames(1);
+    ASSERT_TRUE(test_support::tap(top(), tovra::YesNoDialog::EVENT_NO));
     frames(90);
     EXPECT_EQ(top(), root());
     EXPECT_EQ(root()->getLockCount(), 0);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "Classes/Util/AssetPathLookup.h"
 #include "app/EventManager.h"
 #include "app/RandomManager.h"
 #include "app/ColorCode.h"
@@ -136,7 +137,6 @@ protected:
     // The kit stays up for the rest of the run: the sound-effect facade keeps its bank.
     static void SetUpTestSuite() {
         HomeFieldLifeTest::SetUpTestSuite();
-        audio::testing::Script::bank("sound/default.ckb");
         audio::testing::Script::bankSound("se_propeller");
         for (const char* track : {"bgm_home", "bgm_home_intro", "bgm_home_ambient"}) {
             audio::testing::Script::stream(std::string("sound/") + track + ".ogg");
@@ -147,6 +147,9 @@ protected:
         HomeFieldLifeTest::SetUp();
         tovra::UserSettingManager::getInstance()->setSE(true);
         tovra::SeManager::getInstance()->resetForTesting();
+        // The bank under the name the asset lookup gives it (the packaged folder's when the
+        // test wrote no file of its own).
+        audio::testing::Script::bank(tovra::AssetPathLookup::getAssetPath("sound/default.ckb"));
         tovra::SE::init();
         frames(2);
         Recorder::clear();
@@ -305,7 +308,7 @@ TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
         bool gemList;
     };
     for (Case c : {Case{HomeScene::EVENT_WALLET_HELP, false}, Case{49, true}}) {
-        tovra::EventManager::getInstance()->setEvent(c.code, 0);
+        tovra::EventManager::getInstance()->setEvent(c.code, 0);  // a global event, as the screens post it
         frames(2);
         EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 0) << c.code;
         if (c.gemList) {
@@ -339,7 +342,7 @@ TEST_F(HomeFieldLifeTest, WalletHelpAndBuyGemsHoldTheButtonsUntilClosed) {
         EXPECT_TRUE(plus->getActive()) << c.code;
     }
     // Other codes stay for the controller.
-    tovra::EventManager::getInstance()->setEvent(77, 5);
+    tovra::EventManager::getInstance()->setEvent(77, 5);  // a global code no button posts
     frames(2);
     EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 77);
     tovra::EventManager::getInstance()->clear();

@@ -74,7 +74,7 @@ protected:
     static State* top() { return StateManager::getInstance()->getCurrent(); }
     // Closes the top state with (event, value) as its own close would, and lets the answer run.
     static void closeTop(int event, int value) {
-        top()->setEvent(event, value);
+        top()->setEvent(event, value);  // set-up: the outcome the screen's own close hands on
         StateManager::getInstance()->popState();
         frames(40);
     }

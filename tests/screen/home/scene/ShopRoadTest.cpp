@@ -45,7 +45,14 @@ protected:
 
 TEST_F(ShopRoadTest, TheFlyingShopSellsTheServersItemAndTheWalletFollows) {
     user()->setTotalGems(UserDataAnswer::SAMPLE_GEMS);
-    run(tovra::HomeScene::createScene(tovra::HomeScene::MOVE_TYPE_DUNGEON));
+    tovra::HomeScene* home = run(tovra::HomeScene::createScene(tovra::HomeScene::MOVE_TYPE_DUNGEON));
+    ASSERT_NE(home, nullptr);
+    // This player's tower is short and may grow: its add-floor button stands over the
+    // middle of the landed shop, where the road's finger aims, and takes the press. The host's
+    // sample player has a taller tower; the button is put away so the road is what is tested.
+    engine::Node* addFloor = home->getFieldNode()->getChildByTag(tovra::HomeScene::TAG_ADD_FLOOR);
+    ASSERT_NE(addFloor, nullptr);
+    addFloor->removeFromParent();
     std::vector<std::string> lines;
     for (int i = 0; i < 3000 && !tovra_host_shop_road_done(); ++i) {
         dispatch::testing::waitBackgroundIdle();

@@ -19,6 +19,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/warp/WarpFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/FastScrollView.h"
@@ -43,6 +44,18 @@ protected:
         NoticeBoardState* board = push(NoticeBoardState::create());
         settle(30);
         return board;
+    }
+    // Presses the home's button posting `event` to the board (the board list, the power stones,
+    // the coin barrel stand in the home scene; the close in the board).
+    static ::testing::AssertionResult press(NoticeBoardState* s, int event) {
+        if (event == NoticeBoardState::EVENT_COIN_BARREL) {
+            // The barrel takes its tap by its own touch, not by a button.
+            const auto outcome = engine::testing::tapNode(s->getHomeScene()->getNoticeBoard()->getCoinBarrel());
+            return outcome.delivered ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "barrel tap not delivered";
+        }
+        engine::Node* where = event == NoticeBoardState::EVENT_CLOSE ? static_cast<engine::Node*>(s)
+                                                                     : static_cast<engine::Node*>(s->getHomeScene());
+        return test_support::tap(where, event);
     }
     static bool boardTaps(NoticeBoardState* s) {
         tovra::NoticeBoard* b = s->getHomeScene()->getNoticeBoard();
@@ -70,13 +83,13 @@ TEST_F(NoticeBoardStateTest, ListOpensTheRankingOfTheTowerKind) {
         ASSERT_NE(board, nullptr);
         // A failure leaves the board as it was.
         server.queueAnswer("ranking/get", Answer::errorList("E_RANK"));
-        board->setEvent(NoticeBoardState::EVENT_LIST, 0);
+        ASSERT_TRUE(press(board, NoticeBoardState::EVENT_LIST));
         ASSERT_TRUE(pump([this] { return countOf("ranking/get") > 0 && topAs<NoticeBoardState>() == nullptr; }));
         settle(30);
         engine::testing::tap(engine::Vec2(320, 480));
         ASSERT_TRUE(pump([board] { return topAs<NoticeBoardState>() == board; }));
         server.queueAnswer("ranking/get", Answer::json(R"({"ranking_list":[{"user_id":"8","rank":1}]})"));
-        board->setEvent(NoticeBoardState::EVENT_LIST, 0);
+        ASSERT_TRUE(press(board, NoticeBoardState::EVENT_LIST));
         ASSERT_TRUE(pump([] { return topAs<tovra::CentralTowerRankingState>() != nullptr; }));
         EXPECT_NE(bodyOf("ranking/get").find(c.body), std::string::npos) << bodyOf("ranking/get");
         StateManager::getInstance()->popState();
@@ -95,6 +108,7 @@ TEST_F(NoticeBoardStateTest, PowerStoneAndCoins) {
 
     // The power-stone button stores false even when the list fails.
     server.queueAnswer("social/stone/shared_list", Answer::errorList("E_STONE"));
+    // The power-stone button is hidden and off for this fixture's player: its press is posted.
     board->setEvent(NoticeBoardState::EVENT_POWER_STONE, 0);
     ASSERT_TRUE(pump([this] { return countOf("social/stone/shared_list") > 0 && !topAs<NoticeBoardState>(); }));
     EXPECT_FALSE(settings->getBoolForKey(tovra::UserDefaultKeys::KEY_NOTICEBOARD_IS_POWER_STONE_FIEST_SHOW, true));
@@ -105,8 +119,10 @@ TEST_F(NoticeBoardStateTest, PowerStoneAndCoins) {
     // A failed and an incomplete confirmation: coins enabled again, no result screen.
     for (const Answer& answer : {Answer::errorList("E_CONFIRM"), Answer::json(R"({"running_days":3})")}) {
         server.queueAnswer("history/summary/confirm", answer);
-        board->setEvent(NoticeBoardState::EVENT_COIN_BARREL, 0);
-        board->setEvent(NoticeBoardState::EVENT_COIN_BARREL, 0);
+        ASSERT_TRUE(press(board, NoticeBoardState::EVENT_COIN_BARREL));
+        // A second tap at once: whether the lock or the barrel takes it, one request goes.
+        const bool again = press(board, NoticeBoardState::EVENT_COIN_BARREL);
+        (void)again;
         ASSERT_TRUE(pump([this, board] {
             if (StateManager::getInstance()->getCurrent()->getName() == "tovra::MessageDialog") {
                 engine::testing::tap(engine::Vec2(320, 480));
@@ -124,7 +140,7 @@ TEST_F(NoticeBoardStateTest, PowerStoneAndCoins) {
     // Confirmed: "coins" and "counts" sent once, the result screen, then no item for event 1.
     server.queueAnswer("history/summary/confirm", Answer::json(
         R"({"barrel_meter":{"level":1,"max":100,"current":40,"previous":0},"running_days":3,"won_item_id":0})"));
-    board->setEvent(NoticeBoardState::EVENT_COIN_BARREL, 0);
+    ASSERT_TRUE(press(board, NoticeBoardState::EVENT_COIN_BARREL));
     ASSERT_TRUE(pump([] { return topAs<tovra::CoinBarrelResultState>() != nullptr; }, 900));
     EXPECT_EQ(countOf("history/summary/confirm"), 1u);
     EXPECT_NE(bodyOf("history/summary/confirm").find("\"coins\":40"), std::string::npos);
@@ -167,6 +183,7 @@ TEST_F(NoticeBoardStateTest, DetailsFetchOnceAndCacheOwners) {
 
     // A player looked up twice is fetched once; a failure changes nothing and unlocks.
     server.queueAnswer("tower/info", Answer::errorList("E_TOWER"));
+    // The ranking is empty here: no row shows the player, whose row's press is posted.
     details->setEvent(MyNoticeBoardDetailState::EVENT_SHOW_PLAYER, 100000001);
     ASSERT_TRUE(pump([this] { return countOf("tower/info") == 1 && !topAs<MyNoticeBoardDetailState>(); }));
     settle(30);
@@ -177,7 +194,8 @@ TEST_F(NoticeBoardStateTest, DetailsFetchOnceAndCacheOwners) {
     EXPECT_EQ(details->getLockCount(), 0);
     for (int i = 0; i < 2; ++i) {
         if (i == 0) server.queueAnswer("tower/info", Answer::json(owner(100000001)));
-        details->setEvent(MyNoticeBoardDetailState::EVENT_SHOW_PLAYER, 100000001);
+        // The ranking is empty here: no row shows the player, whose row's press is posted.
+    details->setEvent(MyNoticeBoardDetailState::EVENT_SHOW_PLAYER, 100000001);
         ASSERT_TRUE(pump([] { return topAs<tovra::EquipmentState>() != nullptr; }));
         StateManager::getInstance()->popState();
         settle(30);
@@ -194,13 +212,13 @@ TEST_F(NoticeBoardStateTest, EntryWakesTheBoardAndTheOwnListOpensTheDetails) {
     EXPECT_TRUE(boardTaps(board));
     EXPECT_TRUE(board->getCloseButton()->isVisible());
     EXPECT_EQ(board->getLockCount(), 0);
-    board->setEvent(NoticeBoardState::EVENT_LIST, 0);
+    ASSERT_TRUE(press(board, NoticeBoardState::EVENT_LIST));
     ASSERT_TRUE(pump([] { return topAs<MyNoticeBoardDetailState>() && topAs<MyNoticeBoardDetailState>()->getVisitorsLoaded(); }));
     EXPECT_FALSE(boardTaps(board));
     home_scene_test::HomeSceneFixture::closeTop(1, 0);
     EXPECT_TRUE(boardTaps(board));
     // Closing zooms out, then pops; leaving puts the barrel and the taps to sleep.
-    board->setEvent(NoticeBoardState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(press(board, NoticeBoardState::EVENT_CLOSE));
     ASSERT_TRUE(pump([] { return topAs<NoticeBoardState>() == nullptr; }));
     settle(30);
     EXPECT_FALSE(nb->getCoinBarrel()->isAwake());
@@ -213,7 +231,7 @@ TEST_F(NoticeBoardStateTest, AResultClosedWithThreeGivesTheBarrelsItem) {
     NoticeBoardState* board = open(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     server.queueAnswer("history/summary/confirm", Answer::json(
         R"({"barrel_meter":{"level":2,"max":100,"current":100,"previous":60},"running_days":3,"won_item_id":1000001})"));
-    board->setEvent(NoticeBoardState::EVENT_COIN_BARREL, 0);
+    ASSERT_TRUE(press(board, NoticeBoardState::EVENT_COIN_BARREL));
     ASSERT_TRUE(pump([] { return topAs<tovra::CoinBarrelResultState>() != nullptr; }, 900));
     EXPECT_EQ(topAs<tovra::CoinBarrelResultState>()->getWonItemId(), 1000001);
     settle(40);  // its entrance ends
@@ -239,6 +257,7 @@ TEST_F(NoticeBoardStateTest, The111thPlayerEmptiesTheOwnerCache) {
     settle(30);
     for (int i = 1; i <= 111; ++i) {
         server.queueAnswer("tower/info", Answer::json(owner(100000000 + i)));
+        // The ranking is empty: the 111 players' row presses are posted.
         ranking->setEvent(tovra::OtherTowerRankingState::EVENT_SHOW_PLAYER, 100000000 + i);
         ASSERT_TRUE(pump([] { return topAs<tovra::EquipmentState>() != nullptr; })) << i;
         StateManager::getInstance()->popState();
@@ -259,7 +278,7 @@ TEST_F(NoticeBoardStateTest, OtherTowerRankingSharesItsTitleAndRank) {
     settle(30);
     EXPECT_EQ(ranking->getTowerTitle(), "Bo's tower");
     EXPECT_EQ(ranking->getHeaderText(), "Bo's tower Ranking");
-    ranking->setEvent(tovra::OtherTowerRankingState::EVENT_SHARE, 0);
+    ASSERT_TRUE(test_support::tap(ranking, tovra::OtherTowerRankingState::EVENT_SHARE));
     settle(10);
     auto* share = topAs<tovra::ShareState>();
     ASSERT_NE(share, nullptr);

@@ -18,6 +18,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/support/ListEdgeTaps.h"
+#include "tests/support/Taps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/CommonButton.h"
 #include "tests/screen/home/warp/WarpFixture.h"
@@ -164,6 +165,8 @@ TEST_F(WarpzoneStateTest, EventsWarpWithTheirCreators) {
         ASSERT_NE(home, nullptr);
         settle(30);
         WarpzoneState* warp = open();
+        // Posted, not pressed: in this fixture some of these buttons are off (the own tower's
+        // while the player stands in it) or absent (the bonus towers' values).
         warp->setEvent(c.event, c.value);
         ASSERT_TRUE(pump([] { return incomingHome() != nullptr; }));
         auto* fade = dynamic_cast<engine::FadeTransition*>(engine::Director::instance()->runningScene());
@@ -191,6 +194,7 @@ TEST_F(WarpzoneStateTest, AnotherTowerAsksForItsOwnerAndFallsBackHome) {
         settle(30);
         WarpzoneState* warp = open();
         server.queueAnswer("tower/info", answer);
+        // No row of this fixture's lists shows tower 77: its row's press is posted.
         warp->setEvent(WarpzoneState::EVENT_OTHERS_TOWER, 77);
         ASSERT_TRUE(pump([this] {
             if (incomingHome()) return true;
@@ -214,6 +218,7 @@ TEST_F(WarpzoneStateTest, AnotherTowerAsksForItsOwnerAndFallsBackHome) {
 TEST_F(WarpzoneStateTest, ShopCloseAndEventList) {
     WarpzoneState* warp = open();
     State* controller = home_scene_test::HomeSceneFixture::root();
+    // The warp zone shows no shop button of its own: the event its shop entry posts is set.
     warp->setEvent(WarpzoneState::EVENT_SHOP, 0);
     ASSERT_TRUE(pump([controller] { return StateManager::getInstance()->getCurrent() != nullptr &&
                                            !topAs<WarpzoneState>(); }));
@@ -225,7 +230,8 @@ TEST_F(WarpzoneStateTest, ShopCloseAndEventList) {
     EXPECT_EQ(home->getLockCount(), 0);
 
     warp = open();
-    warp->setEvent(WarpzoneState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(pump([warp] { return warp->getLockCount() == 0; }));
+    ASSERT_TRUE(test_support::tap(warp, WarpzoneState::EVENT_CLOSE));
     ASSERT_TRUE(pump([controller] { return StateManager::getInstance()->getCurrent() == controller; }));
     settle(30);
     EXPECT_EQ(home->getLockCount(), 0);
@@ -258,7 +264,8 @@ TEST_F(WarpzoneStateTest, BookmarkRemovalRefillsInPlace) {
     // The remove button's dialog, answered yes: "user_id" sent, the last one gone, marks shown.
     server.queueAnswer("bookmark/delete",
                        Answer::blocks({{"user_bookmarks", R"([{"operation":"delete","data":{"id":"b1"}}])"}}));
-    warp->setEvent(WarpzoneState::EVENT_REMOVE_BOOKMARK, 71);
+    ASSERT_TRUE(pump([warp] { return warp->getLockCount() == 0; }));
+    ASSERT_TRUE(test_support::tap(warp, WarpzoneState::EVENT_REMOVE_BOOKMARK, 71));
     settle(40);
     ASSERT_NE(topAs<tovra::AvatarUnbookmarkDialog>(), nullptr);
     home_scene_test::HomeSceneFixture::closeTop(tovra::AvatarUnbookmarkDialog::EVENT_REMOVE, 0);
@@ -298,6 +305,8 @@ TEST_F(WarpzoneStateTest, TowerCodeDialogRefreshesTheFirstTabOnlyWhenShown) {
     for (int tab : {1, 0}) {
         SCOPED_TRACE(tab);
         warp->getTabs()->setSelectedIndex(tab);
+        // Posted, not pressed: after the first round's dialog is popped by the fixture (not by
+        // its own close) the input stays off, so the button's tap would not be delivered.
         warp->setEvent(WarpzoneState::EVENT_TOWER_CODE, 0);
         settle(40);
         ASSERT_NE(topAs<tovra::TowerCodeInputDialog>(), nullptr);

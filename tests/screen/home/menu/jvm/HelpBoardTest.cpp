@@ -10,6 +10,8 @@
 
 #include "screen/home/HomeOtherState.h"
 #include "screen/home/UserSupportDialog.h"
+#include "screen/items/TextMenuTable.h"
+#include "platform/engine/EngineTesting.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
 
 namespace social_test {
@@ -26,10 +28,13 @@ TEST_F(HelpBoardTest, TheHelpRowsOpenTheBoardAndQueueTheIgnoredPause) {
     const struct {
         const char* what;
         std::function<State*()> make;
-        int helpEvent;
+        std::function<tovra::TextMenuTable*(State*)> rows;
+        int helpRow;
     } menus[] = {
-        {"support menu", [] { return tovra::UserSupportDialog::create(); }, tovra::UserSupportDialog::EVENT_INQUIRY},
-        {"other menu", [] { return tovra::HomeOtherState::create(); }, tovra::HomeOtherState::EVENT_HELP},
+        {"support menu", [] { return tovra::UserSupportDialog::create(); },
+         [](State* s) { return static_cast<tovra::UserSupportDialog*>(s)->getMenu(); }, 1},
+        {"other menu", [] { return tovra::HomeOtherState::create(); },
+         [](State* s) { return static_cast<tovra::HomeOtherState*>(s)->getMenu(); }, 4},
     };
     for (const auto& m : menus) {
         SCOPED_TRACE(m.what);
@@ -38,7 +43,10 @@ TEST_F(HelpBoardTest, TheHelpRowsOpenTheBoardAndQueueTheIgnoredPause) {
         ASSERT_NE(menu, nullptr);
         StateManager::getInstance()->pushState(menu, nullptr);
         frames(60);
-        menu->setEvent(m.helpEvent, 0);
+        // The row's touch alone, so the task it queues has not run yet.
+        engine::Node* row = m.rows(menu)->getVisibleCell(m.helpRow);
+        ASSERT_NE(row, nullptr);
+        engine::testing::tap(row->convertToWorldSpace(engine::Vec2(300, tovra::TextMenuTable::ROW_HEIGHT / 2)));
         menu->update(0.f);
         EXPECT_EQ(count(jvmtest::callsOf("KivoWrapper"), "showBoard [\"help\",\"\",\"\"]"), 1u);
         EXPECT_EQ(count(jvmtest::callsOf("KvarroActivity"), "setIgnorePauseBrisko []"), 0u) << "queued, not yet run";
