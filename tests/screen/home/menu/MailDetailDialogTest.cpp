@@ -118,7 +118,9 @@ TEST_F(MailDetailDialogTest, OnlyAnHttpsLinkOpensAndAnEmptyOneDoesNothing) {
         MailDetailDialog* d = show(m);
         // A link the dialog refuses opens nothing, whether its button shows or not.
         const bool pressed = test_support::tap(d, MailDetailDialog::EVENT_LINK);
-        if (c.opens) ASSERT_TRUE(pressed);
+        if (c.opens) {
+            ASSERT_TRUE(pressed);
+        }
         run(0.3f);
         EXPECT_EQ(currentAs<WebViewState>() != nullptr, c.opens);
         if (c.opens) {
