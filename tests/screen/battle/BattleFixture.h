@@ -156,8 +156,9 @@ protected:
         if (points->isAnimating()) return true;
         for (int i = 0; i < tovra::StatusUpState::STATUS_COUNT && points->getDealPoint() > 0; ++i) {
             if (points->isStatusLocked(i)) continue;
-            if (points->getIsLockAutoDeal()) EXPECT_TRUE(test_support::tap(points, tovra::StatusUpState::EVENT_PLUS, i));
-            else EXPECT_TRUE(test_support::tap(points, tovra::StatusUpState::EVENT_AUTO));
+            const bool each = points->getIsLockAutoDeal();  // the split is forbidden: one press at a time
+            EXPECT_TRUE(test_support::tap(points, each ? tovra::StatusUpState::EVENT_PLUS : tovra::StatusUpState::EVENT_AUTO,
+                                          each ? i : -1));
             return true;
         }
         EXPECT_TRUE(test_support::tap(points, tovra::StatusUpState::EVENT_OK));

@@ -15,6 +15,7 @@
 #include "view/Room.h"
 #include "tests/support/JsonHelpers.h"
 #include "tests/screen/dungeon/RoomEventFixture.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(DungeonSceneLoop, AMetPlayerJoinsTheAlliesFromTheMeeting) {
     ASSERT_NE(meeting, nullptr);
     EXPECT_TRUE(meeting->getIsAlly());
     seconds(0.5f);
-    meeting->setEvent(tovra::MeetsAvatarState::EVENT_TOGETHER, 0);
+    ASSERT_TRUE(test_support::tap(meeting, tovra::MeetsAvatarState::EVENT_TOGETHER));
     seconds(2.f);  // the hop, the join, then the party message
     ASSERT_NE(topAs<tovra::MessageDialog>(), nullptr);
     EXPECT_EQ(d()->getAlliesNum(), 1);
