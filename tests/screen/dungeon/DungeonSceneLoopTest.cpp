@@ -148,27 +148,24 @@ TEST_F(DungeonSceneLoop, GoingUpFromTheThirdFloorSynchronisesThenWarps) {
 
 TEST_F(DungeonSceneLoop, TheFloorsScreensNeedInputAndTheEquipmentNoDuel) {
     enterRoom(0);
-    post(31);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(scene, 31));  // the inventory button
     EXPECT_NE(topAs<tovra::ItemListState>(), nullptr);
     while (!atRoot()) closeTop(1);
 
     scene->setIsInputEnabled(false);
     for (int code : {31, 32, 30, 25}) {
-        post(code);
+        post(code);  // a tap of the footer, the allies or the board already in the mailbox as input went off
         frames(1);
         EXPECT_EQ(mailbox().event, 0) << code;  // taken and dropped
         EXPECT_TRUE(atRoot()) << code;
     }
     scene->setIsInputEnabled(true);
-    post(32);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(scene, 32));  // the equipment button
     EXPECT_NE(topAs<tovra::EquipmentState>(), nullptr);
     while (!atRoot()) closeTop(1);
 
     d()->setTowerType(tovra::TOWER_TYPE_DUEL);
-    post(32);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(scene, 32));
     EXPECT_TRUE(atRoot());
     d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
     expectLocksReturned();
