@@ -67,7 +67,7 @@ TEST_F(DungeonSceneWarp, AnOrdinaryArrivalClearsTheMailboxAndHoldsInputUntilItsE
     ASSERT_EQ(status, 0);
     d()->getFloorData()->setIsBossFloor(true);
     tovra::Room* old = scene->getCurrentRoom();
-    tovra::EventManager::getInstance()->setEvent(31, 0);  // the warp's own event, posted by the climb
+    tovra::EventManager::getInstance()->setEvent(31, 0);  // an inventory tap left in the mailbox: the warp clears it
     scene->eventWarp();
     EXPECT_EQ(mailbox().event, 0);
     EXPECT_FALSE(dispatcherOn());
