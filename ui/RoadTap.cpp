@@ -14,6 +14,7 @@
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
+#include "ui/CureButton.h"
 #include "ui/EquipmentButton.h"
 #include "ui/GachaButton.h"
 #include "ui/MessageButton.h"
@@ -42,6 +43,7 @@ TapPair pairOf(const Button* b) {
     if (const auto* g = dynamic_cast<const GachaButton*>(b)) return {g->getEvent(), g->getParam()};
     if (const auto* a = dynamic_cast<const AvatarSerifButton*>(b)) return {a->getEvent(), 0};
     if (const auto* l = dynamic_cast<const SocialLoginButton*>(b)) return {l->getEvent(), 0};
+    if (dynamic_cast<const CureButton*>(b) != nullptr) return {CureButton::POTION_EVENT, 0};
     // Equipment slots carry their event as text.
     if (const auto* e = dynamic_cast<const EquipmentButton*>(b)) return {std::atoi(e->getEvent().c_str()), e->getParam()};
     return {};

@@ -18,6 +18,7 @@
 #include "model/PlayerModel.h"
 #include "tests/manager/dungeon/BattleFixture.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "tests/support/Taps.h"
 
 namespace battle_screen_test {
 
@@ -153,13 +154,14 @@ protected:
         auto* points = dynamic_cast<tovra::StatusUpState*>(top);
         if (points == nullptr) return false;
         if (points->isAnimating()) return true;
-        points->setEvent(tovra::StatusUpState::EVENT_OK, 0);
         for (int i = 0; i < tovra::StatusUpState::STATUS_COUNT && points->getDealPoint() > 0; ++i) {
             if (points->isStatusLocked(i)) continue;
-            points->setEvent(points->getIsLockAutoDeal() ? tovra::StatusUpState::EVENT_PLUS
-                                                         : tovra::StatusUpState::EVENT_AUTO, i);
-            break;
+            const bool each = points->getIsLockAutoDeal();  // the split is forbidden: one press at a time
+            EXPECT_TRUE(test_support::tap(points, each ? tovra::StatusUpState::EVENT_PLUS : tovra::StatusUpState::EVENT_AUTO,
+                                          each ? i : -1));
+            return true;
         }
+        EXPECT_TRUE(test_support::tap(points, tovra::StatusUpState::EVENT_OK));
         return true;
     }
     static engine::Vec2 closingTap(const std::string& name) {

@@ -9,7 +9,6 @@
 #include "manager/UserDataManager.h"
 #include "model/GuardianRegularModel.h"
 #include "platform/files/Files.h"
-#include "tests/support/PackagedPictures.h"
 #include "tests/support/TempDir.h"
 #include "master/MasterGameTextModel.h"
 #include "screen/battle/BattleCureState.h"
@@ -114,14 +113,9 @@ TEST_F(BattleOverlaysTest, EverybodyAtFullHealthIsOfferedOnlyTheClose)
     expectLocksReturned();
 }
 
-// With the package's pictures, the overlay's buttons show their pictures (which the asset lookup
-// finds) and take their touch areas from them; a raw picture name would leave them empty.
-class BattleOverlayPicturesTest : public BattleOverlaysTest {
-protected:
-    testsupport::PackagedPictures pictures;
-};
-
-TEST_F(BattleOverlayPicturesTest, TheCloseAndTargetButtonsShowTheirPackagedPictures)
+// The overlay's buttons show their packaged pictures (which the asset lookup finds) and take
+// their touch areas from them; a raw picture name would leave them empty.
+TEST_F(BattleOverlaysTest, TheCloseAndTargetButtonsShowTheirPackagedPictures)
 {
     openBattle(2, true);
     BattleManager::getInstance()->damageToAlly(0, 50);
@@ -262,7 +256,8 @@ TEST_F(BattleOverlaysTest, TheOwnerResultOffersStarsUnlessSharedAndItsScreenshot
         EXPECT_NE(path.find(tovra::BattleResultDialog::CAPTURE_PREFIX), std::string::npos);
         EXPECT_TRUE(std::filesystem::exists(path));
         EXPECT_TRUE(dialog->getStarPanel()->isVisible());  // the layout is back under the share screen
-        share->setEvent(tovra::ShareState::EVENT_CLOSE, 0);
+        pump([&] { return !share->isAnimating(); });  // its entrance locks the screen
+        ASSERT_TRUE(test_support::tap(share, tovra::ShareState::EVENT_CLOSE));
         pump([&] { return onTop(dialog); });
         EXPECT_TRUE(onTop(dialog));
         EXPECT_FALSE(std::filesystem::exists(path));
@@ -327,8 +322,7 @@ TEST_F(CriticalBlowTest, HealingTheOnlyTargetEndsThePhaseWithTheAvatarStanding)
     auto critical = fightToTheBlow(2);
     ASSERT_NE(critical, nullptr);
     seconds(0.5f);
-    tovra::EventManager::getInstance()->setEvent(5, 0);  // the potion button
-    frames(1);
+    ASSERT_TRUE(test_support::tap(battle, CureButton::POTION_EVENT));
     auto* overlay = dynamic_cast<BattleCureState*>(StateManager::getInstance()->getCurrent());
     ASSERT_NE(overlay, nullptr);
     pump([&] { return onTop(battle); });

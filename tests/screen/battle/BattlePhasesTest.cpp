@@ -8,6 +8,7 @@
 #include "manager/DungeonManager.h"
 #include "master/MasterTowerConfigModel.h"
 #include "model/FighterModel.h"
+#include "model/GuardianRegularModel.h"
 #include "model/PlayerModel.h"
 #include "screen/battle/ResultCompletePhase.h"
 #include "screen/battle/ResultWinPhase.h"
@@ -16,6 +17,9 @@
 #include "tests/screen/battle/BattleFixture.h"
 #include "screen/guardians/GuardianListState.h"
 #include "screen/items/EquipmentState.h"
+#include "tests/support/Taps.h"
+#include "ui/Button.h"
+#include "ui/CureButton.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
 
@@ -94,8 +98,10 @@ TEST_F(BattleFixture, ThePotionEventOpensTheOverlayOnlyWithAStepRequestAndAPotio
     auto* manager = BattleManager::getInstance();
     auto* mailbox = tovra::EventManager::getInstance();
     seconds(1.f);
-    // No step requested yet (the command phase waits): the event stays.
-    mailbox->setEvent(5, 0);
+    // No step requested yet (the command phase waits): the event stays. The potion button is
+    // off the screen with the hud while the command phase waits, and the steps below are driven
+    // on the battle manager itself: the potion events are posted as the button would.
+    mailbox->setEvent(CureButton::POTION_EVENT, 0);
     frames(2);
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 5);
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
@@ -118,7 +124,7 @@ TEST_F(BattleFixture, ThePotionEventOpensTheOverlayOnlyWithAStepRequestAndAPotio
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
     // With a side down: consumed without the overlay, and the step runs.
     manager->damageToEnemy(0, manager->getEnemyHp(0));
-    mailbox->setEvent(5, 0);
+    mailbox->setEvent(CureButton::POTION_EVENT, 0);
     manager->sync();
     battle->update(kFrame);
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
@@ -137,7 +143,12 @@ TEST_F(BattleFixture, TheEnemyTapAreaIsDeadDuringTheEntranceAndAnEarlyFightTapWa
     EXPECT_FALSE(area->getOperable());
     tap({320.f, 550.f});
     EXPECT_EQ(static_cast<int>(tovra::EventManager::getInstance()->getEvent().event), 0);
-    tovra::EventManager::getInstance()->setEvent(tovra::CommandPhase::EVENT_FIGHT, 0);  // the fight button
+    // The fight button slides in with the entrance: tapped as soon as it shows.
+    auto* fight = dynamic_cast<Button*>(battle->getChildByTag(tovra::CommandPhase::TAG_FIGHT_BUTTON));
+    ASSERT_NE(fight, nullptr);
+    for (int frame = 0; frame < 120 && engine::testing::visibleWorldRect(fight).size.height <= 0.f; ++frame) frames(1);
+    ASSERT_EQ(command->getStatus(), 0);
+    ASSERT_TRUE(test_support::tap(battle, tovra::CommandPhase::EVENT_FIGHT));
     for (int frame = 0; frame < 120 && command->getStatus() == 0; ++frame) frames(1);
     ASSERT_NE(command->getStatus(), 0);
     EXPECT_GE(command->getStatus(), 2);  // the waiting tap started the fight on the first active frame
@@ -168,15 +179,25 @@ TEST_F(BattleFixture, ARestoredBattleShowsTheMemberChangeDisabled) {
     settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 0);
 }
 
+// The central tower, whose allies are guardians: the member change buttons and the allies'
+// tap areas show.
 TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAreDropped) {
-    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
+    d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
+    d()->removeAllyAt(tovra::ALLY_INDEX_RIGHT);
     d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+    auto guardians = d()->getGuardiansRegularMap();
+    auto record = tovra::GuardianRegularModel::create();
+    record->setGuardianId("g1");
+    record->setStamina(3);
+    record->setMaxStamina(3);
+    guardians["g1"] = record;
+    d()->setGuardiansRegularMap(guardians);
     ASSERT_NE(pushBattle(), nullptr);
     seconds(1.f);
     ASSERT_TRUE(battle->getCommandPhase()->isActive());
     auto* mailbox = tovra::EventManager::getInstance();
-    mailbox->setEvent(tovra::CommandPhase::EVENT_RIGHT_MEMBER_CHANGE, 0);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(battle, tovra::CommandPhase::EVENT_RIGHT_MEMBER_CHANGE));
     auto* list = dynamic_cast<tovra::GuardianListState*>(StateManager::getInstance()->getCurrent());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getAllyIds(), (std::vector<std::string>{"g1", ""}));
@@ -184,21 +205,22 @@ TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAr
     list->getOnSelectCallback()("no such guardian");  // not the player's: nothing changes
     EXPECT_EQ(d()->getAlliesNum(), 1);
     frames(30);
-    list->setEvent(tovra::GuardianListState::EVENT_CLOSE, 0);  // the list's close button
+    ASSERT_TRUE(test_support::tap(list, tovra::GuardianListState::EVENT_CLOSE));
     frames(30);
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
-    mailbox->setEvent(tovra::CommandPhase::EVENT_LEFT_ALLY, 0);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(battle, tovra::CommandPhase::EVENT_LEFT_ALLY));
     auto* sheet = dynamic_cast<tovra::EquipmentState*>(StateManager::getInstance()->getCurrent());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getPlayer(), d()->getAlly(tovra::ALLY_INDEX_LEFT));
-    sheet->setEvent(tovra::EquipmentState::EVENT_CLOSE, 0);  // the sheet's close button
+    pump([&] { return !sheet->isAnimating(); });  // its entrance locks the screen
+    ASSERT_TRUE(test_support::tap(sheet, tovra::EquipmentState::EVENT_CLOSE));
     frames(30);
+    // Outside a duel the detail buttons are hidden: a stale event left in the mailbox.
     mailbox->setEvent(tovra::CommandPhase::EVENT_DUEL_DETAIL_FIRST, 0);
     frames(1);
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 0);
     EXPECT_EQ(StateManager::getInstance()->getCurrent(), battle);
-    mailbox->setEvent(77, 0);  // not the phase's: it stays
+    mailbox->setEvent(77, 0);  // an event no button of the phase posts: it stays
     frames(1);
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 77);
     mailbox->clear();

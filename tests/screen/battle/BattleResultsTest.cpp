@@ -130,8 +130,8 @@ TEST_F(BattleFixture, TheThirdDefeatInARowSuggestsRetiringAndYesSetsTheEscapeGui
     ASSERT_NE(suggestion, nullptr);
     EXPECT_EQ(d()->getConsecutiveDefeatCount(), 3);
     seconds(1.f);  // its entrance
-    suggestion->setEvent(tovra::ConfirmDialog::EVENT_CONFIRM_YES, 0);
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(suggestion, tovra::YesNoDialog::EVENT_YES));
+    pump([&] { return StateManager::getInstance()->getCurrent() != suggestion; });
     ASSERT_TRUE(playToEnd());
     EXPECT_EQ(popped.event, 2);
     EXPECT_TRUE(scene->getShowForceEscapeGuide());
@@ -257,7 +257,8 @@ TEST_F(BattleFixture, AWinOverAVisitedTowersOwnerShowsItsResultInsteadOfAPhoto) 
 }
 
 TEST_F(BattleFixture, ACentralBossWithoutAPhotoSkipsTheShootAndLevelsGainedOpenTheStatusScreen) {
-    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
+    // Monster 2: the package holds a photo of monster 1 only.
+    enterBattleRoom(tovra::ROOM_TYPE_BOSS, R"({"boss_id": [2]})", tovra::TOWER_TYPE_CENTRAL, "0");
     strongPlayer();
     ASSERT_NE(pushBattle(), nullptr);
     BattleManager::getInstance()->setFixedRewardExp(1000000);

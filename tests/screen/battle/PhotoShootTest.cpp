@@ -18,6 +18,7 @@
 #include "screen/social/ShareState.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 #include "store/SharedJson.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
@@ -63,11 +64,12 @@ protected:
         return dialog;
     }
     static tovra::ShareState* capture(PhotoShootDialog* dialog) {
-        dialog->setEvent(PhotoShootDialog::EVENT_CAMERA, 0);
+        EXPECT_TRUE(test_support::tap(dialog, PhotoShootDialog::EVENT_CAMERA));
         for (int i = 0; i < 10 && !dynamic_cast<tovra::ShareState*>(top()); ++i) frames(1);
         return dynamic_cast<tovra::ShareState*>(top());
     }
-    // Closes the share screen with (101, value) as its close would.
+    // Closes the share screen with (101, value) as its close would; the value (whether a share
+    // earned the reward) comes from the social SDK's answer, which no button gives here.
     static void closeShare(tovra::ShareState* share, int value) {
         seconds(1.f);  // its entrance done
         share->setEvent(tovra::ShareState::EVENT_CLOSE, value);
@@ -141,8 +143,8 @@ TEST_F(PhotoShootTest, AFailedCaptureBringsThePhotoBackAndOpensNoShare) {
     const std::string writable = files.writablePath();
     testsupport::TempDir dir("photo");
     files.setWritablePath((std::filesystem::path(dir.path()) / "missing" / "deeper").string());
-    dialog->setEvent(PhotoShootDialog::EVENT_CAMERA, 0);
-    frames(5);
+    ASSERT_TRUE(test_support::tap(dialog, PhotoShootDialog::EVENT_CAMERA));
+    frames(3);
     files.setWritablePath(writable);
     EXPECT_EQ(top(), dialog);
     EXPECT_FLOAT_EQ(dialog->getRoot()->getPositionY(), 480.f);

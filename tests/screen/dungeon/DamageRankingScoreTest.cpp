@@ -10,6 +10,7 @@
 #include "tests/screen/dungeon/RunScreenFixture.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Number.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -39,16 +40,14 @@ TEST_F(DamageRankingScoreTest, TheGuardDetailShowsWhatWasNotTakenAndTheTotalAdds
     EXPECT_EQ(state->getGuardDetail()->getString(), "taken 70");
     EXPECT_EQ(state->getTotalScore(), 2300);
     seconds(4.f);  // the boss dies, the window comes in
-    state->setEvent(DamageRankingScoreState::EVENT_HELP, 0);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(state, DamageRankingScoreState::EVENT_HELP));
     EXPECT_TRUE(state->getGuardHelp()->isVisible());
     EXPECT_FALSE(state->getGuardDetail()->isVisible());
     EXPECT_TRUE(state->getTotalNumber()->isVisible());  // the total stays in both views
-    state->setEvent(DamageRankingScoreState::EVENT_CLOSE_HELP, 0);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(state, DamageRankingScoreState::EVENT_CLOSE_HELP));
     EXPECT_FALSE(state->getGuardHelp()->isVisible());
     EXPECT_TRUE(state->getGuardDetail()->isVisible());
-    state->setEvent(DamageRankingScoreState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(state, DamageRankingScoreState::EVENT_OK));
     seconds(1.f);
     EXPECT_TRUE(closed);
     expectLocksReturned();
@@ -68,8 +67,9 @@ TEST_F(DamageRankingScoreTest, ANumberDrawnWiderThan600PixelsShrinksTo600) {
         DamageRankingScoreState::fitToWidth(number.get());
         EXPECT_FLOAT_EQ(number->getContentSize().width, std::min(before, DamageRankingScoreState::MAX_NUMBER_WIDTH)) << scale;
     }
-    state->setEvent(DamageRankingScoreState::EVENT_OK, 0);
-    seconds(5.f);
+    seconds(4.f);  // the boss dies, the window comes in
+    ASSERT_TRUE(test_support::tap(state, DamageRankingScoreState::EVENT_OK));
+    seconds(1.f);
     EXPECT_TRUE(closed);
 }
 

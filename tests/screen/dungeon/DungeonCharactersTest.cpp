@@ -46,6 +46,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/MoneyPanel.h"
 #include "ui/QuestDialog.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -106,9 +107,10 @@ protected:
     static T* topAs() {
         return dynamic_cast<T*>(top());
     }
-    // Answers the dialog on top and lets it leave.
+    // Answers the dialog on top by its button and lets it leave.
     static void answerTop(int event) {
-        top()->setEvent(event, 0);
+        for (int i = 0; i < 120 && top()->isAnimating(); ++i) frames(1);  // its entrance locks the screen
+        EXPECT_TRUE(test_support::tap(top(), event));
         seconds(0.8f);
     }
     static std::vector<std::shared_ptr<tovra::UserItemModel>> carried(int n) {
@@ -147,8 +149,7 @@ TEST_F(DungeonCharactersTest, TheShopListsTodaysOffersAndBuysTheTappedRowUnlessT
     EXPECT_FLOAT_EQ(list->getScrollView()->getScrollSize().height, 822.f);
 
     d()->setItems(carried(tovra::Config::DUNGEON_ITEM_SIZE));
-    list->setEvent(tovra::DungeonShopItemListState::EVENT_BUY_NORMAL, 2);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonShopItemListState::EVENT_BUY_NORMAL, 2));
     auto* full = topAs<tovra::MessageDialog>();
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->getText(), "txt_item_over");
@@ -157,8 +158,7 @@ TEST_F(DungeonCharactersTest, TheShopListsTodaysOffersAndBuysTheTappedRowUnlessT
 
     d()->setItems(carried(7));
     d()->setCoins(100);
-    list->setEvent(tovra::DungeonShopItemListState::EVENT_BUY_NORMAL, 2);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonShopItemListState::EVENT_BUY_NORMAL, 2));
     auto* buy = topAs<tovra::ShopItemBuyDialog>();
     ASSERT_NE(buy, nullptr);
     ASSERT_NE(buy->getDungeonOffer(), nullptr);
@@ -232,7 +232,8 @@ TEST_F(DungeonCharactersTest, ASaleAddsCoinsRemovesItemsAndTheCounterStandsAbove
     EXPECT_EQ(coinCounterParent(), list);
     EXPECT_FALSE(list->getOkButton()->getEnabled());
 
-    // Ticking and unticking the same item leaves OK off again.
+    // Ticking and unticking the same item leaves OK off again. The ticks come from the rows' own
+    // touch (cells of the item table, no button): posted as the row does.
     for (auto [event, enabled] : {std::pair{4, true}, std::pair{5, false}, std::pair{4, true}}) {
         list->setEvent(event, 21);
         frames(1);
@@ -242,7 +243,7 @@ TEST_F(DungeonCharactersTest, ASaleAddsCoinsRemovesItemsAndTheCounterStandsAbove
     frames(1);
 
     // A cancelled confirmation changes nothing.
-    list->setEvent(tovra::DungeonBuyerItemListState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonBuyerItemListState::EVENT_OK));
     seconds(0.6f);
     auto* confirm = topAs<tovra::DungeonBuyerConfirmDialog>();
     ASSERT_NE(confirm, nullptr);
@@ -256,7 +257,7 @@ TEST_F(DungeonCharactersTest, ASaleAddsCoinsRemovesItemsAndTheCounterStandsAbove
     EXPECT_EQ(d()->getCoins(), 10);
 
     // The sale: coins added, items gone, selection cleared, the empty caption.
-    list->setEvent(tovra::DungeonBuyerItemListState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonBuyerItemListState::EVENT_OK));
     seconds(0.6f);
     answerTop(tovra::DungeonBuyerConfirmDialog::EVENT_YES);
     EXPECT_EQ(d()->getCoins(), 134);
@@ -271,7 +272,7 @@ TEST_F(DungeonCharactersTest, ASaleAddsCoinsRemovesItemsAndTheCounterStandsAbove
     EXPECT_EQ(list->getCaption()->getString(), "txt_empty_dungeon_buyer");
 
     // The help list: one row per offer of the group, the counter above it and back.
-    list->setEvent(tovra::DungeonBuyerItemListState::EVENT_HELP, 0);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonBuyerItemListState::EVENT_HELP));
     seconds(0.6f);
     auto* help = topAs<tovra::DungeonBuyerItemListState>();
     ASSERT_NE(help, nullptr);
@@ -308,11 +309,11 @@ TEST_F(DungeonCharactersTest, ThePorterAsksForGemsUntilTheBalanceCoversThePrice)
     answerTop(tovra::ConfirmDialog::EVENT_YES);
     auto* list = topAs<tovra::DungeonPorterItemListState>();
     ASSERT_NE(list, nullptr);
-    for (int id : {33, 31, 32}) {
+    for (int id : {33, 31, 32}) {  // the rows' own touch posts the checks (no button)
         list->setEvent(tovra::DungeonPorterItemListState::EVENT_CHECK, id);
         frames(1);
     }
-    list->setEvent(tovra::DungeonPorterItemListState::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonPorterItemListState::EVENT_OK));
     seconds(0.6f);
     auto* confirm = topAs<tovra::DungeonPorterConfirmDialog>();
     ASSERT_NE(confirm, nullptr);
@@ -330,7 +331,7 @@ TEST_F(DungeonCharactersTest, ThePorterAsksForGemsUntilTheBalanceCoversThePrice)
         return count;
     };
     const int porterBefore = porterRequests();
-    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_YES));
     frames(2);
     EXPECT_EQ(porterRequests(), porterBefore);
     EXPECT_NE(top(), confirm);  // the gem purchase above it
@@ -349,7 +350,7 @@ TEST_F(DungeonCharactersTest, ThePorterAsksForGemsUntilTheBalanceCoversThePrice)
 
     // Paid: one porter body with the price and the ticked items; (3, 0) to the list.
     server.queueAnswer("dungeon/porter", Answer::json("{}"));
-    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_YES));
     pump([&] { return !confirm->isSending(); });
     seconds(1.f);
     const auto requestsNow = server.requests();
@@ -387,7 +388,7 @@ TEST_F(DungeonCharactersTest, AFailedPorterRequestClosesWithoutSendingAndKeepsTh
     auto* confirm = push(tovra::DungeonPorterConfirmDialog::create({"31"}));
     ASSERT_NE(confirm, nullptr);
     server.queueAnswer("dungeon/porter", Answer::errorList("E1", 500));
-    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_YES));
     // The request's own handling shows the error; its closing lets the dialog close.
     pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
     StateManager::getInstance()->popState();

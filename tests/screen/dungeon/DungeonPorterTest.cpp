@@ -17,6 +17,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -32,10 +33,15 @@ protected:
         seconds(0.5f);
         return list;
     }
-    // What a row's check box posts.
+    // OK and cancel are tapped. A row's check and uncheck come from the row's own touch (a cell
+    // of the item table, no button): posted as the row does.
     void post(int event, int value) {
-        list->setEvent(event, value);
-        frames(1);
+        if (event == DungeonPorterItemListState::EVENT_CHECK || event == DungeonPorterItemListState::EVENT_UNCHECK) {
+            list->setEvent(event, value);
+            frames(1);
+            return;
+        }
+        ASSERT_TRUE(test_support::tap(list, event));
     }
     DungeonPorterItemListState* list = nullptr;
     bool closed = false;
@@ -53,7 +59,8 @@ TEST_F(DungeonPorterTest, NothingCarriedSaysSoAndOkStaysOff) {
     open();
     EXPECT_TRUE(hasText(list, tovra::MasterGameTextModel::get("txt_porter_item_none")));
     EXPECT_FALSE(list->getOkButton()->getEnabled());
-    post(DungeonPorterItemListState::EVENT_OK, 0);
+    EXPECT_TRUE(engine::testing::tapNode(list->getOkButton()).delivered);  // a finger on the grey button
+    frames(1);
     EXPECT_EQ(top(), list);  // no confirmation without a checked item
     post(DungeonPorterItemListState::EVENT_CANCEL, 0);
     seconds(1.f);
@@ -75,7 +82,7 @@ TEST_F(DungeonPorterTest, OkFollowsTheChecksAndARefusalKeepsThem) {
     auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
     ASSERT_NE(confirm, nullptr);
     seconds(0.5f);
-    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_NO));
     seconds(1.f);
     EXPECT_EQ(top(), list);
     EXPECT_EQ(list->getCheckedItems(), (std::set<int>{11, 12}));
@@ -95,7 +102,7 @@ TEST_F(DungeonPorterTest, APaidConfirmationShowsTheSuccessWhoseClosingPopsTheLis
     auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
     ASSERT_NE(confirm, nullptr);
     seconds(0.5f);
-    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_YES, 0);
+    ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_YES));
     pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
     auto* success = dynamic_cast<tovra::MessageDialog*>(top());
     ASSERT_NE(success, nullptr);
@@ -148,7 +155,7 @@ TEST_F(DungeonPorterTest, AnItemWhoseIdPassesTheIntRangeOpensAndIsOffered) {
     EXPECT_EQ(confirm->getItems()[0]->getUserItemId(), "123456789012");
     EXPECT_EQ(confirm->getPrice(), tovra::MasterPriceModel::get("porter_cost"));
     seconds(0.5f);
-    confirm->setEvent(tovra::DungeonPorterConfirmDialog::EVENT_NO, 0);
+    ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_NO));
     seconds(1.f);
     post(DungeonPorterItemListState::EVENT_CANCEL, 0);
     seconds(1.f);

@@ -23,6 +23,7 @@
 #include "ui/MessageDialog.h"
 #include "view/NoticeBoard.h"
 #include "view/Room.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -173,9 +174,9 @@ TEST_F(DungeonSceneEntry, AStartingLevelAboveOneShowsTheMessageThenTheStatusScre
     EXPECT_EQ(status->getBattleStatus(), d()->getPlayer()->getBattleStatus());
     EXPECT_NE(status->getStatusLock(), nullptr);
     EXPECT_FALSE(d()->getIsEnterLevelAlreadySet());  // only once the screen has closed
-    status->setEvent(tovra::StatusUpState::EVENT_AUTO, 0);
-    frames(1);
-    status->setEvent(tovra::StatusUpState::EVENT_OK, 0);
+    pump([&] { return !status->isAnimating(); });  // its entrance locks the screen
+    ASSERT_TRUE(test_support::tap(status, tovra::StatusUpState::EVENT_AUTO));
+    ASSERT_TRUE(test_support::tap(status, tovra::StatusUpState::EVENT_OK));
     seconds(1.f);
     EXPECT_TRUE(d()->getIsEnterLevelAlreadySet());
     EXPECT_EQ(StateManager::getInstance()->getDepth(), 0);

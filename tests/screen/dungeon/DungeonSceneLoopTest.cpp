@@ -15,6 +15,7 @@
 #include "view/Room.h"
 #include "tests/support/JsonHelpers.h"
 #include "tests/screen/dungeon/RoomEventFixture.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -147,27 +148,24 @@ TEST_F(DungeonSceneLoop, GoingUpFromTheThirdFloorSynchronisesThenWarps) {
 
 TEST_F(DungeonSceneLoop, TheFloorsScreensNeedInputAndTheEquipmentNoDuel) {
     enterRoom(0);
-    post(31);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(scene, 31));  // the inventory button
     EXPECT_NE(topAs<tovra::ItemListState>(), nullptr);
     while (!atRoot()) closeTop(1);
 
     scene->setIsInputEnabled(false);
     for (int code : {31, 32, 30, 25}) {
-        post(code);
+        post(code);  // a tap of the footer, the allies or the board already in the mailbox as input went off
         frames(1);
         EXPECT_EQ(mailbox().event, 0) << code;  // taken and dropped
         EXPECT_TRUE(atRoot()) << code;
     }
     scene->setIsInputEnabled(true);
-    post(32);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(scene, 32));  // the equipment button
     EXPECT_NE(topAs<tovra::EquipmentState>(), nullptr);
     while (!atRoot()) closeTop(1);
 
     d()->setTowerType(tovra::TOWER_TYPE_DUEL);
-    post(32);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(scene, 32));
     EXPECT_TRUE(atRoot());
     d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
     expectLocksReturned();
@@ -268,7 +266,7 @@ TEST_F(DungeonSceneLoop, AMetPlayerJoinsTheAlliesFromTheMeeting) {
     ASSERT_NE(meeting, nullptr);
     EXPECT_TRUE(meeting->getIsAlly());
     seconds(0.5f);
-    meeting->setEvent(tovra::MeetsAvatarState::EVENT_TOGETHER, 0);
+    ASSERT_TRUE(test_support::tap(meeting, tovra::MeetsAvatarState::EVENT_TOGETHER));
     seconds(2.f);  // the hop, the join, then the party message
     ASSERT_NE(topAs<tovra::MessageDialog>(), nullptr);
     EXPECT_EQ(d()->getAlliesNum(), 1);

@@ -22,6 +22,7 @@
 #include "ui/FloorMap.h"
 #include "tests/manager/dungeon/BattleFixture.h"
 #include "tests/screen/dungeon/RoomEventFixture.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -86,16 +87,21 @@ protected:
             } else if (!atRoot() && !top()->isAnimating()) {
                 const std::string name = top()->getName();
                 if (auto* points = dynamic_cast<tovra::StatusUpState*>(top())) {  // deal the points, then OK
-                    if (!points->isAnimating()) {
-                        points->setEvent(tovra::StatusUpState::EVENT_OK, 0);
-                        for (int i = 0; i < tovra::StatusUpState::STATUS_COUNT && points->getDealPoint() > 0; ++i) {
-                            if (points->isStatusLocked(i)) continue;
-                            points->setEvent(points->getIsLockAutoDeal() ? tovra::StatusUpState::EVENT_PLUS
-                                                                         : tovra::StatusUpState::EVENT_AUTO, i);
-                            break;
-                        }
+                    if (points->isAnimating()) {
+                        frames(1);
+                        continue;
                     }
-                    frames(1);
+                    bool dealt = false;
+                    for (int i = 0; i < tovra::StatusUpState::STATUS_COUNT && points->getDealPoint() > 0 && !dealt; ++i) {
+                        if (points->isStatusLocked(i)) continue;
+                        const bool each = points->getIsLockAutoDeal();  // the split is forbidden: one press at a time
+                        EXPECT_TRUE(test_support::tap(points, each ? tovra::StatusUpState::EVENT_PLUS : tovra::StatusUpState::EVENT_AUTO,
+                                                      each ? i : -1));
+                        dealt = true;
+                    }
+                    if (!dealt) {
+                        EXPECT_TRUE(test_support::tap(points, tovra::StatusUpState::EVENT_OK));
+                    }
                     continue;
                 }
                 tapAt(name == "tovra::BattleResultDialog" ? engine::Vec2(224.f, 107.f) : engine::Vec2(320.f, 480.f));

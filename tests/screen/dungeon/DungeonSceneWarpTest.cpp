@@ -19,6 +19,7 @@
 #include "ui/EdgeLabel.h"
 #include "view/Avatar.h"
 #include "view/Room.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(DungeonSceneWarp, AnOrdinaryArrivalClearsTheMailboxAndHoldsInputUntilItsE
     ASSERT_EQ(status, 0);
     d()->getFloorData()->setIsBossFloor(true);
     tovra::Room* old = scene->getCurrentRoom();
-    tovra::EventManager::getInstance()->setEvent(31, 0);
+    tovra::EventManager::getInstance()->setEvent(31, 0);  // an inventory tap left in the mailbox: the warp clears it
     scene->eventWarp();
     EXPECT_EQ(mailbox().event, 0);
     EXPECT_FALSE(dispatcherOn());
@@ -292,7 +293,7 @@ TEST_F(DungeonSceneNpc, ClosingGivesBackFooterAlliesAndInputSavesAndOnlyTheShopR
     EXPECT_EQ(music(), "bgm_central");
 
     // A second visit records no second encounter.
-    tovra::EventManager::getInstance()->setEvent(42, 0);
+    tovra::EventManager::getInstance()->setEvent(42, 0);  // left in the mailbox: the room's event clears it
     scene->triggerRoomEvent();
     EXPECT_NE(dynamic_cast<tovra::DungeonShopState*>(StateManager::getInstance()->getCurrent()), nullptr);
     EXPECT_EQ(encounters(4321), 1);
@@ -325,7 +326,7 @@ TEST_F(DungeonSceneNpc, ThePorterIsMetOnceAndGivesTheFloorBack) {
     };
     auto closePorter = [] {
         seconds(0.2f);
-        StateManager::getInstance()->getCurrent()->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+        EXPECT_TRUE(test_support::tap(StateManager::getInstance()->getCurrent(), tovra::YesNoDialog::EVENT_NO));
         seconds(0.8f);
     };
     roomAt(1, 1)->setType(tovra::ROOM_TYPE_PORTER);

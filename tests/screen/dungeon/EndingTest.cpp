@@ -14,6 +14,7 @@
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/Sprite.h"
 #include "ui/QuestDialog.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -154,10 +155,11 @@ TEST_F(EndingTest, TheEndRequestsOutcomes) {
         ASSERT_NE(ending, nullptr);
         seconds(4.1f);
         ASSERT_TRUE(skipShown(ending));
-        ending->setEvent(EndingState::EVENT_SKIP, 0);
-        frames(1);
+        ASSERT_TRUE(test_support::tap(ending, EndingState::EVENT_SKIP));
         EXPECT_EQ(ending->getBgmState(), 0);
-        ending->setEvent(EndingState::EVENT_SKIP, 0);  // ignored from phase 21 on: no second request
+        // The skip button is gone from phase 21 on: a second skip still in flight is ignored,
+        // with no second request.
+        ending->setEvent(EndingState::EVENT_SKIP, 0);
         frames(1);
         EXPECT_FALSE(skipShown(ending));
         untilTitle();
@@ -231,12 +233,11 @@ TEST_F(EndingTest, CloudsComeOncePerIntervalAndTheAmbientFollowsTheThemeUnlessSk
     for (int i = 0; i < 70 * 60 && ending->getBgmState() == 1; ++i) frames(1);
     EXPECT_EQ(ending->getBgmState(), 2) << "the ambient after 92 s of the theme";
 
-    EndingState* skipped = open(9, false, false);
+    EndingState* skipped = open(9, true, false);  // seen before: its skip button shows
     ASSERT_NE(skipped, nullptr);
     seconds(4.1f);
     ASSERT_EQ(skipped->getBgmState(), 1);
-    skipped->setEvent(EndingState::EVENT_SKIP, 0);
-    frames(1);
+    ASSERT_TRUE(test_support::tap(skipped, EndingState::EVENT_SKIP));
     EXPECT_EQ(skipped->getBgmState(), 0);
 }
 
@@ -263,7 +264,7 @@ TEST_F(EndingTest, TheFinaleBuildsItsNodesAtTheirDepthsAndItsCloseButtonLeaves) 
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->getLocalZOrder(), 126);
     EXPECT_FLOAT_EQ(ending->getScale(), 4.5f) << "zoomed onto the board";
-    ending->setEvent(EndingState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(ending, EndingState::EVENT_CLOSE));
     untilTitle(120);
     EXPECT_TRUE(atTitle());
     EXPECT_FALSE(d()->getIsInExpedition());

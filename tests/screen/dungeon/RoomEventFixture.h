@@ -58,7 +58,10 @@ protected:
         engine::testing::touchUp(0, at);
         frames(1);
     }
-    // Closes the top state with that pair, as its own close would.
+    // Closes the top state with that pair, as its own close would: the pair is the answer the
+    // state hands its opener when it pops (a battle's outcome, a visit's end), set by the state
+    // itself after its own steps, not by a button; the tests here are about what the scene does
+    // with it.
     static void closeTop(int event, int value = 0) {
         for (int i = 0; i < 120 && top()->isAnimating(); ++i) frames(1);  // no pair while it slides in
         State* state = top();
@@ -66,6 +69,8 @@ protected:
         StateManager::getInstance()->popState();
         frames(1);
     }
+    // An event in the scene's mailbox as a room, a timer, a counter or a screen closing posts it
+    // (the scene's own buttons are tapped instead).
     static void post(int code, int value = 0) { tovra::EventManager::getInstance()->setEvent(code, value); }
     static tovra::UserDefaultManager* settings() { return tovra::UserDefaultManager::getInstance(); }
 };

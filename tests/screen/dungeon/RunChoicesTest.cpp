@@ -41,6 +41,7 @@
 #include "ui/Dialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/StaminaPanel.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -68,6 +69,11 @@ protected:
         StateManager::getInstance()->pushState(state, [this](State::StateEvent a) { answer = a; });
         seconds(0.6f);
         return state;
+    }
+    // Taps the button of `state` posting `event` once its entrance (which locks the screen) ended.
+    static ::testing::AssertionResult press(State* state, int event) {
+        for (int i = 0; i < 120 && state->isAnimating(); ++i) frames(1);
+        return test_support::tap(state, event);
     }
     // A player of another tower, as a meet room holds it.
     static std::shared_ptr<tovra::PlayerModel> otherPlayer(const std::string& id, const std::string& name) {
@@ -114,7 +120,7 @@ protected:
         State* dialog = push(c.make());
         ASSERT_NE(dialog, nullptr);
         const engine::RefPtr<State> keep(dialog);
-        dialog->setEvent(c.answer, 0);
+        ASSERT_TRUE(press(dialog, c.answer));
         // The choice's effect comes only once the dialog has left (or hidden itself).
         bool effectSeenWhileShown = false;
         for (int i = 0; i < 240; ++i) {
@@ -201,7 +207,7 @@ TEST_F(RunChoicesTest, FreeTurnsWordTheOfferAndOnlyAcceptingCloses) {
         auto* dialog = push(tovra::FreeTurnDialog::create(c.offer));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(hasText(dialog, c.text));
-        dialog->setEvent(1235, 0);
+        ASSERT_TRUE(press(dialog, 1235));
         seconds(0.5f);
         auto* cancel = dynamic_cast<tovra::MessageDialog*>(top());
         ASSERT_NE(cancel, nullptr);
@@ -209,7 +215,7 @@ TEST_F(RunChoicesTest, FreeTurnsWordTheOfferAndOnlyAcceptingCloses) {
         StateManager::getInstance()->popState();
         frames(1);
         EXPECT_EQ(top(), dialog);  // still open and answerable
-        dialog->setEvent(1234, 0);
+        ASSERT_TRUE(press(dialog, 1234));
         seconds(1.f);
         EXPECT_NE(top(), dialog);
         EXPECT_EQ(d()->getTurn(), tovra::FreeTurnDialog::FREE_TURNS);
@@ -231,7 +237,7 @@ TEST_F(RunChoicesTest, ATreasureIsShownAfterADelayAndTakenIntoTheRoomAndItems) {
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->isOverLimit());
     EXPECT_EQ(treasure->getLevel(), 1);  // one loop outside the underground tower
-    notice->setEvent(1235, 0);  // with room, any answer takes it
+    ASSERT_TRUE(press(notice, tovra::ItemGetDialog::EVENT_TAP));  // with room, a tap anywhere takes it
     seconds(1.f);
     EXPECT_EQ(answer.event, tovra::FindTreasureState::EVENT_OPENED);
     ASSERT_EQ(d()->getItems().size(), 8u);
@@ -264,7 +270,7 @@ TEST_F(RunChoicesTest, AFullBagMakesRoomOrLeavesTheTreasureInItsRoom) {
         auto* notice = dynamic_cast<tovra::ItemGetDialog*>(top());
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->isOverLimit());
-        notice->setEvent(c.answer, 0);
+        ASSERT_TRUE(press(notice, c.answer));
         seconds(1.f);
         if (c.answer == 1234) {
             auto* sack = dynamic_cast<tovra::ItemListState*>(top());
@@ -338,13 +344,13 @@ TEST_F(RunChoicesTest, LettingAlliesGoRemovesExactlyTheTickedOnes) {
         ASSERT_NE(yes, nullptr);
         EXPECT_FALSE(yes->getEnabled());
         for (int tap : c.taps) {
-            dialog->setEvent(tap, 0);
+            ASSERT_TRUE(press(dialog, tap));
             frames(1);
         }
         EXPECT_EQ(dialog->isSelected(0), c.type == tovra::SelectAvatarDialog::TYPE_LET_GO);
         EXPECT_TRUE(dialog->isSelected(1));
         EXPECT_TRUE(yes->getEnabled());
-        dialog->setEvent(c.answer, 0);
+        ASSERT_TRUE(press(dialog, c.answer));
         seconds(1.f);
         EXPECT_EQ(answer.event, c.closing);
         EXPECT_EQ(d()->isExistAlly(tovra::ALLY_INDEX_LEFT), c.leftStays);
@@ -360,7 +366,7 @@ TEST_F(RunChoicesTest, LettingAlliesGoRemovesExactlyTheTickedOnes) {
     EXPECT_EQ(dialog->getChildByTag(tovra::SelectAvatarDialog::TAG_PANEL_RIGHT), nullptr);
     auto* yes = dialog->getDialogWindow()->getChildByTag(tovra::SelectAvatarDialog::TAG_YES);
     for (bool enabled : {true, false}) {
-        dialog->setEvent(tovra::SelectAvatarDialog::EVENT_SELECT_LEFT, 0);
+        ASSERT_TRUE(press(dialog, tovra::SelectAvatarDialog::EVENT_SELECT_LEFT));
         frames(1);
         EXPECT_EQ(dynamic_cast<CircleButton*>(yes)->getEnabled(), enabled);
     }
@@ -392,7 +398,7 @@ TEST_F(RunChoicesTest, AHelloGivesTurnsByTheAlliesCountsAndEndsTheMeeting) {
         const int greetings = greeted();
         EXPECT_EQ(tovra::MeetsAvatarState::getAlleCount(), c.turns);
         auto* meeting = push(tovra::MeetsAvatarState::createMap(otherPlayer("u9", "Mia")));
-        meeting->setEvent(tovra::MeetsAvatarState::EVENT_HELLO, 0);
+        ASSERT_TRUE(press(meeting, tovra::MeetsAvatarState::EVENT_HELLO));
         frames(1);
         EXPECT_EQ(d()->getTurn(), 10 + c.turns);
         EXPECT_EQ(greeted(), greetings + 1);
@@ -412,25 +418,25 @@ TEST_F(RunChoicesTest, AJoinIntoAFullPartyGoesThroughTheReplacement) {
     roomAt(0, 0)->setType(tovra::ROOM_TYPE_MEET);
     auto* meeting = push(tovra::MeetsAvatarState::createAlly(otherPlayer("u9", "Mia")));
     // A cancelled replacement brings back the bubbles only.
-    meeting->setEvent(tovra::MeetsAvatarState::EVENT_TOGETHER, 0);
+    ASSERT_TRUE(press(meeting, tovra::MeetsAvatarState::EVENT_TOGETHER));
     seconds(0.6f);
     auto* replace = dynamic_cast<tovra::SelectAvatarDialog*>(top());
     ASSERT_NE(replace, nullptr);
     EXPECT_EQ(replace->getType(), tovra::SelectAvatarDialog::TYPE_REPLACEMENT);
-    replace->setEvent(tovra::SelectAvatarDialog::EVENT_NO, 0);
+    ASSERT_TRUE(press(replace, tovra::SelectAvatarDialog::EVENT_NO));
     seconds(1.f);
     ASSERT_EQ(top(), meeting);
     EXPECT_TRUE(meeting->getOperable());
     EXPECT_EQ(meeting->getChildByTag(tovra::MeetsAvatarState::TAG_DETAIL), nullptr);
     EXPECT_EQ(d()->getAlliesNum(), 2);
     // Letting the right one go: Mia takes place 1 (event 16), the message counts the party.
-    meeting->setEvent(tovra::MeetsAvatarState::EVENT_TOGETHER, 0);
+    ASSERT_TRUE(press(meeting, tovra::MeetsAvatarState::EVENT_TOGETHER));
     seconds(0.6f);
     replace = dynamic_cast<tovra::SelectAvatarDialog*>(top());
     ASSERT_NE(replace, nullptr);
-    replace->setEvent(tovra::SelectAvatarDialog::EVENT_SELECT_RIGHT, 0);
+    ASSERT_TRUE(press(replace, tovra::SelectAvatarDialog::EVENT_SELECT_RIGHT));
     frames(1);
-    replace->setEvent(tovra::SelectAvatarDialog::EVENT_YES, 0);
+    ASSERT_TRUE(press(replace, tovra::SelectAvatarDialog::EVENT_YES));
     seconds(2.6f);
     auto* message = dynamic_cast<tovra::MessageDialog*>(top());
     ASSERT_NE(message, nullptr);
@@ -451,7 +457,7 @@ TEST_F(RunChoicesTest, AMapIsTakenOnceAndAFullBagWarnsFirst) {
     // A map already held: only the message.
     d()->setItems({tovra::UserItemModel::createMap("u9", "Mia")});
     auto* meeting = push(tovra::MeetsAvatarState::createMap(mia));
-    meeting->setEvent(tovra::MeetsAvatarState::EVENT_GET_MAP, 0);
+    ASSERT_TRUE(press(meeting, tovra::MeetsAvatarState::EVENT_GET_MAP));
     frames(1);
     auto* duplicate = dynamic_cast<tovra::MessageDialog*>(top());
     ASSERT_NE(duplicate, nullptr);
@@ -461,10 +467,10 @@ TEST_F(RunChoicesTest, AMapIsTakenOnceAndAFullBagWarnsFirst) {
     EXPECT_EQ(d()->getItems().size(), 1u);
     // Eight carried: the warning; discarding one then takes the map.
     d()->setItems(carried(tovra::Config::DUNGEON_ITEM_SIZE));
-    meeting->setEvent(tovra::MeetsAvatarState::EVENT_GET_MAP, 0);
+    ASSERT_TRUE(press(meeting, tovra::MeetsAvatarState::EVENT_GET_MAP));
     frames(1);
     ASSERT_EQ(top()->getName(), "tovra::ItemFullDialog");
-    top()->setEvent(1234, 0);
+    ASSERT_TRUE(press(top(), 1234));
     seconds(1.f);
     ASSERT_NE(dynamic_cast<tovra::ItemListState*>(top()), nullptr);
     d()->removeItem("100");
@@ -513,7 +519,7 @@ protected:
     }
     // Taps the slot and chooses that guardian in the list it opens.
     void choose(tovra::SelectGuardianDialog* dialog, int slot, const std::string& guardianId) {
-        dialog->setEvent(tovra::SelectGuardianDialog::EVENT_CHOOSE_LEFT + slot, 0);
+        ASSERT_TRUE(press(dialog, tovra::SelectGuardianDialog::EVENT_CHOOSE_LEFT + slot));
         frames(1);
         auto* list = dynamic_cast<tovra::GuardianListState*>(top());
         ASSERT_NE(list, nullptr);
@@ -549,7 +555,7 @@ TEST_F(GuardianSwap, ARightSwapKeepsTheLeftGuardianAndShowsTheNewOne) {
     EXPECT_EQ(staminaRow(1)->getMaxStamina(), 4);
     EXPECT_EQ(staminaRow(1)->getStamina(), 4);
     EXPECT_NE(scene->getAvatar(1), nullptr);
-    dialog->setEvent(tovra::SelectGuardianDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(press(dialog, tovra::SelectGuardianDialog::EVENT_CLOSE));
     seconds(1.f);
     EXPECT_NE(top(), dialog);
     EXPECT_EQ(answer.event, 0);
@@ -619,7 +625,7 @@ TEST_F(RunChoicesTest, ATicketAtItsHoldLimitWarnsFirstAndNoLeavesIt) {
         auto* limit = dynamic_cast<tovra::ItemGetDialog*>(top());
         ASSERT_NE(limit, nullptr);
         EXPECT_TRUE(limit->isOverLimit());
-        limit->setEvent(answerToLimit, 0);
+        ASSERT_TRUE(press(limit, answerToLimit));
         seconds(1.f);
         if (answerToLimit == 1235) {
             EXPECT_NE(top(), treasure);
@@ -630,7 +636,7 @@ TEST_F(RunChoicesTest, ATicketAtItsHoldLimitWarnsFirstAndNoLeavesIt) {
         auto* notice = dynamic_cast<tovra::ItemGetDialog*>(top());
         ASSERT_NE(notice, nullptr);
         EXPECT_FALSE(notice->isOverLimit());  // the ordinary notice: taken like any item
-        notice->setEvent(1234, 0);
+        ASSERT_TRUE(press(notice, tovra::ItemGetDialog::EVENT_TAP));
         seconds(1.f);
         EXPECT_EQ(answer.event, tovra::FindTreasureState::EVENT_OPENED);
         EXPECT_TRUE(carries(5030002));

@@ -28,6 +28,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "view/Avatar.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -218,8 +219,7 @@ TEST_F(RunEndScreensTest, TheShareTextNamesTheFloorWithBOnlyForTheUndergroundTow
     GameResultDialog* dialog = result(true);
     StateManager::getInstance()->pushState(dialog, nullptr);
     seconds(1.f);
-    dialog->setEvent(GameResultDialog::EVENT_SHARE, 0);
-    frames(2);
+    ASSERT_TRUE(test_support::tap(dialog, GameResultDialog::EVENT_SHARE));
     auto* share = dynamic_cast<tovra::ShareState*>(top());
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->getShareText(), dialog->getShareText());
@@ -281,12 +281,11 @@ TEST_F(RunEndScreensTest, TheAdviceWindowListsKnownItemsOpensTheirDetailsAndItsC
     auto* advice = dynamic_cast<tovra::ItemAdviceState*>(top());
     ASSERT_NE(advice, nullptr);
     ASSERT_EQ(advice->getItems().size(), 1u) << "an id without an item is skipped";
-    advice->setEvent(tovra::ItemAdviceState::EVENT_ITEM, known);
-    frames(2);
+    ASSERT_TRUE(test_support::tap(advice, tovra::ItemAdviceState::EVENT_ITEM, known));
     EXPECT_NE(dynamic_cast<tovra::ItemDetailDialog*>(top()), nullptr);
     StateManager::getInstance()->popState();
     frames(1);
-    advice->setEvent(tovra::ItemAdviceState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(advice, tovra::ItemAdviceState::EVENT_CLOSE));
     for (int i = 0; i < 120 && top() == advice; ++i) frames(1);
     ASSERT_NE(top(), advice);
     seconds(0.4f);
