@@ -26,6 +26,7 @@
 #include "ui/MessageButton.h"
 #include "ui/RoadTap.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/Taps.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "ui/DefaultLabel.h"
@@ -88,7 +89,7 @@ protected:
         server.queueAnswer("shop/lucky_box/buy",
                            Answer::json("{\"item_ids\":[" + list + "],\"user_item_ids\":{\"" + std::to_string(ids.front()) +
                                         "\":\"901\"}," + block("user_items", {item("901", ids.front())}) + "}"));
-        dialog->setEvent(event, button);
+        ASSERT_TRUE(test_support::tap(dialog, event, button));
         settle(1);
         pump([&] { return !dialog->isWaiting(); });
     }
@@ -98,7 +99,10 @@ protected:
         auto* notice = currentAs<tovra::ItemGetDialog>();
         if (notice == nullptr) return false;
         settle(30);
-        notice->setEvent(event, 0);
+        if (const auto pressed = test_support::tap(notice, event); !pressed) {
+            ADD_FAILURE() << pressed.message();
+            return false;
+        }
         pump([notice] { return current() != notice; });
         return true;
     }
@@ -226,14 +230,14 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     const std::string specialHeader = bookNumber(5000001);
     ASSERT_EQ(swordHeader, "No.40 ");
     ASSERT_NE(swordHeader, specialHeader);
-    list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 0);
+    ASSERT_TRUE(test_support::tap(list, tovra::LuckyBoxResultListState::EVENT_ITEM, 0));
     settle(30);
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
     EXPECT_TRUE(shows(owned, swordHeader));
     StateManager::getInstance()->popState();
     settle(10);
-    list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 1);
+    ASSERT_TRUE(test_support::tap(list, tovra::LuckyBoxResultListState::EVENT_ITEM, 1));
     settle(30);
     // The first detail is freed by now, so its address says nothing: the detail tells what it shows.
     auto* master = currentAs<tovra::ItemDetailDialog>();
