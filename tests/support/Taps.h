@@ -168,6 +168,12 @@ inline ::testing::AssertionResult gesture(const char* what, engine::Node* node, 
     return taps_detail::gesture("tap", cell, list, [](engine::Node* n) { return engine::testing::tapNode(n); });
 }
 
+// Holds a finger on a list's cell for `seconds`; the list's own listener must take the touch.
+[[nodiscard]] inline ::testing::AssertionResult longPressCell(engine::Node* list, engine::Node* cell, float seconds) {
+    return taps_detail::gesture("long press", cell, list,
+                                [seconds](engine::Node* n) { return engine::testing::longPressNode(n, seconds); });
+}
+
 // Holds a finger on the middle of `node`'s visible part for `seconds`; fails when it cannot be
 // seen or neither it nor a node under it claims the touch.
 [[nodiscard]] inline ::testing::AssertionResult longPress(engine::Node* node, float seconds) {

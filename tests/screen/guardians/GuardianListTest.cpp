@@ -137,9 +137,9 @@ TEST_F(GuardianListTest, StoredSortKeysLabelsAndTheCounter) {
     post(list, GuardianListState::EVENT_SORT);
     settle();
     ASSERT_NE(current(), list);
-    current()->setEvent(GuardianListState::SORT_RARITY, 1);
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), GuardianListState::SORT_RARITY, 1));
     settle();
+    EXPECT_EQ(current(), list);
     EXPECT_EQ(GuardianListState::unarchiveSortKey(), GuardianListState::SORT_RARITY);
     EXPECT_TRUE(GuardianListState::unarchiveSortAsc());
     EXPECT_EQ(UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::KEY_GUARDIAN_SORT_KEY, ""), "13");

@@ -4,6 +4,7 @@
 // page band, and the result cells' details and stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,7 +191,17 @@ TEST_F(LuckyBoxTest, ContentsAreGroupedByButtonUnderThePageBand) {
         // The first row's top meets the list's top, or the bottom of the 298-high band.
         EXPECT_EQ(first->getPositionY() + 205.f, table->getContentSize().height - (url.empty() ? 0.f : 298.f));
         // A long press on the third row opens its item's detail.
-        list->setEvent(tovra::LuckyBoxItemListDialog::EVENT_ITEM_DETAIL, rows[2]->itemId);
+        // Under the page band the third row starts below the view: the list is scrolled to it.
+        vantor::FastScrollView* view = test_support::firstScrollView(list);
+        ASSERT_NE(view, nullptr);
+        for (int step = 0; step < 10 && (table->getVisibleCell(2) == nullptr ||
+                                         engine::testing::visibleWorldRect(table->getVisibleCell(2)).size.height < 150.f);
+             ++step) {
+            const engine::Vec2 at = view->getScrollLayer()->getPosition();
+            view->scrollToPoint(engine::Vec2(at.x, std::min(0.f, at.y + 100.f)), false);
+            settle(2);
+        }
+        ASSERT_TRUE(test_support::longPressCell(table, table->getVisibleCell(2), 1.f));
         settle(30);
         auto* detail = currentAs<tovra::ItemDetailDialog>();
         ASSERT_NE(detail, nullptr);
