@@ -67,7 +67,9 @@ protected:
         for (int i = 0; i < 40; ++i) host_->stepFrame();
         return state;
     }
-    // The state's row `event` as its next frame handles it.
+    // The state's row `event` as its next frame handles it. Set directly: the state stands alone
+    // in a scene, outside a state stack, where a row's tap (which posts to the stack's current
+    // state) reaches nothing.
     template <class T>
     void choose(T* state, int event) {
         state->setEvent(event, 0);
@@ -141,6 +143,7 @@ TEST_F(PlatformRowsTest, NotificationSetsAndResetsReachThePendingSetWithTheirIds
         "txt_unlock_mytower_admission_limit": {"id": "txt_unlock_mytower_admission_limit", "text_ja": "Tower open"}})");
     auto* test = show(tovra::LocalNotificationTestState::create());
     auto post = [&](int event) {
+        // The steppers' pair, set directly for the same reason as choose().
         tovra::EventManager::getInstance()->setEvent(event, tovra::LocalNotificationTestState::STEP_SECONDS);
         test->update(0.f);
         settle();
