@@ -23,6 +23,7 @@
 #include "tests/jvm/StandIns.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ TEST_F(PlatformRowsTest, NotificationSetsAndResetsReachThePendingSetWithTheirIds
     mastertest::installShared("game_text", R"({"txt_barrel_is_full": {"id": "txt_barrel_is_full", "text_ja": "Barrel full"},
         "txt_unlock_mytower_admission_limit": {"id": "txt_unlock_mytower_admission_limit", "text_ja": "Tower open"}})");
     auto* test = show(tovra::LocalNotificationTestState::create());
+    // The set and reset buttons post to the mailbox, which needs no state stack: they are pressed.
     auto post = [&](int event) {
-        // The steppers' pair, set directly for the same reason as choose().
-        tovra::EventManager::getInstance()->setEvent(event, tovra::LocalNotificationTestState::STEP_SECONDS);
+        EXPECT_TRUE(test_support::tap(test, event));
         test->update(0.f);
         settle();
     };
