@@ -14,6 +14,8 @@
 //     (tests/support/PackagedPictures.h) and a comment saying so.
 //  2. Replace `state->setEvent(e, v)` by `ASSERT_TRUE(test_support::tap(state, e, v))` wherever a
 //     button posts (e, v). The tap steps the frames its touch takes (down, a frame, up).
+//     A list's cell that its list serves (no button of its own): tapCell / longPressCell; a
+//     text-menu row: tapMenuRow (tests/support/MenuRowTaps.h), which scrolls it into view first.
 //  3. Keep setEvent only where no button posts the event: a timer, a callback, an SDK's or the
 //     server's answer, or set-up before the screen under test. Each one gets a short comment
 //     saying which.

@@ -34,9 +34,6 @@
 #include "tests/support/ImmediateTouches.h"
 #include "tests/support/JsonHelpers.h"
 #include "tests/ui/ButtonTestFixture.h"
-#include "platform/files/Files.h"
-#include "platform/files/PictureSet.h"
-#include "tests/support/PicturesByDefault.h"
 
 namespace items_test {
 
@@ -55,12 +52,7 @@ protected:
     void SetUp() override {
         mastertest::sharedMaster();
         AssetTest::SetUp();
-        // Names resolve straight into the package, where tests write their pictures; with the
-        // picture set on, a name the test did not write resolves to the packaged copy.
-        tovra::AssetPathLookup::setResolver([](const std::string& name) {
-            if (!testsupport::picturesByDefault() || engine::Files::instance().isFileExist(name)) return name;
-            return std::string(platform::PictureSet::kPackagedFolder) + name;
-        });
+        tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
         tovra::ServerSettings::setBaseUrl(server.baseUrl());
         vek::AuthFactory::useProvider("KIVO");
         vek::AuthFactory::getFactory()->getAuthProvider();
