@@ -28,6 +28,8 @@
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PackagedPictures.h"
+#include "tests/support/PicturesByDefault.h"
 
 namespace tovra::testing {
 
@@ -79,6 +81,7 @@ protected:
             fs::create_directories(root + "/" + dir);
         }
         engine::Files::instance().setPackageRoot(root + "/package");
+        if (testsupport::picturesByDefault()) testsupport::installPictures(root + "/package");
         LocalStorageAndroid::setAssetManager(&platform::PackageAssets::instance());
         fs::create_directories(root + "/json");  // kept: stores opened once per process live here
         LocalStorageAndroid::setDirectories(root + "/assets", root + "/json");

@@ -87,7 +87,7 @@ TEST_F(AvatarEnemyTest, AvatarButtonsSetStatesTintsAndShinesAndDropUnknownEvents
             EXPECT_EQ(static_cast<int>(layer->getChildrenCount()), before);
         }
     }
-    tovra::EventManager::getInstance()->setEvent(4242, 1);
+    tovra::EventManager::getInstance()->setEvent(4242, 1);  // no button posts 4242
     frames(1);
     EXPECT_EQ(mailbox().event, 0) << "an unknown event is removed too";
     EXPECT_EQ(director()->sceneStackDepth(), 2u);
@@ -157,8 +157,7 @@ TEST_F(AvatarEnemyTest, EveryActionEndsInTheIdleLoopShown) {
     for (int event : {EnemyTestScene::EVENT_ATTACK, EnemyTestScene::EVENT_DAMAGED, EnemyTestScene::EVENT_DEAD_NORMAL,
                       EnemyTestScene::EVENT_DEAD_BOSS}) {
         SCOPED_TRACE(event);
-        tovra::EventManager::getInstance()->setEvent(event, 0);
-        frames(1);
+        sendTo(layer, event);
         seconds(5.f);
         EXPECT_TRUE(figure->getMainSprite()->isVisible());
         EXPECT_EQ(figure->getMainSprite()->getOpacity(), 255);
@@ -190,8 +189,7 @@ TEST_F(AvatarEnemyTest, WithoutMonstersThereIsNoFigureAndNothingBreaks) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getChildByTag(EnemyTestScene::TAG_MONSTER), nullptr);
     for (int event = EnemyTestScene::EVENT_IDLE; event <= EnemyTestScene::EVENT_RESET; ++event) {
-        tovra::EventManager::getInstance()->setEvent(event, 0);
-        frames(1);
+        sendTo(layer, event);
     }
     EXPECT_EQ(layer->getIndex(), 0);
     EXPECT_EQ(mailbox().event, 0);

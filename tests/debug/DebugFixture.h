@@ -19,11 +19,9 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Scene.h"
 #include "tests/master/SampleOverlay.h"
-#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/MenuRowTaps.h"
 #include "tests/support/Taps.h"
-#include "screen/items/TextMenuTable.h"
 #include "ui/CounterButton.h"
-#include "ui/FastScrollView.h"
 #include "ui/RoadTap.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 
@@ -101,50 +99,8 @@ protected:
         state->setEvent(event, value);
         frames(1);
     }
-    // The first text menu under `node`, or null.
-    static tovra::TextMenuTable* menuOf(engine::Node* node) {
-        return dynamic_cast<tovra::TextMenuTable*>(tovra::RoadTap::findTopmost(
-            node, [](engine::Node* n) { return dynamic_cast<tovra::TextMenuTable*>(n) != nullptr; }));
-    }
-    // The index of the menu row posting `event`, or -1.
-    static int menuRow(engine::Node* node, int event) {
-        tovra::TextMenuTable* table = menuOf(node);
-        if (table == nullptr) return -1;
-        const auto& rows = table->getModel();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] != nullptr && rows[i]->getEvent() == event) return static_cast<int>(i);
-        return -1;
-    }
-    // Scrolls the menu (no animation, half a view at a time) until the row of `event` shows
-    // whole, then taps it.
-    static ::testing::AssertionResult chooseRow(State* state, int event) {
-        tovra::TextMenuTable* table = menuOf(state);
-        const int index = menuRow(state, event);
-        vantor::FastScrollView* view = test_support::firstScrollView(state);
-        if (table == nullptr || index < 0 || view == nullptr) {
-            return ::testing::AssertionFailure() << "no menu row of event " << event << " in " << state->getName();
-        }
-        const auto showsWhole = [&] {
-            engine::Node* cell = table->getVisibleCell(index);
-            return cell != nullptr &&
-                   engine::testing::visibleWorldRect(cell).size.height >= tovra::TextMenuTable::ROW_HEIGHT - 0.5f;
-        };
-        if (!showsWhole()) {
-            view->scrollToTop();
-            frames(2);
-        }
-        for (int step = 0; step < 40 && !showsWhole(); ++step) {
-            const engine::Vec2 at = view->getScrollLayer()->getPosition();
-            if (at.y >= 0.f) break;  // the content's bottom reached
-            view->scrollToPoint(engine::Vec2(at.x, std::min(0.f, at.y + view->getContentSize().height / 2.f)), false);
-            frames(2);
-        }
-        if (!showsWhole()) {
-            return ::testing::AssertionFailure() << "the menu row of event " << event << " in " << state->getName()
-                                                 << " cannot be scrolled into view";
-        }
-        return test_support::tapCell(table, table->getVisibleCell(index));
-    }
+    static int menuRow(engine::Node* node, int event) { return test_support::menuRowOf(node, event); }
+    static ::testing::AssertionResult chooseRow(State* state, int event) { return test_support::tapMenuRow(state, event); }
     // The same for a scene's button posting to the event mailbox: the button under `node`.
     static void sendTo(engine::Node* node, int event, int value = 0,
                        const std::source_location where = std::source_location::current()) {

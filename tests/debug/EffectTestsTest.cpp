@@ -45,12 +45,11 @@ TEST_F(EffectTestsTest, AttackEffectRowsCycleTheRatioOneToFiveAndSkillRowsPlayTh
     ASSERT_NE(attack, nullptr);
     std::vector<float> ratios;  // of each new hit effect, as it is added
     for (int i = 0; i < 6; ++i) {
-        const auto before = attackRatios(attack);
-        attack->setEvent(-(i % 3) - 1, 0);
-        attack->update(0);
+        // Read at once: a hit lasts a few frames, and the one before may end during the tap.
+        ASSERT_TRUE(chooseRow(attack, -(i % 3) - 1));
         const auto after = attackRatios(attack);
-        ASSERT_EQ(after.size(), before.size() + 1);
-        ratios.push_back(after.back());
+        ASSERT_FALSE(after.empty());
+        ratios.push_back(after.back());  // the one added last
     }
     EXPECT_EQ(ratios, (std::vector<float>{1, 2, 3, 4, 5, 1}));
     EXPECT_EQ(attack->getRatio(), 2);

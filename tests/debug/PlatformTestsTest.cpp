@@ -61,8 +61,7 @@ TEST_F(PlatformTestsTest, NotificationDelayStaysWithinADayAndUnknownCodesAreCons
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.event);
         test->setDelay(c.from);
-        tovra::EventManager::getInstance()->setEvent(c.event, LocalNotificationTestState::STEP_SECONDS);
-        frames(1);
+        sendTo(test, c.event, LocalNotificationTestState::STEP_SECONDS);
         EXPECT_EQ(test->getDelay(), c.to);
         EXPECT_EQ(label->getString(), "Time :" + std::to_string(c.to) + "(s)");
         EXPECT_EQ(mailbox().event, 0);
@@ -75,7 +74,7 @@ TEST_F(PlatformTestsTest, NotificationDelayStaysWithinADayAndUnknownCodesAreCons
     EXPECT_EQ(test->getDelay(), 86385u);
 
     for (int code : {96, 103, 4242}) {
-        tovra::EventManager::getInstance()->setEvent(code, 15);
+        tovra::EventManager::getInstance()->setEvent(code, 15);  // no button posts these codes
         frames(1);
         EXPECT_EQ(mailbox().event, 0) << code;
         EXPECT_EQ(test->getDelay(), 86385u);

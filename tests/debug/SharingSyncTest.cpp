@@ -169,8 +169,7 @@ protected:
     }
     void sync(tovra::UserInfoSyncTestState* state) {
         const int answers = state->getAnswerCount();
-        tovra::EventManager::getInstance()->setEvent(tovra::UserInfoSyncTestState::EVENT_SYNC, 0);
-        frames(1);
+        sendTo(state, tovra::UserInfoSyncTestState::EVENT_SYNC);
         EXPECT_EQ(mailbox().event, 0);
         pump([&] { return state->getAnswerCount() > answers; });
         ASSERT_EQ(state->getAnswerCount(), answers + 1);

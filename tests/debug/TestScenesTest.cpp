@@ -92,8 +92,7 @@ TEST_F(TestScenesTest, EachSceneWrapsItsLayerShowsItsRoomAndClosesToTheSceneBelo
                 send(StateManager::getInstance()->getCurrent(), c.closeEvent);
                 break;
             case Close::GlobalEvent:
-                tovra::EventManager::getInstance()->setEvent(c.closeEvent, 0);
-                frames(1);
+                sendTo(scene, c.closeEvent);
                 EXPECT_EQ(mailbox().event, 0) << "the close clears the mailbox";
                 break;
             case Close::None:
@@ -110,7 +109,7 @@ TEST_F(TestScenesTest, EachSceneWrapsItsLayerShowsItsRoomAndClosesToTheSceneBelo
 
 TEST_F(TestScenesTest, DungeonSceneLeavesOtherGlobalEventsForItsState) {
     push(DungeonTestScene::createScene());
-    tovra::EventManager::getInstance()->setEvent(10, 3);
+    tovra::EventManager::getInstance()->setEvent(10, 3);  // no button of the scene posts 10
     frames(3);
     EXPECT_EQ(mailbox().event, 10);
     EXPECT_EQ(mailbox().value, 3);
@@ -125,7 +124,7 @@ TEST_F(TestScenesTest, RoomSceneDropsCoinsAndEmptiesTheMailboxEveryFrame) {
     push(tovra::RoomTestScene::createScene());
     tovra::Room* room = findRoom(director()->runningScene());
     ASSERT_NE(room, nullptr);
-    tovra::EventManager::getInstance()->setEvent(4321, 1);
+    tovra::EventManager::getInstance()->setEvent(4321, 1);  // no button posts 4321
     frames(1);
     EXPECT_EQ(mailbox().event, 0) << "an event it does not know is removed too";
 

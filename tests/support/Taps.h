@@ -14,6 +14,8 @@
 //     (tests/support/PackagedPictures.h) and a comment saying so.
 //  2. Replace `state->setEvent(e, v)` by `ASSERT_TRUE(test_support::tap(state, e, v))` wherever a
 //     button posts (e, v). The tap steps the frames its touch takes (down, a frame, up).
+//     A list's cell that its list serves (no button of its own): tapCell / longPressCell; a
+//     text-menu row: tapMenuRow (tests/support/MenuRowTaps.h), which scrolls it into view first.
 //  3. Keep setEvent only where no button posts the event: a timer, a callback, an SDK's or the
 //     server's answer, or set-up before the screen under test. Each one gets a short comment
 //     saying which.
@@ -166,6 +168,12 @@ inline ::testing::AssertionResult gesture(const char* what, engine::Node* node, 
 // node under it) must take the touch.
 [[nodiscard]] inline ::testing::AssertionResult tapCell(engine::Node* list, engine::Node* cell) {
     return taps_detail::gesture("tap", cell, list, [](engine::Node* n) { return engine::testing::tapNode(n); });
+}
+
+// Holds a finger on a list's cell for `seconds`; the list's own listener must take the touch.
+[[nodiscard]] inline ::testing::AssertionResult longPressCell(engine::Node* list, engine::Node* cell, float seconds) {
+    return taps_detail::gesture("long press", cell, list,
+                                [seconds](engine::Node* n) { return engine::testing::longPressNode(n, seconds); });
 }
 
 // Holds a finger on the middle of `node`'s visible part for `seconds`; fails when it cannot be

@@ -23,6 +23,7 @@
 #include "tests/jvm/StandIns.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ protected:
         for (int i = 0; i < 40; ++i) host_->stepFrame();
         return state;
     }
-    // The state's row `event` as its next frame handles it.
+    // The state's row `event` as its next frame handles it. Set directly: the state stands alone
+    // in a scene, outside a state stack, where a row's tap (which posts to the stack's current
+    // state) reaches nothing.
     template <class T>
     void choose(T* state, int event) {
         state->setEvent(event, 0);
@@ -140,8 +143,9 @@ TEST_F(PlatformRowsTest, NotificationSetsAndResetsReachThePendingSetWithTheirIds
     mastertest::installShared("game_text", R"({"txt_barrel_is_full": {"id": "txt_barrel_is_full", "text_ja": "Barrel full"},
         "txt_unlock_mytower_admission_limit": {"id": "txt_unlock_mytower_admission_limit", "text_ja": "Tower open"}})");
     auto* test = show(tovra::LocalNotificationTestState::create());
+    // The set and reset buttons post to the mailbox, which needs no state stack: they are pressed.
     auto post = [&](int event) {
-        tovra::EventManager::getInstance()->setEvent(event, tovra::LocalNotificationTestState::STEP_SECONDS);
+        EXPECT_TRUE(test_support::tap(test, event));
         test->update(0.f);
         settle();
     };

@@ -253,7 +253,7 @@ TEST_F(DeckEditTest, TheBattleChoiceListsTheCurrentDeckAndMapsPostedValuesToList
     EXPECT_TRUE(party->getHighlight()->isVisible());
     // A value past the int range names no listed guardian: nothing is chosen.
     EXPECT_EQ(list->listedGuardianId(tovra::GuardianListCell::eventValue("4294967301")), "4294967301");
-    post(list, GuardianListState::EVENT_SELECT, 99);
+    postDirect(list, GuardianListState::EVENT_SELECT, 99);  // no row posts 99: it names no listed guardian
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(current(), list);
     post(list, GuardianListState::EVENT_SELECT, 3);

@@ -92,9 +92,9 @@ TEST_F(DeckListTest, RowsShowTheDecksAndOnlyAvailableOtherDecksCanBeChosen) {
 
     // An empty slot's 999 does nothing; a figure's long press opens its sheet; edit opens the
     // deck editing list.
-    post(list, GuardianDeckCell::EVENT_NONE);
+    postDirect(list, GuardianDeckCell::EVENT_NONE);  // an empty slot's long press (the finger helper reads taps)
     EXPECT_EQ(current(), list);
-    post(list, GuardianDeckSelectState::EVENT_SHEET, 2);
+    postDirect(list, GuardianDeckSelectState::EVENT_SHEET, 2);  // a figure's long press, as above
     ASSERT_NE(currentAs<tovra::EquipmentState>(), nullptr);
     StateManager::getInstance()->popState();
     settle();

@@ -17,6 +17,7 @@
 #include "ui/ScreenButton.h"
 #include "view/Avatar.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 
@@ -149,7 +150,7 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
     // A failure keeps the selection and the dialog; a success sends the ids as strings in pick
     // order and closes.
     server.queueAnswer("guardian/enhance", Answer::errorList("E1"));
-    d->setEvent(GuardianAbilityStrengthenDialog::EVENT_STRENGTHEN, 0);
+    ASSERT_TRUE(test_support::tap(d, GuardianAbilityStrengthenDialog::EVENT_STRENGTHEN));
     pump([&] { return !bodiesOf("guardian/enhance").empty(); });
     settle(60);
     EXPECT_EQ(d->getSelectedIds(), (std::vector<int>{2, 3}));
@@ -160,7 +161,7 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
     ASSERT_EQ(currentAs<GuardianAbilityStrengthenDialog>(), d);
     server.clearRequests();
     server.queueAnswer("guardian/enhance", Answer::json("{}"));
-    d->setEvent(GuardianAbilityStrengthenDialog::EVENT_STRENGTHEN, 0);
+    ASSERT_TRUE(test_support::tap(d, GuardianAbilityStrengthenDialog::EVENT_STRENGTHEN));
     const int below = StateManager::getInstance()->getDepth() - 1;
     engine::RefPtr<tovra::Avatar> figure(d->getFigure());
     bool hopped = false;
@@ -170,6 +171,7 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
     }, 900);
     EXPECT_EQ(StateManager::getInstance()->getDepth(), below) << "closed after the effect";
     EXPECT_TRUE(hopped);
+    settle(60);
     EXPECT_EQ(current()->getLockCount(), 0);
     const auto bodies = bodiesOf("guardian/enhance");
     ASSERT_EQ(bodies.size(), 1u);
@@ -210,7 +212,7 @@ TEST_F(GuardianAbilityTest, TheDetailShowsTheLevelAndTheMaximumAndCloses) {
     EXPECT_NE(d->getHeaderText().find(" Lv.2"), std::string::npos);
     EXPECT_EQ(d->getMaxLevelLabel()->getString(), "Max Lv.3");
     EXPECT_EQ(GuardianAbilityDetailDialog::create(999, 1), nullptr) << "no ability row";
-    d->setEvent(GuardianAbilityDetailDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(d, GuardianAbilityDetailDialog::EVENT_CLOSE));
     settle(40);
     EXPECT_EQ(currentAs<GuardianAbilityDetailDialog>(), nullptr);
 }

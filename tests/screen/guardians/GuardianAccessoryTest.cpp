@@ -11,6 +11,7 @@
 #include "screen/guardians/GuardianEquipmentImpl.h"
 #include "screen/items/ItemListState.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/ConfirmDialog.h"
 
 using tovra::EquipmentState;
@@ -48,7 +49,7 @@ protected:
         return currentAs<tovra::ConfirmDialog>();
     }
     static void answer(tovra::ConfirmDialog* dialog, bool yes) {
-        dialog->setEvent(yes ? tovra::YesNoDialog::EVENT_YES : tovra::YesNoDialog::EVENT_NO, 0);
+        ASSERT_TRUE(test_support::tap(dialog, yes ? tovra::YesNoDialog::EVENT_YES : tovra::YesNoDialog::EVENT_NO));
         settle(40);
     }
     EquipmentState* sheet = nullptr;

@@ -10,6 +10,7 @@
 #include "screen/guardians/GuardianFaceEditDialog.h"
 #include "screen/items/FaceEditHorizontalListTable.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/Taps.h"
 
 namespace equipment_test {
 namespace {
@@ -43,7 +44,7 @@ protected:
         settle(2);
     }
     static void confirm(GuardianFaceEditDialog* dialog) {
-        dialog->setEvent(GuardianFaceEditDialog::EVENT_OK, 0);
+        ASSERT_TRUE(test_support::tap(dialog, GuardianFaceEditDialog::EVENT_OK));
         settle(2);
     }
 };

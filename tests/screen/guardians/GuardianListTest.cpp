@@ -137,9 +137,9 @@ TEST_F(GuardianListTest, StoredSortKeysLabelsAndTheCounter) {
     post(list, GuardianListState::EVENT_SORT);
     settle();
     ASSERT_NE(current(), list);
-    current()->setEvent(GuardianListState::SORT_RARITY, 1);
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), GuardianListState::SORT_RARITY, 1));
     settle();
+    EXPECT_EQ(current(), list);
     EXPECT_EQ(GuardianListState::unarchiveSortKey(), GuardianListState::SORT_RARITY);
     EXPECT_TRUE(GuardianListState::unarchiveSortAsc());
     EXPECT_EQ(UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::KEY_GUARDIAN_SORT_KEY, ""), "13");
@@ -163,7 +163,8 @@ TEST_F(GuardianListTest, RecycledRowsInSelectionModeShowOnlyTheirOwnGuardian) {
     EXPECT_FALSE(list->getOkButton()->getEnabled());
     // Row 0 by its check box; 107 is not on screen yet.
     tapAt(centreOf(row(list, 0)->getCheckBox()));
-    post(list, GuardianListState::EVENT_CHECK_ON, 107);
+    // Row 107 lies below the view; its check box (a toggle) would post this pair.
+    postDirect(list, GuardianListState::EVENT_CHECK_ON, 107);
     EXPECT_TRUE(list->getOkButton()->getEnabled());
     tapAt(centreOf(row(list, 1)->getCheckBox()));
     tapAt(centreOf(row(list, 1)->getCheckBox()));
@@ -272,8 +273,9 @@ TEST_F(GuardianListTest, ReleasingSeveralSumsTheirCoinsConfirmsRareOnesAndKeepsT
     tovra::GuardiansRegularManager::getInstance()->sync(m()->getGuardiansInfo(false));
     GuardianListState* list = openList();
     post(list, GuardianListState::EVENT_MULTI_SELL);
-    post(list, GuardianListState::EVENT_CHECK_ON, 9);
-    post(list, GuardianListState::EVENT_CHECK_ON, 10);
+    // Set-up: the two rows' check boxes (toggles) ticked by their pairs.
+    postDirect(list, GuardianListState::EVENT_CHECK_ON, 9);
+    postDirect(list, GuardianListState::EVENT_CHECK_ON, 10);
     const std::vector<std::string> ticked = {"9", "10"};
 
     auto openConfirm = [&]() -> MultiGuardianSellConfirmDialog* {
@@ -288,7 +290,8 @@ TEST_F(GuardianListTest, ReleasingSeveralSumsTheirCoinsConfirmsRareOnesAndKeepsT
     // Cancelled: back in selection mode with the ticks.
     MultiGuardianSellConfirmDialog* dialog = openConfirm();
     ASSERT_NE(dialog, nullptr);
-    post(dialog, tovra::GuardianHorizontalListCell::EVENT_TAP, 9);  // the strip does nothing
+    // A tap on the strip's cell (its list's callback posts it) does nothing.
+    postDirect(dialog, tovra::GuardianHorizontalListCell::EVENT_TAP, 9);
     EXPECT_EQ(current(), dialog);
     post(dialog, MultiGuardianSellConfirmDialog::EVENT_NO);
     settle(60);
@@ -336,7 +339,7 @@ TEST_F(GuardianListTest, TheSheetOpensForAListedGuardianOnlyAndTheStripLockDimsT
     givePlayer({guardian("9"), guardian("10")});
     GuardianListState* list = openList();
     for (int value : {0, 77}) {
-        post(list, GuardianListState::EVENT_SHEET, value);
+        postDirect(list, GuardianListState::EVENT_SHEET, value);  // no row posts these: they name no guardian
         EXPECT_EQ(current(), list) << value;
     }
     EXPECT_EQ(list->listedGuardianId(9), "9");

@@ -7,6 +7,7 @@
 #include "screen/guardians/GetGuardianRichState.h"
 #include "screen/guardians/GetGuardianState.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         return s;
     }
     static void tapOnce(State* s) {
-        s->setEvent(1, 0);
+        ASSERT_TRUE(test_support::tap(s, 1));
         frames(40);
     }
     int closed = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "screen/guardians/GuardianListState.h"
 #include "screen/guardians/GuardianListTable.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/support/MenuRowTaps.h"
+#include "tests/support/Taps.h"
+#include "ui/RoadTap.h"
 
 namespace guardian_screen_test {
 
@@ -110,8 +114,21 @@ protected:
         for (const auto& r : table->getModel()) out += (out.empty() ? "" : " ") + std::get<0>(r)->getGuardianId();
         return out;
     }
-    // Posts an event on a state and runs its step, as a button does.
-    static void post(State* state, int event, int value = 0) {
+    // Taps the button of `state` that posts (event, value), or else its text-menu row of that
+    // event, then lets the screen answer; a failure names the caller's line.
+    static void post(State* state, int event, int value = 0,
+                     const std::source_location where = std::source_location::current()) {
+        const bool row = value == 0 && tovra::RoadTap::find(state, event, value) == nullptr &&
+                         test_support::menuRowOf(state, event) >= 0;
+        if (const auto pressed = row ? test_support::tapMenuRow(state, event) : test_support::tap(state, event, value);
+            !pressed) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << pressed.message();
+        }
+        settle(40);
+    }
+    // The pair set on the state directly and its step run: for pairs no button posts (each call
+    // says which).
+    static void postDirect(State* state, int event, int value = 0) {
         state->setEvent(event, value);
         state->update(0.f);
         settle(40);

@@ -20,6 +20,7 @@
 #include "store/UserDefaultManager.h"
 #include "view/Avatar.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/GachaButton.h"
 #include "ui/MessageButton.h"
@@ -85,7 +86,7 @@ protected:
     }
     // Draws with a button and waits for the reply.
     void drawWith(GuardianSummonDialog* dialog, int event, int buttonId) {
-        dialog->setEvent(event, buttonId);
+        ASSERT_TRUE(test_support::tap(dialog, event, buttonId));
         settle(1);
         pump([&] { return !dialog->isWaiting(); });
     }
@@ -95,7 +96,7 @@ protected:
         for (int guard = 0; guard < 10 && !dialog->getCurrentGuardianId().empty(); ++guard) {
             pump([&] { return dialog->getOkButton()->isVisible(); });
             shown.push_back(dialog->getCurrentGuardianId());
-            dialog->setEvent(GuardianSummonDialog::EVENT_OK, 0);
+            EXPECT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_OK));
             settle(1);
         }
         seconds(0.9f);
@@ -132,8 +133,10 @@ TEST_F(GuardianSummonTest, TicketWindowRevealOrderAndResultList) {
     EXPECT_FALSE(dialog->getCloseButton()->getEnabled()) << "withdrawn during the draw";
 
     EXPECT_EQ(revealAll(dialog), (std::vector<std::string>{"100", "20", "3"}));
-    EXPECT_EQ(soundNames(), (std::vector<std::string>{"se_click", "se_summon", "se_yes", "se_summon", "se_yes",
-                                                      "se_summon", "se_yes", "se_open"}));
+    // The OK button clicks (its own sound) before the screen's "se_yes".
+    EXPECT_EQ(soundNames(), (std::vector<std::string>{"se_click", "se_summon", "se_click", "se_yes", "se_summon",
+                                                      "se_click", "se_yes", "se_summon", "se_click", "se_yes",
+                                                      "se_open"}));
     auto* list = dynamic_cast<tovra::GuardianBoxResultListState*>(current());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getIds(), (std::vector<std::string>{"100", "20", "3"}));
@@ -172,7 +175,7 @@ TEST_F(GuardianSummonTest, OneButtonIsWideAndAFreeGemDrawOfOneShowsDetail) {
     EXPECT_FALSE(dialog->getSkipButton()->isVisible());
     EXPECT_TRUE(dialog->getFaceButton()->isVisible()) << "a type-1 guardian may change its face";
     EXPECT_TRUE(tovra::UserDefaultManager::getInstance()->getBoolForKey(GuardianSummonDialog::KEY_SHOP_POPUP_PACK_DIALOG, false));
-    dialog->setEvent(GuardianSummonDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_OK));
     settle(30);
     EXPECT_EQ(current(), dialog) << "no result list for one guardian";
     EXPECT_TRUE(dialog->getCurrentGuardianId().empty());
@@ -184,12 +187,12 @@ TEST_F(GuardianSummonTest, SkipOnTheSecondOfFiveListsAllAndResets) {
     server.queueAnswer("guardian/summon", Answer::json(reply({"31", "32", "33", "34", "35"}, 2)));
     drawWith(dialog, GuardianSummonDialog::EVENT_DRAW_2, 2);
     seconds(0.9f);
-    dialog->setEvent(GuardianSummonDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_OK));
     settle(1);
     pump([&] { return dialog->getOkButton()->isVisible(); });
     EXPECT_EQ(dialog->getCurrentGuardianId(), "32");
     EXPECT_TRUE(dialog->getSkipButton()->isVisible());
-    dialog->setEvent(GuardianSummonDialog::EVENT_SKIP, 0);
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_SKIP));
     settle(30);
     auto* list = dynamic_cast<tovra::GuardianBoxResultListState*>(current());
     ASSERT_NE(list, nullptr);
@@ -205,7 +208,7 @@ TEST_F(GuardianSummonTest, PoorFailedAndEmptyDraws) {
     wallet(2, 100);
     GuardianSummonDialog* dialog = open(1, 2);
     tovra::EventManager::getInstance()->clear();
-    dialog->setEvent(GuardianSummonDialog::EVENT_DRAW_2, 2);
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_DRAW_2, 2));
     settle(2);
     EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, GuardianSummonDialog::EVENT_GEM_SHOP);
     EXPECT_TRUE(bodiesOf("guardian/summon").empty());
@@ -220,10 +223,17 @@ TEST_F(GuardianSummonTest, PoorFailedAndEmptyDraws) {
     EXPECT_TRUE(dialog->getCloseButton()->getEnabled());
     EXPECT_EQ(sceneLocks(), 0);
 
+    // After that draw the tickets fell short and both draw buttons are off: the screen is
+    // closed, and a refused draw is tried on a fresh one.
+    EXPECT_FALSE(dialog->getDrawButton(2)->getEnabled());
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_CLOSE));
+    settle(30);
+    ASSERT_NE(current(), dialog);
     // A refused draw closes the screen.
     wallet(2, 1000);
+    dialog = open(1, 2);
     server.queueAnswer("guardian/summon", Answer::errorList("5001"));
-    dialog->setEvent(GuardianSummonDialog::EVENT_DRAW_2, 2);
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_DRAW_2, 2));
     settle(1);
     closeErrorDialog();
     pump([&] { return current() != dialog; });
@@ -271,7 +281,7 @@ TEST_F(GuardianSummonTest, AFaceChangedOnTheSheetIsDrawnOnReturn) {
     settle(30);
     auto* before = dynamic_cast<tovra::GuardianBoxResultCell*>(list->getTable()->getVisibleCell(0));
     ASSERT_NE(before, nullptr);
-    list->setEvent(tovra::GuardianBoxResultListState::EVENT_GUARDIAN, 1);
+    ASSERT_TRUE(test_support::tap(list, tovra::GuardianBoxResultListState::EVENT_GUARDIAN, 1));
     settle(30);
     auto* sheet = currentAs<EquipmentState>();
     ASSERT_NE(sheet, nullptr);
@@ -304,7 +314,7 @@ TEST_F(GuardianSummonTest, BoxPagesOpenOnlyOnAllowedHttpsHosts) {
     GuardianSummonDialog* dialog = GuardianSummonDialog::create(box);
     StateManager::getInstance()->pushState(dialog, nullptr);
     settle(30);
-    dialog->setEvent(GuardianSummonDialog::EVENT_BANNER, 0);
+    ASSERT_TRUE(test_support::tap(dialog, GuardianSummonDialog::EVENT_BANNER));
     settle(5);
     EXPECT_EQ(current(), dialog);
 }

@@ -4,6 +4,7 @@
 // page band, and the result cells' details and stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "ui/MessageButton.h"
 #include "ui/RoadTap.h"
 #include "tests/screen/items/EquipmentFixture.h"
+#include "tests/support/Taps.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "ui/DefaultLabel.h"
@@ -88,7 +90,7 @@ protected:
         server.queueAnswer("shop/lucky_box/buy",
                            Answer::json("{\"item_ids\":[" + list + "],\"user_item_ids\":{\"" + std::to_string(ids.front()) +
                                         "\":\"901\"}," + block("user_items", {item("901", ids.front())}) + "}"));
-        dialog->setEvent(event, button);
+        ASSERT_TRUE(test_support::tap(dialog, event, button));
         settle(1);
         pump([&] { return !dialog->isWaiting(); });
     }
@@ -98,7 +100,10 @@ protected:
         auto* notice = currentAs<tovra::ItemGetDialog>();
         if (notice == nullptr) return false;
         settle(30);
-        notice->setEvent(event, 0);
+        if (const auto pressed = test_support::tap(notice, event); !pressed) {
+            ADD_FAILURE() << pressed.message();
+            return false;
+        }
         pump([notice] { return current() != notice; });
         return true;
     }
@@ -186,7 +191,17 @@ TEST_F(LuckyBoxTest, ContentsAreGroupedByButtonUnderThePageBand) {
         // The first row's top meets the list's top, or the bottom of the 298-high band.
         EXPECT_EQ(first->getPositionY() + 205.f, table->getContentSize().height - (url.empty() ? 0.f : 298.f));
         // A long press on the third row opens its item's detail.
-        list->setEvent(tovra::LuckyBoxItemListDialog::EVENT_ITEM_DETAIL, rows[2]->itemId);
+        // Under the page band the third row starts below the view: the list is scrolled to it.
+        vantor::FastScrollView* view = test_support::firstScrollView(list);
+        ASSERT_NE(view, nullptr);
+        for (int step = 0; step < 10 && (table->getVisibleCell(2) == nullptr ||
+                                         engine::testing::visibleWorldRect(table->getVisibleCell(2)).size.height < 150.f);
+             ++step) {
+            const engine::Vec2 at = view->getScrollLayer()->getPosition();
+            view->scrollToPoint(engine::Vec2(at.x, std::min(0.f, at.y + 100.f)), false);
+            settle(2);
+        }
+        ASSERT_TRUE(test_support::longPressCell(table, table->getVisibleCell(2), 1.f));
         settle(30);
         auto* detail = currentAs<tovra::ItemDetailDialog>();
         ASSERT_NE(detail, nullptr);
@@ -226,14 +241,14 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     const std::string specialHeader = bookNumber(5000001);
     ASSERT_EQ(swordHeader, "No.40 ");
     ASSERT_NE(swordHeader, specialHeader);
-    list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 0);
+    ASSERT_TRUE(test_support::tap(list, tovra::LuckyBoxResultListState::EVENT_ITEM, 0));
     settle(30);
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
     EXPECT_TRUE(shows(owned, swordHeader));
     StateManager::getInstance()->popState();
     settle(10);
-    list->setEvent(tovra::LuckyBoxResultListState::EVENT_ITEM, 1);
+    ASSERT_TRUE(test_support::tap(list, tovra::LuckyBoxResultListState::EVENT_ITEM, 1));
     settle(30);
     // The first detail is freed by now, so its address says nothing: the detail tells what it shows.
     auto* master = currentAs<tovra::ItemDetailDialog>();
