@@ -192,7 +192,7 @@ TEST_F(MaterialsTest, SellingSendsTheCountAndTheShownCoinsAndAFailureKeepsTheDia
     givePlayerWith({}, {material(kGold, 1500), material(kOre, 2)}, {});
     MaterialListState* box = MaterialListState::create();
     push(box);
-    post(box, MaterialListState::EVENT_SELL, 4242);  // not held: nothing opens
+    postPair(box, MaterialListState::EVENT_SELL, 4242);  // a value no row holds: nothing opens
     EXPECT_EQ(current(), box);
     post(box, MaterialListState::EVENT_SELL, kGold);
     auto* dialog = currentAs<MaterialSellDialog>();

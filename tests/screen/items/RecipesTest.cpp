@@ -449,7 +449,7 @@ TEST_F(RecipesTest, TheSortChoiceIsStoredAndARecipeWithoutAMasterRowOpensNothing
     EXPECT_EQ(RecipeDetailDialog::create(109), nullptr);  // its product has no row
     RecipeListState* list = RecipeListState::create();
     push(list);
-    post(list, RecipeListState::EVENT_RECIPE, 4242);
+    postPair(list, RecipeListState::EVENT_RECIPE, 4242);  // a value no row holds
     EXPECT_EQ(current(), list);
     post(list, RecipeListState::EVENT_SORT);
     ASSERT_NE(current(), list);

@@ -15,6 +15,7 @@
 #include "rules/TowerType.h"
 #include "screen/items/StatusUpState.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/screen/items/FingerOn.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
@@ -69,7 +70,7 @@ protected:
         return s;
     }
     static void send(StatusUpState* s, int event, int value = 0) {
-        s->setEvent(event, value);
+        ASSERT_TRUE(items_test::fingerOn(s, event, value));
         frames(1);
     }
 
