@@ -15,6 +15,7 @@
 #include "screen/items/RecipeListState.h"
 #include "screen/items/RecipeListTable.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/ToggleButton.h"
@@ -106,7 +107,7 @@ TEST_F(ListFiltersTest, ALongerSortTextSitsFurtherLeft) {
     const float five = sortLabel(box->getListWindow())->getPositionX();
     EXPECT_EQ(five, 480.f);
     post(box, MaterialListState::EVENT_SORT);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 0);
+    current()->setEvent(MaterialListState::SORT_QUANTITY, 0);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(sortLabel(box->getListWindow())->getString(), "12345678");
@@ -172,7 +173,7 @@ TEST_F(ListFiltersTest, TheRecipeTogglesLeaveOneKindOn) {
         EXPECT_EQ(recipeIds(list), s.ids);
     }
     post(list, RecipeListState::EVENT_SORT);
-    current()->setEvent(RecipeListState::SORT_GET, 1);
+    current()->setEvent(RecipeListState::SORT_GET, 1);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(sortLabel(window)->getString(), "Newest");

@@ -15,6 +15,7 @@
 #include "screen/items/MaterialSellDialog.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
@@ -122,7 +123,7 @@ TEST_F(MaterialsTest, TheSortChoiceIsStoredAndQuantityTiesStayInDescendingIdOrde
     push(box);
     post(box, MaterialListState::EVENT_SORT);
     ASSERT_NE(current(), box);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 1);
+    current()->setEvent(MaterialListState::SORT_QUANTITY, 1);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(ids(box->getTable()), "5110000 5100001 5100002");

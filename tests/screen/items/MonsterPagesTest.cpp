@@ -17,6 +17,7 @@
 #include "screen/items/MonsterBookTable.h"
 #include "screen/items/MonsterDetailState.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
@@ -82,7 +83,7 @@ protected:
     // A visit that opens and closes the book, which marks every record read.
     void visit() {
         MonsterBookState* book = open();
-        book->setEvent(MonsterBookState::EVENT_CLOSE, 0);
+        EXPECT_TRUE(test_support::tap(book, MonsterBookState::EVENT_CLOSE));
         seconds(0.5f);
     }
     MonsterBookState* open() {
@@ -125,7 +126,7 @@ TEST_F(MonsterPagesTest, TheBookListsAlbumMonstersOnlyByAlbumNumberAndCountsThem
     EXPECT_EQ(order(book), (std::vector<int>{101, 103, 102}));
     EXPECT_EQ(sort->getString(), "Newest");
     // Read on this visit: no new label the next time.
-    book->setEvent(MonsterBookState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(book, MonsterBookState::EVENT_CLOSE));
     seconds(0.5f);
     MonsterBookState* again = open();
     EXPECT_TRUE(newOnes(again).empty());
@@ -159,7 +160,7 @@ TEST_F(MonsterPagesTest, ThePageSpellsOutSkillDropsAndBlood) {
         EXPECT_EQ(values[1], p.blood);
         EXPECT_EQ(values[3], p.skill != nullptr ? std::string(p.skill) : "Target:one\nEffect:x" + mul + " damage\n");
         EXPECT_EQ(values[4], p.drops);
-        page->setEvent(MonsterDetailState::EVENT_CLOSE, 0);
+        EXPECT_TRUE(test_support::tap(page, MonsterDetailState::EVENT_CLOSE));
         seconds(0.5f);
         EXPECT_EQ(current(), rootState);
     }
@@ -208,7 +209,7 @@ TEST_F(MonsterPagesTest, FlickingWalksTheBooksOrderStopsAtBothEndsAndClearsTheNe
     seconds(0.8f);
     EXPECT_EQ(page->getIndex(), 2);
 
-    page->setEvent(MonsterDetailState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(page, MonsterDetailState::EVENT_CLOSE));
     seconds(0.6f);
     EXPECT_EQ(current(), book);
     EXPECT_TRUE(newOnes(book).empty());

@@ -16,6 +16,7 @@
 #include "screen/items/StatusUpState.h"
 #include "tests/screen/items/ItemsFixture.h"
 #include "tests/screen/items/FingerOn.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
@@ -266,7 +267,7 @@ TEST_F(StatusUpTest, AFingerOnOkReachesOkUnlessTheHelpCoversIt) {
     ASSERT_NE(s, nullptr);
     const engine::Rect ok = s->getOkButton()->getCollider();
     const engine::Vec2 at(ok.midX(), ok.midY());
-    s->setEvent(StatusUpState::EVENT_HELP, 0);
+    EXPECT_TRUE(test_support::tap(s, StatusUpState::EVENT_HELP));
     frames(1);
     engine::testing::tap(at);  // the help's close
     frames(1);
