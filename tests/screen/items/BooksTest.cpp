@@ -288,7 +288,7 @@ TEST_F(BooksTest, PagingFollowsTheGridsOrderAndClearsTheFlagsPagedTo) {
     auto* detail = dynamic_cast<tovra::ItemDetailDialog*>(current());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getCurrentIndex(), 1);
-    detail->setEvent(State::FLICK_LEFT, 0);
+    detail->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; not yet a swipe
     seconds(1.f);
     EXPECT_EQ(detail->getCurrentIndex(), 2);  // 2000001, next in the grid's order
     auto entries = book->getGrid()->getSortedItems();

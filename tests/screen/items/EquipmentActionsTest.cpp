@@ -270,7 +270,7 @@ TEST_F(EquipmentActionsTest, GuidesLockUntilTheirTapAndOnlyOnEditableSheets) {
     EXPECT_EQ(sheet->getLockCount(), 0);
     auto* list = currentAs<tovra::ItemListState>();
     ASSERT_NE(list, nullptr);
-    list->setEvent(tovra::ItemListState::EVENT_TUTORIAL, 0);
+    EXPECT_TRUE(test_support::tap(list, tovra::ItemListState::EVENT_TUTORIAL));
     settle();
     EXPECT_EQ(current(), sheet);
     EXPECT_EQ(dungeon->getPlayer()->getBody()->getUserItemId(), "c1");

@@ -198,6 +198,7 @@ TEST_F(MaterialsTest, SellingSendsTheCountAndTheShownCoinsAndAFailureKeepsTheDia
     post(box, MaterialListState::EVENT_SELL, kGold);
     auto* dialog = currentAs<MaterialSellDialog>();
     ASSERT_NE(dialog, nullptr);
+    // the held plus button's repeat, one a frame
     for (int i = 0; i < 1000; ++i) dialog->setEvent(MaterialSellDialog::EVENT_PLUS, 0), engine::testing::stepFrames(1);
     settle();
     ASSERT_EQ(dialog->getCount(), 1000);

@@ -190,22 +190,22 @@ TEST_F(MonsterPagesTest, FlickingWalksTheBooksOrderStopsAtBothEndsAndClearsTheNe
         forward(id);
     });
 
-    page->setEvent(State::FLICK_RIGHT, 0);  // already at the first: nothing
+    page->setEvent(State::FLICK_RIGHT, 0);  // the flick a swipe posts; already at the first: nothing
     seconds(0.6f);
     EXPECT_EQ(page->getIndex(), 0);
     for (int i = 0; i < 3; ++i) {
-        page->setEvent(State::FLICK_LEFT, 0);
+        page->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; not yet a swipe
         seconds(0.8f);
         EXPECT_FALSE(page->isLock());
     }
     EXPECT_EQ(told, (std::vector<int>{101, 103, 105}));
     EXPECT_EQ(page->getIndex(), 3);
     EXPECT_NEAR(page->getRoom()->getPositionX(), 0.f, 0.01f);
-    page->setEvent(State::FLICK_LEFT, 0);  // the last: nothing
+    page->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; the last: nothing
     seconds(0.6f);
     EXPECT_EQ(page->getIndex(), 3);
     EXPECT_EQ(told.size(), 3u);
-    page->setEvent(State::FLICK_RIGHT, 0);
+    page->setEvent(State::FLICK_RIGHT, 0);  // the flick a swipe posts; not yet a swipe
     seconds(0.8f);
     EXPECT_EQ(page->getIndex(), 2);
 
