@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,11 @@ protected:
         // The package starts empty; a program with the picture set by default gets the set back
         // in it, found by the names the screens ask for, and a picture a test wrote itself under
         // the same name takes the place of the packaged one.
-        searchPaths = engine::Files::instance().searchPaths();
         if (testsupport::picturesByDefault() && testsupport::installPictures(root + "/package")) {
+            searchPaths = engine::Files::instance().searchPaths();
             std::vector<std::string> paths{root + "/package/",
                                            root + "/package/" + platform::PictureSet::kPackagedFolder};
-            paths.insert(paths.end(), searchPaths.begin(), searchPaths.end());
+            paths.insert(paths.end(), searchPaths->begin(), searchPaths->end());
             engine::Files::instance().setSearchPaths(paths);
         }
         tovra::ServerSettings::setBaseUrl(server.baseUrl());
@@ -95,7 +96,7 @@ protected:
         engine::testing::resetDirector();
         tovra::AssetPathLookup::resetResolver();
         tovra::SE::clearPlayedForTesting();
-        engine::Files::instance().setSearchPaths(searchPaths);
+        if (searchPaths) engine::Files::instance().setSearchPaths(*searchPaths);
         AssetTest::TearDown();
     }
 
@@ -168,7 +169,7 @@ protected:
     button_test::RecordingState* rootState = nullptr;
 
 private:
-    std::vector<std::string> searchPaths;
+    std::optional<std::vector<std::string>> searchPaths;  // those before the picture set's, when it was added
 };
 
 }  // namespace items_test
