@@ -28,6 +28,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/DetailMasterRows.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/FastScrollView.h"
 #include "ui/Number.h"
@@ -120,11 +121,11 @@ protected:
     static std::vector<int> gridIds(ItemBookState* book) { return idsOf(book->getGrid()->getSortedItems()); }
     // The sort dialog's choice, as its buttons hand it to the book.
     void chooseSort(ItemBookState* book, int key, int ascending) {
-        book->setEvent(ItemBookState::EVENT_SORT, 0);
+        EXPECT_TRUE(test_support::tap(book, ItemBookState::EVENT_SORT));
         seconds(0.5f);
         auto* dialog = dynamic_cast<tovra::SortDialog*>(current());
         ASSERT_NE(dialog, nullptr);
-        dialog->setEvent(key, ascending);
+        EXPECT_TRUE(test_support::tap(dialog, key, ascending));
         seconds(0.5f);
         ASSERT_EQ(current(), book);
     }
@@ -217,7 +218,7 @@ TEST_F(BooksTest, TheBookOpensSortedByAlbumAndMarksItsRecordsRead) {
     for (const auto& e : book->getAllEntries()) EXPECT_TRUE(std::get<1>(e));
     EXPECT_FALSE(user()->isItemsBookNew()) << "every record was marked read in the store";
     // The next opening shows no new label.
-    book->setEvent(ItemBookState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(book, ItemBookState::EVENT_CLOSE));
     seconds(0.5f);
     ASSERT_EQ(current(), rootState);
     book = openBook();
@@ -266,7 +267,7 @@ TEST_F(BooksTest, TheSortChoiceIsKeptAndTiesFollowTheRules) {
     book->filterList(tovra::MasterItemModel::ITEM_TYPE_WEAPON);
     book->filterList(ItemBookState::NO_FILTER);
     EXPECT_EQ(gridIds(book), (std::vector<int>{1000001, 1000002, 3000001, 2000002, 4000001}));
-    book->setEvent(ItemBookState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(book, ItemBookState::EVENT_CLOSE));
     seconds(0.5f);
     // Kept for the next opening.
     book = openBook();
@@ -287,7 +288,7 @@ TEST_F(BooksTest, PagingFollowsTheGridsOrderAndClearsTheFlagsPagedTo) {
     auto* detail = dynamic_cast<tovra::ItemDetailDialog*>(current());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getCurrentIndex(), 1);
-    detail->setEvent(State::FLICK_LEFT, 0);
+    detail->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; not yet a swipe
     seconds(1.f);
     EXPECT_EQ(detail->getCurrentIndex(), 2);  // 2000001, next in the grid's order
     auto entries = book->getGrid()->getSortedItems();
@@ -344,9 +345,10 @@ TEST_F(BooksTest, TheSelectionWindowMarksNewBooksAndOpensTheChoiceOverTheScreenB
     seconds(0.5f);
     auto* monsters = dynamic_cast<tovra::MonsterBookState*>(current());
     ASSERT_NE(monsters, nullptr);
+    seconds(2.f);  // its entrance ends before a finger reaches its close button
     EXPECT_EQ(monsters->getGrid()->getSortedItems().size(), 1u);
     EXPECT_FALSE(user()->isMonstersBookNew());
-    monsters->setEvent(tovra::MonsterBookState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(monsters, tovra::MonsterBookState::EVENT_CLOSE));
     seconds(0.5f);
     EXPECT_EQ(current(), rootState);
 
@@ -359,7 +361,8 @@ TEST_F(BooksTest, TheSelectionWindowMarksNewBooksAndOpensTheChoiceOverTheScreenB
     seconds(0.5f);
     auto* book = dynamic_cast<ItemBookState*>(current());
     ASSERT_NE(book, nullptr);
-    book->setEvent(ItemBookState::EVENT_CLOSE, 0);
+    seconds(2.f);  // as above
+    EXPECT_TRUE(test_support::tap(book, ItemBookState::EVENT_CLOSE));
     seconds(0.5f);
     EXPECT_EQ(current(), rootState);
     EXPECT_FALSE(rootState->isLock());

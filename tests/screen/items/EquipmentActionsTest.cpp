@@ -33,6 +33,7 @@
 #include "Classes/Util/AssetPathLookup.h"
 #include "tests/screen/items/EquipmentFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/DefaultLabel.h"
@@ -72,7 +73,7 @@ TEST_F(EquipmentActionsTest, CloseWaveAndTheEditButtonByMode) {
     post(sheet, EquipmentState::EVENT_FIGURE);
     EXPECT_EQ(figure->getState(), 17);
     figure->setState(4, false);
-    sheet->setEvent(EquipmentState::EVENT_FIGURE, 0);
+    EXPECT_TRUE(test_support::tap(sheet, EquipmentState::EVENT_FIGURE));
     settle(1);
     EXPECT_EQ(figure->getState(), 6);
     // The home edit button opens the profile menu for the preset shown.
@@ -147,7 +148,7 @@ TEST_F(EquipmentActionsTest, PresetResetAsksSendsOnlyThePresetAndClosesOnSuccess
     post(sheet, EquipmentState::EVENT_PRESET_RESET);
     auto* ask = currentAs<tovra::ConfirmDialog>();
     ASSERT_NE(ask, nullptr);
-    ask->setEvent(tovra::YesNoDialog::EVENT_NO, 0);
+    EXPECT_TRUE(test_support::tap(ask, tovra::YesNoDialog::EVENT_NO));
     settle();
     EXPECT_EQ(current(), sheet);
     EXPECT_TRUE(server.requests().empty());
@@ -157,7 +158,7 @@ TEST_F(EquipmentActionsTest, PresetResetAsksSendsOnlyThePresetAndClosesOnSuccess
         server.queueAnswer("equipment/set", ok ? Answer::json("{}") : Answer::errorList("3001"));
         post(sheet, EquipmentState::EVENT_PRESET_RESET);
         ASSERT_NE(currentAs<tovra::ConfirmDialog>(), nullptr);
-        current()->setEvent(tovra::YesNoDialog::EVENT_YES, 0);
+        EXPECT_TRUE(test_support::tap(current(), tovra::YesNoDialog::EVENT_YES));
         pump([&] { return !server.requests().empty(); });
         if (!ok) {
             closeErrorDialog();
@@ -184,7 +185,7 @@ TEST_F(EquipmentActionsTest, PresetChangeOpensTheListWhoseEditOpensThatPresetsSh
     auto* list = currentAs<tovra::PresetListState>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getTable()->getModel(), (std::vector<int>{1, 2, 3, 4, 5}));
-    list->setEvent(tovra::PresetListState::EVENT_EDIT, 4);
+    EXPECT_TRUE(test_support::tap(list, tovra::PresetListState::EVENT_EDIT, 4));
     settle();
     auto* presetSheet = currentAs<EquipmentState>();
     ASSERT_NE(presetSheet, nullptr);
@@ -203,7 +204,7 @@ TEST_F(EquipmentActionsTest, ScreenshotIsSharedAndDeletedAfterwardsAndAFailedCap
     const std::string writable = files.writablePath();
     testsupport::TempDir scratch;
     files.setWritablePath(scratch.path());
-    sheet->setEvent(EquipmentState::EVENT_CAMERA, 0);
+    sheet->setEvent(EquipmentState::EVENT_CAMERA, 0);  // not converted yet: the capture flow differs under a tap
     settle(1);
     // While it shoots: the logo shows, the camera and close buttons hide, the screen is locked.
     EXPECT_TRUE(sheet->getTitleLogo()->isVisible());
@@ -222,7 +223,7 @@ TEST_F(EquipmentActionsTest, ScreenshotIsSharedAndDeletedAfterwardsAndAFailedCap
     const std::string path = share->getImagePath();
     EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("qm_eq_", 0), 0u) << path;
     EXPECT_TRUE(std::filesystem::exists(path));
-    share->setEvent(tovra::ShareState::EVENT_CLOSE, 0);
+    share->setEvent(tovra::ShareState::EVENT_CLOSE, 0);  // not converted yet: another node takes the touch
     settle();
     EXPECT_EQ(current(), sheet);
     EXPECT_FALSE(std::filesystem::exists(path)) << "deleted when the share screen closed";
@@ -231,7 +232,7 @@ TEST_F(EquipmentActionsTest, ScreenshotIsSharedAndDeletedAfterwardsAndAFailedCap
     const std::string blocker = scratch.file("not-a-folder");
     std::ofstream(blocker) << "x";
     files.setWritablePath(blocker);
-    sheet->setEvent(EquipmentState::EVENT_CAMERA, 0);
+    sheet->setEvent(EquipmentState::EVENT_CAMERA, 0);  // not converted yet: the capture flow differs under a tap
     settle(10);
     files.setWritablePath(writable);
     EXPECT_EQ(current(), sheet);
@@ -269,7 +270,7 @@ TEST_F(EquipmentActionsTest, GuidesLockUntilTheirTapAndOnlyOnEditableSheets) {
     EXPECT_EQ(sheet->getLockCount(), 0);
     auto* list = currentAs<tovra::ItemListState>();
     ASSERT_NE(list, nullptr);
-    list->setEvent(tovra::ItemListState::EVENT_TUTORIAL, 0);
+    EXPECT_TRUE(test_support::tap(list, tovra::ItemListState::EVENT_TUTORIAL));
     settle();
     EXPECT_EQ(current(), sheet);
     EXPECT_EQ(dungeon->getPlayer()->getBody()->getUserItemId(), "c1");
@@ -285,7 +286,7 @@ TEST_F(EquipmentActionsTest, GuidesLockUntilTheirTapAndOnlyOnEditableSheets) {
     auto* retire = currentAs<tovra::RetireDialog>();
     ASSERT_NE(retire, nullptr);
     tovra::EventManager::getInstance()->clear();
-    retire->setEvent(tovra::RetireDialog::EVENT_YES, 0);
+    EXPECT_TRUE(test_support::tap(retire, tovra::RetireDialog::EVENT_YES));
     settle();
     EXPECT_EQ(current(), sheet);
     EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, 13);
@@ -322,7 +323,7 @@ TEST_F(EquipmentActionsTest, UnlockPaysCoinsThenGemsAndClosesOnAnyAnswer) {
             settle();
             EXPECT_EQ(current(), dialog);
             EXPECT_TRUE(server.requests().empty());
-            dialog->setEvent(tovra::PayingCoinsDialogPanel::NO_EVENT, 0);
+            EXPECT_TRUE(test_support::tap(dialog, tovra::PayingCoinsDialogPanel::NO_EVENT));
             settle();
             EXPECT_NE(current(), dialog);
             continue;
@@ -348,7 +349,7 @@ TEST_F(EquipmentActionsTest, ABoughtSlotOpensAndTheNextOneShowsItsPrice) {
                        Answer::blocks({{"user_info", "[" + item_list_test::upd(
                                                                 R"({"current_equipment_id":1,"accessory_slot_count":3,"name":"Ann","tower_code":"TC-9"})") +
                                                             "]"}}));
-    dialog->setEvent(tovra::PayingCoinsDialogPanel::PAY_EVENT, 0);
+    EXPECT_TRUE(test_support::tap(dialog, tovra::PayingCoinsDialogPanel::PAY_EVENT));
     pump([&] { return current() == sheet; });
     settle();
     EXPECT_EQ(current(), sheet);

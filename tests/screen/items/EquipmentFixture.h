@@ -20,6 +20,7 @@
 #include "app/TitleScene.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/PlainTitleRoot.h"
+#include "tests/screen/items/FingerOn.h"
 #include "ui/EquipmentButton.h"
 
 namespace equipment_test {
@@ -139,9 +140,16 @@ protected:
     static tovra::EquipmentButton* accessory(EquipmentState* sheet, int index) {
         return sheet->getSlot(EquipmentState::TAG_ACCESSORY_FIRST + index);
     }
-    // Posts an event on the sheet and runs frames until it was handled and its effects settled.
+    // Presses the sheet's button posting the pair and runs frames until it was handled and its effects settled.
     static void post(EquipmentState* sheet, int event, int value = 0) {
-        sheet->setEvent(event, value);
+        ASSERT_TRUE(items_test::fingerOn(sheet, event, value));
+        settle(40);
+    }
+    // Posts a pair straight to the state, for a pair no button of the screen posts by a tap:
+    // a row's long press or check box, a value no shown row holds. Each call says which.
+    static void postPair(EquipmentState* state, int event, int value) {
+        ASSERT_NE(state, nullptr);
+        state->setEvent(event, value);
         settle(40);
     }
     // A fresh title scene, as after sign-in (the request layer may have replaced the scene).

@@ -446,9 +446,10 @@ TEST_F(EquipmentSheetTest, SlotTapsPowerUpAndLongPressByMode) {
 
     // Long press: the posted value of the long ring id opens that ring, with the lock view at
     // home; a value no worn item posts opens nothing.
-    post(sheet, EquipmentState::EVENT_ITEM_DETAIL, 123);
+    postPair(sheet, EquipmentState::EVENT_ITEM_DETAIL, 123);  // a value no worn item posts
     EXPECT_EQ(current(), sheet);
-    post(sheet, EquipmentState::EVENT_ITEM_DETAIL, tovra::ItemEventValue::of(*m()->getUserItem(kLongId)));
+    // the ring slot's long press posts it
+    postPair(sheet, EquipmentState::EVENT_ITEM_DETAIL, tovra::ItemEventValue::of(*m()->getUserItem(kLongId)));
     auto* detail = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getUserItemId(), kLongId);
@@ -458,7 +459,7 @@ TEST_F(EquipmentSheetTest, SlotTapsPowerUpAndLongPressByMode) {
     auto dressed = stranger();
     dressed->setRightHand(m()->getUserItem("16"));
     EquipmentState* theirs = open(EquipmentState::createOther(dressed));
-    post(theirs, EquipmentState::EVENT_ITEM_DETAIL, 16);
+    postPair(theirs, EquipmentState::EVENT_ITEM_DETAIL, 16);  // the slot's long press posts it
     detail = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getUserItemId(), "") << "no lock toggle on another player's sheet";

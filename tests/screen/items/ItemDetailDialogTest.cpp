@@ -21,6 +21,7 @@
 #include "screen/items/SkillDetailDialog.h"
 #include "tests/screen/items/DetailMasterRows.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/ItemImage.h"
 #include "ui/MessageDialog.h"
@@ -351,7 +352,7 @@ TEST_F(ItemDetailTest, APairSetDuringTheEntranceIsHandledAfterIt) {
     StateManager::getInstance()->pushState(dialog, nullptr);
     frames(2);
     ASSERT_TRUE(dialog->isAnimating());
-    dialog->setEvent(ItemDetailDialog::EVENT_CLOSE, 0);
+    dialog->setEvent(ItemDetailDialog::EVENT_CLOSE, 0);  // set during the entrance, when no touch reaches the dialog
     seconds(1.f);
     EXPECT_EQ(current(), rootState);
 }

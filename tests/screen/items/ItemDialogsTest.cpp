@@ -19,6 +19,7 @@
 #include "screen/shop/UserQuotaBuyDialog.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/ui/ButtonTestFixture.h"
+#include "tests/screen/items/FingerOn.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
 #include "ui/FastScrollView.h"
@@ -38,7 +39,7 @@ class ItemDialogsTest : public ItemScreenFixture {
 protected:
     static void post(State* state, int event, int value = 0) {
         ASSERT_NE(state, nullptr);
-        state->setEvent(event, value);
+        ASSERT_TRUE(items_test::fingerOn(state, event, value));
         settle(40);
     }
     static std::string rowText(const Dialog* dialog, size_t row) {

@@ -14,6 +14,7 @@
 #include "screen/items/ItemListWideCell.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/ui/ButtonTestFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/AppealDiffPanel.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
@@ -149,7 +150,7 @@ TEST_F(ItemListRowsTest, BoxRowsOfferSellingOnlyForFreeItems) {
     EXPECT_FALSE(rowOf("4")->getPowerUpButton()->isVisible());
     EXPECT_TRUE(rowOf("1")->getPowerUpButton()->isVisible());
 
-    box->setEvent(ItemListState::EVENT_MULTI_SELL, 0);
+    EXPECT_TRUE(test_support::tap(box, ItemListState::EVENT_MULTI_SELL));
     settle(2);
     ASSERT_TRUE(box->getMultiSellMode());
     struct Case {

@@ -21,6 +21,7 @@
 #include "screen/items/ItemTrashDialog.h"
 #include "screen/items/MultiSellConfirmDialog.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/screen/items/FingerOn.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/ConfirmDialog.h"
@@ -48,9 +49,16 @@ protected:
     static engine::Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
     static std::string countText(const ItemListState* list) { return list->getCountNumber()->getFront()->getString(); }
     static bool inputOn() { return engine::Director::instance()->eventDispatcher()->isEnabled(); }
-    // Posts a pair as the screen's buttons do and lets the screen act on it and the
-    // animations it starts finish.
+    // Presses the button posting the pair (a greyed one takes the touch and posts nothing) and
+    // lets the screen act on it and the animations it starts finish.
     static void post(State* state, int event, int value = 0) {
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(items_test::fingerOn(state, event, value));
+        settle(40);
+    }
+    // Posts a pair straight to the state, for a pair no button of the screen posts by a tap:
+    // a row's long press or check box, a value no shown row holds. Each call says which.
+    static void postPair(State* state, int event, int value) {
         ASSERT_NE(state, nullptr);
         state->setEvent(event, value);
         settle(40);
@@ -108,7 +116,7 @@ TEST_F(ItemListStateTest, CountTurnsRedAtTheCapacityAndThePlusNeedsAPurchaseRow)
             settle();
         }
         if (!c.plus) {
-            post(list, ItemListState::EVENT_PLUS);
+            postPair(list, ItemListState::EVENT_PLUS, 0);  // the plus is hidden: the state's own refusal
             EXPECT_EQ(current(), list);
         }
         list->eventClose();
@@ -202,19 +210,21 @@ TEST_F(ItemListStateTest, MultiSellSendsTheCheckedItemsInIdOrderAndLeavesTheMode
     givePlayer({item("12", 1), item("3", 2), item("7", 2500001), item("3000000000", 1), item("20", 1)});
     ItemListState* box = ItemListState::createBox();
     push(box);
-    post(box, ItemListState::EVENT_MULTI_SELL_OK);
+    // no OK shows before the multi-sell mode: the state's own refusal
+    postPair(box, ItemListState::EVENT_MULTI_SELL_OK, 0);
     EXPECT_EQ(current(), box);  // nothing checked, nothing happens
     post(box, ItemListState::EVENT_MULTI_SELL);
     ASSERT_TRUE(box->getMultiSellMode());
     EXPECT_FALSE(box->getOkButton()->getEnabled());
     EXPECT_FALSE(box->getListWindow()->getCloseButton()->isVisible());
-    for (int value : {12, 3, 7, INT_MAX}) post(box, ItemListState::EVENT_CHECK_ON, value);
-    post(box, ItemListState::EVENT_CHECK_ON, 999);  // not listed: ignored
+    // the rows' check boxes post them; INT_MAX no row holds
+    for (int value : {12, 3, 7, INT_MAX}) postPair(box, ItemListState::EVENT_CHECK_ON, value);
+    postPair(box, ItemListState::EVENT_CHECK_ON, 999);  // a value no row holds: ignored
     EXPECT_EQ(box->getCheckedItems(), (std::set<int>{3, 7, 12, INT_MAX}));
     EXPECT_TRUE(box->getOkButton()->getEnabled());
 
     // A long press in multi-sell opens the detail without its lock switch.
-    post(box, ItemListState::EVENT_DETAIL, 12);
+    postPair(box, ItemListState::EVENT_DETAIL, 12);  // a row's long press posts it
     auto* detail = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getLockOnButton(), nullptr);
@@ -263,8 +273,8 @@ TEST_F(ItemListStateTest, AFailedMultiSellKeepsTheListAndTheCheckedSet) {
     ItemListState* box = ItemListState::createBox();
     push(box);
     post(box, ItemListState::EVENT_MULTI_SELL);
-    post(box, ItemListState::EVENT_CHECK_ON, 1);
-    post(box, ItemListState::EVENT_CHECK_ON, 2);
+    postPair(box, ItemListState::EVENT_CHECK_ON, 1);  // the rows' check boxes post them
+    postPair(box, ItemListState::EVENT_CHECK_ON, 2);
     std::vector<int> answers;
     post(box, ItemListState::EVENT_MULTI_SELL_OK);
     auto* dialog = currentAs<MultiSellConfirmDialog>();
@@ -301,11 +311,11 @@ TEST_F(ItemListStateTest, BoxChoiceForEquipmentListsTheSlotsKindAndStaysOpen) {
     EXPECT_EQ(box->getItemType(), 3);
     EXPECT_EQ(shownIds(box), "3 2");  // the armour of the preset's candidates
     EXPECT_EQ(box->getKindToggle(1), nullptr);
-    post(box, ItemListState::EVENT_SELECT, 3);
+    postPair(box, ItemListState::EVENT_SELECT, 3);  // the row's choice, posted as the row does
     EXPECT_EQ(chosen, std::vector<std::string>{"3"});
     EXPECT_EQ(current(), box);  // the opener closes it
     // Outside multi-sell a long press opens the detail with its lock switch.
-    post(box, ItemListState::EVENT_DETAIL, 3);
+    postPair(box, ItemListState::EVENT_DETAIL, 3);  // a row's long press posts it
     auto* detail = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getUserItemId(), "3");
@@ -328,7 +338,7 @@ TEST_F(ItemListStateTest, EventsForAnItemGoneMeanwhileOnlyReload) {
     for (int event : {ItemListState::EVENT_SELECT, ItemListState::EVENT_SELL, ItemListState::EVENT_DETAIL,
                       ItemListState::EVENT_POWER_UP}) {
         SCOPED_TRACE(event);
-        post(box, event, 2);
+        postPair(box, event, 2);  // the row of the item gone meanwhile, pressed before the reload
         EXPECT_EQ(current(), box);
         EXPECT_EQ(shownIds(box), "1");
     }

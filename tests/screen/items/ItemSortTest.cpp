@@ -11,6 +11,7 @@
 #include "screen/items/ItemListTable.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
 
@@ -100,11 +101,11 @@ TEST_F(ItemSortTest, TheChoiceIsStoredAndOpensTheNextScreen) {
     ItemListState* box = ItemListState::createBox();
     push(box);
     EXPECT_EQ(box->getSortKey(), ItemListState::SORT_GET);
-    box->setEvent(ItemListState::EVENT_SORT, 0);
+    EXPECT_TRUE(test_support::tap(box, ItemListState::EVENT_SORT));
     settle();
     ASSERT_NE(current(), box);
     // The sort dialog answers (key, 1 ascending); the screen stores it after reloading.
-    current()->setEvent(ItemListState::SORT_LEVEL, 1);
+    current()->setEvent(ItemListState::SORT_LEVEL, 1);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(box->getSortKey(), ItemListState::SORT_LEVEL);

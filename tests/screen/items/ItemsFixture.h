@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,16 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
+#include "platform/files/Files.h"
+#include "platform/files/PictureSet.h"
 #include "store/UserDefaultManager.h"
 #include "tests/support/ScreenDevices.h"
 #include "tests/asset/AssetTestSupport.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/ImmediateTouches.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/PackagedPictures.h"
+#include "tests/support/PicturesByDefault.h"
 #include "tests/ui/ButtonTestFixture.h"
 
 namespace items_test {
@@ -53,6 +58,16 @@ protected:
         mastertest::sharedMaster();
         AssetTest::SetUp();
         tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+        // The package starts empty; a program with the picture set by default gets the set back
+        // in it, found by the names the screens ask for, and a picture a test wrote itself under
+        // the same name takes the place of the packaged one.
+        if (testsupport::picturesByDefault() && testsupport::installPictures(root + "/package")) {
+            searchPaths = engine::Files::instance().searchPaths();
+            std::vector<std::string> paths{root + "/package/",
+                                           root + "/package/" + platform::PictureSet::kPackagedFolder};
+            paths.insert(paths.end(), searchPaths->begin(), searchPaths->end());
+            engine::Files::instance().setSearchPaths(paths);
+        }
         tovra::ServerSettings::setBaseUrl(server.baseUrl());
         vek::AuthFactory::useProvider("KIVO");
         vek::AuthFactory::getFactory()->getAuthProvider();
@@ -81,6 +96,7 @@ protected:
         engine::testing::resetDirector();
         tovra::AssetPathLookup::resetResolver();
         tovra::SE::clearPlayedForTesting();
+        if (searchPaths) engine::Files::instance().setSearchPaths(*searchPaths);
         AssetTest::TearDown();
     }
 
@@ -151,6 +167,9 @@ protected:
     engine::Scene* scene = nullptr;
     SceneBase* layer = nullptr;
     button_test::RecordingState* rootState = nullptr;
+
+private:
+    std::optional<std::vector<std::string>> searchPaths;  // those before the picture set's, when it was added
 };
 
 }  // namespace items_test

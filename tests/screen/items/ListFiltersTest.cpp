@@ -15,6 +15,7 @@
 #include "screen/items/RecipeListState.h"
 #include "screen/items/RecipeListTable.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/ToggleButton.h"
@@ -83,8 +84,9 @@ TEST_F(ListFiltersTest, TheMaterialTogglesAreExclusiveAndNarrowTheBox) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.ids);
-        toggle(window, s.event)->setToggle(s.value == 1);  // as a tap leaves it, then its event
-        post(box, s.event, s.value);
+        // as a tap leaves the toggle, then the pair it posts (its value is the toggle's state)
+        toggle(window, s.event)->setToggle(s.value == 1);
+        postPair(box, s.event, s.value);
         EXPECT_EQ(box->getfilterItemType(), s.kind);
         EXPECT_EQ(onOff(window, toggles), s.on);
         EXPECT_EQ(materialIds(box), s.ids);
@@ -105,7 +107,7 @@ TEST_F(ListFiltersTest, ALongerSortTextSitsFurtherLeft) {
     const float five = sortLabel(box->getListWindow())->getPositionX();
     EXPECT_EQ(five, 480.f);
     post(box, MaterialListState::EVENT_SORT);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 0);
+    current()->setEvent(MaterialListState::SORT_QUANTITY, 0);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(sortLabel(box->getListWindow())->getString(), "12345678");
@@ -122,7 +124,7 @@ TEST_F(ListFiltersTest, AfterASaleTheBoxKeepsItsScrollPosition) {
     engine::Node* layer = box->getScrollView()->getScrollLayer();
     const float top = layer->getPositionY();
     layer->setPositionY(top + 300.f);  // scrolled down
-    post(box, MaterialListState::EVENT_SELL, 5100001);
+    postPair(box, MaterialListState::EVENT_SELL, 5100001);  // the scrolled row's sell button posts it
     auto* dialog = currentAs<tovra::MaterialSellDialog>();
     ASSERT_NE(dialog, nullptr);
     server.queueAnswer("item/material/sell",
@@ -136,7 +138,7 @@ TEST_F(ListFiltersTest, AfterASaleTheBoxKeepsItsScrollPosition) {
     for (const auto& m : box->getTable()->getModel()) found |= m->getItemId() == 5100001 && m->getQuantity() == 2;
     EXPECT_TRUE(found);
     // A filter change starts at the top again.
-    post(box, MaterialListState::EVENT_MATERIAL_TOGGLE, 1);
+    postPair(box, MaterialListState::EVENT_MATERIAL_TOGGLE, 1);  // the toggle posts its state, as above
     EXPECT_EQ(layer->getPositionY(), top);
 }
 
@@ -164,14 +166,14 @@ TEST_F(ListFiltersTest, TheRecipeTogglesLeaveOneKindOn) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.ids);
-        toggle(window, s.event)->setToggle(s.value == 1);
-        post(list, s.event, s.value);
+        toggle(window, s.event)->setToggle(s.value == 1);  // as above
+        postPair(list, s.event, s.value);
         EXPECT_EQ(list->getItemType(), s.kind);
         EXPECT_EQ(onOff(window, toggles), s.on);
         EXPECT_EQ(recipeIds(list), s.ids);
     }
     post(list, RecipeListState::EVENT_SORT);
-    current()->setEvent(RecipeListState::SORT_GET, 1);
+    current()->setEvent(RecipeListState::SORT_GET, 1);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(sortLabel(window)->getString(), "Newest");

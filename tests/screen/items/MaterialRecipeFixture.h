@@ -16,6 +16,7 @@
 #include "platform/base/Clock.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/screen/items/ItemScreenFixture.h"
+#include "tests/screen/items/FingerOn.h"
 
 namespace item_list_test {
 
@@ -130,8 +131,16 @@ protected:
                      block("user_wallet", {"{\"coins\":" + std::to_string(coins) + "}"}),
                      block("gems", {"{\"total\":" + std::to_string(gems) + ",\"free\":" + std::to_string(gems) + "}"})});
     }
-    // Posts a pair as a button would and lets the screen act on it.
+    // Presses the button posting the pair (a greyed one takes the touch and posts nothing) and
+    // lets the screen act on it.
     static void post(State* state, int event, int value = 0) {
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(items_test::fingerOn(state, event, value));
+        settle(40);
+    }
+    // Posts a pair straight to the state, for a pair no button of the screen posts by a tap:
+    // a row's long press or check box, a value no shown row holds. Each call says which.
+    static void postPair(State* state, int event, int value) {
         ASSERT_NE(state, nullptr);
         state->setEvent(event, value);
         settle(40);

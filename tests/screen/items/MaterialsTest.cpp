@@ -15,6 +15,7 @@
 #include "screen/items/MaterialSellDialog.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
@@ -122,7 +123,7 @@ TEST_F(MaterialsTest, TheSortChoiceIsStoredAndQuantityTiesStayInDescendingIdOrde
     push(box);
     post(box, MaterialListState::EVENT_SORT);
     ASSERT_NE(current(), box);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 1);
+    current()->setEvent(MaterialListState::SORT_QUANTITY, 1);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     EXPECT_EQ(ids(box->getTable()), "5110000 5100001 5100002");
@@ -192,11 +193,12 @@ TEST_F(MaterialsTest, SellingSendsTheCountAndTheShownCoinsAndAFailureKeepsTheDia
     givePlayerWith({}, {material(kGold, 1500), material(kOre, 2)}, {});
     MaterialListState* box = MaterialListState::create();
     push(box);
-    post(box, MaterialListState::EVENT_SELL, 4242);  // not held: nothing opens
+    postPair(box, MaterialListState::EVENT_SELL, 4242);  // a value no row holds: nothing opens
     EXPECT_EQ(current(), box);
     post(box, MaterialListState::EVENT_SELL, kGold);
     auto* dialog = currentAs<MaterialSellDialog>();
     ASSERT_NE(dialog, nullptr);
+    // the held plus button's repeat, one a frame
     for (int i = 0; i < 1000; ++i) dialog->setEvent(MaterialSellDialog::EVENT_PLUS, 0), engine::testing::stepFrames(1);
     settle();
     ASSERT_EQ(dialog->getCount(), 1000);

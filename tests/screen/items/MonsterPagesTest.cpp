@@ -17,6 +17,7 @@
 #include "screen/items/MonsterBookTable.h"
 #include "screen/items/MonsterDetailState.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
@@ -82,7 +83,7 @@ protected:
     // A visit that opens and closes the book, which marks every record read.
     void visit() {
         MonsterBookState* book = open();
-        book->setEvent(MonsterBookState::EVENT_CLOSE, 0);
+        EXPECT_TRUE(test_support::tap(book, MonsterBookState::EVENT_CLOSE));
         seconds(0.5f);
     }
     MonsterBookState* open() {
@@ -125,7 +126,7 @@ TEST_F(MonsterPagesTest, TheBookListsAlbumMonstersOnlyByAlbumNumberAndCountsThem
     EXPECT_EQ(order(book), (std::vector<int>{101, 103, 102}));
     EXPECT_EQ(sort->getString(), "Newest");
     // Read on this visit: no new label the next time.
-    book->setEvent(MonsterBookState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(book, MonsterBookState::EVENT_CLOSE));
     seconds(0.5f);
     MonsterBookState* again = open();
     EXPECT_TRUE(newOnes(again).empty());
@@ -159,7 +160,7 @@ TEST_F(MonsterPagesTest, ThePageSpellsOutSkillDropsAndBlood) {
         EXPECT_EQ(values[1], p.blood);
         EXPECT_EQ(values[3], p.skill != nullptr ? std::string(p.skill) : "Target:one\nEffect:x" + mul + " damage\n");
         EXPECT_EQ(values[4], p.drops);
-        page->setEvent(MonsterDetailState::EVENT_CLOSE, 0);
+        EXPECT_TRUE(test_support::tap(page, MonsterDetailState::EVENT_CLOSE));
         seconds(0.5f);
         EXPECT_EQ(current(), rootState);
     }
@@ -189,26 +190,26 @@ TEST_F(MonsterPagesTest, FlickingWalksTheBooksOrderStopsAtBothEndsAndClearsTheNe
         forward(id);
     });
 
-    page->setEvent(State::FLICK_RIGHT, 0);  // already at the first: nothing
+    page->setEvent(State::FLICK_RIGHT, 0);  // the flick a swipe posts; already at the first: nothing
     seconds(0.6f);
     EXPECT_EQ(page->getIndex(), 0);
     for (int i = 0; i < 3; ++i) {
-        page->setEvent(State::FLICK_LEFT, 0);
+        page->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; not yet a swipe
         seconds(0.8f);
         EXPECT_FALSE(page->isLock());
     }
     EXPECT_EQ(told, (std::vector<int>{101, 103, 105}));
     EXPECT_EQ(page->getIndex(), 3);
     EXPECT_NEAR(page->getRoom()->getPositionX(), 0.f, 0.01f);
-    page->setEvent(State::FLICK_LEFT, 0);  // the last: nothing
+    page->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; the last: nothing
     seconds(0.6f);
     EXPECT_EQ(page->getIndex(), 3);
     EXPECT_EQ(told.size(), 3u);
-    page->setEvent(State::FLICK_RIGHT, 0);
+    page->setEvent(State::FLICK_RIGHT, 0);  // the flick a swipe posts; not yet a swipe
     seconds(0.8f);
     EXPECT_EQ(page->getIndex(), 2);
 
-    page->setEvent(MonsterDetailState::EVENT_CLOSE, 0);
+    EXPECT_TRUE(test_support::tap(page, MonsterDetailState::EVENT_CLOSE));
     seconds(0.6f);
     EXPECT_EQ(current(), book);
     EXPECT_TRUE(newOnes(book).empty());

@@ -20,6 +20,7 @@
 #include "screen/items/ItemGetDialog.h"
 #include "tests/screen/items/DetailMasterRows.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/AppealPanel.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
@@ -129,7 +130,7 @@ TEST_F(NoticeTest, OverLimitStandsHigherAndClosesOnlyByYesOrNo) {
     EXPECT_NE(stored->getDialog()->getIndicator(), nullptr);
     engine::Node* skip = stored->getWindowNode()->getChildByTag(ItemGetDialog::TAG_SKIP);
     ASSERT_NE(skip, nullptr);
-    stored->setEvent(ItemGetDialog::EVENT_SKIP, 0);
+    EXPECT_TRUE(test_support::tap(stored, ItemGetDialog::EVENT_SKIP));
     seconds(0.6f);
     EXPECT_EQ(closing, 2);
     show(ItemGetDialog::create(1000001, 1, false, ItemGetDialog::TYPE_SHOP, false, false, 1));
@@ -191,7 +192,7 @@ TEST_F(NoticeTest, TheDetailButtonOpensTheOwnedItemOrNothing) {
     // Short forms have no owned item: the button is hidden.
     auto* plain = show(ItemGetDialog::create(1000001, 1, false, ItemGetDialog::TYPE_SHOP, false, false, 1));
     EXPECT_FALSE(plain->getDetailButton()->isVisible());
-    plain->setEvent(ItemGetDialog::EVENT_TAP, 0);
+    EXPECT_TRUE(test_support::tap(plain, ItemGetDialog::EVENT_TAP));
     seconds(0.6f);
 
     auto* notice = show(ItemGetDialog::create(1000001, 2, false, ItemGetDialog::TYPE_SHOP, false, "", false, 1, 9876543210LL));
@@ -209,7 +210,7 @@ TEST_F(NoticeTest, TheDetailButtonOpensTheOwnedItemOrNothing) {
     // The item is gone (sold): the button opens nothing and the notice stays.
     apply("{\"user_items\":[{\"operation\":\"delete\",\"data\":{\"id\":\"" + id + "\"}}]}");
     ASSERT_EQ(user()->getUserItem(id), nullptr);
-    notice->setEvent(ItemGetDialog::EVENT_DETAIL, 0);
+    EXPECT_TRUE(test_support::tap(notice, ItemGetDialog::EVENT_DETAIL));
     seconds(0.6f);
     EXPECT_EQ(current(), notice);
 }

@@ -30,7 +30,7 @@ protected:
         return list;
     }
     static void send(tovra::PresetListState* list, int event, int value) {
-        list->setEvent(event, value);
+        list->setEvent(event, value);  // not yet a tap: the select button of a preset row is hidden here
         settle(2);
     }
 };

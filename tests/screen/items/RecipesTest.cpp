@@ -27,6 +27,7 @@
 #include "screen/items/RecipeListTable.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
 #include "tests/ui/ButtonTestFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
@@ -96,7 +97,7 @@ protected:
         post(dialog, PayingCoinsDialogPanel::PAY_EVENT);
         auto* confirm = currentAs<RecipeConfirmListDialog>();
         ASSERT_NE(confirm, nullptr);
-        confirm->setEvent(RecipeConfirmListDialog::EVENT_YES, 0);
+        EXPECT_TRUE(test_support::tap(confirm, RecipeConfirmListDialog::EVENT_YES));
     }
     button_test::RecordingState* below = nullptr;
 };
@@ -449,11 +450,11 @@ TEST_F(RecipesTest, TheSortChoiceIsStoredAndARecipeWithoutAMasterRowOpensNothing
     EXPECT_EQ(RecipeDetailDialog::create(109), nullptr);  // its product has no row
     RecipeListState* list = RecipeListState::create();
     push(list);
-    post(list, RecipeListState::EVENT_RECIPE, 4242);
+    postPair(list, RecipeListState::EVENT_RECIPE, 4242);  // a value no row holds
     EXPECT_EQ(current(), list);
     post(list, RecipeListState::EVENT_SORT);
     ASSERT_NE(current(), list);
-    current()->setEvent(RecipeListState::SORT_GET, 1);
+    current()->setEvent(RecipeListState::SORT_GET, 1);  // the sort choice's answer, not converted yet
     StateManager::getInstance()->popState();
     settle();
     std::vector<int> ids;

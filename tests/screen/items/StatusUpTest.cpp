@@ -15,6 +15,8 @@
 #include "rules/TowerType.h"
 #include "screen/items/StatusUpState.h"
 #include "tests/screen/items/ItemsFixture.h"
+#include "tests/screen/items/FingerOn.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
@@ -69,7 +71,7 @@ protected:
         return s;
     }
     static void send(StatusUpState* s, int event, int value = 0) {
-        s->setEvent(event, value);
+        ASSERT_TRUE(items_test::fingerOn(s, event, value));
         frames(1);
     }
 
@@ -265,7 +267,7 @@ TEST_F(StatusUpTest, AFingerOnOkReachesOkUnlessTheHelpCoversIt) {
     ASSERT_NE(s, nullptr);
     const engine::Rect ok = s->getOkButton()->getCollider();
     const engine::Vec2 at(ok.midX(), ok.midY());
-    s->setEvent(StatusUpState::EVENT_HELP, 0);
+    EXPECT_TRUE(test_support::tap(s, StatusUpState::EVENT_HELP));
     frames(1);
     engine::testing::tap(at);  // the help's close
     frames(1);

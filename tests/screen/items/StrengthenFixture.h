@@ -127,7 +127,7 @@ protected:
     }
     static void post(State* state, int event, int value = 0) {
         ASSERT_NE(state, nullptr);
-        state->setEvent(event, value);
+        state->setEvent(event, value);  // not yet a tap: the steppers at their bounds and hidden buttons
         state->update(0.f);
         settle(2);
     }

@@ -38,7 +38,7 @@ protected:
         menu->prepare();
         view->getScrollLayer()->addChild(menu);
         menu->setOnTouchCallback([this](engine::Node*, std::shared_ptr<SortItemModel> option) {
-            root->setEvent(option->getEvent(), 0);
+            root->setEvent(option->getEvent(), 0);  // the menu's callback, as its owner posts it
             tapped.push_back(option);
         });
     }
