@@ -97,19 +97,6 @@ Entries without(Entries all, const std::set<std::string>& keys) {
     return all;
 }
 
-std::string unescape(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char n = text[++i];
-            out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // The stored run every input starts beside: what a run in a guardian tower keeps between
 // battles (entries of our own; the battle reads none of them).
 const Entries& storedRun() {
@@ -128,16 +115,7 @@ void storeEntries(const std::string& lines) {
     {
         tovra::UserDefaultManager::Batch batch;
         for (const auto& [key, value] : storedRun()) store()->setStringForKey(key, value);
-        size_t from = 0;
-        while (from < lines.size()) {
-            size_t end = lines.find('\n', from);
-            if (end == std::string::npos) end = lines.size();
-            const std::string line = lines.substr(from, end - from);
-            from = end + 1;
-            const size_t tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            store()->setStringForKey(unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
-        }
+        for (const auto& [key, value] : fuzz::entryLines(lines)) store()->setStringForKey(key, value);
         fuzz::check(batch.commit(), "the stored entries were written");
     }
     engine::Settings::destroyInstance();

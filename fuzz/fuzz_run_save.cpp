@@ -39,41 +39,12 @@ const char* const kStartAnswer = R"({"signature":"fresh","floors":[
     {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
     {"width": 3, "height": 3, "rooms": [{"type": "boss"}]}]})";
 
-std::map<std::string, std::string> entries() {
-    std::map<std::string, std::string> out;
-    engine::Settings& settings = engine::Settings::instance();
-    for (const auto& key : settings.keys()) out[key] = settings.getString(key);
-    return out;
-}
-
-std::string unescape(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char n = text[++i];
-            out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // Stores the entries enciphered and makes the store read the file again.
 void storeRun(const std::string& lines) {
     auto* store = tovra::UserDefaultManager::getInstance();
     {
         tovra::UserDefaultManager::Batch batch;
-        size_t from = 0;
-        while (from < lines.size()) {
-            size_t end = lines.find('\n', from);
-            if (end == std::string::npos) end = lines.size();
-            const std::string line = lines.substr(from, end - from);
-            from = end + 1;
-            const size_t tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            store->setStringForKey(unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
-        }
+        for (const auto& [key, value] : fuzz::entryLines(lines)) store->setStringForKey(key, value);
         fuzz::check(batch.commit(), "the stored run was written");
     }
     engine::Settings::destroyInstance();
@@ -119,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     forgetRun();
     storeRun(input[0]);
 
-    const auto before = entries();
+    const auto before = fuzz::storedEntries();
     run->autoLoad();
     if (!run->getIsInExpedition()) {
-        fuzz::check(entries() == before, "a refused run leaves the stored entries as they were");
+        fuzz::check(fuzz::storedEntries() == before, "a refused run leaves the stored entries as they were");
         // A new run starts over the refused one and is itself resumed.
         const auto answer = tovra::adoptJson(json_loads(kStartAnswer, 0, nullptr));
         fuzz::check(run->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 1, 1, "", {}, nullptr, 1),
@@ -135,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         !run->getFloorData()->getRooms().empty(),
                     "a resumed run has its player and floor");
         run->autoSave();
-        const auto saved = entries();
+        const auto saved = fuzz::storedEntries();
         forgetRun();
         run->autoLoad();
         fuzz::check(run->getIsInExpedition(), "a run saved from a resume resumes");
         run->autoSave();
-        fuzz::check(entries() == saved, "a resumed run saves what it read");
+        fuzz::check(fuzz::storedEntries() == saved, "a resumed run saves what it read");
     }
     dispatch::testing::drainMain();
 

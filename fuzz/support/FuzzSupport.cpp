@@ -185,4 +185,43 @@ std::vector<std::pair<std::string, std::string>> tree(const std::string& folder)
     return out;
 }
 
+std::map<std::string, std::string> storedEntries() {
+    std::map<std::string, std::string> out;
+    engine::Settings& settings = engine::Settings::instance();
+    for (const auto& key : settings.keys()) out[key] = settings.getString(key);
+    return out;
+}
+
+namespace {
+
+std::string unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char n = text[++i];
+            out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> entryLines(const std::string& lines) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t from = 0;
+    while (from < lines.size()) {
+        size_t end = lines.find('\n', from);
+        if (end == std::string::npos) end = lines.size();
+        const std::string line = lines.substr(from, end - from);
+        from = end + 1;
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        out.emplace_back(unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
+    }
+    return out;
+}
+
 }  // namespace fuzz

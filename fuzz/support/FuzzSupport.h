@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,5 +55,11 @@ std::string readFile(const std::string& path);
 // Every regular file and folder below `folder`, by path relative to it, with the file's
 // content digest ("" for a folder). Missing folder: empty.
 std::vector<std::pair<std::string, std::string>> tree(const std::string& folder);
+
+// Every entry of the settings file, key to value.
+std::map<std::string, std::string> storedEntries();
+// The "key<TAB>value" lines of a stored-entries input (\t, \n and \\ escaped), in order; lines
+// without a tab are left out.
+std::vector<std::pair<std::string, std::string>> entryLines(const std::string& lines);
 
 }  // namespace fuzz

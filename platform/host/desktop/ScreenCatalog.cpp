@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* kStateBase = "State";
 
-std::string trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
-
 bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The header's text without its line comments (a class named in a comment is no class).
@@ -39,10 +32,10 @@ std::string code(const fs::path& path) {
 
 // "public tovra::Base<int>" -> "Base".
 std::string baseName(std::string base) {
-    base = trim(base.substr(0, base.find('<')));
+    base = TourList::trim(base.substr(0, base.find('<')));
     for (const char* word : {"public ", "protected ", "private ", "virtual "}) {
         const std::string w = word;
-        while (base.rfind(w, 0) == 0) base = trim(base.substr(w.size()));
+        while (base.rfind(w, 0) == 0) base = TourList::trim(base.substr(w.size()));
     }
     const size_t scope = base.rfind("::");
     return scope == std::string::npos ? base : base.substr(scope + 2);
@@ -125,28 +118,21 @@ std::vector<ScreenCatalog::Screen> ScreenCatalog::scan(const std::string& source
 }
 
 bool ScreenCatalog::readWhys(const std::string& path, std::vector<Why>& whys, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
     whys.clear();
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
-        const size_t bar = t.find('|');
-        const std::string key = bar == std::string::npos ? "" : trim(t.substr(0, bar));
-        const std::string why = bar == std::string::npos ? "" : trim(t.substr(bar + 1));
-        if (key.empty() || why.empty() || why.find('|') != std::string::npos) {
-            error = path + ":" + std::to_string(number) + ": expected 'class or folder/ | why'";
-            return false;
-        }
-        whys.push_back({key, why, number});
-    }
-    return true;
+    return TourList::eachLine(
+        path,
+        [&whys](const std::string& t, int number, std::string& why) {
+            const size_t bar = t.find('|');
+            const std::string key = bar == std::string::npos ? "" : TourList::trim(t.substr(0, bar));
+            const std::string reason = bar == std::string::npos ? "" : TourList::trim(t.substr(bar + 1));
+            if (key.empty() || reason.empty() || reason.find('|') != std::string::npos) {
+                why = "expected 'class or folder/ | why'";
+                return false;
+            }
+            whys.push_back({key, reason, number});
+            return true;
+        },
+        error);
 }
 
 std::vector<std::string> ScreenCatalog::unreached(const std::vector<Screen>& all, const std::vector<TourScreen>& screens,

@@ -6,21 +6,21 @@
 
 namespace platform::host {
 
-namespace {
-
-std::string trim(const std::string& s) {
+std::string TourList::trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r\n");
     if (a == std::string::npos) return "";
     const size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
 }
 
+namespace {
+
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
         const size_t at = s.find(sep, start);
-        parts.push_back(trim(s.substr(start, at == std::string::npos ? std::string::npos : at - start)));
+        parts.push_back(TourList::trim(s.substr(start, at == std::string::npos ? std::string::npos : at - start)));
         if (at == std::string::npos) break;
         start = at + 1;
     }
@@ -132,7 +132,7 @@ bool TourList::parseLine(const std::string& line, TourScreen& screen, std::strin
     screen.state = fields[2].substr(0, space);
     screen.page.clear();
     if (space != std::string::npos) {
-        const std::string check = trim(fields[2].substr(space));
+        const std::string check = TourList::trim(fields[2].substr(space));
         if (check.rfind("page:", 0) != 0 || check.size() == 5) {
             error = "after the state '" + screen.state + "' only 'page:TEXT' may follow, found '" + check + "'";
             return false;
@@ -148,28 +148,42 @@ bool TourList::parseLine(const std::string& line, TourScreen& screen, std::strin
     return true;
 }
 
-bool TourList::read(const std::string& path, std::vector<TourScreen>& screens, std::string& error) {
+bool TourList::eachLine(const std::string& path,
+                        const std::function<bool(const std::string& line, int number, std::string& why)>& take,
+                        std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot be read";
         return false;
     }
-    screens.clear();
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const std::string t = trim(line);
+        const std::string t = TourList::trim(line);
         if (t.empty() || t[0] == '#') continue;
-        TourScreen screen;
         std::string why;
-        if (!parseLine(t, screen, why)) {
+        if (!take(t, number, why)) {
             error = path + ":" + std::to_string(number) + ": " + why;
             return false;
         }
-        screen.line = number;
-        screens.push_back(std::move(screen));
     }
+    return true;
+}
+
+bool TourList::read(const std::string& path, std::vector<TourScreen>& screens, std::string& error) {
+    screens.clear();
+    const bool ok = eachLine(
+        path,
+        [&screens](const std::string& t, int number, std::string& why) {
+            TourScreen screen;
+            if (!parseLine(t, screen, why)) return false;
+            screen.line = number;
+            screens.push_back(std::move(screen));
+            return true;
+        },
+        error);
+    if (!ok) return false;
     if (screens.empty()) {
         error = path + ": no screens listed";
         return false;

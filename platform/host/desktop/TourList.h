@@ -19,6 +19,7 @@
 // lines starting with "#" are skipped. Any thread (plain data).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ public:
     static bool read(const std::string& path, std::vector<TourScreen>& screens, std::string& error);
     // One line of the list (not blank, not a comment); false with the reason.
     static bool parseLine(const std::string& line, TourScreen& screen, std::string& error);
+    // The host's list files (this one and the tour's reasons): hands `take` each line that is
+    // not blank or a comment, trimmed, with its number; false with "file:line: reason" when the
+    // file cannot be read or `take` refuses a line (its reason in `why`).
+    static bool eachLine(const std::string& path,
+                         const std::function<bool(const std::string& line, int number, std::string& why)>& take,
+                         std::string& error);
+    // `s` without the blanks around it.
+    static std::string trim(const std::string& s);
 };
 
 }  // namespace platform::host

@@ -11,7 +11,7 @@
 #include "screen/shop/PackItemListModelStruct.h"
 #include "screen/shop/PackShopState.h"
 #include "screen/shop/ShopManager.h"
-#include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/screen/shop/jvm/PackShopHost.h"
 #include "ui/MessageDialog.h"
 
 namespace social_test {
@@ -24,41 +24,17 @@ constexpr const char* kPack =
     R"("product_id":"pk44","amount":"120","banner_path":"b.png","end_time":"1800000000",)"
     R"("goods":[{"target_type":3,"target_id":1000001,"amount":2},{"target_type":10,"target_id":1,"amount":5}]}]})";
 
-class PackShopBilling : public SocialScreenHost {
+class PackShopBilling : public PackShopHost {
 protected:
     void SetUp() override {
-        SocialScreenHost::SetUp();
+        PackShopHost::SetUp();
         mastertest::installShared("game_text", R"({
             "s_pay_pack_list_buy_success": {"id": "s_pay_pack_list_buy_success", "text_ja": "#pack# is yours"},
             "s_pay_pack_list_buy_failed": {"id": "s_pay_pack_list_buy_failed", "text_ja": "Not bought"},
             "s_pay_pack_list_cancel_buy": {"id": "s_pay_pack_list_cancel_buy", "text_ja": "Cancelled"},
             "txt_pay_gem_list_buy_deferred": {"id": "txt_pay_gem_list_buy_deferred", "text_ja": "Pending"}})");
-        jvmtest::setAnswer("KivoWrapper.getStoreProductList", R"(ok:[{"product_id":"pk44"}])");
-        tovra::ShopManager::getInstance()->setIsSalePackMaxParchased(false);
     }
-    void TearDown() override {
-        tovra::ShopManager::getInstance()->setIsSalePackMaxParchased(false);
-        SocialScreenHost::TearDown();
-    }
-    // Until nothing is loading and the stand-ins are quiet.
-    void settleAll() {
-        pump([] { return jni_host::callStaticInt(jvmtest::kTestControl, "pendingCount", "()I") == 0 &&
-                         dynamic_cast<tovra::LoadingState*>(current()) == nullptr && !current()->isAnimating(); });
-        frames(20);
-    }
-    PackShopState* open() {
-        server.queueAnswer("kivolib/api/package/get", Answer::json(kPack));
-        PackShopState* pack = PackShopState::create(44);
-        EXPECT_NE(pack, nullptr);
-        StateManager::getInstance()->pushState(pack, nullptr);
-        settleAll();
-        return pack;
-    }
-    int count(const std::string& action) const {
-        int n = 0;
-        for (const auto& r : server.requests()) n += r.action == action;
-        return n;
-    }
+    PackShopState* open() { return openPack(kPack); }
 };
 
 TEST_F(PackShopBilling, ThePackLoadsItsRowsCutDownToTheStore) {

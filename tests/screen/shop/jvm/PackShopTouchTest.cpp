@@ -15,7 +15,7 @@
 #include "screen/shop/ShopManager.h"
 #include "tests/asset/AssetTestSupport.h"
 #include "tests/master/SampleOverlay.h"
-#include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/screen/shop/jvm/PackShopHost.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ScreenDevices.h"
@@ -43,17 +43,15 @@ std::string packAnswer(const std::string& banner) {
            R"({"target_type":3,"target_id":1000001,"amount":5}]}]})";
 }
 
-class PackShopTouch : public SocialScreenHost, public test_support::OnDevices {
+class PackShopTouch : public PackShopHost, public test_support::OnDevices {
 protected:
     void SetUp() override {
         test_support::useDevice(GetParam());
         packagedPictures_ = true;
-        SocialScreenHost::SetUp();
+        PackShopHost::SetUp();
         mastertest::installShared("game_text", R"({
             "txt_package_shop_buy": {"id": "txt_package_shop_buy", "text_ja": "Buy "},
             "s_pay_pack_list_buy_failed": {"id": "s_pay_pack_list_buy_failed", "text_ja": "Not bought"}})");
-        jvmtest::setAnswer("KivoWrapper.getStoreProductList", R"(ok:[{"product_id":"pk44"}])");
-        tovra::ShopManager::getInstance()->setIsSalePackMaxParchased(false);
         // A 606 x 168 banner on the image server, named by its segments and its digest.
         const std::string file = dir_.path() + "/banner.png";
         ASSERT_TRUE(engine::Image(606, 168).writePng(file));
@@ -69,27 +67,9 @@ protected:
     }
     void TearDown() override {
         tovra::AssetSettings::clear();
-        tovra::ShopManager::getInstance()->setIsSalePackMaxParchased(false);
-        SocialScreenHost::TearDown();
+        PackShopHost::TearDown();
     }
-    void settleAll() {
-        pump([] { return jni_host::callStaticInt(jvmtest::kTestControl, "pendingCount", "()I") == 0 &&
-                         dynamic_cast<tovra::LoadingState*>(current()) == nullptr && !current()->isAnimating(); });
-        frames(20);
-    }
-    PackShopState* open() {
-        server.queueAnswer("kivolib/api/package/get", Answer::json(pack_));
-        PackShopState* pack = PackShopState::create(44);
-        EXPECT_NE(pack, nullptr);
-        StateManager::getInstance()->pushState(pack, nullptr);
-        settleAll();
-        return pack;
-    }
-    int count(const std::string& action) const {
-        int n = 0;
-        for (const auto& r : server.requests()) n += r.action == action;
-        return n;
-    }
+    PackShopState* open() { return openPack(pack_); }
     static auto posting(int event) {
         return [event](const ::Button* b) { return tovra::RoadTap::eventOf(b) == event; };
     }
