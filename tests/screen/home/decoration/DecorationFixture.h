@@ -22,6 +22,7 @@
 #include "screen/home/DecorationScene.h"
 #include "screen/home/HomeScene.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 
 namespace tovra::home_test {
@@ -108,9 +109,10 @@ protected:
         std::thread([path] { ImagePicker::getInstance()->executeCallback(path); }).join();
         run(0.3f);
     }
-    // Sets (event, value) on the top state and lets it act.
-    static void post(int event, int value = 0) {
-        current()->setEvent(event, value);
+    // Presses the button of the top state that posts (event, value; any value when negative)
+    // and lets the state act.
+    static void press(int event, int value = -1) {
+        ASSERT_TRUE(test_support::tap(current(), event, value));
         run(0.3f);
     }
     // The own home, entered as a plain arrival.

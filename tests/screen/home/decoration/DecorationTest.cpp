@@ -4,6 +4,7 @@
 // the gallery's answers, the save with its exact request parameters and outcomes, and the photo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -20,15 +21,20 @@
 #include "platform/files/Base64.h"
 #include "screen/home/DecorateConfirmDialog.h"
 #include "screen/home/DecorateWallpaperDialog.h"
+#include "screen/items/DecorateWallpaperListCell.h"
+#include "screen/items/DecorateWallpaperListTable.h"
 #include "screen/home/DecorationPhotoShootState.h"
 #include "screen/home/DecorationState.h"
 #include "screen/shop/GemListState.h"
 #include "screen/social/ShareState.h"
 #include "tests/screen/home/decoration/DecorationFixture.h"
+#include "tests/support/ListEdgeTaps.h"
+#include "tests/support/PackagedPictures.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/PayingCoinsDialogPanel.h"
+#include "ui/RoadTap.h"
 #include "ui/UseGemPanel.h"
 #include "view/Picture.h"
 #include "view/Tower.h"
@@ -56,9 +62,29 @@ protected:
             if (hasLabel(child, text)) return true;
         return false;
     }
-    // Yes on the editing state, then the confirmation dialog in place.
+    // Taps the wallpaper dialog's cell of `id` (0 the gallery), the strip scrolled (no animation)
+    // so the cell shows whole, as a player's swipe leaves it; the table's own listener must take
+    // the touch.
+    static void tapWallpaper(DecorateWallpaperDialog* dialog, int id) {
+        vantor::FastScrollView* strip = test_support::firstScrollView(dialog);
+        ASSERT_NE(strip, nullptr);
+        const float cell = DecorateWallpaperListCell::WIDTH;
+        const float rest = DecorateWallpaperDialog::CELL_COUNT * cell - strip->getContentSize().width;
+        strip->scrollToPoint(engine::Vec2(-std::clamp(id * cell + cell - strip->getContentSize().width, 0.f, rest), 0.f),
+                             false);
+        stepFrame();
+        engine::Node* shown = dialog->getTable()->getVisibleCell(id);
+        ASSERT_NE(shown, nullptr) << "wallpaper " << id;
+        EXPECT_GE(engine::testing::visibleWorldRect(shown).size.width, cell - 0.5f) << "wallpaper " << id;
+        ASSERT_TRUE(test_support::tapCell(dialog->getTable(), shown)) << "wallpaper " << id;
+        run(0.3f);
+    }
+    // Yes on the editing state, then the confirmation dialog in place. The tests' changes are
+    // made on the scene straight (set-up): the editing buttons are brought in line with them as
+    // after the state's own edits first.
     static DecorateConfirmDialog* toConfirm() {
-        post(DecorationState::EVENT_YES);
+        editing()->resumeButtons();
+        press(DecorationState::EVENT_YES);
         run(1.f);
         return currentAs<DecorateConfirmDialog>();
     }
@@ -120,15 +146,23 @@ TEST_F(DecorationTest, OpeningShowsTheStoredDecoration) {
 
 TEST_F(DecorationTest, PreviewShowsEachBlocksDecorationInsideItsFrame) {
     ASSERT_TRUE(store({record(1, 4), record(3, 0, "", serverImage("deco_ext", bytesOf(picture("ext.png", 7))))}));
-    // The frame's stencil: an opaque square stretched to 200 x 280.
+    // A package of the test's own: the picture set, its frame stencil an opaque square
+    // stretched to 200 x 280 (the set's file is a hard link into the build's set: unlinked
+    // before the write).
     auto& files = engine::Files::instance();
     const std::string package = files.packageRoot();
+    struct PackageBack {
+        std::string root;
+        ~PackageBack() { engine::Files::instance().setPackageRoot(root); }
+    } back{package};
     files.setPackageRoot(dir.path() + "/package");
+    ASSERT_TRUE(testsupport::installPictures(dir.path() + "/package"));
     engine::Image square(80, 80);
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) square.setPixel(x, y, engine::Rgba(255, 255, 255, 255));
-    fs::create_directories(dir.path() + "/package/preload/files/image/ui");
-    ASSERT_TRUE(square.writePng(dir.path() + "/package/preload/files/image/ui/9_btn_common.png"));
+    const std::string stencil = dir.path() + "/package/preload/files/image/ui/9_btn_common.png";
+    fs::remove(stencil);
+    ASSERT_TRUE(square.writePng(stencil));
 
     DecorationScene* scene = openScene(2);
     ASSERT_NE(scene, nullptr);
@@ -145,16 +179,19 @@ TEST_F(DecorationTest, PreviewShowsEachBlocksDecorationInsideItsFrame) {
     scene->removeDecoration();
     EXPECT_FALSE(decorated(1));
 
-    // The preview's sky shows inside the frame only.
-    const engine::Image shot = engine::testing::captureToImage();
-    const engine::Rgba sky(32, 148, 229, 255);
-    const auto at = [&shot](float x, float y) { return shot.pixel(int(x), 960 - int(y)); };
+    // The preview (its sky, landscape and tower) shows inside the frame only: the screen with
+    // and without it differs inside the 200 x 280 stencil and nowhere beside it.
+    const engine::Image shown = engine::testing::captureToImage();
+    scene->getTowerPreview()->setVisible(false);
+    const engine::Image hidden = engine::testing::captureToImage();
+    scene->getTowerPreview()->setVisible(true);
+    const auto at = [](const engine::Image& shot, float x, float y) { return shot.pixel(int(x), 960 - int(y)); };
     const float cx = DecorationScene::PREVIEW_X;
     const float cy = DecorationScene::PREVIEW_Y;
-    EXPECT_EQ(at(cx, cy), sky);
-    EXPECT_EQ(at(cx - 95.f, cy + 135.f), sky);
-    for (auto [x, y] : {std::pair{cx - 105.f, cy}, {cx, cy + 145.f}, {cx, cy - 145.f}}) EXPECT_NE(at(x, y), sky) << x << "," << y;
-    files.setPackageRoot(package);
+    for (auto [x, y] : {std::pair{cx, cy}, {cx - 95.f, cy + 135.f}, {cx + 95.f, cy - 135.f}})
+        EXPECT_NE(at(shown, x, y), at(hidden, x, y)) << "inside " << x << "," << y;
+    for (auto [x, y] : {std::pair{cx - 105.f, cy}, {cx, cy + 145.f}, {cx, cy - 145.f}})
+        EXPECT_EQ(at(shown, x, y), at(hidden, x, y)) << "beside " << x << "," << y;
 }
 
 TEST_F(DecorationTest, WorkingCopyComparison) {
@@ -248,17 +285,22 @@ TEST_F(DecorationTest, PanelsFollowTheWalletAndThePlusButtonOpensTheGemList) {
     EXPECT_EQ(scene->getShownCoins(), 7000);
     EXPECT_EQ(scene->getShownGems(), 12);
 
-    EventManager::getInstance()->setEvent(49, 0);  // the gem list's global event, as a screen over the scene posts it
-    stepFrame();
-    EXPECT_EQ(globalEvent().event, 0);
+    // The panels show (and take touches) with the confirmation only.
+    CommonButton* plus = scene->getGemPanel()->getPlusButton();
+    EXPECT_FALSE(RoadTap::pressable(plus));
+    scene->setDecoration(2);
+    DecorateConfirmDialog* dialog = toConfirm();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(test_support::tapButton(plus, "the decoration scene's gem panel"));
+    EXPECT_EQ(globalEvent().event, 0);  // the gem list's global event, taken within the tap's frames
     auto* gems = currentAs<GemListState>();
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(gems->getOpenedBy(), 1);
-    EXPECT_FALSE(scene->getGemPanel()->getPlusButton()->getActive());
+    EXPECT_FALSE(plus->getActive());
     StateManager::getInstance()->popState();
     run(0.3f);
-    EXPECT_TRUE(scene->getGemPanel()->getPlusButton()->getActive());
-    EXPECT_NE(editing(), nullptr);
+    EXPECT_TRUE(plus->getActive());
+    EXPECT_EQ(current(), dialog);
 }
 
 TEST_F(DecorationTest, EditingPicturesAndTheYesButton) {
@@ -275,7 +317,7 @@ TEST_F(DecorationTest, EditingPicturesAndTheYesButton) {
 
     // A cancelled pick and a missing file change nothing.
     for (const std::string& answer : {std::string(), dir.path() + "/missing.png"}) {
-        post(DecorationState::EVENT_PICK_PICTURE, DecorationState::SIDE_RIGHT);
+        press(DecorationState::EVENT_PICK_PICTURE, DecorationState::SIDE_RIGHT);
         deliver(answer);
         EXPECT_EQ(scene->getPicture2Path(), "");
         EXPECT_FALSE(scene->getRightPicture()->getIsSet());
@@ -283,7 +325,7 @@ TEST_F(DecorationTest, EditingPicturesAndTheYesButton) {
     }
     // Param 0 is the right frame (picture 2), param 1 the left one (picture 1).
     const std::string right = picture("right.png", 1);
-    post(DecorationState::EVENT_PICK_PICTURE, DecorationState::SIDE_RIGHT);
+    press(DecorationState::EVENT_PICK_PICTURE, DecorationState::SIDE_RIGHT);
     deliver(right);
     EXPECT_EQ(scene->getPicture2Path(), right);
     EXPECT_EQ(scene->getPicture1Path(), "");
@@ -291,17 +333,17 @@ TEST_F(DecorationTest, EditingPicturesAndTheYesButton) {
     EXPECT_FALSE(removeShown(DecorationState::SIDE_LEFT));
     EXPECT_TRUE(state->getYesButton()->getEnabled());
     const std::string left = picture("left.png", 2);
-    post(DecorationState::EVENT_PICK_PICTURE, DecorationState::SIDE_LEFT);
+    press(DecorationState::EVENT_PICK_PICTURE, DecorationState::SIDE_LEFT);
     deliver(left);
     EXPECT_EQ(scene->getPicture1Path(), left);
     EXPECT_TRUE(removeShown(DecorationState::SIDE_LEFT));
 
     // Removing both pictures again: yes goes off; removing the wallpaper turns it back on.
-    post(DecorationState::EVENT_REMOVE_PICTURE, DecorationState::SIDE_RIGHT);
-    post(DecorationState::EVENT_REMOVE_PICTURE, DecorationState::SIDE_LEFT);
+    press(DecorationState::EVENT_REMOVE_PICTURE, DecorationState::SIDE_RIGHT);
+    press(DecorationState::EVENT_REMOVE_PICTURE, DecorationState::SIDE_LEFT);
     EXPECT_FALSE(removeShown(DecorationState::SIDE_RIGHT));
     EXPECT_FALSE(state->getYesButton()->getEnabled());
-    post(DecorationState::EVENT_REMOVE_WALLPAPER);
+    press(DecorationState::EVENT_REMOVE_WALLPAPER);
     EXPECT_EQ(scene->getPresetId(), 0);
     EXPECT_FALSE(state->getRemoveWallpaperButton()->isVisible());
     EXPECT_TRUE(state->getYesButton()->getEnabled());
@@ -312,14 +354,14 @@ TEST_F(DecorationTest, WallpaperPicker) {
     DecorationScene* scene = openScene(2);
     ASSERT_NE(scene, nullptr);
     DecorationState* state = editing();
-    post(DecorationState::EVENT_WALLPAPER);
+    press(DecorationState::EVENT_WALLPAPER);
     run(0.5f);
     auto* dialog = currentAs<DecorateWallpaperDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(state->getSpinButton(DecorationState::SIDE_RIGHT)->getActive());
 
     // Presets keep the dialog open.
-    post(DecorateWallpaperDialog::EVENT_PRESET, 6);
+    tapWallpaper(dialog, 6);
     EXPECT_EQ(current(), dialog);
     EXPECT_EQ(scene->getPresetId(), 6);
 
@@ -342,14 +384,14 @@ TEST_F(DecorationTest, WallpaperPicker) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        post(DecorateWallpaperDialog::EVENT_GALLERY);
+        tapWallpaper(dialog, 0);
         deliver(c.picked);
         EXPECT_EQ(current(), dialog);
         EXPECT_EQ(scene->getWallpaperPath(), c.used ? full : "");
         EXPECT_EQ(scene->getExteriorPath(), c.used ? dir.path() + "/wall_m.png" : "");
         EXPECT_EQ(scene->getPresetId(), c.used ? 0 : 6);
     }
-    post(DecorateWallpaperDialog::EVENT_CLOSE);
+    press(DecorateWallpaperDialog::EVENT_CLOSE);
     run(0.5f);
     EXPECT_EQ(current(), state);
     EXPECT_TRUE(state->getSpinButton(DecorationState::SIDE_RIGHT)->getActive());
@@ -358,9 +400,11 @@ TEST_F(DecorationTest, WallpaperPicker) {
 }
 
 TEST_F(DecorationTest, NoLeavesForTheHomeWithoutSaving) {
+    ASSERT_TRUE(decorate(2, 3));
     ASSERT_NE(openScene(2), nullptr);
-    post(DecorationState::EVENT_REMOVE_WALLPAPER);
-    post(DecorationState::EVENT_NO);
+    press(DecorationState::EVENT_REMOVE_WALLPAPER);
+    ASSERT_TRUE(editing()->getYesButton()->getEnabled());  // a change to save
+    press(DecorationState::EVENT_NO);
     ASSERT_TRUE(pump([] { return onHome(); }));
     EXPECT_EQ(countOf("tower/decoration/change"), 0u);
 }
@@ -396,7 +440,7 @@ TEST_F(DecorationTest, SaveSendsOnlyWhatChanged) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(scene->getIsPreview());
         server.queueAnswer("tower/decoration/change", Server::Answer::json("{}"));
-        post(PayingCoinsDialogPanel::PAY_EVENT);
+        press(PayingCoinsDialogPanel::PAY_EVENT);
         ASSERT_TRUE(pump([&] { return saved() != nullptr; }));
         const auto body = saved();
         std::vector<std::string> want{"floor_block_index", "paying_coins", "paying_gems"};
@@ -436,7 +480,7 @@ TEST_F(DecorationTest, SaveOutcomes) {
     DecorateConfirmDialog* dialog = toConfirm();
     ASSERT_NE(dialog, nullptr);
     server.queueAnswer("tower/decoration/change", Server::Answer::errorList("20300002"));
-    post(PayingCoinsDialogPanel::PAY_EVENT);
+    press(PayingCoinsDialogPanel::PAY_EVENT);
     for (int i = 0; i < 5 && current() != dialog; ++i) closeMessage();
     ASSERT_TRUE(pump([&] { return current() == dialog && !dialog->isRequesting(); }));
     EXPECT_EQ(scene->getPicture1Path(), left);
@@ -444,19 +488,20 @@ TEST_F(DecorationTest, SaveOutcomes) {
     EXPECT_EQ(scene->getCurrentDeco()->getPresetId(), 3);
     EXPECT_TRUE(dialog->getPricePanel()->getYesButton()->isVisible());
 
-    // Too few gems for the shortfall: nothing is sent.
+    // Too few gems for the shortfall: no button pays (the gem button leads to the gem shop),
+    // nothing is sent.
     const size_t before = countOf("tower/decoration/change");
     m()->setCoins(100);
     run(0.2f);
-    post(PayingCoinsDialogPanel::PAY_EVENT);
-    run(0.5f);
+    EXPECT_EQ(RoadTap::find(current(), PayingCoinsDialogPanel::PAY_EVENT), nullptr);
+    EXPECT_NE(RoadTap::find(current(), PayingCoinsDialogPanel::GEM_SHOP_EVENT), nullptr);
     EXPECT_EQ(countOf("tower/decoration/change"), before);
     m()->setCoins(5000);
     run(0.2f);
 
     // Success: the files go into the cache under the answer's names; an unsafe name is refused.
     server.queueAnswer("tower/decoration/change", Server::Answer::blocks({{"user_tower_decorations", answer}}));
-    post(PayingCoinsDialogPanel::PAY_EVENT);
+    press(PayingCoinsDialogPanel::PAY_EVENT);
     ASSERT_TRUE(pump([] { return currentAs<DecorationPhotoShootState>() != nullptr; }));
     run(0.5f);
     ImageCacheManager* cache = ImageCacheManager::getInstance();
@@ -480,7 +525,7 @@ TEST_F(DecorationTest, ConfirmationNoGoesBackToEditing) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(scene->getUILayer()->getOpacity(), 255);
     EXPECT_FLOAT_EQ(scene->getLeftPicture()->getPositionX(), 320.f);
-    post(PayingCoinsDialogPanel::NO_EVENT);
+    press(PayingCoinsDialogPanel::NO_EVENT);
     run(1.5f);
     DecorationState* state = editing();
     ASSERT_NE(state, nullptr);
@@ -496,8 +541,9 @@ TEST_F(DecorationTest, ConfirmationNoGoesBackToEditing) {
 
 TEST_F(DecorationTest, TextsNameTheBlocksFloors) {
     ASSERT_NE(openScene(2), nullptr);
-    post(DecorationState::EVENT_REMOVE_WALLPAPER);
-    EXPECT_EQ(editing()->getYesButton()->getEnabled(), false);  // the block had no wallpaper
+    // The block has no wallpaper: nothing to remove, nothing to save yet.
+    EXPECT_FALSE(editing()->getRemoveWallpaperButton()->isVisible());
+    EXPECT_FALSE(editing()->getYesButton()->getEnabled());
     DecorationScene* scene = dynamic_cast<DecorationScene*>(StateManager::getInstance()->getScene());
     scene->setDecoration(2);
     DecorateConfirmDialog* dialog = toConfirm();
@@ -515,7 +561,7 @@ TEST_F(DecorationTest, PhotoSharesACaptureAndDeletesItOnClose) {
     EXPECT_EQ(DecorationPhotoShootState::floorCaption(2), "4-6F");
     EXPECT_EQ(photo->getShareText(), "I decorated floors 4-6\n\nAnn T-77");
 
-    post(DecorationPhotoShootState::EVENT_CAMERA);
+    press(DecorationPhotoShootState::EVENT_CAMERA);
     ASSERT_TRUE(pump([] { return currentAs<ShareState>() != nullptr; }));
     auto* share = currentAs<ShareState>();
     const std::string file = share->getImagePath();
@@ -527,15 +573,15 @@ TEST_F(DecorationTest, PhotoSharesACaptureAndDeletesItOnClose) {
     EXPECT_TRUE(photo->getCameraButton()->isVisible());
     EXPECT_FALSE(photo->getTitleLogo()->isVisible());
     EXPECT_EQ(photo->getLockCount(), 0);
-    share->setEvent(ShareState::EVENT_CLOSE, 0);
-    StateManager::getInstance()->popState();
-    run(0.3f);
+    run(1.f);  // the share screen's entrance
+    ASSERT_TRUE(test_support::tap(share, ShareState::EVENT_CLOSE));
+    ASSERT_TRUE(pump([photo] { return current() == photo; }));
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(current(), photo);
 
     // A capture that cannot be written: the buttons come back, no share opens.
     engine::Files::instance().setWritablePath(dir.path() + "/no/such/folder");
-    post(DecorationPhotoShootState::EVENT_CAMERA);
+    press(DecorationPhotoShootState::EVENT_CAMERA);
     run(1.f);
     EXPECT_EQ(current(), photo);
     EXPECT_FALSE(photo->isCapturing());
@@ -544,7 +590,7 @@ TEST_F(DecorationTest, PhotoSharesACaptureAndDeletesItOnClose) {
     EXPECT_FALSE(photo->getTitleLogo()->isVisible());
     expectSettled();
 
-    post(DecorationPhotoShootState::EVENT_NO);
+    press(DecorationPhotoShootState::EVENT_NO);
     ASSERT_TRUE(pump([] { return onHome(); }));
 }
 
