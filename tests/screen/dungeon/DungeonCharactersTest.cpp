@@ -232,14 +232,13 @@ TEST_F(DungeonCharactersTest, ASaleAddsCoinsRemovesItemsAndTheCounterStandsAbove
     EXPECT_EQ(coinCounterParent(), list);
     EXPECT_FALSE(list->getOkButton()->getEnabled());
 
-    // Ticking and unticking the same item leaves OK off again. The ticks come from the rows' own
-    // touch (cells of the item table, no button): posted as the row does.
+    // Ticking and unticking the same item by its row's check box leaves OK off again.
     for (auto [event, enabled] : {std::pair{4, true}, std::pair{5, false}, std::pair{4, true}}) {
-        list->setEvent(event, 21);
+        ASSERT_TRUE(test_support::tap(list, event, 21));
         frames(1);
         EXPECT_EQ(list->getOkButton()->getEnabled(), enabled);
     }
-    list->setEvent(tovra::DungeonBuyerItemListState::EVENT_CHECK, 22);
+    ASSERT_TRUE(test_support::tap(list, tovra::DungeonBuyerItemListState::EVENT_CHECK, 22));
     frames(1);
 
     // A cancelled confirmation changes nothing.
@@ -309,8 +308,8 @@ TEST_F(DungeonCharactersTest, ThePorterAsksForGemsUntilTheBalanceCoversThePrice)
     answerTop(tovra::ConfirmDialog::EVENT_YES);
     auto* list = topAs<tovra::DungeonPorterItemListState>();
     ASSERT_NE(list, nullptr);
-    for (int id : {33, 31, 32}) {  // the rows' own touch posts the checks (no button)
-        list->setEvent(tovra::DungeonPorterItemListState::EVENT_CHECK, id);
+    for (int id : {33, 31, 32}) {  // each row's check box
+        ASSERT_TRUE(test_support::tap(list, tovra::DungeonPorterItemListState::EVENT_CHECK, id));
         frames(1);
     }
     ASSERT_TRUE(test_support::tap(list, tovra::DungeonPorterItemListState::EVENT_OK));

@@ -33,15 +33,10 @@ protected:
         seconds(0.5f);
         return list;
     }
-    // OK and cancel are tapped. A row's check and uncheck come from the row's own touch (a cell
-    // of the item table, no button): posted as the row does.
-    void post(int event, int value) {
-        if (event == DungeonPorterItemListState::EVENT_CHECK || event == DungeonPorterItemListState::EVENT_UNCHECK) {
-            list->setEvent(event, value);
-            frames(1);
-            return;
-        }
-        ASSERT_TRUE(test_support::tap(list, event));
+    // OK and cancel by their buttons (any value), a row's check and uncheck by its check box.
+    void press(int event, int value = -1) {
+        ASSERT_TRUE(test_support::tap(list, event, value));
+        frames(1);
     }
     DungeonPorterItemListState* list = nullptr;
     bool closed = false;
@@ -62,7 +57,7 @@ TEST_F(DungeonPorterTest, NothingCarriedSaysSoAndOkStaysOff) {
     EXPECT_TRUE(engine::testing::tapNode(list->getOkButton()).delivered);  // a finger on the grey button
     frames(1);
     EXPECT_EQ(top(), list);  // no confirmation without a checked item
-    post(DungeonPorterItemListState::EVENT_CANCEL, 0);
+    press(DungeonPorterItemListState::EVENT_CANCEL);
     seconds(1.f);
     EXPECT_TRUE(closed);
     expectLocksReturned();
@@ -72,13 +67,13 @@ TEST_F(DungeonPorterTest, OkFollowsTheChecksAndARefusalKeepsThem) {
     d()->setItems({item("11", 1), item("12", 2)});
     open();
     EXPECT_FALSE(list->getOkButton()->getEnabled());
-    post(DungeonPorterItemListState::EVENT_CHECK, 11);
+    press(DungeonPorterItemListState::EVENT_CHECK, 11);
     EXPECT_TRUE(list->getOkButton()->getEnabled());
-    post(DungeonPorterItemListState::EVENT_UNCHECK, 11);
+    press(DungeonPorterItemListState::EVENT_UNCHECK, 11);
     EXPECT_FALSE(list->getOkButton()->getEnabled());
-    post(DungeonPorterItemListState::EVENT_CHECK, 11);
-    post(DungeonPorterItemListState::EVENT_CHECK, 12);
-    post(DungeonPorterItemListState::EVENT_OK, 0);
+    press(DungeonPorterItemListState::EVENT_CHECK, 11);
+    press(DungeonPorterItemListState::EVENT_CHECK, 12);
+    press(DungeonPorterItemListState::EVENT_OK);
     auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
     ASSERT_NE(confirm, nullptr);
     seconds(0.5f);
@@ -87,7 +82,7 @@ TEST_F(DungeonPorterTest, OkFollowsTheChecksAndARefusalKeepsThem) {
     EXPECT_EQ(top(), list);
     EXPECT_EQ(list->getCheckedItems(), (std::set<int>{11, 12}));
     EXPECT_EQ(d()->getItems().size(), 2u);
-    post(DungeonPorterItemListState::EVENT_CANCEL, 0);
+    press(DungeonPorterItemListState::EVENT_CANCEL);
     seconds(1.f);
     expectLocksReturned();
 }
@@ -97,8 +92,8 @@ TEST_F(DungeonPorterTest, APaidConfirmationShowsTheSuccessWhoseClosingPopsTheLis
     tovra::UserDataManager::getInstance()->setTotalGems(tovra::MasterPriceModel::get("porter_cost"));
     server.queueAnswer("dungeon/porter", Answer::json("{}"));
     open();
-    post(DungeonPorterItemListState::EVENT_CHECK, 12);
-    post(DungeonPorterItemListState::EVENT_OK, 0);
+    press(DungeonPorterItemListState::EVENT_CHECK, 12);
+    press(DungeonPorterItemListState::EVENT_OK);
     auto* confirm = dynamic_cast<tovra::DungeonPorterConfirmDialog*>(top());
     ASSERT_NE(confirm, nullptr);
     seconds(0.5f);
@@ -157,7 +152,7 @@ TEST_F(DungeonPorterTest, AnItemWhoseIdPassesTheIntRangeOpensAndIsOffered) {
     seconds(0.5f);
     ASSERT_TRUE(test_support::tap(confirm, tovra::DungeonPorterConfirmDialog::EVENT_NO));
     seconds(1.f);
-    post(DungeonPorterItemListState::EVENT_CANCEL, 0);
+    press(DungeonPorterItemListState::EVENT_CANCEL);
     seconds(1.f);
     expectLocksReturned();
 }

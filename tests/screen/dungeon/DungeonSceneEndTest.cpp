@@ -115,7 +115,7 @@ TEST_F(DungeonSceneEnd, TheDuelGoalEscapesAfterHalfASecondThenOffersTheGoldenTic
 TEST_F(DungeonSceneEnd, WithoutTheTicketOrAfterTodaysShareTheEndComesAtOnce) {
     enterRoom(0);
     d()->setItems({});
-    post(48);
+    post(48);  // the run end\'s golden-ticket step, as the final room posts it
     pump([&] { return endRequests() == 1; });
     EXPECT_EQ(endRequests(), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(DungeonSceneEnd, EndFailuresAreRoutedByCode) {
         enterRoom(0);
         const int before = endRequests();
         for (int i = 0; i < c.requests; ++i) server.queueAnswer("dungeon/end", Answer::errorList(c.code));
-        post(13);
+        post(13);  // the end of the run, as the retire dialog or the game-over screen posts it on its close
         if (c.title) {
             waitForScene<tovra::TitleScene>();
             auto* sc = StateManager::getInstance()->getScene();
@@ -161,7 +161,7 @@ TEST_F(DungeonSceneEnd, ASecondEndWhileTheMusicPlaysDoesNotRestartIt) {
     enterRoom(0);
     EXPECT_FALSE(scene->getIsGameoverBgmPlaying());
     server.queueAnswer("dungeon/end", Answer::errorList("30001"));
-    post(13);
+    post(13);  // the end of the run, as the retire dialog or the game-over screen posts it on its close
     frames(1);
     EXPECT_TRUE(scene->getIsGameoverBgmPlaying());
     EXPECT_FALSE(scene->getIsInputEnabled());
@@ -172,7 +172,7 @@ TEST_F(DungeonSceneEnd, TheOwnTowersResultsStackWithTheClearRewardOnTopThenGoHom
     ASSERT_TRUE(d()->isMyTower());
     server.queueAnswer("dungeon/end", Answer::json(R"({"coin_ranking":{"rank":3,"ranking_points":5},
         "cleared_rewards":{"cleared":{"type":"gem","value":4},"reached":{"type":"ranking_point","value":9}}})"));
-    post(13);
+    post(13);  // the end of the run, as the retire dialog or the game-over screen posts it on its close
     pump([] { return topAs<tovra::DungeonRewardDialog>() != nullptr; });
     ASSERT_NE(topAs<tovra::DungeonRewardDialog>(), nullptr);
     EXPECT_FALSE(d()->getIsInExpedition());
@@ -191,7 +191,7 @@ TEST_F(DungeonSceneEnd, AnotherPlayersTowerShowsItsRankingAndAFailedTowerInfoLan
     enterRoom(0, "{}", tovra::TOWER_TYPE_PLAYER, "777");
     ASSERT_FALSE(d()->isMyTower());
     server.queueAnswer("dungeon/end", Answer::json(R"({"coin_ranking":{"rank":2}})"));
-    post(13);
+    post(13);  // the end of the run, as the retire dialog or the game-over screen posts it on its close
     pump([] { return topAs<tovra::GameResultDialog>() != nullptr; });
     ASSERT_NE(topAs<tovra::GameResultDialog>(), nullptr);
     closeTop(1);

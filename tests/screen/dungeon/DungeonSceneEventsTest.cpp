@@ -75,7 +75,7 @@ TEST_F(DungeonSceneEvents, TheSpaRestoresStaminaAndShowsItsMessage) {
 TEST_F(DungeonSceneEvents, AMimicWaitsForTheTapThenFlashesIntoABattle) {
     enterRoom(3, R"({"monster_ids": [1], "is_mimic": true})");
     ASSERT_TRUE(atRoot());
-    post(27);
+    ASSERT_TRUE(tapTreasure());
     frames(1);
     EXPECT_FALSE(scene->getIsInputEnabled());
     engine::Node* cover = scene->getChildByTag(tovra::DungeonScene::TAG_COVER);
@@ -94,7 +94,7 @@ TEST_F(DungeonSceneEvents, AMimicWaitsForTheTapThenFlashesIntoABattle) {
 
 TEST_F(DungeonSceneEvents, AnItemRoomsBoxIsNeverAMimic) {
     enterRoom(6, R"({"is_mimic": true})");
-    post(27);
+    ASSERT_TRUE(tapTreasure());
     frames(1);
     ASSERT_NE(topAs<tovra::FindTreasureState>(), nullptr);
     EXPECT_FALSE(scene->getIsInputEnabled());
@@ -105,7 +105,7 @@ TEST_F(DungeonSceneEvents, AnItemRoomsBoxIsNeverAMimic) {
     EXPECT_TRUE(scene->getIsInputEnabled());
     EXPECT_EQ(roomAt(0, 0)->getType(), tovra::ROOM_TYPE_ITEM);
     // Opened: input back.
-    post(27);
+    ASSERT_TRUE(tapTreasure());
     frames(1);
     closeTop(tovra::FindTreasureState::EVENT_OPENED);
     frames(1);

@@ -30,7 +30,7 @@ protected:
 TEST_F(DungeonSceneLoop, TheCoinCountUpMovesThePanelOnly) {
     enterRoom(0);
     const int shown = scene->getShownCoins();
-    post(39, 100);
+    post(39, 100);  // the counter's count-up, as a reward screen posts it
     frames(1);
     EXPECT_EQ(mailbox().event, 0);
     seconds(2.f);
@@ -46,7 +46,7 @@ TEST_F(DungeonSceneLoop, TheCoinCountUpMovesThePanelOnly) {
 TEST_F(DungeonSceneLoop, CodesOutsideTheTableStayInTheMailbox) {
     enterRoom(0);
     for (int code : {1, 2, 7, 20, 33, 99}) {
-        post(code, 5);
+        post(code, 5);  // codes no button of the floor posts
         frames(2);
         EXPECT_EQ(mailbox().event, code);
         EXPECT_EQ(mailbox().value, 5);
@@ -57,7 +57,7 @@ TEST_F(DungeonSceneLoop, CodesOutsideTheTableStayInTheMailbox) {
 TEST_F(DungeonSceneLoop, OutOfTurnsOffersTheContinueAndGivingUpEndsInGameOver) {
     enterRoom(0);
     const int zeroCount = d()->getTurnZeroCount();
-    post(4);
+    post(4);  // the scene's own turn check at an arrival
     frames(1);
     EXPECT_EQ(d()->getTurnZeroCount(), zeroCount + 1);
     EXPECT_FALSE(scene->getIsInputEnabled());
@@ -71,7 +71,7 @@ TEST_F(DungeonSceneLoop, OutOfTurnsOffersTheContinueAndGivingUpEndsInGameOver) {
 TEST_F(DungeonSceneLoop, ABoughtContinueRunsTheRoomEventAgain) {
     enterRoom(13, "{}");
     roomAt(0, 0)->setType(tovra::ROOM_TYPE_UNNAMED_13);
-    post(4);
+    post(4);  // the scene's own turn check at an arrival
     frames(1);
     closeTop(tovra::ContinueDialog::ANSWER_TURNS_ADDED);
     EXPECT_TRUE(atRoot());
@@ -99,7 +99,7 @@ TEST_F(DungeonSceneLoop, ArrivalAtZeroTurnsChecksTheRoomKind) {
         roomAt(0, 0)->setData(R"({"monster_ids": [1]})");
         d()->setTurn(c.turns);
         d()->setIsInBalcony(c.balcony);
-        post(23);
+        post(23);  // the step's arrival, as the room's move posts it
         frames(2);
         EXPECT_EQ(topAs<tovra::ContinueDialog>() != nullptr, c.continueOffered);
         TearDown();
@@ -121,7 +121,7 @@ TEST_F(DungeonSceneLoop, GoingUpFromTheThirdFloorSynchronisesThenWarps) {
     // A failed synchronisation gives input back and stays.
     server.clearRequests();
     server.queueAnswer("dungeon/next", Answer::errorList("30001"));
-    post(14);
+    post(14);  // the go-upstairs dialog's close
     frames(1);
     EXPECT_FALSE(scene->getIsInputEnabled());
     closeErrorDialog();
@@ -139,7 +139,7 @@ TEST_F(DungeonSceneLoop, GoingUpFromTheThirdFloorSynchronisesThenWarps) {
         {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
         {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
         {"width": 3, "height": 3, "rooms": [{"type": "boss"}]}]})"));
-    post(14);
+    post(14);  // the go-upstairs dialog's close
     pump([&] { return d()->getIsInBalcony(); });
     EXPECT_TRUE(d()->getIsInBalcony());
     seconds(4.f);
@@ -172,17 +172,17 @@ TEST_F(DungeonSceneLoop, TheFloorsScreensNeedInputAndTheEquipmentNoDuel) {
 }
 
 TEST_F(DungeonSceneLoop, ABoardTapWhileTheZoomRunsIsIgnored) {
-    enterRoom(0);
-    post(25);
+    enterRoom(tovra::ROOM_TYPE_BOARD, R"({"id": 1})");
+    ASSERT_TRUE(test_support::tap(scene, tovra::Room::EVENT_BOARD));  // the board
     frames(1);
     EXPECT_EQ(scene->getLockCount(), 1);
-    post(25);  // while zooming in
+    post(25);  // a second board tap already in the mailbox as the zoom locked the screen
     frames(1);
     EXPECT_EQ(scene->getLockCount(), 1);
     seconds(1.5f);
     EXPECT_EQ(scene->getLockCount(), 0);
     EXPECT_FALSE(scene->getIsInputEnabled());
-    post(25);  // zoom out
+    ASSERT_TRUE(test_support::tap(scene, tovra::Room::EVENT_BOARD));  // the zoom's close
     seconds(1.5f);
     EXPECT_TRUE(scene->getIsInputEnabled());
     expectLocksReturned();
@@ -194,7 +194,7 @@ TEST_F(DungeonSceneLoop, TheBattleTowerContinueGoesBackToTheStartWithFiveTurns) 
     ASSERT_NE(enter(), nullptr);
     frames(2);
     const int turns = d()->getTurn();
-    post(21);
+    post(21);  // the battle tower's continue, as its dialog's close posts it
     frames(1);
     EXPECT_EQ(d()->getPlayerX(), 1);
     EXPECT_EQ(d()->getPlayerY(), 4);
@@ -229,21 +229,30 @@ TEST_F(DungeonSceneLoop, TheRoomsButtonsOpenTheirScreens) {
         int roomType;
         const char* data;
         const char* top;  // "" for the floor itself
+        bool tapped;      // the room's own button is tapped; otherwise the code is posted
     };
+    // The met player's detail glass shows after the meeting's own steps, the magic circle in a
+    // goal room, and 19 is no room's: those codes are posted as the glass, the circle or a
+    // screen's close posts them.
     const Case cases[] = {
-        {24, 5, R"({"level": 3, "player": {"user_id": "9", "name": "Met"}})", "tovra::EquipmentState"},
-        {55, 27, R"({"current": {"pre_game_text_id": "txt_grave"}})", "tovra::MessageDialog"},
-        {55, 27, "{}", ""},  // no stone text
-        {55, 27, R"({"current": {}})", ""},
-        {12, 13, "{}", ""},  // the room's event again: a spent event room empties
-        {19, 0, "{}", ""},
+        {24, 5, R"({"level": 3, "player": {"user_id": "9", "name": "Met"}})", "tovra::EquipmentState", false},
+        {55, 27, R"({"current": {"pre_game_text_id": "txt_grave"}})", "tovra::MessageDialog", true},
+        {55, 27, "{}", "", true},  // no stone text
+        {55, 27, R"({"current": {}})", "", true},
+        {12, 13, "{}", "", false},  // the room's event again: a spent event room empties
+        {19, 0, "{}", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        enterRoom(0, "{}", tovra::TOWER_TYPE_PLAYER, "1", 1, 3, true);
-        roomAt(0, 0)->setType(static_cast<tovra::RoomType>(c.roomType));
-        roomAt(0, 0)->setData(c.data);
-        post(c.code);
+        if (c.tapped) {
+            enterRoom(c.roomType, c.data, tovra::TOWER_TYPE_PLAYER, "1", 1, 3, true);
+            ASSERT_TRUE(test_support::tap(scene, c.code));
+        } else {
+            enterRoom(0, "{}", tovra::TOWER_TYPE_PLAYER, "1", 1, 3, true);
+            roomAt(0, 0)->setType(static_cast<tovra::RoomType>(c.roomType));
+            roomAt(0, 0)->setData(c.data);
+            post(c.code);
+        }
         frames(1);
         EXPECT_EQ(mailbox().event, 0);
         EXPECT_EQ(atRoot() ? std::string() : top()->getName(), c.top);

@@ -14,6 +14,9 @@
 #include "screen/dungeon/ExplorerState.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
+#include "tests/support/Taps.h"
+#include "view/Room.h"
+#include "view/Treasure.h"
 
 namespace dungeon_scene_test {
 
@@ -70,8 +73,15 @@ protected:
         frames(1);
     }
     // An event in the scene's mailbox as a room, a timer, a counter or a screen closing posts it
-    // (the scene's own buttons are tapped instead).
+    // (the scene's own buttons are tapped instead); each call says which.
     static void post(int code, int value = 0) { tovra::EventManager::getInstance()->setEvent(code, value); }
+    // Taps the current room's treasure box (a touch node of its own, not a button) at its
+    // visible middle; the box must take the touch.
+    ::testing::AssertionResult tapTreasure() {
+        engine::Node* box = scene->getCurrentRoom() ? scene->getCurrentRoom()->getEnemyEvent() : nullptr;
+        if (dynamic_cast<tovra::Treasure*>(box) == nullptr) return ::testing::AssertionFailure() << "no treasure box";
+        return test_support::tapCell(box, box);
+    }
     static tovra::UserDefaultManager* settings() { return tovra::UserDefaultManager::getInstance(); }
 };
 
