@@ -35,4 +35,12 @@ std::shared_ptr<MasterTicketModel> MasterTicketModel::getFromTowerId(int towerId
                                          [towerId](const MasterTicketModel& t) { return t.getTowerId() == towerId; });
 }
 
+std::shared_ptr<MasterTicketModel> MasterTicketModel::getFromTower(int towerType, int towerId)
+{
+    return MasterRecordQuery::firstWhere<MasterTicketModel>(
+        MASTER_TICKET, "tower_id", towerId, [towerType, towerId](const MasterTicketModel& t) {
+            return t.getTowerType() == towerType && t.getTowerId() == towerId;
+        });
+}
+
 }  // namespace tovra

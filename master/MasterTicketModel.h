@@ -20,6 +20,9 @@ public:
     static std::shared_ptr<MasterTicketModel> getFromItemId(int itemId);
     // The first row, ascending id, for that tower id whatever its tower type; null when none.
     static std::shared_ptr<MasterTicketModel> getFromTowerId(int towerId);
+    // The first row, ascending id, for that tower type and id (the duel and bonus towers share
+    // tower id 0); null when none.
+    static std::shared_ptr<MasterTicketModel> getFromTower(int towerType, int towerId);
 
     virtual ~MasterTicketModel() = default;
 

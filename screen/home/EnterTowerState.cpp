@@ -476,7 +476,7 @@ void EnterTowerState::updateTicket() {
     if (auto ticket = user->getUserTicket(towerType_, asNumber(towerId_))) {
         held = ticket->getQuantity();
         ticketId = ticket->getTicketId();
-    } else if (auto master = MasterTicketModel::getFromTowerId(asNumber(towerId_))) {
+    } else if (auto master = MasterTicketModel::getFromTower(towerType_, asNumber(towerId_))) {
         ticketId = master->getId();
     }
     ticketsEnough_ = held - ticketsNeeded_ >= 0;

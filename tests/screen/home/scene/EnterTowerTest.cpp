@@ -31,6 +31,8 @@
 #include "screen/home/MainRoadHook.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/support/MenuRowTaps.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
@@ -42,6 +44,8 @@
 #include "ui/UseGemPanel.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
+#include "ui/RoadTap.h"
+#include "view/Tower.h"
 
 namespace home_scene_test {
 namespace {
@@ -207,13 +211,18 @@ protected:
         }
         return done();
     }
-    // The home of `make`, a tap on `block`, and the window once it has come in.
+    // The home of `make`, a tap on the tower's `block`, and the window once it has come in.
     static EnterTowerState* open(const std::function<engine::Scene*()>& make, int block) {
         HomeScene* home = run(make());
         if (!home) return nullptr;
-        root()->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, block);
+        EXPECT_TRUE(tapBlock(home, block));
         frames(60);
         return dynamic_cast<EnterTowerState*>(top());
+    }
+    // The tower's block button (floors 3 * block - 2 to 3 * block), once the controller has settled.
+    static ::testing::AssertionResult tapBlock(HomeScene* home, int block) {
+        frames(10);
+        return test_support::tap(home, tovra::Tower::BLOCK_EVENT, block);
     }
     static EnterTowerState* openOwn(int block = 1) {
         return open([] { return HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON); }, block);
@@ -223,8 +232,9 @@ protected:
                                                                   HomeScene::MOVE_EVENT_NONE); },
                     block);
     }
-    static void post(EnterTowerState* window, int event, int value = 0) {
-        window->setEvent(event, value);
+    // Presses the window's button posting (event, value; any value when negative).
+    static void press(EnterTowerState* window, int event, int value = -1) {
+        ASSERT_TRUE(test_support::tap(window, event, value));
         frames(20);
     }
     static HomeScene* home() { return dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene()); }
@@ -342,7 +352,7 @@ TEST_F(EnterTowerTest, FloorsStepByBlocksWithAZoomEach) {
     int floor = 1;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.floor);
-        if (s.event) post(window, s.event);
+        if (s.event) press(window, s.event);
         EXPECT_EQ(window->getStartFloor(), s.floor);
         EXPECT_EQ(numberText(window->getStartFloorNumber()), std::to_string(s.floor) + "F");
         EXPECT_EQ(window->getFloorUpButton()->getActive(), s.up);
@@ -423,36 +433,37 @@ TEST_F(EnterTowerTest, LevelsAndPotionsStayWithinTheirLimits) {
     EXPECT_FALSE(window->getLevelMinusButton()->getEnabled());
     EXPECT_TRUE(window->getLevelPlusButton()->getEnabled());
     // Potions 7 coins each (the event tower's entry row of the home fixture).
-    for (int i = 0; i < 5; ++i) post(window, EnterTowerState::EVENT_POTION_PLUS);
+    for (int i = 0; i < 5; ++i) press(window, EnterTowerState::EVENT_POTION_PLUS);
     EXPECT_EQ(window->getPotionCount(), 3);
     EXPECT_EQ(numberText(window->getPotionNumber()), "3");
     EXPECT_FALSE(window->getPotionPlusButton()->getActive());
     EXPECT_EQ(window->getPrice(), window->getEnterCoins() + 3 * window->getPotionCoins());
     // Level 2 allows no potions: the count drops to 0.
-    post(window, EnterTowerState::EVENT_LEVEL_PLUS);
-    post(window, EnterTowerState::EVENT_LEVEL_PLUS);
+    press(window, EnterTowerState::EVENT_LEVEL_PLUS);
+    EXPECT_FALSE(tovra::RoadTap::pressable(window->getLevelPlusButton()));  // the highest level
     EXPECT_EQ(window->getTowerLevel(), 2);
     EXPECT_EQ(window->getLevelText()->getString(), "Hard");
     EXPECT_EQ(window->getPotionCount(), 0);
     EXPECT_EQ(window->getPotionCaption()->getString(), "No potions");
     EXPECT_EQ(window->getPrice(), window->getEnterCoins());
-    post(window, EnterTowerState::EVENT_POTION_PLUS);
+    press(window, EnterTowerState::EVENT_POTION_PLUS);
     EXPECT_EQ(window->getPotionCount(), 0);
-    for (int i = 0; i < 3; ++i) post(window, EnterTowerState::EVENT_LEVEL_MINUS);
+    press(window, EnterTowerState::EVENT_LEVEL_MINUS);
+    EXPECT_FALSE(tovra::RoadTap::pressable(window->getLevelMinusButton()));  // the lowest level
     EXPECT_EQ(window->getTowerLevel(), 1);
     EXPECT_EQ(window->getPotionCaption()->getString(), "Up to 3");
-    post(window, EnterTowerState::EVENT_POTION_MINUS);
+    press(window, EnterTowerState::EVENT_POTION_MINUS);
     EXPECT_EQ(window->getPotionCount(), 0);
 
     // Block 1 needs a scenario never reached: entry refused with its text.
-    post(window, EnterTowerState::EVENT_FLOOR_UP);
+    press(window, EnterTowerState::EVENT_FLOOR_UP);
     EXPECT_EQ(window->getStartFloor(), 4);
     EXPECT_EQ(window->getTicketsNeeded(), 2);
     EXPECT_TRUE(shown(window->getScenarioNotice()));
     EXPECT_EQ(window->getScenarioNotice()->getString(), "After 60");
     EXPECT_FALSE(window->getPanel()->getYesButton()->getEnabled());
     EXPECT_FALSE(shown(window->getTicketShortageNotice()));
-    post(window, EnterTowerState::EVENT_FLOOR_DOWN);
+    press(window, EnterTowerState::EVENT_FLOOR_DOWN);
     EXPECT_FALSE(shown(window->getScenarioNotice()));
     EXPECT_TRUE(window->getPanel()->getYesButton()->getEnabled());
 }
@@ -489,10 +500,12 @@ TEST_F(EnterTowerTest, ThePresetButtonOpensWhatIsOnOffer) {
         EnterTowerState* window = openOwn();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->getPresetButton()->isVisible(), c.opened != nullptr);
-        post(window, EnterTowerState::EVENT_PRESET);
         if (c.opened) {
+            press(window, EnterTowerState::EVENT_PRESET);
             EXPECT_TRUE(c.opened(top()));
             closeTop(0, 0);
+        } else {
+            EXPECT_EQ(tovra::RoadTap::find(window, EnterTowerState::EVENT_PRESET), nullptr);
         }
         EXPECT_EQ(top(), window);
         EXPECT_EQ(window->getPresetButton()->isVisible(), c.opened != nullptr);
@@ -524,12 +537,16 @@ TEST_F(EnterTowerTest, TheChangeDialogReplacesItselfByTheChoice) {
     ASSERT_NE(window, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        post(window, EnterTowerState::EVENT_PRESET);
+        press(window, EnterTowerState::EVENT_PRESET);
         frames(30);
         auto* dialog = dynamic_cast<tovra::EnterTowerChangeDialog*>(top());
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->getMenu()->getData().size(), 2u);
-        dialog->setEvent(c.event, 0);
+        if (c.event == tovra::EnterTowerChangeDialog::EVENT_CLOSE) {
+            ASSERT_TRUE(test_support::tap(dialog, c.event));
+        } else {
+            ASSERT_TRUE(test_support::tapMenuRow(dialog, c.event));
+        }
         frames(40);
         if (c.next) {
             EXPECT_TRUE(c.next(top()));
@@ -546,12 +563,15 @@ TEST_F(EnterTowerTest, ConfirmationChecksInOrder) {
         int floorUps;
         int levelUps;
         std::string message;  // empty: the start request goes out
+        bool own = false;     // the own tower of 6 floors rather than the event tower
     };
     apply("{\"user_tower_visits\":[" +
           home_view_test::upd("{\"tower_type\":5,\"tower_id\":\"2\",\"max_cleared_floor\":6}") + "]}");
     setTicket(9, 5);
     const std::vector<Case> cases = {
-        {"first-floor limit above floor 1", false, 1, 0, "4 of 6"},
+        // The event tower's block 1 waits for a story step past the first-floor limit's: the
+        // limit is met in the own tower, its yes on.
+        {"first-floor limit above floor 1", false, 1, 0, "4 of 6", true},
         {"level 2 allows no weapon kind", true, 0, 1, "Only ."},
         {"level 1 allows every kind and an empty hand", true, 0, 0, ""},
     };
@@ -559,12 +579,13 @@ TEST_F(EnterTowerTest, ConfirmationChecksInOrder) {
         SCOPED_TRACE(c.name);
         setStory(c.story);
         server.queueAnswer("dungeon/start", Server::Answer::errorList("20300001"));
-        EnterTowerState* window = openEvent();
+        if (c.own) setTower(6, 1000);
+        EnterTowerState* window = c.own ? openOwn() : openEvent();
         ASSERT_NE(window, nullptr);
-        for (int i = 0; i < c.floorUps; ++i) post(window, EnterTowerState::EVENT_FLOOR_UP);
-        for (int i = 0; i < c.levelUps; ++i) post(window, EnterTowerState::EVENT_LEVEL_PLUS);
+        for (int i = 0; i < c.floorUps; ++i) press(window, EnterTowerState::EVENT_FLOOR_UP);
+        for (int i = 0; i < c.levelUps; ++i) press(window, EnterTowerState::EVENT_LEVEL_PLUS);
         const size_t before = server.requests().size();
-        post(window, EnterTowerState::EVENT_OK);
+        press(window, EnterTowerState::EVENT_OK);
         if (c.message.empty()) {
             EXPECT_TRUE(pump([&] { return server.requests().size() > before; }));
             pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
@@ -610,11 +631,15 @@ TEST_F(EnterTowerTest, StartOutcomes) {
               home_view_test::upd("{\"tower_type\":1,\"tower_id\":\"u1\",\"max_cleared_floor\":6}") + "]}");
         EnterTowerState* window = c.visit ? open([] { return visitScene(); }, 1) : openOwn(2);
         ASSERT_NE(window, nullptr);
-        post(window, EnterTowerState::EVENT_POTION_PLUS);
-        post(window, EnterTowerState::EVENT_POTION_PLUS);
+        if (c.visit) {
+            EXPECT_EQ(tovra::RoadTap::find(window, EnterTowerState::EVENT_POTION_PLUS), nullptr);  // none on a visit
+        } else {
+            press(window, EnterTowerState::EVENT_POTION_PLUS);
+            press(window, EnterTowerState::EVENT_POTION_PLUS);
+        }
         server.queueAnswer("dungeon/start", c.answer);
         const size_t before = server.requests().size();
-        post(window, EnterTowerState::EVENT_OK);
+        press(window, EnterTowerState::EVENT_OK);
         ASSERT_TRUE(pump([&] { return server.requests().size() > before; }));
         auto body = lastBody("dungeon/start");
         ASSERT_NE(body, nullptr);
@@ -649,8 +674,7 @@ TEST_F(EnterTowerTest, TheSkippedWindowStartsAtOnce) {
     // Before the story shows the window: the own tower's tutorial block, floors 1 to 3.
     setTower(3, 1000);
     server.queueAnswer("dungeon/start", Server::Answer::json(kStartAnswer));
-    run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
-    root()->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
+    ASSERT_TRUE(tapBlock(run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON)), 1));
     ASSERT_TRUE(pump([&] { return lastBody("dungeon/start") != nullptr; }));
     auto body = lastBody("dungeon/start");
     EXPECT_EQ(json_integer_value(json_object_get(body.get(), "tower_floor")), 1);
@@ -666,7 +690,7 @@ TEST_F(EnterTowerTest, CancelTicketShopAndDecorationLeaveNoLock) {
     // Cancel: back to the home controller.
     EnterTowerState* window = openOwn();
     ASSERT_NE(window, nullptr);
-    post(window, EnterTowerState::EVENT_CANCEL);
+    press(window, EnterTowerState::EVENT_CANCEL);
     pump([] { return top() == root(); }, 60);
     frames(60);  // the controller's run-in on resuming
     EXPECT_EQ(top(), root());
@@ -680,7 +704,7 @@ TEST_F(EnterTowerTest, CancelTicketShopAndDecorationLeaveNoLock) {
                                                                  HomeScene::MOVE_EVENT_NONE); },
                   1);
     ASSERT_NE(window, nullptr);
-    post(window, EnterTowerState::EVENT_TICKET_SHOP, 8);
+    press(window, EnterTowerState::EVENT_TICKET_SHOP);  // the golden tower's ticket (8 above)
     ASSERT_TRUE(pump([&] { return lastBody("shop/ticket") != nullptr; }));
     EXPECT_EQ(json_integer_value(json_object_get(lastBody("shop/ticket").get(), "ticket_id")), 8);
     EXPECT_TRUE(pump([] { return dynamic_cast<tovra::ShopItemBuyDialog*>(top()) != nullptr; }));
@@ -690,7 +714,7 @@ TEST_F(EnterTowerTest, CancelTicketShopAndDecorationLeaveNoLock) {
     // Decoration: the scene of the block.
     window = openOwn(3);
     ASSERT_NE(window, nullptr);
-    post(window, EnterTowerState::EVENT_DECORATION);
+    press(window, EnterTowerState::EVENT_DECORATION);
     ASSERT_TRUE(pump([] { return dynamic_cast<tovra::DecorationScene*>(StateManager::getInstance()->getScene()) != nullptr; }));
     EXPECT_EQ(dynamic_cast<tovra::DecorationScene*>(StateManager::getInstance()->getScene())->getFloorIndex(), 3);
 }
