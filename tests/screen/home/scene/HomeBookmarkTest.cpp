@@ -14,6 +14,7 @@
 #include "platform/gameserver/GameServerFixture.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/screen/home/scene/SceneServer.h"
+#include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "screen/home/MailListState.h"
 #include "screen/home/TutorialLoginBonusState.h"
@@ -38,6 +39,21 @@ protected:
         SceneServer::stop();
         HomeSceneFixture::TearDown();
     }
+    // Presses the home's button (of the controller or the field) posting `event`. The ticket
+    // offer (15) has none: the entry window's ticket button hands it on as it closes; the
+    // invitation guardian's tap area (13) shows only with an invitation reward waiting.
+    // The mail balloon (3) shows with mail waiting only.
+    static ::testing::AssertionResult press(HomeMainState* state, int event) {
+        if (event == HomeMainState::EVENT_TICKET_SHOP || event == HomeMainState::EVENT_INVITATION ||
+            event == HomeMainState::EVENT_MAIL_BALLOON) {
+            state->setEvent(event, 7);  // as the entry window, the guardian's tap area or the balloon posts it
+            return ::testing::AssertionSuccess();
+        }
+        // The hearts' slide and the home's run-in end before a finger comes.
+        for (int i = 0; i < 120 && (state->getLockCount() != 0 || !engine::Director::instance()->eventDispatcher()->isEnabled()); ++i)
+            frames(1);
+        return test_support::tap(StateManager::getInstance()->getScene(), event);
+    }
     template <class Done>
     static void pump(Done done, int n = 300) {
         for (int i = 0; i < n && !done(); ++i) {
@@ -56,7 +72,7 @@ TEST_F(HomeBookmarkTest, HeartsFollowTheServersAnswer) {
 
     // A failure changes nothing.
     server.queueAnswer("bookmark/add", Server::Answer::errorList("E_BOOKMARK"));
-    state->setEvent(HomeMainState::EVENT_ADD_BOOKMARK, 0);
+    ASSERT_TRUE(press(state, HomeMainState::EVENT_ADD_BOOKMARK));
     pump([&] { return server.requests().size() >= 1 && dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()); });
     ASSERT_EQ(server.requests().back().action, "bookmark/add");
     EXPECT_TRUE(add->isVisible());
@@ -65,14 +81,15 @@ TEST_F(HomeBookmarkTest, HeartsFollowTheServersAnswer) {
     engine::testing::tap(engine::Vec2(320, 480));
     pump([&] { return StateManager::getInstance()->getCurrent() == state; });
     EXPECT_TRUE(add->isVisible());
+    pump([] { return false; }, 30);  // the message's exit
 
-    state->setEvent(HomeMainState::EVENT_ADD_BOOKMARK, 0);
+    ASSERT_TRUE(press(state, HomeMainState::EVENT_ADD_BOOKMARK));
     pump([&] { return remove->isVisible(); });
     EXPECT_EQ(server.requests().back().action, "bookmark/add");
     EXPECT_FALSE(add->isVisible());
     EXPECT_TRUE(remove->isVisible());
 
-    state->setEvent(HomeMainState::EVENT_REMOVE_BOOKMARK, 0);
+    ASSERT_TRUE(press(state, HomeMainState::EVENT_REMOVE_BOOKMARK));
     pump([&] { return add->isVisible(); });
     EXPECT_EQ(server.requests().back().action, "bookmark/delete");
     EXPECT_TRUE(add->isVisible());
@@ -111,7 +128,7 @@ TEST_F(HomeBookmarkTest, ServerBackedScreensOpenOnlyOnSuccess) {
         SCOPED_TRACE(c.action);
         // A failure: the sender's error dialog, then the home as it was.
         server.queueAnswer(c.action, Server::Answer::errorList("E_FAIL"));
-        state->setEvent(c.event, 7);
+        ASSERT_TRUE(press(state, c.event));
         pump([&] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr; });
         ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(current()), nullptr);
         EXPECT_EQ(server.requests().back().action, c.action);
@@ -123,7 +140,7 @@ TEST_F(HomeBookmarkTest, ServerBackedScreensOpenOnlyOnSuccess) {
         EXPECT_EQ(state->getLockCount(), 0);
         // Success opens the screen.
         server.queueAnswer(c.action, Server::Answer::json(c.body));
-        state->setEvent(c.event, 7);
+        ASSERT_TRUE(press(state, c.event));
         pump([&] { return c.opened(current()); });
         ASSERT_TRUE(c.opened(current()));
         pump([] { return false; }, 30);
@@ -159,7 +176,7 @@ TEST_F(HomeBookmarkTest, UnreadableAnswersOpenNothingAndLeadToTheTitle) {
             const size_t before = server.requests().size();
             server.queueAnswer(c.action, cut ? Server::Answer::cut(Server::Answer::json(R"({"ticket": {"id": 5}})"))
                                              : Server::Answer::json("{\"ticket\": {"));
-            state->setEvent(c.event, 7);
+            ASSERT_TRUE(press(state, c.event));
             pump([&] { return dynamic_cast<tovra::MessageDialog*>(current()) != nullptr; });
             ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(current()), nullptr);
             ASSERT_EQ(server.requests().size(), before + 1);

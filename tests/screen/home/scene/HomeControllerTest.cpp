@@ -26,6 +26,8 @@
 #include "store/UserSettingManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/screen/home/scene/SceneServer.h"
+#include "tests/support/Taps.h"
+#include "ui/RoadTap.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
 
@@ -52,8 +54,26 @@ protected:
         SceneServer::stop();
         HomeSceneFixture::TearDown();
     }
-    static void post(int event, int value) {
-        root()->setEvent(event, value);
+    // Presses the home's button (of the controller or its field) posting `event`, then lets
+    // the screen it opens fetch and come in.
+    static void press(int event) {
+        waitForButton(event);
+        ASSERT_TRUE(test_support::tap(StateManager::getInstance()->getScene(), event));
+        settle();
+    }
+    // The home's run-in (on arrival or on resuming) ends before a finger comes: frames until
+    // the button posting `event` shows on the screen (5 s at most).
+    static void waitForButton(int event) {
+        for (int i = 0; i < 300; ++i) {
+            Button* b = tovra::RoadTap::find(StateManager::getInstance()->getScene(), event);
+            if (b && engine::testing::visibleWorldRect(b).size.width > 0.f && root()->getLockCount() == 0) return;
+            frames(1);
+        }
+    }
+    // Set-up: the home's pending event as its screen's opener hands it on (the subject being
+    // what follows), e.g. the schedule list the menu's row opens.
+    static void post(int event) {
+        root()->setEvent(event, 0);
         settle();
     }
     // Frames with the requests they wait for.
@@ -70,33 +90,51 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
         int event;
         int value;
         std::function<bool(State*)> opened;
+        bool tapped = true;  // by the home's button; otherwise posted, for the reason given
     };
     const std::vector<Case> cases = {
         {HomeMainState::EVENT_MENU, 0, [](State* s) { return dynamic_cast<tovra::HomeMenuWindow*>(s) != nullptr; }},
+        // The menu's schedule row hands 2 on as the menu closes (below); the home's own event
+        // icon opens the featured popup instead.
         {HomeMainState::EVENT_SCHEDULE, 41,
          [](State* s) {
              auto* list = dynamic_cast<tovra::EventScheduleListState*>(s);
              return list && list->getFeaturedId() == 41;
-         }},
+         },
+         false},
         {HomeMainState::EVENT_ADD_FLOOR, 0,
          [](State* s) {
              auto* add = dynamic_cast<tovra::AddTowerState*>(s);
              return add && add->getAddType() == 1;
          }},
+        // Before the screens that zoom the field (the shop, the board): their closes here skip
+        // the zoom back.
+        {HomeMainState::EVENT_WARP, 0, [](State* s) { return dynamic_cast<tovra::WarpzoneState*>(s) != nullptr; }},
+        // The add-floor button's touch area covers the middle of the shop's (a fault left to
+        // the add-floor button's own mend): posted as the shop's button does.
         {HomeMainState::EVENT_SHOP, 0,
          [](State* s) {
              auto* shop = dynamic_cast<tovra::ShopItemListState*>(s);
              return shop && !shop->getJumpToLuckyBox() && !shop->getJumpToGuardianBox();
-         }},
-        {HomeMainState::EVENT_WARP, 0, [](State* s) { return dynamic_cast<tovra::WarpzoneState*>(s) != nullptr; }},
-        {HomeMainState::EVENT_BOARD, 0, [](State* s) { return dynamic_cast<tovra::NoticeBoardState*>(s) != nullptr; }},
+         },
+         false},
+        // The board's tap area lies beyond the screen's left edge at the home's rest: posted as
+        // it does.
+        {HomeMainState::EVENT_BOARD, 0, [](State* s) { return dynamic_cast<tovra::NoticeBoardState*>(s) != nullptr; },
+         false},
+        // The balloon shows for an achievement due only: posted as it does.
         {HomeMainState::EVENT_ACHIEVEMENT_BALLOON, 0,
-         [](State* s) { return dynamic_cast<tovra::AchievementListState*>(s) != nullptr; }},
+         [](State* s) { return dynamic_cast<tovra::AchievementListState*>(s) != nullptr; }, false},
     };
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        post(c.event, c.value);
+        if (c.tapped) {
+            press(c.event);
+        } else {
+            root()->setEvent(c.event, c.value);
+            settle();
+        }
         EXPECT_TRUE(c.opened(top()));
         EXPECT_EQ(root()->getLockCount(), 0);
         closeTop(tovra::AddTowerState::EVENT_CANCEL, 0);
@@ -104,16 +142,16 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
         EXPECT_EQ(home->getLockCount(), 0);
     }
     // The menu closed with 7 opens the schedule list.
-    post(HomeMainState::EVENT_MENU, 0);
+    press(HomeMainState::EVENT_MENU);
     closeTop(7, 0);
     settle();
     EXPECT_NE(dynamic_cast<tovra::EventScheduleListState*>(top()), nullptr);
     closeTop(0, 0);
     // The schedule list closed with 5 or 4 opens the shop on that box.
     for (auto [closeEvent, lucky] : {std::pair{5, true}, std::pair{4, false}}) {
-        post(HomeMainState::EVENT_SCHEDULE, 0);
+        post(HomeMainState::EVENT_SCHEDULE);
         // The shop is checked before its list request (no server here) closes it again.
-        top()->setEvent(closeEvent, 12);
+        top()->setEvent(closeEvent, 12);  // the list's close pair for a box row (set-up)
         StateManager::getInstance()->popState();
         frames(1);
         auto* shop = dynamic_cast<tovra::ShopItemListState*>(top());
@@ -124,11 +162,11 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
         closeTop(0, 0);
     }
     // Any other close leaves the home as it was.
-    post(HomeMainState::EVENT_SCHEDULE, 0);
+    post(HomeMainState::EVENT_SCHEDULE);
     closeTop(9, 0);
     EXPECT_EQ(top(), root());
     // The schedule list closed with 6 opens the warp map on its event.
-    post(HomeMainState::EVENT_SCHEDULE, 0);
+    post(HomeMainState::EVENT_SCHEDULE);
     closeTop(6, 0);
     // It opens its event tower list at once.
     EXPECT_NE(dynamic_cast<tovra::EventTowerListState*>(top()), nullptr);
@@ -144,19 +182,19 @@ TEST_F(HomeControllerTest, GlobalMailboxCodes) {
     run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     tovra::EventManager* mailbox = tovra::EventManager::getInstance();
     for (int code : {1, 53}) {
-        mailbox->setEvent(code, 0);
+        mailbox->setEvent(code, 0);  // as the arrival posts them (first launch, forced board)
         frames(2);
         EXPECT_EQ(int(mailbox->getEvent().event), 0) << code;
         EXPECT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr) << code;
         closeTop(0, 0);
     }
-    mailbox->setEvent(2, 0);
+    mailbox->setEvent(2, 0);  // the board's refresh, as a notice update posts it
     frames(1);
     EXPECT_EQ(int(mailbox->getEvent().event), 0);
     EXPECT_EQ(top(), root());
     // Codes of other pollers stay (49 and 54 are the scene's own).
     for (int code : {3, 77}) {
-        mailbox->setEvent(code, 0);
+        mailbox->setEvent(code, 0);  // codes of other screens' pollers
         frames(2);
         EXPECT_EQ(int(mailbox->getEvent().event), code);
         mailbox->clear();
@@ -166,7 +204,7 @@ TEST_F(HomeControllerTest, GlobalMailboxCodes) {
 TEST_F(HomeControllerTest, DayChangeLeadsToTheTitleAndRunsNothingOfTheTap) {
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     user()->updateReloadTimestamp(user()->getCurrentTimestamp() - 2 * 86400);
-    post(HomeMainState::EVENT_MENU, 0);
+    press(HomeMainState::EVENT_MENU);
     auto* dialog = dynamic_cast<tovra::MessageDialog*>(top());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getText(), "A new day");
@@ -187,7 +225,7 @@ TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
     ASSERT_NE(remove, nullptr);
     EXPECT_TRUE(add->isVisible());
     EXPECT_FALSE(remove->isVisible());
-    post(HomeMainState::EVENT_BOARD, 0);
+    post(HomeMainState::EVENT_BOARD);  // its tap area lies off the screen at rest
     EXPECT_FLOAT_EQ(add->getPositionX(), HomeMainState::HEART_HIDDEN_X);
     EXPECT_FALSE(add->isVisible());
     closeTop(0, 0);
@@ -198,7 +236,7 @@ TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
 
 TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
     run(visitScene());
-    post(HomeMainState::EVENT_OWNER_FIGURE, 0);
+    press(HomeMainState::EVENT_OWNER_FIGURE);
     auto* sheet = dynamic_cast<tovra::EquipmentState*>(top());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_OTHER);
@@ -211,11 +249,16 @@ TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
     closeTop(0, 0);
     // The own tower has no owner's figure to answer.
     run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
-    post(HomeMainState::EVENT_OWNER_FIGURE, 0);
+    waitForButton(HomeMainState::EVENT_MENU);
+    EXPECT_EQ(tovra::RoadTap::find(StateManager::getInstance()->getScene(), HomeMainState::EVENT_OWNER_FIGURE), nullptr);
+    root()->setEvent(HomeMainState::EVENT_OWNER_FIGURE, 0);  // nor does a stray pair open anything
+    settle();
     EXPECT_EQ(top(), root());
     // A boss without its character row is the default figure.
     run(HomeScene::createEventTowerScene(2, HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_NONE));
-    post(HomeMainState::EVENT_BOSS_FIGURE, 0);
+    // This fixture's event tower has no event row, so no boss figure stands on it to be
+    // tapped: posted as its tap area does.
+    post(HomeMainState::EVENT_BOSS_FIGURE);
     sheet = dynamic_cast<tovra::EquipmentState*>(top());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getMode(), tovra::EquipmentState::MODE_EVENT_TOWER_BOSS);
@@ -224,7 +267,7 @@ TEST_F(HomeControllerTest, FiguresOpenTheirSheets) {
 
 TEST_F(HomeControllerTest, AddFloorCancelResumesAtOnce) {
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
-    post(HomeMainState::EVENT_ADD_FLOOR, 0);
+    press(HomeMainState::EVENT_ADD_FLOOR);
     EXPECT_TRUE(root()->isAddFloorPending());
     EXPECT_FALSE(home->getIsUIShown());
     closeTop(tovra::AddTowerState::EVENT_CANCEL, 0);
@@ -254,18 +297,23 @@ TEST_F(HomeControllerTest, MusicDucksUnderCoveringScreensButTheWarpMap) {
     play(30);
     const float full = volume();
     EXPECT_FLOAT_EQ(full, tovra::BGM::getVolume("bgm_home"));
-    root()->setEvent(HomeMainState::EVENT_BOARD, 0);
+    // The warp map plays its own sounds over the music at its volume.
+    waitForButton(HomeMainState::EVENT_WARP);
+    ASSERT_TRUE(test_support::tap(StateManager::getInstance()->getScene(), HomeMainState::EVENT_WARP));
+    play(40);
+    ASSERT_NE(dynamic_cast<tovra::WarpzoneState*>(top()), nullptr);
+    EXPECT_FLOAT_EQ(volume(), full);
+    top()->setEvent(0, 0);  // the map's own close hands on no pair
+    StateManager::getInstance()->popState();
+    play(40);
+    // A covering screen ducks it.
+    root()->setEvent(HomeMainState::EVENT_BOARD, 0);  // its tap area lies off the screen at rest
     play(40);
     ASSERT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr);
     EXPECT_FLOAT_EQ(volume(), 0.25f);
-    top()->setEvent(0, 0);
+    top()->setEvent(0, 0);  // the board's own close hands on no pair
     StateManager::getInstance()->popState();
     play(40);
-    EXPECT_FLOAT_EQ(volume(), full);
-    // The warp map plays its own sounds over the music at its volume.
-    root()->setEvent(HomeMainState::EVENT_WARP, 0);
-    play(40);
-    ASSERT_NE(dynamic_cast<tovra::WarpzoneState*>(top()), nullptr);
     EXPECT_FLOAT_EQ(volume(), full);
 
     music->resetForTesting();
@@ -281,7 +329,7 @@ TEST_F(HomeControllerTest, GuardianSummonDialogAnswers) {
         ASSERT_NE(dialog, nullptr);
         StateManager::getInstance()->pushState(dialog, [&](State::StateEvent closed) { received = closed.event; });
         frames(40);
-        dialog->setEvent(button, 0);
+        ASSERT_TRUE(test_support::tap(dialog, button));
         frames(60);
         EXPECT_EQ(received, answer) << button;
         EXPECT_EQ(top(), root());
@@ -302,3 +350,4 @@ TEST_F(HomeControllerTest, ReviewPageOpensOnlyOverSafeSchemes) {
 
 }  // namespace
 }  // namespace home_scene_test
+
