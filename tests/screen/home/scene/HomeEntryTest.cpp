@@ -16,6 +16,9 @@
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/support/Taps.h"
+#include "ui/RoadTap.h"
+#include "view/FieldScrollNode.h"
+#include "view/Tower.h"
 #include "tests/support/JsonHelpers.h"
 #include "ui/MessageDialog.h"
 
@@ -113,9 +116,23 @@ protected:
               "]}");
     }
 
-    // Taps block `block` as the tower does and lets the answer run.
+    // Taps the tower's block `block` once the home has settled, the field dragged up the tower
+    // until the block shows whole, and lets the answer run.
     static void tapBlock(int block) {
-        root()->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, block);
+        frames(10);
+        HomeScene* home = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
+        ASSERT_NE(home, nullptr);
+        const auto shownWhole = [&] {
+            Button* b = tovra::RoadTap::find(home, tovra::Tower::BLOCK_EVENT, block);
+            if (b == nullptr) return false;
+            const engine::Rect seen = engine::testing::visibleWorldRect(b);
+            return seen.size.height > 0.f && seen.size.height >= b->getCollider().size.height - 0.5f;
+        };
+        for (int i = 0; i < 12 && !shownWhole(); ++i) {
+            ASSERT_TRUE(test_support::drag(home->getFieldScrollNode(), engine::Vec2(0.f, -200.f), 0.4f));
+            frames(60);  // the throw's end
+        }
+        ASSERT_TRUE(test_support::tap(home, tovra::Tower::BLOCK_EVENT, block));
         frames(40);
     }
 };
@@ -178,7 +195,7 @@ TEST_F(HomeEntryTest, RefusalsPushTheirTexts) {
         c.prepare();
         HomeScene* home = run(c.make());
         ASSERT_NE(home, nullptr);
-        tapBlock(2);
+        tapBlock(1);  // the golden and duel towers show one block
         auto* dialog = dynamic_cast<tovra::MessageDialog*>(top());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getText().substr(0, c.text.size()), c.text);
@@ -201,7 +218,8 @@ TEST_F(HomeEntryTest, EntriesPushTheWindowWithTheirArguments) {
         std::string towerId;
         bool memorized;
     };
-    // Towers without a record of their own count one block (the default record). The own tower
+    // Towers without a record of their own count one block (the default record); the duel,
+    // golden and underground towers show one block to tap. The own tower
     // and the event, golden and duel towers charge no entry.
     const std::vector<Case> cases = {
         {"central, clamped to its climbable height",
@@ -215,7 +233,7 @@ TEST_F(HomeEntryTest, EntriesPushTheWindowWithTheirArguments) {
          },
          2, tovra::TOWER_TYPE_PLAYER, 12, 60, 5, 4, "p7", true},
         {"duel without a ticket record",
-         [] { return HomeScene::createDuelTowerScene(HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_NONE); }, 3,
+         [] { return HomeScene::createDuelTowerScene(HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_NONE); }, 1,
          tovra::TOWER_TYPE_DUEL, 3, 0, 0, 1, "0", true},
         {"event tower without an end",
          [] { return HomeScene::createEventTowerScene(2, HomeScene::MOVE_TYPE_DUNGEON, HomeScene::MOVE_EVENT_NONE); }, 1,
@@ -225,9 +243,9 @@ TEST_F(HomeEntryTest, EntriesPushTheWindowWithTheirArguments) {
              return HomeScene::createBonusTowerScene(tovra::TOWER_TYPE_GOLDEN, HomeScene::MOVE_TYPE_DUNGEON,
                                                      HomeScene::MOVE_EVENT_NONE);
          },
-         2, tovra::TOWER_TYPE_GOLDEN, 3, 0, 9, 1, "0", true},
+         1, tovra::TOWER_TYPE_GOLDEN, 3, 0, 9, 1, "0", true},
         {"underground, from its first block",
-         [] { return HomeScene::createUndergroundScene(HomeScene::MOVE_TYPE_DUNGEON); }, 3, tovra::TOWER_TYPE_UNDERGROUND,
+         [] { return HomeScene::createUndergroundScene(HomeScene::MOVE_TYPE_DUNGEON); }, 1, tovra::TOWER_TYPE_UNDERGROUND,
          3, 20, 2, 1, "0", false},
     };
     for (const Case& c : cases) {
@@ -270,8 +288,8 @@ TEST_F(HomeEntryTest, OwnTowerInTheTutorialAndWithoutItsWindow) {
     // (from its own first frame on it starts the run).
     setTower(3, 1000);
     home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
-    root()->setEvent(tovra::HomeMainState::EVENT_ENTER_TOWER, 1);
-    frames(1);
+    frames(10);
+    ASSERT_TRUE(test_support::tap(home, tovra::Tower::BLOCK_EVENT, 1));
     auto* window = dynamic_cast<EnterTowerState*>(top());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->getSkipWindow());
