@@ -13,6 +13,7 @@
 #include "ui/CircleButton.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/support/Taps.h"
 
 namespace home_scene_test {
 namespace {
@@ -37,9 +38,21 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
     const std::vector<std::vector<int>> phases = {
         {HomeMainState::EVENT_MENU, HomeMainState::EVENT_ADD_FLOOR, HomeMainState::EVENT_ENTER_TOWER},
         {HomeMainState::EVENT_WARP, HomeMainState::EVENT_BOARD}};
+    // Frames until the home's locks are given back and input is on (the run-in after a close).
+    auto settle = [&] {
+        for (int i = 0; i < 200 && (root()->getLockCount() != 0 || home->getLockCount() != 0 || !dispatcher->isEnabled()); ++i)
+            frames(1);
+    };
     // One round first, so that pictures and pooled objects loaded once are in the baseline.
     auto round = [&](int event) {
-        root()->setEvent(event, 1);
+        if (event == HomeMainState::EVENT_BOARD) {
+            root()->setEvent(event, 1);  // as the board's tap area does: it lies off the screen at rest
+        } else {
+            // The home's button (block 1 of the tower for the entry), once the home's locks of
+            // the last round are given back.
+            settle();
+            ASSERT_TRUE(test_support::tap(home, event, event == HomeMainState::EVENT_ENTER_TOWER ? 1 : -1)) << event;
+        }
         frames(25);
         ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
         State* screen = StateManager::getInstance()->getCurrent();
@@ -49,7 +62,7 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
             // The warp map, the notice board and the entry window close by their close or cancel
             // event, after the camera's zoom-out.
             for (int i = 0; i < 60 && screen->isAnimating(); ++i) frames(1);
-            screen->setEvent(entryWindow ? tovra::EnterTowerState::EVENT_CANCEL : 1, 0);
+            ASSERT_TRUE(test_support::tap(screen, entryWindow ? tovra::EnterTowerState::EVENT_CANCEL : 1)) << event;
             for (int i = 0; i < 200 && StateManager::getInstance()->getCurrent() != root(); ++i) frames(1);
             frames(35);  // the home UI's fade back in (0.5 s) ends
         } else if (auto* box = dynamic_cast<tovra::ConfirmItemBoxMaxDialog*>(screen)) {
@@ -74,11 +87,13 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
     };
     for (const std::vector<int>& events : phases) {
         for (int event : events) round(event);
+        settle();
         engine::testing::drainReleasePool();
         const size_t objects = engine::testing::liveObjectCount();
         const size_t listeners = dispatcher->listenerCount();
         for (int event : events) {
             for (int i = 0; i < 100; ++i) round(event);
+            settle();
             engine::testing::drainReleasePool();
             EXPECT_EQ(engine::testing::liveObjectCount(), objects) << event;
             EXPECT_EQ(dispatcher->listenerCount(), listeners) << event;

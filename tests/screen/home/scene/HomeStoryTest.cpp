@@ -19,6 +19,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
+#include "tests/support/Taps.h"
 #include "tests/screen/home/scene/SceneServer.h"
 #include "ui/CommonButton.h"
 #include "ui/ScreenButton.h"
@@ -86,8 +87,14 @@ TEST_F(HomeStoryTest, SummonNoticeOnceAndOnlyItsOwnCloseOpensTheShop) {
         ASSERT_NE(dynamic_cast<tovra::UnlockGuardianSummonDialog*>(top()), nullptr) << closing;
         EXPECT_TRUE(home->getIsUIShown());
         frames(30);  // the notice's entrance
-        top()->setEvent(closing, 0);
-        StateManager::getInstance()->popState();
+        if (closing == tovra::UnlockGuardianSummonDialog::EVENT_CLOSE) {
+            // Its own close: the tap anywhere (its catcher posts 1), then its exit.
+            ASSERT_TRUE(test_support::tap(top(), 1));
+            for (int i = 0; i < 60 && dynamic_cast<tovra::UnlockGuardianSummonDialog*>(top()); ++i) frames(1);
+        } else {
+            top()->setEvent(closing, 0);  // a close other than its own (the stack cleared under it)
+            StateManager::getInstance()->popState();
+        }
         frames(1);  // the shop is checked before its list request (no server here) closes it again
         if (closing == tovra::UnlockGuardianSummonDialog::EVENT_CLOSE) {
             EXPECT_NE(dynamic_cast<tovra::ShopItemListState*>(top()), nullptr);
@@ -113,6 +120,7 @@ TEST_F(HomeStoryTest, SummonNoticeOnceAndOnlyItsOwnCloseOpensTheShop) {
 
 TEST_F(HomeStoryTest, TowerDramaHidesTheUiUntilItCloses) {
     installStory(R"("tower_drama_3": {"id": "tower_drama_3", "tower_type": 1, "target_scenario_id": 2, "event_arg1": "42"})");
+    png("image/drama/d42.png", 40, 40);  // the picture of the drama rows' 42 (AddTowerTest's)
     stepUp();
     HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
     auto* drama = dynamic_cast<tovra::AddTowerDramaState*>(top());
