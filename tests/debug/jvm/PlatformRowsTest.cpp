@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/EventManager.h"
+#include "app/SceneBase.h"
+#include "app/ScreenManager.h"
+#include "app/StateManager.h"
 #include "bridge/tracking/TrackingManager.h"
 #include "bridge/kivo/KivoAuthProvider.h"
 #include "debug/KivoTestState.h"
@@ -23,7 +26,10 @@
 #include "tests/jvm/StandIns.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/screen/home/TestScene.h"
+#include "tests/support/MenuRowTaps.h"
 #include "tests/support/Taps.h"
+#include "ui/MessageDialog.h"
 
 namespace {
 
@@ -47,6 +53,7 @@ std::string textAt(const std::shared_ptr<json_t>& args, size_t i) {
 class PlatformRowsTest : public jvmtest::BridgeHost {
 protected:
     void SetUp() override {
+        packagedPictures_ = true;  // the rows and windows at the sizes of their pictures
         BridgeHost::SetUp();
         ASSERT_TRUE(tovra::CipherSettings::configure("0123456789abcdef", "fedcba9876543210"));
         tovra::UserDefaultManager::getInstance()->reset();
@@ -59,22 +66,25 @@ protected:
         tovra::CipherSettings::clear();
         BridgeHost::TearDown();
     }
-    // The state in a running scene, its entrance played.
+    // The state pushed over a plain root on a running scene's state stack (as the debug menu
+    // opens it), its entrance played.
     template <class T>
     T* show(T* state) {
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(state);
+        SceneBase* layer = SceneBase::create(false);
+        StateManager::getInstance()->init(layer, tovra::home_test::RootState::create(), 1);
+        scene->addChild(tovra::ScreenManager::getInstance()->createLayer(layer));
+        layer->schedule([](float dt) { StateManager::getInstance()->update(dt); }, 0.f, "drive states");
         engine::testing::setRunningScene(scene);
-        for (int i = 0; i < 40; ++i) host_->stepFrame();
+        StateManager::getInstance()->pushState(state, nullptr);
+        for (int i = 0; i < 40 || (i < 200 && (state->isAnimating() || state->getLockCount() != 0)); ++i) host_->stepFrame();
         return state;
     }
-    // The state's row `event` as its next frame handles it. Set directly: the state stands alone
-    // in a scene, outside a state stack, where a row's tap (which posts to the stack's current
-    // state) reaches nothing.
+    // The state's row `event` tapped (scrolled into view first), and its answers let arrive.
     template <class T>
     void choose(T* state, int event) {
-        state->setEvent(event, 0);
-        state->update(0.f);
+        ASSERT_TRUE(test_support::tapMenuRow(state, event)) << "row " << event;
+        host_->stepFrame();
         settle();
     }
 };
@@ -119,6 +129,15 @@ TEST_F(PlatformRowsTest, PlatformRowsReachThePublisherWrapperWithTheirArguments)
         EXPECT_EQ(callsOf("KivoWrapper").back(), "getGameToken []");
         EXPECT_FALSE(log.contains("SECRET"));
     }
+    // The token's message, tapped away once it has come in.
+    for (int i = 0; i < 120 && !(dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()) &&
+                                 !StateManager::getInstance()->getCurrent()->isAnimating());
+         ++i)
+        host_->stepFrame();
+    ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()), nullptr);
+    engine::testing::tap(engine::Vec2(320.f, 480.f));
+    for (int i = 0; i < 120 && StateManager::getInstance()->getCurrent() != kivo; ++i) host_->stepFrame();
+    ASSERT_EQ(StateManager::getInstance()->getCurrent(), kivo);
     jvmtest::clearCalls();
     choose(kivo, tovra::KivoTestState::EVENT_FORCED_RESET);
     EXPECT_EQ(callsOf("KivoWrapper").back(), "reset []");
@@ -143,10 +162,10 @@ TEST_F(PlatformRowsTest, NotificationSetsAndResetsReachThePendingSetWithTheirIds
     mastertest::installShared("game_text", R"({"txt_barrel_is_full": {"id": "txt_barrel_is_full", "text_ja": "Barrel full"},
         "txt_unlock_mytower_admission_limit": {"id": "txt_unlock_mytower_admission_limit", "text_ja": "Tower open"}})");
     auto* test = show(tovra::LocalNotificationTestState::create());
-    // The set and reset buttons post to the mailbox, which needs no state stack: they are pressed.
+    // The set and reset buttons (they post to the mailbox).
     auto post = [&](int event) {
         EXPECT_TRUE(test_support::tap(test, event));
-        test->update(0.f);
+        host_->stepFrame();
         settle();
     };
     post(99);  // delay 0
