@@ -33,6 +33,11 @@ TEST(TicketRecordsTest, LookupsByIdItemAndTower)
     EXPECT_EQ(MasterTicketModel::getFromItemId(5030009), nullptr);
     EXPECT_EQ(MasterTicketModel::getFromTowerId(3)->getTowerType(), 1) << "whatever the tower type";
     EXPECT_EQ(MasterTicketModel::getFromTowerId(4), nullptr);
+    // By type and id: the towers sharing an id keep their own tickets.
+    EXPECT_EQ(MasterTicketModel::getFromTower(5, 3)->getId(), 8);
+    EXPECT_EQ(MasterTicketModel::getFromTower(1, 3)->getId(), 4);
+    EXPECT_EQ(MasterTicketModel::getFromTower(10, 3), nullptr);
+    EXPECT_EQ(MasterTicketModel::getFromTower(1, 9), nullptr);
 
     EXPECT_EQ(MasterLotteryTicketModel::create(1)->getItemId(), 5040001);
     EXPECT_EQ(MasterLotteryTicketModel::create(2)->getItemId(), 0);
