@@ -70,6 +70,14 @@ protected:
             frames(1);
         }
     }
+    // Closes the top screen by its own close button posting `event` (the warp map and the
+    // board zoom the field back out as they go), then lets the home's UI fade back in.
+    static void closeByButton(int event) {
+        for (int i = 0; i < 60 && top()->isAnimating(); ++i) frames(1);
+        ASSERT_TRUE(test_support::tap(top(), event));
+        for (int i = 0; i < 200 && top() != root(); ++i) frames(1);
+        frames(35);
+    }
     // Set-up: the home's pending event as its screen's opener hands it on (the subject being
     // what follows), e.g. the schedule list the menu's row opens.
     static void post(int event) {
@@ -107,9 +115,9 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
              auto* add = dynamic_cast<tovra::AddTowerState*>(s);
              return add && add->getAddType() == 1;
          }},
-        // Before the screens that zoom the field (the shop, the board): their closes here skip
-        // the zoom back.
+        // Before the shop, whose close here skips its zoom back.
         {HomeMainState::EVENT_WARP, 0, [](State* s) { return dynamic_cast<tovra::WarpzoneState*>(s) != nullptr; }},
+        {HomeMainState::EVENT_BOARD, 0, [](State* s) { return dynamic_cast<tovra::NoticeBoardState*>(s) != nullptr; }},
         // The add-floor button's touch area covers the middle of the shop's (a fault left to
         // the add-floor button's own mend): posted as the shop's button does.
         {HomeMainState::EVENT_SHOP, 0,
@@ -117,10 +125,6 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
              auto* shop = dynamic_cast<tovra::ShopItemListState*>(s);
              return shop && !shop->getJumpToLuckyBox() && !shop->getJumpToGuardianBox();
          },
-         false},
-        // The board's tap area lies beyond the screen's left edge at the home's rest: posted as
-        // it does.
-        {HomeMainState::EVENT_BOARD, 0, [](State* s) { return dynamic_cast<tovra::NoticeBoardState*>(s) != nullptr; },
          false},
         // The balloon shows for an achievement due only: posted as it does.
         {HomeMainState::EVENT_ACHIEVEMENT_BALLOON, 0,
@@ -137,7 +141,11 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
         }
         EXPECT_TRUE(c.opened(top()));
         EXPECT_EQ(root()->getLockCount(), 0);
-        closeTop(tovra::AddTowerState::EVENT_CANCEL, 0);
+        if (c.event == HomeMainState::EVENT_WARP || c.event == HomeMainState::EVENT_BOARD) {
+            closeByButton(1);
+        } else {
+            closeTop(tovra::AddTowerState::EVENT_CANCEL, 0);
+        }
         EXPECT_EQ(top(), root());
         EXPECT_EQ(home->getLockCount(), 0);
     }
@@ -225,7 +233,7 @@ TEST_F(HomeControllerTest, HeartsSlideOutAndBackShowingTheBookmark) {
     ASSERT_NE(remove, nullptr);
     EXPECT_TRUE(add->isVisible());
     EXPECT_FALSE(remove->isVisible());
-    post(HomeMainState::EVENT_BOARD);  // its tap area lies off the screen at rest
+    press(HomeMainState::EVENT_BOARD);
     EXPECT_FLOAT_EQ(add->getPositionX(), HomeMainState::HEART_HIDDEN_X);
     EXPECT_FALSE(add->isVisible());
     closeTop(0, 0);
@@ -297,23 +305,20 @@ TEST_F(HomeControllerTest, MusicDucksUnderCoveringScreensButTheWarpMap) {
     play(30);
     const float full = volume();
     EXPECT_FLOAT_EQ(full, tovra::BGM::getVolume("bgm_home"));
+    // A covering screen ducks it.
+    waitForButton(HomeMainState::EVENT_BOARD);
+    ASSERT_TRUE(test_support::tap(StateManager::getInstance()->getScene(), HomeMainState::EVENT_BOARD));
+    play(40);
+    ASSERT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr);
+    EXPECT_FLOAT_EQ(volume(), 0.25f);
+    closeByButton(1);
+    play(40);
+    EXPECT_FLOAT_EQ(volume(), full);
     // The warp map plays its own sounds over the music at its volume.
     waitForButton(HomeMainState::EVENT_WARP);
     ASSERT_TRUE(test_support::tap(StateManager::getInstance()->getScene(), HomeMainState::EVENT_WARP));
     play(40);
     ASSERT_NE(dynamic_cast<tovra::WarpzoneState*>(top()), nullptr);
-    EXPECT_FLOAT_EQ(volume(), full);
-    top()->setEvent(0, 0);  // the map's own close hands on no pair
-    StateManager::getInstance()->popState();
-    play(40);
-    // A covering screen ducks it.
-    root()->setEvent(HomeMainState::EVENT_BOARD, 0);  // its tap area lies off the screen at rest
-    play(40);
-    ASSERT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr);
-    EXPECT_FLOAT_EQ(volume(), 0.25f);
-    top()->setEvent(0, 0);  // the board's own close hands on no pair
-    StateManager::getInstance()->popState();
-    play(40);
     EXPECT_FLOAT_EQ(volume(), full);
 
     music->resetForTesting();

@@ -45,14 +45,10 @@ TEST_F(HomeScreensRepeatTest, EachPushedScreenOpensAndClosesWithoutLeaks) {
     };
     // One round first, so that pictures and pooled objects loaded once are in the baseline.
     auto round = [&](int event) {
-        if (event == HomeMainState::EVENT_BOARD) {
-            root()->setEvent(event, 1);  // as the board's tap area does: it lies off the screen at rest
-        } else {
-            // The home's button (block 1 of the tower for the entry), once the home's locks of
-            // the last round are given back.
-            settle();
-            ASSERT_TRUE(test_support::tap(home, event, event == HomeMainState::EVENT_ENTER_TOWER ? 1 : -1)) << event;
-        }
+        // The home's button (block 1 of the tower for the entry), once the home's locks of the
+        // last round are given back.
+        settle();
+        ASSERT_TRUE(test_support::tap(home, event, event == HomeMainState::EVENT_ENTER_TOWER ? 1 : -1)) << event;
         frames(25);
         ASSERT_NE(StateManager::getInstance()->getCurrent(), root()) << event;
         State* screen = StateManager::getInstance()->getCurrent();
