@@ -260,6 +260,10 @@ void usage(FILE* out) {
                  "                    on the same --data-dir resumes the saved run\n"
                  "  --run-wait N      frames a screen of the run may stand unchanged before the run\n"
                  "                    stops with a line naming it (default 1800)\n"
+                 "  --run-monsters sample|strong  the monsters the local server's floors serve:\n"
+                 "                    the sample ones (default), or the same made strong enough\n"
+                 "                    that the sample party loses its battles, the boss's too (its\n"
+                 "                    player then starts with the gems of one continue more)\n"
                  "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
                  "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
                  "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
@@ -402,6 +406,14 @@ int parse(int argc, char** argv, Args& a) {
             }
             if (opt == "--run-wait") a.run.maxWaitFrames = static_cast<int>(std::min(n, 1000000L));
             else a.run.killAtFrame = n;
+        } else if (opt == "--run-monsters") {
+            if (!value(v)) return 1;
+            if (std::strcmp(v, "sample") != 0 && std::strcmp(v, "strong") != 0) {
+                std::fprintf(stderr, "tovra_host: --run-monsters takes sample or strong, not '%s'\n", v);
+                return 1;
+            }
+            a.run.monsters = std::strcmp(v, "strong") == 0 ? platform::testing::LocalRunServer::Monsters::Strong
+                                                           : platform::testing::LocalRunServer::Monsters::Sample;
         } else if (opt == "--run-shots") {
             if (!value(v)) return 1;
             a.run.shots = v;
