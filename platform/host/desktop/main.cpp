@@ -951,6 +951,14 @@ int main(int argc, char** argv) {
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             const std::string downloadShotPath =
                 args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
+            // A touch a road, the tour or the monkey queued is delivered at the next frame's input
+            // phase, where its handler may send a request: the frame waits for it there too, so
+            // its answer lands in that frame's task phase however loaded the machine (while a
+            // download bar runs on the system clock, as below, it does not wait).
+            director->setAfterInputHook([&] {
+                if (args.clock || !(downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr)))
+                    dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+            });
             while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
                 if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
                     // Rendered at this frame's render step, after its updates.
@@ -1026,6 +1034,7 @@ int main(int argc, char** argv) {
                     std::this_thread::sleep_until(next);
                 }
             }
+            director->setAfterInputHook(nullptr);
             dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
             if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
