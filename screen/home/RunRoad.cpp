@@ -757,7 +757,9 @@ void RunRoad::noteContinue(DungeonScene* scene, State* top) {
             "; the road " + (paysContinue(offer) ? "pays" : "gives up"));
     }
     if (!offerPaid_) return;
-    // A paid offer stays on the stack while its retry is out, and again after a refused one.
+    // A paid offer stays (on top, or under the loading screen) while its retry is out, and
+    // again after a refused one.
+    if (offer_.get() && scene->getCurrentState() == offer_.get()) return;
     for (State* state : scene->getStack())
         if (state == offer_.get()) return;
     offerPaid_ = false;
