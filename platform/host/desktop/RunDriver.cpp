@@ -101,8 +101,10 @@ void RunDriver::start() {
     const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
                                 ";wait=" + std::to_string(options_.maxWaitFrames);
     configure_(choices.c_str());
-    std::printf("tovra_host: run: seed %u, continue offer %s, a screen waits at most %d frames\n", options_.seed,
-                options_.acceptContinue ? "paid" : "declined", options_.maxWaitFrames);
+    const bool strong = options_.monsters == platform::testing::LocalRunServer::Monsters::Strong;
+    std::printf("tovra_host: run: seed %u, %s monsters, continue offer %s, a screen waits at most %d frames\n",
+                options_.seed, strong ? "strong" : "sample",
+                options_.acceptContinue ? "paid once a run (when the gems reach it)" : "declined", options_.maxWaitFrames);
 }
 
 std::string RunDriver::shotPath(const std::string& which) const {
