@@ -56,6 +56,7 @@ public:
 
     // The text the number shows for the panel's kind, sign and amount.
     std::string text() const;
+    int getType() const { return type; }
     std::int64_t getCurrent() const { return current; }
     std::int64_t getTarget() const { return target; }
     bool isCounting() const { return counting; }

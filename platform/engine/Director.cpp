@@ -247,7 +247,9 @@ void Director::stepFrame(float dt) {
     m_time += dt;
     ++m_frameCount;
     // 2. Input.
+    const bool input = !m_input.empty();
     deliverQueuedInput();
+    if (input && m_afterInput) m_afterInput();
     // 3. Main-queue tasks (one snapshot).
     dispatch::testing::runMainQueueOnce();
     // 4. Scheduler: actions, then updates by priority, then timers.

@@ -4,7 +4,8 @@
 // Frame order of stepFrame(dt) — fixed, because the game counts frames:
 //   1. Clock: a pending animation-interval change takes effect; the frame clock advances by dt.
 //   2. Input: queued touch events are delivered (dropped during a fade transition, and by
-//      the dispatcher while its switch is off).
+//      the dispatcher while its switch is off); then, when input was delivered, the after-input
+//      hook (setAfterInputHook).
 //   3. Main-queue tasks: one snapshot of the main queue runs (tasks posted while it runs, or
 //      later, run next frame).
 //   4. Scheduler: the action runner first, then per-frame updates by priority (equal
@@ -114,6 +115,12 @@ public:
     void queueTouch(TouchPhase phase, int id, const Vec2& world);
     // Delivers the queued input now.
     void deliverQueuedInput();
+    // Called in a frame that delivered input, after the input phase and before the task phase
+    // (null: none). A touch's handler may start background work (a request) whose answer posts
+    // a main-queue task; a host that waits for the background work here has that answer in the
+    // frame's task snapshot on any machine, rather than in this frame or the next as the race
+    // of the two threads goes. Main thread only.
+    void setAfterInputHook(std::function<void()> hook) { m_afterInput = std::move(hook); }
 
     // Tears the director down: exits and cleans the scenes, stops every action, update,
     // timer and listener, drains the release pool and forgets the view. The next instance()
@@ -148,6 +155,7 @@ private:
     std::vector<RefPtr<Scene>> m_stack;  // top is running
     Pending m_pending;
     std::vector<QueuedTouch> m_input;
+    std::function<void()> m_afterInput;
 
     Scheduler* m_scheduler = nullptr;
     ActionRunner* m_actionRunner = nullptr;

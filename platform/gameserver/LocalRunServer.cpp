@@ -88,8 +88,10 @@ constexpr int kDrops[] = {5100001, 1000002, 2000001};
 
 }  // namespace
 
-LocalRunServer::LocalRunServer(std::string stateFile, uint32_t seed) : file_(std::move(stateFile)), random_(seed) {
+LocalRunServer::LocalRunServer(std::string stateFile, uint32_t seed, Monsters monsters)
+    : file_(std::move(stateFile)), random_(seed), monsters_(monsters) {
     items_ = {{"1", 1001, 1}, {"2", 1002, 1}};
+    if (monsters_ == Monsters::Strong) gems_ += CONTINUE_GEMS;
     load();
 }
 
@@ -118,6 +120,13 @@ void LocalRunServer::load() {
         }
     }
     nextExplore_ = intOf(state, "next_explore", nextExplore_);
+    if (json_t* runs = json_object_get(state, "open_runs"); json_is_array(runs)) {
+        size_t i;
+        json_t* r;
+        json_array_foreach(runs, i, r) {
+            openRuns_[{intOf(r, "tower_type"), textOf(r, "tower_id")}] = {textOf(r, "explore_id"), intOf(r, "continues")};
+        }
+    }
     if (json_t* blocks = json_object_get(state, "blocks"); json_is_array(blocks)) {
         size_t i;
         json_t* b;
@@ -176,6 +185,16 @@ void LocalRunServer::save() const {
     }
     json_object_set_new(state, "visits", visits);
     setInt(state, "next_explore", nextExplore_);
+    json_t* runs = json_array();
+    for (const auto& [key, open] : openRuns_) {
+        json_t* r = json_object();
+        setInt(r, "tower_type", key.first);
+        setText(r, "tower_id", key.second);
+        setText(r, "explore_id", open.explore);
+        setInt(r, "continues", open.continues);
+        json_array_append_new(runs, r);
+    }
+    json_object_set_new(state, "open_runs", runs);
     json_t* blocks = json_array();
     for (const auto& [signature, block] : blocks_) {
         json_t* b = json_object();
@@ -220,6 +239,11 @@ void LocalRunServer::cutNextAfterApplying(const std::string& action) {
 std::map<std::string, int> LocalRunServer::counts() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return counts_;
+}
+
+int LocalRunServer::continuesCharged() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return continuesCharged_;
 }
 
 std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServerFixture::Request& request) {
@@ -313,7 +337,9 @@ void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int 
     json_t* floors = json_array();
     for (int f = first; f < first + kBlockFloors; ++f) {
         block.floors.emplace_back();
-        json_array_append_new(floors, makeFloor(f, block.floors.back()));
+        json_t* floor = makeFloor(f, block.floors.back());
+        if (monsters_ == Monsters::Strong) strengthen(floor);
+        json_array_append_new(floors, floor);
     }
     json_object_set_new(answer, "floors", floors);
     // Unique over the server's books: the run, the block's first floor and a draw.
@@ -337,6 +363,7 @@ LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
     setText(answer, "cool_time", "0");
     setInt(answer, "visit_chain_count", 0);
     serveBlock(answer, explore, intOf(request, "tower_type"), textOf(request, "tower_id"), first);
+    openRuns_[{intOf(request, "tower_type"), textOf(request, "tower_id")}] = {explore, 0};
     json_t* balcony = json_array();
     json_t* spa = json_object();
     setText(spa, "type", "spa");
@@ -411,10 +438,52 @@ LocalRunServer::Outcome LocalRunServer::answerNext(json_t* request) {
     return {block.answer, {}};
 }
 
+void LocalRunServer::strengthen(json_t* floor) {
+    // Per monster of a room, its status raise: "status_revision" beside "monster_ids" and
+    // "boss_id", "seq_status_revision" (per wave) beside "seq_monster_ids".
+    auto raises = [](json_t* ids) {
+        json_t* out = json_array();
+        for (size_t k = 0; k < json_array_size(ids); ++k) json_array_append_new(out, json_integer(STRONG_STATUS_PERCENT));
+        return out;
+    };
+    size_t r;
+    json_t* room;
+    json_array_foreach(json_object_get(floor, "rooms"), r, room) {
+        for (const char* key : {"monster_ids", "boss_id"}) {
+            if (json_t* ids = json_object_get(room, key); json_is_array(ids))
+                json_object_set_new(room, "status_revision", raises(ids));
+        }
+        if (json_t* waves = json_object_get(room, "seq_monster_ids"); json_is_array(waves)) {
+            json_t* out = json_array();
+            size_t w;
+            json_t* wave;
+            json_array_foreach(waves, w, wave) json_array_append_new(out, raises(wave));
+            json_object_set_new(room, "seq_status_revision", out);
+        }
+    }
+}
+
+std::string LocalRunServer::openRun(int towerType, const std::string& towerId) const {
+    auto it = openRuns_.find({towerType, towerId});
+    return it == openRuns_.end() ? "" : it->second.explore;
+}
+
 LocalRunServer::Outcome LocalRunServer::answerRetry(json_t* request) {
+    // The client sends what it pays; the server charges its own price, for a run it has open.
+    const int type = intOf(request, "retry_type");
+    if (type != 1 && type != 2) return {"", {{"2201", "retry type " + std::to_string(type) + " is not 1 or 2"}}};
+    const auto key = std::make_pair(intOf(request, "tower_type"), textOf(request, "tower_id"));
+    if (openRun(key.first, key.second).empty()) {
+        return {"", {{"2202", "no run of tower " + std::to_string(key.first) + "/" + key.second + " is open"}}};
+    }
     const int paying = intOf(request, "paying_gems");
-    if (paying < 0 || paying > gems_) return {"", {{"2002", "not enough to pay"}}};
-    gems_ -= paying;
+    if (paying != CONTINUE_GEMS) {
+        return {"", {{"2203", "a continue costs " + std::to_string(CONTINUE_GEMS) + " gems, not " + std::to_string(paying)}}};
+    }
+    if (gems_ < CONTINUE_GEMS) return {"", {{"2002", "not enough to pay"}}};
+    gems_ -= CONTINUE_GEMS;
+    ++openRuns_[key].continues;
+    ++continuesCharged_;
     json_t* answer = json_object();
     setGems(answer);
     return {dumped(answer), {}};
@@ -461,6 +530,7 @@ LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
     json_t* answer = json_object();
     creditBlock(request, answer);
     const auto key = std::make_pair(block.towerType, block.towerId);
+    if (openRun(key.first, key.second) == explore) openRuns_.erase(key);
     const bool cleared = intOf(request, "has_cleared") == 1;
     Visit& visit = visits_[key];
     visit.reached = std::max(visit.reached, floor);

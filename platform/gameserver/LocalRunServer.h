@@ -4,14 +4,20 @@
 // way the real server keeps its books: the entry price leaves the wallet, gems pay for continues
 // and porters, the reached and cleared floors follow the end's "cleared_floor" and "has_cleared";
 // each answer carries the changed blocks. Its floors (sizes, monsters, coins, drops) come from its
-// own random stream, seeded by the host.
+// own random stream, seeded by the host. Strong monsters (Monsters::Strong) are the same monsters
+// with every status raised so far that the sample party loses its battles, the boss's too: a
+// run to play the defeat and the continue offer; that player starts with the gems of one
+// continue besides its own.
 //
 // It never takes the client's word for a block's gains: every block of floors it serves (by its
 // signature, under the run's explore id) is kept with what each floor can give, the coins of its
 // monster and boss rooms and the items of its treasures and bosses. A "next" or an "end" whose
 // coins (after_ less before_) exceed what the floors played can give, whose finds hold an item
 // those floors never held, or that names a block or floor it never served is refused with an
-// error list, the player unchanged. A block is credited once: a repeat of the action that
+// error list, the player unchanged. A continue ("dungeon/retry") is charged the server's own
+// price, only while a run of that tower is open (started and not ended), and counted in that
+// run's books; any other price, a run never started or already ended, or a retry type it does
+// not know is refused the same way. A block is credited once: a repeat of the action that
 // credited it (the same signature, and for the end the same explore id) gets the first answer
 // again and changes nothing.
 //
@@ -60,8 +66,16 @@ public:
     // that, a run is the tutorial's block).
     static constexpr int OWN_TOWER_START_RECORD = 3;
 
+    // The monsters the floors serve: the sample ones, or the same made strong enough to beat
+    // the sample party.
+    enum class Monsters { Sample, Strong };
+    // What a continue costs, in gems (the sample master data's "continue_gem_cost").
+    static constexpr int CONTINUE_GEMS = 50;
+    // The percentage strong monsters' statuses are raised by (each status times 1 + this / 100).
+    static constexpr int STRONG_STATUS_PERCENT = 1000;
+
     // `stateFile` "" keeps the player in memory only.
-    LocalRunServer(std::string stateFile, uint32_t seed);
+    LocalRunServer(std::string stateFile, uint32_t seed, Monsters monsters = Monsters::Sample);
 
     // The answer to a run action, or nothing for any other action.
     std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
@@ -77,6 +91,12 @@ public:
     std::string describe(int towerType, const std::string& towerId) const;
     // Run actions answered so far, by action.
     std::map<std::string, int> counts() const;
+    // Continues this server charged so far (by this object, not the file's earlier ones).
+    int continuesCharged() const;
+    // Strong monsters: every monster of a served floor's rooms gets its statuses raised by
+    // STRONG_STATUS_PERCENT ("status_revision" beside "monster_ids" and "boss_id",
+    // "seq_status_revision" per wave beside "seq_monster_ids").
+    static void strengthen(json_t* floor);
 
 private:
     // What one served floor can give: the coins its monster and boss rooms drop, and the items
@@ -109,6 +129,8 @@ private:
     Outcome answerPorter(json_t* request);
     Outcome answerEnd(json_t* request);
     json_t* makeFloor(int floor, FloorBooks& books);
+    // The explore id of the run open on the tower (started, not ended), "" when none.
+    std::string openRun(int towerType, const std::string& towerId) const;
     // Serves the block of three floors from `first` for the run `explore`: its floors and
     // signature set on `answer`, its books kept.
     void serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);
@@ -134,6 +156,14 @@ private:
     std::map<std::pair<int, std::string>, Visit> visits_;
     int nextExplore_ = 1;
     std::map<std::string, Block> blocks_;  // by signature
+    Monsters monsters_ = Monsters::Sample;
+    // The runs started and not ended, by tower: their explore id and the continues they paid.
+    struct OpenRun {
+        std::string explore;
+        int continues = 0;
+    };
+    std::map<std::pair<int, std::string>, OpenRun> openRuns_;
+    int continuesCharged_ = 0;
     std::map<std::string, GameServerFixture::Answer> faults_;
     std::set<std::string> commitCuts_;
     std::map<std::string, int> counts_;

@@ -32,6 +32,7 @@
 #include "screen/battle/PhotoShootDialog.h"
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/dungeon/DamageRankingScoreState.h"
+#include "screen/dungeon/DungeonRewardDialog.h"
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/GameResultDialog.h"
@@ -48,6 +49,7 @@
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
+#include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/QuestDialog.h"
 #include "ui/RoadTap.h"
@@ -210,7 +212,8 @@ void RunRoad::finish(const std::string& line) {
 
 std::string RunRoad::playerWallet() const {
     UserDataManager* user = UserDataManager::getInstance();
-    return "coins " + std::to_string(user->getCoins()) + ", items " + itemsText(user->getAllItems());
+    return "coins " + std::to_string(user->getCoins()) + ", gems " + std::to_string(user->getTotalGems()) + ", items " +
+           itemsText(user->getAllItems());
 }
 
 bool RunRoad::settled(State* top) {
@@ -394,6 +397,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     }
     turnsLeft_ = run()->getTurn();
     runCoins_ = run()->getCoins();
+    noteContinue(scene, top);
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
     // A dialog over the battle (the continue offer, a result) belongs to it.
     BattleState* below = nullptr;
@@ -661,6 +665,16 @@ void RunRoad::readDialog(State* top) {
         readNotice_ = notice;
         if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
     }
+    if (top != readReward_) readReward_ = nullptr;
+    if (auto* reward = dynamic_cast<DungeonRewardDialog*>(top); reward && reward != readReward_) {
+        // A reward notice of the end: the gems its money line shows.
+        readReward_ = reward;
+        engine::Node* line = tovra::RoadTap::findTopmost(reward, [](engine::Node* n) {
+            auto* money = dynamic_cast<MoneyPanel*>(n);
+            return money && money->getType() == MoneyPanel::GEM;
+        });
+        if (line) shownRewardGems_ += static_cast<int>(static_cast<MoneyPanel*>(line)->getTarget());
+    }
     if (auto* results = dynamic_cast<GameResultDialog*>(top); results && results->getTotalNumber()) {
         std::string digits;
         for (char c : results->getTotalNumber()->getFront()->getString())
@@ -695,7 +709,7 @@ void RunRoad::pressDialog(State* top) {
     } else {
         dealPresses_ = 0;
     }
-    if (!button) button = answerButton(top, options_.acceptContinue, what);
+    if (!button) button = answerButton(top, paysContinue(top), what);
     if (!button && ++noButtonFrames_ < kNoButtonFrames) return;  // its buttons may still be on their way
     if (!button) {
         // Names what the screen does offer, pressable or not, for the one who reads the line.
@@ -713,6 +727,53 @@ void RunRoad::pressDialog(State* top) {
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
     say(name + ": pressed its " + HostFinger::describe(button) + (what.empty() ? "" : " (" + what + ")"));
+    notePress(top, button);
+}
+
+bool RunRoad::paysContinue(State* top) const {
+    auto* offer = dynamic_cast<ContinueDialog*>(top);
+    if (!offer) return options_.acceptContinue;
+    return options_.acceptContinue && continuesPaid_ == 0 &&
+           UserDataManager::getInstance()->getTotalGems() >= offer->getPayingGems();
+}
+
+void RunRoad::notePress(State* top, Button* button) {
+    auto* offer = dynamic_cast<ContinueDialog*>(top);
+    if (!offer || tovra::RoadTap::eventOf(button) != ContinueDialog::EVENT_PAY) return;
+    offerPaid_ = true;
+    offerPrice_ = offer->getPayingGems();
+}
+
+void RunRoad::noteContinue(DungeonScene* scene, State* top) {
+    UserDataManager* user = UserDataManager::getInstance();
+    if (auto* offer = dynamic_cast<ContinueDialog*>(top); offer && offer != offer_.get()) {
+        offer_ = offer;
+        offerPaid_ = false;
+        ++continuesOffered_;
+        gemsAtOffer_ = user->getTotalGems();
+        const char* form = offer->getType() == CONTINUE_TYPE_TURN ? "the turns ran out" : "a lost boss battle";
+        say("continue offer " + std::to_string(continuesOffered_) + " (" + form + "): " +
+            std::to_string(offer->getPayingGems()) + " gems, the player holds " + std::to_string(gemsAtOffer_) +
+            "; the road " + (paysContinue(offer) ? "pays" : "gives up"));
+    }
+    if (!offerPaid_) return;
+    // A paid offer stays (on top, or under the loading screen) while its retry is out, and
+    // again after a refused one.
+    if (offer_.get() && scene->getCurrentState() == offer_.get()) return;
+    for (State* state : scene->getStack())
+        if (state == offer_.get()) return;
+    offerPaid_ = false;
+    ++continuesPaid_;
+    continueGemsPaid_ += offerPrice_;
+    BattleManager* fight = BattleManager::getInstance();
+    std::string goesOn = std::to_string(run()->getTurn()) + " turns";
+    if (inBattle_) {
+        goesOn = "the battle goes on, party hp";
+        for (int a = 0; a < 3; ++a)
+            goesOn += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
+    }
+    say("continue paid: " + std::to_string(offerPrice_) + " gems (gems " + std::to_string(gemsAtOffer_) + " -> " +
+        std::to_string(user->getTotalGems()) + "); " + goesOn);
 }
 
 std::string RunRoad::summary() const {
@@ -726,6 +787,9 @@ std::string RunRoad::summary() const {
     out << "  results shown    coins " << shownCoins_ << " less the entry price " << entryPrice_;
     if (resumed_) out << " and the " << creditedCoins_ << " credited before the resume";
     out << ", items " << itemsText(shownItems_) << "\n";
+    out << "  continues        " << continuesOffered_ << " offered, " << continuesPaid_ << " paid\n";
+    out << "  gems shown       " << continueGemsPaid_ << " paid for continues, " << shownRewardGems_
+        << " rewarded\n";
     out << "  before the run   " << (before_.empty() ? "(never home)" : before_) << "\n";
     out << "  after the run    " << (after_.empty() ? "(not back home)" : after_) << "\n";
     if (outcome_ == Outcome::Finished) {

@@ -39,7 +39,10 @@ namespace tovra::host_road {
 class RunRoad {
 public:
     struct Options {
-        // The continue offer after a lost battle or the last turn: pay (true) or give up.
+        // The continue offer after a lost boss battle or the last turn: pay (true) or give up.
+        // The road pays one continue a run: a later offer is given up, and so is one the
+        // player's gems do not reach (the road buys no gems), so a run whose monsters stay
+        // stronger than the party still ends.
         bool acceptContinue = false;
         // Frames a screen may stand unchanged before the road stops.
         int maxWaitFrames = 1800;
@@ -95,8 +98,14 @@ private:
     // The direction of the next step toward the road's present target, or -1 (with `why`).
     int nextDirection(std::string& why, std::string& target);
     std::string playerWallet() const;
-    // Reads what a dialog of the run shows: an item notice's item, the results' coins.
+    // Reads what a dialog of the run shows: an item notice's item, the results' coins, a
+    // reward notice's gems.
     void readDialog(State* top);
+    // The continue offers: a line for each one met, and for a paid one once it has gone (the
+    // retry answered); whether the road pays the offer on top.
+    void noteContinue(DungeonScene* scene, State* top);
+    bool paysContinue(State* top) const;
+    void notePress(State* top, Button* button);
 
     Options options_;
     Outcome outcome_ = Outcome::Running;
@@ -150,6 +159,17 @@ private:
     State* readNotice_ = nullptr;
     int entryPrice_ = 0;
     int creditedCoins_ = 0;
+    // The continue offers met and paid, the gems their pay buttons asked, and the gems the
+    // reward notices showed.
+    int continuesOffered_ = 0;
+    int continuesPaid_ = 0;
+    int continueGemsPaid_ = 0;
+    int shownRewardGems_ = 0;
+    engine::Weak<engine::RefCounted> offer_;  // the offer last met
+    bool offerPaid_ = false;                  // its pay button was pressed
+    int offerPrice_ = 0;
+    int gemsAtOffer_ = 0;
+    State* readReward_ = nullptr;
     std::chrono::steady_clock::time_point start_;
     double wallSeconds_ = 0.0;
 };

@@ -58,7 +58,7 @@ std::string idsText(const std::multiset<int>& ids) {
 
 RunDriver::RunDriver(const Options& options, const std::string& stateFile) : options_(options) {
     if (!options_.seeded) options_.seed = std::random_device("default")();
-    server_ = std::make_unique<platform::testing::LocalRunServer>(stateFile, options_.seed);
+    server_ = std::make_unique<platform::testing::LocalRunServer>(stateFile, options_.seed, options_.monsters);
     if (!options_.fault.empty()) {
         const size_t eq = options_.fault.find('=');
         const std::string action = options_.fault.substr(0, eq), kind = options_.fault.substr(eq + 1);
@@ -101,8 +101,10 @@ void RunDriver::start() {
     const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
                                 ";wait=" + std::to_string(options_.maxWaitFrames);
     configure_(choices.c_str());
-    std::printf("tovra_host: run: seed %u, continue offer %s, a screen waits at most %d frames\n", options_.seed,
-                options_.acceptContinue ? "paid" : "declined", options_.maxWaitFrames);
+    const bool strong = options_.monsters == platform::testing::LocalRunServer::Monsters::Strong;
+    std::printf("tovra_host: run: seed %u, %s monsters, continue offer %s, a screen waits at most %d frames\n",
+                options_.seed, strong ? "strong" : "sample",
+                options_.acceptContinue ? "paid once a run (when the gems reach it)" : "declined", options_.maxWaitFrames);
 }
 
 std::string RunDriver::shotPath(const std::string& which) const {
@@ -173,11 +175,13 @@ int RunDriver::summarize(bool localServer) {
         return 5;
     }
     int status = 0;
+    std::string summary;
     if (options_.playRun) {
-        const std::string summary = summary_();
+        summary = summary_();
         std::printf("%s", summary.c_str());
         status = outcome_() == 1 ? 0 : 5;
         if (status == 0 && !checkResults(summary)) status = 5;
+        if (status == 0 && !checkGems(summary)) status = 5;
     }
     const std::string client = describePlayer_();
     towerOf(client, towerType_, towerId_);
@@ -194,6 +198,7 @@ int RunDriver::summarize(bool localServer) {
         for (const auto& [action, count] : server_->counts())
             actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
         std::printf("  run actions      %s\n", actions.empty() ? "none" : actions.c_str());
+        if (options_.playRun && !checkContinues(summary)) status = 5;
     }
     return status;
 }
@@ -228,5 +233,35 @@ bool RunDriver::checkResults(const std::string& summary) {
                 "shown %s\n",
                 change, expected, idsText(gained).c_str(), lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(),
                 idsText(shownItems).c_str());
+    return false;
+}
+
+bool RunDriver::checkGems(const std::string& summary) {
+    // The stored gems' change against the continue offers' pay buttons (what they asked, for
+    // each offer the road saw paid) and the end's reward notices (the gems they showed).
+    const std::string paid = summaryValue(summary, "gems shown", "shown ");
+    const std::string rewarded = summaryValue(summary, "gems shown", "continues, ");
+    const std::string before = summaryValue(summary, "before the run", "gems ");
+    const std::string after = summaryValue(summary, "after the run", "gems ");
+    const long long change = std::atoll(after.c_str()) - std::atoll(before.c_str());
+    const long long shown = std::atoll(rewarded.c_str()) - std::atoll(paid.c_str());
+    if (!paid.empty() && !rewarded.empty() && !before.empty() && !after.empty() && change == shown) {
+        std::printf("  gem check        the gems changed by %lld, as the run's dialogs showed\n", change);
+        return true;
+    }
+    std::printf("  gem check        FAILED: the gems changed by %lld, the dialogs showed %lld\n", change, shown);
+    return false;
+}
+
+bool RunDriver::checkContinues(const std::string& summary) {
+    // The continues the road saw paid against those the local server charged.
+    const int paid = std::atoi(summaryValue(summary, "continues", " offered, ").c_str());
+    const int charged = server_->continuesCharged();
+    if (paid == charged) {
+        std::printf("  continue check   the local server charged %d continue%s, as the road paid\n", charged,
+                    charged == 1 ? "" : "s");
+        return true;
+    }
+    std::printf("  continue check   FAILED: the road paid %d continues, the local server charged %d\n", paid, charged);
     return false;
 }

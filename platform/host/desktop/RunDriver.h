@@ -31,6 +31,8 @@ public:
         std::string shots;       // picture prefix: PREFIX-dungeon.png, -battle.png, -results.png
         std::string resultsFile; // the results picture also (or only) here
         std::string fault;       // "ACTION=error", "=cut" or "=commit-cut": that action's first answer
+        // The monsters the local server's floors serve (--run-monsters).
+        platform::testing::LocalRunServer::Monsters monsters = platform::testing::LocalRunServer::Monsters::Sample;
     };
 
     // `stateFile` keeps the local server's player ("" in memory only); a bad fault is refused
@@ -62,6 +64,12 @@ private:
     // it (the summary's lines) against what the road read off the run's dialogs. False when
     // they differ.
     bool checkResults(const std::string& summary);
+    // Prints the gem check: the stored gems' change against the continues paid and the gems
+    // the reward notices showed. False when they differ.
+    bool checkGems(const std::string& summary);
+    // Prints the continue check: the continues the road paid against those the local server
+    // charged. False when they differ.
+    bool checkContinues(const std::string& summary);
     void shoot(const std::string& which, const std::string& path);
     std::string shotPath(const std::string& which) const;
 

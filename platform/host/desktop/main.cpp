@@ -260,6 +260,10 @@ void usage(FILE* out) {
                  "                    on the same --data-dir resumes the saved run\n"
                  "  --run-wait N      frames a screen of the run may stand unchanged before the run\n"
                  "                    stops with a line naming it (default 1800)\n"
+                 "  --run-monsters sample|strong  the monsters the local server's floors serve:\n"
+                 "                    the sample ones (default), or the same made strong enough\n"
+                 "                    that the sample party loses its battles, the boss's too (its\n"
+                 "                    player then starts with the gems of one continue more)\n"
                  "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
                  "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
                  "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
@@ -402,6 +406,14 @@ int parse(int argc, char** argv, Args& a) {
             }
             if (opt == "--run-wait") a.run.maxWaitFrames = static_cast<int>(std::min(n, 1000000L));
             else a.run.killAtFrame = n;
+        } else if (opt == "--run-monsters") {
+            if (!value(v)) return 1;
+            if (std::strcmp(v, "sample") != 0 && std::strcmp(v, "strong") != 0) {
+                std::fprintf(stderr, "tovra_host: --run-monsters takes sample or strong, not '%s'\n", v);
+                return 1;
+            }
+            a.run.monsters = std::strcmp(v, "strong") == 0 ? platform::testing::LocalRunServer::Monsters::Strong
+                                                           : platform::testing::LocalRunServer::Monsters::Sample;
         } else if (opt == "--run-shots") {
             if (!value(v)) return 1;
             a.run.shots = v;
@@ -939,6 +951,14 @@ int main(int argc, char** argv) {
             const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
             const std::string downloadShotPath =
                 args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
+            // A touch a road, the tour or the monkey queued is delivered at the next frame's input
+            // phase, where its handler may send a request: the frame waits for it there too, so
+            // its answer lands in that frame's task phase however loaded the machine (while a
+            // download bar runs on the system clock, as below, it does not wait).
+            director->setAfterInputHook([&] {
+                if (args.clock || !(downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr)))
+                    dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+            });
             while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
                 if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
                     // Rendered at this frame's render step, after its updates.
@@ -1014,6 +1034,7 @@ int main(int argc, char** argv) {
                     std::this_thread::sleep_until(next);
                 }
             }
+            director->setAfterInputHook(nullptr);
             dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
             if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

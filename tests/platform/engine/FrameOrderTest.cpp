@@ -2,6 +2,7 @@
 #include "EngineFixture.h"
 
 #include "platform/dispatch/Dispatch.h"
+#include "platform/dispatch/DispatchTesting.h"
 
 using namespace engine;
 using namespace engine_test;
@@ -49,6 +50,36 @@ TEST_F(EngineTest, FrameOrderTouchesAreQueuedUntilTheNextInputPhase) {
     EXPECT_TRUE(log.empty());
     engine::testing::dispatchNow();
     EXPECT_EQ(log.size(), 1u);
+}
+
+// A touch's handler starts background work that answers on the main queue; a hook that waits
+// for the background work has the answer in the same frame's task phase, and it is called only
+// in frames that delivered input.
+TEST_F(EngineTest, FrameOrderTheAfterInputHookRunsBeforeTheTaskPhase) {
+    Scene* scene = runScene();
+    auto* node = Probe::create();
+    node->setContentSize(Size(100, 100));
+    scene->addChild(node);
+    auto* l = TouchListener::create();
+    l->onBegan = [this](Touch&) {
+        log.push_back("input");
+        dispatch::global().async([this] { dispatch::main().async([this] { log.push_back("answer"); }); });
+        return true;
+    };
+    node->eventDispatcher()->addListener(l, node);
+    int hooks = 0;
+    director()->setAfterInputHook([&] {
+        ++hooks;
+        log.push_back("hook");
+        dispatch::testing::waitBackgroundIdle();
+    });
+    engine::testing::touchDown(0, Vec2(5, 5));
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "hook", "answer"}));
+    step();
+    EXPECT_EQ(hooks, 1) << "a frame without input calls no hook";
+    director()->setAfterInputHook(nullptr);
 }
 
 TEST_F(EngineTest, FrameOrderMainQueueRunsOneSnapshotPerFrame) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -317,21 +318,154 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
     EXPECT_EQ(server.counts().at("dungeon/end"), 3);
 }
 
-// Continues and porters are paid in gems; what the porter carries home becomes owned items.
-TEST(LocalRunServer, ContinuesAndPortersPayGemsAndThePorterBringsItemsHome) {
+// Porters are paid in gems; what the porter carries home becomes owned items.
+TEST(LocalRunServer, PortersPayGemsAndThePorterBringsItemsHome) {
     LocalRunServer server("", 7);
-    auto retry = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 10, "retry_type": 2})"));
-    ASSERT_TRUE(retry.has_value());
-    EXPECT_EQ(gemsOf(*retry), 20);
     auto porter = server.answer(action(
         "dungeon/porter", "{" + kOwn + R"(, "paying_gems": 5, "porter_items": "[{\"item_id\":2000001,\"level\":2}]"})"));
     ASSERT_TRUE(porter.has_value());
-    EXPECT_EQ(gemsOf(*porter), 15);
-    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 15; items 3 [1001 1002 2000001]");
+    EXPECT_EQ(gemsOf(*porter), 25);
+    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 25; items 3 [1001 1002 2000001]");
     // More than the gems left is refused.
-    auto refused = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 16})"));
+    auto refused = server.answer(action("dungeon/porter", "{" + kOwn + R"(, "paying_gems": 26, "porter_items": "[]"})"));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->status, 400);
+    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 25; items 3 [1001 1002 2000001]");
+}
+
+std::string retry(int gems, int type = 2, const std::string& tower = kOwn) {
+    return "{" + tower + R"(, "paying_gems": )" + std::to_string(gems) + R"(, "retry_type": )" + std::to_string(type) + "}";
+}
+
+// A continue is charged the server's price, only while a run of the tower is open, and counted;
+// the strong run's player holds the gems of one continue besides its own.
+TEST(LocalRunServer, ChargesAContinueItsPriceWhileTheRunIsOpen) {
+    testsupport::TempDir dir;
+    const std::string file = dir.file("player.json");
+    constexpr int kPrice = LocalRunServer::CONTINUE_GEMS;
+    constexpr int kGems = 30 + kPrice;
+    LocalRunServer server(file, 7, LocalRunServer::Monsters::Strong);
+    const std::string home = "coins 100; gems " + std::to_string(kGems) + "; items 2 [1001 1002]";
+    ASSERT_EQ(server.describe(0, ""), home);
+    auto beforeStart = server.answer(action("dungeon/retry", retry(kPrice)));
+    ASSERT_TRUE(beforeStart.has_value());
+    EXPECT_EQ(beforeStart->status, 400) << "a continue with no run started";
+    const Served block = servedBy(started(server), 1);
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* code;
+    };
+    const Case refusals[] = {
+        {"below the price", retry(kPrice - 1), "2203"},
+        {"above the price", retry(kPrice + 1), "2203"},
+        {"nothing paid", retry(0), "2203"},
+        {"a retry type it does not know", retry(kPrice, 3), "2201"},
+        {"another tower's run", retry(kPrice, 2, R"("tower_type": 1, "tower_id": "u2")"), "2202"},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.what);
+        auto refused = server.answer(action("dungeon/retry", c.body));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_NE(refused->body.find(c.code), std::string::npos) << refused->body;
+        EXPECT_EQ(server.describe(0, ""), home);
+    }
+    EXPECT_EQ(server.continuesCharged(), 0);
+    // The turn form and the battle form each pay the price; the answer shows the gems left.
+    auto paid = server.answer(action("dungeon/retry", retry(kPrice, 2)));
+    ASSERT_TRUE(paid.has_value());
+    ASSERT_EQ(paid->status, 200) << paid->body;
+    EXPECT_EQ(gemsOf(*paid), kGems - kPrice);
+    EXPECT_EQ(server.continuesCharged(), 1);
+    // The open run is kept in the file: a second server on it (a host started again) charges the
+    // run's next continue, and refuses the one the gems no longer reach.
+    LocalRunServer again(file, 8, LocalRunServer::Monsters::Strong);
+    const std::string paidOnce = "coins 100; gems " + std::to_string(kGems - kPrice) + "; items 2 [1001 1002]";
+    EXPECT_EQ(again.describe(0, ""), paidOnce);
+    auto turnForm = again.answer(action("dungeon/retry", retry(kPrice, 1)));
+    ASSERT_TRUE(turnForm.has_value());
+    EXPECT_EQ(turnForm->status, 400);
+    EXPECT_NE(turnForm->body.find("2002"), std::string::npos) << "the run is open, the gems short: " << turnForm->body;
+    EXPECT_EQ(again.describe(0, ""), paidOnce);
+    EXPECT_EQ(again.continuesCharged(), 0);
+    // The end closes the run: a continue after it is refused.
+    auto end = again.answer(action("dungeon/end", endClaim(block, 2, false, 0, {})));
+    ASSERT_TRUE(end.has_value());
+    ASSERT_EQ(end->status, 200) << end->body;
+    LocalRunServer rich(file, 9, LocalRunServer::Monsters::Strong);
+    auto afterEnd = rich.answer(action("dungeon/retry", retry(kPrice)));
+    ASSERT_TRUE(afterEnd.has_value());
+    EXPECT_NE(afterEnd->body.find("2202"), std::string::npos) << afterEnd->body;
+}
+
+json_t* floorsOf(const GameServerFixture::Answer& answer) {
+    json_t* a = json_loads(answer.body.c_str(), 0, nullptr);
+    json_t* floors = json_incref(json_object_get(a, "floors"));
+    json_decref(a);
+    return floors;
+}
+
+// Strong floors are the sample floors of the same seed with every monster's statuses raised:
+// one raise per monster of each monster and boss room, nothing else changed, and the block's
+// books the same.
+TEST(LocalRunServer, StrongFloorsRaiseEveryMonsterOfTheSampleFloors) {
+    LocalRunServer sample("", 7);
+    LocalRunServer strong("", 7, LocalRunServer::Monsters::Strong);
+    const auto sampleStart = started(sample);
+    const auto strongStart = started(strong);
+    json_t* plain = floorsOf(sampleStart);
+    json_t* raised = floorsOf(strongStart);
+    ASSERT_EQ(json_array_size(raised), 3u);
+    int monsterRooms = 0, bossRooms = 0;
+    size_t f;
+    json_t* floor;
+    json_array_foreach(raised, f, floor) {
+        size_t r;
+        json_t* room;
+        json_array_foreach(json_object_get(floor, "rooms"), r, room) {
+            json_t* ids = json_object_get(room, "monster_ids");
+            if (!ids) ids = json_object_get(room, "boss_id");
+            json_t* raise = json_object_get(room, "status_revision");
+            if (!ids) {
+                EXPECT_EQ(raise, nullptr) << "a room without monsters: " << json_string_value(json_object_get(room, "type"));
+                continue;
+            }
+            (json_object_get(room, "boss_id") ? bossRooms : monsterRooms) += 1;
+            ASSERT_TRUE(json_is_array(raise)) << "floor " << f + 1 << ", room " << r;
+            ASSERT_EQ(json_array_size(raise), json_array_size(ids));
+            for (size_t k = 0; k < json_array_size(raise); ++k)
+                EXPECT_EQ(json_integer_value(json_array_get(raise, k)), LocalRunServer::STRONG_STATUS_PERCENT);
+            json_object_del(room, "status_revision");
+        }
+    }
+    EXPECT_GE(monsterRooms, 1);
+    EXPECT_EQ(bossRooms, 1);
+    EXPECT_TRUE(json_equal(plain, raised)) << "the strong floors differ from the sample ones beyond the raises";
+    json_decref(plain);
+    json_decref(raised);
+    // The strong block is kept in the books as served: its whole claim is credited.
+    const Served block = servedBy(strongStart, 1);
+    auto end = strong.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {block.items[0][0]})));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 200) << end->body;
+    // A sample server's floors stay as they were.
+    EXPECT_EQ(sampleStart.body.find("status_revision"), std::string::npos);
+}
+
+// A sequential boss's waves are raised wave by wave.
+TEST(LocalRunServer, StrengthenRaisesEachWaveOfASequentialBoss) {
+    json_t* floor = json_loads(
+        R"({"rooms": [{"type": "seq_boss", "seq_monster_ids": [[3], [3, 4]]}, {"type": "item", "item_id": 5100001}]})", 0,
+        nullptr);
+    ASSERT_NE(floor, nullptr);
+    LocalRunServer::strengthen(floor);
+    const std::string p = std::to_string(LocalRunServer::STRONG_STATUS_PERCENT);
+    char* text = json_dumps(floor, JSON_COMPACT | JSON_SORT_KEYS);
+    EXPECT_EQ(std::string(text), R"({"rooms":[{"seq_monster_ids":[[3],[3,4]],"seq_status_revision":[[)" + p + "],[" + p +
+                                     "," + p + R"(]],"type":"seq_boss"},{"item_id":5100001,"type":"item"}]})");
+    free(text);
+    json_decref(floor);
 }
 
 // The same seed gives the same floors; another seed other floors.
