@@ -93,6 +93,12 @@ void State::AnimOut(std::function<void()> done) {
 
 void State::takeAnimationLock() {
     ++animationLocks;
+    // Off stage the animation waits, and so does its lock: a state made and never shown must
+    // not leave the screen locked.
+    if (!isRunning()) {
+        ++locksAwaitingStage;
+        return;
+    }
     lockScreen(true);
 }
 
@@ -100,6 +106,10 @@ void State::releaseAnimationLock() {
     // Already released when the state left the stage with this animation cut off.
     if (animationLocks <= 0) return;
     --animationLocks;
+    if (locksAwaitingStage > 0) {
+        --locksAwaitingStage;  // never taken
+        return;
+    }
     lockScreen(false);
 }
 
@@ -144,6 +154,8 @@ void State::ResetSwallowTouch(bool swallow) {
 }
 
 void State::onEnter() {
+    // The locks of the animations asked for before the stage, taken before the input switch.
+    for (; locksAwaitingStage > 0; --locksAwaitingStage) lockScreen(true);
     LayerBase::onEnter();
     ResetSwallowTouch(true);
     // A second, identical swallowing listener: the first that claims a touch ends its

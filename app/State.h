@@ -14,6 +14,9 @@
 //   - A state removed while an animation runs (popped or replaced from outside, or closed by
 //     an exit that began during its entrance) gives back the locks of the animations that the
 //     removal stopped, so the screen does not stay locked.
+//   - An animation started before the state is on stage (AnimIn in init, as most screens do)
+//     takes its lock when the state enters: its actions wait for the stage anyway, and a state
+//     made and never shown locks nothing.
 //   - The state's own touch listeners claim every remaining first-finger touch, so states lower
 //     in the stack never receive input. Second fingers are refused everywhere.
 #pragma once
@@ -129,5 +132,6 @@ private:
     bool flickTracking = false;
     engine::Vec2 touchStart;
     int animationLocks = 0;      // locks taken by AnimIn/AnimOut, not yet released
+    int locksAwaitingStage = 0;  // of those, the ones asked for off stage, taken on entering
     int completionsRunning = 0;  // > 0 while an animation's completion runs
 };
