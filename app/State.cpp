@@ -86,7 +86,10 @@ void State::AnimOut(std::function<void()> done) {
         act::parallel({tovra::AnimationFactory::windowOut(window),
                        tovra::AnimationFactory::fadeOut(background)}),
         act::call([this] { animating = false; }),
-        act::call([this, done = std::move(done)] { runCompletion(done); }),
+        // The state's own close: a pop in it closes this state, even from under another one.
+        act::call([this, done = std::move(done)] {
+            StateManager::getInstance()->runClosing(this, [this, &done] { runCompletion(done); });
+        }),
         act::call([this] { releaseAnimationLock(); }),
     }));
 }

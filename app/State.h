@@ -83,7 +83,9 @@ public:
 
     // Standard entrance: the background fades in and the window grows in; then `done`.
     void AnimIn(std::function<void()> done);
-    // Standard exit: the window shrinks out and the background fades out; then `done`.
+    // Standard exit: the window shrinks out and the background fades out; then `done`, run as
+    // this state's close (StateManager::runClosing): a popState() in it pops this state, and
+    // waits for that while another state pushed meanwhile covers it.
     void AnimOut(std::function<void()> done);
 
     // Replaces this state's listeners by one listener that swallows touches or not, then
