@@ -86,13 +86,22 @@ void State::AnimOut(std::function<void()> done) {
         act::parallel({tovra::AnimationFactory::windowOut(window),
                        tovra::AnimationFactory::fadeOut(background)}),
         act::call([this] { animating = false; }),
-        act::call([this, done = std::move(done)] { runCompletion(done); }),
+        // The state's own close: a pop in it closes this state, even from under another one.
+        act::call([this, done = std::move(done)] {
+            StateManager::getInstance()->runClosing(this, [this, &done] { runCompletion(done); });
+        }),
         act::call([this] { releaseAnimationLock(); }),
     }));
 }
 
 void State::takeAnimationLock() {
     ++animationLocks;
+    // Off stage the animation waits, and so does its lock: a state made and never shown must
+    // not leave the screen locked.
+    if (!isRunning()) {
+        ++locksAwaitingStage;
+        return;
+    }
     lockScreen(true);
 }
 
@@ -100,6 +109,10 @@ void State::releaseAnimationLock() {
     // Already released when the state left the stage with this animation cut off.
     if (animationLocks <= 0) return;
     --animationLocks;
+    if (locksAwaitingStage > 0) {
+        --locksAwaitingStage;  // never taken
+        return;
+    }
     lockScreen(false);
 }
 
@@ -144,6 +157,8 @@ void State::ResetSwallowTouch(bool swallow) {
 }
 
 void State::onEnter() {
+    // The locks of the animations asked for before the stage, taken before the input switch.
+    for (; locksAwaitingStage > 0; --locksAwaitingStage) lockScreen(true);
     LayerBase::onEnter();
     ResetSwallowTouch(true);
     // A second, identical swallowing listener: the first that claims a touch ends its

@@ -14,6 +14,9 @@
 //   - A state removed while an animation runs (popped or replaced from outside, or closed by
 //     an exit that began during its entrance) gives back the locks of the animations that the
 //     removal stopped, so the screen does not stay locked.
+//   - An animation started before the state is on stage (AnimIn in init, as most screens do)
+//     takes its lock when the state enters: its actions wait for the stage anyway, and a state
+//     made and never shown locks nothing.
 //   - The state's own touch listeners claim every remaining first-finger touch, so states lower
 //     in the stack never receive input. Second fingers are refused everywhere.
 #pragma once
@@ -80,7 +83,9 @@ public:
 
     // Standard entrance: the background fades in and the window grows in; then `done`.
     void AnimIn(std::function<void()> done);
-    // Standard exit: the window shrinks out and the background fades out; then `done`.
+    // Standard exit: the window shrinks out and the background fades out; then `done`, run as
+    // this state's close (StateManager::runClosing): a popState() in it pops this state, and
+    // waits for that while another state pushed meanwhile covers it.
     void AnimOut(std::function<void()> done);
 
     // Replaces this state's listeners by one listener that swallows touches or not, then
@@ -129,5 +134,6 @@ private:
     bool flickTracking = false;
     engine::Vec2 touchStart;
     int animationLocks = 0;      // locks taken by AnimIn/AnimOut, not yet released
+    int locksAwaitingStage = 0;  // of those, the ones asked for off stage, taken on entering
     int completionsRunning = 0;  // > 0 while an animation's completion runs
 };

@@ -1,5 +1,7 @@
 #include "app/StateManager.h"
 
+#include <algorithm>
+
 #include "app/SceneBase.h"
 
 StateManager* StateManager::getInstance() {
@@ -32,6 +34,7 @@ void StateManager::init(SceneBase* s, State* rootState, int z) {
     scene = s;
     if (!s) return;
     s->stack.clear();
+    waitingPops_.clear();
     s->current = rootState;
     s->next = rootState;
     if (!rootState) return;
@@ -108,6 +111,22 @@ void StateManager::popState() {
     SceneBase* s = scene.get();
     // The root is never popped; with no covered state there is nothing to return to.
     if (!s || s->stack.empty()) return;
+    if (closing_ != nullptr && closing_ != s->current) {
+        const auto& stack = s->stack;
+        const auto found = std::find(stack.begin(), stack.end(), closing_);
+        if (found != stack.end()) {
+            // Covered while it closed: popping the top would close the state above it. It
+            // leaves once it is on top again (the root, at the bottom, never does).
+            if (found != stack.begin() && !isWaitingToPop(closing_)) waitingPops_.emplace_back(closing_);
+            return;
+        }
+    }
+    popCurrent();
+}
+
+void StateManager::popCurrent() {
+    SceneBase* s = scene.get();
+    if (!s || s->stack.empty()) return;
     engine::RefPtr<SceneBase> keepScene(s);
     s->next = s->stack.back();
     s->stack.pop_back();
@@ -118,10 +137,37 @@ void StateManager::popState() {
     if (callback && closing) event = closing->popEvent();
     if (closing) closing->removeFromParent(true);
 
-    s->next->onResume();
+    // A state that closed while covered is not resumed: it leaves now, as it asked, before the
+    // callback of the state that covered it.
+    const bool nextLeaves = takeWaitingPop(s->next);
+    if (!nextLeaves) s->next->onResume();
     s->current = s->next;
     notify(Change::Pop);
+    if (nextLeaves) popCurrent();
     if (callback) callback(event);
+}
+
+void StateManager::runClosing(State* state, const std::function<void()>& close) {
+    if (!close) return;
+    State* outer = closing_;
+    closing_ = state;
+    close();
+    closing_ = outer;
+}
+
+bool StateManager::isWaitingToPop(const State* state) const {
+    return state != nullptr && std::any_of(waitingPops_.begin(), waitingPops_.end(),
+                                            [state](const engine::Weak<State>& w) { return w.get() == state; });
+}
+
+bool StateManager::takeWaitingPop(const State* state) {
+    // Gone states (their scene left) are dropped on the way.
+    std::erase_if(waitingPops_, [](const engine::Weak<State>& w) { return w.expired(); });
+    const auto found = std::find_if(waitingPops_.begin(), waitingPops_.end(),
+                                    [state](const engine::Weak<State>& w) { return w.get() == state; });
+    if (found == waitingPops_.end()) return false;
+    waitingPops_.erase(found);
+    return true;
 }
 
 void StateManager::updateCurrentState() {

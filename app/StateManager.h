@@ -14,11 +14,18 @@
 //         has a callback ((0, 0) while it still animates); child removed with cleanup; the
 //         state below gets onResume() and becomes current; then the callback runs.
 //         On a stack with no covered state, pop does nothing.
+//   a state's own close (runClosing, the completion of State::AnimOut): a pop inside it closes
+//         that state. When another state was pushed over it in the meantime (a notice, a
+//         dialog opened by a timer or an answer), that pop waits: the state stays, covered and
+//         inert, until the states above it are popped; then it is popped at once, without an
+//         onResume, before the callback of the state that covered it runs. A pop of a state
+//         that has already left acts on the top, as a plain pop does.
 // update() is skipped while a push or set is in progress. The manager follows whichever scene
 // was created or entered last. Main thread only.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "app/State.h"
 #include "platform/engine/RefCounted.h"
@@ -48,6 +55,11 @@ public:
     void pushState(State* state, State::Callback callback);
     void pushState(State* state, int z, State::Callback callback);
     void popState();
+    // Runs `close` as `state`'s own closing step: a popState() inside it closes `state`, also
+    // when `state` is no longer on top (see the order above).
+    void runClosing(State* state, const std::function<void()>& close);
+    // Whether `state` waits under another state for its pop.
+    bool isWaitingToPop(const State* state) const;
 
     void beginSkipUpdate() { skipUpdate = true; }
     void endSkipUpdate() { skipUpdate = false; }
@@ -69,10 +81,17 @@ public:
 private:
     StateManager() = default;
     void notify(Change change);
+    // The pop of the current state, and of each state waiting for its pop that comes on top.
+    void popCurrent();
+    // Takes `state` off the waiting pops; whether it was on them.
+    bool takeWaitingPop(const State* state);
 
     int zStep = 100;
     bool skipUpdate = false;
     // Not owned; observed so that a destroyed scene is never touched.
     engine::Weak<SceneBase> scene;
     Listener listener_;
+    State* closing_ = nullptr;  // the state whose closing step runs, if any
+    // States whose close asked for their pop while covered.
+    std::vector<engine::Weak<State>> waitingPops_;
 };

@@ -49,6 +49,6 @@ bool SocialLoginButton::init(int eventCode) {
 }
 
 void SocialLoginButton::onPress(bool down) {
-    (void)down;
-    postToState(event, 0, false);
+    // The press-down asks; the release of the same press does not ask again.
+    if (down) postToState(event, 0, false);
 }

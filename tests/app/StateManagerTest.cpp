@@ -277,6 +277,98 @@ TEST_F(StateManagerTest, AStateThatPopsItselfInsideItsOutAnimation) {
     EXPECT_EQ(manager()->getCurrent(), root);
 }
 
+// A state whose exit began before another state was pushed over it (a notice opened by a timer
+// or an answer) closes itself, not the state on top: it waits, covered, and leaves once the
+// states above it have gone, before their openers hear of them.
+TEST_F(StateManagerTest, AStateClosingUnderANewerStateLeavesOnceUncoveredAndTheNewerOneStays) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    a->setEvent(7, 70);
+    a->AnimOut([] { StateManager::getInstance()->popState(); });
+    frames(3);  // the exit runs
+    ProbeState* notice = ProbeState::create("N", &journal);
+    manager()->pushState(notice, journalingCallback("N", &journal));
+    engine::testing::drainReleasePool();
+    frames(30);  // the exit and its pop are over
+    EXPECT_EQ(manager()->getCurrent(), notice) << "the notice pushed meanwhile stays";
+    EXPECT_EQ(manager()->getDepth(), 2);
+    EXPECT_TRUE(manager()->isWaitingToPop(a));
+    EXPECT_TRUE(inputOn()) << "the exit's lock was given back";
+
+    notice->setEvent(3, 30);
+    notice->AnimOut([] { StateManager::getInstance()->popState(); });
+    frames(30);
+    EXPECT_EQ(manager()->getCurrent(), root);
+    EXPECT_EQ(manager()->getDepth(), 0);
+    EXPECT_FALSE(manager()->isWaitingToPop(a));
+    const Journal expected = {
+        "A.onEnter(current=root)", "root.onPause(A)",
+        "N.onEnter(current=A)", "A.onPause(N)",
+        // A is not resumed: it leaves at once, and its opener hears of it first.
+        "N.onExit", "A.onExit", "root.onResume", "A.callback(7,70) current=root", "A.destroyed",
+        "N.callback(3,30) current=root", "N.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(inputOn());
+}
+
+// The pops that mean the top keep meaning it: a close whose opener closes itself in the
+// callback, a plain pop from outside (a spinner popped by an answer) that uncovers a waiting
+// state, a second pop once the closing state has gone, and the root closing under a dialog.
+TEST_F(StateManagerTest, PopsMeaningTheTopStillPopTheTop) {
+    {
+        SCOPED_TRACE("the opener closes itself in the child's callback");
+        ProbeState* opener = ProbeState::create("O", &journal);
+        manager()->pushState(opener, {});
+        ProbeState* child = ProbeState::create("C", &journal);
+        manager()->pushState(child, [](State::StateEvent) { StateManager::getInstance()->popState(); });
+        child->AnimOut([] { StateManager::getInstance()->popState(); });
+        frames(30);
+        EXPECT_EQ(manager()->getCurrent(), root);
+        EXPECT_EQ(manager()->getDepth(), 0);
+    }
+    {
+        SCOPED_TRACE("two pops in one close: the closing state, then the one below");
+        ProbeState* below = ProbeState::create("B", &journal);
+        manager()->pushState(below, {});
+        ProbeState* closing = ProbeState::create("C", &journal);
+        manager()->pushState(closing, {});
+        closing->AnimOut([] {
+            StateManager::getInstance()->popState();
+            StateManager::getInstance()->popState();
+        });
+        frames(30);
+        EXPECT_EQ(manager()->getCurrent(), root);
+    }
+    {
+        SCOPED_TRACE("a plain pop of the spinner on top uncovers the waiting state, which leaves");
+        ProbeState* a = ProbeState::create("A", &journal);
+        manager()->pushState(a, {});
+        a->AnimOut([] { StateManager::getInstance()->popState(); });
+        frames(3);
+        ProbeState* spinner = ProbeState::create("S", &journal);
+        manager()->pushState(spinner, {});
+        frames(30);
+        ASSERT_EQ(manager()->getCurrent(), spinner);
+        manager()->popState();
+        EXPECT_EQ(manager()->getCurrent(), root);
+        EXPECT_EQ(manager()->getDepth(), 0);
+    }
+    {
+        SCOPED_TRACE("the root's close under a dialog pops nothing");
+        root->AnimOut([] { StateManager::getInstance()->popState(); });
+        frames(3);
+        ProbeState* dialog = ProbeState::create("D", &journal);
+        manager()->pushState(dialog, {});
+        frames(30);
+        EXPECT_EQ(manager()->getCurrent(), dialog);
+        EXPECT_FALSE(manager()->isWaitingToPop(root));
+        manager()->popState();
+        EXPECT_EQ(manager()->getCurrent(), root);
+    }
+    EXPECT_TRUE(inputOn());
+}
+
 TEST_F(StateManagerTest, TheObserverSeesEveryChangeAfterItCompleted) {
     std::vector<std::tuple<std::string, std::string, int>> seen;
     manager()->setListener([&](StateManager::Change change, State* current, int depth) {
@@ -389,6 +481,48 @@ TEST_F(TapDrivenStackTest, AMenuOpensAndClosesADialogThroughTaps) {
     };
     EXPECT_EQ(journal, expected);
     EXPECT_TRUE(inputOn());
+}
+
+// A finger closes a dialog, and a timer opens a notice while the dialog animates out: the
+// notice stays for the finger to close, and only then does the dialog leave.
+TEST_F(TapDrivenStackTest, ANoticeOpenedWhileADialogClosesStaysUntilItsOwnButtonClosesIt) {
+    layer->schedule([](float dt) { StateManager::getInstance()->update(dt); }, 0.f, "step");
+    TapState* menu = TapState::create("menu", &journal, engine::Rect(100, 100, 200, 100), 1, 7);
+    manager()->setState(menu, {});
+    const auto closesOnItsButton = [](int event) {
+        return [event](ProbeState* self) {
+            const State::StateEvent e = self->popEvent();
+            if (e.event != event) return;
+            self->setEvent(e.event, e.value);
+            self->AnimOut([] { StateManager::getInstance()->popState(); });
+        };
+    };
+    TapState* dialog = TapState::create("dialog", &journal, engine::Rect(200, 500, 100, 80), 2, 5);
+    dialog->onUpdate = closesOnItsButton(2);
+    manager()->pushState(dialog, journalingCallback("dialog", &journal));
+    frames(2);
+    journal.clear();
+
+    engine::testing::tap(world(250.f, 540.f));
+    frames(1);
+    ASSERT_TRUE(dialog->isAnimating()) << "the dialog's exit runs";
+    TapState* notice = TapState::create("notice", &journal, engine::Rect(100, 300, 100, 80), 3, 9);
+    notice->onUpdate = closesOnItsButton(3);
+    manager()->pushState(notice, journalingCallback("notice", &journal));  // as a timer opens it
+    frames(30);
+    ASSERT_EQ(manager()->getCurrent(), notice) << "the dialog's close took the notice";
+    EXPECT_TRUE(inputOn());
+
+    engine::testing::tap(world(150.f, 340.f));
+    frames(30);
+    EXPECT_EQ(manager()->getCurrent(), menu);
+    EXPECT_EQ(manager()->getDepth(), 0);
+    const Journal expected = {
+        "notice.onEnter(current=dialog)", "dialog.onPause(notice)",
+        "notice.onExit", "dialog.onExit", "menu.onResume", "dialog.callback(2,5) current=menu", "dialog.destroyed",
+        "notice.callback(3,9) current=menu", "notice.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
 }
 
 }  // namespace

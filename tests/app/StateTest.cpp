@@ -8,6 +8,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Touch.h"
 #include "tests/app/StateTestFixture.h"
 #include "ui/ScreenButton.h"
@@ -109,6 +110,47 @@ TEST_F(StateTest, AnimInLocksTheScreenAndMasksTheEventUntilItEnds) {
     EXPECT_EQ(s->getWindow()->getOpacity(), 255);
     EXPECT_EQ(s->popEvent(), (Event{11, 12}));
     EXPECT_EQ(s->popEvent(), (Event{0, 0}));
+}
+
+// Most screens start their entrance in their own init, before anyone shows them. The entrance
+// locks the screen only once it is shown: a screen made and never shown (read for its texts, or
+// dropped on a failure) leaves the shown ones as they were, and one shown later still locks for
+// the whole of its entrance.
+TEST_F(StateTest, AnEntranceStartedOffStageLocksOnlyOnceTheStateIsShown) {
+    ProbeState* unseen = ProbeState::create("unseen", &journal);
+    unseen->AnimIn({});
+    EXPECT_TRUE(inputOn()) << "a state made and never shown keeps the screen locked";
+    EXPECT_FALSE(unseen->isLock());
+    frames(30);
+    EXPECT_TRUE(inputOn());
+
+    ProbeState* later = ProbeState::create("later", &journal);
+    engine::Node* window = engine::Node::create();
+    later->addChild(window, 5);
+    later->setWindow(window);
+    bool lockedInDone = false;
+    later->AnimIn([&] { lockedInDone = later->isLock(); });
+    frames(3);  // off stage the entrance waits
+    EXPECT_FLOAT_EQ(window->getScale(), 0.5f);
+    manager()->pushState(later, {});
+    EXPECT_TRUE(later->isLock());
+    EXPECT_EQ(later->getLockCount(), 1);
+    frames(6);
+    EXPECT_TRUE(later->isLock());
+    frames(20);  // past the 0.3 s entrance
+    EXPECT_TRUE(lockedInDone);
+    EXPECT_FALSE(later->isLock());
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(later->getSurplusUnlockCount(), 0);
+
+    // Popped in the middle of an entrance it was shown for: the lock goes with it.
+    engine::RefPtr<ProbeState> cut(ProbeState::create("cut", &journal));
+    cut->AnimIn({});
+    manager()->pushState(cut.get(), {});
+    frames(3);
+    manager()->popState();
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(cut->getLockCount(), 0);
 }
 
 TEST_F(StateTest, AnimOutMakesButtonsInoperableAndLocksUntilTheLastStep) {

@@ -107,13 +107,14 @@ TEST_F(PlatformTestsTest, PlatformRowsBoardsAndLoginTypeLabel) {
     EXPECT_EQ(top<tovra::KivoTestState>(), kivo);
     post(kivo, 5000);  // no row or button posts 5000
     EXPECT_EQ(top<tovra::KivoTestState>(), kivo);
-    send(kivo, tovra::KivoTestState::EVENT_CLOSE);
-    EXPECT_EQ(director()->sceneStackDepth(), 1u);
 
-    // Last: a state made and never shown keeps the screen lock of its entrance.
+    // A screen made and never shown (its rows read here) leaves the shown one as it was: the
+    // close still takes a finger.
     provider()->parseLoginModel(R"({"loginType": 1})");
     EXPECT_EQ(labels(tovra::KivoTestState::create()).front(), "Login Type:GUEST=7");
     provider()->parseLoginModel(R"({"loginType": 0})");
+    send(kivo, tovra::KivoTestState::EVENT_CLOSE);
+    EXPECT_EQ(director()->sceneStackDepth(), 1u);
 }
 
 TEST_F(PlatformTestsTest, GameTokenIsShownMaskedAndResetShowsTheMessageThenTheTitle) {

@@ -37,11 +37,14 @@
 #include <string>
 #include <vector>
 
+#include "app/LayerBase.h"
 #include "app/State.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "ui/ScreenButton.h"
 #include "ui/Button.h"
 #include "ui/RoadTap.h"
 
@@ -95,6 +98,24 @@ inline std::set<const engine::Node*> subtree(const engine::Node* node) {
     return out;
 }
 
+// When the last touch-down went to a layer's screen-lock blocker (an entrance or exit running,
+// or the screen locked), says so: the button is fine, the press came too early.
+// The claimer is only compared, never read: the press may have freed it.
+inline std::string lockNote() {
+    const engine::Node* claimer = engine::Director::getInstance()->eventDispatcher()->lastBegan(0).claimedBy;
+    if (claimer == nullptr) return "";
+    const LayerBase* owner = nullptr;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+        const auto* layer = dynamic_cast<const LayerBase*>(n);
+        if (layer != nullptr && static_cast<const engine::Node*>(layer->getBlocker()) == claimer) owner = layer;
+        for (const engine::Node* child : n->getChildren()) walk(child);
+    };
+    if (const engine::Node* scene = engine::Director::getInstance()->getRunningScene()) walk(scene);
+    if (owner == nullptr) return "";
+    return " (the screen-lock blocker of " + nameOf(owner) +
+           " took it: an entrance or exit runs, or the screen is locked)";
+}
+
 // Whether the last touch-down was claimed by `node` or a node under it.
 inline bool claimedWithin(const std::set<const engine::Node*>& nodes) {
     const auto claimers = engine::Director::getInstance()->eventDispatcher()->lastBegan(0).claimers;
@@ -138,7 +159,7 @@ inline ::testing::AssertionResult gesture(const char* what, engine::Node* node, 
     std::string why;
     if (!tovra::RoadTap::press(button, why)) {
         return ::testing::AssertionFailure() << "in " << where << ": the " << engine::testing::kindOf(button)
-                                             << " was not pressed: " << why;
+                                             << " was not pressed: " << why << taps_detail::lockNote();
     }
     return ::testing::AssertionSuccess();
 }
@@ -159,7 +180,7 @@ inline ::testing::AssertionResult gesture(const char* what, engine::Node* node, 
     if (!tovra::RoadTap::press(button, why)) {
         return ::testing::AssertionFailure() << "the " << engine::testing::kindOf(button) << " in " << where
                                              << " posting " << taps_detail::eventText(event, param)
-                                             << " was not pressed: " << why;
+                                             << " was not pressed: " << why << taps_detail::lockNote();
     }
     return ::testing::AssertionSuccess();
 }

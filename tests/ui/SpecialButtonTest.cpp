@@ -19,7 +19,9 @@
 #include "ui/GachaButton.h"
 #include "ui/GuardianStatsPanel.h"
 #include "ui/LinearLayoutPanel.h"
+#include "ui/SocialLoginButton.h"
 #include "ui/StatusPanel.h"
+#include "tests/support/Taps.h"
 
 namespace panel_test {
 namespace {
@@ -125,6 +127,52 @@ TEST_F(SpecialButtonTest, CureButtonAlwaysPostsTheGlobalPotionEvent) {
     step(0.2f);
     EXPECT_FLOAT_EQ(cure->getScale(), 0.6f);
     EXPECT_GE(cure->numberOfRunningActions(), 1u) << "the blinking starts again";
+}
+
+// A screen that reads its event every frame and starts a login for each login press it reads,
+// as the friend and ranking screens do.
+class LoginScreen : public State {
+public:
+    static LoginScreen* create() {
+        auto* state = new LoginScreen();
+        if (!state->initView(false)) {
+            delete state;
+            return nullptr;
+        }
+        state->releaseLater();
+        return state;
+    }
+    void update(float) override {
+        if (popEvent().event == kLogin) ++logins;
+    }
+    static constexpr int kLogin = 3;
+    int logins = 0;
+};
+
+TEST_F(SpecialButtonTest, TheLoginButtonAsksOnceAPressAlreadyAtTheFingersDown) {
+    layer->schedule([](float dt) { StateManager::getInstance()->update(dt); }, 0.f, "step");
+    LoginScreen* screen = LoginScreen::create();
+    StateManager::getInstance()->pushState(screen, nullptr);
+    SocialLoginButton* login = SocialLoginButton::create(LoginScreen::kLogin);
+    ASSERT_NE(login, nullptr);
+    login->setPosition(320.f, 480.f);
+    screen->addChild(login);
+    step(0.1f);
+
+    // A tap: the screen reads the press-down's post in the frame before the release, and the
+    // release asks nothing more (a second login would bring a second failure notice).
+    ASSERT_TRUE(test_support::tap(screen, LoginScreen::kLogin));
+    step(0.5f);
+    EXPECT_EQ(screen->logins, 1);
+
+    // The finger goes down and slides off: the press has asked already.
+    const engine::Vec2 at = login->getParent()->convertToWorldSpace(login->getPosition());
+    engine::testing::touchDown(0, at);
+    step(0.1f);
+    engine::testing::touchMove(0, at + engine::Vec2(0.f, 400.f));
+    engine::testing::touchUp(0, at + engine::Vec2(0.f, 400.f));
+    step(0.5f);
+    EXPECT_EQ(screen->logins, 2);
 }
 
 TEST_F(SpecialButtonTest, GachaCaptionsStackWhicheverComesFirst) {

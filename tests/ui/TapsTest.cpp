@@ -73,6 +73,13 @@ TEST_F(TapsTest, ADeadHiddenCoveredOrMissingButtonFailsNamingTheStateAndTheEvent
          },
          3, "was not pressed: the button cannot be seen"},
         {"another value", [](State*, ScreenButton*) {}, 4, "posts event 11 value 4"},
+        // Locked with input on, as during the entrance of a state pushed over an unlocked one.
+        {"behind the screen lock",
+         [](State* r, ScreenButton*) {
+             r->lockScreen(true);
+             engine::Director::instance()->eventDispatcher()->setEnabled(true);
+         },
+         3, "the screen-lock blocker of"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

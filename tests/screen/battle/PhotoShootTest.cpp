@@ -68,10 +68,17 @@ protected:
         for (int i = 0; i < 10 && !dynamic_cast<tovra::ShareState*>(top()); ++i) frames(1);
         return dynamic_cast<tovra::ShareState*>(top());
     }
-    // Closes the share screen with (101, value) as its close would; the value (whether a share
-    // earned the reward) comes from the social SDK's answer, which no button gives here.
+    // Closes the share screen. Without a reward its close button is pressed once the screen has
+    // come in (during the entrance the screen is locked and its blocker takes every touch). A
+    // rewarded close, (101, 1), follows the social SDK's answer to a share, which no button
+    // gives here: that pair is posted as the close would post it.
     static void closeShare(tovra::ShareState* share, int value) {
         seconds(1.f);  // its entrance done
+        if (value == 0) {
+            ASSERT_TRUE(test_support::tap(share, tovra::ShareState::EVENT_CLOSE));
+            seconds(1.f);
+            return;
+        }
         share->setEvent(tovra::ShareState::EVENT_CLOSE, value);
         StateManager::getInstance()->popState();
         frames(1);

@@ -16,6 +16,7 @@
 #include "tests/support/ScreenDevices.h"
 #include "ui/FastScrollView.h"
 #include "ui/ScreenButton.h"
+#include "ui/TabBar.h"
 #include "tests/screen/home/menu/MenuFixture.h"
 #include "ui/Window.h"
 
@@ -46,17 +47,23 @@ protected:
         run(1.f);
         return d;
     }
-    // The close is pressed; a row's choice and detail are posted as the rows' buttons post them
-    // (those buttons do not take a finger in this fixture yet: they report hidden and not
-    // operable).
+    // Presses the close, or a row's choice or detail button, as a finger does. A reload (a tab
+    // or a choice) hands every row back to the list, hidden, and the list shows them again at
+    // its next frame: a finger comes at least a frame later, so one passes first.
     static void send(UserTitleEditDialog* d, int event, int value) {
+        run(0.1f);
+        ASSERT_TRUE(pump([d] { return inputOn() && d->getLockCount() == 0; }));
         if (event == UserTitleEditDialog::EVENT_CLOSE) {
-            ASSERT_TRUE(pump([d] { return inputOn() && d->getLockCount() == 0; }));
             ASSERT_TRUE(test_support::tap(d, event));
         } else {
-            d->setEvent(event, value);
+            ASSERT_TRUE(test_support::tap(d, event, value));
         }
         run(0.2f);
+    }
+    // Selects the front or back tab by a tap on it.
+    static void chooseTab(UserTitleEditDialog* d, int tab) {
+        ASSERT_TRUE(test_support::tapCell(d->getTabBar(), d->getTabBar()->getTab(tab)));
+        ASSERT_EQ(d->getTab(), tab);
     }
 };
 
@@ -78,7 +85,7 @@ TEST_F(TitleDialogsTest, AShinePlaysWhereTheNewPartStandsAndNoneForNothingNew) {
         SCOPED_TRACE(c.what);
         ownTitles(c.key);
         UserTitleEditDialog* d = openEdit();
-        d->selectTab(c.tab);
+        chooseTab(d, c.tab);
         send(d, UserTitleEditDialog::EVENT_CHOOSE, c.id);
         EXPECT_EQ(d->getLastShineX(), c.shineX);
         EXPECT_EQ(d->getNameLabel()->getString(), c.name);
@@ -102,9 +109,9 @@ TEST_F(TitleDialogsTest, RowsByAlbumIdMarkedReadAndTheTabsKeepBothChoices) {
     EXPECT_EQ(rows[4]->getTitleId(), 6);
 
     send(d, UserTitleEditDialog::EVENT_CHOOSE, 5);
-    d->selectTab(UserTitleEditDialog::TAB_BACK);
+    chooseTab(d, UserTitleEditDialog::TAB_BACK);
     send(d, UserTitleEditDialog::EVENT_CHOOSE, 3);
-    d->selectTab(UserTitleEditDialog::TAB_FRONT);
+    chooseTab(d, UserTitleEditDialog::TAB_FRONT);
     EXPECT_EQ(d->getFrontId(), 5);
     EXPECT_EQ(d->getBackId(), 3);
 }
@@ -120,7 +127,7 @@ TEST_F(TitleDialogsTest, CloseSendsNothingUnchangedTheExactPairChangedAndAFailur
     // the request layer cannot read restarts sign-in instead, which is that layer's rule.)
     UserTitleEditDialog* edit = openEdit();
     send(edit, UserTitleEditDialog::EVENT_CHOOSE, 5);
-    edit->selectTab(UserTitleEditDialog::TAB_BACK);
+    chooseTab(edit, UserTitleEditDialog::TAB_BACK);
     send(edit, UserTitleEditDialog::EVENT_CHOOSE, 6);
     server.queueAnswer("title/set", Server::Answer::errorList("1300"));
     send(edit, UserTitleEditDialog::EVENT_CLOSE, 0);
@@ -152,8 +159,10 @@ TEST_F(TitleDialogsTest, TheDetailShowsTheAlbumHeaderAndDescriptionAndReturns) {
     ASSERT_TRUE(test_support::tap(detail, UserTitleDetailDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == edit; }));
 
-    // A title id the player does not own shows empty texts rather than failing.
-    send(edit, UserTitleEditDialog::EVENT_DETAIL, 99);
+    // A title id the player does not own shows empty texts rather than failing. No row shows
+    // such a title, so its detail pair is posted.
+    edit->setEvent(UserTitleEditDialog::EVENT_DETAIL, 99);
+    run(0.2f);
     ASSERT_NE(currentAs<UserTitleDetailDialog>(), nullptr);
 }
 

@@ -331,16 +331,12 @@ TEST_F(StoneSharing, GuestsSeeTheLoginPromptAndOnlyALoginStartsAgain) {
     auto* notice = dynamic_cast<tovra::MessageDialog*>(current());
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(notice->getText().find("(-1)"), std::string::npos);
-    // The button posts at the finger's down and again at the tap, and the stand-in answers at
-    // once: each post may bring its own notice. A player closes them all.
-    for (int i = 0; i < 3 && current() != screen; ++i) {
-        auto* shown = dynamic_cast<tovra::MessageDialog*>(current());
-        ASSERT_NE(shown, nullptr);
-        pump([&] { return !shown->isAnimating(); });
-        ASSERT_TRUE(test_support::tap(shown, tovra::MessageDialog::EVENT_CLOSE));
-        pump([&] { return current() != shown; });
-    }
-    ASSERT_EQ(current(), screen);
+    // One press, one login, one notice: once it is closed the screen is back and stays.
+    pump([&] { return !notice->isAnimating(); });
+    ASSERT_TRUE(test_support::tap(notice, tovra::MessageDialog::EVENT_CLOSE));
+    pump([&] { return current() != notice; });
+    frames(60);
+    ASSERT_EQ(current(), screen) << "a second notice: " << current()->getName();
     EXPECT_EQ(engine::Director::instance()->getRunningScene(), scene);
 
     tovra::UserDefaultManager::getInstance()->setIntegerForKey("guest_marker", 4);
