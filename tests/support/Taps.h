@@ -43,7 +43,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Node.h"
 #include "ui/Button.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace test_support {
 

@@ -28,7 +28,7 @@
 #include "screen/items/EquipmentState.h"
 #include "screen/items/TextMenuTable.h"
 #include "screen/home/EnterTowerState.h"
-#include "screen/home/MainRoadHook.h"
+#include "road/MainRoadHook.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "ui/CircleButton.h"

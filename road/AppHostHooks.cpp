@@ -1,4 +1,4 @@
-#include "app/HostHooks.h"
+#include "road/AppHostHooks.h"
 
 #include <cstdio>
 #include <string>

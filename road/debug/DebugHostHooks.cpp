@@ -1,4 +1,4 @@
-#include "debug/HostHooks.h"
+#include "road/debug/DebugHostHooks.h"
 
 #include <cstring>
 #include <string>
@@ -19,7 +19,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
 #include "ui/Button.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
     static std::string text;

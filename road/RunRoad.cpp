@@ -1,4 +1,4 @@
-#include "screen/home/RunRoad.h"
+#include "road/RunRoad.h"
 
 #include <jansson.h>
 
@@ -39,9 +39,9 @@
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
-#include "screen/home/HostFinger.h"
-#include "screen/home/HostHooks.h"
-#include "screen/home/MainRoadHook.h"
+#include "road/HostFinger.h"
+#include "road/HomeHostHooks.h"
+#include "road/MainRoadHook.h"
 #include "screen/home/NoticeBoardState.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/items/StatusUpState.h"
@@ -50,7 +50,7 @@
 #include "ui/CounterButton.h"
 #include "ui/Number.h"
 #include "ui/QuestDialog.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "view/Room.h"
 #include "view/Treasure.h"

@@ -9,7 +9,7 @@
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
 
 namespace widget_test {

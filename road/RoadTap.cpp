@@ -1,4 +1,4 @@
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 #include <algorithm>
 #include <cstdlib>

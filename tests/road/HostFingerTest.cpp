@@ -11,7 +11,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Touch.h"
 #include "platform/engine/TouchListener.h"
-#include "screen/home/HostFinger.h"
+#include "road/HostFinger.h"
 #include "tests/screen/home/TestScene.h"
 
 namespace hostfinger_test {

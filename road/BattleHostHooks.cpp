@@ -1,4 +1,4 @@
-#include "screen/battle/HostHooks.h"
+#include "road/BattleHostHooks.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "screen/shop/ShopRoadHook.h"
+#include "road/ShopRoadHook.h"
 
 #include <string>
 
@@ -7,15 +7,15 @@
 #include "model/ShopItemNormalModel.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
-#include "screen/home/HostFinger.h"
-#include "screen/home/MainRoadHook.h"
+#include "road/HostFinger.h"
+#include "road/MainRoadHook.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "screen/shop/ShopItemListModelStruct.h"
 #include "screen/shop/ShopItemListState.h"
 #include "ui/Button.h"
 #include "ui/CommonButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "view/Shop.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/home/HostHooks.h"
+#include "road/HomeHostHooks.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "asset/HostHooks.h"
+#include "road/AssetHostHooks.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "manager/HostHooks.h"
+#include "road/ManagerHostHooks.h"
 
 #include <jansson.h>
 

@@ -1,4 +1,4 @@
-#include "screen/dungeon/HostHooks.h"
+#include "road/DungeonHostHooks.h"
 
 #include <jansson.h>
 

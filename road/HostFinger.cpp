@@ -1,4 +1,4 @@
-#include "screen/home/HostFinger.h"
+#include "road/HostFinger.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +16,7 @@
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "view/ClickableNode.h"
 

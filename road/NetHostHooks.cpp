@@ -1,4 +1,4 @@
-#include "net/HostHooks.h"
+#include "road/NetHostHooks.h"
 
 #include <cstdio>
 #include <string>

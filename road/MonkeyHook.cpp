@@ -1,4 +1,4 @@
-#include "screen/home/MonkeyHook.h"
+#include "road/MonkeyHook.h"
 
 #include <cstdio>
 #include <string>
@@ -13,12 +13,12 @@
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/RetireDialog.h"
 #include "screen/home/HomeScene.h"
-#include "screen/home/RunRoad.h"
+#include "road/RunRoad.h"
 #include "screen/items/EquipmentState.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/home/MainRoadHook.h"
+#include "road/MainRoadHook.h"
 
 #include <string>
 
@@ -9,11 +9,11 @@
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
-#include "screen/home/HostFinger.h"
-#include "screen/home/RunRoad.h"
+#include "road/HostFinger.h"
+#include "road/RunRoad.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "view/Tower.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "master/sample/SampleMasterHostHooks.h"
+#include "road/SampleMasterHostHooks.h"
 
 #include <string>
 

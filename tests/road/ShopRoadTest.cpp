@@ -9,7 +9,7 @@
 
 #include "master/MasterType.h"
 #include "platform/gameserver/UserDataAnswer.h"
-#include "screen/shop/ShopRoadHook.h"
+#include "road/ShopRoadHook.h"
 #include "tests/master/SampleOverlay.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/screen/home/scene/SceneServer.h"

@@ -1,4 +1,4 @@
-#include "screen/items/HostHooks.h"
+#include "road/ItemsHostHooks.h"
 
 #include <chrono>
 #include <functional>
@@ -20,12 +20,12 @@
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/HomeScene.h"
-#include "screen/home/HostFinger.h"
+#include "road/HostFinger.h"
 #include "screen/home/NoticeBoardState.h"
 #include "ui/Button.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
 
 namespace {
