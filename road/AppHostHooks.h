@@ -1,5 +1,5 @@
 // Read-only descriptions of the running game for the desktop host, which looks them up by name
-// in the core library and prints them as the frames run. They never change the game's state.
+// in the road library and prints them as the frames run. They never change the game's state.
 // The texts are held by the core until the next call of the same function; main thread only.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The desktop host's look at the dungeon scene, looked up by name in the core library. Main
+// The desktop host's look at the dungeon scene, looked up by name in the road library. Main
 // thread only.
 #pragma once
 

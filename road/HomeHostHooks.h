@@ -1,5 +1,5 @@
 // Read-only descriptions of the sign-in for the desktop host, which looks them up by name in the
-// core library and prints them as the frames run. They never change the game's state. The text
+// road library and prints them as the frames run. They never change the game's state. The text
 // is held by the core until the next call; main thread only.
 #pragma once
 

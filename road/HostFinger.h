@@ -1,7 +1,7 @@
 // The desktop host roads' finger: it presses what a player presses, where the player sees it.
 // A gesture (a tap, a swipe) is a short queue of touch events delivered one a frame through the
 // engine's real dispatch, so the host's frame loop keeps running its own frames; this is the
-// press for a road that is called once a frame by the host. (ui/RoadTap::press, which steps the
+// press for a road that is called once a frame by the host. (RoadTap::press, which steps the
 // frames of its tap itself, is for tests and for hooks that run a whole gesture between two of
 // the host's frames.) The buttons are found with RoadTap's lookups (by class and pair, never by
 // posting a screen's event), tapped where RoadTap::aimOf aims, and the dispatcher tells whether

@@ -1,4 +1,4 @@
-// The desktop host's road through the equipment sheet, looked up by name in the core library.
+// The desktop host's road through the equipment sheet, looked up by name in the road library.
 // Main thread only.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The desktop host's main road (--main-road), looked up by name in the core library: once the
+// The desktop host's main road (--main-road), looked up by name in the road library: once the
 // signed-in player stands on the own home, it presses block 1 of the own tower and the entry
 // window's OK button with the host finger, and follows the run start until the dungeon scene
 // runs (or the road ends elsewhere: the title, or back home). It changes the game only through

@@ -1,4 +1,4 @@
-// The desktop host's monkey (--monkey), looked up by name in the core library. It only looks,
+// The desktop host's monkey (--monkey), looked up by name in the road library. It only looks,
 // never presses: what the screen on top offers a finger (every button a finger can press now,
 // and where), the button that leads from that screen back toward the home as a player goes
 // (a dialog's close, cancel or no, a question in a run answered as the run road answers it, a run

@@ -1,5 +1,5 @@
 // Descriptions of the game-server traffic for the desktop host, which looks them up by name in
-// the core library. Main thread only.
+// the road library. Main thread only.
 #pragma once
 
 extern "C" {

@@ -5,7 +5,7 @@
 //
 // The lookups here (eventOf, find, findButton, eachButton, aimOf) are the one place that knows
 // which event a button posts and which button a finger reaches; the host's per-frame finger
-// (screen/home HostFinger) uses them too.
+// (HostFinger) uses them too.
 //
 // There are two ways to press. RoadTap::press steps the frames its touch takes (down, then up a
 // frame later) and answers at once: it is for tests, and for the host hooks that are called

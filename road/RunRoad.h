@@ -1,4 +1,4 @@
-// The desktop host's whole run (--run), looked up by name in the core library: from the signed-in
+// The desktop host's whole run (--run), looked up by name in the road library: from the signed-in
 // home (or from a saved run the title resumes) it plays one run of the own tower to its results
 // and back home, as a player would, through the host finger: block 1 of the tower and the entry
 // window's OK; on each floor a swipe a step along a route it computes from the floor the scene

@@ -1,4 +1,4 @@
-// The desktop host's start-up step for master data, looked up by name in the core library:
+// The desktop host's start-up step for master data, looked up by name in the road library:
 // writes the sample master data into the package's "master_data/" folder (where the packaged
 // tables live), installs it as the title flow's full install does (which also makes the store
 // the text helpers' source), and describes the tables. Main thread; the text is held until

@@ -1,4 +1,4 @@
-// The desktop host's shop road (--shop), looked up by name in the core library: once the
+// The desktop host's shop road (--shop), looked up by name in the road library: once the
 // signed-in player stands on the own home (story screens closed as the player's close would),
 // it taps the flying shop as its button does, waits for the game server's shop list, chooses
 // the first item sold for gems, confirms the buy dialog as its yes button does, closes the

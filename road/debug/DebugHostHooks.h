@@ -1,4 +1,4 @@
-// The desktop host's entry to the developer test scenes, looked up by name in the core library
+// The desktop host's entry to the developer test scenes, looked up by name in the road library
 // (present only in builds with the test scenes). Main thread only.
 #pragma once
 
