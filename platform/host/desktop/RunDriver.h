@@ -1,6 +1,6 @@
 // RunDriver: the desktop host's side of a whole run (the host's main job, --run). It owns the
 // local server's run actions (LocalRunServer, its player kept in the data folder), seeds the
-// core's random streams, steps the run road (road/RunRoad.h) once a frame and prints its lines, takes the
+// core's random streams, steps the run road (road/) once a frame and prints its lines, takes the
 // run's pictures (the first floor, a battle's command phase, the results), kills the process
 // hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary,
 // compares the player data the client stored with the local server's player, and checks the
