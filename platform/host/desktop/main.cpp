@@ -15,21 +15,21 @@
 //
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
 // one) at the visible size as a PNG, drawing text with real glyphs; --screenshot-download FILE
-// captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the core opens
+// captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the road opens
 // a sample run's first room once the title has handed over to the home scene, so the picture
 // shows the dungeon scene; with --battle a sample battle is pushed over that room a frame later.
-// With --main-road the core walks the main road once the player is home: it taps block 1 of
+// With --main-road the road walks the main road once the player is home: it taps block 1 of
 // the own tower, confirms the entry window and starts the run on the game server, until the
 // dungeon scene runs; with --screenshot (and no --screenshot-frame) the picture is the home
 // scene with the entry window open.
 //
 // With none of those roads (nor --home-only) the host plays its main job, one whole run from the
-// sign-in to the results and home (RunDriver and the core's run road; see --help).
+// sign-in to the results and home (RunDriver and the run road; see --help).
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
 // 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
-// close a screen, or write its contact sheet, or when the run was not played (the core has no run
+// close a screen, or write its contact sheet, or when the run was not played (there is no run
 // road), did not finish or its data check failed, or when the monkey (--monkey) met a crash, a
 // hang, a screen it could not leave, an endless error dialog or a difference in the data.
 //
@@ -216,8 +216,8 @@ void usage(FILE* out) {
                  "                    0 runs in real time until interrupted)\n"
                  "  --cipher-config F the stored-text cipher's key file (key=/iv= lines of 32\n"
                  "                    hex digits; default: one made for the data folder)\n"
-                 "  --build-dir DIR   build directory holding the stand-ins jar and the core\n"
-                 "                    library (default: the build this host comes from)\n"
+                 "  --build-dir DIR   build directory holding the stand-ins jar, the core and\n"
+                 "                    road libraries (default: the build this host comes from)\n"
                  "  --data-dir DIR    the app's data folder, kept after exit (default: a\n"
                  "                    temporary folder, removed on exit)\n"
                  "  --config FILE     key=value answers of the stand-in activity\n"
