@@ -5,11 +5,13 @@
 #
 # Area names starting with plat_ form the shared library tovra_platform; those starting with
 # road (the desktop host's roads and hooks) the shared library tovra_road, which links the other
-# two and which only the host loads; the others the shared library tovra_core, which links
-# tovra_platform. No other area may depend on a road area, so the core never needs tovra_road. The shared libraries are compiled from the
-# same sources (not from the static archives), so each singleton exists once per process.
+# two, which the host loads and the tests link; the others the shared library tovra_core, which
+# links tovra_platform. No other area may depend on a road area, so the core never needs
+# tovra_road.
+# The shared libraries are compiled from the same sources (not from the static archives), so
+# each singleton exists once per process.
 #
-# With TOVRA_TESTS_SHARED_CORE the native test and fuzz replay programs link the two shared
+# With TOVRA_TESTS_SHARED_CORE the native test and fuzz replay programs link the shared
 # libraries in place of the areas they name, and the static areas are built only where
 # something else (a benchmark) asks for them: one instrumented copy of the core for the whole
 # tree instead of one per program, which is what keeps the sanitizer build small.
