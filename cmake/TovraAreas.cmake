@@ -3,11 +3,15 @@
 #   tovra_area(<name> <dir> DEPS <areas and external targets>...)
 #   tovra_finish_areas()
 #
-# Area names starting with plat_ form the shared library tovra_platform; the others the shared
-# library tovra_core, which links tovra_platform. The shared libraries are compiled from the
-# same sources (not from the static archives), so each singleton exists once per process.
+# Area names starting with plat_ form the shared library tovra_platform; those starting with
+# road (the desktop host's roads and hooks) the shared library tovra_road, which links the other
+# two, which the host loads and the tests link; the others the shared library tovra_core, which
+# links tovra_platform. No other area may depend on a road area, so the core never needs
+# tovra_road.
+# The shared libraries are compiled from the same sources (not from the static archives), so
+# each singleton exists once per process.
 #
-# With TOVRA_TESTS_SHARED_CORE the native test and fuzz replay programs link the two shared
+# With TOVRA_TESTS_SHARED_CORE the native test and fuzz replay programs link the shared
 # libraries in place of the areas they name, and the static areas are built only where
 # something else (a benchmark) asks for them: one instrumented copy of the core for the whole
 # tree instead of one per program, which is what keeps the sanitizer build small.
@@ -40,19 +44,27 @@ function(tovra_finish_areas)
   get_property(areas GLOBAL PROPERTY TOVRA_ALL_AREAS)
   set(plat_srcs "")
   set(core_srcs "")
+  set(road_srcs "")
   set(plat_ext "")
   set(core_ext "")
+  set(road_ext "")
   foreach(a IN LISTS areas)
     get_property(deps GLOBAL PROPERTY TOVRA_DEPS_${a})
     get_property(srcs GLOBAL PROPERTY TOVRA_SRCS_${a})
     string(REGEX MATCH "^plat_" is_plat "${a}")
+    string(REGEX MATCH "^road" is_road "${a}")
     if(is_plat)
       list(APPEND plat_srcs ${srcs})
+    elseif(is_road)
+      list(APPEND road_srcs ${srcs})
     else()
       list(APPEND core_srcs ${srcs})
     endif()
     foreach(d IN LISTS deps)
       list(FIND areas ${d} is_area)
+      if(NOT is_road AND d MATCHES "^road")
+        message(FATAL_ERROR "area ${a} depends on ${d}: only the desktop host and the tests may use the roads")
+      endif()
       if(is_area GREATER -1)
         if(TARGET ${a} AND TARGET ${d})
           target_link_libraries(${a} PUBLIC ${d})
@@ -66,6 +78,8 @@ function(tovra_finish_areas)
         endif()
         if(is_plat)
           list(APPEND plat_ext ${d})
+        elseif(is_road)
+          list(APPEND road_ext ${d})
         else()
           list(APPEND core_ext ${d})
         endif()
@@ -92,6 +106,13 @@ function(tovra_finish_areas)
   target_include_directories(tovra_core PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tovra_core PUBLIC tovra_platform ${core_ext})
   target_link_options(tovra_core PRIVATE -Wl,--no-undefined)
+  if(road_srcs)
+    list(REMOVE_DUPLICATES road_ext)
+    add_library(tovra_road SHARED ${road_srcs})
+    target_include_directories(tovra_road PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(tovra_road PUBLIC tovra_core tovra_platform ${road_ext})
+    target_link_options(tovra_road PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # tovra_link_form(<out var> <libs>...): <libs> as a test or fuzz program links them: unchanged,
@@ -106,6 +127,8 @@ function(tovra_link_form out)
         list(APPEND libs ${l})
       elseif(l MATCHES "^plat_")
         list(APPEND libs tovra_platform)
+      elseif(l MATCHES "^road")
+        list(APPEND libs tovra_road tovra_core tovra_platform)
       else()
         list(APPEND libs tovra_core tovra_platform)
       endif()

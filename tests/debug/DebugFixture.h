@@ -22,7 +22,7 @@
 #include "tests/support/MenuRowTaps.h"
 #include "tests/support/Taps.h"
 #include "ui/CounterButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "tests/screen/dungeon/DungeonSceneFixture.h"
 
 namespace debug_test {

@@ -14,7 +14,7 @@
 #include "debug/EffectsTestState.h"
 #include "debug/EnemyTestScene.h"
 #include "debug/LocalNotificationTestScene.h"
-#include "debug/HostHooks.h"
+#include "road/debug/DebugHostHooks.h"
 #include "debug/RoomTestScene.h"
 #include "debug/RoomTestState.h"
 #include "debug/StateTestScene.h"

@@ -213,13 +213,23 @@ TEST_F(ActivityTest, TheCoreLibraryExportsItsNames) {
     // Extended as the core gains exports.
     const char* names[] = {
         "tovra_app_start",
-        "tovra_host_describe_screen",  // read by the desktop host
-        "tovra_host_describe_state_stack",
-        "tovra_host_describe_home",
         "Java_platform_testing_NativeSettings_keysWithPrefix",
         "Java_platform_testing_NativeSettings_removeKeysWithPrefix",
     };
     for (const char* name : names) EXPECT_NE(dlsym(core, name), nullptr) << name;
+    // The desktop host's hooks live in the road library it loads beside the core, never in the
+    // core the phone ships.
+    const char* hooks[] = {"tovra_host_describe_screen", "tovra_host_describe_state_stack", "tovra_host_describe_home",
+                           "tovra_host_run_road", "tovra_host_seed_random"};
+    for (const char* name : hooks) EXPECT_EQ(dlsym(core, name), nullptr) << name;
+#ifdef TOVRA_ROAD_LIBRARY
+    void* road = dlopen(TOVRA_ROAD_LIBRARY, RTLD_NOW);
+    ASSERT_NE(road, nullptr) << dlerror();
+    for (const char* name : hooks) EXPECT_NE(dlsym(road, name), nullptr) << name;
+    // The road drives the core the activity loaded, not a second copy of it.
+    EXPECT_EQ(dlsym(road, "tovra_app_start"), dlsym(core, "tovra_app_start"));
+    dlclose(road);
+#endif
     dlclose(core);
 }
 

@@ -14,7 +14,7 @@
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/Taps.h"
 #include "ui/FastScrollView.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace test_support {
 

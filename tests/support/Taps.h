@@ -46,7 +46,7 @@
 #include "platform/engine/Scene.h"
 #include "ui/ScreenButton.h"
 #include "ui/Button.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace test_support {
 

@@ -64,11 +64,11 @@ Monkey::Monkey(const Options& options, DescribeFn screen)
     updateCrashNote();
 }
 
-bool Monkey::bind(void* core) {
-    hooks_.targets = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_targets"));
-    hooks_.escape = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_escape"));
-    hooks_.message = reinterpret_cast<Text>(dlsym(core, "tovra_host_monkey_message"));
-    hooks_.atHome = reinterpret_cast<Flag>(dlsym(core, "tovra_host_monkey_at_home"));
+bool Monkey::bind(void* road) {
+    hooks_.targets = reinterpret_cast<Text>(dlsym(road, "tovra_host_monkey_targets"));
+    hooks_.escape = reinterpret_cast<Text>(dlsym(road, "tovra_host_monkey_escape"));
+    hooks_.message = reinterpret_cast<Text>(dlsym(road, "tovra_host_monkey_message"));
+    hooks_.atHome = reinterpret_cast<Flag>(dlsym(road, "tovra_host_monkey_at_home"));
     return hooks_.targets && hooks_.escape && hooks_.message && hooks_.atHome;
 }
 

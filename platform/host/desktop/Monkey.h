@@ -6,7 +6,7 @@
 // in any run; one seeded stream draws every choice, so a seed and a touch count replay a finding.
 //
 // It never leaves the game for good: once the home's root state has been off the top for a long
-// while, it presses what leads back from the screen on top (the core's monkey hooks find it: a
+// while, it presses what leads back from the screen on top (the road's monkey hooks find it: a
 // close, a no, a run given up by its own menu; while a press changes nothing, only every fourth
 // touch, the others playing on), and after the last touch it presses its way home the same way
 // before the host's data check. It fails the host (exit
@@ -53,7 +53,7 @@ public:
 
     Monkey(const Options& options, DescribeFn screen);
 
-    // The core's monkey hooks (screen/home/MonkeyHook.h).
+    // The road's monkey hooks (road/MonkeyHook.h).
     using Text = const char* (*)();
     using Flag = int (*)();
     struct Hooks {
@@ -63,9 +63,10 @@ public:
         Flag atHome = nullptr;   // 1 while the home's root state is on top
     };
 
-    // Finds the core's monkey hooks; false when the core lacks one (the monkey cannot run).
-    bool bind(void* core);
-    // The hooks given (a test's stand-ins for the core).
+    // Finds the monkey hooks in the road library (`road`, its handle); false when it lacks one
+    // (the monkey cannot run).
+    bool bind(void* road);
+    // The hooks given (a test's stand-ins for the road's).
     void bind(const Hooks& hooks) { hooks_ = hooks; }
     // Installs the handler that turns an abort (a failed check, a sanitizer's report, the JVM's
     // end after a native crash) into exit status 5 with a line naming the seed and the touch.

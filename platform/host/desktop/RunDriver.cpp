@@ -171,7 +171,7 @@ int RunDriver::summarize(bool localServer) {
     if (!enabled()) return 0;
     if (!road_) {
         // The run was asked for and never played: that is no success.
-        std::printf("  run              not played: the core offers no run road\n");
+        std::printf("  run              not played: no road library offers a run road\n");
         return 5;
     }
     int status = 0;

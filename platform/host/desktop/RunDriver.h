@@ -1,6 +1,6 @@
 // RunDriver: the desktop host's side of a whole run (the host's main job, --run). It owns the
 // local server's run actions (LocalRunServer, its player kept in the data folder), seeds the
-// core's random streams, steps the core's run road once a frame and prints its lines, takes the
+// core's random streams, steps the run road (road/) once a frame and prints its lines, takes the
 // run's pictures (the first floor, a battle's command phase, the results), kills the process
 // hard at a chosen frame of the run (--kill-at-frame), and at the end prints the run's summary,
 // compares the player data the client stored with the local server's player, and checks the
@@ -48,9 +48,9 @@ public:
     uint32_t seed() const { return options_.seed; }
     platform::testing::LocalRunServer& server() { return *server_; }
 
-    // Finds the core's hooks; false when the core has no run road (or only part of one): the
-    // run then stops at once and summarize() fails it.
-    bool bind(void* core);
+    // Finds the run road's hooks in the road library (`road`, its handle); false when it has no
+    // run road (or only part of one): the run then stops at once and summarize() fails it.
+    bool bind(void* road);
     // Before the first frame: the seed and the road's choices.
     void start();
     // After each frame: the road's step and its lines. False once the run is over.

@@ -15,21 +15,21 @@
 //
 // With --screenshot FILE it captures the chosen frame (--screenshot-frame N, default the last
 // one) at the visible size as a PNG, drawing text with real glyphs; --screenshot-download FILE
-// captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the core opens
+// captures the frame in which the title's asset download bar first passes 20 %. With --dungeon the road opens
 // a sample run's first room once the title has handed over to the home scene, so the picture
 // shows the dungeon scene; with --battle a sample battle is pushed over that room a frame later.
-// With --main-road the core walks the main road once the player is home: it taps block 1 of
+// With --main-road the road walks the main road once the player is home: it taps block 1 of
 // the own tower, confirms the entry window and starts the run on the game server, until the
 // dungeon scene runs; with --screenshot (and no --screenshot-frame) the picture is the home
 // scene with the entry window open.
 //
 // With none of those roads (nor --home-only) the host plays its main job, one whole run from the
-// sign-in to the results and home (RunDriver and the core's run road; see --help).
+// sign-in to the results and home (RunDriver and the run road; see --help).
 //
 // Exit status: 0 after the frames ran, 1 on bad arguments, 2 when the JVM or the activity could
 // not be started, 3 when the core offers no start-up hook or its application failed to launch,
 // 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
-// close a screen, or write its contact sheet, or when the run was not played (the core has no run
+// close a screen, or write its contact sheet, or when the run was not played (there is no run
 // road), did not finish or its data check failed, or when the monkey (--monkey) met a crash, a
 // hang, a screen it could not leave, an endless error dialog or a difference in the data.
 //
@@ -80,8 +80,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStartHook = "tovra_app_start";
-// Optional core export describing the state stack (top last) as one line of text; printed
-// whenever it changes. Until the core offers it, state-stack changes are not shown.
+// Optional road export describing the state stack (top last) as one line of text; printed
+// whenever it changes. Until the road offers it, state-stack changes are not shown.
 constexpr const char* kStateStackHook = "tovra_host_describe_state_stack";
 constexpr const char* kHomeHook = "tovra_host_describe_home";
 constexpr const char* kScreenHook = "tovra_host_describe_screen";
@@ -90,27 +90,38 @@ constexpr const char* kSendRequestHook = "tovra_host_send_request";
 constexpr const char* kTitleHook = "tovra_host_describe_title";
 constexpr const char* kTitleProgressHook = "tovra_host_title_progress";
 constexpr const char* kFriendsHook = "tovra_host_describe_friends";
-// Optional core export that installs the sample master data and describes its tables.
+// Optional road export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
-// Optional core export that gives the asset update the package's reader and definition.
+// Optional road export that gives the asset update the package's reader and definition.
 constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
-// Optional core export that opens a sample run's dungeon scene (--dungeon).
+// Optional road export that opens a sample run's dungeon scene (--dungeon).
 constexpr const char* kDungeonHook = "tovra_host_open_sample_dungeon";
-// Optional core export that pushes a sample battle over the dungeon scene (--battle).
+// Optional road export that pushes a sample battle over the dungeon scene (--battle).
 constexpr const char* kBattleHook = "tovra_host_open_sample_battle";
-// Optional core exports of the main road (--main-road): one step a frame, and whether it ended.
+// Optional road exports of the main road (--main-road): one step a frame, and whether it ended.
 constexpr const char* kMainRoadHook = "tovra_host_main_road";
 constexpr const char* kMainRoadDoneHook = "tovra_host_main_road_done";
-// Optional core exports of the equipment sheet road (--equipment).
+// Optional road exports of the equipment sheet road (--equipment).
 constexpr const char* kEquipmentHook = "tovra_host_open_equipment";
 constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
-// Optional core exports of the shop road (--shop): one step a frame, and whether it ended.
+// Optional road exports of the shop road (--shop): one step a frame, and whether it ended.
 constexpr const char* kShopRoadHook = "tovra_host_shop_road";
 constexpr const char* kShopRoadDoneHook = "tovra_host_shop_road_done";
-// Optional core export that pushes a developer test scene over the running scene (--debug-menu).
+// Optional road export that pushes a developer test scene over the running scene (--debug-menu).
 using OpenSceneFn = const char* (*)(const char*);
 constexpr const char* kDebugMenuHook = "tovra_host_open_debug_menu";
 using DescribeFn = const char* (*)();
+// The library of the host's roads and hooks (road/), loaded once the Java side has loaded the
+// core it drives; null (and a line why) when there is none, as in a release build.
+void* openRoad(const std::string& path) {
+    if (path.empty()) {
+        std::printf("tovra_host: this build has no road library\n");
+        return nullptr;
+    }
+    void* road = dlopen(path.c_str(), RTLD_NOW);
+    if (!road) std::printf("tovra_host: no road library: %s\n", dlerror());
+    return road;
+}
 using SendFn = void (*)(const char*);
 using ProgressFn = int (*)();
 
@@ -205,8 +216,8 @@ void usage(FILE* out) {
                  "                    0 runs in real time until interrupted)\n"
                  "  --cipher-config F the stored-text cipher's key file (key=/iv= lines of 32\n"
                  "                    hex digits; default: one made for the data folder)\n"
-                 "  --build-dir DIR   build directory holding the stand-ins jar and the core\n"
-                 "                    library (default: the build this host comes from)\n"
+                 "  --build-dir DIR   build directory holding the stand-ins jar, the core and\n"
+                 "                    road libraries (default: the build this host comes from)\n"
                  "  --data-dir DIR    the app's data folder, kept after exit (default: a\n"
                  "                    temporary folder, removed on exit)\n"
                  "  --config FILE     key=value answers of the stand-in activity\n"
@@ -614,10 +625,16 @@ int main(int argc, char** argv) {
     // otherwise, the stand-in activity reports a current one for the run.
     if (args.run.enabled && configValue(args.config, "appVersionCode", "").empty())
         options.activityConfig["appVersionCode"] = "3.1.0";
+#ifdef TOVRA_ROAD_LIBRARY
+    std::string roadLibrary = TOVRA_ROAD_LIBRARY;
+#else
+    std::string roadLibrary;
+#endif
     if (!args.buildDir.empty()) {
         const fs::path build = fs::absolute(args.buildDir).lexically_normal();
         options.classPath = (build / "platform/java/tovra-standins.jar").string();
         options.coreLibrary = (build / "libtovra_core.so").string();
+        roadLibrary = (build / "libtovra_road.so").string();
         for (const auto& p : {options.classPath, options.coreLibrary}) {
             if (!fs::exists(p)) {
                 std::fprintf(stderr, "tovra_host: %s is missing; build it first\n", p.c_str());
@@ -778,7 +795,7 @@ int main(int argc, char** argv) {
             }
         }
 
-        // The state-stack hook, when the core exports one.
+        // The state-stack hook, when the road exports one.
         DescribeFn describeStack = nullptr;
         DescribeFn describeHome = nullptr;
         DescribeFn describeScreen = nullptr;
@@ -806,33 +823,33 @@ int main(int argc, char** argv) {
                     return std::string(stack ? stack : "") + " / " + (describeTitle ? describeTitle() : "");
                 });
         }
-        if (void* core = dlopen(options.coreLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-            describeStack = reinterpret_cast<DescribeFn>(dlsym(core, kStateStackHook));
-            describeHome = reinterpret_cast<DescribeFn>(dlsym(core, kHomeHook));
-            describeScreen = reinterpret_cast<DescribeFn>(dlsym(core, kScreenHook));
-            describeRequests = reinterpret_cast<DescribeFn>(dlsym(core, kRequestsHook));
-            sendRequest = reinterpret_cast<SendFn>(dlsym(core, kSendRequestHook));
-            describeTitle = reinterpret_cast<DescribeFn>(dlsym(core, kTitleHook));
-            titleProgress = reinterpret_cast<ProgressFn>(dlsym(core, kTitleProgressHook));
-            describeFriends = reinterpret_cast<DescribeFn>(dlsym(core, kFriendsHook));
-            installMasterData = reinterpret_cast<DescribeFn>(dlsym(core, kMasterDataHook));
-            prepareAssets = reinterpret_cast<DescribeFn>(dlsym(core, kPrepareAssetsHook));
-            openDungeon = reinterpret_cast<DescribeFn>(dlsym(core, kDungeonHook));
-            openBattle = reinterpret_cast<DescribeFn>(dlsym(core, kBattleHook));
-            mainRoad = reinterpret_cast<DescribeFn>(dlsym(core, kMainRoadHook));
-            mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kMainRoadDoneHook));
-            openEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentHook));
-            describeEquipment = reinterpret_cast<DescribeFn>(dlsym(core, kEquipmentStateHook));
-            openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(core, kDebugMenuHook));
-            shopRoad = reinterpret_cast<DescribeFn>(dlsym(core, kShopRoadHook));
-            shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(core, kShopRoadDoneHook));
-            if (runDriver.enabled() && !runDriver.bind(core)) std::printf("tovra_host: the core offers no run road\n");
-            if (monkey && !monkey->bind(core)) {
-                std::printf("tovra_host: the core offers no monkey hooks\n");
+        // The road stays loaded for the rest of the process: its hooks are called every frame.
+        if (void* road = status == 0 ? openRoad(roadLibrary) : nullptr) {
+            describeStack = reinterpret_cast<DescribeFn>(dlsym(road, kStateStackHook));
+            describeHome = reinterpret_cast<DescribeFn>(dlsym(road, kHomeHook));
+            describeScreen = reinterpret_cast<DescribeFn>(dlsym(road, kScreenHook));
+            describeRequests = reinterpret_cast<DescribeFn>(dlsym(road, kRequestsHook));
+            sendRequest = reinterpret_cast<SendFn>(dlsym(road, kSendRequestHook));
+            describeTitle = reinterpret_cast<DescribeFn>(dlsym(road, kTitleHook));
+            titleProgress = reinterpret_cast<ProgressFn>(dlsym(road, kTitleProgressHook));
+            describeFriends = reinterpret_cast<DescribeFn>(dlsym(road, kFriendsHook));
+            installMasterData = reinterpret_cast<DescribeFn>(dlsym(road, kMasterDataHook));
+            prepareAssets = reinterpret_cast<DescribeFn>(dlsym(road, kPrepareAssetsHook));
+            openDungeon = reinterpret_cast<DescribeFn>(dlsym(road, kDungeonHook));
+            openBattle = reinterpret_cast<DescribeFn>(dlsym(road, kBattleHook));
+            mainRoad = reinterpret_cast<DescribeFn>(dlsym(road, kMainRoadHook));
+            mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kMainRoadDoneHook));
+            openEquipment = reinterpret_cast<DescribeFn>(dlsym(road, kEquipmentHook));
+            describeEquipment = reinterpret_cast<DescribeFn>(dlsym(road, kEquipmentStateHook));
+            openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(road, kDebugMenuHook));
+            shopRoad = reinterpret_cast<DescribeFn>(dlsym(road, kShopRoadHook));
+            shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kShopRoadDoneHook));
+            if (runDriver.enabled() && !runDriver.bind(road)) std::printf("tovra_host: the road offers no run road\n");
+            if (monkey && !monkey->bind(road)) {
+                std::printf("tovra_host: the road offers no monkey hooks\n");
                 status = 5;
             }
             if (monkey) monkey->armCrashNote();
-            dlclose(core);
         }
 
         if (status == 0) {
@@ -915,20 +932,20 @@ int main(int argc, char** argv) {
             }
             report(0);
             bool dungeonPending = args.dungeon && openDungeon;
-            if (args.dungeon && !openDungeon) std::printf("tovra_host: the core offers no dungeon hook\n");
+            if (args.dungeon && !openDungeon) std::printf("tovra_host: the road offers no dungeon hook\n");
             bool battlePending = false;
             bool equipmentPending = args.equipment && openEquipment;
-            if (args.equipment && !openEquipment) std::printf("tovra_host: the core offers no equipment hook\n");
+            if (args.equipment && !openEquipment) std::printf("tovra_host: the road offers no equipment hook\n");
             bool debugMenuPending = args.debugMenu && openDebugMenu;
             bool homeReached = false;
-            if (args.debugMenu && !openDebugMenu) std::printf("tovra_host: the core offers no debug menu\n");
+            if (args.debugMenu && !openDebugMenu) std::printf("tovra_host: the road offers no debug menu\n");
             long shotFrame = args.screenshotFrame;
             if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
             // The main road's picture is taken once the entry window is open.
             const bool roadShot = args.mainRoad && mainRoad && args.screenshotFrame < 0;
             if (roadShot) shotFrame = 0;
-            if (args.mainRoad && !mainRoad) std::printf("tovra_host: the core offers no main-road hook\n");
-            if (args.shop && !shopRoad) std::printf("tovra_host: the core offers no shop-road hook\n");
+            if (args.mainRoad && !mainRoad) std::printf("tovra_host: the road offers no main-road hook\n");
+            if (args.shop && !shopRoad) std::printf("tovra_host: the road offers no shop-road hook\n");
             std::unique_ptr<platform::host::Tour> tour;
             if (args.tour) {
                 platform::host::Tour::Probes probes;
@@ -943,8 +960,8 @@ int main(int argc, char** argv) {
                                                       "()Ljava/lang/String;");
                 };
                 tour = std::make_unique<platform::host::Tour>(std::move(tourScreens), args.tourDir, std::move(probes));
-                if (!describeStack) std::printf("tovra_host: the core offers no state-stack hook; the tour cannot run\n");
-                if (!describeHome) std::printf("tovra_host: the core offers no home hook; the tour cannot find the own home\n");
+                if (!describeStack) std::printf("tovra_host: the road offers no state-stack hook; the tour cannot run\n");
+                if (!describeHome) std::printf("tovra_host: the road offers no home hook; the tour cannot find the own home\n");
                 for (const std::string& line : tourLeftOut) std::printf("tour: not on the list: %s\n", line.c_str());
             }
             enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
@@ -1051,7 +1068,7 @@ int main(int argc, char** argv) {
             if (describeStack)
                 std::printf("  state changes    %ld, last stack %s\n", stackChanges, lastStack.c_str());
             else
-                std::printf("  state changes    (the core offers no state-stack hook yet)\n");
+                std::printf("  state changes    (the road offers no state-stack hook yet)\n");
             std::printf("  main-queue tasks %llu run\n", static_cast<unsigned long long>(mainQueue.run));
             std::printf("  requests         %ld completed", requestsDone);
             if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());

@@ -411,7 +411,7 @@ TEST(PictureManifestTest, EveryNameTheCodeWritesIsInTheManifestOrComesFromACheck
     std::vector<std::string> raw;
     std::set<std::pair<std::string, std::string>> composedSeen;
     size_t checked = 0;
-    for (const char* area : {"Classes", "app", "asset", "bridge", "debug", "manager", "master", "model", "net", "rules",
+    for (const char* area : {"Classes", "app", "asset", "bridge", "debug", "manager", "master", "model", "net", "road", "rules",
                              "screen", "store", "ui", "view"}) {
         const fs::path dir = fs::path(sourceDir()) / area;
         if (!fs::is_directory(dir)) continue;

@@ -34,7 +34,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ToggleButton.h"
 #include "tests/master/MasterFixture.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"

@@ -22,7 +22,7 @@
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/MenuRowTaps.h"
 #include "tests/support/Taps.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace guardian_screen_test {
 

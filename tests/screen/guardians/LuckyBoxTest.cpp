@@ -25,7 +25,7 @@
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/MessageButton.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "tests/screen/items/EquipmentFixture.h"
 #include "tests/support/Taps.h"
 #include "platform/engine/Label.h"

@@ -6,7 +6,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "tests/support/Taps.h"
 #include "ui/Button.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace items_test {
 

@@ -8,7 +8,7 @@
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/FastScrollView.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/Window.h"
 #include "ui/MessageDialog.h"
 

@@ -17,7 +17,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/Taps.h"
 #include "ui/FastScrollView.h"

@@ -34,7 +34,7 @@
 #include "ui/CommonButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/PayingCoinsDialogPanel.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/UseGemPanel.h"
 #include "view/Picture.h"
 #include "view/Tower.h"

@@ -28,7 +28,7 @@
 #include "screen/items/EquipmentState.h"
 #include "screen/items/TextMenuTable.h"
 #include "screen/home/EnterTowerState.h"
-#include "screen/home/MainRoadHook.h"
+#include "road/MainRoadHook.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/support/MenuRowTaps.h"
@@ -44,7 +44,7 @@
 #include "ui/UseGemPanel.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Window.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "view/Tower.h"
 
 namespace home_scene_test {

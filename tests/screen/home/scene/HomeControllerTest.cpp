@@ -27,7 +27,7 @@
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/screen/home/scene/SceneServer.h"
 #include "tests/support/Taps.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/CommonButton.h"
 #include "ui/MessageDialog.h"
 

@@ -16,7 +16,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/support/Taps.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "view/FieldScrollNode.h"
 #include "view/Tower.h"
 #include "tests/support/JsonHelpers.h"

@@ -13,7 +13,7 @@
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/MessageDialog.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace social_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/ScreenDevices.h"
 #include "ui/Button.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
 #include "app/WebViewState.h"
 #include "screen/items/ItemDetailDialog.h"

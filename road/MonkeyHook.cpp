@@ -1,0 +1,139 @@
+#include "road/MonkeyHook.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/SceneBase.h"
+#include "app/StateManager.h"
+#include "manager/DungeonManager.h"
+#include "platform/engine/Scene.h"
+#include "screen/battle/BattleState.h"
+#include "screen/battle/CommandPhase.h"
+#include "screen/dungeon/DungeonScene.h"
+#include "screen/dungeon/ExplorerState.h"
+#include "screen/dungeon/RetireDialog.h"
+#include "screen/home/HomeScene.h"
+#include "road/RunRoad.h"
+#include "screen/items/EquipmentState.h"
+#include "ui/CircleButton.h"
+#include "ui/CommonButton.h"
+#include "ui/MessageDialog.h"
+#include "road/RoadTap.h"
+#include "ui/ScreenButton.h"
+
+namespace {
+
+// The floor's footer button that opens the player's equipment sheet (the dungeon scene's event).
+constexpr int kFloorEquipmentEvent = 32;
+
+bool rootOnTop(SceneBase* layer) { return layer && layer->getStack().empty() && layer->getCurrentState(); }
+
+Button* commonByEvent(engine::Node* root, int event) {
+    return tovra::RoadTap::findButton(root, [event](Button* b) {
+        auto* c = dynamic_cast<CommonButton*>(b);
+        return c && c->getEvent() == event;
+    });
+}
+
+Button* byName(engine::Node* root, const char* name) {
+    return tovra::RoadTap::findButton(root, [name](Button* b) { return b->getName() == name; });
+}
+
+// Inside a run: the battle is fought on, the floor's run is given up by the player's own way
+// (the equipment sheet's escape, then yes to the retire question), and every other screen is
+// answered as the run road answers it (the continue offer declined, results closed).
+Button* runEscape(tovra::DungeonScene* scene, State* top, std::string& what) {
+    if (dynamic_cast<tovra::ExplorerState*>(top)) {
+        tovra::DungeonManager* run = tovra::DungeonManager::getInstance();
+        what = "the floor's equipment button, to give the run up (tower " + std::to_string(run->getTowerType()) +
+               ", floor " + std::to_string(run->getFloorNum()) + ", room (" + std::to_string(run->getPlayerX()) + "," +
+               std::to_string(run->getPlayerY()) + "), " + std::to_string(run->getTurn()) + " turns, input " +
+               (scene->getIsInputEnabled() ? "on" : "off") + ")";
+        return commonByEvent(scene, kFloorEquipmentEvent);
+    }
+    if (dynamic_cast<tovra::EquipmentState*>(top)) {
+        if (Button* escape = commonByEvent(top, tovra::EquipmentState::EVENT_ESCAPE)) {
+            what = "the sheet's escape";
+            return escape;
+        }
+    }
+    if (dynamic_cast<tovra::RetireDialog*>(top)) {
+        what = "yes, give the run up";
+        return tovra::RoadTap::findButton(top, [](Button* b) {
+            auto* c = dynamic_cast<CircleButton*>(b);
+            return c && c->getType() == CircleButton::YES;
+        });
+    }
+    if (dynamic_cast<tovra::BattleState*>(top)) {
+        what = "the battle, fought on";
+        if (Button* fight = commonByEvent(top, tovra::CommandPhase::EVENT_FIGHT)) return fight;
+        return tovra::RoadTap::findButton(top, [](Button* b) { return dynamic_cast<tovra::ScreenButton*>(b) != nullptr; });
+    }
+    Button* button = tovra::host_road::RunRoad::answerButton(top, false, what);
+    if (button && what.empty()) what = "the button the run road answers it with";
+    return button;
+}
+
+std::string pointText(const engine::Vec2& at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f %.1f", at.x, at.y);
+    return text;
+}
+
+}  // namespace
+
+Button* tovra::host_road::monkeyEscapeButton(std::string& what) {
+    StateManager* states = StateManager::getInstance();
+    SceneBase* layer = states->getScene();
+    State* top = states->getCurrent();
+    if (!layer || !top) return nullptr;
+    if (auto* scene = dynamic_cast<DungeonScene*>(layer)) return runEscape(scene, top, what);
+    // Outside a run: a window's close, a question's no, a back button, by the names the screens
+    // give them; else the button the run road answers the screen with.
+    for (const char* name : {"close", "cancel", "no", "back"}) {
+        if (Button* button = byName(top, name)) {
+            what = std::string("its ") + name + " button";
+            return button;
+        }
+    }
+    Button* button = RunRoad::answerButton(top, false, what);
+    if (button && what.empty()) what = "the button the run road answers it with";
+    return button;
+}
+
+extern "C" const char* tovra_host_monkey_targets() {
+    static std::string text;
+    text.clear();
+    StateManager* states = StateManager::getInstance();
+    SceneBase* layer = states->getScene();
+    State* top = states->getCurrent();
+    if (!layer || !top) return text.c_str();
+    engine::Node* root = rootOnTop(layer) ? static_cast<engine::Node*>(layer) : static_cast<engine::Node*>(top);
+    tovra::RoadTap::eachButton(root, [](Button* button, bool pressable) {
+        engine::Vec2 at;
+        if (pressable && tovra::RoadTap::aimOf(button, at)) text += pointText(at) + "\n";
+    });
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_monkey_escape() {
+    static std::string text;
+    text.clear();
+    std::string what;
+    Button* button = tovra::host_road::monkeyEscapeButton(what);
+    engine::Vec2 at;
+    if (button && tovra::RoadTap::aimOf(button, at)) text = pointText(at) + " " + what;
+    return text.c_str();
+}
+
+extern "C" int tovra_host_monkey_at_home() {
+    SceneBase* layer = StateManager::getInstance()->getScene();
+    return dynamic_cast<tovra::HomeScene*>(layer) && rootOnTop(layer) ? 1 : 0;
+}
+
+extern "C" const char* tovra_host_monkey_message() {
+    static std::string text;
+    const auto* dialog = dynamic_cast<const tovra::MessageDialog*>(StateManager::getInstance()->getCurrent());
+    text = dialog ? dialog->getText() : std::string();
+    return text.c_str();
+}

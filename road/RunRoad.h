@@ -1,0 +1,196 @@
+// The desktop host's whole run (--run), looked up by name in the road library: from the signed-in
+// home (or from a saved run the title resumes) it plays one run of the own tower to its results
+// and back home, as a player would, through the host finger: block 1 of the tower and the entry
+// window's OK; on each floor a swipe a step along a route it computes from the floor the scene
+// holds (passages, doors whose key is carried), the treasure boxes it passes opened, each battle
+// fought by the fight button and the taps its results ask for, the continue offer answered by the
+// host's choice, the goal's question answered yes; then the end request and the result dialogs
+// closed by their buttons in order, until the home's root state stands again.
+//
+// It never posts a screen's event itself: a screen whose button it cannot find stops the road
+// with a line naming the screen, and so does a screen that has not changed for the bounded
+// number of frames, and a button pressed six times in a row with nothing a player sees changing
+// after any of the presses. What a player sees is the scene and the screen on top, each by the
+// serial the road gave it when it came (a new screen is new even at a freed one's address), the
+// room, the run's coins, items and turns, the dungeon's black cover, a battle's phase and hit
+// points, a story's page and the points a level-up screen has to deal; never the road's own
+// counts. One line per step; the summary counts floors, battles, turns, coins and items before
+// and after, and the wall time of the run. Main thread only; the texts are held until the next
+// call.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/engine/RefCounted.h"
+
+class Button;
+class SceneBase;
+class State;
+
+namespace tovra {
+class BattleState;
+class DungeonScene;
+}  // namespace tovra
+
+namespace tovra::host_road {
+
+class RunRoad {
+public:
+    struct Options {
+        // The continue offer after a lost boss battle or the last turn: pay (true) or give up.
+        // The road pays one continue a run: a later offer is given up, and so is one the
+        // player's gems do not reach (the road buys no gems), so a run whose monsters stay
+        // stronger than the party still ends.
+        bool acceptContinue = false;
+        // Frames a screen may stand unchanged before the road stops.
+        int maxWaitFrames = 1800;
+    };
+    enum class Outcome { Running, Finished, Stopped };
+
+    static RunRoad* getInstance();
+
+    void configure(const Options& options) { options_ = options; }
+    // Forgets the road walked so far (its options kept): the next step starts a new one.
+    void reset();
+    // One look a frame: the lines of what happened ("" when nothing did), '\n' between lines.
+    const std::string& step();
+    Outcome getOutcome() const { return outcome_; }
+    // Frames stepped since the dungeon scene first ran (0 before).
+    long getRunFrames() const { return runFrames_; }
+    // The summary's lines.
+    std::string summary() const;
+    // The button that answers a screen as the run does: its known button (OK, close, give up
+    // or pay for the continue offer), else a question's yes, else a close or OK picture, else
+    // a tap area; null when the screen offers none of them yet. `what` may say what it chose.
+    static Button* answerButton(State* top, bool acceptContinue, std::string& what);
+
+private:
+    RunRoad() = default;
+
+    // What a tap or stroke in flight was for, counted once the finger's touch-down is claimed.
+    enum class Aim { None, Entry, Treasure };
+    // A place on view (the scene, the screen on top) and the serial of what stood there last.
+    struct Seen {
+        engine::Weak<engine::RefCounted> node;
+        bool empty = true;
+        unsigned serial = 0;
+    };
+    static unsigned serialOf(Seen& seen, engine::RefCounted* node);
+    // What a player sees now (see above), for the watchdog and the presses' effect.
+    std::string sight(SceneBase* layer, State* top);
+    // Before a press: false, with the road stopped, when the presses since the last change of
+    // what a player sees reached the limit.
+    bool mayPress(const std::string& screen, Button* button);
+
+    void say(const std::string& line);
+    void stop(const std::string& why);
+    void finish(const std::string& line);
+    bool settled(State* top);
+    void onHome();
+    void onDungeon(DungeonScene* scene);
+    void onBattle(BattleState* battle);
+    void explore(DungeonScene* scene);
+    void pressDialog(State* top);
+    void noteRoom();
+    void noteBattleEnd();
+    // The direction of the next step toward the road's present target, or -1 (with `why`).
+    int nextDirection(std::string& why, std::string& target);
+    std::string playerWallet() const;
+    // Reads what a dialog of the run shows: an item notice's item, the results' coins, a
+    // reward notice's gems.
+    void readDialog(State* top);
+    // The continue offers: a line for each one met, and for a paid one once it has gone (the
+    // retry answered); whether the road pays the offer on top.
+    void noteContinue(DungeonScene* scene, State* top);
+    bool paysContinue(State* top) const;
+    void notePress(State* top, Button* button);
+
+    Options options_;
+    Outcome outcome_ = Outcome::Running;
+    std::string text_;
+    // Watching the screen.
+    Seen layerSeen_;
+    Seen topSeen_;
+    unsigned settledSerial_ = 0;
+    int stillFrames_ = 0;
+    int cooldown_ = 0;
+    int unchanged_ = 0;
+    int noButtonFrames_ = 0;
+    int dealPresses_ = 0;
+    // Presses made since what a player sees last changed.
+    int idlePresses_ = 0;
+    std::string lastSight_;
+    Aim aim_ = Aim::None;
+    // Where the road stands.
+    bool entered_ = false;     // the entry window was confirmed (or the run resumed)
+    bool inDungeon_ = false;   // the dungeon scene ran
+    bool lastFloorCleared_ = false;  // the top floor's goal was taken to the results
+    bool windowLogged_ = false;
+    bool atTitle_ = false;     // back at the title after the run began
+    long runFrames_ = 0;
+    int lastFloor_ = 0;
+    int lastX_ = -1;
+    int lastY_ = -1;
+    engine::Weak<BattleState> battle_;
+    bool inBattle_ = false;
+    std::string battleRoom_;
+    int battleCommands_ = 0;
+    bool battleWon_ = false;  // the battle's last outcome phase was a win
+    // The summary.
+    int floorsCleared_ = 0;
+    int battlesWon_ = 0;
+    int battlesLost_ = 0;
+    int moves_ = 0;
+    int commands_ = 0;
+    int treasures_ = 0;
+    int turnsLeft_ = 0;
+    int runCoins_ = 0;
+    bool resumed_ = false;
+    std::string before_;
+    std::string after_;
+    // What the run's dialogs showed, for the host's check against the stored wallet and items:
+    // the results' coins (-1 before they show), the item of every item notice, the entry price
+    // paid, and of a resumed run the coins and finds the server credited before the resume (the
+    // finds carried in uncredited count as shown).
+    long long shownCoins_ = -1;
+    std::vector<int> shownItems_;
+    State* readNotice_ = nullptr;
+    int entryPrice_ = 0;
+    int creditedCoins_ = 0;
+    // The continue offers met and paid, the gems their pay buttons asked, and the gems the
+    // reward notices showed.
+    int continuesOffered_ = 0;
+    int continuesPaid_ = 0;
+    int continueGemsPaid_ = 0;
+    int shownRewardGems_ = 0;
+    engine::Weak<engine::RefCounted> offer_;  // the offer last met
+    bool offerPaid_ = false;                  // its pay button was pressed
+    int offerPrice_ = 0;
+    int gemsAtOffer_ = 0;
+    State* readReward_ = nullptr;
+    std::chrono::steady_clock::time_point start_;
+    double wallSeconds_ = 0.0;
+};
+
+}  // namespace tovra::host_road
+
+extern "C" {
+// "continue=1" pays for the continue offer (default: give up); "wait=N" bounds a screen's wait.
+void tovra_host_run_road_configure(const char* options);
+// One step per frame; the lines of this step, or "".
+const char* tovra_host_run_road();
+// 0 while the road runs, 1 once back home after the results, 2 when it stopped elsewhere.
+int tovra_host_run_road_outcome();
+// Frames since the dungeon scene first ran.
+long tovra_host_run_road_frames();
+// "floor F, room (x,y)": where the run stands now.
+const char* tovra_host_run_road_where();
+// The road's summary lines.
+const char* tovra_host_run_road_summary();
+// The player's data as the store holds it: "coins C; gems G; items N [masters]; tower T/ID cleared C, reached R".
+const char* tovra_host_describe_player_data();
+// Seeds the rules' and the views' random streams.
+void tovra_host_seed_random(unsigned seed);
+}
