@@ -218,15 +218,39 @@ bool RunDriver::checkResults(const std::string& summary) {
         else
             lost.insert(id);
     }
-    const std::multiset<int> shownItems = idsOf(summaryValue(summary, "results shown", "items "));
+    // The floor's rooms moved some of what the notices showed: an item sold to the buyer or a key
+    // spent on its door left the run; what the shop sold was shown by its notice, and what the
+    // porter took home is among the items gained.
+    std::multiset<int> shownItems = idsOf(summaryValue(summary, "results shown", "items "));
+    const std::string moved = summaryValue(summary, "rooms moved", "bought ");
+    std::string roomsFault;
+    auto within = [](const std::multiset<int>& part, const std::multiset<int>& whole) {
+        std::multiset<int> left = whole;
+        for (int id : part) {
+            auto it = left.find(id);
+            if (it == left.end()) return false;
+            left.erase(it);
+        }
+        return true;
+    };
+    std::multiset<int> leftRun = idsOf(summaryValue(summary, "rooms moved", "sold "));
+    for (int id : idsOf(summaryValue(summary, "rooms moved", "keys used "))) leftRun.insert(id);
+    if (!within(leftRun, shownItems)) roomsFault = "sold or spent " + idsText(leftRun) + " never shown; ";
+    for (int id : leftRun) {
+        if (auto it = shownItems.find(id); it != shownItems.end()) shownItems.erase(it);
+    }
+    if (!within(idsOf(moved), idsOf(summaryValue(summary, "results shown", "items "))))
+        roomsFault += "bought " + idsText(idsOf(moved)) + " without its notice; ";
+    const std::multiset<int> sent = idsOf(summaryValue(summary, "rooms moved", "sent home "));
+    if (!within(sent, gained)) roomsFault += "sent home " + idsText(sent) + " not among the items gained; ";
     if (shownCoins >= 0 && !before.empty() && !after.empty() && change == expected && gained == shownItems &&
-        lost.empty()) {
+        lost.empty() && roomsFault.empty()) {
         std::printf("  results check    the wallet and items changed by what the run's dialogs showed\n");
         return true;
     }
-    std::printf("  results check    FAILED: the wallet changed by %lld coins, the dialogs showed %lld; items gained %s%s, "
-                "shown %s\n",
-                change, expected, idsText(gained).c_str(), lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(),
-                idsText(shownItems).c_str());
+    std::printf("  results check    FAILED: %sthe wallet changed by %lld coins, the dialogs showed %lld; items gained %s%s, "
+                "shown and kept %s\n",
+                roomsFault.c_str(), change, expected, idsText(gained).c_str(),
+                lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(), idsText(shownItems).c_str());
     return false;
 }
