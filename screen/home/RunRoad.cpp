@@ -894,11 +894,12 @@ bool RunRoad::tapRoomEvent(DungeonScene* scene) {
 }
 
 bool RunRoad::closeZoom(DungeonScene* scene) {
+    // The notice board of the room the run stands in, zoomed in: its catcher and its close button.
+    auto room = run()->getCurrentRoom();
+    if (!room || room->getType() != ROOM_TYPE_BOARD || !scene->getChildByTag(DungeonScene::TAG_ZOOM_CATCHER)) return false;
     auto* close = dynamic_cast<Button*>(scene->getChildByTag(DungeonScene::TAG_ZOOM_CLOSE));
     if (!close || !tovra::RoadTap::pressable(close)) return false;
-    const std::string kind = run()->getCurrentRoom() && run()->getCurrentRoom()->getType() == ROOM_TYPE_BOARD ? "board" : "";
-    if (!pressForRoom(close, kind, "closed the zoomed board")) return false;
-    return true;
+    return pressForRoom(close, "board", "closed the zoomed board by its " + HostFinger::describe(close));
 }
 
 std::string RunRoad::chooseItem(bool forBuyer) const {
