@@ -947,11 +947,10 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
             return c && c->getType() == type;
         });
     };
-    // The screen under `top`: whose question a confirm dialog asks.
+    // The screen under `top` (the current state; the stack holds those below it): whose question
+    // a confirm dialog asks.
     State* under = nullptr;
-    const auto& stack = layer->getStack();
-    for (size_t k = 1; k < stack.size(); ++k)
-        if (stack[k] == top) under = stack[k - 1];
+    if (top == layer->getCurrentState() && !layer->getStack().empty()) under = layer->getStack().back();
     auto done = [this](const char* kind) { return roomsDone_.count(roomKey(kind)) > 0; };
     auto checked = [this, top](int checkEvent, int okEvent, int cancelEvent, bool forBuyer, std::string& said) -> Button* {
         // A list: tick the chosen item, then OK; once answered, or with nothing to tick, cancel.
@@ -1025,6 +1024,7 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         const int gems = UserDataManager::getInstance()->getTotalGems();
         if (done("porter") || chosenItem_.empty() || gems < confirm->getPrice()) {
             what = "the porter: " + std::to_string(gems) + " gems do not pay " + std::to_string(confirm->getPrice());
+            roomsDone_.insert(roomKey("porter"));  // its list is closed next, nothing sent
             return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_NO);
         }
         pendingSale_ = chosenMaster_;

@@ -3,6 +3,7 @@
 // answered by its own buttons once, and the summary says what the room moved.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "manager/DungeonManager.h"
@@ -74,6 +75,8 @@ const RoomCase kRooms[] = {
     {"grave", tovra::ROOM_TYPE_GRAVE, R"({"current": {"pre_game_text_id": "txt_welcome"}})", 0, "tapped the grave",
      "sold 0 []"},
 };
+
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.kind; }
 
 class RunRoadRooms : public RunRoadRoomsTest, public ::testing::WithParamInterface<RoomCase> {};
 
