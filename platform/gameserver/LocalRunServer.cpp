@@ -104,6 +104,7 @@ constexpr int kKey = 5040001;
 constexpr int kPorterCost = 10;
 constexpr int kMap = 5000007;
 constexpr int kKeyMonsterCoins = 8;
+constexpr int kSeqBossCoins = 10;
 // Floors of one round of event rooms (two blocks, the sample player's whole tower).
 constexpr int kEventRound = 6;
 
@@ -419,6 +420,7 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
         npc("buyer");
         books.buyer = true;
         setInt(room("board"), "id", 1);
+        room("spa");
         break;
     case 2:
         setInt(room("key_item"), "item_id", kKey);
@@ -427,14 +429,21 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
         books.porters.push_back(floor * 10 + 1);
         break;
     case 3:
-        room("spa");
+        npc("dungeon_shop");
+        for (const Offer& offer : kShopOffers) books.shop.emplace_back(offer.item, offer.price);
         setInt(room("mural"), "mural_id", 1);
         setInt(room("deco"), "picture_at", 1);
         break;
-    case 4:
-        npc("dungeon_shop");
-        for (const Offer& offer : kShopOffers) books.shop.emplace_back(offer.item, offer.price);
+    case 4: {
+        // A boss fought in waves of the floor's monsters, the last wave paying its coins.
+        json_t* waves = json_array();
+        for (int monster : kMonsters) json_array_append_new(waves, intArray({monster}));
+        json_t* sequence = room("seq_boss");
+        json_object_set_new(sequence, "seq_monster_ids", waves);
+        json_object_set_new(sequence, "drop_coins", intArray({kSeqBossCoins}));
+        books.coins += kSeqBossCoins;
         break;
+    }
     default: {
         json_t* keeper = room("key_monster");
         json_object_set_new(keeper, "monster_ids", intArray({kMonsters[0]}));

@@ -6,11 +6,11 @@
 // each answer carries the changed blocks. Its floors (sizes, monsters, coins, drops) come from its
 // own random stream, seeded by the host.
 //
-// Its floors also hold the other rooms a player meets on a floor, on fixed floors of each block
+// Its floors also hold the other rooms a player meets on a floor, on fixed floors of each round
 // of six so that every run meets each of them: a meeting and a grave (the first floor of six),
-// a buyer and a notice board (the second), a key in a treasure, the boss's door it opens and a
-// porter (the third, a boss floor), a spa, a mural and a decoration (the fourth), a dungeon shop
-// (the fifth), and a key a monster drops with its boss door (the sixth).
+// a buyer, a notice board and a spa (the second), a key in a treasure, the boss's door it opens
+// and a porter (the third, a boss floor), a dungeon shop, a mural and a decoration (the fourth),
+// a boss fought in waves (the fifth), and a key a monster drops with its boss door (the sixth).
 //
 // It never takes the client's word for a block's gains: every block of floors it serves (by its
 // signature, under the run's explore id) is kept with what each floor can give, the coins of its

@@ -125,6 +125,7 @@ std::string roomName(int type) {
         case ROOM_TYPE_PORTER: return "porter";
         case ROOM_TYPE_BUYER: return "buyer";
         case ROOM_TYPE_GRAVE: return "grave";
+        case ROOM_TYPE_SEQ_BOSS: return "sequence boss";
         default: return "type " + std::to_string(type);
     }
 }
@@ -517,8 +518,9 @@ void RunRoad::noteBattleEnd() {
         ++battlesWon_;
     else
         ++battlesLost_;
-    // A key monster and a key boss are answered by the battle won.
-    if (won && (battleKind_ == "key monster" || battleKind_ == "key boss")) ++roomsAnswered_[battleKind_];
+    // A key monster, a key boss and a sequence boss are answered by the battle won.
+    if (won && (battleKind_ == "key monster" || battleKind_ == "key boss" || battleKind_ == "sequence boss"))
+        ++roomsAnswered_[battleKind_];
     battleKind_.clear();
     say(battleRoom_ + ": battle " + (won ? "won" : "lost") + " after " + std::to_string(battleCommands_) +
         " command" + (battleCommands_ == 1 ? "" : "s") + "; " + std::to_string(run()->getCoins()) + " coins, " +
@@ -792,6 +794,7 @@ std::string RunRoad::roomKind(int type) {
         case ROOM_TYPE_KEY_ITEM: return "key item";
         case ROOM_TYPE_KEY_MONSTER: return "key monster";
         case ROOM_TYPE_KEY_BOSS: return "key boss";
+        case ROOM_TYPE_SEQ_BOSS: return "sequence boss";
         case ROOM_TYPE_DUNGEON_SHOP: return "shop";
         case ROOM_TYPE_SPA: return "spa";
         case ROOM_TYPE_MURAL: return "mural";

@@ -11,7 +11,8 @@
 // each is answered by its buttons once: the dungeon shop sells one thing the run can pay for, the
 // buyer buys one item the present block found, the porter takes one such item home (confirmed
 // while the gems pay for it), a met player is greeted and then looked at through the room's
-// detail glass, a key's treasure is opened and its door passed, the notice board zoomed in and
+// detail glass, a key's treasure is opened and its door passed (a key monster, a key boss and a
+// boss fought in waves are answered by the battle won), the notice board zoomed in and
 // closed, the grave's text read, the spa's dialog closed; murals and decorations are only passed
 // through. The summary counts the kinds met and answered and what they moved (bought, sold, sent
 // home, keys spent), for the host's results check.

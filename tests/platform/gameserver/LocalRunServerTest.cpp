@@ -402,7 +402,7 @@ TEST(LocalRunServer, TheFloorsOfATowerHoldEveryRoomAPlayerMeets) {
         EXPECT_TRUE(block->kinds[2].count("locked boss")) << "floor " << block->firstFloor + 2;
     }
     for (const char* kind : {"monster", "item", "locked boss", "meet", "grave", "buyer", "board", "key_item", "porter",
-                             "spa", "mural", "deco", "dungeon_shop", "key_monster"}) {
+                             "spa", "mural", "deco", "dungeon_shop", "seq_boss", "key_monster"}) {
         EXPECT_TRUE(kinds.count(kind)) << kind;
     }
 }
@@ -413,7 +413,7 @@ TEST(LocalRunServer, TheFloorsOfATowerHoldEveryRoomAPlayerMeets) {
 TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
     struct Case {
         const char* what;
-        int block;  // 1 (the buyer on floor 2) or 2 (the shop on floor 5)
+        int block;  // 1 (the buyer on floor 2) or 2 (the shop on floor 4)
         int status;
         std::string (*body)(const Served&);
     };
@@ -445,11 +445,11 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
              found.push_back(kShopItem);
              return endClaim(b, 6, true, b.most(6) - kShopPrice + 1, found);
          }},
-        {"the shop's item claimed on floor 4, below the shop", 2, 400,
+        {"the shop's item claimed from floors without a shop", 1, 400,
          [](const Served& b) {
-             std::vector<int> found = b.items[0];
+             std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 4, false, 0, found);
+             return endClaim(b, 3, true, b.most(3) - kShopPrice, found);
          }},
     };
     for (const Case& c : cases) {
