@@ -17,6 +17,8 @@
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterDungeonBuyerItemModel.h"
+#include "master/MasterDungeonShopItemModel.h"
 #include "model/FighterModel.h"
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
@@ -31,9 +33,6 @@
 #include "screen/battle/CommandPhase.h"
 #include "screen/battle/PhaseBase.h"
 #include "screen/battle/PhotoShootDialog.h"
-#include "master/MasterDungeonBuyerItemModel.h"
-#include "master/MasterDungeonShopItemModel.h"
-#include "master/MasterItemModel.h"
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/dungeon/DamageRankingScoreState.h"
 #include "screen/dungeon/DungeonBuyerConfirmDialog.h"
@@ -45,17 +44,10 @@
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/DungeonShopItemListState.h"
 #include "screen/dungeon/DungeonShopOpenDialog.h"
-#include "screen/dungeon/DungeonShopState.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/GameResultDialog.h"
 #include "screen/dungeon/MagicCircleEscapeDialog.h"
 #include "screen/dungeon/MeetsAvatarState.h"
-#include "screen/home/SpaDialog.h"
-#include "screen/shop/ShopItemBuyDialog.h"
-#include "ui/AvatarSerifButton.h"
-#include "ui/ConfirmDialog.h"
-#include "ui/MessageButton.h"
-#include "ui/ToggleButton.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
@@ -63,10 +55,14 @@
 #include "screen/home/HostHooks.h"
 #include "screen/home/MainRoadHook.h"
 #include "screen/home/NoticeBoardState.h"
+#include "screen/home/SpaDialog.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/items/StatusUpState.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "ui/AvatarSerifButton.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/CounterButton.h"
 #include "ui/Number.h"
 #include "ui/QuestDialog.h"
@@ -839,7 +835,7 @@ bool RunRoad::wantsVisit(int cell, int type) const {
     const std::string kind = roomKind(type);
     if (visitedCells_.count(cell)) return false;
     // One of each kind answered is the road's errand; a key room is the key's target.
-    if (kind.empty() || kind == "other player" || kind.rfind("key ", 0) == 0) return false;
+    if (kind.empty() || kind == "other player" || kind == "sequence boss" || kind.rfind("key ", 0) == 0) return false;
     auto answered = roomsAnswered_.find(kind);
     return answered == roomsAnswered_.end() || answered->second == 0;
 }
@@ -989,7 +985,7 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         if (!done("shop") && !full) {
             Button* buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_NORMAL);
             if (!buy) buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_DAILY);
-            if (buy && roomsSeen_.insert(roomKey("shop offer")).second) {
+            if (buy && !roomsSeen_.count(roomKey("shop offer"))) {  // one offer tried
                 what = "the shop: the first offer";
                 return buy;
             }
@@ -998,6 +994,7 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         return tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_CLOSE);
     }
     if (auto* buy = dynamic_cast<ShopItemBuyDialog*>(top); buy && buy->getMode() == ShopItemBuyDialog::MODE_DUNGEON) {
+        roomsSeen_.insert(roomKey("shop offer"));
         if (Button* yes = circle(CircleButton::YES)) {
             const auto offer = buy->getDungeonOffer();
             pendingSale_ = offer ? offer->getItemId() : 0;

@@ -129,8 +129,9 @@ private:
     // Presses `button` for the room `kind`: counted answered once the button takes the finger.
     bool pressForRoom(Button* button, const std::string& kind, const std::string& line);
     void roomAnswered();
-    // The run item a buyer or porter list should tick: one the present block found (its carried-in
-    // finds are the server's since the block before) that `fits`; "" when there is none.
+    // The run item a buyer's or porter's list should tick: one the present block found (its
+    // carried-in finds are the server's since the block before), for the buyer one it takes;
+    // "" when there is none.
     std::string chooseItem(bool forBuyer) const;
     // What a sale or a porter moved, once its screen has closed.
     void noteRoomMoves();
