@@ -10,12 +10,15 @@
 #include <set>
 #include <sstream>
 
+#include "app/Config.h"
 #include "app/RandomManager.h"
 #include "app/StateManager.h"
 #include "app/TitleScene.h"
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterDungeonBuyerItemModel.h"
+#include "master/MasterDungeonShopItemModel.h"
 #include "model/FighterModel.h"
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
@@ -33,10 +36,19 @@
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/dungeon/DamageRankingScoreState.h"
 #include "screen/dungeon/DungeonRewardDialog.h"
+#include "screen/dungeon/DungeonBuyerConfirmDialog.h"
+#include "screen/dungeon/DungeonBuyerItemListState.h"
+#include "screen/dungeon/DungeonBuyerState.h"
+#include "screen/dungeon/DungeonPorterConfirmDialog.h"
+#include "screen/dungeon/DungeonPorterItemListState.h"
+#include "screen/dungeon/DungeonPorterState.h"
 #include "screen/dungeon/DungeonScene.h"
+#include "screen/dungeon/DungeonShopItemListState.h"
+#include "screen/dungeon/DungeonShopOpenDialog.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/GameResultDialog.h"
 #include "screen/dungeon/MagicCircleEscapeDialog.h"
+#include "screen/dungeon/MeetsAvatarState.h"
 #include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
@@ -44,10 +56,14 @@
 #include "road/HomeHostHooks.h"
 #include "road/MainRoadHook.h"
 #include "screen/home/NoticeBoardState.h"
+#include "screen/home/SpaDialog.h"
 #include "screen/items/ItemGetDialog.h"
 #include "screen/items/StatusUpState.h"
+#include "screen/shop/ShopItemBuyDialog.h"
+#include "ui/AvatarSerifButton.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/CounterButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
@@ -99,6 +115,15 @@ std::string roomName(int type) {
         case ROOM_TYPE_KEY_BOSS: return "key boss";
         case ROOM_TYPE_SPA: return "spa";
         case ROOM_TYPE_MURAL: return "mural";
+        case ROOM_TYPE_MEET: return "meeting";
+        case ROOM_TYPE_OTHER_PLAYER: return "other player";
+        case ROOM_TYPE_BOARD: return "board";
+        case ROOM_TYPE_DUNGEON_SHOP: return "shop";
+        case ROOM_TYPE_DECO: return "deco";
+        case ROOM_TYPE_PORTER: return "porter";
+        case ROOM_TYPE_BUYER: return "buyer";
+        case ROOM_TYPE_GRAVE: return "grave";
+        case ROOM_TYPE_SEQ_BOSS: return "sequence boss";
         default: return "type " + std::to_string(type);
     }
 }
@@ -240,6 +265,7 @@ const std::string& RunRoad::step() {
     if (finger()->takeClaim()) {
         if (aim_ == Aim::Entry) entered_ = true;
         if (aim_ == Aim::Treasure) ++treasures_;
+        if (aim_ == Aim::Room) roomAnswered();
         aim_ = Aim::None;
     } else if (!miss.empty()) {
         aim_ = Aim::None;  // the tap went elsewhere: nothing entered, nothing opened
@@ -391,6 +417,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         floorsCleared_ += run()->getFloorNum() > lastFloor_ ? run()->getFloorNum() - lastFloor_ : 0;
         lastFloor_ = run()->getFloorNum();
         lastX_ = lastY_ = -1;
+        visitedCells_.clear();
         say("floor " + std::to_string(lastFloor_) + " of " + std::to_string(run()->getFloorMaxNum()) + " (" +
             std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
             carried() + ")");
@@ -398,6 +425,8 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     turnsLeft_ = run()->getTurn();
     runCoins_ = run()->getCoins();
     noteContinue(scene, top);
+    noteRoomKind();
+    noteRoomMoves();
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
     // A dialog over the battle (the continue offer, a result) belongs to it.
     BattleState* below = nullptr;
@@ -406,7 +435,8 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     if (inBattle_ && (!below || below != battle_.get())) noteBattleEnd();
     if (dynamic_cast<ExplorerState*>(top)) {
         noteRoom();
-        if (!settled(top) || !scene->getIsInputEnabled() || scene->isLock()) return;
+        if (!settled(top) || scene->isLock()) return;
+        if (closeZoom(scene) || !scene->getIsInputEnabled()) return;
         explore(scene);
         return;
     }
@@ -435,6 +465,8 @@ void RunRoad::onBattle(BattleState* battle) {
         battleCommands_ = 0;
         battleRoom_ = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
                       std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
+        auto room = run()->getCurrentRoom();
+        battleKind_ = roomKind(room ? room->getType() : 0);
         std::string enemies;
         for (int e = 0; e < fight->getEnemyCount(); ++e) {
             auto enemy = fight->getEnemy(e);
@@ -486,6 +518,10 @@ void RunRoad::noteBattleEnd() {
         ++battlesWon_;
     else
         ++battlesLost_;
+    // A key monster, a key boss and a sequence boss are answered by the battle won.
+    if (won && (battleKind_ == "key monster" || battleKind_ == "key boss" || battleKind_ == "sequence boss"))
+        ++roomsAnswered_[battleKind_];
+    battleKind_.clear();
     say(battleRoom_ + ": battle " + (won ? "won" : "lost") + " after " + std::to_string(battleCommands_) +
         " command" + (battleCommands_ == 1 ? "" : "s") + "; " + std::to_string(run()->getCoins()) + " coins, " +
         carried());
@@ -494,6 +530,7 @@ void RunRoad::noteBattleEnd() {
 }
 
 void RunRoad::explore(DungeonScene* scene) {
+    if (tapRoomEvent(scene)) return;
     auto room = run()->getCurrentRoom();
     if (room && room->getType() == ROOM_TYPE_ITEM) {
         ClickableNode* box = HostFinger::findClickable(scene->getCurrentRoom(), [](ClickableNode* c) {
@@ -577,12 +614,30 @@ int RunRoad::nextDirection(std::string& why, std::string& target) {
     int goal = -1;
     int treasure = -1;
     int key = -1;
+    int event = -1;
+    int monster = -1;
     for (int cell : order) {
         auto room = at(cell);
         if (!room || cell == startCell) continue;
         if (goal < 0 && room->getType() == ROOM_TYPE_GOAL) goal = cell;
         if (treasure < 0 && room->getType() == ROOM_TYPE_ITEM) treasure = cell;
         if (key < 0 && isKeyRoom(room->getType()) && !room->getFinished()) key = cell;
+        if (event < 0 && wantsVisit(cell, room->getType())) event = cell;
+        if (monster < 0 && room->getType() == ROOM_TYPE_MONSTER && !room->getBoolData("is_mimic")) monster = cell;
+    }
+    // One of the floor's other rooms is worth its detour while the turns allow the goal after it
+    // (or, behind a locked door, the key, the boss and the goal).
+    if (event >= 0 && (goal >= 0 || key >= 0)) {
+        const int after = goal >= 0 ? distance(goal) : 2 * distance(key) + 6;
+        if (run()->getTurn() > 2 * distance(event) + after + 2) {
+            target = roomName(at(event)->getType());
+            return firstStep(event);
+        }
+    }
+    // So is a monster: its coins pay the shop, and what the party learns wins the boss.
+    if (monster >= 0 && goal >= 0 && run()->getTurn() > 2 * distance(monster) + distance(goal) + 2) {
+        target = "monster";
+        return firstStep(monster);
     }
     // A treasure on the way is worth its detour while the turns allow the goal after it.
     if (treasure >= 0 && goal >= 0 && run()->getTurn() > 2 * distance(treasure) + distance(goal) + 2) {
@@ -659,10 +714,11 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
 }
 
 void RunRoad::readDialog(State* top) {
-    if (top != readNotice_) readNotice_ = nullptr;
-    if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && notice != readNotice_ && inDungeon_) {
+    // A notice is told by the serial the road gave the screen on top (a new one at a freed one's
+    // address is new).
+    if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && topSeen_.serial != readNotice_ && inDungeon_) {
         // An item the run found (one beyond the bag's limit asks whether to keep it instead).
-        readNotice_ = notice;
+        readNotice_ = topSeen_.serial;
         if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
     }
     if (top != readReward_) readReward_ = nullptr;
@@ -709,7 +765,11 @@ void RunRoad::pressDialog(State* top) {
     } else {
         dealPresses_ = 0;
     }
+    nextAimRoom_.clear();
+    if (!button) button = roomScreenButton(top, what);
     if (!button) button = answerButton(top, paysContinue(top), what);
+    if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && what.empty())
+        what = "item " + std::to_string(notice->getItemId()) + (notice->isOverLimit() ? ", beyond the bag's limit" : "");
     if (!button && ++noButtonFrames_ < kNoButtonFrames) return;  // its buttons may still be on their way
     if (!button) {
         // Names what the screen does offer, pressable or not, for the one who reads the line.
@@ -723,6 +783,11 @@ void RunRoad::pressDialog(State* top) {
     noButtonFrames_ = 0;
     if (!mayPress(name, button)) return;
     if (!finger()->press(button)) return;  // none of it shows yet
+    if (!nextAimRoom_.empty()) {
+        aim_ = Aim::Room;  // answered once the button takes the finger
+        aimRoom_ = nextAimRoom_;
+        aimKey_ = roomKey(nextAimRoom_);
+    }
     ++idlePresses_;
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
@@ -776,6 +841,321 @@ void RunRoad::noteContinue(DungeonScene* scene, State* top) {
         std::to_string(user->getTotalGems()) + "); " + goesOn);
 }
 
+// --- the floor's other rooms ---------------------------------------------------------------------
+
+std::string RunRoad::roomKind(int type) {
+    switch (type) {
+        case ROOM_TYPE_MEET: return "meeting";
+        case ROOM_TYPE_OTHER_PLAYER: return "other player";
+        case ROOM_TYPE_BOARD: return "board";
+        case ROOM_TYPE_KEY_ITEM: return "key item";
+        case ROOM_TYPE_KEY_MONSTER: return "key monster";
+        case ROOM_TYPE_KEY_BOSS: return "key boss";
+        case ROOM_TYPE_SEQ_BOSS: return "sequence boss";
+        case ROOM_TYPE_DUNGEON_SHOP: return "shop";
+        case ROOM_TYPE_SPA: return "spa";
+        case ROOM_TYPE_MURAL: return "mural";
+        case ROOM_TYPE_DECO: return "deco";
+        case ROOM_TYPE_PORTER: return "porter";
+        case ROOM_TYPE_BUYER: return "buyer";
+        case ROOM_TYPE_GRAVE: return "grave";
+        default: return "";
+    }
+}
+
+std::string RunRoad::roomKey(const std::string& kind) const {
+    return std::to_string(run()->getFloorNum()) + "/" + std::to_string(run()->getPlayerX()) + "," +
+           std::to_string(run()->getPlayerY()) + "/" + kind;
+}
+
+void RunRoad::noteRoomKind() {
+    auto floor = run()->getFloorData();
+    auto room = run()->getCurrentRoom();
+    if (!floor || !room) return;
+    visitedCells_.insert(run()->getPlayerY() * floor->getWidth() + run()->getPlayerX());
+    const std::string where = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
+                              std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
+    // A room with a key id is entered through the door its key opened (the key is spent).
+    if (const int key = room->getIntData("key_id"); key != 0 && roomsSeen_.insert(roomKey("locked door")).second) {
+        ++roomsMet_["locked door"];
+        ++roomsAnswered_["locked door"];
+        keysUsed_.push_back(key);
+        say(where + ": the locked door opened by key " + std::to_string(key) + "; " + carried());
+    }
+    const std::string kind = roomKind(room->getType());
+    if (kind.empty() || !roomsSeen_.insert(roomKey(kind)).second) return;
+    ++roomsMet_[kind];
+    // Murals and decorations offer nothing to press: passing through is all a player does.
+    if (kind == "mural" || kind == "deco") {
+        ++roomsAnswered_[kind];
+        roomsDone_.insert(roomKey(kind));
+    }
+}
+
+bool RunRoad::wantsVisit(int cell, int type) const {
+    const std::string kind = roomKind(type);
+    if (visitedCells_.count(cell)) return false;
+    // One of each kind answered is the road's errand; a key room is the key's target.
+    if (kind.empty() || kind == "other player" || kind == "sequence boss" || kind.rfind("key ", 0) == 0) return false;
+    auto answered = roomsAnswered_.find(kind);
+    return answered == roomsAnswered_.end() || answered->second == 0;
+}
+
+bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::string& line) {
+    if (!button || !finger()->press(button)) return false;
+    aim_ = Aim::Room;
+    aimRoom_ = kind;
+    aimKey_ = roomKey(kind);
+    cooldown_ = kPressFrames;
+    stillFrames_ = 0;
+    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
+        std::to_string(run()->getPlayerY()) + "): " + line);
+    return true;
+}
+
+void RunRoad::roomAnswered() {
+    if (aimRoom_.empty() || !roomsDone_.insert(aimKey_).second) return;
+    ++roomsAnswered_[aimRoom_];
+    // The sales wait for their screens to say what they moved.
+    if (aimRoom_ == "shop" || aimRoom_ == "buyer" || aimRoom_ == "porter") {
+        pendingKind_ = aimRoom_;
+        coinsBefore_ = run()->getCoins();
+        gemsBefore_ = UserDataManager::getInstance()->getTotalGems();
+    }
+    aimRoom_.clear();
+}
+
+bool RunRoad::tapRoomEvent(DungeonScene* scene) {
+    auto room = run()->getCurrentRoom();
+    Room* view = scene->getCurrentRoom();
+    if (!room || !view) return false;
+    const std::string kind = roomKind(room->getType());
+    if (kind.empty() || roomsDone_.count(roomKey(kind))) return false;
+    if (kind == "key item") {
+        ClickableNode* box = HostFinger::findClickable(view, [](ClickableNode* c) {
+            auto* t = dynamic_cast<Treasure*>(c);
+            return t && !t->getOpened();
+        });
+        if (!box || !finger()->press(box)) return false;
+        aim_ = Aim::Room;  // answered once the box takes the finger
+        aimRoom_ = kind;
+        aimKey_ = roomKey(kind);
+        cooldown_ = kPressFrames;
+        stillFrames_ = 0;
+        say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
+            std::to_string(run()->getPlayerY()) + "): tapped the key's treasure box");
+        return true;
+    }
+    if (kind == "board") return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_BOARD), "", "tapped the notice board");
+    if (kind == "grave") return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_GRAVE), kind, "tapped the grave");
+    if (kind == "other player")
+        return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_DETAIL), kind, "tapped the met player's detail glass");
+    return false;
+}
+
+bool RunRoad::closeZoom(DungeonScene* scene) {
+    // The notice board of the room the run stands in, zoomed in: its catcher and its close button.
+    auto room = run()->getCurrentRoom();
+    if (!room || room->getType() != ROOM_TYPE_BOARD || !scene->getChildByTag(DungeonScene::TAG_ZOOM_CATCHER)) return false;
+    auto* close = dynamic_cast<Button*>(scene->getChildByTag(DungeonScene::TAG_ZOOM_CLOSE));
+    if (!close || !tovra::RoadTap::pressable(close)) return false;
+    return pressForRoom(close, "board", "closed the zoomed board by its " + HostFinger::describe(close));
+}
+
+std::string RunRoad::chooseItem(bool forBuyer) const {
+    // The finds the block carried in, by master id.
+    std::map<int, int> carriedIn;
+    json_t* start = json_loads(run()->getStartItems().c_str(), 0, nullptr);
+    size_t i;
+    json_t* item;
+    json_array_foreach(start, i, item) {
+        if (!json_is_true(json_object_get(item, "is_user_item")))
+            ++carriedIn[static_cast<int>(json_integer_value(json_object_get(item, "item_id")))];
+    }
+    json_decref(start);
+    std::set<int> takes;
+    if (forBuyer) {
+        auto room = run()->getCurrentRoom();
+        json_t* current = room ? json_loads(room->getDumpData("current").c_str(), 0, nullptr) : nullptr;
+        const int group = static_cast<int>(json_integer_value(json_object_get(current, "group_id")));
+        json_decref(current);
+        for (const auto& offer : MasterDungeonBuyerItemModel::select(group))
+            if (offer) takes.insert(offer->getItemId());
+    }
+    const auto items = forBuyer ? run()->getItems() : run()->getItemsWithoutSpecial();
+    std::map<int, int> count;
+    for (const auto& carriedItem : items)
+        if (carriedItem && !carriedItem->getIsUserItem()) ++count[carriedItem->getMasterItemId()];
+    // The newest item of a master id the block found more of than it carried in.
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const auto& candidate = *it;
+        if (!candidate || candidate->getIsUserItem()) continue;
+        const int master = candidate->getMasterItemId();
+        if (count[master] <= carriedIn[master]) continue;
+        if (forBuyer && !takes.count(master)) continue;
+        return candidate->getUserItemId();
+    }
+    return "";
+}
+
+Button* RunRoad::roomScreenButton(State* top, std::string& what) {
+    SceneBase* layer = StateManager::getInstance()->getScene();
+    if (!dynamic_cast<DungeonScene*>(layer)) return nullptr;
+    auto circle = [top](int type) {
+        return tovra::RoadTap::findButton(top, [type](Button* b) {
+            auto* c = dynamic_cast<CircleButton*>(b);
+            return c && c->getType() == type;
+        });
+    };
+    // The screen under `top` (the current state; the stack holds those below it): whose question
+    // a confirm dialog asks.
+    State* under = nullptr;
+    if (top == layer->getCurrentState() && !layer->getStack().empty()) under = layer->getStack().back();
+    auto done = [this](const char* kind) { return roomsDone_.count(roomKey(kind)) > 0; };
+    auto checked = [this, top](int checkEvent, int okEvent, int cancelEvent, bool forBuyer, std::string& said) -> Button* {
+        // A list: tick the chosen item, then OK; once answered, or with nothing to tick, cancel.
+        const char* kind = forBuyer ? "buyer" : "porter";
+        if (roomsDone_.count(roomKey(kind))) return tovra::RoadTap::find(top, cancelEvent);
+        if (!chosenItem_.empty()) {
+            if (Button* ok = tovra::RoadTap::find(top, okEvent)) return ok;
+        }
+        const std::string id = chooseItem(forBuyer);
+        Button* box = id.empty() ? nullptr : tovra::RoadTap::find(top, checkEvent, std::atoi(id.c_str()));
+        if (!box) {
+            said = std::string("nothing from this block the ") + kind + " takes";
+            return tovra::RoadTap::find(top, cancelEvent);
+        }
+        chosenItem_ = id;
+        for (const auto& item : run()->getItems())
+            if (item && item->getUserItemId() == id) chosenMaster_ = item->getMasterItemId();
+        said = "ticked item " + std::to_string(chosenMaster_);
+        return box;
+    };
+    if (dynamic_cast<DungeonShopOpenDialog*>(top)) {
+        what = done("shop") ? "the shop: passed by again" : "the shop: came in";
+        return circle(done("shop") ? CircleButton::NO : CircleButton::YES);
+    }
+    if (dynamic_cast<ConfirmDialog*>(top) && (dynamic_cast<DungeonBuyerState*>(under) || dynamic_cast<DungeonPorterState*>(under))) {
+        const char* kind = dynamic_cast<DungeonBuyerState*>(under) ? "buyer" : "porter";
+        chosenItem_.clear();
+        what = std::string("the ") + kind + (done(kind) ? ": passed by again" : ": came in");
+        return circle(done(kind) ? CircleButton::NO : CircleButton::YES);
+    }
+    if (dynamic_cast<DungeonShopItemListState*>(top)) {
+        const bool full = static_cast<int>(run()->getItems().size()) >= Config::DUNGEON_ITEM_SIZE;
+        if (!done("shop") && !full) {
+            Button* buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_NORMAL);
+            if (!buy) buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_DAILY);
+            if (buy && !roomsSeen_.count(roomKey("shop offer"))) {  // one offer tried
+                what = "the shop: the first offer";
+                return buy;
+            }
+        }
+        what = full ? "the shop: the bag is full" : "the shop: closed";
+        return tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_CLOSE);
+    }
+    if (auto* buy = dynamic_cast<ShopItemBuyDialog*>(top); buy && buy->getMode() == ShopItemBuyDialog::MODE_DUNGEON) {
+        roomsSeen_.insert(roomKey("shop offer"));
+        if (Button* yes = circle(CircleButton::YES)) {
+            const auto offer = buy->getDungeonOffer();
+            pendingSale_ = offer ? offer->getItemId() : 0;
+            what = "the shop: bought item " + std::to_string(pendingSale_);
+            nextAimRoom_ = "shop";
+            return yes;
+        }
+        what = "the shop: the run cannot pay for it";
+        return circle(CircleButton::NO);
+    }
+    if (dynamic_cast<DungeonBuyerItemListState*>(top)) {
+        return checked(DungeonBuyerItemListState::EVENT_CHECK, DungeonBuyerItemListState::EVENT_OK,
+                       DungeonBuyerItemListState::EVENT_CANCEL, true, what);
+    }
+    if (dynamic_cast<DungeonBuyerConfirmDialog*>(top)) {
+        if (done("buyer") || chosenItem_.empty()) return tovra::RoadTap::find(top, DungeonBuyerConfirmDialog::EVENT_NO);
+        pendingSale_ = chosenMaster_;
+        what = "the buyer: sold item " + std::to_string(chosenMaster_);
+        nextAimRoom_ = "buyer";
+        return tovra::RoadTap::find(top, DungeonBuyerConfirmDialog::EVENT_YES);
+    }
+    if (dynamic_cast<DungeonPorterItemListState*>(top)) {
+        return checked(DungeonPorterItemListState::EVENT_CHECK, DungeonPorterItemListState::EVENT_OK,
+                       DungeonPorterItemListState::EVENT_CANCEL, false, what);
+    }
+    if (auto* confirm = dynamic_cast<DungeonPorterConfirmDialog*>(top)) {
+        const int gems = UserDataManager::getInstance()->getTotalGems();
+        if (done("porter") || chosenItem_.empty() || gems < confirm->getPrice()) {
+            what = "the porter: " + std::to_string(gems) + " gems do not pay " + std::to_string(confirm->getPrice());
+            roomsDone_.insert(roomKey("porter"));  // its list is closed next, nothing sent
+            return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_NO);
+        }
+        pendingSale_ = chosenMaster_;
+        what = "the porter: sent item " + std::to_string(chosenMaster_) + " home for " +
+               std::to_string(confirm->getPrice()) + " gems";
+        nextAimRoom_ = "porter";
+        return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_YES);
+    }
+    if (dynamic_cast<MeetsAvatarState*>(top)) {
+        if (done("meeting")) return nullptr;
+        what = "the meeting: greeted";
+        nextAimRoom_ = "meeting";
+        return tovra::RoadTap::findButton(top, [](Button* b) {
+            auto* serif = dynamic_cast<AvatarSerifButton*>(b);
+            return serif && serif->getEvent() == MeetsAvatarState::EVENT_HELLO;
+        });
+    }
+    if (dynamic_cast<SpaDialog*>(top) && !done("spa")) {
+        auto room = run()->getCurrentRoom();
+        if (!room || room->getType() != ROOM_TYPE_SPA) return nullptr;
+        nextAimRoom_ = "spa";
+        what = "the spa: rested";
+        return answerButton(top, options_.acceptContinue, what);
+    }
+    return nullptr;
+}
+
+void RunRoad::noteRoomMoves() {
+    if (pendingKind_.empty()) return;
+    const int coins = run()->getCoins();
+    const int gems = UserDataManager::getInstance()->getTotalGems();
+    const std::string where = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
+                              std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "): ";
+    if (pendingKind_ == "shop" && coins < coinsBefore_) {
+        bought_.push_back(pendingSale_);
+        boughtCoins_ += coinsBefore_ - coins;
+        say(where + "the shop sold item " + std::to_string(pendingSale_) + " for " + std::to_string(coinsBefore_ - coins) +
+            " coins; " + std::to_string(coins) + " coins, " + carried());
+    } else if (pendingKind_ == "buyer" && coins > coinsBefore_) {
+        sold_.push_back(pendingSale_);
+        soldCoins_ += coins - coinsBefore_;
+        say(where + "the buyer paid " + std::to_string(coins - coinsBefore_) + " coins for item " +
+            std::to_string(pendingSale_) + "; " + std::to_string(coins) + " coins, " + carried());
+    } else if (pendingKind_ == "porter" && gems < gemsBefore_) {
+        sentHome_.push_back(pendingSale_);
+        sentGems_ += gemsBefore_ - gems;
+        say(where + "the porter took item " + std::to_string(pendingSale_) + " home for " +
+            std::to_string(gemsBefore_ - gems) + " gems; " + std::to_string(gems) + " gems, " + carried());
+    } else {
+        return;
+    }
+    pendingKind_.clear();
+    chosenItem_.clear();
+}
+
+std::string RunRoad::roomsSummary() const {
+    auto counts = [](const std::map<std::string, int>& kinds) {
+        std::string text;
+        for (const auto& [kind, n] : kinds) text += (text.empty() ? "" : ", ") + kind + " " + std::to_string(n);
+        return text.empty() ? std::string("none") : text;
+    };
+    std::ostringstream out;
+    out << "  rooms met        " << counts(roomsMet_) << "\n";
+    out << "  rooms answered   " << counts(roomsAnswered_) << "\n";
+    out << "  rooms moved      bought " << itemsText(bought_) << " for " << boughtCoins_ << " coins, sold "
+        << itemsText(sold_) << " for " << soldCoins_ << " coins, sent home " << itemsText(sentHome_) << " for "
+        << sentGems_ << " gems, keys used " << itemsText(keysUsed_) << "\n";
+    return out.str();
+}
+
 std::string RunRoad::summary() const {
     std::ostringstream out;
     out << "  run              " << (outcome_ == Outcome::Finished ? "finished" : outcome_ == Outcome::Stopped ? "stopped" : "not finished")
@@ -790,6 +1170,7 @@ std::string RunRoad::summary() const {
     out << "  continues        " << continuesOffered_ << " offered, " << continuesPaid_ << " paid\n";
     out << "  gems shown       " << continueGemsPaid_ << " paid for continues, " << shownRewardGems_
         << " rewarded\n";
+    out << roomsSummary();
     out << "  before the run   " << (before_.empty() ? "(never home)" : before_) << "\n";
     out << "  after the run    " << (after_.empty() ? "(not back home)" : after_) << "\n";
     if (outcome_ == Outcome::Finished) {

@@ -7,6 +7,16 @@
 // host's choice, the goal's question answered yes; then the end request and the result dialogs
 // closed by their buttons in order, until the home's root state stands again.
 //
+// The floor's other rooms are visited on the way while the turns allow the goal after them, and
+// each is answered by its buttons once: the dungeon shop sells one thing the run can pay for, the
+// buyer buys one item the present block found, the porter takes one such item home (confirmed
+// while the gems pay for it), a met player is greeted and then looked at through the room's
+// detail glass, a key's treasure is opened and its door passed (a key monster, a key boss and a
+// boss fought in waves are answered by the battle won), the notice board zoomed in and
+// closed, the grave's text read, the spa's dialog closed; murals and decorations are only passed
+// through. The summary counts the kinds met and answered and what they moved (bought, sold, sent
+// home, keys spent), for the host's results check.
+//
 // It never posts a screen's event itself: a screen whose button it cannot find stops the road
 // with a line naming the screen, and so does a screen that has not changed for the bounded
 // number of frames, and a button pressed six times in a row with nothing a player sees changing
@@ -20,6 +30,8 @@
 #pragma once
 
 #include <chrono>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,7 +82,7 @@ private:
     RunRoad() = default;
 
     // What a tap or stroke in flight was for, counted once the finger's touch-down is claimed.
-    enum class Aim { None, Entry, Treasure };
+    enum class Aim { None, Entry, Treasure, Room };
     // A place on view (the scene, the screen on top) and the serial of what stood there last.
     struct Seen {
         engine::Weak<engine::RefCounted> node;
@@ -106,6 +118,33 @@ private:
     void noteContinue(DungeonScene* scene, State* top);
     bool paysContinue(State* top) const;
     void notePress(State* top, Button* button);
+
+    // The floor's other rooms (see above). The kind the road counts a room type as ("" for the
+    // ones it does not count), and the key of a room of the floor: "F/x,y/kind".
+    static std::string roomKind(int type);
+    std::string roomKey(const std::string& kind) const;
+    // Counts the kind of the room the run stands in once per room and kind.
+    void noteRoomKind();
+    // Whether the route should lead through the room at `cell` (one of the floor's others the road
+    // has not stood in).
+    bool wantsVisit(int cell, int type) const;
+    // The room view's own taps: a key's treasure box, the notice board, the grave, a met player's
+    // detail glass, and the board's zoom closed. True when it pressed.
+    bool tapRoomEvent(DungeonScene* scene);
+    bool closeZoom(DungeonScene* scene);
+    // The button that answers the screen a room opened (shop, buyer, porter, meeting, spa), or null
+    // for the screens the common answers serve. Arms the claim that counts the room answered.
+    Button* roomScreenButton(State* top, std::string& what);
+    // Presses `button` for the room `kind`: counted answered once the button takes the finger.
+    bool pressForRoom(Button* button, const std::string& kind, const std::string& line);
+    void roomAnswered();
+    // The run item a buyer's or porter's list should tick: one the present block found (its
+    // carried-in finds are the server's since the block before), for the buyer one it takes;
+    // "" when there is none.
+    std::string chooseItem(bool forBuyer) const;
+    // What a sale or a porter moved, once its screen has closed.
+    void noteRoomMoves();
+    std::string roomsSummary() const;
 
     Options options_;
     Outcome outcome_ = Outcome::Running;
@@ -156,7 +195,7 @@ private:
     // finds carried in uncredited count as shown).
     long long shownCoins_ = -1;
     std::vector<int> shownItems_;
-    State* readNotice_ = nullptr;
+    unsigned readNotice_ = 0;  // the serial of the notice read last
     int entryPrice_ = 0;
     int creditedCoins_ = 0;
     // The continue offers met and paid, the gems their pay buttons asked, and the gems the
@@ -172,6 +211,30 @@ private:
     State* readReward_ = nullptr;
     std::chrono::steady_clock::time_point start_;
     double wallSeconds_ = 0.0;
+    // The floor's other rooms: kinds met and answered, the rooms seen and answered by their keys,
+    // the cells the road stood in on this floor, the press in flight and what the rooms moved.
+    std::map<std::string, int> roomsMet_;
+    std::map<std::string, int> roomsAnswered_;
+    std::set<std::string> roomsSeen_;
+    std::set<std::string> roomsDone_;
+    std::set<int> visitedCells_;
+    std::string aimRoom_;
+    std::string aimKey_;
+    std::string nextAimRoom_;  // set by roomScreenButton for the press pressDialog makes
+    std::string battleKind_;   // the kind of the room the battle in progress stands in
+    std::string chosenItem_;  // the user item id ticked on a buyer's or porter's list
+    int chosenMaster_ = 0;
+    int pendingSale_ = 0;      // master id of an item sold or sent, until its screen closes
+    std::string pendingKind_;
+    int coinsBefore_ = 0;
+    int gemsBefore_ = 0;
+    std::vector<int> bought_;
+    std::vector<int> sold_;
+    std::vector<int> sentHome_;
+    std::vector<int> keysUsed_;
+    int boughtCoins_ = 0;
+    int soldCoins_ = 0;
+    int sentGems_ = 0;
 };
 
 }  // namespace tovra::host_road

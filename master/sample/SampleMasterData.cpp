@@ -172,9 +172,16 @@ const std::map<std::string_view, const char*>& sampleRows()
         {"invitation_reward", R"({"1": {"id": 1, "norm": 1, "reward_gems": 10}, "2": {"id": 2, "norm": 5, "guardian_id": "2"}})"},
         {"drop_mul_setting", R"({"1": {"id": 1, "type": 1, "tower_type": 5, "event_id": 1, "multiplier": 200}})"},
         {"dungeon_shop", R"({"1": {"id": 1, "dungeon_shop_group_id": 1}})"},
+        // Group 2 is the shop and the buyer the local server's floors hold (LocalRunServer keeps
+        // their offers and rates in its books).
         {"dungeon_shop_item", R"({"1": {"id": 1, "group_id": 1, "item_id": 5, "item_amount": 1, "level": 1,
-                                       "price_coins": 100, "available": true, "weekday": 127}})"},
-        {"dungeon_buyer_item", R"({"1": {"id": 1, "group_id": 1, "item_id": 8, "rate": 50}})"},
+                                       "price_coins": 100, "available": true, "weekday": 127},
+                                 "2": {"id": 2, "group_id": 2, "item_id": 1000002, "item_amount": 1, "level": 1,
+                                       "price_coins": 20, "available": true}})"},
+        {"dungeon_buyer_item", R"({"1": {"id": 1, "group_id": 1, "item_id": 8, "rate": 50},
+                                  "2": {"id": 2, "group_id": 2, "item_id": 2000001, "rate": 50},
+                                  "3": {"id": 3, "group_id": 2, "item_id": 1000002, "rate": 50},
+                                  "4": {"id": 4, "group_id": 2, "item_id": 5100001, "rate": 50}})"},
         {"webview_white", R"({"1": {"id": 1, "domain": "help.tovra.test"}})"},
         {"webview_black", R"({"1": {"id": 1, "domain": "blocked.test"}})"},
     };

@@ -17,7 +17,7 @@ const std::map<std::string_view, const char*>& rows()
 {
     static const std::map<std::string_view, const char*> rows = {
         {"tower_config", R"({
-            "1": {"id": 1, "priority": 1, "tower_type": 1, "my_tower": true, "start_turn": 30, "floor_bonus_turn": 5,
+            "1": {"id": 1, "priority": 1, "tower_type": 1, "my_tower": true, "start_turn": 30, "floor_bonus_turn": 10,
                   "win_bonus_turn": 2, "lose_penalty_turn": 3, "ally_type": 1, "map_show_all": true},
             "2": {"id": 2, "priority": 1, "tower_type": 1, "my_tower": false, "start_turn": 20, "ally_type": 2,
                   "revisit_limit_count": 3, "revisit_cool_down_seconds": 3600},

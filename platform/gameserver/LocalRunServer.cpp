@@ -86,6 +86,61 @@ constexpr int kBoss = 3;
 // What treasure boxes and monsters drop.
 constexpr int kDrops[] = {5100001, 1000002, 2000001};
 
+// The other rooms of the floors, as the sample master data knows them: the shop and the buyer
+// of group 2, the key that opens a boss door, the porter's price in gems for each item, and a
+// met player's map (one a meeting may give).
+constexpr int kNpcGroup = 2;
+struct Offer {
+    int item;
+    int price;  // coins
+};
+constexpr Offer kShopOffers[] = {{1000002, 20}};
+struct Take {
+    int item;
+    int pays;  // the item's selling coins at the buyer's rate of 50 %, truncated
+};
+constexpr Take kBuyerTakes[] = {{2000001, 25}, {1000002, 15}, {5100001, 2}};
+constexpr int kKey = 5040001;
+constexpr int kPorterCost = 10;
+constexpr int kMap = 5000007;
+constexpr int kKeyMonsterCoins = 8;
+constexpr int kSeqBossCoins = 10;
+// Floors of one round of event rooms (two blocks, the sample player's whole tower).
+constexpr int kEventRound = 6;
+
+int buyerPays(int item) {
+    for (const Take& take : kBuyerTakes)
+        if (take.item == item) return take.pays;
+    return 0;
+}
+
+// The carried-in finds of a claim that it no longer carries (sold, used or sent home).
+std::multiset<int> goneFrom(json_t* request) {
+    json_t* before = jsonOf(request, "before_items");
+    json_t* after = jsonOf(request, "after_items");
+    std::multiset<int> gone = finds(before);
+    for (int master : finds(after)) {
+        if (auto it = gone.find(master); it != gone.end()) gone.erase(it);
+    }
+    json_decref(before);
+    json_decref(after);
+    return gone;
+}
+
+json_t* intArray(const std::vector<int>& values) {
+    json_t* array = json_array();
+    for (int v : values) json_array_append_new(array, json_integer(v));
+    return array;
+}
+
+std::vector<int> intsOf(json_t* array) {
+    std::vector<int> out;
+    size_t i;
+    json_t* v;
+    json_array_foreach(array, i, v) out.push_back(static_cast<int>(json_integer_value(v)));
+    return out;
+}
+
 }  // namespace
 
 LocalRunServer::LocalRunServer(std::string stateFile, uint32_t seed, Monsters monsters)
@@ -143,12 +198,20 @@ void LocalRunServer::load() {
             json_array_foreach(json_object_get(b, "floors"), f, floor) {
                 FloorBooks books;
                 books.coins = intOf(floor, "coins");
+                books.items = intsOf(json_object_get(floor, "items"));
                 size_t k;
-                json_t* item;
-                json_array_foreach(json_object_get(floor, "items"), k, item) {
-                    books.items.push_back(static_cast<int>(json_integer_value(item)));
+                json_t* offer;
+                json_array_foreach(json_object_get(floor, "shop"), k, offer) {
+                    books.shop.emplace_back(intOf(offer, "item_id"), intOf(offer, "price"));
                 }
+                books.buyer = json_is_true(json_object_get(floor, "buyer"));
+                books.porters = intsOf(json_object_get(floor, "porters"));
                 block.floors.push_back(std::move(books));
+            }
+            block.ported = intsOf(json_object_get(b, "ported"));
+            json_t* porter;
+            json_array_foreach(json_object_get(b, "porter_answers"), f, porter) {
+                block.porterAnswers[intOf(porter, "room_event_id")] = textOf(porter, "answer");
             }
             blocks_[textOf(b, "signature")] = std::move(block);
         }
@@ -209,12 +272,29 @@ void LocalRunServer::save() const {
         for (const FloorBooks& books : block.floors) {
             json_t* floor = json_object();
             setInt(floor, "coins", books.coins);
-            json_t* items = json_array();
-            for (int item : books.items) json_array_append_new(items, json_integer(item));
-            json_object_set_new(floor, "items", items);
+            json_object_set_new(floor, "items", intArray(books.items));
+            json_t* shop = json_array();
+            for (const auto& [item, price] : books.shop) {
+                json_t* offer = json_object();
+                setInt(offer, "item_id", item);
+                setInt(offer, "price", price);
+                json_array_append_new(shop, offer);
+            }
+            json_object_set_new(floor, "shop", shop);
+            json_object_set_new(floor, "buyer", json_boolean(books.buyer));
+            json_object_set_new(floor, "porters", intArray(books.porters));
             json_array_append_new(floors, floor);
         }
         json_object_set_new(b, "floors", floors);
+        json_object_set_new(b, "ported", intArray(block.ported));
+        json_t* porters = json_array();
+        for (const auto& [room, text] : block.porterAnswers) {
+            json_t* porter = json_object();
+            setInt(porter, "room_event_id", room);
+            setText(porter, "answer", text);
+            json_array_append_new(porters, porter);
+        }
+        json_object_set_new(b, "porter_answers", porters);
         json_array_append_new(blocks, b);
     }
     json_object_set_new(state, "blocks", blocks);
@@ -309,8 +389,9 @@ json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books) {
         return room;
     };
     const bool top = floor % 3 == 0;
+    json_t* boss = nullptr;
     if (top) {
-        json_t* boss = monsterRoom("boss", kBoss, 30 + static_cast<int>(random_() % 20));
+        boss = monsterRoom("boss", kBoss, 30 + static_cast<int>(random_() % 20));
         books.items.push_back(kDrops[random_() % std::size(kDrops)]);
         setInt(boss, "item_id", books.items.back());
         json_array_append_new(rooms, boss);
@@ -323,8 +404,80 @@ json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books) {
     books.items.push_back(kDrops[random_() % std::size(kDrops)]);
     setInt(treasure, "item_id", books.items.back());
     json_array_append_new(rooms, treasure);
+    addEventRooms(floor, rooms, boss, books);
     json_object_set_new(out, "rooms", rooms);
     return out;
+}
+
+void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, FloorBooks& books) {
+    auto room = [rooms](const char* type) {
+        json_t* r = json_object();
+        setText(r, "type", type);
+        json_array_append_new(rooms, r);
+        return r;
+    };
+    auto npc = [&room](const char* type) {
+        json_t* current = json_object();
+        setInt(current, "group_id", kNpcGroup);
+        json_object_set_new(room(type), "current", current);
+    };
+    // The boss of a top floor waits behind a door the floor's key opens.
+    auto lockBoss = [boss, &books] {
+        if (boss) setInt(boss, "key_id", kKey);
+        books.items.push_back(kKey);
+    };
+    switch ((floor - 1) % kEventRound) {
+    case 0: {
+        json_t* meet = room("meet");
+        setInt(meet, "level", 3);
+        json_t* player = json_object();
+        setText(player, "user_id", "p-met-" + std::to_string(floor));
+        setText(player, "name", "Wanderer");
+        json_object_set_new(meet, "player", player);
+        books.items.push_back(kMap);  // the met player's map, when asked for
+        json_t* current = json_object();
+        setText(current, "pre_game_text_id", "txt_welcome");
+        json_object_set_new(room("grave"), "current", current);
+        break;
+    }
+    case 1:
+        npc("buyer");
+        books.buyer = true;
+        setInt(room("board"), "id", 1);
+        room("spa");
+        break;
+    case 2:
+        setInt(room("key_item"), "item_id", kKey);
+        lockBoss();
+        setInt(room("porter"), "room_event_id", floor * 10 + 1);
+        books.porters.push_back(floor * 10 + 1);
+        break;
+    case 3:
+        npc("dungeon_shop");
+        for (const Offer& offer : kShopOffers) books.shop.emplace_back(offer.item, offer.price);
+        setInt(room("mural"), "mural_id", 1);
+        setInt(room("deco"), "picture_at", 1);
+        break;
+    case 4: {
+        // A boss fought in waves of the floor's monsters, the last wave paying its coins.
+        json_t* waves = json_array();
+        for (int monster : kMonsters) json_array_append_new(waves, intArray({monster}));
+        json_t* sequence = room("seq_boss");
+        json_object_set_new(sequence, "seq_monster_ids", waves);
+        json_object_set_new(sequence, "drop_coins", intArray({kSeqBossCoins}));
+        books.coins += kSeqBossCoins;
+        break;
+    }
+    default: {
+        json_t* keeper = room("key_monster");
+        json_object_set_new(keeper, "monster_ids", intArray({kMonsters[0]}));
+        json_object_set_new(keeper, "drop_coins", intArray({kKeyMonsterCoins}));
+        setInt(keeper, "item_id", kKey);
+        books.coins += kKeyMonsterCoins;
+        lockBoss();
+        break;
+    }
+    }
 }
 
 void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId,
@@ -379,23 +532,43 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(json
     std::vector<std::pair<std::string, std::string>> errors;
     int most = 0;
     std::multiset<int> served;
+    std::map<int, int> prices;  // what the shops of these floors sell, at the lowest price
+    bool buyer = false;
     for (size_t f = 0; f < block.floors.size() && block.firstFloor + static_cast<int>(f) <= lastFloor; ++f) {
-        most += block.floors[f].coins * kMostCoinsPercent / 100;
-        served.insert(block.floors[f].items.begin(), block.floors[f].items.end());
+        const FloorBooks& books = block.floors[f];
+        most += books.coins * kMostCoinsPercent / 100;
+        served.insert(books.items.begin(), books.items.end());
+        for (const auto& [item, price] : books.shop) {
+            if (auto [it, added] = prices.emplace(item, price); !added) it->second = std::min(it->second, price);
+        }
+        buyer = buyer || books.buyer;
     }
-    const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
-    if (gained > most) {
-        errors.emplace_back("2101", std::to_string(gained) + " coins claimed, floors " +
-                                        std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor) +
-                                        " give at most " + std::to_string(most));
+    // What a porter took home is owned already: no claim finds it again.
+    for (int master : block.ported) {
+        if (auto it = served.find(master); it != served.end()) served.erase(it);
     }
+    const std::string floors = std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor);
+    int spent = 0;
     for (int master : foundIn(request)) {
         if (auto it = served.find(master); it != served.end()) {
             served.erase(it);
+        } else if (auto offer = prices.find(master); offer != prices.end()) {
+            spent += offer->second;
         } else {
-            errors.emplace_back("2102", "item " + std::to_string(master) + " was never served on floors " +
-                                            std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor));
+            errors.emplace_back("2102", "item " + std::to_string(master) + " was never served on floors " + floors);
         }
+    }
+    // The buyer may have bought what the claim no longer carries: the served items it does not
+    // find, and the finds it carried in and dropped.
+    if (buyer) {
+        for (int master : served) most += buyerPays(master);
+        for (int master : goneFrom(request)) most += buyerPays(master);
+    }
+    most -= spent;
+    const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
+    if (gained > most) {
+        errors.emplace_back("2101", std::to_string(gained) + " coins claimed, floors " + floors + " give at most " +
+                                        std::to_string(most));
     }
     return errors;
 }
@@ -490,24 +663,71 @@ LocalRunServer::Outcome LocalRunServer::answerRetry(json_t* request) {
 }
 
 LocalRunServer::Outcome LocalRunServer::answerPorter(json_t* request) {
-    const int paying = intOf(request, "paying_gems");
-    if (paying < 0 || paying > gems_) return {"", {{"2002", "not enough to pay"}}};
-    gems_ -= paying;
-    json_t* sent = jsonOf(request, "porter_items");
+    // The run's open block that served this porter room.
+    const std::string explore = textOf(request, "explore_id");
+    const int porterRoom = intOf(request, "room_event_id");
+    Block* block = nullptr;
+    for (auto& [signature, b] : blocks_) {
+        if (b.explore != explore || !b.creditedBy.empty()) continue;
+        for (const FloorBooks& books : b.floors)
+            if (std::find(books.porters.begin(), books.porters.end(), porterRoom) != books.porters.end()) block = &b;
+    }
+    if (!block) {
+        return {"", {{"2106", "no porter room " + std::to_string(porterRoom) + " was served in the open block of run '" +
+                                  explore + "'"}}};
+    }
+    if (auto done = block->porterAnswers.find(porterRoom); done != block->porterAnswers.end()) return {done->second, {}};
+    // Each item is one the block's rooms hold and no porter took yet (a new owned item), or a find
+    // the block carried in (owned since the block before: it only goes home). What a shop sells
+    // is not among them (its price is paid in the claim's coins; no block of ours holds a shop
+    // and a porter both).
+    std::multiset<int> served;
+    for (const FloorBooks& books : block->floors) served.insert(books.items.begin(), books.items.end());
+    for (int master : block->ported) {
+        if (auto it = served.find(master); it != served.end()) served.erase(it);
+    }
+    json_t* before = jsonOf(request, "before_items");
+    std::multiset<int> carried = finds(before);
+    json_decref(before);
+    std::vector<std::pair<std::string, std::string>> errors;
     std::vector<Item> added;
+    std::vector<int> taken;
+    int count = 0;
+    json_t* sent = jsonOf(request, "porter_items");
     size_t i;
     json_t* item;
     json_array_foreach(sent, i, item) {
+        ++count;
         const int master = intOf(item, "item_id");
-        if (master <= 0) continue;
-        added.push_back({std::to_string(nextItemId_++), master, intOf(item, "level", 1)});
-        items_.push_back(added.back());
+        if (json_is_true(json_object_get(item, "is_user_item"))) {
+            errors.emplace_back("2107", "item " + std::to_string(master) + " is owned already");
+        } else if (auto it = served.find(master); it != served.end()) {
+            served.erase(it);
+            taken.push_back(master);
+            added.push_back({std::to_string(nextItemId_ + static_cast<int>(added.size())), master, intOf(item, "level", 1)});
+        } else if (auto in = carried.find(master); in != carried.end()) {
+            carried.erase(in);
+        } else {
+            errors.emplace_back("2102", "item " + std::to_string(master) + " was never served in the block");
+        }
     }
     json_decref(sent);
+    const int paying = intOf(request, "paying_gems");
+    if (paying != kPorterCost * count) {
+        errors.emplace_back("2108", std::to_string(paying) + " gems paid for " + std::to_string(count) +
+                                        " items, the porter asks " + std::to_string(kPorterCost * count));
+    }
+    if (paying > gems_) errors.emplace_back("2002", "not enough to pay");
+    if (!errors.empty()) return {"", errors};
+    gems_ -= paying;
+    nextItemId_ += static_cast<int>(added.size());
+    items_.insert(items_.end(), added.begin(), added.end());
+    block->ported.insert(block->ported.end(), taken.begin(), taken.end());
     json_t* answer = json_object();
     setGems(answer);
     if (!added.empty()) setItems(answer, added);
-    return {dumped(answer), {}};
+    block->porterAnswers[porterRoom] = dumped(answer);
+    return {block->porterAnswers[porterRoom], {}};
 }
 
 LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {

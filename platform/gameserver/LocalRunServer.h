@@ -9,17 +9,29 @@
 // run to play the defeat and the continue offer; that player starts with the gems of one
 // continue besides its own.
 //
+// Its floors also hold the other rooms a player meets on a floor, on fixed floors of each round
+// of six so that every run meets each of them: a meeting and a grave (the first floor of six),
+// a buyer, a notice board and a spa (the second), a key in a treasure, the boss's door it opens
+// and a porter (the third, a boss floor), a dungeon shop, a mural and a decoration (the fourth),
+// a boss fought in waves (the fifth), and a key a monster drops with its boss door (the sixth).
+//
 // It never takes the client's word for a block's gains: every block of floors it serves (by its
 // signature, under the run's explore id) is kept with what each floor can give, the coins of its
-// monster and boss rooms and the items of its treasures and bosses. A "next" or an "end" whose
-// coins (after_ less before_) exceed what the floors played can give, whose finds hold an item
-// those floors never held, or that names a block or floor it never served is refused with an
-// error list, the player unchanged. A continue ("dungeon/retry") is charged the server's own
-// price, only while a run of that tower is open (started and not ended), and counted in that
-// run's books; any other price, a run never started or already ended, or a retry type it does
-// not know is refused the same way. A block is credited once: a repeat of the action that
-// credited it (the same signature, and for the end the same explore id) gets the first answer
-// again and changes nothing.
+// monster and boss rooms, the items of its treasures, bosses and key rooms, what its dungeon shop
+// sells and at what price, whether a buyer stands on it, and its porter rooms. A "next" or an
+// "end" whose coins (after_ less before_) exceed what the floors played can give (twice the
+// drops, plus what the buyer pays for the served or carried items the claim no longer carries,
+// less the price of every item it bought in the shop), whose finds hold an item those floors
+// never held or sold, or that names a block or floor it never served is refused with an error
+// list, the player unchanged. A block is credited once: a repeat of the action that credited it
+// (the same signature, and for the end the same explore id) gets the first answer again and
+// changes nothing. A porter is answered only for a porter room of the run's open block, paid
+// its price in gems for every item, each item one the block served and no porter took before
+// (it becomes owned, and no claim may find it again) or one the block carried in (owned already:
+// it only goes home); a repeat for the same room gets the first answer again. A continue
+// ("dungeon/retry") is charged the server's own price, only while a run of that tower is open
+// (started and not ended), and counted in that run's books; any other price, a run never started
+// or already ended, or a retry type it does not know is refused the same way.
 //
 // The player and the books live in a JSON file (the host keeps it in the data folder, written
 // whole through a temporary file and a rename after every change), so a second host process on
@@ -99,11 +111,15 @@ public:
     static void strengthen(json_t* floor);
 
 private:
-    // What one served floor can give: the coins its monster and boss rooms drop, and the items
-    // of its treasures and bosses (master ids).
+    // What one served floor can give: the coins its monster and boss rooms drop, the items of
+    // its treasures, bosses and key rooms (master ids), what its dungeon shop sells (master id,
+    // price in coins), whether a buyer stands on it, and the room event ids of its porters.
     struct FloorBooks {
         int coins = 0;
         std::vector<int> items;
+        std::vector<std::pair<int, int>> shop;
+        bool buyer = false;
+        std::vector<int> porters;
     };
     // A block of floors as served, and how it was credited.
     struct Block {
@@ -114,6 +130,8 @@ private:
         std::vector<FloorBooks> floors;
         std::string creditedBy;  // the action that credited it, "" while open
         std::string answer;      // that action's answer, given again to a repeat
+        std::vector<int> ported;  // served items a porter took home (owned since)
+        std::map<int, std::string> porterAnswers;  // by porter room event id
     };
     // An answer's text, or the errors that refuse the request.
     struct Outcome {
@@ -131,6 +149,9 @@ private:
     json_t* makeFloor(int floor, FloorBooks& books);
     // The explore id of the run open on the tower (started, not ended), "" when none.
     std::string openRun(int towerType, const std::string& towerId) const;
+    // The rooms beyond monsters, bosses and treasures that floor `floor` holds, added to `rooms`
+    // and booked (the boss of a top floor `boss`, locked behind a key door there).
+    static void addEventRooms(int floor, json_t* rooms, json_t* boss, FloorBooks& books);
     // Serves the block of three floors from `first` for the run `explore`: its floors and
     // signature set on `answer`, its books kept.
     void serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);

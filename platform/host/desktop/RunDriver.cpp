@@ -223,28 +223,56 @@ bool RunDriver::checkResults(const std::string& summary) {
         else
             lost.insert(id);
     }
-    const std::multiset<int> shownItems = idsOf(summaryValue(summary, "results shown", "items "));
+    // The floor's rooms moved some of what the notices showed: an item sold to the buyer or a key
+    // spent on its door left the run; what the shop sold was shown by its notice, and what the
+    // porter took home is among the items gained.
+    std::multiset<int> shownItems = idsOf(summaryValue(summary, "results shown", "items "));
+    const std::string moved = summaryValue(summary, "rooms moved", "bought ");
+    std::string roomsFault;
+    auto within = [](const std::multiset<int>& part, const std::multiset<int>& whole) {
+        std::multiset<int> left = whole;
+        for (int id : part) {
+            auto it = left.find(id);
+            if (it == left.end()) return false;
+            left.erase(it);
+        }
+        return true;
+    };
+    std::multiset<int> leftRun = idsOf(summaryValue(summary, "rooms moved", "sold "));
+    for (int id : idsOf(summaryValue(summary, "rooms moved", "keys used "))) leftRun.insert(id);
+    if (!within(leftRun, shownItems)) roomsFault = "sold or spent " + idsText(leftRun) + " never shown; ";
+    for (int id : leftRun) {
+        if (auto it = shownItems.find(id); it != shownItems.end()) shownItems.erase(it);
+    }
+    if (!within(idsOf(moved), idsOf(summaryValue(summary, "results shown", "items "))))
+        roomsFault += "bought " + idsText(idsOf(moved)) + " without its notice; ";
+    const std::multiset<int> sent = idsOf(summaryValue(summary, "rooms moved", "sent home "));
+    if (!within(sent, gained)) roomsFault += "sent home " + idsText(sent) + " not among the items gained; ";
     if (shownCoins >= 0 && !before.empty() && !after.empty() && change == expected && gained == shownItems &&
-        lost.empty()) {
+        lost.empty() && roomsFault.empty()) {
         std::printf("  results check    the wallet and items changed by what the run's dialogs showed\n");
         return true;
     }
-    std::printf("  results check    FAILED: the wallet changed by %lld coins, the dialogs showed %lld; items gained %s%s, "
-                "shown %s\n",
-                change, expected, idsText(gained).c_str(), lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(),
-                idsText(shownItems).c_str());
+    std::printf("  results check    FAILED: %sthe wallet changed by %lld coins, the dialogs showed %lld; items gained %s%s, "
+                "shown and kept %s\n",
+                roomsFault.c_str(), change, expected, idsText(gained).c_str(),
+                lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(), idsText(shownItems).c_str());
     return false;
 }
 
 bool RunDriver::checkGems(const std::string& summary) {
     // The stored gems' change against the continue offers' pay buttons (what they asked, for
-    // each offer the road saw paid) and the end's reward notices (the gems they showed).
+    // each offer the road saw paid), the porter's confirmation (the gems it asked for what it
+    // took home) and the end's reward notices (the gems they showed).
     const std::string paid = summaryValue(summary, "gems shown", "shown ");
     const std::string rewarded = summaryValue(summary, "gems shown", "continues, ");
+    const std::string sentHome = summaryValue(summary, "rooms moved", "sent home ");
+    const size_t porterAt = sentHome.find("] for ");
+    const long long porterGems = porterAt == std::string::npos ? 0 : std::atoll(sentHome.c_str() + porterAt + 6);
     const std::string before = summaryValue(summary, "before the run", "gems ");
     const std::string after = summaryValue(summary, "after the run", "gems ");
     const long long change = std::atoll(after.c_str()) - std::atoll(before.c_str());
-    const long long shown = std::atoll(rewarded.c_str()) - std::atoll(paid.c_str());
+    const long long shown = std::atoll(rewarded.c_str()) - std::atoll(paid.c_str()) - porterGems;
     if (!paid.empty() && !rewarded.empty() && !before.empty() && !after.empty() && change == shown) {
         std::printf("  gem check        the gems changed by %lld, as the run's dialogs showed\n", change);
         return true;

@@ -61,8 +61,10 @@ public:
 
 private:
     // Prints the results check: the wallet's and the items' change from before the run to after
-    // it (the summary's lines) against what the road read off the run's dialogs. False when
-    // they differ.
+    // it (the summary's lines) against what the road read off the run's dialogs, less what the
+    // floor's rooms took out of the run (sold to the buyer, keys spent on doors), with what the
+    // shop sold among the notices and what the porter took home among the items gained. False
+    // when they differ.
     bool checkResults(const std::string& summary);
     // Prints the gem check: the stored gems' change against the continues paid and the gems
     // the reward notices showed. False when they differ.

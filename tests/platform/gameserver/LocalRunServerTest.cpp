@@ -6,6 +6,7 @@
 #include <jansson.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,21 @@ constexpr int kMostPerDrop = 2;
 constexpr int kNeverServed = 3000001;
 
 // A block as the client received it: its signature, its run, and per floor the coins its rooms
-// drop and the items its rooms hold.
+// drop, the items its rooms hold and the kinds of its rooms; the porter rooms' event ids.
 struct Served {
     std::string signature;
     std::string explore;
     int firstFloor = 1;
     std::vector<int> drops;
     std::vector<std::vector<int>> items;
+    std::vector<std::set<std::string>> kinds;
+    std::vector<int> porters;
+
+    std::vector<int> allItems() const {
+        std::vector<int> all;
+        for (const auto& floor : items) all.insert(all.end(), floor.begin(), floor.end());
+        return all;
+    }
 
     int most(int upToFloor) const {
         int sum = 0;
@@ -58,6 +67,7 @@ Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const s
     json_array_foreach(json_object_get(a, "floors"), f, floor) {
         int drops = 0;
         std::vector<int> items;
+        std::set<std::string> kinds;
         size_t r;
         json_t* room;
         json_array_foreach(json_object_get(floor, "rooms"), r, room) {
@@ -65,9 +75,14 @@ Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const s
             json_t* coins;
             json_array_foreach(json_object_get(room, "drop_coins"), k, coins) drops += static_cast<int>(json_integer_value(coins));
             if (json_t* item = json_object_get(room, "item_id")) items.push_back(static_cast<int>(json_integer_value(item)));
+            std::string kind = json_string_value(json_object_get(room, "type"));
+            if (json_integer_value(json_object_get(room, "key_id")) != 0) kind = "locked " + kind;
+            if (kind == "porter") out.porters.push_back(static_cast<int>(json_integer_value(json_object_get(room, "room_event_id"))));
+            kinds.insert(kind);
         }
         out.drops.push_back(drops);
         out.items.push_back(items);
+        out.kinds.push_back(kinds);
     }
     json_decref(a);
     return out;
@@ -99,6 +114,41 @@ GameServerFixture::Answer started(LocalRunServer& server, const std::string& tow
     auto start = server.answer(action("dungeon/start", "{" + tower + R"(, "tower_floor": 1})"));
     EXPECT_TRUE(start.has_value());
     return start.value_or(GameServerFixture::Answer::errorList("0"));
+}
+
+// What the sample master data's buyer of the floors pays for an item (its selling coins at 50 %),
+// what their shop sells and for how much, and the porter's price for each item.
+int buyerPays(int item) { return item == 2000001 ? 25 : item == 1000002 ? 15 : item == 5100001 ? 2 : 0; }
+constexpr int kShopItem = 1000002;
+constexpr int kShopPrice = 20;
+constexpr int kPorterCost = 10;
+
+// Served items less `gone` (each once).
+std::vector<int> without(std::vector<int> items, const std::vector<int>& gone) {
+    for (int item : gone) {
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (*it == item) {
+                items.erase(it);
+                break;
+            }
+        }
+    }
+    return items;
+}
+
+// A porter's request for the room `room` of the block, paying `gems` for the items sent (master
+// id, whether owned), the block having carried in `carried`.
+std::string porterBody(const Served& block, int room, int gems, const std::vector<std::pair<int, bool>>& sent,
+                       const std::vector<int>& carried = {}) {
+    std::string items = "[";
+    for (size_t i = 0; i < sent.size(); ++i) {
+        items += std::string(i ? "," : "") + R"({\"id\":\"u)" + std::to_string(i) + R"(\",\"item_id\":)" +
+                 std::to_string(sent[i].first) + R"(,\"level\":1,\"is_user_item\":)" + (sent[i].second ? "true" : "false") +
+                 "}";
+    }
+    return "{" + kOwn + R"(, "explore_id": ")" + block.explore + R"(", "room_event_id": )" + std::to_string(room) +
+           R"(, "paying_gems": )" + std::to_string(gems) + R"(, "before_items": ")" + itemList(carried) +
+           R"(", "porter_items": ")" + items + R"(]"})";
 }
 
 int gemsOf(const GameServerFixture::Answer& a) {
@@ -193,8 +243,8 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
         std::string (*body)(const Served&);
     };
     const Case cases[] = {
-        {"one coin above what floors 1-3 give",
-         [](const Served& b) { return endClaim(b, 3, true, b.most(3) + 1, {}); }},
+        {"one coin above what floors 1-3 give, every item kept (nothing sold to the buyer)",
+         [](const Served& b) { return endClaim(b, 3, true, b.most(3) + 1, b.allItems()); }},
         {"the coins of floor 3 claimed by an end on floor 2",
          [](const Served& b) { return endClaim(b, 2, false, b.most(3), {}); }},
         {"an item the floors never held", [](const Served& b) { return endClaim(b, 3, true, 0, {kNeverServed}); }},
@@ -241,7 +291,9 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
     LocalRunServer server("", 7);
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
-    auto refused = server.answer(action("dungeon/next", claim(block, block.most(3) + 1, {kNeverServed})));
+    std::vector<int> forged = block.allItems();
+    forged.push_back(kNeverServed);
+    auto refused = server.answer(action("dungeon/next", claim(block, block.most(3) + 1, forged)));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->status, 400);
     EXPECT_NE(refused->body.find("2101"), std::string::npos) << refused->body;
@@ -321,16 +373,18 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
 // Porters are paid in gems; what the porter carries home becomes owned items.
 TEST(LocalRunServer, PortersPayGemsAndThePorterBringsItemsHome) {
     LocalRunServer server("", 7);
-    auto porter = server.answer(action(
-        "dungeon/porter", "{" + kOwn + R"(, "paying_gems": 5, "porter_items": "[{\"item_id\":2000001,\"level\":2}]"})"));
+    const Served block = servedBy(started(server), 1);
+    const int sent = block.items[0][0];
+    auto porter = server.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost, {{sent, false}})));
     ASSERT_TRUE(porter.has_value());
-    EXPECT_EQ(gemsOf(*porter), 25);
-    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 25; items 3 [1001 1002 2000001]");
-    // More than the gems left is refused.
-    auto refused = server.answer(action("dungeon/porter", "{" + kOwn + R"(, "paying_gems": 26, "porter_items": "[]"})"));
+    EXPECT_EQ(gemsOf(*porter), 30 - kPorterCost);
+    const std::string after = "coins 100; gems 20; items 3 [1001 1002 " + std::to_string(sent) + "]";
+    EXPECT_EQ(server.describe(0, ""), after);
+    // A continue costs more than the gems left: refused, the player unchanged.
+    auto refused = server.answer(action("dungeon/retry", "{" + kOwn + R"(, "paying_gems": 50, "retry_type": 2})"));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->status, 400);
-    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 25; items 3 [1001 1002 2000001]");
+    EXPECT_EQ(server.describe(0, ""), after);
 }
 
 std::string retry(int gems, int type = 2, const std::string& tower = kOwn) {
@@ -466,6 +520,178 @@ TEST(LocalRunServer, StrengthenRaisesEachWaveOfASequentialBoss) {
                                      "," + p + R"(]],"type":"seq_boss"},{"item_id":5100001,"type":"item"}]})");
     free(text);
     json_decref(floor);
+}
+
+// The two blocks of the sample player's tower hold every room a player meets on a tower floor,
+// and each top floor's boss waits behind the door of a key the floor holds.
+TEST(LocalRunServer, TheFloorsOfATowerHoldEveryRoomAPlayerMeets) {
+    LocalRunServer server("", 7);
+    const Served first = servedBy(started(server), 1);
+    auto next = server.answer(action("dungeon/next", claim(first, 0, {})));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    const Served second = servedBy(*next, 4, first.explore);
+    std::set<std::string> kinds;
+    for (const Served* block : {&first, &second}) {
+        for (const auto& floor : block->kinds) kinds.insert(floor.begin(), floor.end());
+        EXPECT_TRUE(block->kinds[2].count("locked boss")) << "floor " << block->firstFloor + 2;
+    }
+    for (const char* kind : {"monster", "item", "locked boss", "meet", "grave", "buyer", "board", "key_item", "porter",
+                             "spa", "mural", "deco", "dungeon_shop", "seq_boss", "key_monster"}) {
+        EXPECT_TRUE(kinds.count(kind)) << kind;
+    }
+}
+
+// What the buyer pays and the shop takes are in the books: a claim may carry the buyer's coins
+// for what it no longer holds, on the floors a buyer stands on, and pays the shop's price for an
+// item it found there.
+TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
+    struct Case {
+        const char* what;
+        int block;  // 1 (the buyer on floor 2) or 2 (the shop on floor 4)
+        int status;
+        std::string (*body)(const Served&);
+    };
+    const Case cases[] = {
+        {"an item sold to the buyer, paid as the buyer pays", 1, 200,
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return endClaim(b, 3, true, b.most(3) + buyerPays(sold), without(b.allItems(), {sold}));
+         }},
+        {"one coin above the buyer's pay", 1, 400,
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return endClaim(b, 3, true, b.most(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
+         }},
+        {"the buyer's pay claimed on floor 1, below the buyer", 1, 400,
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return endClaim(b, 1, false, b.most(1) + buyerPays(sold), without(b.items[0], {sold}));
+         }},
+        {"the shop's item, its price paid", 2, 200,
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.most(6) - kShopPrice, found);
+         }},
+        {"the shop's item, a coin of its price kept", 2, 400,
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.most(6) - kShopPrice + 1, found);
+         }},
+        {"the shop's item claimed from floors without a shop", 1, 400,
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 3, true, b.most(3) - kShopPrice, found);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalRunServer server("", 7);
+        Served block = servedBy(started(server), 1);
+        if (c.block == 2) {
+            auto next = server.answer(action("dungeon/next", claim(block, 0, {})));
+            ASSERT_TRUE(next.has_value());
+            ASSERT_EQ(next->status, 200) << next->body;
+            block = servedBy(*next, 4, block.explore);
+        }
+        const std::string before = server.describe(1, "u1");
+        auto answer = server.answer(action("dungeon/end", c.body(block)));
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->status, c.status) << answer->body;
+        if (c.status != 200) {
+            EXPECT_EQ(server.describe(1, "u1"), before);
+        }
+    }
+}
+
+// The porter takes home, for its price in gems each, only what its block served (or carried in),
+// once; what it took is owned and no claim finds it again; the books survive a new server on
+// the same file.
+TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
+    struct Refusal {
+        const char* what;
+        std::string (*body)(const Served&);
+    };
+    const Refusal refusals[] = {
+        {"a porter room never served",
+         [](const Served& b) { return porterBody(b, b.porters[0] + 1000, kPorterCost, {{b.items[0][0], false}}); }},
+        {"the porter of another run",
+         [](const Served& b) {
+             Served other = b;
+             other.explore += "x";
+             return porterBody(other, b.porters[0], kPorterCost, {{b.items[0][0], false}});
+         }},
+        {"less than its price", [](const Served& b) { return porterBody(b, b.porters[0], kPorterCost - 1, {{b.items[0][0], false}}); }},
+        {"two items for the price of one",
+         [](const Served& b) {
+             return porterBody(b, b.porters[0], kPorterCost, {{b.items[0][0], false}, {b.items[1][0], false}});
+         }},
+        {"an item the block never served", [](const Served& b) { return porterBody(b, b.porters[0], kPorterCost, {{kNeverServed, false}}); }},
+        {"an owned item", [](const Served& b) { return porterBody(b, b.porters[0], kPorterCost, {{b.items[0][0], true}}); }},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        LocalRunServer server("", 7);
+        const Served block = servedBy(started(server), 1);
+        ASSERT_EQ(block.porters.size(), 1u);
+        const std::string before = server.describe(0, "");
+        auto refused = server.answer(action("dungeon/porter", r.body(block)));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400) << refused->body;
+        EXPECT_EQ(server.describe(0, ""), before);
+    }
+
+    testsupport::TempDir dir;
+    const std::string file = dir.file("player.json");
+    Served block;
+    std::string sentAnswer;
+    const int sent = 0;  // index into the block's items: the first floor's find goes home
+    {
+        LocalRunServer server(file, 7);
+        block = servedBy(started(server), 1);
+        auto porter = server.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost,
+                                                                        {{block.items[0][sent], false}})));
+        ASSERT_TRUE(porter.has_value());
+        ASSERT_EQ(porter->status, 200) << porter->body;
+        EXPECT_EQ(gemsOf(*porter), 20);
+        sentAnswer = porter->body;
+    }
+    LocalRunServer again(file, 8);
+    const std::string owned = again.describe(0, "");
+    EXPECT_NE(owned.find("gems 20; items 3 ["), std::string::npos) << owned;
+    EXPECT_NE(owned.find(std::to_string(block.items[0][sent])), std::string::npos) << owned;
+    // Sent again (its answer lost): the first answer, nothing paid or brought twice.
+    auto repeat = again.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost,
+                                                                   {{block.items[0][sent], false}})));
+    ASSERT_TRUE(repeat.has_value());
+    EXPECT_EQ(repeat->body, sentAnswer);
+    EXPECT_EQ(again.describe(0, ""), owned);
+    // The item the porter took is no find of the block any more.
+    auto twice = again.answer(action("dungeon/end", endClaim(block, 3, true, 0, block.allItems())));
+    ASSERT_TRUE(twice.has_value());
+    EXPECT_EQ(twice->status, 400) << twice->body;
+    EXPECT_NE(twice->body.find("2102"), std::string::npos) << twice->body;
+    auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, 0, without(block.allItems(), {block.items[0][sent]}))));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 200) << end->body;
+    // The block is credited: its porter is closed.
+    auto late = again.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost,
+                                                                 {{block.items[1][0], false}})));
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(late->status, 400) << late->body;
+
+    // A find the block carried in is owned since the block before: it goes home for its price,
+    // and no new item comes of it.
+    LocalRunServer fresh("", 7);
+    const Served other = servedBy(started(fresh), 1);
+    auto carried = fresh.answer(action("dungeon/porter", porterBody(other, other.porters[0], kPorterCost,
+                                                                    {{kNeverServed, false}}, {kNeverServed})));
+    ASSERT_TRUE(carried.has_value());
+    EXPECT_EQ(carried->status, 200) << carried->body;
+    EXPECT_EQ(fresh.describe(0, ""), "coins 100; gems 20; items 2 [1001 1002]");
 }
 
 // The same seed gives the same floors; another seed other floors.
