@@ -14,6 +14,18 @@ bool isContainer(const DataStore::Json& record) {
     return record && (json_is_object(record.get()) || json_is_array(record.get()));
 }
 
+// Forgets every kept table listing when it goes out of scope, however the bulk copy ended.
+class ForgetListings {
+public:
+    explicit ForgetListings(TableListingCache& listings) : listings_(listings) {}
+    ~ForgetListings() { listings_.forgetAll(); }
+    ForgetListings(const ForgetListings&) = delete;
+    ForgetListings& operator=(const ForgetListings&) = delete;
+
+private:
+    TableListingCache& listings_;
+};
+
 int32_t clampBudget(long size) {
     if (size > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (size < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -81,6 +93,8 @@ void DataStore::reloadDataToCache() {
             work.emplace_back(type, table);
         }
     }
+    // A reload reads the truth from the files: the tables may be new objects or written since.
+    listings_.forgetAll();
     // No lock is held while waiting: the tasks take it to add index pairs. A type this thread
     // holds a batch on is loaded here: its table answers only this thread until the batch ends.
     dispatch::Group group;
@@ -139,6 +153,7 @@ bool DataStore::Batch::rollback() {
 }
 
 void DataStore::reloadType(const std::string& type, const std::shared_ptr<DatabaseDAO>& table) {
+    listings_.forget(type);  // the table is back as it was before the batch
     auto cache = cacheFor(type);
     if (!cache) return;
     cache->trimToSize(-1);
@@ -202,6 +217,16 @@ void DataStore::appendIndexedIdentifiers(const std::string& type, std::vector<st
     }
 }
 
+bool DataStore::listTable(const std::string& type, DatabaseDAO& table, std::vector<std::string>& identifiers) {
+    uint64_t generation = 0;
+    if (listings_.find(type, identifiers, generation)) return true;
+    std::vector<std::string> listed;
+    if (!table.getAllIdentifier(listed)) return false;
+    listings_.keep(type, generation, listed);
+    identifiers.insert(identifiers.end(), std::make_move_iterator(listed.begin()), std::make_move_iterator(listed.end()));
+    return true;
+}
+
 std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> DataStore::tablesSnapshot() const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
     return std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>>(tables_.begin(), tables_.end());
@@ -230,7 +255,9 @@ bool DataStore::insert(const std::string& type, const std::string& identifier, J
     cache->put(identifier, record);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.add(type, identifier);
-    return table->insert(identifier, record);
+    const bool written = table->insert(identifier, record);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::update(const std::string& type, const std::string& identifier, Json record) {
@@ -241,7 +268,9 @@ bool DataStore::update(const std::string& type, const std::string& identifier, J
     if (!cache->getByKey(identifier)) return false;
     if (unchanged(*cache, *table, identifier, record)) return true;
     cache->put(identifier, record);
-    return table->update(identifier, record);
+    const bool written = table->update(identifier, record);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::insertOrUpdate(const std::string& type, const std::string& identifier, Json record) {
@@ -304,7 +333,10 @@ bool DataStore::writeObjectAsRows(const std::string& type, const Json& object, R
             index_.add(type, key);
         }
     }
-    return mode == RowWrite::CacheAndResize || table->insertObjectAsRow(object);
+    if (mode == RowWrite::CacheAndResize) return true;
+    const bool written = table->insertObjectAsRow(object);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::insertObjectAsRow(const std::string& type, Json object) {
@@ -331,7 +363,9 @@ bool DataStore::deleteByIdentifier(const std::string& type, const std::string& i
     cache->remove(identifier);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.removeOne(type, identifier);
-    return table->deleteByIdentifier(identifier);
+    const bool written = table->deleteByIdentifier(identifier);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::deleteByType(const std::string& type) {
@@ -344,13 +378,16 @@ bool DataStore::deleteByType(const std::string& type) {
         for (const auto& identifier : index_.identifiers(type)) cache->remove(identifier);
         index_.eraseType(type);
     }
-    return table->deleteAll();
+    const bool written = table->deleteAll();
+    listings_.forget(type);
+    return written;
 }
 
 void DataStore::clearAllCache() {
     emptyCaches();
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.clear();
+    listings_.forgetAll();
 }
 
 void DataStore::reset() {
@@ -359,6 +396,7 @@ void DataStore::reset() {
     for (const auto& [type, table] : tablesSnapshot()) {
         if (table) table->deleteAll();
     }
+    listings_.forgetAll();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,7 +467,7 @@ DataStore::Json DataStore::findByType(const std::string& type) {
     auto table = tableFor(type);
     if (!table || !cacheFor(type)) return nullptr;
     std::vector<std::string> identifiers;
-    if (!table->getAllIdentifier(identifiers)) return nullptr;
+    if (!listTable(type, *table, identifiers)) return nullptr;
     std::lock_guard<std::recursive_mutex> lock(lock_);
     if (identifiers.empty() && !index_.hasType(type)) return nullptr;
     json_t* result = json_object();
@@ -462,7 +500,7 @@ std::vector<std::string> DataStore::findIdentifiersByType(const std::string& typ
     std::vector<std::string> identifiers;
     auto table = tableFor(type);
     if (!table) return identifiers;
-    table->getAllIdentifier(identifiers);
+    listTable(type, *table, identifiers);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     appendIndexedIdentifiers(type, identifiers);
     return identifiers;
@@ -476,7 +514,7 @@ DataStore::Json DataStore::findAll() {
     for (const auto& [type, table] : tables) {
         if (!table) continue;
         std::vector<std::string> identifiers;
-        if (!table->getAllIdentifier(identifiers)) continue;
+        if (!listTable(type, *table, identifiers)) continue;
         std::lock_guard<std::recursive_mutex> lock(lock_);
         collectRecords(type, std::move(identifiers), result);
     }
@@ -530,6 +568,7 @@ DataStore::Json DataStore::findByTypeAndRange(const std::string& type, int offse
 bool DataStore::dumpCacheToDatabase() {
     const BatchGate::Pass pass(gate_);
     std::lock_guard<std::recursive_mutex> lock(lock_);
+    const ForgetListings forget(listings_);
     for (const auto& type : index_.types()) {
         auto table = tableFor(type);
         auto cache = cacheFor(type);
@@ -544,6 +583,7 @@ bool DataStore::dumpCacheToDatabase() {
 bool DataStore::syncCacheToDatabase() {
     const BatchGate::Pass pass(gate_);
     std::lock_guard<std::recursive_mutex> lock(lock_);
+    const ForgetListings forget(listings_);
     for (const auto& type : index_.types()) {
         auto table = tableFor(type);
         if (!table || !table->deleteAll()) {
