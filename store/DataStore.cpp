@@ -210,21 +210,22 @@ std::shared_ptr<JsonCache> DataStore::grownCacheFor(const std::string& type, con
     return cache;
 }
 
-void DataStore::appendIndexedIdentifiers(const std::string& type, std::vector<std::string>& identifiers) const {
-    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
-    for (const auto& identifier : index_.identifiers(type)) {
-        if (listed.insert(identifier).second) identifiers.push_back(identifier);
-    }
+void DataStore::appendIndexedIdentifiers(const std::string& type, const TableListingCache::Listed& listed,
+                                         std::vector<std::string>& extra) const {
+    std::unordered_set<std::string> added;
+    index_.forEachIdentifier(type, [&](const std::string& identifier) {
+        if (listed.members.count(identifier) == 0 && added.insert(identifier).second) extra.push_back(identifier);
+    });
 }
 
-bool DataStore::listTable(const std::string& type, DatabaseDAO& table, std::vector<std::string>& identifiers) {
+std::shared_ptr<const TableListingCache::Listed> DataStore::listTable(const std::string& type, DatabaseDAO& table) {
     uint64_t generation = 0;
-    if (listings_.find(type, identifiers, generation)) return true;
-    std::vector<std::string> listed;
-    if (!table.getAllIdentifier(listed)) return false;
+    if (auto kept = listings_.find(type, generation)) return kept;
+    std::vector<std::string> identifiers;
+    if (!table.getAllIdentifier(identifiers)) return nullptr;
+    auto listed = std::make_shared<const TableListingCache::Listed>(std::move(identifiers));
     listings_.keep(type, generation, listed);
-    identifiers.insert(identifiers.end(), std::make_move_iterator(listed.begin()), std::make_move_iterator(listed.end()));
-    return true;
+    return listed;
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> DataStore::tablesSnapshot() const {
@@ -436,29 +437,36 @@ DataStore::Json DataStore::findByIdentifierFromDB(const std::string& type, const
     return table->findByIdentifier(identifier);
 }
 
-void DataStore::collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result) {
+void DataStore::collectRecords(const std::string& type, const TableListingCache::Listed& listed, json_t* result) {
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return;
-    appendIndexedIdentifiers(type, identifiers);
+    std::vector<std::string> extra;
+    appendIndexedIdentifiers(type, listed, extra);
+    // The listed identifiers, then the index's others.
+    std::vector<const std::string*> identifiers;
+    identifiers.reserve(listed.identifiers.size() + extra.size());
+    for (const auto& identifier : listed.identifiers) identifiers.push_back(&identifier);
+    for (const auto& identifier : extra) identifiers.push_back(&identifier);
     // Cached records first (each a use), then every missing one read with one statement.
     std::vector<Json> records(identifiers.size());
     std::vector<std::string> missing;
     for (size_t i = 0; i < identifiers.size(); ++i) {
-        records[i] = cache->get(identifiers[i]);
-        if (!records[i]) missing.push_back(identifiers[i]);
+        records[i] = cache->get(*identifiers[i]);
+        if (!records[i]) missing.push_back(*identifiers[i]);
     }
-    auto read = table->findByIdentifiers(missing);
+    std::unordered_map<std::string, Json> read;
+    if (!missing.empty()) read = table->findByIdentifiers(missing);
     for (size_t i = 0; i < identifiers.size(); ++i) {
         Json& record = records[i];
         if (!record) {
-            const auto it = read.find(identifiers[i]);
+            const auto it = read.find(*identifiers[i]);
             if (it != read.end()) {
                 record = it->second;
-                cache->put(identifiers[i], record);  // no growing: this may evict
+                cache->put(*identifiers[i], record);  // no growing: this may evict
             }
         }
-        if (record) json_object_set(result, identifiers[i].c_str(), record.get());
+        if (record) json_object_set(result, identifiers[i]->c_str(), record.get());
     }
 }
 
@@ -466,12 +474,12 @@ DataStore::Json DataStore::findByType(const std::string& type) {
     const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     if (!table || !cacheFor(type)) return nullptr;
-    std::vector<std::string> identifiers;
-    if (!listTable(type, *table, identifiers)) return nullptr;
+    const auto listed = listTable(type, *table);
+    if (!listed) return nullptr;
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    if (identifiers.empty() && !index_.hasType(type)) return nullptr;
+    if (listed->identifiers.empty() && !index_.hasType(type)) return nullptr;
     json_t* result = json_object();
-    collectRecords(type, std::move(identifiers), result);
+    collectRecords(type, *listed, result);
     return adoptJson(result);
 }
 
@@ -500,9 +508,11 @@ std::vector<std::string> DataStore::findIdentifiersByType(const std::string& typ
     std::vector<std::string> identifiers;
     auto table = tableFor(type);
     if (!table) return identifiers;
-    listTable(type, *table, identifiers);
+    static const TableListingCache::Listed unreadable{{}};
+    const auto listed = listTable(type, *table);
+    if (listed) identifiers = listed->identifiers;
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    appendIndexedIdentifiers(type, identifiers);
+    appendIndexedIdentifiers(type, listed ? *listed : unreadable, identifiers);
     return identifiers;
 }
 
@@ -513,10 +523,10 @@ DataStore::Json DataStore::findAll() {
     json_t* result = json_object();
     for (const auto& [type, table] : tables) {
         if (!table) continue;
-        std::vector<std::string> identifiers;
-        if (!listTable(type, *table, identifiers)) continue;
+        const auto listed = listTable(type, *table);
+        if (!listed) continue;
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        collectRecords(type, std::move(identifiers), result);
+        collectRecords(type, *listed, result);
     }
     return adoptJson(result);
 }

@@ -140,13 +140,14 @@ private:
     // Each member of `object` into the type's cache and the index, under the store lock, then
     // (unless cache-only) the whole object into the table as one transaction.
     bool writeObjectAsRows(const std::string& type, const Json& object, RowWrite mode);
-    // The identifiers of the type in the index that are not yet listed, appended in index
-    // order. Under the store lock.
-    void appendIndexedIdentifiers(const std::string& type, std::vector<std::string>& identifiers) const;
-    // The table's identifier list (getAllIdentifier), appended to `identifiers`: the kept one
-    // when the store has not written the type since it was read, else read from the table and
-    // kept. False when the table cannot be read.
-    bool listTable(const std::string& type, DatabaseDAO& table, std::vector<std::string>& identifiers);
+    // The identifiers of the type in the index that the listing lacks, each once, appended in
+    // index order. Under the store lock.
+    void appendIndexedIdentifiers(const std::string& type, const TableListingCache::Listed& listed,
+                                  std::vector<std::string>& extra) const;
+    // The table's identifier list (getAllIdentifier): the kept one when the store has not
+    // written the type since it was read, else read from the table and kept. Null when the
+    // table cannot be read.
+    std::shared_ptr<const TableListingCache::Listed> listTable(const std::string& type, DatabaseDAO& table);
     // Copies of the maps' entries, taken under the store lock.
     std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tablesSnapshot() const;
     std::vector<std::shared_ptr<JsonCache>> cachesSnapshot() const;
@@ -154,7 +155,7 @@ private:
     void emptyCaches();
     // The records of the listed identifiers plus the index's identifiers of the type not in
     // the list, set into `result`. Under the store lock.
-    void collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result);
+    void collectRecords(const std::string& type, const TableListingCache::Listed& listed, json_t* result);
 
     mutable std::recursive_mutex lock_;
     std::map<std::string, std::shared_ptr<DAOCreator>> creators_;

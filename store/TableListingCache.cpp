@@ -2,37 +2,37 @@
 
 namespace tovra {
 
-bool TableListingCache::find(const std::string& type, std::vector<std::string>& identifiers, uint64_t& generation) {
+TableListingCache::Listed::Listed(std::vector<std::string> list)
+    : identifiers(std::move(list)), members(identifiers.begin(), identifiers.end()) {}
+
+std::shared_ptr<const TableListingCache::Listed> TableListingCache::find(const std::string& type, uint64_t& generation) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Listing& listing = listings_[type];
+    const Listing& listing = listings_[type];
     generation = listing.generation;
-    if (!listing.kept) return false;
-    identifiers.insert(identifiers.end(), listing.identifiers.begin(), listing.identifiers.end());
-    return true;
+    return listing.kept;
 }
 
-void TableListingCache::keep(const std::string& type, uint64_t generation, const std::vector<std::string>& identifiers) {
+void TableListingCache::keep(const std::string& type, uint64_t generation, std::shared_ptr<const Listed> listed) {
     std::lock_guard<std::mutex> lock(mutex_);
     Listing& listing = listings_[type];
     if (listing.generation != generation) return;
-    listing.identifiers = identifiers;
-    listing.kept = true;
+    listing.kept = std::move(listed);
 }
 
 void TableListingCache::forget(const std::string& type) {
+    std::shared_ptr<const Listed> dropped;  // freed after the lock is released
     std::lock_guard<std::mutex> lock(mutex_);
     Listing& listing = listings_[type];
     ++listing.generation;
-    listing.kept = false;
-    listing.identifiers.clear();
+    dropped = std::move(listing.kept);
 }
 
 void TableListingCache::forgetAll() {
+    std::vector<std::shared_ptr<const Listed>> dropped;
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [type, listing] : listings_) {
         ++listing.generation;
-        listing.kept = false;
-        listing.identifiers.clear();
+        dropped.push_back(std::move(listing.kept));
     }
 }
 

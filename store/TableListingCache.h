@@ -18,19 +18,28 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tovra {
 
 class TableListingCache {
 public:
-    // The type's kept list into `identifiers` (appended); false when none is kept, with the
-    // generation to give keep() after reading the table.
-    bool find(const std::string& type, std::vector<std::string>& identifiers, uint64_t& generation);
+    // A table's list as read, and the set of its identifiers. Never changed once made.
+    struct Listed {
+        explicit Listed(std::vector<std::string> list);
+        std::vector<std::string> identifiers;
+        std::unordered_set<std::string> members;
+    };
+
+    // The type's kept list; null when none is kept, with the generation to give keep() after
+    // reading the table.
+    std::shared_ptr<const Listed> find(const std::string& type, uint64_t& generation);
     // Keeps a list read from the table, unless the type's generation moved past `generation`.
-    void keep(const std::string& type, uint64_t generation, const std::vector<std::string>& identifiers);
+    void keep(const std::string& type, uint64_t generation, std::shared_ptr<const Listed> listed);
     // Drops the type's list and moves its generation on (after every write to its table).
     void forget(const std::string& type);
     // The same for every type.
@@ -39,8 +48,7 @@ public:
 private:
     struct Listing {
         uint64_t generation = 0;
-        bool kept = false;
-        std::vector<std::string> identifiers;
+        std::shared_ptr<const Listed> kept;
     };
 
     std::mutex mutex_;
