@@ -25,6 +25,13 @@ public:
     bool contains(const std::string& type, const std::string& identifier) const;
     // The type's identifiers in insertion order, duplicates included.
     std::vector<std::string> identifiers(const std::string& type) const;
+    // Calls visit(identifier) for each of them in that order, without copying the list.
+    template <class Visit>
+    void forEachIdentifier(const std::string& type, Visit&& visit) const {
+        const auto t = types_.find(type);
+        if (t == types_.end()) return;
+        for (const auto& identifier : t->second.order) visit(identifier);
+    }
     bool hasType(const std::string& type) const;
     // Types that have pairs, in type order.
     std::vector<std::string> types() const;

@@ -14,6 +14,18 @@ bool isContainer(const DataStore::Json& record) {
     return record && (json_is_object(record.get()) || json_is_array(record.get()));
 }
 
+// Forgets every kept table listing when it goes out of scope, however the bulk copy ended.
+class ForgetListings {
+public:
+    explicit ForgetListings(TableListingCache& listings) : listings_(listings) {}
+    ~ForgetListings() { listings_.forgetAll(); }
+    ForgetListings(const ForgetListings&) = delete;
+    ForgetListings& operator=(const ForgetListings&) = delete;
+
+private:
+    TableListingCache& listings_;
+};
+
 int32_t clampBudget(long size) {
     if (size > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (size < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -81,6 +93,8 @@ void DataStore::reloadDataToCache() {
             work.emplace_back(type, table);
         }
     }
+    // A reload reads the truth from the files: the tables may be new objects or written since.
+    listings_.forgetAll();
     // No lock is held while waiting: the tasks take it to add index pairs. A type this thread
     // holds a batch on is loaded here: its table answers only this thread until the batch ends.
     dispatch::Group group;
@@ -139,6 +153,7 @@ bool DataStore::Batch::rollback() {
 }
 
 void DataStore::reloadType(const std::string& type, const std::shared_ptr<DatabaseDAO>& table) {
+    listings_.forget(type);  // the table is back as it was before the batch
     auto cache = cacheFor(type);
     if (!cache) return;
     cache->trimToSize(-1);
@@ -195,11 +210,22 @@ std::shared_ptr<JsonCache> DataStore::grownCacheFor(const std::string& type, con
     return cache;
 }
 
-void DataStore::appendIndexedIdentifiers(const std::string& type, std::vector<std::string>& identifiers) const {
-    std::unordered_set<std::string> listed(identifiers.begin(), identifiers.end());
-    for (const auto& identifier : index_.identifiers(type)) {
-        if (listed.insert(identifier).second) identifiers.push_back(identifier);
-    }
+void DataStore::appendIndexedIdentifiers(const std::string& type, const TableListingCache::Listed& listed,
+                                         std::vector<std::string>& extra) const {
+    std::unordered_set<std::string> added;
+    index_.forEachIdentifier(type, [&](const std::string& identifier) {
+        if (listed.members.count(identifier) == 0 && added.insert(identifier).second) extra.push_back(identifier);
+    });
+}
+
+std::shared_ptr<const TableListingCache::Listed> DataStore::listTable(const std::string& type, DatabaseDAO& table) {
+    uint64_t generation = 0;
+    if (auto kept = listings_.find(type, generation)) return kept;
+    std::vector<std::string> identifiers;
+    if (!table.getAllIdentifier(identifiers)) return nullptr;
+    auto listed = std::make_shared<const TableListingCache::Listed>(std::move(identifiers));
+    listings_.keep(type, generation, listed);
+    return listed;
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> DataStore::tablesSnapshot() const {
@@ -230,7 +256,9 @@ bool DataStore::insert(const std::string& type, const std::string& identifier, J
     cache->put(identifier, record);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.add(type, identifier);
-    return table->insert(identifier, record);
+    const bool written = table->insert(identifier, record);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::update(const std::string& type, const std::string& identifier, Json record) {
@@ -241,7 +269,9 @@ bool DataStore::update(const std::string& type, const std::string& identifier, J
     if (!cache->getByKey(identifier)) return false;
     if (unchanged(*cache, *table, identifier, record)) return true;
     cache->put(identifier, record);
-    return table->update(identifier, record);
+    const bool written = table->update(identifier, record);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::insertOrUpdate(const std::string& type, const std::string& identifier, Json record) {
@@ -304,7 +334,10 @@ bool DataStore::writeObjectAsRows(const std::string& type, const Json& object, R
             index_.add(type, key);
         }
     }
-    return mode == RowWrite::CacheAndResize || table->insertObjectAsRow(object);
+    if (mode == RowWrite::CacheAndResize) return true;
+    const bool written = table->insertObjectAsRow(object);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::insertObjectAsRow(const std::string& type, Json object) {
@@ -331,7 +364,9 @@ bool DataStore::deleteByIdentifier(const std::string& type, const std::string& i
     cache->remove(identifier);
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.removeOne(type, identifier);
-    return table->deleteByIdentifier(identifier);
+    const bool written = table->deleteByIdentifier(identifier);
+    listings_.forget(type);
+    return written;
 }
 
 bool DataStore::deleteByType(const std::string& type) {
@@ -344,13 +379,16 @@ bool DataStore::deleteByType(const std::string& type) {
         for (const auto& identifier : index_.identifiers(type)) cache->remove(identifier);
         index_.eraseType(type);
     }
-    return table->deleteAll();
+    const bool written = table->deleteAll();
+    listings_.forget(type);
+    return written;
 }
 
 void DataStore::clearAllCache() {
     emptyCaches();
     std::lock_guard<std::recursive_mutex> lock(lock_);
     index_.clear();
+    listings_.forgetAll();
 }
 
 void DataStore::reset() {
@@ -359,6 +397,7 @@ void DataStore::reset() {
     for (const auto& [type, table] : tablesSnapshot()) {
         if (table) table->deleteAll();
     }
+    listings_.forgetAll();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -398,29 +437,36 @@ DataStore::Json DataStore::findByIdentifierFromDB(const std::string& type, const
     return table->findByIdentifier(identifier);
 }
 
-void DataStore::collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result) {
+void DataStore::collectRecords(const std::string& type, const TableListingCache::Listed& listed, json_t* result) {
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache) return;
-    appendIndexedIdentifiers(type, identifiers);
+    std::vector<std::string> extra;
+    appendIndexedIdentifiers(type, listed, extra);
+    // The listed identifiers, then the index's others.
+    std::vector<const std::string*> identifiers;
+    identifiers.reserve(listed.identifiers.size() + extra.size());
+    for (const auto& identifier : listed.identifiers) identifiers.push_back(&identifier);
+    for (const auto& identifier : extra) identifiers.push_back(&identifier);
     // Cached records first (each a use), then every missing one read with one statement.
     std::vector<Json> records(identifiers.size());
     std::vector<std::string> missing;
     for (size_t i = 0; i < identifiers.size(); ++i) {
-        records[i] = cache->get(identifiers[i]);
-        if (!records[i]) missing.push_back(identifiers[i]);
+        records[i] = cache->get(*identifiers[i]);
+        if (!records[i]) missing.push_back(*identifiers[i]);
     }
-    auto read = table->findByIdentifiers(missing);
+    std::unordered_map<std::string, Json> read;
+    if (!missing.empty()) read = table->findByIdentifiers(missing);
     for (size_t i = 0; i < identifiers.size(); ++i) {
         Json& record = records[i];
         if (!record) {
-            const auto it = read.find(identifiers[i]);
+            const auto it = read.find(*identifiers[i]);
             if (it != read.end()) {
                 record = it->second;
-                cache->put(identifiers[i], record);  // no growing: this may evict
+                cache->put(*identifiers[i], record);  // no growing: this may evict
             }
         }
-        if (record) json_object_set(result, identifiers[i].c_str(), record.get());
+        if (record) json_object_set(result, identifiers[i]->c_str(), record.get());
     }
 }
 
@@ -428,12 +474,12 @@ DataStore::Json DataStore::findByType(const std::string& type) {
     const BatchGate::Pass pass(gate_, type);
     auto table = tableFor(type);
     if (!table || !cacheFor(type)) return nullptr;
-    std::vector<std::string> identifiers;
-    if (!table->getAllIdentifier(identifiers)) return nullptr;
+    const auto listed = listTable(type, *table);
+    if (!listed) return nullptr;
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    if (identifiers.empty() && !index_.hasType(type)) return nullptr;
+    if (listed->identifiers.empty() && !index_.hasType(type)) return nullptr;
     json_t* result = json_object();
-    collectRecords(type, std::move(identifiers), result);
+    collectRecords(type, *listed, result);
     return adoptJson(result);
 }
 
@@ -462,9 +508,11 @@ std::vector<std::string> DataStore::findIdentifiersByType(const std::string& typ
     std::vector<std::string> identifiers;
     auto table = tableFor(type);
     if (!table) return identifiers;
-    table->getAllIdentifier(identifiers);
+    static const TableListingCache::Listed unreadable{{}};
+    const auto listed = listTable(type, *table);
+    if (listed) identifiers = listed->identifiers;
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    appendIndexedIdentifiers(type, identifiers);
+    appendIndexedIdentifiers(type, listed ? *listed : unreadable, identifiers);
     return identifiers;
 }
 
@@ -475,10 +523,10 @@ DataStore::Json DataStore::findAll() {
     json_t* result = json_object();
     for (const auto& [type, table] : tables) {
         if (!table) continue;
-        std::vector<std::string> identifiers;
-        if (!table->getAllIdentifier(identifiers)) continue;
+        const auto listed = listTable(type, *table);
+        if (!listed) continue;
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        collectRecords(type, std::move(identifiers), result);
+        collectRecords(type, *listed, result);
     }
     return adoptJson(result);
 }
@@ -530,6 +578,7 @@ DataStore::Json DataStore::findByTypeAndRange(const std::string& type, int offse
 bool DataStore::dumpCacheToDatabase() {
     const BatchGate::Pass pass(gate_);
     std::lock_guard<std::recursive_mutex> lock(lock_);
+    const ForgetListings forget(listings_);
     for (const auto& type : index_.types()) {
         auto table = tableFor(type);
         auto cache = cacheFor(type);
@@ -544,6 +593,7 @@ bool DataStore::dumpCacheToDatabase() {
 bool DataStore::syncCacheToDatabase() {
     const BatchGate::Pass pass(gate_);
     std::lock_guard<std::recursive_mutex> lock(lock_);
+    const ForgetListings forget(listings_);
     for (const auto& type : index_.types()) {
         auto table = tableFor(type);
         if (!table || !table->deleteAll()) {

@@ -1,6 +1,8 @@
 // DataStore: JSON records addressed by (type, identifier). Each registered type has its own
 // record table (its own database file) and its own size-bounded cache. Writes go to the cache
-// and through to the table; reads are served from the cache and fall back to the table. init()
+// and through to the table; reads are served from the cache and fall back to the table. Reads
+// of a whole type take the table's identifier list from a TableListingCache, which the store
+// reads from the table again after each of its writes to the type. init()
 // loads every table into its cache in parallel, one task per type on the global queue, and
 // waits for all of them; loading grows budgets instead of evicting, so afterwards every record
 // is cached.
@@ -25,6 +27,7 @@
 #include "store/DAOCreator.h"
 #include "store/DatabaseDAO.h"
 #include "store/JsonCache.h"
+#include "store/TableListingCache.h"
 
 namespace tovra {
 
@@ -137,9 +140,14 @@ private:
     // Each member of `object` into the type's cache and the index, under the store lock, then
     // (unless cache-only) the whole object into the table as one transaction.
     bool writeObjectAsRows(const std::string& type, const Json& object, RowWrite mode);
-    // The identifiers of the type in the index that are not yet listed, appended in index
-    // order. Under the store lock.
-    void appendIndexedIdentifiers(const std::string& type, std::vector<std::string>& identifiers) const;
+    // The identifiers of the type in the index that the listing lacks, each once, appended in
+    // index order. Under the store lock.
+    void appendIndexedIdentifiers(const std::string& type, const TableListingCache::Listed& listed,
+                                  std::vector<std::string>& extra) const;
+    // The table's identifier list (getAllIdentifier): the kept one when the store has not
+    // written the type since it was read, else read from the table and kept. Null when the
+    // table cannot be read.
+    std::shared_ptr<const TableListingCache::Listed> listTable(const std::string& type, DatabaseDAO& table);
     // Copies of the maps' entries, taken under the store lock.
     std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tablesSnapshot() const;
     std::vector<std::shared_ptr<JsonCache>> cachesSnapshot() const;
@@ -147,13 +155,14 @@ private:
     void emptyCaches();
     // The records of the listed identifiers plus the index's identifiers of the type not in
     // the list, set into `result`. Under the store lock.
-    void collectRecords(const std::string& type, std::vector<std::string> identifiers, json_t* result);
+    void collectRecords(const std::string& type, const TableListingCache::Listed& listed, json_t* result);
 
     mutable std::recursive_mutex lock_;
     std::map<std::string, std::shared_ptr<DAOCreator>> creators_;
     std::map<std::string, std::shared_ptr<DatabaseDAO>> tables_;
     std::map<std::string, std::shared_ptr<JsonCache>> caches_;
     CachedIdentifierIndex index_;
+    TableListingCache listings_;
     BatchGate gate_;
     std::atomic<bool> initialized_{false};
     std::atomic<bool> updating_{false};

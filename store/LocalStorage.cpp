@@ -37,13 +37,20 @@ EVP_CIPHER_CTX* threadContext() {
     return context.ctx;
 }
 
+// The cipher, looked up in the crypto library's providers once per process: handing the
+// library its built-in description instead makes it look the cipher up again on every call.
+const EVP_CIPHER* aes128Cbc() {
+    static EVP_CIPHER* const fetched = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);  // lives until exit
+    return fetched ? fetched : EVP_aes_128_cbc();
+}
+
 // Runs AES-128-CBC over whole blocks with a fresh copy of the configured vector.
 bool runCipher(bool encrypt, const unsigned char* in, size_t length, unsigned char* out) {
     uint8_t key[CipherSettings::kKeySize];
     uint8_t iv[CipherSettings::kKeySize];
     if (!CipherSettings::copy(key, iv)) return false;
     EVP_CIPHER_CTX* ctx = threadContext();
-    bool ok = ctx && EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, iv, encrypt ? 1 : 0) == 1;
+    bool ok = ctx && EVP_CipherInit_ex(ctx, aes128Cbc(), nullptr, key, iv, encrypt ? 1 : 0) == 1;
     OPENSSL_cleanse(key, sizeof key);
     OPENSSL_cleanse(iv, sizeof iv);
     if (!ok) return false;

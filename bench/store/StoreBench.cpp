@@ -3,6 +3,7 @@
 //
 //   findByType of a 5,000-record type, warm and cold (cache emptied first)
 //                                               vs one SELECT + decipher + parse of those rows
+//   findByType of a 30-record type, between writes and right after one
 //   a cached single-record read, 5,000 / 50,000 records
 //   init of 32 types holding 10,000 records     vs reading them with raw SQLite on one thread
 //   5,000 record writes as a first full user-data answer applies them, with its parts
@@ -141,6 +142,35 @@ void BM_RawSelectDecipherParse5000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawSelectDecipherParse5000)->Unit(benchmark::kMillisecond);
+
+// ---- findByType of small types, as a screen's read-back does it ------------------------------------
+
+// 30 records a type, every one cached: the reads between writes list each table once, the read
+// after a write lists it again.
+TypeStore& smallTypeStore() {
+    static TypeStore s("bench_small_type", 30);
+    return s;
+}
+
+void BM_FindByTypeSmall(benchmark::State& state) {
+    auto& s = smallTypeStore();
+    const bool writeFirst = state.range(0) != 0;
+    const auto record = userRecord(7);
+    for (auto _ : state) {
+        if (writeFirst) {
+            state.PauseTiming();
+            if (!s.store.update("bench_small_type", "7", adoptJson(json_deep_copy(record.get())))) {
+                state.SkipWithError("the update failed");
+            }
+            json_object_set_new(record.get(), "count", json_integer(state.iterations()));
+            state.ResumeTiming();
+        }
+        auto all = s.store.findByType("bench_small_type");
+        if (json_object_size(all.get()) != 30) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_FindByTypeSmall)->ArgName("after_write")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // ---- cached single-record read -------------------------------------------------------------------
 
