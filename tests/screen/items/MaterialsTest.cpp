@@ -123,8 +123,7 @@ TEST_F(MaterialsTest, TheSortChoiceIsStoredAndQuantityTiesStayInDescendingIdOrde
     push(box);
     post(box, MaterialListState::EVENT_SORT);
     ASSERT_NE(current(), box);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 1);  // the sort choice's answer, not converted yet
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), MaterialListState::SORT_QUANTITY, 1));  // the sort dialog's button
     settle();
     EXPECT_EQ(ids(box->getTable()), "5110000 5100001 5100002");
     EXPECT_EQ(MaterialListState::unarchiveSortKey(), MaterialListState::SORT_QUANTITY);
