@@ -38,19 +38,19 @@ bool SortDialog::init(std::vector<std::shared_ptr<SortItemModel>> items) {
             continue;
         }
         DefaultLabel* label = DefaultLabel::create(item->getView(), 30.f);
-        CommonButton* ascending = CommonButton::create(triangle, item->getEvent(), 0, true);
-        CommonButton* descending = CommonButton::create(triangle, item->getEvent(), 1, true);
-        if (label == nullptr || ascending == nullptr || descending == nullptr) {
+        CommonButton* descending = CommonButton::create(triangle, item->getEvent(), 0, true);
+        CommonButton* ascending = CommonButton::create(triangle, item->getEvent(), 1, true);
+        if (label == nullptr || descending == nullptr || ascending == nullptr) {
             return false;
         }
         label->setAnchorPoint(engine::Vec2(0.f, 0.5f));
         label->setPosition(engine::Vec2(20.f, y));
         sortWindow->addChild(label);
-        ascending->setPosition(engine::Vec2(420.f, y));
-        sortWindow->addChild(ascending);
-        descending->setFlippedY(true);
-        descending->setPosition(engine::Vec2(520.f, y));
+        descending->setPosition(engine::Vec2(420.f, y));
         sortWindow->addChild(descending);
+        ascending->setFlippedY(true);  // the picture points down
+        ascending->setPosition(engine::Vec2(520.f, y));
+        sortWindow->addChild(ascending);
         y -= float(COLUMN_HEIGHT);
     }
     addChild(sortWindow);

@@ -1,7 +1,9 @@
 // tovra::SortDialog: a window listing the sort keys of a list screen, one 110-high row per key
-// with an ascending (parameter 0) and a descending (parameter 1) button sending the key's
-// event. Any sort button closes the dialog and hands (event, parameter) to the opener; the
-// close button (1236) closes it with (0, 0).
+// with two triangle buttons sending the key's event: descending (parameter 0, the triangle
+// pointing down, at x 420) and ascending (parameter 1, flipped to point up, at x 520), the
+// reading every list screen stores (its ascending flag is parameter == 1) and shows (its header
+// triangle is flipped while ascending). Any sort button closes the dialog and hands (event,
+// parameter) to the opener; the close button (1236) closes it with (0, 0).
 #pragma once
 
 #include <memory>

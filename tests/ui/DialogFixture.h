@@ -16,6 +16,13 @@ namespace widget_test {
 class DialogFixture : public WidgetFixture {
 protected:
     void SetUp() override {
+        // Items by kind: weapon, shield, armour, accessory, headdress. Installed before the
+        // widget fixture's text table: the first master install of the process puts the master
+        // data's text source in place, which would replace the table.
+        mastertest::installShared("item", R"({
+            "1000001": {"id": 1000001, "type": 1}, "1000002": {"id": 1000002, "type": 2},
+            "1000003": {"id": 1000003, "type": 3}, "1000004": {"id": 1000004, "type": 4},
+            "1000006": {"id": 1000006, "type": 6}})");
         WidgetFixture::SetUp();
         writeToolkitImages();
         for (const char* name : {"image/ui/btn_triangle.png", "image/ui/btn_close.png", "image/ui/stat_atk.png",
@@ -23,11 +30,6 @@ protected:
                                  "image/ui/icon_material_box.png", "image/ui/icon_seed_monochrome.png",
                                  "image/ui/9_tab_off.png", "image/ui/9_tab_on.png", "image/ui/9_frame1.png"})
             png(name, 40, 40);
-        // Items by kind: weapon, shield, armour, accessory, headdress.
-        mastertest::installShared("item", R"({
-            "1000001": {"id": 1000001, "type": 1}, "1000002": {"id": 1000002, "type": 2},
-            "1000003": {"id": 1000003, "type": 3}, "1000004": {"id": 1000004, "type": 4},
-            "1000006": {"id": 1000006, "type": 6}})");
         texts["txt_sort"] = "Sort";
         answers.clear();
         // As a concrete scene does: the current state's step every frame.

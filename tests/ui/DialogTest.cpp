@@ -312,7 +312,7 @@ TEST_F(DialogTest, SortWindowRowsAndAnswers) {
 
     struct Case {
         int row;  // -1: the close button
-        bool descending;
+        bool ascending;  // the flipped triangle, pointing up
         State_::StateEvent answer;
     };
     for (const Case& c : {Case{1, true, {32, 1}}, Case{0, false, {31, 0}}, Case{-1, false, {0, 0}}}) {
@@ -337,8 +337,9 @@ TEST_F(DialogTest, SortWindowRowsAndAnswers) {
         if (c.row < 0) {
             tapOn(w->getCloseButton());
         } else {
-            CommonButton* b = buttons[size_t(c.row * 2 + (c.descending ? 1 : 0))];
-            EXPECT_EQ(b->getPositionX(), c.descending ? 520 : 420);
+            CommonButton* b = buttons[size_t(c.row * 2 + (c.ascending ? 1 : 0))];
+            EXPECT_EQ(b->getPositionX(), c.ascending ? 520 : 420);
+            EXPECT_EQ(b->getMainSprite()->isFlippedY(), c.ascending);
             tapOn(b);
         }
         run(0.5f);

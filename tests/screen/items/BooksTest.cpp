@@ -288,7 +288,7 @@ TEST_F(BooksTest, PagingFollowsTheGridsOrderAndClearsTheFlagsPagedTo) {
     auto* detail = dynamic_cast<tovra::ItemDetailDialog*>(current());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getCurrentIndex(), 1);
-    detail->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; not yet a swipe
+    ASSERT_TRUE(test_support::swipe(detail, engine::Vec2(-200.f, 0.f)));  // a flick to the left: the next one
     seconds(1.f);
     EXPECT_EQ(detail->getCurrentIndex(), 2);  // 2000001, next in the grid's order
     auto entries = book->getGrid()->getSortedItems();
@@ -296,7 +296,7 @@ TEST_F(BooksTest, PagingFollowsTheGridsOrderAndClearsTheFlagsPagedTo) {
     EXPECT_FALSE(std::get<1>(entries[2]));  // paged to
     EXPECT_TRUE(std::get<1>(entries[0]));
     EXPECT_TRUE(book->getGrid()->getVisibleCell(2)->getChildByTag(tovra::BookCell::TAG_NEW)->isVisible());
-    detail->eventClose();
+    ASSERT_TRUE(test_support::tap(detail, tovra::ItemDetailDialog::EVENT_CLOSE));
     seconds(0.5f);
     ASSERT_EQ(current(), book);
     frames(1);

@@ -204,8 +204,7 @@ TEST_F(EquipmentActionsTest, ScreenshotIsSharedAndDeletedAfterwardsAndAFailedCap
     const std::string writable = files.writablePath();
     testsupport::TempDir scratch;
     files.setWritablePath(scratch.path());
-    sheet->setEvent(EquipmentState::EVENT_CAMERA, 0);  // not converted yet: the capture flow differs under a tap
-    settle(1);
+    ASSERT_TRUE(test_support::tap(sheet, EquipmentState::EVENT_CAMERA));
     // While it shoots: the logo shows, the camera and close buttons hide, the screen is locked.
     EXPECT_TRUE(sheet->getTitleLogo()->isVisible());
     EXPECT_FALSE(sheet->getCameraButton()->isVisible());
@@ -232,7 +231,7 @@ TEST_F(EquipmentActionsTest, ScreenshotIsSharedAndDeletedAfterwardsAndAFailedCap
     const std::string blocker = scratch.file("not-a-folder");
     std::ofstream(blocker) << "x";
     files.setWritablePath(blocker);
-    sheet->setEvent(EquipmentState::EVENT_CAMERA, 0);  // not converted yet: the capture flow differs under a tap
+    ASSERT_TRUE(test_support::tap(sheet, EquipmentState::EVENT_CAMERA));
     settle(10);
     files.setWritablePath(writable);
     EXPECT_EQ(current(), sheet);

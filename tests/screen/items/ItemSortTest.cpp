@@ -14,6 +14,7 @@
 #include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
+#include "ui/RoadTap.h"
 
 namespace item_list_test {
 namespace {
@@ -105,9 +106,9 @@ TEST_F(ItemSortTest, TheChoiceIsStoredAndOpensTheNextScreen) {
     settle();
     ASSERT_NE(current(), box);
     // The sort dialog answers (key, 1 ascending); the screen stores it after reloading.
-    current()->setEvent(ItemListState::SORT_LEVEL, 1);  // the sort choice's answer, not converted yet
-    StateManager::getInstance()->popState();
+    EXPECT_TRUE(test_support::tap(current(), ItemListState::SORT_LEVEL, 1));
     settle();
+    ASSERT_EQ(current(), box);
     EXPECT_EQ(box->getSortKey(), ItemListState::SORT_LEVEL);
     EXPECT_EQ(ItemListState::unarchiveSortKey(), ItemListState::SORT_LEVEL);
     EXPECT_TRUE(ItemListState::unarchiveSortAsc());
@@ -125,6 +126,43 @@ TEST_F(ItemSortTest, TheChoiceIsStoredAndOpensTheNextScreen) {
     std::string ids;
     for (const auto& shown : next->getTable()->getModel()) ids += shown->getUserItemId();
     EXPECT_EQ(ids, "132");
+}
+
+TEST_F(ItemSortTest, EachSortButtonStoresTheOrderItsTriangleShows) {
+    // Every key's two triangles in the sort dialog: the list takes the key and the direction of
+    // the one pressed, stores both, and its header triangle then points as the pressed one did
+    // (drawn flipped for ascending).
+    givePlayer({item("1", 1, 2), item("2", 2, 7), item("3", 3, 4)});
+    ItemListState* box = ItemListState::createBox();
+    push(box);
+    const int keys[] = {ItemListState::SORT_GET,  ItemListState::SORT_SPEC,   ItemListState::SORT_LEVEL,
+                        ItemListState::SORT_SELL, ItemListState::SORT_NUMBER, ItemListState::SORT_RARITY};
+    for (const int key : keys) {
+        for (const int value : {0, 1}) {
+            SCOPED_TRACE("key " + std::to_string(key) + " value " + std::to_string(value));
+            ASSERT_TRUE(test_support::tap(box, ItemListState::EVENT_SORT));
+            settle();
+            State* dialog = current();
+            ASSERT_NE(dialog, box);
+            auto* triangle = dynamic_cast<CommonButton*>(tovra::RoadTap::find(dialog, key, value));
+            ASSERT_NE(triangle, nullptr);
+            const bool pointsUp = triangle->getMainSprite()->isFlippedY();
+            ASSERT_TRUE(test_support::tapButton(triangle, "the sort dialog"));
+            settle();
+            ASSERT_EQ(current(), box);
+            EXPECT_EQ(box->getSortKey(), key);
+            EXPECT_EQ(box->getSortAscending(), value == 1);
+            EXPECT_EQ(box->getSortButton()->getMainSprite()->isFlippedY(), pointsUp);
+            EXPECT_EQ(box->getSortLabel()->getString(), ItemListState::getSortTextBySortKey(key));
+            EXPECT_EQ(ItemListState::unarchiveSortKey(), key);
+            EXPECT_EQ(ItemListState::unarchiveSortAsc(), value == 1);
+            if (key == ItemListState::SORT_LEVEL) {
+                std::string ids;
+                for (const auto& shown : box->getTable()->getModel()) ids += shown->getUserItemId();
+                EXPECT_EQ(ids, value == 1 ? "132" : "231");  // levels 2, 4, 7
+            }
+        }
+    }
 }
 
 }  // namespace

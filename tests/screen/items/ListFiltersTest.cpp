@@ -107,8 +107,7 @@ TEST_F(ListFiltersTest, ALongerSortTextSitsFurtherLeft) {
     const float five = sortLabel(box->getListWindow())->getPositionX();
     EXPECT_EQ(five, 480.f);
     post(box, MaterialListState::EVENT_SORT);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 0);  // the sort choice's answer, not converted yet
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), MaterialListState::SORT_QUANTITY, 0));  // the sort dialog's button
     settle();
     EXPECT_EQ(sortLabel(box->getListWindow())->getString(), "12345678");
     EXPECT_EQ(sortLabel(box->getListWindow())->getPositionX(), five - 84.f);
@@ -173,8 +172,7 @@ TEST_F(ListFiltersTest, TheRecipeTogglesLeaveOneKindOn) {
         EXPECT_EQ(recipeIds(list), s.ids);
     }
     post(list, RecipeListState::EVENT_SORT);
-    current()->setEvent(RecipeListState::SORT_GET, 1);  // the sort choice's answer, not converted yet
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), RecipeListState::SORT_GET, 1));  // the sort dialog's button
     settle();
     EXPECT_EQ(sortLabel(window)->getString(), "Newest");
 }

@@ -16,6 +16,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
 #include "tests/support/Taps.h"
+#include "ui/RoadTap.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
@@ -123,8 +124,7 @@ TEST_F(MaterialsTest, TheSortChoiceIsStoredAndQuantityTiesStayInDescendingIdOrde
     push(box);
     post(box, MaterialListState::EVENT_SORT);
     ASSERT_NE(current(), box);
-    current()->setEvent(MaterialListState::SORT_QUANTITY, 1);  // the sort choice's answer, not converted yet
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), MaterialListState::SORT_QUANTITY, 1));  // the sort dialog's button
     settle();
     EXPECT_EQ(ids(box->getTable()), "5110000 5100001 5100002");
     EXPECT_EQ(MaterialListState::unarchiveSortKey(), MaterialListState::SORT_QUANTITY);
@@ -198,8 +198,12 @@ TEST_F(MaterialsTest, SellingSendsTheCountAndTheShownCoinsAndAFailureKeepsTheDia
     post(box, MaterialListState::EVENT_SELL, kGold);
     auto* dialog = currentAs<MaterialSellDialog>();
     ASSERT_NE(dialog, nullptr);
-    // the held plus button's repeat, one a frame
-    for (int i = 0; i < 1000; ++i) dialog->setEvent(MaterialSellDialog::EVENT_PLUS, 0), engine::testing::stepFrames(1);
+    // A finger held on plus until the repeats reach 1000 (about half a minute at their fastest).
+    engine::Vec2 plus;
+    ASSERT_TRUE(tovra::RoadTap::aimOf(dialog->getPlusButton(), plus));
+    engine::testing::touchDown(0, plus);
+    for (int i = 0; i < 60 * 60 && dialog->getCount() < 1000; ++i) engine::testing::stepFrames(1);
+    engine::testing::touchUp(0, plus);
     settle();
     ASSERT_EQ(dialog->getCount(), 1000);
     // 3,000,000 x 1,000 passes the int range: shown and sent alike.

@@ -93,6 +93,10 @@ protected:
         seconds(0.5f);
         return book;
     }
+    // A finger's flick across the page: -1 to the left (the next monster), +1 to the right.
+    static ::testing::AssertionResult flick(MonsterDetailState* page, int direction) {
+        return test_support::swipe(page, engine::Vec2(200.f * float(direction), 0.f));
+    }
     static std::vector<int> order(MonsterBookState* book) {
         std::vector<int> ids;
         for (const auto& m : book->getSortedMasters()) ids.push_back(m->getId());
@@ -190,22 +194,22 @@ TEST_F(MonsterPagesTest, FlickingWalksTheBooksOrderStopsAtBothEndsAndClearsTheNe
         forward(id);
     });
 
-    page->setEvent(State::FLICK_RIGHT, 0);  // the flick a swipe posts; already at the first: nothing
+    ASSERT_TRUE(flick(page, +1));  // already at the first: nothing
     seconds(0.6f);
     EXPECT_EQ(page->getIndex(), 0);
     for (int i = 0; i < 3; ++i) {
-        page->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; not yet a swipe
+        ASSERT_TRUE(flick(page, -1));
         seconds(0.8f);
         EXPECT_FALSE(page->isLock());
     }
     EXPECT_EQ(told, (std::vector<int>{101, 103, 105}));
     EXPECT_EQ(page->getIndex(), 3);
     EXPECT_NEAR(page->getRoom()->getPositionX(), 0.f, 0.01f);
-    page->setEvent(State::FLICK_LEFT, 0);  // the flick a swipe posts; the last: nothing
+    ASSERT_TRUE(flick(page, -1));  // the last: nothing
     seconds(0.6f);
     EXPECT_EQ(page->getIndex(), 3);
     EXPECT_EQ(told.size(), 3u);
-    page->setEvent(State::FLICK_RIGHT, 0);  // the flick a swipe posts; not yet a swipe
+    ASSERT_TRUE(flick(page, +1));
     seconds(0.8f);
     EXPECT_EQ(page->getIndex(), 2);
 

@@ -1,5 +1,6 @@
 // The preset list over the sample player: five rows, a naked set refused unsent, a failed switch
-// keeping the list, a switch closing it with "equipment/change", and an edit coming back to the list.
+// keeping the list, a switch closing it with "equipment/change", and an edit coming back to the
+// list; every press a tap on the row's button.
 #include <gtest/gtest.h>
 
 #include "screen/items/PresetListState.h"
@@ -7,6 +8,7 @@
 #include "tests/screen/items/EquipmentFixture.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
+#include "tests/support/Taps.h"
 #include "ui/FastScrollView.h"
 #include "road/RoadTap.h"
 #include "ui/Window.h"
@@ -21,8 +23,10 @@ protected:
     void SetUp() override {
         EquipmentFixture::SetUp();
         giveSamplePlayer();
-        // Preset 4: a weapon and an armour but no shield.
-        applyBlocks({block("user_equipments", {preset(4, R"("right":"16","body":"17")")})});
+        // Preset 3: a whole set besides the current one (1); preset 4: a weapon and an armour
+        // but no shield.
+        applyBlocks({block("user_equipments", {preset(3, R"("right":"16","left":"12","body":"17")"),
+                                               preset(4, R"("right":"16","body":"17")")})});
     }
     tovra::PresetListState* openList() {
         tovra::PresetListState* list = tovra::PresetListState::create();
@@ -30,7 +34,7 @@ protected:
         return list;
     }
     static void send(tovra::PresetListState* list, int event, int value) {
-        list->setEvent(event, value);  // not yet a tap: the select button of a preset row is hidden here
+        ASSERT_TRUE(test_support::tap(list, event, value));
         settle(2);
     }
 };
@@ -41,31 +45,34 @@ TEST_F(PresetListTest, ANakedSetIsRefusedAFailureKeepsTheListASwitchClosesIt) {
     EXPECT_EQ(list->getTable()->getModel(), (std::vector<int>{1, 2, 3, 4, 5}));
     for (int naked : {2, 4}) {
         send(list, tovra::PresetListState::EVENT_SELECT, naked);
-        ASSERT_NE(currentAs<tovra::MessageDialog>(), nullptr) << naked;
-        StateManager::getInstance()->popState();
-        settle(2);
+        auto* warning = currentAs<tovra::MessageDialog>();
+        ASSERT_NE(warning, nullptr) << naked;
+        settle(30);  // its entrance
+        ASSERT_TRUE(test_support::tap(warning, tovra::MessageDialog::EVENT_CLOSE));
+        settle(60);
+        ASSERT_EQ(currentAs<tovra::PresetListState>(), list) << naked;
     }
     EXPECT_TRUE(bodiesOf("equipment/change").empty());
 
+    // The current set's row has no select button.
+    EXPECT_EQ(tovra::RoadTap::find(list, tovra::PresetListState::EVENT_SELECT, 1), nullptr);
+
     server.queueAnswer("equipment/change", Answer::errorList("E1"));
-    send(list, tovra::PresetListState::EVENT_SELECT, 1);
+    send(list, tovra::PresetListState::EVENT_SELECT, 3);
     pump([&] { return !bodiesOf("equipment/change").empty(); });
+    closeErrorDialog();
     settle(60);
-    while (currentAs<tovra::PresetListState>() != list && StateManager::getInstance()->getDepth() > 1) {
-        StateManager::getInstance()->popState();  // the error message
-        settle(2);
-    }
     ASSERT_EQ(currentAs<tovra::PresetListState>(), list) << "a failure keeps the list";
 
     server.clearRequests();
     server.queueAnswer("equipment/change", Answer::json("{}"));
     const int depth = StateManager::getInstance()->getDepth();
-    send(list, tovra::PresetListState::EVENT_SELECT, 1);
+    send(list, tovra::PresetListState::EVENT_SELECT, 3);
     pump([&] { return StateManager::getInstance()->getDepth() == depth - 1; }, 600);
     EXPECT_EQ(StateManager::getInstance()->getDepth(), depth - 1) << "a switch closes the list";
     const auto bodies = bodiesOf("equipment/change");
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0], sorted(R"({"equipment_id":1})"));
+    EXPECT_EQ(bodies[0], sorted(R"({"equipment_id":3})"));
 }
 
 TEST_F(PresetListTest, AnEditComesBackToTheList) {

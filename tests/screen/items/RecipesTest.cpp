@@ -454,8 +454,7 @@ TEST_F(RecipesTest, TheSortChoiceIsStoredAndARecipeWithoutAMasterRowOpensNothing
     EXPECT_EQ(current(), list);
     post(list, RecipeListState::EVENT_SORT);
     ASSERT_NE(current(), list);
-    current()->setEvent(RecipeListState::SORT_GET, 1);  // the sort choice's answer, not converted yet
-    StateManager::getInstance()->popState();
+    ASSERT_TRUE(test_support::tap(current(), RecipeListState::SORT_GET, 1));  // the sort dialog's button
     settle();
     std::vector<int> ids;
     for (const auto& row : list->getTable()->getModel()) ids.push_back(row->masterRecipe->getId());

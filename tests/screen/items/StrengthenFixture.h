@@ -22,6 +22,7 @@
 #include "model/UserItemModel.h"
 #include "platform/engine/EngineTesting.h"
 #include "tests/master/SampleOverlay.h"
+#include "tests/screen/items/FingerOn.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 
 namespace strengthen_test {
@@ -120,14 +121,26 @@ protected:
     // The item as the screens get it from the player data.
     static std::shared_ptr<UserItemModel> mine(const std::string& id) { return m()->getUserItem(id); }
 
-    // Taps the centre of a node as a finger would.
-    static void tapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tapAt(node->convertToWorldSpaceAR(engine::Vec2::Zero));
+    // Taps a button as a finger would: it must be pressable and take the touch.
+    static void pressButton(::Button* button) {
+        ASSERT_TRUE(test_support::tapButton(button, "the strengthening dialog"));
+        settle(2);
     }
-    static void post(State* state, int event, int value = 0) {
+    // Frames a press is given to take effect: the stepper's number pops for 0.2 s, and its
+    // triangles take no touch while it pops at the max level.
+    static constexpr int kPressFrames = 15;
+    // Presses the button posting the pair (an inactive stepper or a greyed button takes the touch
+    // and posts nothing) and lets the screen act on it.
+    static void post(State* state, int event, int value = -1) {
         ASSERT_NE(state, nullptr);
-        state->setEvent(event, value);  // not yet a tap: the steppers at their bounds and hidden buttons
+        ASSERT_TRUE(items_test::fingerOn(state, event, value));
+        settle(kPressFrames);
+    }
+    // Posts a pair straight to the state, for a pair no button of the screen posts by a tap now.
+    // Each call says which.
+    static void postPair(State* state, int event, int value = 0) {
+        ASSERT_NE(state, nullptr);
+        state->setEvent(event, value);
         state->update(0.f);
         settle(2);
     }

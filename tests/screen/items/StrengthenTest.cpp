@@ -24,6 +24,7 @@
 #include "screen/items/ItemStrengthenTaneDialog.h"
 #include "screen/social/StoneSharingListState.h"
 #include "tests/screen/items/StrengthenFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
@@ -33,6 +34,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/PayingCoinsDialogPanel.h"
+#include "ui/RoadTap.h"
 #include "ui/Window.h"
 
 namespace strengthen_test {
@@ -68,7 +70,22 @@ engine::Rgb lastColour(engine::Node* row) {
     return colour;
 }
 
-class StrengthenTest : public StrengthenFixture {};
+class StrengthenTest : public StrengthenFixture {
+protected:
+    // The fusion dialog's candidate cell of the owned item `id`, or null when it is not built.
+    static tovra::ItemHorizontalListCell* candidateCell(ItemStrengthenItemDialog* dialog, const std::string& id) {
+        const auto& shown = dialog->getStrip()->getModel();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i]->getUserItemId() == id) return dialog->getStrip()->getCell(int(i));
+        }
+        return nullptr;
+    }
+    // Taps the candidate `id` in the fusion dialog's strip (the strip's listener toggles it).
+    static void toggle(ItemStrengthenItemDialog* dialog, const std::string& id) {
+        ASSERT_TRUE(test_support::tapCell(dialog->getStrip(), candidateCell(dialog, id))) << "candidate " << id;
+        settle(kPressFrames);
+    }
+};
 
 TEST_F(StrengthenTest, PricesInSixtyFourBitsAndExactGemShortfall) {
     const struct {
@@ -272,7 +289,7 @@ TEST_F(StrengthenTest, SharingOpensOverTheScreenThatAskedWhileItIsStillThere) {
     push(stones);
     ASSERT_TRUE(stones->getWantPowerButton()->isVisible());  // 5 stones, 26 needed
     server.queueAnswer("social/stone/shared_list", Server::Answer::json(sharing));
-    tapNode(stones->getWantPowerButton());
+    pressButton(stones->getWantPowerButton());
     pump(isSharing);
     EXPECT_TRUE(isSharing());
 }
@@ -382,8 +399,8 @@ TEST_F(StrengthenTest, CoinConfirmPaysCoinsThenGemsAndRefusesWhatCannotBePaid) {
         settle(10);
         tovra::PayingCoinsDialogPanel* panel = dialog->getPanel();
         CircleButton* pay = panel->getYesButton()->isVisible() ? panel->getYesButton() : panel->getGemButton();
-        if (pay->isVisible() && pay->getEnabled()) tapNode(pay);
-        else post(dialog, tovra::PayingCoinsDialogPanel::PAY_EVENT);  // a confirm that still arrives
+        if (pay->isVisible() && pay->getEnabled()) pressButton(pay);
+        else postPair(dialog, tovra::PayingCoinsDialogPanel::PAY_EVENT);  // a confirm that still arrives: no button shows it
         if (c.sends) {
             EXPECT_TRUE(closedToRoot(root));
             EXPECT_EQ(lastAction(), "item/enhance");
@@ -444,24 +461,24 @@ TEST_F(StrengthenTest, EachMethodSendsItsOwnersActionPlaysAndPops) {
             push(dialog);
             post(dialog, 1);
             settle(5);
-            tapNode(dialog->getPanel()->getYesButton());
+            pressButton(dialog->getPanel()->getYesButton());
         } else if (method == "stones") {
             auto* dialog = ItemStrengthenPowerStonesDialog::create(target, c.guardian, owner);
             push(dialog);
             post(dialog, 1);
-            tapNode(dialog->getYesButton());
+            pressButton(dialog->getYesButton());
         } else if (method == "items") {
             auto* dialog = ItemStrengthenItemDialog::create(target, {mine("11"), mine("12")}, c.guardian, owner);
             push(dialog);
-            post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 12);
-            post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 11);
-            tapNode(dialog->getYesButton());
+            toggle(dialog, "12");
+            toggle(dialog, "11");
+            pressButton(dialog->getYesButton());
         } else {
             auto* dialog = ItemStrengthenTaneDialog::create(target, c.guardian, owner);
             push(dialog);
             post(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_SECOND);
             post(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_SECOND);
-            tapNode(dialog->getYesButton());
+            pressButton(dialog->getYesButton());
         }
         ASSERT_TRUE(closedToRoot(root));
         EXPECT_EQ(lastAction(), c.action);
@@ -502,7 +519,7 @@ TEST_F(StrengthenTest, RefusedRequestsBringTheButtonsBackWithEverythingKept) {
 
         auto* fusion = ItemStrengthenItemDialog::create(mine("10"), {mine("11")}, false, "");
         push(fusion);
-        post(fusion, ItemStrengthenItemDialog::EVENT_TOGGLE, 11);
+        toggle(fusion, "11");
         failNext("item/enhance/items");
         post(fusion, ItemStrengthenItemDialog::EVENT_YES);
         reply();
@@ -538,8 +555,9 @@ TEST_F(StrengthenTest, AnUnreadableAnswerLeavesTheItemAsItWas) {
         auto* dialog = ItemStrengthenCoinDialog::create(mine("10"), false, "");
         push(dialog);
         post(dialog, tovra::PayingCoinsDialogPanel::PAY_EVENT);
-        pump([this] { return enhanceRequests() == 1u && !ActionFixture::dialogShown(); }, 300);
-        if (ActionFixture::dialogShown()) closeErrorDialog();
+        // The request layer's message over everything (its touch catcher over every later
+        // screen too) until a finger closes it.
+        closeErrorDialog();
         settle(60);
         EXPECT_EQ(enhanceRequests(), 1u);
         EXPECT_EQ(mine("10")->getLevel(), 4);
@@ -584,7 +602,8 @@ TEST_F(StrengthenTest, StonesShowYesOrWantPowerByTheBalance) {
     // A confirm that still arrives below the price asks for the sharing screen instead (refused
     // here, so nothing opens) and sends no strengthening.
     server.queueAnswer("social/stone/shared_list", Server::Answer::errorList("5103"));
-    post(dialog, ItemStrengthenPowerStonesDialog::EVENT_YES);
+    ASSERT_EQ(tovra::RoadTap::find(dialog, ItemStrengthenPowerStonesDialog::EVENT_YES), nullptr);
+    postPair(dialog, ItemStrengthenPowerStonesDialog::EVENT_YES);  // no button posts it now: yes is hidden
     closeErrorDialog();
     settle(30);
     EXPECT_EQ(lastAction(), "social/stone/shared_list");
@@ -599,7 +618,7 @@ TEST_F(StrengthenTest, StonesShowYesOrWantPowerByTheBalance) {
     EXPECT_EQ(blade->getTargetLevel(), 99);
     EXPECT_FALSE(blade->getYesButton()->isVisible());
     server.queueAnswer("social/stone/shared_list", Server::Answer::errorList("5103"));
-    post(blade, ItemStrengthenPowerStonesDialog::EVENT_YES);
+    postPair(blade, ItemStrengthenPowerStonesDialog::EVENT_YES);  // no button posts it now: yes is hidden
     closeErrorDialog();
     settle(30);
     EXPECT_EQ(enhanceRequests(), 0u);
@@ -616,7 +635,7 @@ TEST_F(StrengthenTest, FusionPreviewsLevelAndSeedsWithinTheirLimits) {
     EXPECT_EQ(levels, (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(dialog->getPreviewNode()->getChildrenCount(), 0u);
 
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 11);
+    toggle(dialog, "11");
     EXPECT_EQ(dialog->getTargetLevel(), 7);
     EXPECT_EQ(dialog->getSeedsAfter(0), 15);  // 10 + 1 + 4
     EXPECT_EQ(dialog->getSeedsAfter(1), 1);
@@ -626,20 +645,20 @@ TEST_F(StrengthenTest, FusionPreviewsLevelAndSeedsWithinTheirLimits) {
     EXPECT_EQ(labelCount(first), 5u);  // text, arrow, new value, blanks, seeds
     EXPECT_EQ(lastColour(first), tovra::ColorCode::STATUS_PLUS);
 
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 12);
+    toggle(dialog, "12");
     EXPECT_EQ(dialog->getTargetLevel(), 10);  // 4 + 3 + 5 held at the max
     EXPECT_EQ(dialog->getLevelsGained(), 6);
     EXPECT_TRUE(dialog->getMaxLabel()->isVisible());
     EXPECT_FALSE(dialog->getStrip()->getDisableCells());
 
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 13);
+    toggle(dialog, "13");
     EXPECT_EQ(dialog->getSeedsAfter(0), 100);  // 10 + 3 + 4 + 90, capped
     EXPECT_EQ(dialog->getSeedsAfter(1), 100);  // 0 + 3 + 99, capped
     EXPECT_EQ(dialog->getSeedsGained(), 20);
     EXPECT_TRUE(dialog->getStrip()->getDisableCells());
 
     // A long press opens the detail and leaves the selection.
-    post(dialog, ItemStrengthenItemDialog::EVENT_DETAIL, 12);
+    ASSERT_TRUE(test_support::longPressCell(dialog->getStrip(), candidateCell(dialog, "12"), 0.7f));
     settle(30);
     EXPECT_NE(dynamic_cast<tovra::ItemDetailDialog*>(current()), nullptr);
     StateManager::getInstance()->popState();
@@ -648,16 +667,16 @@ TEST_F(StrengthenTest, FusionPreviewsLevelAndSeedsWithinTheirLimits) {
     EXPECT_EQ(dialog->getSelection().size(), 3u);
 
     // Deselecting frees the cells again; deselecting all disables yes and drops the arrows.
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 13);
+    toggle(dialog, "13");
     EXPECT_FALSE(dialog->getStrip()->getDisableCells());
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 12);
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 11);
+    toggle(dialog, "12");
+    toggle(dialog, "11");
     EXPECT_FALSE(dialog->getYesButton()->getEnabled());
     EXPECT_EQ(dialog->getTargetLevel(), 4);
     first = dialog->getPreviewNode()->getChildren()[0];
     EXPECT_EQ(labelCount(first), 3u);  // no arrow and no new value
     EXPECT_EQ(lastColour(first), tovra::ColorCode::TEXT);
-    post(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 999);  // no such candidate: nothing changes
+    postPair(dialog, ItemStrengthenItemDialog::EVENT_TOGGLE, 999);  // a value no cell holds: nothing changes
     EXPECT_TRUE(dialog->getSelection().empty());
 }
 
@@ -685,7 +704,12 @@ TEST_F(StrengthenTest, SeedCountsStopAtOwnedSeedsAndTheItemsRoom) {
         EXPECT_EQ(dialog->getGroup(1).node->isVisible(), c.height == 460);
         EXPECT_FALSE(dialog->getYesButton()->getEnabled());
         for (int i = 0; i < 30; ++i) post(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_FIRST);
-        for (int i = 0; i < 30; ++i) post(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_SECOND);
+        if (c.height == 460) {
+            for (int i = 0; i < 30; ++i) post(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_SECOND);
+        } else {
+            // One status: the second group is hidden and no finger reaches its buttons.
+            EXPECT_EQ(tovra::RoadTap::find(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_SECOND), nullptr);
+        }
         EXPECT_EQ(dialog->getChosen(0), c.stopFirst);
         EXPECT_EQ(dialog->getChosen(1), c.stopSecond);
         EXPECT_FALSE(dialog->getGroup(0).plus->getEnabled());
