@@ -222,7 +222,10 @@ TEST_F(EquipmentActionsTest, ScreenshotIsSharedAndDeletedAfterwardsAndAFailedCap
     const std::string path = share->getImagePath();
     EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("qm_eq_", 0), 0u) << path;
     EXPECT_TRUE(std::filesystem::exists(path));
-    share->setEvent(tovra::ShareState::EVENT_CLOSE, 0);  // not converted yet: another node takes the touch
+    // The close button, once the share screen has come in (during its entrance the screen is
+    // locked and its blocker takes every touch).
+    settle();
+    ASSERT_TRUE(test_support::tap(share, tovra::ShareState::EVENT_CLOSE));
     settle();
     EXPECT_EQ(current(), sheet);
     EXPECT_FALSE(std::filesystem::exists(path)) << "deleted when the share screen closed";
