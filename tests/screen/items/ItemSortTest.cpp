@@ -14,7 +14,7 @@
 #include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/DefaultLabel.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 
 namespace item_list_test {
 namespace {

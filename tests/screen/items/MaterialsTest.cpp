@@ -16,7 +16,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
 #include "tests/support/Taps.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"

@@ -34,7 +34,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/PayingCoinsDialogPanel.h"
-#include "ui/RoadTap.h"
+#include "road/RoadTap.h"
 #include "ui/Window.h"
 
 namespace strengthen_test {
