@@ -18,6 +18,7 @@
 #include "screen/shop/PurchaseNoticeForMinorDialog.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/support/Taps.h"
 #include "ui/EditBoxExtend.h"
 #include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
@@ -87,11 +88,14 @@ protected:
     // Answers the current yes/no dialog.
     void answer(bool yes) {
         ASSERT_NE(waitFor<tovra::YesNoDialog>(), nullptr);
-        post(yes ? tovra::YesNoDialog::EVENT_YES : tovra::YesNoDialog::EVENT_NO);
+        ASSERT_TRUE(test_support::tap(current(), yes ? tovra::YesNoDialog::EVENT_YES : tovra::YesNoDialog::EVENT_NO));
         frames(40);
     }
     InputBirthdateDialog* openBirthdate(ConfirmRegisteredAgeDialog* overview) {
-        overview->setEvent(ConfirmRegisteredAgeDialog::EVENT_REGISTER, 0);
+        if (const auto pressed = test_support::tap(overview, ConfirmRegisteredAgeDialog::EVENT_REGISTER); !pressed) {
+            ADD_FAILURE() << pressed.message();
+            return nullptr;
+        }
         frames(40);
         answer(false);
         return waitFor<InputBirthdateDialog>();
@@ -100,7 +104,7 @@ protected:
         dialog->getYearField()->setText(y);
         dialog->getMonthField()->setText(m);
         dialog->getDayField()->setText(d);
-        dialog->setEvent(InputBirthdateDialog::EVENT_OK, 0);
+        ASSERT_TRUE(test_support::tap(dialog, InputBirthdateDialog::EVENT_OK));
         frames(40);
     }
     void settleAll() {
@@ -136,7 +140,7 @@ TEST_F(AgeAndBalance, TheOverviewShowsTheRecordedGroupAndKeepsTheButtonOnlyWhenU
         EXPECT_EQ(labelText(overview->getLimitLabel(0)), "Up to Y5,000");
         EXPECT_EQ(labelText(overview->getLimitLabel(1)), "Up to Y10,000 a month");
         EXPECT_EQ(labelText(overview->getLimitLabel(2)), "Up to Y100,000 monthly");
-        post(ConfirmRegisteredAgeDialog::EVENT_CLOSE);
+        ASSERT_TRUE(test_support::tap(current(), ConfirmRegisteredAgeDialog::EVENT_CLOSE));
         pump([&] { return current() == root; });
     }
     // A failed query leaves the first display: no notice, the button there.
@@ -151,7 +155,7 @@ TEST_F(AgeAndBalance, TwentyAndOverRegistersAnEmptyDateAsNoMinorThenAsksAgain) {
     ConfirmRegisteredAgeDialog* overview = openOverview();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(paymentCalls("verifyAge").size(), 1u);
-    overview->setEvent(ConfirmRegisteredAgeDialog::EVENT_REGISTER, 0);
+    ASSERT_TRUE(test_support::tap(overview, ConfirmRegisteredAgeDialog::EVENT_REGISTER));
     frames(40);
     auto* question = waitFor<ConfirmAgeDialog>();
     ASSERT_NE(question, nullptr);
@@ -185,7 +189,8 @@ TEST_F(AgeAndBalance, TheMinorFlagFollowsTheLocalCalendarDay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + c.y + "-" + c.m + "-" + c.d);
         utiltest::ScopedTimeZone zone(c.zone);
-        jvmtest::clearCalls();
+        // A player with no age on record each time: a recorded one hides the register button.
+        jni_host::callStaticVoid(jvmtest::kTestControl, "reset", "()V");
         ConfirmRegisteredAgeDialog* overview = openOverview();
         ASSERT_NE(overview, nullptr);
         InputBirthdateDialog* entry = openBirthdate(overview);
@@ -199,7 +204,7 @@ TEST_F(AgeAndBalance, TheMinorFlagFollowsTheLocalCalendarDay) {
         // The entry closed on success and the overview asked again.
         EXPECT_EQ(current(), overview);
         EXPECT_EQ(paymentCalls("verifyAge").size(), 2u);
-        post(ConfirmRegisteredAgeDialog::EVENT_CLOSE);
+        ASSERT_TRUE(test_support::tap(current(), ConfirmRegisteredAgeDialog::EVENT_CLOSE));
         pump([&] { return current() == root; });
     }
 }
@@ -217,12 +222,12 @@ TEST_F(AgeAndBalance, AFailedRegistrationShowsItsCodeAndARetryClosesWithoutIt) {
     EXPECT_EQ(message->getText(), "Not registered(1302)");
     EXPECT_EQ(entry->getErrorCode(), 1302);
     EXPECT_EQ(entry->getErrorMessage(), "busy");
-    post(tovra::MessageDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     pump([&] { return current() == entry && !entry->isAnimating(); });
     EXPECT_EQ(entry->getYearField()->getText(), "2000");  // kept for another try
 
     jvmtest::setAnswer("Payment.registerAge", "ok");
-    entry->setEvent(InputBirthdateDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(entry, InputBirthdateDialog::EVENT_OK));
     frames(40);
     answer(true);
     settleAll();
@@ -241,7 +246,8 @@ TEST_F(AgeAndBalance, ABalanceAnswerShowsBothAmountsAndAFailureItsErrorText) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(labelText(dialog->getChargedLabel()), "1,234,567");
     EXPECT_EQ(labelText(dialog->getFreeLabel()), "0");  // no "free" in the answer
-    // Paging needs a page held that has more; a fresh dialog holds none.
+    // Paging needs a page held that has more; a fresh dialog holds none. No button of the
+    // dialog posts the paging pairs, so they are set on it.
     jvmtest::clearCalls();
     post(GemHistoryDialog::EVENT_NEXT_PAGE);
     frames(5);
@@ -249,7 +255,7 @@ TEST_F(AgeAndBalance, ABalanceAnswerShowsBothAmountsAndAFailureItsErrorText) {
     frames(5);
     EXPECT_TRUE(jvmtest::callsOf("DepositBook").empty());
     EXPECT_EQ(dialog->getPage(), 0);
-    post(GemHistoryDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(dialog, GemHistoryDialog::EVENT_CLOSE));
     pump([&] { return current() == root; });
 
     server.queueAnswer("kivolib/api/balance/get", Server::Answer::errorList("3001", 400, "maintenance"));
@@ -257,7 +263,7 @@ TEST_F(AgeAndBalance, ABalanceAnswerShowsBothAmountsAndAFailureItsErrorText) {
     auto* failure = waitFor<tovra::MessageDialog>();
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->getText(), "Billing is down");
-    post(tovra::MessageDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     auto* empty = waitFor<GemHistoryDialog>();
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(labelText(empty->getChargedLabel()), "");
@@ -309,7 +315,7 @@ TEST_F(AgeAndBalance, TheMinorsNoticeShowsItsLimitsOnceInAndTheCountryKnown) {
         EXPECT_EQ(dialog->getLimitLabel(1)->getPosition(), engine::Vec2(295.f, 170.f));
 
         // The terms page opens over it; OK closes it with no event.
-        post(PurchaseNoticeForMinorDialog::EVENT_TERMS);
+        ASSERT_TRUE(test_support::tap(dialog, PurchaseNoticeForMinorDialog::EVENT_TERMS));
         frames(2);
         auto* page = dynamic_cast<tovra::WebViewState*>(current());
         ASSERT_NE(page, nullptr);
@@ -317,13 +323,15 @@ TEST_F(AgeAndBalance, TheMinorsNoticeShowsItsLimitsOnceInAndTheCountryKnown) {
         frames(2);
         ASSERT_EQ(current(), dialog);
         EXPECT_EQ(closed, 0);
-        post(PurchaseNoticeForMinorDialog::EVENT_OK);
+        ASSERT_TRUE(test_support::tap(dialog, PurchaseNoticeForMinorDialog::EVENT_OK));
         pump([&] { return current() == root; });
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(answer, (State::StateEvent{0, 0}));
         std::vector<std::string> played;
         for (const auto& p : tovra::SE::playedForTesting()) played.push_back(p.name);
-        EXPECT_EQ(played, (std::vector<std::string>{"se_click", "se_yes"}));
+        // The opening's click, the terms button's and the OK button's own clicks, then the
+        // screen's "se_yes".
+        EXPECT_EQ(played, (std::vector<std::string>{"se_click", "se_click", "se_click", "se_yes"}));
     }
 }
 

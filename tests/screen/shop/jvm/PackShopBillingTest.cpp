@@ -12,6 +12,7 @@
 #include "screen/shop/PackShopState.h"
 #include "screen/shop/ShopManager.h"
 #include "tests/screen/shop/jvm/PackShopHost.h"
+#include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
 
 namespace social_test {
@@ -51,14 +52,14 @@ TEST_F(PackShopBilling, ThePackLoadsItsRowsCutDownToTheStore) {
     // answer asked for after the result dialog is empty and the screen closes.
     jvmtest::setAnswer("KivoWrapper.doInAppPurchase", "fail:499:declined");
     server.queueAnswer("kivolib/api/package/reserve", Answer::json(R"({"order_id":"o-1","order_status":"2"})"));
-    pack->setEvent(PackShopState::EVENT_BUY, 0);
+    ASSERT_TRUE(test_support::tap(pack, PackShopState::EVENT_BUY, 0));
     auto* message = waitFor<tovra::MessageDialog>();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getText(), "Not bought\n(500)");
     EXPECT_FALSE(tovra::ShopManager::getInstance()->getIsSalePackMaxParchased());
     jvmtest::setAnswer("KivoWrapper.getStoreProductList", "ok:[]");
     server.queueAnswer("kivolib/api/package/get", Answer::json(kPack));
-    message->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(message, tovra::MessageDialog::EVENT_CLOSE));
     pump([&] { return current() == root; });
     EXPECT_EQ(current(), root);
     EXPECT_TRUE(tovra::ShopManager::getInstance()->getIsSalePackMaxParchased());
@@ -90,7 +91,7 @@ TEST_F(PackShopBilling, EachStoreResultShowsItsTextAndOnlySuccessPaysAndRefreshe
         server.queueAnswer("kivolib/api/balance/get", Answer::json(R"({"charged":100,"free":20,"total":125})"));
         server.queueAnswer("kivolib/api/package/get", Answer::json(kPack));
         jvmtest::setAnswer("KivoWrapper.doInAppPurchase", c.store);
-        pack->setEvent(PackShopState::EVENT_BUY, 0);
+        ASSERT_TRUE(test_support::tap(pack, PackShopState::EVENT_BUY, 0));
         auto* message = waitFor<tovra::MessageDialog>();
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->getText(), c.text);
@@ -106,11 +107,11 @@ TEST_F(PackShopBilling, EachStoreResultShowsItsTextAndOnlySuccessPaysAndRefreshe
         EXPECT_EQ(count("kivolib/api/balance/get"), c.tracked ? 1 : 0);
         EXPECT_EQ(users()->getTotalGems(), c.tracked ? 125 : 5);
         EXPECT_EQ(count("kivolib/api/package/get"), 1);
-        message->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);
-        pump([&] { return current() == pack && count("kivolib/api/package/get") == 2; });
+        ASSERT_TRUE(test_support::tap(message, tovra::MessageDialog::EVENT_CLOSE));
+        pump([&] { return current() == pack && !pack->isAnimating() && count("kivolib/api/package/get") == 2; });
         EXPECT_EQ(count("kivolib/api/package/get"), 2);  // asked again
         EXPECT_EQ(current(), pack);
-        pack->setEvent(PackShopState::EVENT_CLOSE, 0);
+        ASSERT_TRUE(test_support::tap(pack, PackShopState::EVENT_CLOSE));
         pump([&] { return current() == root; });
         ASSERT_EQ(current(), root);
     }
