@@ -13,6 +13,7 @@
 #include "screen/shop/GemListStateTarnix.h"
 #include "screen/shop/InputBirthdateDialog.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
 
 namespace social_test {
@@ -74,7 +75,7 @@ TEST_F(GemListTarnix, ProductsPurchasesAndTheAgeStep) {
     EXPECT_EQ(calls("Shop", "queryProductList"), 1u);
 
     // Bought: the balance sets the gems, then the list comes again.
-    post(GemListState::EVENT_BUY_GEM, 1);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_BUY_GEM, 1));
     pump([] { return calls("Shop", "queryProductList") == 2; });
     ASSERT_TRUE(settled());
     EXPECT_EQ(gems->getSelectedIndex(), 1);
@@ -85,11 +86,11 @@ TEST_F(GemListTarnix, ProductsPurchasesAndTheAgeStep) {
 
     // Refused: the text with its code; closing it brings the list again.
     jvmtest::setAnswer("Shop.submit", "fail:1302:busy");
-    post(GemListState::EVENT_BUY_GEM, 0);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_BUY_GEM, 0));
     tovra::MessageDialog* failure = message();
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->getText(), "Not bought\n(1302)");
-    post(tovra::MessageDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     pump([] { return calls("Shop", "queryProductList") == 3; });
     ASSERT_TRUE(settled());
 
@@ -97,10 +98,10 @@ TEST_F(GemListTarnix, ProductsPurchasesAndTheAgeStep) {
     // entry closes the age group is asked again.
     jvmtest::setAnswer("Shop.queryOrder", "ok:caution");
     jvmtest::clearCalls();
-    post(GemListState::EVENT_BUY_GEM, 0);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_BUY_GEM, 0));
     ASSERT_NE(waitFor<tovra::InputBirthdateDialog>(), nullptr);
     EXPECT_EQ(calls("Shop", "submit"), 0u);
-    post(tovra::InputBirthdateDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::InputBirthdateDialog::EVENT_CLOSE));
     ASSERT_TRUE(settled());
     EXPECT_GE(calls("Payment", "verifyAge"), 1u);
     EXPECT_EQ(calls("Shop", "queryProductList"), 0u);
@@ -113,7 +114,7 @@ TEST_F(GemListTarnix, AListThatCannotBeHadShowsItsCodeAndCloses) {
     tovra::MessageDialog* failure = message();
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->getText(), "Not bought\n(5)");
-    post(tovra::MessageDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     EXPECT_TRUE(pump([this] { return current() == root; }));
 }
 

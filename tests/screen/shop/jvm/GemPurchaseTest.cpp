@@ -17,6 +17,7 @@
 #include "model/GemModel.h"
 #include "model/PackageBannerModel.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
+#include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
 
 namespace social_test {
@@ -127,9 +128,9 @@ TEST_F(GemPurchase, TheListShowsPackagesFirstAndOnlyWhatTheStoreOffers) {
 
     // The two terms buttons open the platform's boards of payment and commerce terms.
     jvmtest::clearCalls();
-    post(GemListState::EVENT_PAYMENT_TERMS);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_PAYMENT_TERMS));
     frames(3);
-    post(GemListState::EVENT_COMMERCE_TERMS);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_COMMERCE_TERMS));
     frames(3);
     EXPECT_EQ(wrapperCalls("showBoardWithTermId"),
               (std::vector<std::string>{R"(["terms","KVARRO_sikin",""])", R"(["terms","KVAPP_ebiz_rules",""])"}));
@@ -167,7 +168,7 @@ TEST_F(GemPurchase, EveryOutcomeOfAPurchase) {
         if (c.balanceFails) server.queueAnswer("kivolib/api/balance/get", Answer::errorList("9", 500, "down"));
         const size_t from = actions().size();
         const int before = lists();
-        post(GemListState::EVENT_BUY_GEM, kGemRow);
+        ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_BUY_GEM, kGemRow));
 
         const bool bought = *c.text == '\0';
         tovra::MessageDialog* message = waitForMessageOr(before + 1);
@@ -178,7 +179,7 @@ TEST_F(GemPurchase, EveryOutcomeOfAPurchase) {
             ASSERT_NE(message, nullptr);
             EXPECT_EQ(message->getText(), c.text);
             EXPECT_EQ(lists(), before);  // the list reloads only once the text is closed
-            post(tovra::MessageDialog::EVENT_CLOSE);
+            ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
         }
         ASSERT_TRUE(settledWith(before + 1));
         // The balance, not the purchase, sets the gems; it is asked before the list reloads.
@@ -209,7 +210,7 @@ TEST_F(GemPurchase, EveryOutcomeOfAPurchase) {
                          "payment_id": "pay-1", "slot_id": 2})"));
     jvmtest::setAnswer("KivoWrapper.doInAppPurchase", "never");
     jvmtest::clearCalls();
-    post(GemListState::EVENT_BUY_GEM, kGemRow);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_BUY_GEM, kGemRow));
     pump([] { return !GemPurchase::wrapperCalls("doInAppPurchase").empty(); });
     const auto calls = wrapperCalls("doInAppPurchase");
     ASSERT_EQ(calls.size(), 1u);
@@ -225,7 +226,7 @@ TEST_F(GemPurchase, APurchaseTheWrapperCannotTakeFailsAtOnce) {
     ASSERT_NE(screen, nullptr);
     const int before = lists();
     jvmtest::setAnswer("KivoWrapper.getInstance", "none");  // the wrapper is gone
-    post(GemListState::EVENT_BUY_GEM, kGemRow);
+    ASSERT_TRUE(test_support::tap(current(), GemListState::EVENT_BUY_GEM, kGemRow));
     tovra::MessageDialog* message = waitForMessageOr(-1);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getText(), "Billing is down");
@@ -233,7 +234,7 @@ TEST_F(GemPurchase, APurchaseTheWrapperCannotTakeFailsAtOnce) {
     EXPECT_TRUE(payments().empty());
     EXPECT_EQ(count("kivolib/api/balance/get"), 0);
     clearAnswer("KivoWrapper.getInstance");
-    post(tovra::MessageDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     EXPECT_TRUE(settledWith(before + 1));
     EXPECT_EQ(users()->getTotalGems(), 5);
 }
@@ -245,7 +246,7 @@ TEST_F(GemPurchase, AFailedFirstLoadShowsItsErrorAndCloses) {
     tovra::MessageDialog* message = waitForMessageOr(-1);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getText(), "No list today");
-    post(tovra::MessageDialog::EVENT_CLOSE);
+    ASSERT_TRUE(test_support::tap(current(), tovra::MessageDialog::EVENT_CLOSE));
     ASSERT_TRUE(pump([&] { return current() == root && quiet(); }));
     EXPECT_EQ(after, 1);
     EXPECT_EQ(lists(), 1);
@@ -254,6 +255,8 @@ TEST_F(GemPurchase, AFailedFirstLoadShowsItsErrorAndCloses) {
 TEST_F(GemPurchase, BannersOpenThePackShopAndASoldOutPackReloadsTheListOnce) {
     GemListState* screen = open();
     ASSERT_NE(screen, nullptr);
+    // No banner picture is on the image server here, so the banners and their buttons stay
+    // hidden: their pairs are set on the list.
     // A package id that is not a positive number does nothing.
     post(GemListState::EVENT_PACKAGE, 1);
     frames(5);
