@@ -11,7 +11,7 @@
 #include "screen/dungeon/ContinueDialog.h"
 #include "road/HostFinger.h"
 #include "road/RunRoad.h"
-#include "tests/screen/battle/BattleFixture.h"
+#include "tests/road/RoadFixture.h"
 
 namespace battle_screen_test {
 namespace {
@@ -22,17 +22,8 @@ using tovra::host_road::RunRoad;
 
 constexpr int kPrice = 50;  // the sample "continue_gem_cost"
 
-class RunRoadContinueTest : public BattleFixture {
+class RunRoadContinueTest : public RoadFixture {
 protected:
-    void TearDown() override {
-        while (HostFinger::getInstance()->busy()) {
-            frames(1);
-            HostFinger::getInstance()->step();
-        }
-        road()->reset();
-        BattleFixture::TearDown();
-    }
-    static RunRoad* road() { return RunRoad::getInstance(); }
 
     // The turn form's offer pushed over the room; the road looks after every frame until the
     // offer has left the stack (or `limit` frames have passed), and a few frames more to see it

@@ -14,7 +14,7 @@
 #include "screen/battle/CommandPhase.h"
 #include "road/HostFinger.h"
 #include "road/RunRoad.h"
-#include "tests/screen/battle/BattleFixture.h"
+#include "tests/road/RoadFixture.h"
 #include "ui/CommonButton.h"
 #include "ui/QuestDialog.h"
 #include "road/RoadTap.h"
@@ -68,23 +68,12 @@ private:
     int framesLeft = 0;
 };
 
-class RunRoadLimitsTest : public BattleFixture {
+class RunRoadLimitsTest : public RoadFixture {
 protected:
     void SetUp() override {
-        BattleFixture::SetUp();
-        road()->configure({false, kWait});
-        road()->reset();
+        RoadFixture::SetUp();
+        startRoad(kWait);
     }
-    void TearDown() override {
-        // A gesture the road left half delivered ends before the next test's scene.
-        while (HostFinger::getInstance()->busy()) {
-            frames(1);
-            HostFinger::getInstance()->step();
-        }
-        road()->reset();
-        BattleFixture::TearDown();
-    }
-    static RunRoad* road() { return RunRoad::getInstance(); }
 
     // One frame, then the road's look at it; its lines join `lines`.
     void frameAndLook() {

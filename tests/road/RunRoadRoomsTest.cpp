@@ -9,7 +9,7 @@
 #include "manager/DungeonManager.h"
 #include "road/HostFinger.h"
 #include "road/RunRoad.h"
-#include "tests/screen/battle/BattleFixture.h"
+#include "tests/road/RoadFixture.h"
 
 namespace battle_screen_test {
 namespace {
@@ -17,22 +17,12 @@ namespace {
 using tovra::host_road::HostFinger;
 using tovra::host_road::RunRoad;
 
-class RunRoadRoomsTest : public BattleFixture {
+class RunRoadRoomsTest : public RoadFixture {
 protected:
     void SetUp() override {
-        BattleFixture::SetUp();
-        road()->configure({false, kWait});
-        road()->reset();
+        RoadFixture::SetUp();
+        startRoad(kWait);
     }
-    void TearDown() override {
-        while (HostFinger::getInstance()->busy()) {
-            frames(1);
-            HostFinger::getInstance()->step();
-        }
-        road()->reset();
-        BattleFixture::TearDown();
-    }
-    static RunRoad* road() { return RunRoad::getInstance(); }
 
     // Frames, a look of the road after each, until `until` holds or the road stops.
     template <class Until>
