@@ -3,6 +3,7 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/Util/Converter.h"
 #include "Classes/Util/GameClock.h"
@@ -317,6 +318,12 @@ DungeonManager::ItemPtr DungeonManager::getDropTicket() const {
     return nullptr;
 }
 
+int DungeonManager::nextUserItemIndex(int index) {
+    // A stored run can hold any counter; past the largest int the numbering starts again at 1
+    // (the search for an unused id keeps the ids apart).
+    return index < std::numeric_limits<int>::max() ? index + 1 : 1;
+}
+
 std::string DungeonManager::getNewUserItemID() {
     const auto used = [this](const std::string& id) {
         for (const auto& item : items_) {
@@ -334,7 +341,7 @@ std::string DungeonManager::getNewUserItemID() {
     int candidate = userItemIndex_;
     std::string text;
     do {
-        ++candidate;
+        candidate = nextUserItemIndex(candidate);
         text = std::to_string(candidate);
     } while (used(text));
     userItemIndex_ = candidate;

@@ -283,6 +283,8 @@ public:
     // The next run-local item id: above the last one handed out and used by no carried or worn
     // item.
     std::string getNewUserItemID();
+    // The counter after `index`, starting again at 1 past the largest int.
+    static int nextUserItemIndex(int index);
 
     // --- allies ---
     // Into the first empty slot: 0 or 1; 2 (nothing added) when both are taken.

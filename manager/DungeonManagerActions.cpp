@@ -173,7 +173,7 @@ bool DungeonManager::initForStart(const std::shared_ptr<json_t>& answer, TowerTy
     resultType_ = RESULT_TYPE_CLEARED;
     for (int i = 0; i < potionCount; ++i) {
         items_.push_back(UserItemModel::create(getNewUserItemID(), POTION_ITEM_ID, 1, false, "", false));
-        ++userItemIndex_;
+        userItemIndex_ = nextUserItemIndex(userItemIndex_);
     }
     startItems_ = putItemModelArrayToSimpleString();
     partyBattleLog_.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,11 @@ TEST_F(DungeonManagerTest, RunLocalItemIdsSkipCarriedAndWornIds) {
     EXPECT_EQ(d->getNewUserItemID(), "12");  // 11 is worn as an accessory
     // A map made during the run takes the next one.
     EXPECT_EQ(UserItemModel::createMap("77", "Bo")->getUserItemId(), "13");
+    // A stored counter at the largest int (a damaged run) starts the numbering again, past the
+    // ids still in use, instead of overflowing.
+    d->setUserItemIndex(std::numeric_limits<int>::max());
+    d->setItems({item("1", 1000000)});
+    EXPECT_EQ(d->getNewUserItemID(), "2");
 }
 
 TEST_F(DungeonManagerTest, FloorBlocksAndEndingFloors) {
