@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(StateTest, GetEventLeavesTheEventPopEventTakesIt) {
+    // The state's event slot itself is under test: pairs are set on it directly.
     root->setEvent(3, 4);
     EXPECT_EQ(root->getEvent(), (Event{3, 4}));
     EXPECT_EQ(root->popEvent(), (Event{3, 4}));
@@ -157,6 +158,7 @@ TEST_F(StateTest, AnimOutMakesButtonsInoperableAndLocksUntilTheLastStep) {
     ProbeState* s = pushWithWindow();
     tovra::ScreenButton* button = tovra::ScreenButton::create(0, engine::Rect(0, 0, 50, 50), 1, 1);
     s->addChild(button);
+    // Set directly: the slot's masking during the exit is under test.
     s->setEvent(2, 3);
     bool animatingInDone = true;
     bool lockedInDone = false;
