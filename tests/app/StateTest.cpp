@@ -38,6 +38,7 @@ TEST_F(StateTest, GetEventLeavesTheEventPopEventTakesIt) {
     EXPECT_EQ(root->getEvent(), (Event{3, 4}));
     EXPECT_EQ(root->popEvent(), (Event{3, 4}));
     EXPECT_EQ(root->popEvent(), (Event{0, 0}));
+    // Set twice on the slot: the later pair replaces the earlier.
     root->setEvent(5, 6);
     root->setEvent(7, 8);  // overwrites
     root->clearEvent();
