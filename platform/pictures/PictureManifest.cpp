@@ -75,7 +75,13 @@ bool PictureManifest::load(const std::string& path, std::string* error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str(), error);
+    if (!parse(text.str(), error)) return false;
+    // A copy's relative source lies beside the manifest (the sources kept in the tree).
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (PictureEntry& e : m_entries)
+        if (e.kind == PictureEntry::Kind::Copy && !e.source.empty() && e.source.front() != '/') e.source = folder + e.source;
+    return true;
 }
 
 bool PictureManifest::parse(const std::string& text, std::string* error) {

@@ -1,9 +1,11 @@
-// PictureManifest: the list of every picture and font file the packages carry as placeholders
+// PictureManifest: the list of every picture, font and shader file the packages carry
 // (pictures.txt beside this file), read and expanded into one entry per file. The text form, one
 // entry a line ('#' starts a comment):
 //   NAME WIDTH HEIGHT [slice=L,T,R,B]    a picture; slice= gives a nine-slice frame's border
 //   NAME font LINEHEIGHT ADVANCE CHARS   a bitmap font: NAME (".fnt") and its glyph sheet
-//   NAME copy SOURCE                     a file copied as it is (the stand-in fonts)
+//   NAME copy SOURCE                     a file copied as it is (the stand-in fonts, the shader
+//                                        sources); load() reads a relative SOURCE beside the
+//                                        manifest
 //   ids SET TOKEN...                     an id set, used by names holding conversions
 // A line whose name holds printf conversions (%d, %02d, %07d, %s) ends with "@SET" (or "@SET,SET2",
 // one set per conversion): it stands for one file per combination of the sets' tokens. Any thread (no

@@ -20,6 +20,7 @@ TEST_F(EventManagerTest, EmptySlotReadsZeroZero) {
 
 TEST_F(EventManagerTest, SecondPostBeforeTheReaderReplacesTheFirst) {
     auto* mailbox = EventManager::getInstance();
+    // The mailbox itself is under test: events are posted to it directly.
     mailbox->setEvent(13, 0);
     mailbox->setEvent(48, 7);
     EXPECT_EQ(mailbox->getEvent(), (EventManager::Slot{static_cast<GlobalEvent::Event>(48), 7}));
@@ -27,6 +28,7 @@ TEST_F(EventManagerTest, SecondPostBeforeTheReaderReplacesTheFirst) {
 
 TEST_F(EventManagerTest, ReadingLeavesTheEventUntilCleared) {
     auto* mailbox = EventManager::getInstance();
+    // Posted directly: the mailbox itself is under test.
     mailbox->setEvent(5, 0);
     // A reader that does not clear sees the event again next frame.
     EXPECT_EQ(mailbox->getEvent().event, 5);

@@ -42,6 +42,7 @@ protected:
 TEST_F(LoadingStateTest, AnEarlyDoneFadesOutAtTheFirstStepAndHandsTheOpenersEvent) {
     std::vector<State::StateEvent> received;
     LoadingState* overlay = push(LoadingState::TYPE_CENTER_DIMMED, &received);
+    // The opener's result, set on the overlay as its owner does (no button posts it).
     overlay->setEvent(103, 0);
     overlay->done();
     overlay->done();  // a second call adds nothing

@@ -113,6 +113,7 @@ TEST_F(StateManagerTest, PopWhileTheChildAnimatesHandsOverNothingAndLeavesItsEve
     engine::RefPtr<ProbeState> a = ProbeState::create("A", &journal);
     State::StateEvent received{-1, -1};
     manager()->pushState(a.get(), [&](State::StateEvent e) { received = e; });
+    // The stack's event hand-over itself is under test: the pair is set on the state directly.
     a->setEvent(5, 6);
     a->AnimIn({});
     manager()->popState();
@@ -171,6 +172,7 @@ TEST_F(StateManagerTest, RemovingAStateMidAnimationGivesTheScreenBack) {
 TEST_F(StateManagerTest, AChildWithoutCallbackKeepsItsEvent) {
     engine::RefPtr<ProbeState> a = ProbeState::create("A", &journal);
     manager()->pushState(a.get(), {});
+    // The stack's event hand-over itself is under test: the pair is set on the state directly.
     a->setEvent(5, 6);
     manager()->popState();
     EXPECT_EQ(a->getEvent(), (State::StateEvent{5, 6}));
@@ -224,6 +226,7 @@ TEST_F(StateManagerTest, UpdatesArriveingDuringAPushOrSetReachNoState) {
 TEST_F(StateManagerTest, AStateThatPopsItselfInItsOwnStepStaysAliveUntilTheStepReturns) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
+    // The stack's event hand-over itself is under test: the pair is set on the state directly.
     a->setEvent(1, 2);
     engine::testing::drainReleasePool();  // the scene holds the only reference
     a->onUpdate = [&](ProbeState* self) {
@@ -242,6 +245,7 @@ TEST_F(StateManagerTest, AStateThatPopsItselfInItsOwnStepStaysAliveUntilTheStepR
 TEST_F(StateManagerTest, AStateRemovedInsideItsOwnActionStepFinishesTheStep) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
+    // The stack's event hand-over itself is under test: the pair is set on the state directly.
     a->setEvent(9, 9);
     engine::testing::drainReleasePool();
     a->runAction(engine::act::sequence({
@@ -261,6 +265,7 @@ TEST_F(StateManagerTest, AStateRemovedInsideItsOwnActionStepFinishesTheStep) {
 TEST_F(StateManagerTest, AStateThatPopsItselfInsideItsOutAnimation) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
+    // The stack's event hand-over itself is under test: the pair is set on the state directly.
     a->setEvent(7, 70);
     engine::testing::drainReleasePool();
     a->AnimOut([] { StateManager::getInstance()->popState(); });
@@ -283,6 +288,7 @@ TEST_F(StateManagerTest, AStateThatPopsItselfInsideItsOutAnimation) {
 TEST_F(StateManagerTest, AStateClosingUnderANewerStateLeavesOnceUncoveredAndTheNewerOneStays) {
     ProbeState* a = ProbeState::create("A", &journal);
     manager()->pushState(a, journalingCallback("A", &journal));
+    // The stack's event hand-over itself is under test: the pair is set on the state directly.
     a->setEvent(7, 70);
     a->AnimOut([] { StateManager::getInstance()->popState(); });
     frames(3);  // the exit runs
@@ -295,6 +301,7 @@ TEST_F(StateManagerTest, AStateClosingUnderANewerStateLeavesOnceUncoveredAndTheN
     EXPECT_TRUE(manager()->isWaitingToPop(a));
     EXPECT_TRUE(inputOn()) << "the exit's lock was given back";
 
+    // Set directly as well: the notice's close is the mechanism under test.
     notice->setEvent(3, 30);
     notice->AnimOut([] { StateManager::getInstance()->popState(); });
     frames(30);
@@ -493,6 +500,7 @@ TEST_F(TapDrivenStackTest, ANoticeOpenedWhileADialogClosesStaysUntilItsOwnButton
         return [event](ProbeState* self) {
             const State::StateEvent e = self->popEvent();
             if (e.event != event) return;
+            // The probe hands its button's pair on as its result (the hand-over is under test).
             self->setEvent(e.event, e.value);
             self->AnimOut([] { StateManager::getInstance()->popState(); });
         };

@@ -33,10 +33,12 @@ protected:
 };
 
 TEST_F(StateTest, GetEventLeavesTheEventPopEventTakesIt) {
+    // The state's event slot itself is under test: pairs are set on it directly.
     root->setEvent(3, 4);
     EXPECT_EQ(root->getEvent(), (Event{3, 4}));
     EXPECT_EQ(root->popEvent(), (Event{3, 4}));
     EXPECT_EQ(root->popEvent(), (Event{0, 0}));
+    // Set twice on the slot: the later pair replaces the earlier.
     root->setEvent(5, 6);
     root->setEvent(7, 8);  // overwrites
     root->clearEvent();
@@ -157,6 +159,7 @@ TEST_F(StateTest, AnimOutMakesButtonsInoperableAndLocksUntilTheLastStep) {
     ProbeState* s = pushWithWindow();
     tovra::ScreenButton* button = tovra::ScreenButton::create(0, engine::Rect(0, 0, 50, 50), 1, 1);
     s->addChild(button);
+    // Set directly: the slot's masking during the exit is under test.
     s->setEvent(2, 3);
     bool animatingInDone = true;
     bool lockedInDone = false;

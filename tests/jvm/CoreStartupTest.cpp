@@ -17,6 +17,7 @@
 #include "store/LocalStorage.h"
 #include "store/UserDefaultManager.h"
 #include "store/UserDefaultUtil.h"
+#include "tests/support/PackagedPictures.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ using tovra::UserDefaultUtil;
 
 class CoreStartupTest : public ::testing::Test {
 protected:
+    // The package holds the picture set: the title the start-up launches draws its pictures.
+    static void withPictures(platform::testing::HostOptions& options) {
+        options.pictureSet = testsupport::pictureSetDir();
+        options.pictureLinks = true;
+    }
     void TearDown() override {
         delete engine::Application::instance();
         tovra::CipherSettings::clear();
@@ -37,6 +43,7 @@ TEST_F(CoreStartupTest, StartUpHookReadsTheActivityAndLaunchesTheTitle) {
     options.frameWidth = 1080;
     options.frameHeight = 1920;
     options.startHookSymbol = "tovra_app_start";
+    withPictures(options);
     platform::Host host(options);
     ASSERT_TRUE(host.boot()) << host.lastError();
 
@@ -54,6 +61,7 @@ TEST_F(CoreStartupTest, SettingsWrittenByTheCoreAreListedByTheActivityUnderTheir
     platform::testing::HostOptions options;
     options.jvm = true;
     options.startHookSymbol = "tovra_app_start";
+    withPictures(options);
     platform::Host host(options);
     ASSERT_TRUE(host.boot()) << host.lastError();
     ASSERT_TRUE(tovra::CipherSettings::configure("0123456789abcdef", "fedcba9876543210"));

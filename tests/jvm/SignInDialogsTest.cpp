@@ -20,12 +20,15 @@
 #include "screen/home/ShowMigrationCodeState.h"
 #include "screen/home/UserFaceEditDialog.h"
 #include "screen/home/UserNameDialog.h"
+#include "screen/items/FaceEditHorizontalListTable.h"
 #include "store/UserDefaultKeys.h"
 #include "tests/jvm/StandIns.h"
 #include "tests/screen/home/HomeDialogFixture.h"
+#include "tests/support/Taps.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/CommonButton.h"
 #include "ui/EditBoxExtend.h"
+#include "ui/FastScrollView.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "ui/CircleButton.h"
 #include "ui/MoneyPanel.h"
@@ -62,9 +65,9 @@ protected:
         engine::testing::typeText(d->getEditBox(), typed);
         run(0.2f);
         if (d->isNewPlayer()) {
-            tapOn(d->getOkButton());
+            ASSERT_TRUE(test_support::tap(d, UserNameDialog::EVENT_OK));
         } else {
-            d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+            ASSERT_TRUE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT));
         }
     }
     // Whether the filter was asked about exactly this text.
@@ -176,7 +179,9 @@ TEST_F(SignInDialogsJvm, AChangedNamePaysCoinsAndGemsAndAFailureBringsThePanelBa
     run(1.f);
 
     server.queueAnswer("profile/change", Answer::errorList("1300"));
-    submit(d, "Ann");  // unchanged: nothing happens
+    engine::testing::typeText(d->getEditBox(), "Ann");
+    run(0.2f);
+    EXPECT_FALSE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT)) << "unchanged: the pay button is off";
     run(0.5f);
     EXPECT_FALSE(confirming());
     submit(d, "Bea");
@@ -190,7 +195,7 @@ TEST_F(SignInDialogsJvm, AChangedNamePaysCoinsAndGemsAndAFailureBringsThePanelBa
     run(0.5f);
     EXPECT_TRUE(d->getPricePanel()->getGemButton()->isVisible()) << "the panel is back, paying in gems";
 
-    d->setEvent(PayingCoinsDialogPanel::PAY_EVENT, 0);
+    ASSERT_TRUE(test_support::tap(d, PayingCoinsDialogPanel::PAY_EVENT));
     answer(true);
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(countOf("profile/change"), 2u);
@@ -207,12 +212,13 @@ TEST_F(SignInDialogsJvm, AGalleryPictureFromThePickerIsSentAsBase64) {
     UserFaceEditDialog* d = UserFaceEditDialog::createNewPlayer();
     open(d);
     run(1.f);
-    d->setEvent(UserFaceEditDialog::EVENT_GALLERY, 0);
+    // The picker's first cell opens the gallery.
+    ASSERT_TRUE(test_support::tapCell(d->getScrollView(), d->getPicker()->getVisibleCell(0)));
     ASSERT_TRUE(pump([d] { return d->getIsPickedPhoto(); }));
     EXPECT_EQ(d->getPickedPath(), picked);
     const std::string base64 = m()->getBase64Image(picked);
     EXPECT_EQ(base64.rfind("iVBORw0KGgo", 0), 0u) << "a PNG";
-    d->setEvent(UserFaceEditDialog::EVENT_OK, 0);
+    ASSERT_TRUE(test_support::tap(d, UserFaceEditDialog::EVENT_OK));
     ASSERT_TRUE(pump([this] { return current() == root; }));
     EXPECT_EQ(bodyOf("profile/change"),
               sorted("{\"profile_type\":2,\"name\":\"\",\"image\":\"" + base64 +
@@ -419,13 +425,13 @@ TEST_F(MigrationJvm, TheChoiceOpensTheTwoHalvesAndClosesPlainly) {
     MigrationSelectState* choice = openChoice();
     SetMigrationPasswordState* password = toPasswordScreen(choice);
     ASSERT_NE(password, nullptr);
-    password->setEvent(SetMigrationPasswordState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(password, SetMigrationPasswordState::EVENT_CLOSE));
     ASSERT_TRUE(pump([choice] { return current() == choice; }));
     run(0.5f);
     tapOn(choice->getWindowNode()->getChildByTag(MigrationSelectState::IMPORT_TAG));
     ASSERT_TRUE(pump([] { return currentAs<InputMigrationCodeState>() != nullptr; }));
     run(1.f);
-    currentAs<InputMigrationCodeState>()->setEvent(InputMigrationCodeState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(current(), InputMigrationCodeState::EVENT_CLOSE));
     ASSERT_TRUE(pump([choice] { return current() == choice; }));
     run(0.5f);
     tapOn(choice->getWindowNode()->getCloseButton());
@@ -472,10 +478,10 @@ TEST_F(MigrationJvm, PasswordWidthsAndBytesDecideWhatOkDoes) {
             run(1.f);
             EXPECT_EQ(labelAt(currentAs<ShowMigrationCodeState>()->getWindowNode(), ShowMigrationCodeState::PASSWORD_TAG),
                       c.password);
-            currentAs<ShowMigrationCodeState>()->setEvent(ShowMigrationCodeState::EVENT_CLOSE, 0);
+            ASSERT_TRUE(test_support::tap(current(), ShowMigrationCodeState::EVENT_CLOSE));
         } else {
             EXPECT_EQ(current(), screen);
-            screen->setEvent(SetMigrationPasswordState::EVENT_CLOSE, 0);
+            ASSERT_TRUE(test_support::tap(screen, SetMigrationPasswordState::EVENT_CLOSE));
         }
         ASSERT_TRUE(pump([choice] { return current() == choice; }));
         run(0.5f);
@@ -535,18 +541,19 @@ TEST_F(MigrationJvm, AnSdkFailureShowsTheErrorOverThePasswordScreen) {
 }
 
 TEST_F(MigrationJvm, CloseAndOkDoNothingWhileAKeyboardOpens) {
-    // OK and close, each posted within the box's keyboard time after a tap on it.
+    // OK and close, each tapped within the box's keyboard time after a tap on it.
     auto expectIgnored = [](State* screen, EditBoxExtend* box, int ok, int close) {
         SE::clearPlayedForTesting();
         for (int event : {ok, close}) {
             tapOn(box);
             ASSERT_TRUE(box->getLoadingKeyboard());
-            screen->setEvent(event, 0);
+            ASSERT_TRUE(test_support::tap(screen, event));
             stepFrame();
             EXPECT_EQ(current(), screen);
             EXPECT_FALSE(screen->isAnimating());
         }
-        EXPECT_TRUE(SE::playedForTesting().empty());
+        // Only the buttons' own clicks: the screen answers with no sound of its own.
+        for (const auto& played : SE::playedForTesting()) EXPECT_EQ(played.name, "se_click");
         EXPECT_TRUE(jvmtest::callsOf("Payment").empty());
         engine::testing::closeKeyboard();
         run(1.f);
@@ -556,7 +563,7 @@ TEST_F(MigrationJvm, CloseAndOkDoNothingWhileAKeyboardOpens) {
     ASSERT_NE(screen, nullptr);
     engine::testing::typeText(screen->getBox(), "password1");
     expectIgnored(screen, screen->getBox(), SetMigrationPasswordState::EVENT_OK, SetMigrationPasswordState::EVENT_CLOSE);
-    screen->setEvent(SetMigrationPasswordState::EVENT_CLOSE, 0);
+    ASSERT_TRUE(test_support::tap(screen, SetMigrationPasswordState::EVENT_CLOSE));
     ASSERT_TRUE(pump([choice] { return current() == choice; }));
 
     InputMigrationCodeState* entry = enterCode();

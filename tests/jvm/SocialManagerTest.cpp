@@ -24,6 +24,7 @@
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "store/UserDefaultManager.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(SocialManagerTest, AFailedGuestLoginShowsItsCodeAndOnlyTheResetCodeStarts
     auto dialog = [] { return dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()); };
     auto closeDialog = [&] {
         frames([] { return false; }, 30);  // let it come in
-        dialog()->setEvent(tovra::MessageDialog::EVENT_CLOSE, 0);  // the tap catcher's event
+        ASSERT_TRUE(test_support::tap(dialog(), tovra::MessageDialog::EVENT_CLOSE));  // the tap catcher
         frames([&] { return dialog() == nullptr; });
     };
     engine::Scene* scene = engine::Director::instance()->getRunningScene();

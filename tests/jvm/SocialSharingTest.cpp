@@ -18,6 +18,7 @@
 #include "tests/screen/home/TestScene.h"
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(SocialSharingTest, TheOwnTowerCodeIsCopiedToThePasteboard) {
         host_->stepFrame();
         StateManager::getInstance()->update(1.f / 60.f);
     }
-    dialog->setEvent(tovra::TowerCodeInputDialog::EVENT_COPY, 0);
+    ASSERT_TRUE(test_support::tap(dialog, tovra::TowerCodeInputDialog::EVENT_COPY));  // the own code's button
     StateManager::getInstance()->update(1.f / 60.f);
     const auto copies = argsOf("copyToPasteboard");
     ASSERT_EQ(copies.size(), 1u);

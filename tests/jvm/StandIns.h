@@ -12,6 +12,7 @@
 #include "platform/host/Host.h"
 #include "platform/jni_host/JniHost.h"
 #include "tests/support/PackagedPictures.h"
+#include "tests/support/PicturesByDefault.h"
 
 namespace jvmtest {
 
@@ -63,7 +64,7 @@ protected:
     void SetUp() override {
         platform::testing::HostOptions o;
         o.jvm = true;
-        if (packagedPictures_) {
+        if (packagedPictures_ || testsupport::picturesByDefault()) {
             o.pictureSet = testsupport::pictureSetDir();
             o.pictureLinks = true;
         }
@@ -91,7 +92,7 @@ protected:
 
     std::unique_ptr<platform::Host> host_;
     // Set before SetUp: the host's package holds the picture set, so screens take the sizes of
-    // their real pictures.
+    // their real pictures (always so in a program with the PICTURES switch).
     bool packagedPictures_ = false;
 };
 

@@ -55,6 +55,8 @@
 #include "store/UserDefaultManager.h"
 #include "tests/jvm/StandIns.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/PackagedPictures.h"
+#include "tests/support/Taps.h"
 #include "platform/engine/EngineTesting.h"
 #include "ui/CommonButton.h"
 #include "ui/ConfirmDialog.h"
@@ -79,6 +81,9 @@ const std::map<std::string, std::string> kTexts = {
     {"txt_error_code", "ERR"},
 };
 constexpr int kAssetVersion = 2;
+// The OK button of the new player's name and face dialogs.
+constexpr int kDialogOk = tovra::UserNameDialog::EVENT_OK;
+static_assert(kDialogOk == tovra::UserFaceEditDialog::EVENT_OK);
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -121,6 +126,9 @@ protected:
         (void)cleanup;
         o.sandboxRoot = sandboxRoot;
         o.keepSandbox = true;
+        // The package holds the picture set, so the dialogs' buttons take their pictures' sizes.
+        o.pictureSet = testsupport::pictureSetDir();
+        o.pictureLinks = true;
         host = new platform::Host(o);
         ASSERT_TRUE(host->boot()) << host->lastError();
         // What the package of the application holds: the sample master data with the flow's
@@ -283,7 +291,7 @@ protected:
             seen = top;
             frames = 0;
         }
-        if (++frames == 40) top->setEvent(confirm ? 1234 : 1, 0);
+        if (++frames == 40) EXPECT_TRUE(test_support::tap(top, confirm ? tovra::YesNoDialog::EVENT_YES : kDialogOk)) << where();
     }
     static tovra::DungeonScene* dungeonScene() {
         return dynamic_cast<tovra::DungeonScene*>(StateManager::getInstance()->getScene());
@@ -328,7 +336,8 @@ TEST_F(TitleFlowTest, ANewPlayerSignsInDownloadsChoosesNameAndFaceAndArrivesHome
             dialogFrames = 0;
         }
         // Each dialog's OK (the name's confirmation: yes) once it has come in.
-        if ((dialog || confirm) && ++dialogFrames == 40) top->setEvent(confirm ? 1234 : 1, 0);
+        if ((dialog || confirm) && ++dialogFrames == 40)
+            EXPECT_TRUE(test_support::tap(top, confirm ? tovra::YesNoDialog::EVENT_YES : kDialogOk)) << where();
         return home() != nullptr;
     })) << where();
     EXPECT_EQ(dialogs, (std::vector<std::string>{"tovra::UserNameDialog", "tovra::ConfirmDialog",
@@ -481,7 +490,7 @@ TEST_F(TitleFlowTest, AForcedLoginAcceptedAfterTheFourthAttemptRetriesWithForceL
     }
     ASSERT_TRUE(runUntil([] { return currentAs<tovra::ConfirmDialog>() != nullptr; }, 900)) << step();
     for (int i = 0; i < 40; ++i) frame();
-    currentAs<tovra::ConfirmDialog>()->setEvent(1234, 0);  // the yes button
+    ASSERT_TRUE(test_support::tap(currentAs<tovra::ConfirmDialog>(), tovra::YesNoDialog::EVENT_YES));
     ASSERT_TRUE(runUntil([] { return home() != nullptr; })) << where();
     EXPECT_FALSE(restarted());
     const auto userData = requestsOf("user_data");
@@ -559,7 +568,7 @@ TEST_F(TitleFlowTest, ADeclinedAccountSwitchRestartsWithoutWipingAnything) {
     ASSERT_TRUE(runUntil([] { return currentAs<tovra::ConfirmDialog>() != nullptr; }, 900)) << where();
     EXPECT_EQ(step(), 42);
     for (int i = 0; i < 40; ++i) frame();
-    currentAs<tovra::ConfirmDialog>()->setEvent(1235, 0);  // the no button
+    ASSERT_TRUE(test_support::tap(currentAs<tovra::ConfirmDialog>(), tovra::YesNoDialog::EVENT_NO));
     ASSERT_TRUE(runUntil([&] { return restarted(); }, 300)) << where();
     const auto calls = jvmtest::callsOf("KivoWrapper");
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("reset", 0) == 0; }));

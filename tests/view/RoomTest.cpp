@@ -180,8 +180,10 @@ TEST_F(RoomTest, NearWallIsDrawnWithTheAlphaMaskShader) {
     EXPECT_EQ(nearWall->getFrame()->getColor(), engine::Rgb(153, 153, 153));
     EXPECT_EQ(r->getGate(Gate::DIRECTION_FAR)->getFrame()->getShaderState(), nullptr);
 
-    // Without the shader sources the near wall is a plain sprite.
-    std::filesystem::remove(package->root / "package" / "shader/alpha_mask.fsh");
+    // Without the shader sources the near wall is a plain sprite: the test's source and the
+    // picture set's copy are both taken away (the set's file itself stays; only its link goes).
+    for (const char* name : {"shader/alpha_mask.fsh", "preload/files/shader/alpha_mask.fsh"})
+        std::filesystem::remove(package->root / "package" / name);
     Room* plain = room(record(tovra::ROOM_TYPE_NONE, {1, 1, 2, 1}));
     EXPECT_EQ(plain->getGate(Gate::DIRECTION_NEAR)->getFrame()->getShaderState(), nullptr);
     EXPECT_EQ(plain->getGate(Gate::DIRECTION_NEAR)->getDoor()->getShaderState(), nullptr);

@@ -296,6 +296,15 @@ const std::vector<ComposedName>& composedNames() {
     static const std::vector<int> towerKinds = {tovra::TOWER_TYPE_PLAYER, tovra::TOWER_TYPE_UNDERGROUND,
                                                 tovra::TOWER_TYPE_CENTRAL, tovra::TOWER_TYPE_EVENT,
                                                 tovra::TOWER_TYPE_DUEL,   tovra::TOWER_TYPE_GOLDEN};
+    // The designs towers are drawn in: the plain one under an exterior decoration (0), the tower
+    // preview's (1), and each home scene's kind, which draws its tower in the design of its type;
+    // the bonus towers past the golden one start at 101.
+    static const std::vector<int> towerDesigns = [] {
+        std::vector<int> designs = {0, 1};
+        designs.insert(designs.end(), towerKinds.begin(), towerKinds.end());
+        designs.push_back(tovra::TOWER_TYPE_GOLDEN + 1);
+        return designs;
+    }();
     const auto onSet = [](const char* written, const char* set, std::vector<std::string> tails = {".png"}) {
         return [=] { return expand(written, idsOf(set), tails); };
     };
@@ -374,7 +383,7 @@ const std::vector<ComposedName>& composedNames() {
         {"view/RoomEvents.cpp", "image/dungeon/mural/mural", onSet("image/dungeon/mural/mural", "mural")},
         {"view/SkillEffect.cpp", "image/effect/fx", onSet("image/effect/fx", "effect")},
         {"view/Tower.cpp", "image/home/tower/tower_%d_%d.png",
-         [] { return expand("image/home/tower/tower_%d_%d.png", idsOf("tower_design"), {}, idsOf("tower_part")); }},
+         [] { return expand("image/home/tower/tower_%d_%d.png", towerDesigns, {}, idsOf("tower_part")); }},
         {"view/Tower.cpp", "image/decoration/w%d_s.png", onSet("image/decoration/w%d_s.png", "wallpaper")},
         {"screen/items/DecorateWallpaperListCell.cpp", "image/decoration/w%d_s.png",
          onSet("image/decoration/w%d_s.png", "wallpaper")},
@@ -389,24 +398,25 @@ const std::vector<ComposedName>& composedNames() {
     return table;
 }
 
-// Every picture or font name written in the code: a whole name must be in the manifest, and a
-// composed one (a head the code joins with an id, a printf pattern) must be one whose builder
-// the builders' test calls. A picture handed to the engine by its raw name, written in the call
-// or held in a variable, never reaches the package: the asset lookup must come first.
+// Every picture, font or shader source name written in the code: a whole name must be in the
+// manifest (so the package holds it), and a composed one (a head the code joins with an id, a
+// printf pattern) must be one whose builder the builders' test calls. A picture or shader handed
+// to the engine by its raw name, written in the call or held in a variable, never reaches the
+// package: the asset lookup must come first.
 TEST(PictureManifestTest, EveryNameTheCodeWritesIsInTheManifestOrComesFromACheckedBuilder) {
     std::set<std::string> names;
     for (const PictureEntry& e : manifest().entries()) names.insert(e.name);
     // Names only the master store's own sample rows carry (no screen loads them).
     const std::set<std::string> notPictures = {"image/master/"};
 
-    const std::regex literal(R"re("((?:image|fonts)/[^"]*)")re");
+    const std::regex literal(R"re("((?:image|fonts|shader)/[^"]*)")re");
     const std::string calls =
-        R"re((?:Sprite::create|SlicedSprite::create|ExpandedSprite::create|CommonButton::create|ToggleButton::create|addImage|setTexture|->load)\(\s*)re";
-    const std::regex rawCall(calls + R"re("(?:image|fonts)/)re");
+        R"re((?:Sprite::create|SlicedSprite::create|ExpandedSprite::create|CommonButton::create|ToggleButton::create|addImage|setTexture|->load|createFromFiles)\(\s*)re";
+    const std::regex rawCall(calls + R"re("(?:image|fonts|shader)/)re");
     const std::regex rawVariableCall(calls + R"re(([A-Za-z_]\w*)\s*[,)])re");
     // A variable given a picture name: `x = ..."image/...`, `snprintf(x, ..., "image/...`.
     const std::regex holder(
-        R"re(([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*=[^;=]*"(?:image|fonts)/|snprintf\(\s*([A-Za-z_]\w*)\s*,[^;]*"(?:image|fonts)/)re");
+        R"re(([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*=[^;=]*"(?:image|fonts|shader)/|snprintf\(\s*([A-Za-z_]\w*)\s*,[^;]*"(?:image|fonts|shader)/)re");
     std::vector<std::string> missing;
     std::vector<std::string> raw;
     std::set<std::pair<std::string, std::string>> composedSeen;
@@ -430,7 +440,9 @@ TEST(PictureManifestTest, EveryNameTheCodeWritesIsInTheManifestOrComesFromACheck
                 const std::string where = file + ":" + std::to_string(number);
                 for (auto it = std::sregex_iterator(code.begin(), code.end(), rawVariableCall); it != std::sregex_iterator(); ++it)
                     if (holders.count((*it)[1])) raw.push_back(where + " (" + (*it)[1].str() + ")");
-                if (code.find("image/") == std::string::npos && code.find("fonts/") == std::string::npos) continue;
+                if (code.find("image/") == std::string::npos && code.find("fonts/") == std::string::npos &&
+                    code.find("shader/") == std::string::npos)
+                    continue;
                 if (std::regex_search(code, rawCall)) raw.push_back(where);
                 // A name resolved on the spot, or a node made from it, is no raw name.
                 const bool resolved = code.find("getAssetPath(") != std::string::npos || code.find("::create(") != std::string::npos;

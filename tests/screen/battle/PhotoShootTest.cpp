@@ -79,7 +79,7 @@ protected:
             seconds(1.f);
             return;
         }
-        share->setEvent(tovra::ShareState::EVENT_CLOSE, value);
+        share->setEvent(tovra::ShareState::EVENT_CLOSE, value);  // the rewarded close of a share's answer
         StateManager::getInstance()->popState();
         frames(1);
     }

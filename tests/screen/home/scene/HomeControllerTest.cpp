@@ -136,7 +136,7 @@ TEST_F(HomeControllerTest, EventsOpenTheirScreens) {
         if (c.tapped) {
             press(c.event);
         } else {
-            root()->setEvent(c.event, c.value);
+            root()->setEvent(c.event, c.value);  // no home button a player can press posts it: see the case
             settle();
         }
         EXPECT_TRUE(c.opened(top()));
