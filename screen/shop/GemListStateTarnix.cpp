@@ -1,5 +1,7 @@
 #include "screen/shop/GemListStateTarnix.h"
 
+#include <string>
+
 #include "Classes/Util/Converter.h"
 #include "app/LoadingState.h"
 #include "app/SE.h"
@@ -30,7 +32,9 @@ std::shared_ptr<GemModel> gemFromProduct(const tarnix::Product& product) {
     gem->setCurrencySign(CountryManager::getInstance()->findCurrencySign(product.currencyCode()));
     gem->setDescription(product.description());
     gem->setBonus(product.bonus());
-    gem->setImage(product.thumbnail());
+    // The SDK's thumbnail is a web address, not a picture of the package: the row then shows
+    // the product id's own gem picture instead of asking the package for the address.
+    if (product.thumbnail().find("://") == std::string::npos) gem->setImage(product.thumbnail());
     gem->setLimitCount(product.limitedCount());
     return gem;
 }

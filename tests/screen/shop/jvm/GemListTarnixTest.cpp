@@ -7,11 +7,13 @@
 
 #include "app/LoadingState.h"
 #include "model/GemModel.h"
+#include "platform/files/Files.h"
 #include "screen/shop/CountryManager.h"
 #include "screen/shop/GemListModelStruct.h"
 #include "screen/shop/GemListState.h"
 #include "screen/shop/GemListStateTarnix.h"
 #include "screen/shop/InputBirthdateDialog.h"
+#include "screen/shop/ShopRowParts.h"
 #include "tests/screen/social/jvm/SocialScreenHost.h"
 #include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
@@ -72,6 +74,12 @@ TEST_F(GemListTarnix, ProductsPurchasesAndTheAgeStep) {
     EXPECT_EQ(first->getFreeGem(), 10);
     EXPECT_EQ(first->getGemCount(), 110);
     EXPECT_EQ(first->getCurrencySign(), "Y");
+    // The SDK's thumbnails are web addresses; each row shows a picture of the package.
+    for (const auto& row : gems->getRows()) {
+        const std::string icon = tovra::ShopRowParts::gemIcon(row->gem);
+        EXPECT_EQ(icon.find("://"), std::string::npos) << icon;
+        EXPECT_TRUE(engine::Files::instance().isFileExist(icon)) << icon;
+    }
     EXPECT_EQ(calls("Shop", "queryProductList"), 1u);
 
     // Bought: the balance sets the gems, then the list comes again.
