@@ -62,13 +62,6 @@ void LoadingState::done() {
 }
 
 void LoadingState::update(float) {
-    if (popWaiting_) {
-        // The fade ended under another state; this is the first step as the current one.
-        if (StateManager::getInstance()->getCurrent() != this) return;
-        popWaiting_ = false;
-        StateManager::getInstance()->popState();
-        return;
-    }
     if (!doneRequested_) return;
     doneRequested_ = false;
     fadingOut_ = true;
@@ -81,11 +74,8 @@ void LoadingState::update(float) {
 }
 
 void LoadingState::fadeOutDone() {
-    if (StateManager::getInstance()->getCurrent() == this) {
-        StateManager::getInstance()->popState();
-    } else {
-        popWaiting_ = true;
-    }
+    // The overlay's own close: pushed over meanwhile, it leaves once the states above it have.
+    StateManager::getInstance()->closeState(this);
 }
 
 }  // namespace tovra

@@ -12,7 +12,8 @@
 // overlays hold two. done() takes effect at the next per-frame step in which the overlay is the
 // current state (a pending done() waits while another state covers it). A done() after the
 // fade-out has begun is ignored, and the overlay only ever pops itself: when another state was
-// pushed above it during the fade, the pop waits until the overlay is current again.
+// pushed above it during the fade, the pop waits until the overlay is on top again, and then it
+// leaves at once (not resumed), before the covering state's callback runs.
 // Main thread only.
 #pragma once
 
@@ -65,7 +66,6 @@ private:
     engine::LayerColor* dimmer_ = nullptr;  // held by the engine's child reference
     bool doneRequested_ = false;
     bool fadingOut_ = false;
-    bool popWaiting_ = false;  // the fade ended while another state covered this one
     bool locked_ = false;
 };
 

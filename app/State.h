@@ -16,7 +16,8 @@
 //     removal stopped, so the screen does not stay locked.
 //   - An animation started before the state is on stage (AnimIn in init, as most screens do)
 //     takes its lock when the state enters: its actions wait for the stage anyway, and a state
-//     made and never shown locks nothing.
+//     made and never shown locks nothing and is freed with its last reference (the action
+//     runner holds no node off stage).
 //   - The state's own touch listeners claim every remaining first-finger touch, so states lower
 //     in the stack never receive input. Second fingers are refused everywhere.
 #pragma once
@@ -84,8 +85,8 @@ public:
     // Standard entrance: the background fades in and the window grows in; then `done`.
     void AnimIn(std::function<void()> done);
     // Standard exit: the window shrinks out and the background fades out; then `done`, run as
-    // this state's close (StateManager::runClosing): a popState() in it pops this state, and
-    // waits for that while another state pushed meanwhile covers it.
+    // this state's close (StateManager::runClosing): a popState() in it pops this state and a
+    // setState() replaces it, each waiting while another state pushed meanwhile covers it.
     void AnimOut(std::function<void()> done);
 
     // Replaces this state's listeners by one listener that swallows touches or not, then

@@ -1,6 +1,7 @@
 #include "app/StateManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/SceneBase.h"
 
@@ -34,7 +35,7 @@ void StateManager::init(SceneBase* s, State* rootState, int z) {
     scene = s;
     if (!s) return;
     s->stack.clear();
-    waitingPops_.clear();
+    waiting_.clear();
     s->current = rootState;
     s->next = rootState;
     if (!rootState) return;
@@ -67,10 +68,26 @@ int StateManager::getDepth() const {
 }
 
 void StateManager::setState(State* state, State::Callback callback) {
-    setState(state, zStep * getDepth(), std::move(callback));
+    setState(state, std::nullopt, std::move(callback));
 }
 
 void StateManager::setState(State* state, int z, State::Callback callback) {
+    setState(state, std::optional<int>(z), std::move(callback));
+}
+
+void StateManager::setState(State* state, std::optional<int> z, State::Callback callback) {
+    SceneBase* s = scene.get();
+    if (!s || !state) return;
+    if (State* covered = coveredClosing()) {
+        // Covered while it closed: replacing the top would replace the state above it. It is
+        // replaced once it is on top again.
+        if (!isWaitingToPop(covered)) waiting_.push_back({covered, state, std::move(callback), z});
+        return;
+    }
+    replaceCurrent(state, z.value_or(zStep * getDepth()), std::move(callback));
+}
+
+void StateManager::replaceCurrent(State* state, int z, State::Callback callback) {
     SceneBase* s = scene.get();
     if (!s || !state) return;
     engine::RefPtr<SceneBase> keepScene(s);
@@ -107,19 +124,22 @@ void StateManager::pushState(State* state, int z, State::Callback callback) {
     notify(Change::Push);
 }
 
+State* StateManager::coveredClosing() const {
+    SceneBase* s = scene.get();
+    if (!s || closing_ == nullptr || closing_ == s->current) return nullptr;
+    const auto& stack = s->stack;
+    return std::find(stack.begin(), stack.end(), closing_) != stack.end() ? closing_ : nullptr;
+}
+
 void StateManager::popState() {
     SceneBase* s = scene.get();
     // The root is never popped; with no covered state there is nothing to return to.
     if (!s || s->stack.empty()) return;
-    if (closing_ != nullptr && closing_ != s->current) {
-        const auto& stack = s->stack;
-        const auto found = std::find(stack.begin(), stack.end(), closing_);
-        if (found != stack.end()) {
-            // Covered while it closed: popping the top would close the state above it. It
-            // leaves once it is on top again (the root, at the bottom, never does).
-            if (found != stack.begin() && !isWaitingToPop(closing_)) waitingPops_.emplace_back(closing_);
-            return;
-        }
+    if (State* covered = coveredClosing()) {
+        // Covered while it closed: popping the top would close the state above it. It leaves
+        // once it is on top again (the root, at the bottom, never does).
+        if (covered != s->stack.front() && !isWaitingToPop(covered)) waiting_.push_back({covered, nullptr, {}, {}});
+        return;
     }
     popCurrent();
 }
@@ -137,13 +157,18 @@ void StateManager::popCurrent() {
     if (callback && closing) event = closing->popEvent();
     if (closing) closing->removeFromParent(true);
 
-    // A state that closed while covered is not resumed: it leaves now, as it asked, before the
-    // callback of the state that covered it.
-    const bool nextLeaves = takeWaitingPop(s->next);
-    if (!nextLeaves) s->next->onResume();
+    // A state that closed while covered is not resumed: it leaves or is replaced now, as it
+    // asked, before the callback of the state that covered it.
+    std::optional<WaitingClose> waiting = takeWaiting(s->next);
+    if (!waiting) s->next->onResume();
     s->current = s->next;
     notify(Change::Pop);
-    if (nextLeaves) popCurrent();
+    if (waiting && waiting->replacement) {
+        replaceCurrent(waiting->replacement.get(), waiting->z.value_or(zStep * getDepth()),
+                       std::move(waiting->callback));
+    } else if (waiting) {
+        popCurrent();
+    }
     if (callback) callback(event);
 }
 
@@ -155,19 +180,28 @@ void StateManager::runClosing(State* state, const std::function<void()>& close) 
     closing_ = outer;
 }
 
-bool StateManager::isWaitingToPop(const State* state) const {
-    return state != nullptr && std::any_of(waitingPops_.begin(), waitingPops_.end(),
-                                            [state](const engine::Weak<State>& w) { return w.get() == state; });
+void StateManager::closeState(State* state) {
+    SceneBase* s = scene.get();
+    if (!s || !state) return;
+    const auto& stack = s->stack;
+    if (state != s->current && std::find(stack.begin(), stack.end(), state) == stack.end()) return;
+    runClosing(state, [this] { popState(); });
 }
 
-bool StateManager::takeWaitingPop(const State* state) {
-    // Gone states (their scene left) are dropped on the way.
-    std::erase_if(waitingPops_, [](const engine::Weak<State>& w) { return w.expired(); });
-    const auto found = std::find_if(waitingPops_.begin(), waitingPops_.end(),
-                                    [state](const engine::Weak<State>& w) { return w.get() == state; });
-    if (found == waitingPops_.end()) return false;
-    waitingPops_.erase(found);
-    return true;
+bool StateManager::isWaitingToPop(const State* state) const {
+    return state != nullptr && std::any_of(waiting_.begin(), waiting_.end(),
+                                            [state](const WaitingClose& w) { return w.state.get() == state; });
+}
+
+std::optional<StateManager::WaitingClose> StateManager::takeWaiting(const State* state) {
+    // Gone states (their scene left) are dropped on the way, with the replacements they asked for.
+    std::erase_if(waiting_, [](const WaitingClose& w) { return w.state.expired(); });
+    const auto found = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [state](const WaitingClose& w) { return w.state.get() == state; });
+    if (found == waiting_.end()) return std::nullopt;
+    WaitingClose taken = std::move(*found);
+    waiting_.erase(found);
+    return taken;
 }
 
 void StateManager::updateCurrentState() {

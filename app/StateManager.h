@@ -15,16 +15,21 @@
 //         state below gets onResume() and becomes current; then the callback runs.
 //         On a stack with no covered state, pop does nothing.
 //   a state's own close (runClosing, the completion of State::AnimOut): a pop inside it closes
-//         that state. When another state was pushed over it in the meantime (a notice, a
-//         dialog opened by a timer or an answer), that pop waits: the state stays, covered and
-//         inert, until the states above it are popped; then it is popped at once, without an
-//         onResume, before the callback of the state that covered it runs. A pop of a state
-//         that has already left acts on the top, as a plain pop does.
+//         that state, and a set inside it replaces that state. When another state was pushed
+//         over it in the meantime (a notice, a dialog opened by a timer or an answer), that pop
+//         or set waits: the state stays, covered and inert, until the states above it are
+//         popped; then it is popped or replaced at once, without an onResume, before the
+//         callback of the state that covered it runs. A waiting set keeps its new state alive
+//         until then and places it at the z the set would have given it there (100 x depth,
+//         unless a z was given). One close per state: a further pop or set asked while it
+//         waits is ignored. A pop or set of a state that has already left acts on the top, as
+//         a plain one does.
 // update() is skipped while a push or set is in progress. The manager follows whichever scene
 // was created or entered last. Main thread only.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/State.h"
@@ -55,10 +60,16 @@ public:
     void pushState(State* state, State::Callback callback);
     void pushState(State* state, int z, State::Callback callback);
     void popState();
-    // Runs `close` as `state`'s own closing step: a popState() inside it closes `state`, also
-    // when `state` is no longer on top (see the order above).
+    // Runs `close` as `state`'s own closing step: a popState() inside it closes `state`, and a
+    // setState() inside it replaces `state`, also when `state` is no longer on top (see the
+    // order above). Timers and answers that close a state use it too.
     void runClosing(State* state, const std::function<void()>& close);
-    // Whether `state` waits under another state for its pop.
+    // A close that ends no exit animation (a timer, a server's answer, the answer of a dialog
+    // the state opened): pops `state` as its own close, now when it is on top, once it is on
+    // top again when covered. A state that has already left the stack (popped, or in a scene
+    // the manager no longer drives) pops nothing.
+    void closeState(State* state);
+    // Whether `state` waits under another state for its pop (or its replacement).
     bool isWaitingToPop(const State* state) const;
 
     void beginSkipUpdate() { skipUpdate = true; }
@@ -79,12 +90,26 @@ public:
     int getZStep() const { return zStep; }
 
 private:
+    // A close asked for while the closing state was covered: its pop (no replacement) or its
+    // replacement by `replacement` (at `z`, or 100 x depth).
+    struct WaitingClose {
+        engine::Weak<State> state;
+        engine::RefPtr<State> replacement;
+        State::Callback callback;
+        std::optional<int> z;
+    };
+
     StateManager() = default;
     void notify(Change change);
-    // The pop of the current state, and of each state waiting for its pop that comes on top.
+    void setState(State* state, std::optional<int> z, State::Callback callback);
+    // The set of the current state, with no regard to a closing state.
+    void replaceCurrent(State* state, int z, State::Callback callback);
+    // The pop of the current state, and the close of each waiting state that comes on top.
     void popCurrent();
-    // Takes `state` off the waiting pops; whether it was on them.
-    bool takeWaitingPop(const State* state);
+    // The state whose closing step runs while another state covers it, or null.
+    State* coveredClosing() const;
+    // Takes `state`'s waiting close, if it has one.
+    std::optional<WaitingClose> takeWaiting(const State* state);
 
     int zStep = 100;
     bool skipUpdate = false;
@@ -92,6 +117,6 @@ private:
     engine::Weak<SceneBase> scene;
     Listener listener_;
     State* closing_ = nullptr;  // the state whose closing step runs, if any
-    // States whose close asked for their pop while covered.
-    std::vector<engine::Weak<State>> waitingPops_;
+    // Closes asked for by covered states, in the order asked.
+    std::vector<WaitingClose> waiting_;
 };

@@ -9,7 +9,8 @@
 namespace engine {
 
 struct ActionRunner::TargetEntry {
-    RefPtr<Node> target;
+    Node* target = nullptr;
+    RefPtr<Node> hold;  // the target while it is not paused (on stage)
     std::vector<RefPtr<Action>> actions;  // in order of running
     bool paused = false;
 };
@@ -31,6 +32,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         entry = new TargetEntry;
         entry->target = target;
         entry->paused = paused;
+        if (!paused) entry->hold.reset(target);
         m_targets.push_back(entry);
         m_index.emplace(target, entry);
     }
@@ -43,7 +45,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
 
 void ActionRunner::eraseEntryIfEmpty(TargetEntry* entry) {
     if (!entry->actions.empty()) return;
-    m_index.erase(entry->target.get());
+    m_index.erase(entry->target);
     auto it = std::find(m_targets.begin(), m_targets.end(), entry);
     if (it != m_targets.end()) m_targets.erase(it);
     delete entry;  // may release the target; callers hold their own reference where needed
@@ -72,7 +74,17 @@ void ActionRunner::removeAllActionsFromTarget(Node* target) {
     if (!entry) return;
     std::vector<RefPtr<Action>> stopped;
     stopped.swap(entry->actions);
-    RefPtr<Node> keep = entry->target;
+    RefPtr<Node> keep(entry->target);
+    eraseEntryIfEmpty(entry);
+    for (auto& a : stopped) a->stop();
+}
+
+void ActionRunner::forgetTarget(Node* target) {
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    // A dying target is never held (a held one cannot die); its count is not touched again.
+    std::vector<RefPtr<Action>> stopped;
+    stopped.swap(entry->actions);
     eraseEntryIfEmpty(entry);
     for (auto& a : stopped) a->stop();
 }
@@ -94,11 +106,18 @@ size_t ActionRunner::numberOfRunningActionsInTarget(const Node* target) const {
 }
 
 void ActionRunner::pauseTarget(Node* target) {
-    if (TargetEntry* entry = find(target)) entry->paused = true;
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    entry->paused = true;
+    // Released last: the release may free the target, whose destruction deletes the entry.
+    const RefPtr<Node> dropped = std::move(entry->hold);
 }
 
 void ActionRunner::resumeTarget(Node* target) {
-    if (TargetEntry* entry = find(target)) entry->paused = false;
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    entry->paused = false;
+    entry->hold.reset(target);
 }
 
 bool ActionRunner::isTargetPaused(const Node* target) const {
@@ -107,7 +126,7 @@ bool ActionRunner::isTargetPaused(const Node* target) const {
 }
 
 void ActionRunner::removeAllActions() {
-    while (!m_targets.empty()) removeAllActionsFromTarget(m_targets.front()->target.get());
+    while (!m_targets.empty()) removeAllActionsFromTarget(m_targets.front()->target);
 }
 
 void ActionRunner::step(float dt) {

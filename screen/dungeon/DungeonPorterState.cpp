@@ -44,7 +44,8 @@ void DungeonPorterState::update(float dt) {
         break;
     case STEP_END:
         step = STEP_WAITING;
-        if (states->getCurrent() == this) states->popState();
+        // Its own close: a notice pushed over it meanwhile stays, and the porter leaves after it.
+        states->closeState(this);
         break;
     default: break;
     }

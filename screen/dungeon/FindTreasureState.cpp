@@ -132,7 +132,9 @@ void FindTreasureState::gainItem() {
 
 void FindTreasureState::closeWith(int event) {
     setEvent(event, 0);
-    if (states()->getCurrent() == this) states()->popState();
+    // Called from the answers of the dialogs it opened: it closes itself, not a state pushed
+    // over it meanwhile.
+    states()->closeState(this);
 }
 
 }  // namespace tovra

@@ -48,9 +48,7 @@ void KeyDetailDialog::update(float dt) {
     if (closing || popEvent().event != tap_to_close::EVENT_CLOSE) return;
     closing = true;
     auto windowOut = engine::act::call([this] {
-        AnimOut([this] {
-            if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-        });
+        AnimOut([] { StateManager::getInstance()->popState(); });
     });
     // The icon leaves first, then the window.
     if (auto* icon = dynamic_cast<ItemImage*>(getChildByTag(TAG_ICON))) {

@@ -211,7 +211,9 @@ void MeetsAvatarState::eventAlle() {
     playAvatar(6);
     runAction(engine::act::sequence({engine::act::delay(1.0f), engine::act::call([this] {
                                          finishRoom(ROOM_TYPE_OTHER_PLAYER);
-                                         if (states()->getCurrent() == this) states()->popState();
+                                         // The greeting's timer closes this room's state, also
+                                         // from under a notice pushed during the greeting.
+                                         states()->closeState(this);
                                      })}));
 }
 

@@ -33,7 +33,7 @@ void RetireDialog::close(bool retire) {
             DungeonManager::getInstance()->setResultType(RESULT_TYPE_RETIRED);
             EventManager::getInstance()->setEvent(GLOBAL_EVENT_RETIRED, 0);
         }
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+        StateManager::getInstance()->popState();
     });
 }
 

@@ -112,9 +112,7 @@ void GetGuardianRichState::update(float dt) {
     SE::play("se_close", 0.2f);
     if (auto* avatar = dynamic_cast<Avatar*>(figure)) avatar->animOut();
     if (rarityPanel != nullptr) rarityPanel->runAction(Between::to(rarityPanel, "scale:0", 0.2f, 12));
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 }  // namespace tovra

@@ -92,9 +92,7 @@ void GetGuardianState::update(float dt) {
     }
     closing = true;
     SE::play("se_close", 0.2f);
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 }  // namespace tovra

@@ -88,9 +88,7 @@ void GuardianAbilityDetailDialog::update(float dt) {
     if (popEvent().event != EVENT_CLOSE || closing_) return;
     closing_ = true;
     SE::play("se_close", 0.2f);
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 }  // namespace tovra

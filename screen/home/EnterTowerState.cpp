@@ -658,8 +658,9 @@ void EnterTowerState::setWalletButtons(bool enabled) const {
 }
 
 void EnterTowerState::popSelf() {
-    StateManager* states = StateManager::getInstance();
-    if (states->getCurrent() == this) states->popState();
+    // The home's zoom, the exit or the server's answer ends this screen: it closes itself, also
+    // when a notice opened meanwhile covers it (it then leaves once the notice has gone).
+    StateManager::getInstance()->closeState(this);
 }
 
 void EnterTowerState::leaveHome(bool restore) {
@@ -733,6 +734,8 @@ void EnterTowerState::update(float dt) {
         engine::RefPtr<EnterTowerState> self(this);
         auto popAndAsk = [self, ticketId] {
             self->popSelf();
+            // Only the screen below hears the ask, not a notice that covers this one meanwhile.
+            if (StateManager::getInstance()->isWaitingToPop(self.get())) return;
             if (State* below = StateManager::getInstance()->getCurrent()) below->setEvent(HOME_EVENT_TICKET_SHOP, ticketId);
         };
         if (HomeScene* home = homeScene()) {

@@ -221,26 +221,13 @@ void MailListState::updateReadMail(int index) {
 
 void MailListState::update(float dt) {
     State::update(dt);
-    if (leaving_) {
-        // Animated out while a screen opened over it: the pop acts on the state on top, so the
-        // list leaves once it is on top again.
-        leaving_ = false;
-        StateManager::getInstance()->popState();
-        return;
-    }
     const StateEvent e = popEvent();
     switch (e.event) {
         case EVENT_CLOSE:
             if (closing_) break;
             closing_ = true;
             SE::play("se_close", 0.2f);
-            AnimOut([this] {
-                if (StateManager::getInstance()->getCurrent() == this) {
-                    StateManager::getInstance()->popState();
-                } else {
-                    leaving_ = true;
-                }
-            });
+            AnimOut([] { StateManager::getInstance()->popState(); });
             break;
         case EVENT_ROW:
             rowTapped(e.value);

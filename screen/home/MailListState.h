@@ -92,7 +92,6 @@ private:
     UserMailManager::MailMap tabs_;
     int selectedTab_ = 0;
     bool closing_ = false;
-    bool leaving_ = false;  // animated out under another screen: pops once on top again
     Window* window_ = nullptr;  // a child; the rest in it
     TabBar* tabBar_ = nullptr;
     vantor::FastScrollView* scroll_ = nullptr;

@@ -63,22 +63,9 @@ void MyNoticeBoardDetailState::update(float dt) {
 }
 
 void MyNoticeBoardDetailState::closeOnFailure() {
-    // The request layer has shown its error and closed it: this screen is on top again.
+    // The request layer shows its error over this screen: it closes once the error has gone.
     closing_ = true;
-    StateManager* states = StateManager::getInstance();
-    if (states->getCurrent() == this) {
-        states->popState();
-    } else {
-        closeOnResume_ = true;  // the error dialog is still up
-    }
-}
-
-void MyNoticeBoardDetailState::onResume() {
-    State::onResume();
-    if (!closeOnResume_) return;
-    closeOnResume_ = false;
-    StateManager* states = StateManager::getInstance();
-    if (states->getCurrent() == this) states->popState();
+    StateManager::getInstance()->closeState(this);
 }
 
 void MyNoticeBoardDetailState::requestVisitors() {

@@ -36,7 +36,6 @@ public:
     static MyNoticeBoardDetailState* create();
     bool init() override;
     void update(float dt) override;
-    void onResume() override;
     std::string getName() const override { return "tovra::MyNoticeBoardDetailState"; }
 
     void createView();
@@ -67,7 +66,6 @@ private:
     bool visitorsLoaded_ = false;
     bool rankingLoaded_ = false;
     bool closing_ = false;
-    bool closeOnResume_ = false;
     engine::Label* empty_ = nullptr;  // children below are held by the engine's child references
     vantor::FastScrollView* visitorView_ = nullptr;
     vantor::FastScrollView* rankingView_ = nullptr;

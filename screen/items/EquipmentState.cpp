@@ -904,9 +904,7 @@ void EquipmentState::eventClose() {
     if (closing_) return;
     closing_ = true;
     SE::play("se_close", 0.2f);
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 void EquipmentState::wave() {

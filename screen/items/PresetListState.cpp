@@ -106,9 +106,7 @@ void PresetListState::edit(int presetId) {
 void PresetListState::close() {
     if (closing_) return;
     closing_ = true;
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 }  // namespace tovra

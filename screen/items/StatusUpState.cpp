@@ -347,9 +347,7 @@ void StatusUpState::commit() {
         if (const auto player = dungeon->getPlayer()) player->addBaseStatusPoint(dealStatus);
         if (dungeon->getTowerType() == TOWER_TYPE_DUEL) DuelManager::getInstance()->setStatus(dealStatus);
     }
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 void StatusUpState::update(float dt) {

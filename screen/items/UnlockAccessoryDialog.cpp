@@ -73,9 +73,7 @@ void UnlockAccessoryDialog::eventNo() {
     if (closing_) return;
     closing_ = true;
     panel_->animOut();
-    AnimOut([this] {
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
-    });
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 }  // namespace tovra

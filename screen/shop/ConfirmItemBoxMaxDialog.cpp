@@ -97,7 +97,7 @@ void ConfirmItemBoxMaxDialog::close(int event) {
     if (noButton != nullptr) noButton->animOut();
     AnimOut([this, event] {
         setEvent(event, 0);
-        if (StateManager::getInstance()->getCurrent() == this) StateManager::getInstance()->popState();
+        StateManager::getInstance()->popState();
     });
 }
 

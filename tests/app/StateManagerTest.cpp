@@ -319,6 +319,80 @@ TEST_F(StateManagerTest, AStateClosingUnderANewerStateLeavesOnceUncoveredAndTheN
     EXPECT_TRUE(inputOn());
 }
 
+// A close that replaces the closing state (a dialog that hands over to its result) replaces
+// that state, not a notice pushed over it meanwhile: the set waits until the notice has gone.
+TEST_F(StateManagerTest, ASetInACoveredCloseReplacesTheClosingStateOnceUncovered) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, journalingCallback("A", &journal));
+    engine::Weak<ProbeState> result;
+    a->AnimOut([&journal = journal, &result] {
+        ProbeState* b = ProbeState::create("B", &journal);
+        result = b;
+        StateManager::getInstance()->setState(b, journalingCallback("B", &journal));
+    });
+    frames(3);  // the exit runs
+    ProbeState* notice = ProbeState::create("N", &journal);
+    manager()->pushState(notice, journalingCallback("N", &journal));
+    frames(30);
+    engine::testing::drainReleasePool();
+    EXPECT_EQ(manager()->getCurrent(), notice) << "the set took the notice's place";
+    ASSERT_NE(result.get(), nullptr) << "the waiting set keeps its state";
+    EXPECT_FALSE(result->isRunning());
+    EXPECT_TRUE(manager()->isWaitingToPop(a));
+
+    manager()->popState();  // the notice closes
+    EXPECT_EQ(manager()->getCurrent(), result.get());
+    EXPECT_EQ(manager()->getDepth(), 1);
+    EXPECT_EQ(result->getLocalZOrder(), 100) << "at A's place";
+    manager()->popState();
+    EXPECT_EQ(manager()->getCurrent(), root);
+    engine::testing::drainReleasePool();
+    const Journal expected = {
+        "A.onEnter(current=root)", "root.onPause(A)",
+        "N.onEnter(current=A)", "A.onPause(N)",
+        // A is replaced at once, not resumed, before the notice's opener hears of it.
+        "N.onExit", "A.onExit", "B.onEnter(current=A)", "A.destroyed", "N.callback(0,0) current=B",
+        "N.destroyed", "B.onExit", "root.onResume", "B.callback(0,0) current=root", "B.destroyed",
+    };
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(inputOn());
+}
+
+// A close from a timer or an answer: the state on top leaves at once; a covered one leaves once
+// the state over it has gone; one that has already left pops nothing (not the top).
+TEST_F(StateManagerTest, ACloseFromATimerOrAnAnswerClosesOnlyThatState) {
+    ProbeState* a = ProbeState::create("A", &journal);
+    manager()->pushState(a, {});
+    ProbeState* notice = ProbeState::create("N", &journal);
+    manager()->pushState(notice, {});
+    manager()->closeState(a);
+    EXPECT_EQ(manager()->getCurrent(), notice);
+    EXPECT_TRUE(manager()->isWaitingToPop(a));
+    manager()->popState();
+    EXPECT_EQ(manager()->getCurrent(), root);
+
+    const engine::RefPtr<ProbeState> left(a);  // an answer still holds it
+    ProbeState* b = ProbeState::create("B", &journal);
+    manager()->pushState(b, {});
+    manager()->closeState(left.get());
+    EXPECT_EQ(manager()->getCurrent(), b) << "a late answer of a state that has left popped the top";
+    manager()->closeState(b);
+    EXPECT_EQ(manager()->getCurrent(), root);
+}
+
+// A state made and never shown, its entrance asked for in its init as most screens do, is
+// freed with its last reference: the entrance waiting for the stage does not keep it.
+TEST_F(StateManagerTest, AStateMadeAndNeverShownIsFreed) {
+    engine::Weak<ProbeState> made(ProbeState::create("M", &journal));
+    made->AnimIn({});
+    made->AnimOut({});
+    engine::testing::drainReleasePool();
+    EXPECT_TRUE(made.expired());
+    EXPECT_EQ(journal, (Journal{"M.destroyed"}));
+    EXPECT_TRUE(inputOn());
+
+}
+
 // The pops that mean the top keep meaning it: a close whose opener closes itself in the
 // callback, a plain pop from outside (a spinner popped by an answer) that uncovers a waiting
 // state, a second pop once the closing state has gone, and the root closing under a dialog.

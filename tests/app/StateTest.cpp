@@ -126,7 +126,8 @@ TEST_F(StateTest, AnEntranceStartedOffStageLocksOnlyOnceTheStateIsShown) {
     frames(30);
     EXPECT_TRUE(inputOn());
 
-    ProbeState* later = ProbeState::create("later", &journal);
+    // Held by its opener while it waits: the entrance itself does not keep it.
+    const engine::RefPtr<ProbeState> later(ProbeState::create("later", &journal));
     engine::Node* window = engine::Node::create();
     later->addChild(window, 5);
     later->setWindow(window);
@@ -134,7 +135,7 @@ TEST_F(StateTest, AnEntranceStartedOffStageLocksOnlyOnceTheStateIsShown) {
     later->AnimIn([&] { lockedInDone = later->isLock(); });
     frames(3);  // off stage the entrance waits
     EXPECT_FLOAT_EQ(window->getScale(), 0.5f);
-    manager()->pushState(later, {});
+    manager()->pushState(later.get(), {});
     EXPECT_TRUE(later->isLock());
     EXPECT_EQ(later->getLockCount(), 1);
     frames(6);

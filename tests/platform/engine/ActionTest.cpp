@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include <cmath>
+#include <memory>
 
 using namespace engine;
 using namespace engine_test;
@@ -247,6 +248,43 @@ TEST_F(ActionTest, ActionsOnANodeOffStageWaitUntilItEnters) {
     scene->addChild(loose.get());
     step(1, 0.1f);
     EXPECT_NEAR(loose->getPositionX(), 10, 1e-4);
+}
+
+// The runner holds no node that is off stage: one made and never shown, or one that left without
+// cleanup, is freed with its last holder, and its actions go with it. One that is still held
+// keeps its actions for its return.
+TEST_F(ActionTest, ActionsDoNotKeepANodeOffStageAlive) {
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> actionAlive = token;
+    Weak<Probe> neverShown(Probe::create());
+    neverShown->runAction(act::sequence({act::fadeIn(0.2f), act::call([token] { ++*token; })}));
+    token.reset();
+    engine::testing::drainReleasePool();
+    EXPECT_TRUE(neverShown.expired());
+    EXPECT_TRUE(actionAlive.expired()) << "the node's actions went with it";
+
+    Weak<Probe> left(Probe::create());
+    scene->addChild(left.get());
+    engine::testing::drainReleasePool();
+    int calls = 0;
+    left->runAction(act::sequence({act::delay(0.2f), act::call([&calls] { ++calls; })}));
+    step(1, 0.1f);
+    left->removeFromParent(false);
+    EXPECT_TRUE(left.expired()) << "no one holds it once it has left the stage";
+    step(3, 0.1f);
+    EXPECT_EQ(calls, 0);
+
+    RefPtr<Probe> held(Probe::create());
+    scene->addChild(held.get());
+    held->runAction(act::sequence({act::delay(0.2f), act::call([&calls] { ++calls; })}));
+    step(1, 0.1f);
+    held->removeFromParent(false);
+    step(3, 0.1f);
+    EXPECT_EQ(calls, 0);
+    scene->addChild(held.get());
+    step(2, 0.1f);
+    EXPECT_EQ(calls, 1) << "it was held on stage again and its action went on";
+    held->removeFromParent(true);
 }
 
 TEST_F(ActionTest, EaseMapsTheFractionOfAWholeSequence) {

@@ -422,9 +422,12 @@ TEST_F(EquipmentActionsTest, SheetsOfModesZeroTwoAndNineRenderAndDiffer) {
     tovra::AssetPathLookup::setResolver([base](const std::string& name) { return base + "/" + name; });
     DungeonManager::getInstance()->setPlayer(own());
     std::vector<engine::Image> pictures;
-    for (EquipmentState* sheet :
-         {EquipmentState::createHomePlayer(own()), EquipmentState::createDungeonPlayer(own()),
-          EquipmentState::createForEventTowerBoss(PlayerModel::createWithParams("Boss", "0", 0))}) {
+    // Made up front and shown one after another: held until each is pushed.
+    const std::vector<engine::RefPtr<EquipmentState>> sheets = {
+        EquipmentState::createHomePlayer(own()), EquipmentState::createDungeonPlayer(own()),
+        EquipmentState::createForEventTowerBoss(PlayerModel::createWithParams("Boss", "0", 0))};
+    for (const engine::RefPtr<EquipmentState>& held : sheets) {
+        EquipmentState* sheet = held.get();
         open(sheet);
         settle(30);
         pictures.push_back(engine::testing::captureToImage());

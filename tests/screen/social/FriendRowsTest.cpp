@@ -310,7 +310,7 @@ TEST_F(FriendRows, RewardDialogsShowTheTierAndCloseOnATapOnceTheyAreIn) {
     EXPECT_EQ(InvitationRewardDialog::guardianIdOf(tiers[1]), 0);
     EXPECT_EQ(InvitationRewardDialog::guardianIdOf(tiers[0]), 0);
     struct Case {
-        InvitationRewardDialog* dialog;
+        engine::RefPtr<InvitationRewardDialog> dialog;  // made up front, shown one after another
         std::string texts;
     };
     const std::vector<Case> cases = {
@@ -320,19 +320,19 @@ TEST_F(FriendRows, RewardDialogsShowTheTierAndCloseOnATapOnceTheyAreIn) {
         {InvitationGuardianDialog::create(tiers[1]), "20 invited|"},
     };
     for (const Case& c : cases) {
-        ASSERT_NE(c.dialog, nullptr);
+        ASSERT_NE(c.dialog.get(), nullptr);
         std::string texts;
         for (engine::Node* row : c.dialog->getPanel()->getRows()) texts += (texts.empty() ? "" : "|") + labelText(row);
         EXPECT_EQ(texts, c.texts);
         int closed = 0;
-        StateManager::getInstance()->pushState(c.dialog, [&](State::StateEvent) { ++closed; });
+        StateManager::getInstance()->pushState(c.dialog.get(), [&](State::StateEvent) { ++closed; });
         // The entrance locks the screen: a tap then does nothing, one once it is in closes it.
         ASSERT_TRUE(c.dialog->isAnimating());
-        EXPECT_FALSE(test_support::tap(c.dialog, InvitationRewardDialog::EVENT_CLOSE));
+        EXPECT_FALSE(test_support::tap(c.dialog.get(), InvitationRewardDialog::EVENT_CLOSE));
         seconds(2.f);
         EXPECT_EQ(closed, 0);
-        EXPECT_EQ(current(), c.dialog);
-        ASSERT_TRUE(test_support::tap(c.dialog, InvitationRewardDialog::EVENT_CLOSE));  // the tap catcher
+        EXPECT_EQ(current(), c.dialog.get());
+        ASSERT_TRUE(test_support::tap(c.dialog.get(), InvitationRewardDialog::EVENT_CLOSE));  // the tap catcher
         seconds(2.f);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(current(), rootState);

@@ -60,7 +60,8 @@ protected:
                                         "\"entry_fee_coins\":1234567,\"total_visitors\":42,\"visitor_count\":7,"
                                         "\"summoned_count\":3,\"updated_at\":\"" +
                                         std::to_string(kNow) + "\"}}]}"));
-        CoinBarrelResultState* screen = nullptr;
+        // Made in the answer, shown frames later: held until it is pushed.
+        engine::RefPtr<CoinBarrelResultState> screen;
         m()->confirmTowerVisitorSummaryAsync(1234567, 7,
                                              [&](int status, int level, int max, int current, int previous, int days,
                                                  int won) {
@@ -68,10 +69,10 @@ protected:
                                                  screen = CoinBarrelResultState::create(level, max, current, previous,
                                                                                         days, won);
                                              });
-        EXPECT_TRUE(pump([&] { return screen != nullptr; }));
-        open(screen);
+        EXPECT_TRUE(pump([&] { return screen.get() != nullptr; }));
+        open(screen.get());
         run(1.f);
-        return screen;
+        return screen.get();
     }
 };
 

@@ -20,6 +20,7 @@
 #include "tests/support/Taps.h"
 #include "platform/engine/Sprite.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/MessageDialog.h"
 #include "ui/Window.h"
 
 namespace tovra::menu_test {
@@ -93,6 +94,34 @@ TEST_F(ProfileMenuTest, EachRowReplacesTheMenuWithItsDialogWhichReturnsBelowIt) 
         EXPECT_EQ(answers.size(), answersBefore);
         EXPECT_EQ(root->getLockCount(), 0);
     }
+}
+
+// A notice opened while the menu hands over to a row's dialog (a timer's or an answer's, pushed
+// during the menu's exit) stays for its own tap; the dialog then takes the menu's place, not
+// the notice's.
+TEST_F(ProfileMenuTest, ANoticeOpenedDuringTheHandOverStaysAndTheDialogReplacesTheMenuAfterIt) {
+    UserSettingSelectDialog* menu = openMenu();
+    const engine::Weak<UserSettingSelectDialog> gone(menu);
+    tapRow(menu->getMenu(), 1);  // the face
+    ASSERT_TRUE(pump([&] { return menu->isAnimating(); }, 3)) << "the menu's exit did not begin";
+    MessageDialog* notice = MessageDialog::create("notice", GRAVITY_DEFAULT);
+    ASSERT_NE(notice, nullptr);
+    int noticeClosed = 0;
+    StateManager::getInstance()->pushState(notice, [&noticeClosed](State::StateEvent) { ++noticeClosed; });
+    run(1.f);
+    ASSERT_EQ(current(), notice) << "the menu's dialog replaced the notice";
+    EXPECT_EQ(noticeClosed, 0);
+
+    ASSERT_TRUE(test_support::tap(notice, MessageDialog::EVENT_CLOSE));
+    ASSERT_TRUE(pump([&] { return dynamic_cast<UserFaceEditDialog*>(current()) != nullptr; }));
+    EXPECT_EQ(noticeClosed, 1);
+    EXPECT_EQ(StateManager::getInstance()->getScene()->getStack().size(), 1u) << "the dialog took the menu's place";
+    EXPECT_TRUE(gone.expired());
+    StateManager::getInstance()->popState();
+    run(0.5f);
+    EXPECT_EQ(current(), root);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(root->getLockCount(), 0);
 }
 
 TEST_F(ProfileMenuTest, TheCloseButtonOnlyCloses) {
