@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     const auto input = fuzz::parts(data, size, 3);
     resetFolders();
     fuzz::writeFile(AssetDefinition::getCurrentDefinitionPath(), input[0]);

@@ -258,7 +258,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     const auto input = fuzz::parts(data, size, 2);
     const Shape s = shape(input[1]);
     setUpRun(s);

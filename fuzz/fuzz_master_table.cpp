@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     if (size == 0) return 0;
     int type = data[0] % MasterDataManager::kMasterTypeCount;
     if (type == kSentinel) type = MASTER_GAME_TEXT;

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     const std::string text(reinterpret_cast<const char*>(data), size);
     MasterDataManager* master = MasterDataManager::getInstance();
     const auto json = tovra::adoptJson(json_loadb(text.data(), text.size(), 0, nullptr));

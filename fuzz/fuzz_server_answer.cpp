@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     const auto input = fuzz::parts(data, size, 3);
     const int status = statusOf(input[0]);
     const bool showLoading = input[0].find('L') != std::string::npos;

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     const auto input = fuzz::parts(data, size, 2);
     fuzz::check(fuzz::writeFile(path(), input[0]), "settings file written");
     engine::Settings::destroyInstance();

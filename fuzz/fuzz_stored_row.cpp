@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     if (size == 0) return 0;
     const int mode = data[0] % 5;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);

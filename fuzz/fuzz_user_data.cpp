@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const auto logScope = fuzz::nextInput();
     UserDataManager* m = store();
     fuzz::StoreTemplate& kept = *storeTemplate();
     if (!kept.restore().empty()) refreshCaches();

@@ -39,10 +39,10 @@ void UserDefaultManager::setValue(const std::string& key, const std::string& tex
 
 std::string UserDefaultManager::getValue(const std::string& key, const std::string& defaultText) const {
     if (!CipherSettings::isConfigured()) return defaultText;
-    const std::string storedDefault = getEncryptedEncodedString(defaultText);
-    const std::string stored =
-        engine::Settings::instance().getString(getEncryptedEncodedStringWithPrefix(key), storedDefault);
-    return getDecryptedDecodedString(stored);
+    // An absent key answers the default as it is (enciphering it only to decipher it again
+    // gives the same text).
+    const auto stored = engine::Settings::instance().find(getEncryptedEncodedStringWithPrefix(key));
+    return stored ? getDecryptedDecodedString(*stored) : defaultText;
 }
 
 void UserDefaultManager::setIntegerForKey(const std::string& key, int value) {

@@ -111,9 +111,15 @@ void setUp() {
 
 const std::string& scratch() { return scratchPath(); }
 
-void nextInput() {
+InputScope::InputScope() {
     if (recorder()) recorder()->clear();
 }
+
+InputScope::~InputScope() {
+    if (recorder()) recorder()->release();
+}
+
+InputScope nextInput() { return InputScope(); }
 
 std::vector<std::string> parts(const uint8_t* data, size_t size, size_t count) {
     std::vector<std::string> out;
