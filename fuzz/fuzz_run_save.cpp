@@ -130,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stableList(
         input[5], [run](const std::string& t) { run->createAllyPlayerModelArrayFromString(t); },
         [run] { return run->putAllyPlayerModelArrayToString(); }, "allies");
+    // The input ends where the next one starts, with no stored entry and an empty run, so that
+    // what it allocated is freed again (libFuzzer reruns an input that keeps more than it frees
+    // and then scans the heap for leaks).
     forgetRun();
+    store->reset();
     return 0;
 }

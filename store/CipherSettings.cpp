@@ -133,6 +133,13 @@ void CipherSettings::clear() {
     ++s.generation;
 }
 
+uint64_t CipherSettings::generation() {
+    loadFromEnvironmentOnce();
+    Secret& s = secret();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.generation;
+}
+
 bool CipherSettings::copy(uint8_t key[kKeySize], uint8_t iv[kKeySize], uint64_t* generation) {
     loadFromEnvironmentOnce();
     Secret& s = secret();
