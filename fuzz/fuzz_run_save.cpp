@@ -17,6 +17,7 @@
 #include <string>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "manager/DungeonManager.h"
 #include "master/MasterDataManager.h"
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto logScope = fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto input = fuzz::parts(data, size, 6);
     auto* run = DungeonManager::getInstance();
     auto* store = tovra::UserDefaultManager::getInstance();

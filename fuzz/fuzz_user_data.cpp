@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/QuickSqlite.h"
 #include "fuzz/support/SenderSetUp.h"
 #include "fuzz/support/StoreFolders.h"
@@ -189,7 +190,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto logScope = fuzz::nextInput();
+    const fuzz::InputScope logScope;
     UserDataManager* m = store();
     fuzz::StoreTemplate& kept = *storeTemplate();
     // A later sign-in is a new process: the blocks of its "user_data" answer replace their tables.

@@ -111,15 +111,13 @@ void setUp() {
 
 const std::string& scratch() { return scratchPath(); }
 
-InputScope::InputScope() {
+void nextInput() {
     if (recorder()) recorder()->clear();
 }
 
-InputScope::~InputScope() {
+void releaseInputLog() {
     if (recorder()) recorder()->release();
 }
-
-InputScope nextInput() { return InputScope(); }
 
 std::vector<std::string> parts(const uint8_t* data, size_t size, size_t count) {
     std::vector<std::string> out;

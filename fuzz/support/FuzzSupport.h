@@ -29,21 +29,13 @@ namespace fuzz {
 void setUp();
 // The scratch folder of this process (made by setUp).
 const std::string& scratch();
-// The log lines of one input. The readers log every refused input, so the log is recorded, not
-// printed (TOVRA_FUZZ_LOG=1 prints it). An input's lines are dropped, with the memory that held
-// them, when its scope ends: libFuzzer runs an input whose allocations outnumber its frees a
-// second time and then scans the whole heap for leaks, so an input that keeps its log lines
-// costs three runs. An input that aborts (a finding) keeps them.
-class InputScope {
-public:
-    InputScope();
-    ~InputScope();
-    InputScope(const InputScope&) = delete;
-    InputScope& operator=(const InputScope&) = delete;
-};
-// Called first by every input, for the whole input:
-//     const auto logScope = fuzz::nextInput();
-[[nodiscard]] InputScope nextInput();
+// Called first by every input (through InputScope): forgets the log lines of the last one. The
+// readers log every refused input, so the log is recorded, not printed (TOVRA_FUZZ_LOG=1
+// prints it).
+void nextInput();
+// Called last by every input (through InputScope): drops its log lines with the memory that
+// held them.
+void releaseInputLog();
 
 // The input's parts between separators: the line "@@" ("\n@@\n"), so that seeds stay readable
 // text. A missing part is empty.
