@@ -16,6 +16,7 @@
 #include "asset/AssetManager.h"
 #include "asset/DownloadFileModel.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/files/Files.h"
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto input = fuzz::parts(data, size, 3);
     resetFolders();
     fuzz::writeFile(AssetDefinition::getCurrentDefinitionPath(), input[0]);

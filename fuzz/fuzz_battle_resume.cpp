@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "manager/BattleManager.h"
 #include "manager/DungeonManager.h"
@@ -258,7 +259,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto input = fuzz::parts(data, size, 2);
     const Shape s = shape(input[1]);
     setUpRun(s);

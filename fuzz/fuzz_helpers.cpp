@@ -13,6 +13,7 @@
 #include "Classes/Util/MockModelLoader.h"
 #include "Classes/Util/StringUtil.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "platform/files/Files.h"
 
 namespace {
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const std::string text(reinterpret_cast<const char*>(data), size);
     numbersAndTimes(text);
     splitting(text);

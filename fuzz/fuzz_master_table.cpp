@@ -11,6 +11,7 @@
 
 #include "Classes/Util/Converter.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterType.h"
@@ -186,7 +187,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     if (size == 0) return 0;
     int type = data[0] % MasterDataManager::kMasterTypeCount;
     if (type == kSentinel) type = MASTER_GAME_TEXT;

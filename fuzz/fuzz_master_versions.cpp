@@ -9,6 +9,7 @@
 
 #include "asset/DownloadFileModel.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "master/MasterDataManager.h"
 #include "master/MasterDataVersionModel.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const std::string text(reinterpret_cast<const char*>(data), size);
     MasterDataManager* master = MasterDataManager::getInstance();
     const auto json = tovra::adoptJson(json_loadb(text.data(), text.size(), 0, nullptr));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "model/BattleConditionModel.h"
 #include "model/EncounteredMonsterModel.h"
 #include "model/FloorModel.h"
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const std::string text(reinterpret_cast<const char*>(data), size);
     using namespace tovra;
 

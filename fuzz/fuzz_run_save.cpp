@@ -17,6 +17,7 @@
 #include <string>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "manager/DungeonManager.h"
 #include "master/MasterDataManager.h"
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto input = fuzz::parts(data, size, 6);
     auto* run = DungeonManager::getInstance();
     auto* store = tovra::UserDefaultManager::getInstance();
@@ -130,6 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stableList(
         input[5], [run](const std::string& t) { run->createAllyPlayerModelArrayFromString(t); },
         [run] { return run->putAllyPlayerModelArrayToString(); }, "allies");
+    // The input ends where the next one starts, with no stored entry and an empty run, so that
+    // what it allocated is freed again (libFuzzer reruns an input that keeps more than it frees
+    // and then scans the heap for leaks).
     forgetRun();
+    store->reset();
     return 0;
 }

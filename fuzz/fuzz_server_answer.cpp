@@ -13,6 +13,7 @@
 
 #include "Classes/Util/Converter.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/SenderSetUp.h"
 #include "fuzz/support/StoreFolders.h"
 #include "manager/UserDataManager.h"
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto input = fuzz::parts(data, size, 3);
     const int status = statusOf(input[0]);
     const bool showLoading = input[0].find('L') != std::string::npos;

@@ -10,6 +10,7 @@
 
 #include "asset/AssetFileUtils.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "platform/files/Settings.h"
 #include "store/UserDefaultKeys.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto input = fuzz::parts(data, size, 2);
     fuzz::check(fuzz::writeFile(path(), input[0]), "settings file written");
     engine::Settings::destroyInstance();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "manager/EventScheduleManager.h"
 #include "manager/SocialManager.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     const auto parts = fuzz::parts(data, size, 3);
     friendPage(parts[0]);
     schedule(parts[1]);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/StoreFolders.h"
 #include "store/DatabaseDAO.h"
 #include "store/LocalStorage.h"
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     if (size == 0) return 0;
     const int mode = data[0] % 5;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);

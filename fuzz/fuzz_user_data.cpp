@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/InputScope.h"
 #include "fuzz/support/QuickSqlite.h"
 #include "fuzz/support/SenderSetUp.h"
 #include "fuzz/support/StoreFolders.h"
@@ -189,10 +190,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::nextInput();
+    const fuzz::InputScope logScope;
     UserDataManager* m = store();
     fuzz::StoreTemplate& kept = *storeTemplate();
-    if (!kept.restore().empty()) refreshCaches();
     // A later sign-in is a new process: the blocks of its "user_data" answer replace their tables.
     if (!kAfterFullUserData) m->init(kCacheSize);
 
@@ -223,5 +223,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     readBack();
     dispatch::testing::drainMain();
+    // Back to the template now rather than when the next input starts: an input that ends in
+    // the state it started from frees about what it allocated, and libFuzzer reruns an input
+    // that keeps more than it frees and then scans the heap for leaks.
+    if (!kept.restore().empty()) refreshCaches();
     return 0;
 }

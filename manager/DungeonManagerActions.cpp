@@ -23,6 +23,7 @@
 #include "model/PlayerModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
+#include "platform/base/Log.h"
 #include "platform/dispatch/Dispatch.h"
 #include "store/SharedJson.h"
 #include "store/UserDefaultKeys.h"
@@ -134,8 +135,7 @@ bool DungeonManager::initForStart(const std::shared_ptr<json_t>& answer, TowerTy
         return false;
     }
 
-    settings()->setIntegerForKey(K::KEY_DUNGEON_ENTER_TIMESTAMP, users()->getCurrentTimestamp());
-    settings()->setIntegerForKey(K::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT, 0);
+    const auto enterTimestamp = users()->getCurrentTimestamp();
     decorations_ = decorations;
     towerLevel_ = towerLevel;
     turnZeroCount_ = 0;
@@ -159,7 +159,6 @@ bool DungeonManager::initForStart(const std::shared_ptr<json_t>& answer, TowerTy
     player_ = users()->getPlayerModel(-1);
     playerX_ = playerY_ = 0;
     signature_.clear();
-    setIsEnterLevelAlreadySet(enterLevel < 2);
     enterLevel_ = startLevel_ = enterLevel;
     startTurn_ = turn_;
     startCoins_ = coins_;
@@ -184,15 +183,10 @@ bool DungeonManager::initForStart(const std::shared_ptr<json_t>& answer, TowerTy
     towerPlayerName_ = towerType == TOWER_TYPE_PLAYER ? towerName : "";
     achievementAggregator_ = AchievementAggregateModel::create();
     setupAllyGuardian();
-    setIsSocialShared(false);
-    saveForceGameover(false);
+    isSocialShared_ = false;
     nextContinueEvent_.clear();
     userItemIndex_ = 0;
-    if (users()->isTutorial() && isMyTower()) {
-        setIsTutorialForceEquip(true);
-        setIsTutorialBoardReach(true);
-        setIsTutorialTreasureOpen(true);
-    }
+    const bool tutorial = users()->isTutorial() && isMyTower();
     floors->generateBalcony(answer.get());
     floors->generateBossRoof(answer.get());
     floorData_ = floors->getFloor(floorNum_);
@@ -211,9 +205,27 @@ bool DungeonManager::initForStart(const std::shared_ptr<json_t>& answer, TowerTy
     ignoreDungeonTime_ = false;
     dungeonTime_ = 0.0f;
     isInExpedition_ = true;
-    autoSave();
-    BattleManager::getInstance()->clearBattleExpendition();
-    BattleManager::getInstance()->clearSequentialBattleExpendition();
+    {
+        // Every entry of the start in one atomic replace of the settings file (a crash leaves the
+        // run before the start or the whole new one), written once instead of once per entry.
+        // Only settings work inside: the batch holds the settings lock, and the store reads
+        // above could wait for a thread that needs it.
+        UserDefaultManager::Batch batch;
+        settings()->setIntegerForKey(K::KEY_DUNGEON_ENTER_TIMESTAMP, enterTimestamp);
+        settings()->setIntegerForKey(K::KEY_RANKING_BOSS_BATTLE_COMMAND_COUNT, 0);
+        setIsEnterLevelAlreadySet(enterLevel < 2);
+        setIsSocialShared(false);
+        saveForceGameover(false);
+        if (tutorial) {
+            setIsTutorialForceEquip(true);
+            setIsTutorialBoardReach(true);
+            setIsTutorialTreasureOpen(true);
+        }
+        autoSave();
+        BattleManager::getInstance()->clearBattleExpendition();
+        BattleManager::getInstance()->clearSequentialBattleExpendition();
+        if (!batch.commit()) platform::log(platform::Priority::Warn, "DungeonManager", "the new run could not be saved");
+    }
     getAvatarImages();
     return true;
 }

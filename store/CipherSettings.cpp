@@ -16,6 +16,7 @@ namespace {
 struct Secret {
     std::mutex mutex;
     bool configured = false;
+    uint64_t generation = 1;  // moved on by every configure() and clear()
     uint8_t key[CipherSettings::kKeySize] = {};
     uint8_t iv[CipherSettings::kKeySize] = {};
 };
@@ -71,6 +72,7 @@ bool CipherSettings::configure(const std::string& key, const std::string& iv) {
     std::memcpy(s.key, key.data(), kKeySize);
     std::memcpy(s.iv, iv.data(), kKeySize);
     s.configured = true;
+    ++s.generation;
     return true;
 }
 
@@ -128,15 +130,24 @@ void CipherSettings::clear() {
     OPENSSL_cleanse(s.key, kKeySize);
     OPENSSL_cleanse(s.iv, kKeySize);
     s.configured = false;
+    ++s.generation;
 }
 
-bool CipherSettings::copy(uint8_t key[kKeySize], uint8_t iv[kKeySize]) {
+uint64_t CipherSettings::generation() {
+    loadFromEnvironmentOnce();
+    Secret& s = secret();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.generation;
+}
+
+bool CipherSettings::copy(uint8_t key[kKeySize], uint8_t iv[kKeySize], uint64_t* generation) {
     loadFromEnvironmentOnce();
     Secret& s = secret();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.configured) return false;
     std::memcpy(key, s.key, kKeySize);
     std::memcpy(iv, s.iv, kKeySize);
+    if (generation) *generation = s.generation;
     return true;
 }
 

@@ -28,8 +28,12 @@ public:
     // Forgets the configured values (tests that check the unconfigured behaviour).
     static void clear();
 
-    // Copies the key and vector out; false when none is configured.
-    static bool copy(uint8_t key[kKeySize], uint8_t iv[kKeySize]);
+    // Copies the key and vector out; false when none is configured. `generation`, when given,
+    // receives the number of the configuration copied: it changes with every configure() and
+    // clear(), so a holder of a keyed cipher context knows when to key it again.
+    static bool copy(uint8_t key[kKeySize], uint8_t iv[kKeySize], uint64_t* generation = nullptr);
+    // The number of the configuration now in force (see copy()).
+    static uint64_t generation();
 };
 
 }  // namespace tovra

@@ -66,8 +66,11 @@ void DataStore::init(long cacheSize, bool dropTables) {
         auto cache = std::make_shared<JsonCache>(clampBudget(cacheSize));
         cache->setEntryRemovedCallback([this, type = type](bool evicted, const std::string& key, Json, Json) {
             if (!evicted) return;
+            // Nothing of the identifier is cached after its eviction: every pair of it goes (an
+            // identifier inserted twice has two pairs for its one cached record).
             std::lock_guard<std::recursive_mutex> lock(lock_);
-            index_.removeOne(type, key);
+            while (index_.removeOne(type, key)) {
+            }
         });
         std::shared_ptr<JsonCache> previous;
         {
@@ -253,9 +256,13 @@ bool DataStore::insert(const std::string& type, const std::string& identifier, J
     auto table = tableFor(type);
     auto cache = cacheFor(type);
     if (!table || !cache || !isContainer(record)) return false;
-    cache->put(identifier, record);
     std::lock_guard<std::recursive_mutex> lock(lock_);
+    // The index pair before the record: a record larger than the budget is evicted by its own
+    // put, and its eviction must find the pair to take it out (the record is then in the table
+    // only). The eviction callback runs after the cache's lock is released, so taking the store
+    // lock first keeps the usual order.
     index_.add(type, identifier);
+    cache->put(identifier, record);
     const bool written = table->insert(identifier, record);
     listings_.forget(type);
     return written;

@@ -25,16 +25,18 @@ namespace {
 constexpr size_t kBlock = 16;
 constexpr size_t kMaxPath = 4095;
 
-// One cipher context per thread, reused across calls: creating a context costs more than
-// enciphering a typical record.
+// Two cipher contexts per thread (one enciphers, one deciphers), reused across calls and keyed
+// once per configuration: creating a context, or running the key schedule, costs more than
+// enciphering a typical record. Each call only restarts its context from the vector.
 struct CipherContext {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    uint64_t keyedFor = 0;  // the CipherSettings generation its key is from; 0: never keyed
     ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
 };
 
-EVP_CIPHER_CTX* threadContext() {
-    thread_local CipherContext context;
-    return context.ctx;
+CipherContext& threadContext(bool encrypt) {
+    thread_local CipherContext contexts[2];
+    return contexts[encrypt ? 1 : 0];
 }
 
 // The cipher, looked up in the crypto library's providers once per process: handing the
@@ -48,12 +50,24 @@ const EVP_CIPHER* aes128Cbc() {
 bool runCipher(bool encrypt, const unsigned char* in, size_t length, unsigned char* out) {
     uint8_t key[CipherSettings::kKeySize];
     uint8_t iv[CipherSettings::kKeySize];
-    if (!CipherSettings::copy(key, iv)) return false;
-    EVP_CIPHER_CTX* ctx = threadContext();
-    bool ok = ctx && EVP_CipherInit_ex(ctx, aes128Cbc(), nullptr, key, iv, encrypt ? 1 : 0) == 1;
+    uint64_t generation = 0;
+    if (!CipherSettings::copy(key, iv, &generation)) return false;
+    CipherContext& context = threadContext(encrypt);
+    EVP_CIPHER_CTX* ctx = context.ctx;
+    bool ok;
+    if (context.keyedFor == generation) {
+        ok = ctx && EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, iv, encrypt ? 1 : 0) == 1;
+    } else {
+        context.keyedFor = 0;
+        ok = ctx && EVP_CipherInit_ex(ctx, aes128Cbc(), nullptr, key, iv, encrypt ? 1 : 0) == 1;
+        if (ok) context.keyedFor = generation;
+    }
     OPENSSL_cleanse(key, sizeof key);
     OPENSSL_cleanse(iv, sizeof iv);
-    if (!ok) return false;
+    if (!ok) {
+        context.keyedFor = 0;
+        return false;
+    }
     EVP_CIPHER_CTX_set_padding(ctx, 0);  // the padding is ours (see the header)
     int produced = 0;
     int tail = 0;

@@ -1,5 +1,8 @@
 #include "store/UserDefaultManager.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "Classes/Util/Converter.h"
 #include "platform/files/Base64.h"
 #include "platform/files/Settings.h"
@@ -20,8 +23,42 @@ std::string UserDefaultManager::getEncryptedEncodedString(const std::string& tex
     return engine::base64Encode(LocalStorage::getEncryptedString(text));
 }
 
+namespace {
+
+struct StoredKeys {
+    std::mutex mutex;
+    uint64_t generation = 0;  // the cipher configuration the names were made under
+    std::unordered_map<std::string, std::string> names;
+};
+
+StoredKeys& storedKeys() {
+    static StoredKeys* kept = new StoredKeys();  // lives until exit: used from any thread
+    return *kept;
+}
+
+}  // namespace
+
 std::string UserDefaultManager::getEncryptedEncodedStringWithPrefix(const std::string& key) const {
-    return KEY_PREFIX + getEncryptedEncodedString(key);
+    StoredKeys& kept = storedKeys();
+    const uint64_t generation = CipherSettings::generation();
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        if (kept.generation == generation) {
+            const auto it = kept.names.find(key);
+            if (it != kept.names.end()) return it->second;
+        }
+    }
+    std::string stored = KEY_PREFIX + getEncryptedEncodedString(key);
+    // Kept only when made under the configuration read first (a configure() in between moves the
+    // generation on) and when the cipher gave something.
+    if (stored.size() == KEY_PREFIX.size() || CipherSettings::generation() != generation) return stored;
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.generation != generation) {
+        kept.names.clear();
+        kept.generation = generation;
+    }
+    if (kept.names.size() < kKeptStoredKeys) kept.names.emplace(key, stored);
+    return stored;
 }
 
 std::string UserDefaultManager::getDecryptedDecodedString(const std::string& stored) const {
@@ -39,10 +76,10 @@ void UserDefaultManager::setValue(const std::string& key, const std::string& tex
 
 std::string UserDefaultManager::getValue(const std::string& key, const std::string& defaultText) const {
     if (!CipherSettings::isConfigured()) return defaultText;
-    const std::string storedDefault = getEncryptedEncodedString(defaultText);
-    const std::string stored =
-        engine::Settings::instance().getString(getEncryptedEncodedStringWithPrefix(key), storedDefault);
-    return getDecryptedDecodedString(stored);
+    // An absent key answers the default as it is (enciphering it only to decipher it again
+    // gives the same text).
+    const auto stored = engine::Settings::instance().find(getEncryptedEncodedStringWithPrefix(key));
+    return stored ? getDecryptedDecodedString(*stored) : defaultText;
 }
 
 void UserDefaultManager::setIntegerForKey(const std::string& key, int value) {

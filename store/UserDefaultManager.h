@@ -8,6 +8,11 @@
 // so a reader uses the writer's typed operation. Writes go through at once. Thread-safe through
 // the engine store's lock. With no cipher configured, writes are dropped and reads give the
 // default, so nothing is ever stored in the clear.
+//
+// Our addition: the stored key of each key name is kept in memory for the cipher configuration
+// it was made under (it is the same every time, and making it is a third of a read's work); a
+// new configuration starts afresh. Any thread (its own lock guards it); a crash loses nothing,
+// the names are made again.
 #pragma once
 
 #include <string>
@@ -57,6 +62,8 @@ public:
 
 private:
     UserDefaultManager() = default;
+    // The kept stored keys: at most this many names (past it, names are made on every use).
+    static constexpr size_t kKeptStoredKeys = 1024;
     void setValue(const std::string& key, const std::string& text);
     std::string getValue(const std::string& key, const std::string& defaultText) const;
 };

@@ -115,6 +115,10 @@ void nextInput() {
     if (recorder()) recorder()->clear();
 }
 
+void releaseInputLog() {
+    if (recorder()) recorder()->release();
+}
+
 std::vector<std::string> parts(const uint8_t* data, size_t size, size_t count) {
     std::vector<std::string> out;
     std::string_view rest(reinterpret_cast<const char*>(data), size);

@@ -29,9 +29,13 @@ namespace fuzz {
 void setUp();
 // The scratch folder of this process (made by setUp).
 const std::string& scratch();
-// Called first by every input: forgets the log lines of the last one. The readers log every
-// refused input, so the log is recorded, not printed (TOVRA_FUZZ_LOG=1 prints it).
+// Called first by every input (through InputScope): forgets the log lines of the last one. The
+// readers log every refused input, so the log is recorded, not printed (TOVRA_FUZZ_LOG=1
+// prints it).
 void nextInput();
+// Called last by every input (through InputScope): drops its log lines with the memory that
+// held them.
+void releaseInputLog();
 
 // The input's parts between separators: the line "@@" ("\n@@\n"), so that seeds stay readable
 // text. A missing part is empty.

@@ -67,6 +67,14 @@ void LogRecorder::clear() {
     entries_.clear();
 }
 
+void LogRecorder::release() {
+    std::vector<Entry> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(entries_);
+    }
+}
+
 void LogRecorder::setEcho(bool echo) {
     std::lock_guard lock(mutex_);
     echo_ = echo;

@@ -31,6 +31,8 @@ public:
     bool contains(const std::string& text, const char* tag = nullptr) const;
     size_t count() const;
     void clear();
+    // Like clear(), and also gives back the memory that held the lines.
+    void release();
     void setEcho(bool echo);
 
     // Used by platform::log: records the line in the installed recorder, if any, and tells

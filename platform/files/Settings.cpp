@@ -190,6 +190,14 @@ std::string Settings::getString(const std::string& key, const std::string& defau
     return it == entries_.end() ? defaultValue : it->second;
 }
 
+std::optional<std::string> Settings::find(const std::string& key) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ensureLoaded();
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool Settings::hasKey(const std::string& key) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ensureLoaded();

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     // The stored value, or `defaultValue` when the key is absent.
     std::string getString(const std::string& key, const std::string& defaultValue = "");
+    // The stored value; nothing when the key is absent.
+    std::optional<std::string> find(const std::string& key);
     bool hasKey(const std::string& key);
     // Stores and writes through; false when the file could not be written (the value is kept
     // in memory all the same).

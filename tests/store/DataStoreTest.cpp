@@ -204,6 +204,33 @@ TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
     EXPECT_EQ(store.getMaxCacheSize("user_items"), 116);
 }
 
+// A record larger than the whole budget is evicted by its own put: it is then in the table
+// only, and nothing in the cache's index may still name it, or the dump stops at it.
+TEST_F(DocumentStore, ARecordTooBigForTheCacheGoesToTheTableAndTheDumpStillWorks) {
+    const char* big = "{\"a\":1,\"bb\":\"xyz\"}";  // 29 bytes under a 3-character id, over the budget
+    const struct {
+        const char* name;
+        const char* earlier;  // what the identifier held in the cache before, or null
+    } cases[] = {
+        {"a new identifier", nullptr},
+        {"an identifier whose small record was cached", "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataStore store;
+        registerTypes(store);
+        store.init(20, true);
+        if (c.earlier) {
+            ASSERT_TRUE(store.insert("user_items", "k01", parseJson(c.earlier)));
+        }
+        ASSERT_TRUE(store.insert("user_items", "k01", parseJson(big)));
+        EXPECT_EQ(store.findByIdentifierFromCache("user_items", "k01"), nullptr);
+        EXPECT_TRUE(store.dumpCacheToDatabase());
+        EXPECT_EQ(dumpJson(store.findByTypeFromDB("user_items")), std::string("{\"k01\":") + big + "}");
+        EXPECT_EQ(dumpJson(store.findByIdentifier("user_items", "k01")), big);
+    }
+}
+
 TEST_F(DocumentStore, BulkCopiesAndReset) {
     DataStore store;
     registerTypes(store);

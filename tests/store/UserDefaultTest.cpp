@@ -266,6 +266,23 @@ TEST_F(UserDefault, ValuesSurviveAReopenAndResetReturnsToDefaults) {
     EXPECT_EQ(store->getIntegerForKey(UserDefaultKeys::KEY_TURN, -1), 1);
 }
 
+// Stored key names are kept per cipher configuration: under another key a name maps to another
+// stored key, so what was written under the first reads as absent and the first's entry stays.
+TEST_F(UserDefault, AnotherCipherConfigurationMakesOtherStoredKeys) {
+    auto* store = UserDefaultManager::getInstance();
+    store->setStringForKey("key_turn", "first");
+    const std::string firstKey = store->getEncryptedEncodedStringWithPrefix("key_turn");
+    tovra::CipherSettings::configure(fromHex("ffeeddccbbaa99887766554433221100"), fromHex(kTestIvHex));
+    EXPECT_NE(store->getEncryptedEncodedStringWithPrefix("key_turn"), firstKey);
+    EXPECT_EQ(store->getStringForKey("key_turn", "absent"), "absent");
+    store->setStringForKey("key_turn", "second");
+    EXPECT_EQ(store->getStringForKey("key_turn", ""), "second");
+    EXPECT_EQ(engine::Settings::instance().keys().size(), 2u);
+    useTestCipher();
+    EXPECT_EQ(store->getEncryptedEncodedStringWithPrefix("key_turn"), firstKey);
+    EXPECT_EQ(store->getStringForKey("key_turn", ""), "first");
+}
+
 TEST_F(UserDefault, WithoutACipherNothingIsStored) {
     tovra::CipherSettings::clear();
     auto* store = UserDefaultManager::getInstance();
