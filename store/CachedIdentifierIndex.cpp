@@ -26,6 +26,18 @@ bool CachedIdentifierIndex::removeOne(const std::string& type, const std::string
     return true;
 }
 
+size_t CachedIdentifierIndex::removeAll(const std::string& type, const std::string& identifier) {
+    auto t = types_.find(type);
+    if (t == types_.end()) return 0;
+    auto p = t->second.positions.find(identifier);
+    if (p == t->second.positions.end()) return 0;
+    const size_t removed = p->second.size();
+    for (const auto& position : p->second) t->second.order.erase(position);
+    t->second.positions.erase(p);
+    if (t->second.order.empty()) types_.erase(t);
+    return removed;
+}
+
 bool CachedIdentifierIndex::contains(const std::string& type, const std::string& identifier) const {
     auto t = types_.find(type);
     return t != types_.end() && t->second.positions.count(identifier) != 0;

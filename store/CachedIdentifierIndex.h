@@ -22,6 +22,8 @@ public:
     bool addIfAbsent(const std::string& type, const std::string& identifier);
     // Erases the first equal pair of the type; false when there is none.
     bool removeOne(const std::string& type, const std::string& identifier);
+    // Erases every equal pair of the type; how many there were.
+    size_t removeAll(const std::string& type, const std::string& identifier);
     bool contains(const std::string& type, const std::string& identifier) const;
     // The type's identifiers in insertion order, duplicates included.
     std::vector<std::string> identifiers(const std::string& type) const;

@@ -69,8 +69,7 @@ void DataStore::init(long cacheSize, bool dropTables) {
             // Nothing of the identifier is cached after its eviction: every pair of it goes (an
             // identifier inserted twice has two pairs for its one cached record).
             std::lock_guard<std::recursive_mutex> lock(lock_);
-            while (index_.removeOne(type, key)) {
-            }
+            index_.removeAll(type, key);
         });
         std::shared_ptr<JsonCache> previous;
         {

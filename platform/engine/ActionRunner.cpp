@@ -70,13 +70,9 @@ void ActionRunner::removeAction(Action* action) {
 }
 
 void ActionRunner::removeAllActionsFromTarget(Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry) return;
-    std::vector<RefPtr<Action>> stopped;
-    stopped.swap(entry->actions);
-    RefPtr<Node> keep(entry->target);
-    eraseEntryIfEmpty(entry);
-    for (auto& a : stopped) a->stop();
+    if (!find(target)) return;
+    RefPtr<Node> keep(target);  // alive while its actions stop
+    forgetTarget(target);
 }
 
 void ActionRunner::forgetTarget(Node* target) {

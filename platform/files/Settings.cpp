@@ -184,10 +184,7 @@ bool Settings::save() {
 }
 
 std::string Settings::getString(const std::string& key, const std::string& defaultValue) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    ensureLoaded();
-    const auto it = entries_.find(key);
-    return it == entries_.end() ? defaultValue : it->second;
+    return find(key).value_or(defaultValue);
 }
 
 std::optional<std::string> Settings::find(const std::string& key) {
