@@ -1,6 +1,6 @@
 // A "user_data" answer (or any answer carrying player blocks) through updateInfos into the real
-// player-data store on SQLite files, then a read-back of every table and of every query and
-// cache built from the blocks. Input: the answer's JSON text.
+// player-data store on SQLite files, then (for an answer that parses) a read-back of every table
+// and of every query and cache built from the blocks. Input: the answer's JSON text.
 //
 // Every input starts from the same stored rows: a "user_data" download of the local server's
 // sample player completed through the sender (a loopback game server), with a sentinel record
@@ -221,8 +221,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         "table " + type + " kept a record the answer did not name");
         }
     }
-    readBack();
-    dispatch::testing::drainMain();
+    // The read-back runs for every answer that parses. Text that does not (most of what the
+    // mutations of a JSON text give) never reaches the store, since updateInfos refuses a
+    // missing answer first, and the loop above has checked that every table still holds the
+    // template's records: there is nothing of the input for the read-back to read.
+    if (answer) {
+        readBack();
+        dispatch::testing::drainMain();
+    }
     // Back to the template now rather than when the next input starts: an input that ends in
     // the state it started from frees about what it allocated, and libFuzzer reruns an input
     // that keeps more than it frees and then scans the heap for leaks.
