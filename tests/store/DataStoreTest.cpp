@@ -185,8 +185,8 @@ TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
 }
 
 // Whole-type reads between which only the index changes (the table's listing stays kept): each
-// read shows the cache-only records added and evicted since the one before, and a store opened
-// again on the files lists the table alone.
+// read shows the cache-only records added and evicted since the one before and a record newly
+// listed, and a store opened again on the files lists the table alone.
 TEST_F(DocumentStore, WholeTypeReadsFollowTheIndexWhileTheListingIsKept) {
     DataStore store;
     registerTypes(store);
@@ -216,6 +216,14 @@ TEST_F(DocumentStore, WholeTypeReadsFollowTheIndexWhileTheListingIsKept) {
          {"a", "b"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2}}"},
         {"cache-only again", [&] { ASSERT_TRUE(store.putAndResizeOnCache("user_items", "c", parseJson("{\"n\":5}"))); },
          {"a", "b", "c"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2},\"c\":{\"n\":5}}"},
+        // The table gains "c" behind the store and is listed again after a write that leaves
+        // the index as it was: "c" is now listed, so it is no longer an extra.
+        {"listed at last",
+         [&] {
+             ASSERT_TRUE(table(store, "user_items")->insert("c", parseJson("{\"n\":6}")));
+             store.deleteByIdentifier("user_items", "never-stored");
+         },
+         {"a", "b", "c"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2},\"c\":{\"n\":5}}"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -228,7 +236,7 @@ TEST_F(DocumentStore, WholeTypeReadsFollowTheIndexWhileTheListingIsKept) {
     DataStore reopened;
     registerTypes(reopened);
     reopened.init(524288, false);
-    EXPECT_EQ(reopened.findIdentifiersByType("user_items"), (Ids{"a", "b"}));
+    EXPECT_EQ(reopened.findIdentifiersByType("user_items"), (Ids{"a", "b", "c"}));
 }
 
 TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {
