@@ -86,34 +86,33 @@ void BatchGate::waitUntil(std::unique_lock<std::mutex>& lock, Ready ready) {
     }
 }
 
-BatchGate::Pass::Pass(BatchGate& gate, const std::string& type) : gate_(gate), type_(&type) {
+BatchGate::Pass::Pass(BatchGate& gate, const std::string& type) : gate_(gate), count_(nullptr) {
     {
         std::unique_lock<std::mutex> lock(gate_.mutex_);
         gate_.waitUntil(lock, [&] { return !gate_.blockedForCaller(type); });
-        ++gate_.passes_[type];
+        // The entry stays (and keeps its address through rehashes), so the release decrements
+        // it without looking the type up again.
+        count_ = &gate_.passes_[type];
+        ++*count_;
     }
-    t_held.push_back({&gate_, type_});
+    t_held.push_back({&gate_, &type});
 }
 
-BatchGate::Pass::Pass(BatchGate& gate) : gate_(gate), type_(nullptr) {
+BatchGate::Pass::Pass(BatchGate& gate) : gate_(gate), count_(&gate.allPasses_) {
     {
         std::unique_lock<std::mutex> lock(gate_.mutex_);
         gate_.waitUntil(lock, [&] { return !gate_.anyBlockedForCaller(); });
-        ++gate_.allPasses_;
+        ++*count_;
     }
     t_held.push_back({&gate_, nullptr});
 }
 
-BatchGate::Pass::~Pass() { gate_.release(type_); }
+BatchGate::Pass::~Pass() { gate_.release(count_); }
 
-void BatchGate::release(const std::string* type) {
+void BatchGate::release(int* count) {
     t_held.pop_back();
     std::lock_guard<std::mutex> lock(mutex_);
-    if (type) {
-        --passes_[*type];
-    } else {
-        --allPasses_;
-    }
+    --*count;
     if (waiters_ > 0) changed_.notify_all();
 }
 

@@ -35,7 +35,7 @@ public:
 
     private:
         BatchGate& gate_;
-        const std::string* type_;  // null for every type
+        int* count_;  // the counter the pass was counted in (passes_ entry or allPasses_)
     };
 
     // Opens (or, for its owner, nests) a batch of the calling thread on the type; waits while
@@ -65,7 +65,7 @@ private:
     int othersPasses(const std::string* type) const;
     template <class Ready>
     void waitUntil(std::unique_lock<std::mutex>& lock, Ready ready);
-    void release(const std::string* type);
+    void release(int* count);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

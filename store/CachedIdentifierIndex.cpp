@@ -3,6 +3,7 @@
 namespace tovra {
 
 void CachedIdentifierIndex::add(const std::string& type, const std::string& identifier) {
+    ++changes_;
     TypeList& list = types_[type];
     list.order.push_back(identifier);
     list.positions[identifier].push_back(std::prev(list.order.end()));
@@ -19,6 +20,7 @@ bool CachedIdentifierIndex::removeOne(const std::string& type, const std::string
     if (t == types_.end()) return false;
     auto p = t->second.positions.find(identifier);
     if (p == t->second.positions.end()) return false;
+    ++changes_;
     t->second.order.erase(p->second.front());
     p->second.pop_front();
     if (p->second.empty()) t->second.positions.erase(p);
@@ -31,6 +33,7 @@ size_t CachedIdentifierIndex::removeAll(const std::string& type, const std::stri
     if (t == types_.end()) return 0;
     auto p = t->second.positions.find(identifier);
     if (p == t->second.positions.end()) return 0;
+    ++changes_;
     const size_t removed = p->second.size();
     for (const auto& position : p->second) t->second.order.erase(position);
     t->second.positions.erase(p);
@@ -57,9 +60,15 @@ std::vector<std::string> CachedIdentifierIndex::types() const {
     return out;
 }
 
-void CachedIdentifierIndex::eraseType(const std::string& type) { types_.erase(type); }
+void CachedIdentifierIndex::eraseType(const std::string& type) {
+    ++changes_;
+    types_.erase(type);
+}
 
-void CachedIdentifierIndex::clear() { types_.clear(); }
+void CachedIdentifierIndex::clear() {
+    ++changes_;
+    types_.clear();
+}
 
 size_t CachedIdentifierIndex::size() const {
     size_t n = 0;

@@ -5,6 +5,7 @@
 // Not thread-safe: the store's lock guards it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <map>
@@ -35,6 +36,9 @@ public:
         for (const auto& identifier : t->second.order) visit(identifier);
     }
     bool hasType(const std::string& type) const;
+    // A count of the changes made so far (adds and removals of pairs, erasures, clears); it only
+    // grows, so an equal count means the index is as it was when the count was read.
+    uint64_t changes() const { return changes_; }
     // Types that have pairs, in type order.
     std::vector<std::string> types() const;
     void eraseType(const std::string& type);
@@ -47,6 +51,7 @@ private:
         std::unordered_map<std::string, std::deque<std::list<std::string>::iterator>> positions;
     };
     std::map<std::string, TypeList> types_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace tovra

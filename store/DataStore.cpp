@@ -75,6 +75,7 @@ void DataStore::init(long cacheSize, bool dropTables) {
         {
             std::lock_guard<std::recursive_mutex> lock(lock_);
             previous = std::exchange(caches_[type], cache);
+            refs_[type].cache = cache;
         }
         previous.reset();  // its evictions leave the index through its own callback
         if (dropTables && creator) {
@@ -92,6 +93,7 @@ void DataStore::reloadDataToCache() {
         for (const auto& [type, creator] : creators_) {
             auto table = creator ? creator->getDAOInstance() : nullptr;
             tables_[type] = table;
+            refs_[type].table = table;
             work.emplace_back(type, table);
         }
     }
@@ -172,25 +174,23 @@ void DataStore::reloadType(const std::string& type, const std::shared_ptr<Databa
 
 std::shared_ptr<DatabaseDAO> DataStore::tableFor(const std::string& type) const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    const auto it = tables_.find(type);
-    return it == tables_.end() ? nullptr : it->second;
+    const auto it = refs_.find(type);
+    return it == refs_.end() ? nullptr : it->second.table;
 }
 
 std::shared_ptr<JsonCache> DataStore::cacheFor(const std::string& type) const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    const auto it = caches_.find(type);
-    return it == caches_.end() ? nullptr : it->second;
+    const auto it = refs_.find(type);
+    return it == refs_.end() ? nullptr : it->second.cache;
 }
 
 bool DataStore::lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table,
                        std::shared_ptr<JsonCache>* cache) const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    const auto t = tables_.find(type);
-    if (t == tables_.end() || !t->second) return false;
-    const auto c = caches_.find(type);
-    if (c == caches_.end() || !c->second) return false;
-    if (table) *table = t->second;
-    *cache = c->second;
+    const auto it = refs_.find(type);
+    if (it == refs_.end() || !it->second.table || !it->second.cache) return false;
+    if (table) *table = it->second.table;
+    *cache = it->second.cache;
     return true;
 }
 
@@ -212,12 +212,22 @@ std::shared_ptr<JsonCache> DataStore::grownCacheFor(const std::string& type, con
     return cache;
 }
 
-void DataStore::appendIndexedIdentifiers(const std::string& type, const TableListingCache::Listed& listed,
+void DataStore::appendIndexedIdentifiers(const std::string& type,
+                                         const std::shared_ptr<const TableListingCache::Listed>& listed,
                                          std::vector<std::string>& extra) const {
-    std::unordered_set<std::string> added;
-    index_.forEachIdentifier(type, [&](const std::string& identifier) {
-        if (listed.members.count(identifier) == 0 && added.insert(identifier).second) extra.push_back(identifier);
-    });
+    IndexedExtras& kept = extras_[type];
+    if (kept.listed != listed || kept.indexChanges != index_.changes()) {
+        kept.identifiers.clear();
+        std::unordered_set<std::string> added;
+        index_.forEachIdentifier(type, [&](const std::string& identifier) {
+            if ((!listed || listed->members.count(identifier) == 0) && added.insert(identifier).second) {
+                kept.identifiers.push_back(identifier);
+            }
+        });
+        kept.listed = listed;
+        kept.indexChanges = index_.changes();
+    }
+    extra.insert(extra.end(), kept.identifiers.begin(), kept.identifiers.end());
 }
 
 std::shared_ptr<const TableListingCache::Listed> DataStore::listTable(const std::string& type, DatabaseDAO& table) {
@@ -443,33 +453,31 @@ DataStore::Json DataStore::findByIdentifierFromDB(const std::string& type, const
     return table->findByIdentifier(identifier);
 }
 
-void DataStore::collectRecords(const std::string& type, const TableListingCache::Listed& listed, json_t* result) {
-    auto table = tableFor(type);
-    auto cache = cacheFor(type);
-    if (!table || !cache) return;
+void DataStore::collectRecords(const std::string& type, DatabaseDAO& table, JsonCache& cache,
+                               const std::shared_ptr<const TableListingCache::Listed>& listed, json_t* result) {
     std::vector<std::string> extra;
     appendIndexedIdentifiers(type, listed, extra);
     // The listed identifiers, then the index's others.
     std::vector<const std::string*> identifiers;
-    identifiers.reserve(listed.identifiers.size() + extra.size());
-    for (const auto& identifier : listed.identifiers) identifiers.push_back(&identifier);
+    identifiers.reserve(listed->identifiers.size() + extra.size());
+    for (const auto& identifier : listed->identifiers) identifiers.push_back(&identifier);
     for (const auto& identifier : extra) identifiers.push_back(&identifier);
-    // Cached records first (each a use), then every missing one read with one statement.
-    std::vector<Json> records(identifiers.size());
+    // Cached records first (each a use, in this order), then every missing one read with one
+    // statement.
+    std::vector<Json> records = cache.getEach(identifiers);
     std::vector<std::string> missing;
     for (size_t i = 0; i < identifiers.size(); ++i) {
-        records[i] = cache->get(*identifiers[i]);
         if (!records[i]) missing.push_back(*identifiers[i]);
     }
     std::unordered_map<std::string, Json> read;
-    if (!missing.empty()) read = table->findByIdentifiers(missing);
+    if (!missing.empty()) read = table.findByIdentifiers(missing);
     for (size_t i = 0; i < identifiers.size(); ++i) {
         Json& record = records[i];
         if (!record) {
             const auto it = read.find(*identifiers[i]);
             if (it != read.end()) {
                 record = it->second;
-                cache->put(*identifiers[i], record);  // no growing: this may evict
+                cache.put(*identifiers[i], record);  // no growing: this may evict
             }
         }
         if (record) json_object_set(result, identifiers[i]->c_str(), record.get());
@@ -478,27 +486,29 @@ void DataStore::collectRecords(const std::string& type, const TableListingCache:
 
 DataStore::Json DataStore::findByType(const std::string& type) {
     const BatchGate::Pass pass(gate_, type);
-    auto table = tableFor(type);
-    if (!table || !cacheFor(type)) return nullptr;
+    std::shared_ptr<DatabaseDAO> table;
+    std::shared_ptr<JsonCache> cache;
+    if (!lookup(type, &table, &cache)) return nullptr;
     const auto listed = listTable(type, *table);
     if (!listed) return nullptr;
     std::lock_guard<std::recursive_mutex> lock(lock_);
     if (listed->identifiers.empty() && !index_.hasType(type)) return nullptr;
     json_t* result = json_object();
-    collectRecords(type, *listed, result);
+    collectRecords(type, *table, *cache, listed, result);
     return adoptJson(result);
 }
 
 DataStore::Json DataStore::findByTypeFromCache(const std::string& type) {
-    auto cache = cacheFor(type);
-    if (!tableFor(type) || !cache) return nullptr;
+    std::shared_ptr<JsonCache> cache;
+    if (!lookup(type, nullptr, &cache)) return nullptr;
     std::lock_guard<std::recursive_mutex> lock(lock_);
     if (!index_.hasType(type)) return nullptr;
     json_t* result = json_object();
-    for (const auto& identifier : index_.identifiers(type)) {
+    // Looking records up changes no index pair (a use evicts nothing), so the walk is safe.
+    index_.forEachIdentifier(type, [&](const std::string& identifier) {
         const Json record = cache->get(identifier);
         if (isContainer(record)) json_object_set(result, identifier.c_str(), record.get());
-    }
+    });
     return adoptJson(result);
 }
 
@@ -514,11 +524,10 @@ std::vector<std::string> DataStore::findIdentifiersByType(const std::string& typ
     std::vector<std::string> identifiers;
     auto table = tableFor(type);
     if (!table) return identifiers;
-    static const TableListingCache::Listed unreadable{{}};
     const auto listed = listTable(type, *table);
     if (listed) identifiers = listed->identifiers;
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    appendIndexedIdentifiers(type, listed ? *listed : unreadable, identifiers);
+    appendIndexedIdentifiers(type, listed, identifiers);
     return identifiers;
 }
 
@@ -527,12 +536,15 @@ DataStore::Json DataStore::findAll() {
     const auto tables = tablesSnapshot();
     if (tables.empty()) return nullptr;
     json_t* result = json_object();
-    for (const auto& [type, table] : tables) {
-        if (!table) continue;
-        const auto listed = listTable(type, *table);
+    for (const auto& [type, snapshot] : tables) {
+        if (!snapshot) continue;
+        const auto listed = listTable(type, *snapshot);
         if (!listed) continue;
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        collectRecords(type, *listed, result);
+        // The type's current table and cache, held only while its records are collected.
+        std::shared_ptr<DatabaseDAO> table;
+        std::shared_ptr<JsonCache> cache;
+        if (lookup(type, &table, &cache)) collectRecords(type, *table, *cache, listed, result);
     }
     return adoptJson(result);
 }

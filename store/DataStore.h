@@ -7,10 +7,16 @@
 // waits for all of them; loading grows budgets instead of evicting, so afterwards every record
 // is cached.
 //
-// The store's recursive lock guards the cached-identifier index and the maps of types; each
-// cache has its own lock. A record and its index pair are not changed atomically together (see
-// the individual operations). Until init() has run, types have no table and every operation
-// answers false or null. Callers: the main thread, the request queue, the loading tasks.
+// The store's recursive lock guards the cached-identifier index, the maps of types and the kept
+// extra identifiers (below); each cache has its own lock. A record and its index pair are not
+// changed atomically together (see the individual operations). Until init() has run, types have
+// no table and every operation answers false or null. Callers: the main thread, the request queue, the loading tasks.
+//
+// Reading a whole type adds to the table's list the identifiers the index holds for the type
+// and the list lacks. The store keeps that answer per type with the list it was found for and
+// the index's change count then, and finds it again only when either moved on; so repeated
+// reads of an unchanged type do not test each identifier again. It is kept under the store lock
+// (any of the callers above), in memory only: a crash loses nothing that is not found again.
 #pragma once
 
 #include <jansson.h>
@@ -20,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "store/BatchGate.h"
@@ -141,13 +148,19 @@ private:
     // (unless cache-only) the whole object into the table as one transaction.
     bool writeObjectAsRows(const std::string& type, const Json& object, RowWrite mode);
     // The identifiers of the type in the index that the listing lacks, each once, appended in
-    // index order. Under the store lock.
-    void appendIndexedIdentifiers(const std::string& type, const TableListingCache::Listed& listed,
+    // index order (a null listing lacks every one). Under the store lock.
+    void appendIndexedIdentifiers(const std::string& type,
+                                  const std::shared_ptr<const TableListingCache::Listed>& listed,
                                   std::vector<std::string>& extra) const;
     // The table's identifier list (getAllIdentifier): the kept one when the store has not
     // written the type since it was read, else read from the table and kept. Null when the
     // table cannot be read.
     std::shared_ptr<const TableListingCache::Listed> listTable(const std::string& type, DatabaseDAO& table);
+    // A type's table and cache, as one entry.
+    struct TypeRefs {
+        std::shared_ptr<DatabaseDAO> table;
+        std::shared_ptr<JsonCache> cache;
+    };
     // Copies of the maps' entries, taken under the store lock.
     std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tablesSnapshot() const;
     std::vector<std::shared_ptr<JsonCache>> cachesSnapshot() const;
@@ -155,12 +168,23 @@ private:
     void emptyCaches();
     // The records of the listed identifiers plus the index's identifiers of the type not in
     // the list, set into `result`. Under the store lock.
-    void collectRecords(const std::string& type, const TableListingCache::Listed& listed, json_t* result);
+    void collectRecords(const std::string& type, DatabaseDAO& table, JsonCache& cache,
+                        const std::shared_ptr<const TableListingCache::Listed>& listed, json_t* result);
 
     mutable std::recursive_mutex lock_;
     std::map<std::string, std::shared_ptr<DAOCreator>> creators_;
     std::map<std::string, std::shared_ptr<DatabaseDAO>> tables_;
     std::map<std::string, std::shared_ptr<JsonCache>> caches_;
+    // The same table and cache by type, hashed, for the lookups of every operation; written
+    // wherever tables_ and caches_ are (entries are never erased).
+    std::unordered_map<std::string, TypeRefs> refs_;
+    // The kept answer of appendIndexedIdentifiers for a type (see the header comment).
+    struct IndexedExtras {
+        std::shared_ptr<const TableListingCache::Listed> listed;  // the listing it was found for
+        uint64_t indexChanges = 0;                                // index_.changes() then
+        std::vector<std::string> identifiers;
+    };
+    mutable std::unordered_map<std::string, IndexedExtras> extras_;
     CachedIdentifierIndex index_;
     TableListingCache listings_;
     BatchGate gate_;

@@ -42,6 +42,17 @@ public:
         return useLocked(key);
     }
 
+    // get() of each key in turn, under one taking of the lock: the same values (empty where
+    // get() answers empty) and the same use order as that many get() calls.
+    std::vector<V> getEach(const std::vector<const K*>& keys) {
+        std::vector<V> values(keys.size());
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (validKey(*keys[i])) values[i] = useLocked(*keys[i]);
+        }
+        return values;
+    }
+
     // Adds or replaces; the previous value or empty. Trims to the budget afterwards.
     V put(const K& key, const V& value) {
         if (!validKey(key) || !validValue(value)) return V{};

@@ -17,10 +17,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,7 +52,7 @@ private:
     };
 
     std::mutex mutex_;
-    std::map<std::string, Listing> listings_;  // a type's entry exists from its first find()
+    std::unordered_map<std::string, Listing> listings_;  // a type's entry exists from its first find()
 };
 
 }  // namespace tovra

@@ -4,6 +4,7 @@
 //   findByType of a 5,000-record type, warm and cold (cache emptied first)
 //                                               vs one SELECT + decipher + parse of those rows
 //   findByType of a 30-record type, between writes and right after one
+//   findByType of a 100-record type among 40 registered types, and findAll of those 40
 //   a cached single-record read, 5,000 / 50,000 records
 //   init of 32 types holding 10,000 records     vs reading them with raw SQLite on one thread
 //   5,000 record writes as a first full user-data answer applies them, with its parts
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dispatch/Dispatch.h"
 #include "platform/files/Settings.h"
@@ -171,6 +173,53 @@ void BM_FindByTypeSmall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindByTypeSmall)->ArgName("after_write")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// ---- findByType of 100 records among 40 types, as the player data has them --------------------------
+
+constexpr int kManyTypes = 40;
+constexpr int kManyTypesRecords = 100;
+
+// Types named like the player blocks (a shared prefix), 100 records in the one read and 10 in
+// every other, all cached.
+struct ManyTypesStore {
+    tovra::DataStore store;
+    std::vector<std::string> types;
+    ManyTypesStore() {
+        for (int t = 0; t < kManyTypes; ++t) {
+            types.push_back("bench_user_block_" + std::to_string(t));
+            fillType(types.back(), 0, t == kManyTypes / 2 ? kManyTypesRecords : 10);
+            store.registerCreator(types.back(), std::make_shared<tovra::DatabaseDAOCreator>(types.back()));
+        }
+        store.init(524288, false);
+    }
+    const std::string& readType() const { return types[kManyTypes / 2]; }
+};
+
+ManyTypesStore& manyTypesStore() {
+    static ManyTypesStore s;
+    return s;
+}
+
+void BM_FindByType100Of40Types(benchmark::State& state) {
+    auto& s = manyTypesStore();
+    for (auto _ : state) {
+        auto all = s.store.findByType(s.readType());
+        if (json_object_size(all.get()) != kManyTypesRecords) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_FindByType100Of40Types)->Unit(benchmark::kMicrosecond);
+
+// Identifiers repeat across the types, so the object holds 100 (the later type wins each).
+void BM_FindAll40Types(benchmark::State& state) {
+    auto& s = manyTypesStore();
+    for (auto _ : state) {
+        auto all = s.store.findAll();
+        if (json_object_size(all.get()) != kManyTypesRecords) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_FindAll40Types)->Unit(benchmark::kMicrosecond);
 
 // ---- cached single-record read -------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "store/DataStore.h"
@@ -181,6 +182,61 @@ TEST_F(DocumentStore, FindByTypeMergesTableAndCacheOnly) {
     ASSERT_TRUE(store.deleteByType("user_mails"));
     EXPECT_EQ(store.findByType("user_mails"), nullptr);
     EXPECT_EQ(store.findByIdentifierFromCache("user_mails", "m1"), nullptr);
+}
+
+// Whole-type reads between which only the index changes (the table's listing stays kept): each
+// read shows the cache-only records added and evicted since the one before and a record newly
+// listed, and a store opened again on the files lists the table alone.
+TEST_F(DocumentStore, WholeTypeReadsFollowTheIndexWhileTheListingIsKept) {
+    DataStore store;
+    registerTypes(store);
+    store.init(524288, false);
+    ASSERT_TRUE(store.insert("user_items", "a", parseJson("{\"n\":1}")));
+    ASSERT_TRUE(store.insert("user_items", "b", parseJson("{\"n\":2}")));
+    using Ids = std::vector<std::string>;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Ids identifiers;
+        const char* records;
+    };
+    const std::vector<Step> steps = {
+        {"as written", [] {}, {"a", "b"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2}}"},
+        {"cache-only record", [&] { ASSERT_TRUE(store.putAndResizeOnCache("user_items", "c", parseJson("{\"n\":3}"))); },
+         {"a", "b", "c"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2},\"c\":{\"n\":3}}"},
+        {"cache-only rows",
+         [&] { ASSERT_TRUE(store.putObjectAsRowAndResizeOnCache("user_items", parseJson("{\"d\":{\"n\":4}}"))); },
+         {"a", "b", "c", "d"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2},\"c\":{\"n\":3},\"d\":{\"n\":4}}"},
+        // Every record evicted: the cache-only ones are gone, the table's are read back.
+        {"evicted",
+         [&] {
+             store.resizeCache("user_items", 1);
+             store.resizeCache("user_items", 524288);
+         },
+         {"a", "b"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2}}"},
+        {"cache-only again", [&] { ASSERT_TRUE(store.putAndResizeOnCache("user_items", "c", parseJson("{\"n\":5}"))); },
+         {"a", "b", "c"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2},\"c\":{\"n\":5}}"},
+        // The table gains "c" behind the store and is listed again after a write that leaves
+        // the index as it was: "c" is now listed, so it is no longer an extra.
+        {"listed at last",
+         [&] {
+             ASSERT_TRUE(table(store, "user_items")->insert("c", parseJson("{\"n\":6}")));
+             store.deleteByIdentifier("user_items", "never-stored");
+         },
+         {"a", "b", "c"}, "{\"a\":{\"n\":1},\"b\":{\"n\":2},\"c\":{\"n\":5}}"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(store.findIdentifiersByType("user_items"), step.identifiers);
+        EXPECT_EQ(dumpJson(store.findByType("user_items")), step.records);
+        EXPECT_EQ(json_object_size(store.findAll().get()), step.identifiers.size());
+    }
+
+    DataStore reopened;
+    registerTypes(reopened);
+    reopened.init(524288, false);
+    EXPECT_EQ(reopened.findIdentifiersByType("user_items"), (Ids{"a", "b", "c"}));
 }
 
 TEST_F(DocumentStore, EvictionDropsTheIndexPairButTheTableKeepsTheRecord) {

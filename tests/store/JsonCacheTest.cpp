@@ -1,5 +1,5 @@
-// The size-bounded JSON cache: the size estimate, recency and eviction order, replacement and
-// comparison.
+// The size-bounded JSON cache: the size estimate, recency and eviction order (one read and
+// several in one call), replacement and comparison.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -43,9 +43,11 @@ TEST(JsonCache, SizeEstimate) {
 TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
     const auto record = parseJson("{\"a\":1,\"bb\":\"xyz\"}");  // 29 bytes under a 3-character key
     // Between the second and third put "k01" is left alone, read, or written again: a read and
-    // a replacement are both uses, so "k02" becomes the least recently used.
-    enum class Touch { None, Read, Rewrite };
-    for (Touch touch : {Touch::None, Touch::Read, Touch::Rewrite}) {
+    // a replacement are both uses, so "k02" becomes the least recently used. ReadEach reads
+    // "k02" and then "k01" in one getEach (with a missing and an invalid key between): the
+    // uses in that order, so again "k02" is the least recently used.
+    enum class Touch { None, Read, Rewrite, ReadEach };
+    for (Touch touch : {Touch::None, Touch::Read, Touch::Rewrite, Touch::ReadEach}) {
         std::vector<Removal> removals;  // outlives the cache, which reports its last entries
         JsonCache cache(60);
         cache.setEntryRemovedCallback([&](bool evicted, const std::string& key, auto oldValue, auto newValue) {
@@ -57,6 +59,14 @@ TEST(JsonCache, EvictsLeastRecentlyUsedWithinBudget) {
             EXPECT_TRUE(cache.get("k01"));
         } else if (touch == Touch::Rewrite) {
             cache.put("k01", parseJson("{\"a\":2,\"bb\":\"xyz\"}"));
+        } else if (touch == Touch::ReadEach) {
+            const std::string k01 = "k01", k02 = "k02", missing = "k09", invalid;
+            const auto values = cache.getEach({&k02, &missing, &invalid, &k01});
+            ASSERT_EQ(values.size(), 4u);
+            EXPECT_EQ(values[0], record);
+            EXPECT_EQ(values[1], nullptr);
+            EXPECT_EQ(values[2], nullptr);
+            EXPECT_EQ(values[3], record);
         }
         cache.put("k03", record);
         ASSERT_EQ(removals.size(), 1u);

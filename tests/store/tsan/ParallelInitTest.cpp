@@ -1,6 +1,7 @@
 // The document store's parallel load and concurrent use, on real threads, for ThreadSanitizer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -74,6 +75,8 @@ TEST_F(ParallelStore, ReadersAndWritersOnSeveralThreads) {
             const std::string type = typeName(n % kTypes);
             store.insertOrUpdateAndResize(type, "w" + std::to_string(n), tovra::adoptJson(json_pack("{s:i}", "n", n)));
             store.deleteByIdentifier(type, std::to_string(n % kRecordsPerType));
+            // Cache only: whole-type reads find it through the index, not the table's listing.
+            store.putAndResizeOnCache(type, "c" + std::to_string(n), tovra::adoptJson(json_pack("{s:i}", "c", n)));
             writes.fetch_add(1);
         });
     }
@@ -82,6 +85,7 @@ TEST_F(ParallelStore, ReadersAndWritersOnSeveralThreads) {
         group.async(dispatch::global(), [&store, t] {
             for (int i = 0; i < 30; ++i) {
                 store.findByType(typeName((t + i) % kTypes));
+                store.findIdentifiersByType(typeName((t + i + 1) % kTypes));
                 store.findByIdentifier(typeName(t), std::to_string(i % kRecordsPerType));
                 tovra::UserDefaultManager::getInstance()->setIntegerForKey("counter_" + std::to_string(t), i);
             }
@@ -97,6 +101,10 @@ TEST_F(ParallelStore, ReadersAndWritersOnSeveralThreads) {
     EXPECT_EQ(writes.load(), 50);
     for (int n = 0; n < 50; ++n) {
         EXPECT_TRUE(store.findByIdentifier(typeName(n % kTypes), "w" + std::to_string(n))) << n;
+        const auto all = store.findByType(typeName(n % kTypes));
+        EXPECT_TRUE(json_object_get(all.get(), ("c" + std::to_string(n)).c_str())) << n;
+        const auto identifiers = store.findIdentifiersByType(typeName(n % kTypes));
+        EXPECT_NE(std::find(identifiers.begin(), identifiers.end(), "c" + std::to_string(n)), identifiers.end()) << n;
     }
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(tovra::UserDefaultManager::getInstance()->getIntegerForKey("counter_" + std::to_string(t), -1), 29);
