@@ -203,22 +203,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool namesSentinel = std::string_view(reinterpret_cast<const char*>(data), size).find(kSentinelId) !=
                                std::string_view::npos;
     const bool refusedWhole = !answer || (!applied && json_object_size(answer.get()) <= 1);
-    for (const auto& type : m->getRegisteredType()) {
+    for (const auto& type : kept.types()) {
         const bool carried = answer && json_object_get(answer.get(), type.c_str());
         if (!carried || refusedWhole) {
             const auto now = m->findByType(type);
             const auto& want = kept.records(type);
-            fuzz::check(now ? json_equal(now.get(), want.get()) : json_object_size(want.get()) == 0,
-                        refusedWhole ? "an answer refused as a whole left the table " + type + " as it was"
-                                     : "the table " + type + " kept its records, which the answer did not carry");
-            if (carried) {
-                fuzz::check(kept.storedAsTemplate(type),
-                            "an answer refused as a whole left the stored table " + type + " as it was");
+            // (The messages are made only on a failure: this runs for every table of every input.)
+            if (!(now ? json_equal(now.get(), want.get()) : json_object_size(want.get()) == 0)) {
+                fuzz::fail(refusedWhole ? "an answer refused as a whole left the table " + type + " as it was"
+                                        : "the table " + type + " kept its records, which the answer did not carry");
+            }
+            if (carried && !kept.storedAsTemplate(type)) {
+                fuzz::fail("an answer refused as a whole left the stored table " + type + " as it was");
             }
         } else if (kAfterFullUserData && !namesSentinel) {
             const auto sentinelKept = m->findByIdentifier(type, kSentinelId);
-            fuzz::check(sentinelKept && json_equal(sentinelKept.get(), json_object_get(kept.records(type).get(), kSentinelId)),
-                        "table " + type + " kept a record the answer did not name");
+            if (!sentinelKept || !json_equal(sentinelKept.get(), json_object_get(kept.records(type).get(), kSentinelId))) {
+                fuzz::fail("table " + type + " kept a record the answer did not name");
+            }
         }
     }
     // The read-back runs for every answer that parses. Text that does not (most of what the

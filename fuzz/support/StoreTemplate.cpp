@@ -13,8 +13,8 @@ std::shared_ptr<json_t> copyOrEmpty(json_t* records) {
 
 }  // namespace
 
-StoreTemplate::StoreTemplate(tovra::DataStore& store) : store_(store) {
-    for (const auto& type : store_.getRegisteredType()) records_[type] = current(type);
+StoreTemplate::StoreTemplate(tovra::DataStore& store) : store_(store), types_(store.getRegisteredType()) {
+    for (const auto& type : types_) records_[type] = current(type);
 }
 
 std::shared_ptr<json_t> StoreTemplate::current(const std::string& type) {
@@ -23,7 +23,8 @@ std::shared_ptr<json_t> StoreTemplate::current(const std::string& type) {
 
 std::vector<std::string> StoreTemplate::changedTypes() {
     std::vector<std::string> out;
-    for (const auto& [type, records] : records_) {
+    for (const auto& type : types_) {
+        const auto& records = records_.at(type);
         // The cache, which every write goes through (a failed batch reloads it from the table):
         // no table read per type. A record it lost counts as a change and is put back.
         const auto now = store_.findByTypeFromCache(type);
@@ -64,7 +65,7 @@ std::vector<std::string> StoreTemplate::restore() {
                 rewritten = store_.insertOrUpdate(type, id, tovra::adoptJson(json_deep_copy(record))) && rewritten;
             }
         }
-        check(rewritten && batch.commit(), "the table " + type + " was restored from the template");
+        if (!rewritten || !batch.commit()) fail("the table " + type + " was restored from the template");
     }
     return changed;
 }

@@ -10,7 +10,7 @@
 
 #include <jansson.h>
 
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@ public:
     // Takes copies of every registered table's records.
     explicit StoreTemplate(tovra::DataStore& store);
 
+    // The store's registered types, in the order the store gives them.
+    const std::vector<std::string>& types() const { return types_; }
     // The types whose records, as the store's cache holds them, now differ from the template's.
     std::vector<std::string> changedTypes();
     // The table's records as the template holds them (an empty object for an empty table).
@@ -37,7 +39,8 @@ private:
     std::shared_ptr<json_t> current(const std::string& type);
 
     tovra::DataStore& store_;
-    std::map<std::string, std::shared_ptr<json_t>> records_;
+    std::vector<std::string> types_;
+    std::unordered_map<std::string, std::shared_ptr<json_t>> records_;
 };
 
 }  // namespace fuzz
