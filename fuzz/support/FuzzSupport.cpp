@@ -192,7 +192,11 @@ std::vector<std::pair<std::string, std::string>> tree(const std::string& folder)
 std::map<std::string, std::string> storedEntries() {
     std::map<std::string, std::string> out;
     engine::Settings& settings = engine::Settings::instance();
-    for (const auto& key : settings.keys()) out[key] = settings.getString(key);
+    // The keys come in order: each entry goes in at the end without a search.
+    for (auto& key : settings.keys()) {
+        std::string value = settings.getString(key);
+        out.emplace_hint(out.end(), std::move(key), std::move(value));
+    }
     return out;
 }
 
