@@ -40,6 +40,13 @@ const char* const kStartAnswer = R"({"signature":"fresh","floors":[
     {"width": 3, "height": 3, "rooms": [{"type": "item"}]},
     {"width": 3, "height": 3, "rooms": [{"type": "boss"}]}]})";
 
+// The start answer parsed once per process: the start only reads it (its floors and the
+// balcony and roof builders take it as const), so every input starts from the same answer.
+const std::shared_ptr<json_t>& startAnswer() {
+    static const auto* answer = new std::shared_ptr<json_t>(tovra::adoptJson(json_loads(kStartAnswer, 0, nullptr)));
+    return *answer;
+}
+
 // Stores the entries enciphered and makes the store read the file again.
 void storeRun(const std::string& lines) {
     auto* store = tovra::UserDefaultManager::getInstance();
@@ -79,6 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     tovra::MasterDataManager::getInstance()->init(tovra::MasterDataManager::kDefaultCacheSize);
     tovra::HttpHeaderUtil::setValues("3.1.0", "3.1.0", "13", "Fuzz/1", "client-key");
     tovra::DungeonGenerator::install();
+    fuzz::check(startAnswer() != nullptr, "the start answer parses");
     return 0;
 }
 
@@ -96,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!run->getIsInExpedition()) {
         fuzz::check(fuzz::storedEntries() == before, "a refused run leaves the stored entries as they were");
         // A new run starts over the refused one and is itself resumed.
-        const auto answer = tovra::adoptJson(json_loads(kStartAnswer, 0, nullptr));
-        fuzz::check(run->initForStart(answer, tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 1, 1, "", {}, nullptr, 1),
+        fuzz::check(run->initForStart(startAnswer(), tovra::TOWER_TYPE_CENTRAL, "0", 1, 1, 9, 1, 1, "", {}, nullptr, 1),
                     "a new run starts after a refused one");
         forgetRun();
         run->autoLoad();

@@ -59,9 +59,10 @@ std::string joinArray(const List& list, Text text) {
     return out + "]";
 }
 
-bool isJsonObject(const std::string& text) {
+// The text parsed, when it is a JSON object; null otherwise.
+std::shared_ptr<json_t> jsonObjectOf(const std::string& text) {
     auto root = adoptJson(json_loads(text.c_str(), 0, nullptr));
-    return json_is_object(root.get());
+    return json_is_object(root.get()) ? root : nullptr;
 }
 
 const char* const kGatherNames[] = {"gather_item_count", "gather_weapon_count", "gather_shield_count",
@@ -293,8 +294,11 @@ bool DungeonManager::restoreRun() {
     // What the run cannot go on without is read first, so a refused run changes nothing.
     const std::string playerText = store->getStringForKey(K::KEY_PLAYER, "");
     const std::string floorText = store->getStringForKey(K::KEY_CURRENT_FLOOR, "");
-    auto player = isJsonObject(playerText) ? PlayerModel::createFromJsonString(playerText) : nullptr;
-    auto floor = isJsonObject(floorText) ? FloorModel::create(floorText) : nullptr;
+    // Each parsed once, for the check and the model.
+    const auto playerJson = jsonObjectOf(playerText);
+    const auto floorJson = jsonObjectOf(floorText);
+    auto player = playerJson ? PlayerModel::createFromJson(playerJson.get()) : nullptr;
+    auto floor = floorJson ? FloorModel::createFromStored(floorJson.get()) : nullptr;
     if (!player || !floor) return false;
     // The rooms fill the floor row by row and the player stands on one of them.
     const int width = floor->getWidth(), height = floor->getHeight();

@@ -123,9 +123,13 @@ std::shared_ptr<FloorModel> FloorModel::makeFloor(json_t* floor, Rooms staticRoo
 
 std::shared_ptr<FloorModel> FloorModel::create(const std::string& text) {
     if (text.empty()) return nullptr;
-    auto root = adoptJson(json_loads(text.c_str(), 0, nullptr));
-    if (!root) root = adoptJson(json_object());
-    json_t* object = root.get();
+    const auto root = adoptJson(json_loads(text.c_str(), 0, nullptr));
+    return createFromStored(root.get());
+}
+
+std::shared_ptr<FloorModel> FloorModel::createFromStored(json_t* stored) {
+    const auto empty = stored ? nullptr : adoptJson(json_object());
+    json_t* object = stored ? stored : empty.get();
     auto floor = createEmpty();
     floor->width_ = LazyJSON::getIntegerByPath(object, "width");
     floor->height_ = LazyJSON::getIntegerByPath(object, "height");

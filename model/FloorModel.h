@@ -37,6 +37,8 @@ public:
     // --- stored floor JSON ---
     // No floor for an empty text; a text that is not JSON reads as {}.
     static std::shared_ptr<FloorModel> create(const std::string& text);
+    // The stored form already parsed: an object (anything else reads as {}).
+    static std::shared_ptr<FloorModel> createFromStored(json_t* stored);
     // Exactly width x height room objects; rooms missing from a short list are written as
     // empty rooms.
     std::string putCurrentFloorModelModelArrayToString() const;

@@ -178,7 +178,10 @@ void PlayerModel::setProgressFromJson(json_t* root) {
 std::shared_ptr<PlayerModel> PlayerModel::createFromJsonString(const std::string& text) {
     if (text.empty()) return nullptr;
     const auto root = adoptJson(json_loads(text.c_str(), 0, nullptr));
-    json_t* r = root.get();
+    return createFromJson(root.get());
+}
+
+std::shared_ptr<PlayerModel> PlayerModel::createFromJson(json_t* r) {
     std::shared_ptr<PlayerModel> player(new PlayerModel());
     player->readSharedMembers(r);
     player->id_ = LazyJSON::getStringByPath(r, "id");

@@ -12,6 +12,8 @@
 // Held by shared pointer; not shared across threads.
 #pragma once
 
+#include <jansson.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +54,9 @@ public:
     static std::shared_ptr<PlayerModel> createFromCharactorModel(const std::shared_ptr<MasterCharactorModel>& character);
     // Empty text: no record; anything else gives a record (defaults for what does not read).
     static std::shared_ptr<PlayerModel> createFromJsonString(const std::string& text);
+    // The stored form already parsed (a null value gives the defaults, as a text that does not
+    // read does).
+    static std::shared_ptr<PlayerModel> createFromJson(json_t* stored);
     static std::shared_ptr<PlayerModel> createOtherFromJsonString(const std::string& text, bool isRead);
 
     virtual ~PlayerModel() = default;

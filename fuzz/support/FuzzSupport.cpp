@@ -192,22 +192,28 @@ std::vector<std::pair<std::string, std::string>> tree(const std::string& folder)
 std::map<std::string, std::string> storedEntries() {
     std::map<std::string, std::string> out;
     engine::Settings& settings = engine::Settings::instance();
-    for (const auto& key : settings.keys()) out[key] = settings.getString(key);
+    // The keys come in order: each entry goes in at the end without a search.
+    for (auto& key : settings.keys()) {
+        std::string value = settings.getString(key);
+        out.emplace_hint(out.end(), std::move(key), std::move(value));
+    }
     return out;
 }
 
 namespace {
 
-std::string unescape(const std::string& text) {
+// The runs between backslashes go in whole.
+std::string unescape(std::string_view text) {
     std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char n = text[++i];
-            out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-        } else {
-            out += text[i];
-        }
+    size_t from = 0;
+    for (size_t at = text.find('\\'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('\\', from)) {
+        out.append(text.data() + from, at - from);
+        const char n = text[at + 1];
+        out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+        from = at + 2;
     }
+    out.append(text.data() + from, text.size() - from);
     return out;
 }
 
@@ -215,14 +221,15 @@ std::string unescape(const std::string& text) {
 
 std::vector<std::pair<std::string, std::string>> entryLines(const std::string& lines) {
     std::vector<std::pair<std::string, std::string>> out;
+    const std::string_view all(lines);
     size_t from = 0;
-    while (from < lines.size()) {
-        size_t end = lines.find('\n', from);
-        if (end == std::string::npos) end = lines.size();
-        const std::string line = lines.substr(from, end - from);
+    while (from < all.size()) {
+        size_t end = all.find('\n', from);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view line = all.substr(from, end - from);
         from = end + 1;
         const size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
+        if (tab == std::string_view::npos) continue;
         out.emplace_back(unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
     }
     return out;

@@ -51,32 +51,32 @@ std::string base64Encode(const std::string& bytes) {
 }
 
 std::optional<std::string> base64Decode(const std::string& text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        int pad = 0;
-        if (last) {
-            if (text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
-        }
-        uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = text[i + k];
-            if (k >= 4 - pad) {
-                v <<= 6;
-                continue;
-            }
-            const int8_t d = kReverse[static_cast<uint8_t>(c)];
-            if (d < 0) return std::nullopt;  // also rejects "=" in the middle
-            v = v << 6 | static_cast<uint32_t>(d);
-        }
+    const size_t size = text.size();
+    if (size % 4 != 0) return std::nullopt;
+    if (size == 0) return std::string();
+    // Only the last group may end in one or two "="; anywhere else "=" is a bad character.
+    const size_t pad = text[size - 1] == '=' ? (text[size - 2] == '=' ? 2 : 1) : 0;
+    const size_t whole = pad ? size - 4 : size;
+    const auto digit = [&](size_t k) { return static_cast<int32_t>(kReverse[static_cast<uint8_t>(text[k])]); };
+    // Whole groups are written in place (the settings store decodes every value it reads).
+    std::string out(size / 4 * 3 - pad, '\0');
+    char* to = out.data();
+    for (size_t i = 0; i < whole; i += 4) {
+        const int32_t a = digit(i), b = digit(i + 1), c = digit(i + 2), d = digit(i + 3);
+        if ((a | b | c | d) < 0) return std::nullopt;
+        const uint32_t v = static_cast<uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        *to++ = static_cast<char>(v >> 16 & 0xFF);
+        *to++ = static_cast<char>(v >> 8 & 0xFF);
+        *to++ = static_cast<char>(v & 0xFF);
+    }
+    if (pad) {
+        const int32_t a = digit(whole), b = digit(whole + 1), c = pad == 1 ? digit(whole + 2) : 0;
+        if ((a | b | c) < 0) return std::nullopt;
+        const uint32_t v = static_cast<uint32_t>(a << 18 | b << 12 | c << 6);
         // Bits that the padding drops must be zero, so every byte string has one encoding.
-        if (pad == 1 && (v & 0xFF) != 0) return std::nullopt;
-        if (pad == 2 && (v & 0xFFFF) != 0) return std::nullopt;
-        out.push_back(static_cast<char>(v >> 16 & 0xFF));
-        if (pad < 2) out.push_back(static_cast<char>(v >> 8 & 0xFF));
-        if (pad < 1) out.push_back(static_cast<char>(v & 0xFF));
+        if ((pad == 1 ? v & 0xFF : v & 0xFFFF) != 0) return std::nullopt;
+        *to++ = static_cast<char>(v >> 16 & 0xFF);
+        if (pad == 1) *to = static_cast<char>(v >> 8 & 0xFF);
     }
     return out;
 }

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "platform/files/Files.h"
 
@@ -14,41 +16,48 @@ namespace {
 
 constexpr const char* kDefaultFileName = "UserDefault.tsv";
 
-// Appends the text with "\\", "\t" and "\n" escaped; the runs between them go in whole (the
-// stored values are mostly long enciphered texts without any).
+// Appends the text with "\\", "\t" and "\n" escaped; the runs between them go in whole, found
+// with memchr (the stored values are mostly long enciphered texts without any).
 void appendEscaped(std::string& out, const std::string& text) {
-    size_t from = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\\' && c != '\t' && c != '\n') continue;
-        out.append(text, from, i - from);
-        out += c == '\\' ? "\\\\" : c == '\t' ? "\\t" : "\\n";
-        from = i + 1;
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (from < end) {
+        const char* next = end;
+        for (const char special : {'\\', '\t', '\n'}) {
+            if (const void* at = std::memchr(from, special, static_cast<size_t>(next - from))) {
+                next = static_cast<const char*>(at);
+            }
+        }
+        out.append(from, static_cast<size_t>(next - from));
+        if (next == end) break;
+        out += *next == '\\' ? "\\\\" : *next == '\t' ? "\\t" : "\\n";
+        from = next + 1;
     }
-    out.append(text, from, std::string::npos);
 }
 
-std::string unescape(const std::string& text) {
+// The text with our three escapes undone; any other backslash pair, and a backslash at the
+// end, stay as they are. The runs between backslashes go in whole.
+std::string unescape(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' && i + 1 < text.size()) {
-            const char n = text[++i];
-            if (n == 't') {
-                out.push_back('\t');
-            } else if (n == 'n') {
-                out.push_back('\n');
-            } else if (n == '\\') {
-                out.push_back('\\');
-            } else {  // not one of ours: keep both characters as they are
-                out.push_back(c);
-                out.push_back(n);
-            }
-        } else {
-            out.push_back(c);
+    size_t from = 0;
+    for (size_t at = text.find('\\'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('\\', from)) {
+        if (out.empty()) out.reserve(text.size());
+        out.append(text.data() + from, at - from);
+        const char n = text[at + 1];
+        if (n == 't') {
+            out.push_back('\t');
+        } else if (n == 'n') {
+            out.push_back('\n');
+        } else if (n == '\\') {
+            out.push_back('\\');
+        } else {  // not one of ours: keep both characters as they are
+            out.push_back('\\');
+            out.push_back(n);
         }
+        from = at + 2;
     }
+    out.append(text.data() + from, text.size() - from);
     return out;
 }
 
@@ -145,15 +154,18 @@ void Settings::ensureLoaded() {
     size_t n = 0;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
     std::fclose(f);
+    // The lines are read in place; a file we wrote lists its keys in order, so each entry goes
+    // in at the end without a search (a later line of the same key still wins).
+    const std::string_view all(content);
     size_t start = 0;
-    while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        const std::string line = content.substr(start, end - start);
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view line = all.substr(start, end - start);
         start = end + 1;
         const auto tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        entries_[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
+        if (tab == std::string_view::npos) continue;
+        entries_.insert_or_assign(entries_.end(), unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
     }
 }
 

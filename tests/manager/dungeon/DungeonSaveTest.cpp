@@ -183,7 +183,10 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
     // lookup of the dungeon scene.
     const std::vector<std::pair<std::string, std::string>> cases = {
         {K::KEY_PLAYER, "{not json"},
+        {K::KEY_PLAYER, "[{}]"},
+        {K::KEY_PLAYER, ""},
         {K::KEY_CURRENT_FLOOR, "{not json"},
+        {K::KEY_CURRENT_FLOOR, R"([{"width": 1, "height": 1, "rooms": [{"type": 0}]}])"},
         {K::KEY_START_FLOORS, "{not json"},
         {K::KEY_CURRENT_FLOOR, R"({"width": 4, "rooms": [{"type": 0}, {"type": 0}]})"},
         {K::KEY_POSITION_X, "4"},

@@ -19,7 +19,7 @@ TEST(Base64, EncodesTheRfcVectorsAndRoundTripsAllBytes) {
 
 TEST(Base64, RejectsBadCharactersLengthsAndPadding) {
     for (const char* bad : {"Zg", "Zg=", "Zg===", "Z===", "Zm9v\n", "Zm 9v", "Zm9-", "Zm9_", "Zg==Zg==", "=Zg=",
-                            "Zh==", "Zm9=", "Zm8=Zm8="}) {
+                            "Zh==", "Zm9=", "Zm8=Zm8=", "====", "Zm9v====", "Zm=v", "Zm9vZ=8="}) {
         EXPECT_EQ(engine::base64Decode(bad), std::nullopt) << bad;
     }
 }

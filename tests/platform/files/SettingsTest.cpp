@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/files/Settings.h"
@@ -71,6 +72,27 @@ TEST_F(SettingsFile, MalformedLinesAreSkipped) {
     EXPECT_EQ(s.getString(""), "empty key");
     EXPECT_EQ(s.getString("odd\\x"), "v\\q");
     EXPECT_EQ(s.keys().size(), 3u);
+}
+
+// A file edited by hand: keys out of order, a key twice (its last line wins), escapes side by
+// side, at either end and a lone backslash at the end; the next write gives every entry back
+// escaped, in key order.
+TEST_F(SettingsFile, HandWrittenLinesReadBackAndWriteOutInOrder) {
+    std::filesystem::create_directories(dir_ + "/sub");
+    std::ofstream(dir_ + "/sub/settings.tsv", std::ios::binary)
+        << "zeta\tfirst\nalpha\tone\n\\t\\n\\\\\t\\n\\n\nlone\tend\\\nzeta\tagain\\\\\n";
+    engine::Settings::destroyInstance();
+    auto& s = engine::Settings::instance();
+    EXPECT_EQ(s.keys(), (std::vector<std::string>{"\t\n\\", "alpha", "lone", "zeta"}));
+    EXPECT_EQ(s.getString("zeta"), "again\\");
+    EXPECT_EQ(s.getString("\t\n\\"), "\n\n");
+    EXPECT_EQ(s.getString("lone"), "end\\");
+
+    ASSERT_TRUE(s.setString("mid", "a\tb\\c\nd"));
+    std::ifstream f(engine::Settings::filePath(), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written,
+              "\\t\\n\\\\\t\\n\\n\nalpha\tone\nlone\tend\\\\\nmid\ta\\tb\\\\c\\nd\nzeta\tagain\\\\\n");
 }
 
 TEST_F(SettingsFile, ConcurrentWritersLoseNothing) {
