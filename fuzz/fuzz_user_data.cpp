@@ -218,7 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         } else if (kAfterFullUserData && !namesSentinel) {
             const auto sentinelKept = m->findByIdentifier(type, kSentinelId);
-            if (!sentinelKept || !json_equal(sentinelKept.get(), json_object_get(kept.records(type).get(), kSentinelId))) {
+            const json_t* wanted = json_object_get(kept.records(type).get(), kSentinelId);
+            if (!sentinelKept || !json_equal(sentinelKept.get(), wanted)) {
                 fuzz::fail("table " + type + " kept a record the answer did not name");
             }
         }

@@ -10,7 +10,8 @@
 // The store's recursive lock guards the cached-identifier index, the maps of types and the kept
 // extra identifiers (below); each cache has its own lock. A record and its index pair are not
 // changed atomically together (see the individual operations). Until init() has run, types have
-// no table and every operation answers false or null. Callers: the main thread, the request queue, the loading tasks.
+// no table and every operation answers false or null. Callers: the main thread, the request
+// queue, the loading tasks.
 //
 // Reading a whole type adds to the table's list the identifiers the index holds for the type
 // and the list lacks. The store keeps that answer per type with the list it was found for and
