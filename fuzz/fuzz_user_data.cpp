@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
 #include "fuzz/support/InputScope.h"
@@ -203,13 +204,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool namesSentinel = std::string_view(reinterpret_cast<const char*>(data), size).find(kSentinelId) !=
                                std::string_view::npos;
     const bool refusedWhole = !answer || (!applied && json_object_size(answer.get()) <= 1);
-    for (const auto& type : kept.types()) {
+    // The tables read here as the template's need no second comparison when they are restored.
+    std::vector<bool> readAsTemplate(kept.types().size(), false);
+    for (size_t i = 0; i < kept.types().size(); ++i) {
+        const auto& type = kept.types()[i];
         const bool carried = answer && json_object_get(answer.get(), type.c_str());
         if (!carried || refusedWhole) {
             const auto now = m->findByType(type);
             const auto& want = kept.records(type);
+            readAsTemplate[i] = now ? json_equal(now.get(), want.get()) : json_object_size(want.get()) == 0;
             // (The messages are made only on a failure: this runs for every table of every input.)
-            if (!(now ? json_equal(now.get(), want.get()) : json_object_size(want.get()) == 0)) {
+            if (!readAsTemplate[i]) {
                 fuzz::fail(refusedWhole ? "an answer refused as a whole left the table " + type + " as it was"
                                         : "the table " + type + " kept its records, which the answer did not carry");
             }
@@ -231,10 +236,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (answer) {
         readBack();
         dispatch::testing::drainMain();
+        // The read-back can change what it reads (it marks records as read): every table is
+        // compared again before it is restored.
+        readAsTemplate.assign(readAsTemplate.size(), false);
     }
     // Back to the template now rather than when the next input starts: an input that ends in
     // the state it started from frees about what it allocated, and libFuzzer reruns an input
     // that keeps more than it frees and then scans the heap for leaks.
-    if (!kept.restore().empty()) refreshCaches();
+    if (!kept.restore(readAsTemplate).empty()) refreshCaches();
     return 0;
 }

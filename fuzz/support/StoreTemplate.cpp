@@ -21,9 +21,11 @@ std::shared_ptr<json_t> StoreTemplate::current(const std::string& type) {
     return copyOrEmpty(store_.findByType(type).get());
 }
 
-std::vector<std::string> StoreTemplate::changedTypes() {
+std::vector<std::string> StoreTemplate::changedTypes(const std::vector<bool>& readAsTemplate) {
     std::vector<std::string> out;
-    for (const auto& type : types_) {
+    for (size_t i = 0; i < types_.size(); ++i) {
+        if (i < readAsTemplate.size() && readAsTemplate[i]) continue;
+        const auto& type = types_[i];
         const auto& records = records_.at(type);
         // The cache, which every write goes through (a failed batch reloads it from the table):
         // no table read per type. A record it lost counts as a change and is put back.
@@ -46,8 +48,8 @@ bool StoreTemplate::storedAsTemplate(const std::string& type) {
     return stored ? json_equal(stored.get(), want.get()) : json_object_size(want.get()) == 0;
 }
 
-std::vector<std::string> StoreTemplate::restore() {
-    const auto changed = changedTypes();
+std::vector<std::string> StoreTemplate::restore(const std::vector<bool>& readAsTemplate) {
+    const auto changed = changedTypes(readAsTemplate);
     for (const auto& type : changed) {
         // Only the records that differ: those the template lacks go, the others are put back.
         json_t* want = records_[type].get();

@@ -27,13 +27,16 @@ public:
     // The store's registered types, in the order the store gives them.
     const std::vector<std::string>& types() const { return types_; }
     // The types whose records, as the store's cache holds them, now differ from the template's.
-    std::vector<std::string> changedTypes();
+    // A type whose flag in `readAsTemplate` (indexed as types()) is set was just read through the
+    // store and found to hold the template's records: it is not compared again.
+    std::vector<std::string> changedTypes(const std::vector<bool>& readAsTemplate = {});
     // The table's records as the template holds them (an empty object for an empty table).
     const std::shared_ptr<json_t>& records(const std::string& type) const;
     // Whether the table, read from its database file past the cache, holds the template's records.
     bool storedAsTemplate(const std::string& type);
-    // Rewrites every changed table with the template's records; the types rewritten.
-    std::vector<std::string> restore();
+    // Rewrites every changed table with the template's records (`readAsTemplate` as for
+    // changedTypes); the types rewritten.
+    std::vector<std::string> restore(const std::vector<bool>& readAsTemplate = {});
 
 private:
     std::shared_ptr<json_t> current(const std::string& type);
