@@ -7,6 +7,10 @@
 # side by side, FUZZ_JOBS at a time (default: half the processors). Scratch files go to
 # /dev/shm when it is writable (the stores sync every write; a memory file system keeps that
 # cheap). A line per target reports its executions, coverage and corpus.
+# While fuzzing, ASan records no stack for each allocation (malloc_context_size=0: a fifth to a
+# quarter more inputs a second for the store targets); a finding's inputs are then run once more
+# with the full stacks into BUILD_DIR/fuzz/logs/<target>.replay.log. ASAN_OPTIONS of the caller
+# come after ours and win.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?build directory}
@@ -33,7 +37,7 @@ run_one() {
   local name=$1 dict=()
   [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
   mkdir -p "$bin/work/$name"
-  if "$bin/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ASAN_OPTIONS="malloc_context_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" "$bin/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$bin/findings/$name-" "${dict[@]}" "$bin/work/$name" "fuzz/corpus/$name" \
       >"$bin/logs/$name.log" 2>&1; then
     local done_line execs
@@ -43,6 +47,11 @@ run_one() {
   else
     echo "fuzz $name: FINDING (log $bin/logs/$name.log)"
     grep -a -E 'ERROR|runtime error|invariant broken|Test unit written' "$bin/logs/$name.log" | head -20
+    local found
+    for found in "$bin/findings/$name"-*; do
+      [ -f "$found" ] && "$bin/$name" "$found" >>"$bin/logs/$name.replay.log" 2>&1
+    done
+    [ -f "$bin/logs/$name.replay.log" ] && echo "  full stacks: $bin/logs/$name.replay.log"
     return 1
   fi
 }
