@@ -7,7 +7,7 @@
 # side by side, FUZZ_JOBS at a time (default: half the processors). Scratch files go to
 # /dev/shm when it is writable (the stores sync every write; a memory file system keeps that
 # cheap). A line per target reports its executions, coverage and corpus.
-# While fuzzing, ASan records no stack for each allocation (malloc_context_size=0: a fifth to a
+# While fuzzing, ASan records no stack for each allocation (malloc_context_size=0: a sixth to a
 # quarter more inputs a second for the store targets); a finding's inputs are then run once more
 # with the full stacks into BUILD_DIR/fuzz/logs/<target>.replay.log. ASAN_OPTIONS of the caller
 # come after ours and win.
