@@ -1,5 +1,7 @@
 #include "store/DataStore.h"
 
+#include <algorithm>
+
 #include <limits>
 #include <unordered_set>
 
@@ -74,8 +76,7 @@ void DataStore::init(long cacheSize, bool dropTables) {
         std::shared_ptr<JsonCache> previous;
         {
             std::lock_guard<std::recursive_mutex> lock(lock_);
-            previous = std::exchange(caches_[type], cache);
-            refs_[type].cache = cache;
+            previous = std::exchange(types_[type].cache, cache);
         }
         previous.reset();  // its evictions leave the index through its own callback
         if (dropTables && creator) {
@@ -92,8 +93,9 @@ void DataStore::reloadDataToCache() {
         std::lock_guard<std::recursive_mutex> lock(lock_);
         for (const auto& [type, creator] : creators_) {
             auto table = creator ? creator->getDAOInstance() : nullptr;
-            tables_[type] = table;
-            refs_[type].table = table;
+            TypeRefs& refs = types_[type];
+            refs.table = table;
+            refs.tableSet = true;
             work.emplace_back(type, table);
         }
     }
@@ -174,21 +176,21 @@ void DataStore::reloadType(const std::string& type, const std::shared_ptr<Databa
 
 std::shared_ptr<DatabaseDAO> DataStore::tableFor(const std::string& type) const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    const auto it = refs_.find(type);
-    return it == refs_.end() ? nullptr : it->second.table;
+    const auto it = types_.find(type);
+    return it == types_.end() ? nullptr : it->second.table;
 }
 
 std::shared_ptr<JsonCache> DataStore::cacheFor(const std::string& type) const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    const auto it = refs_.find(type);
-    return it == refs_.end() ? nullptr : it->second.cache;
+    const auto it = types_.find(type);
+    return it == types_.end() ? nullptr : it->second.cache;
 }
 
 bool DataStore::lookup(const std::string& type, std::shared_ptr<DatabaseDAO>* table,
                        std::shared_ptr<JsonCache>* cache) const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    const auto it = refs_.find(type);
-    if (it == refs_.end() || !it->second.table || !it->second.cache) return false;
+    const auto it = types_.find(type);
+    if (it == types_.end() || !it->second.table || !it->second.cache) return false;
     if (table) *table = it->second.table;
     *cache = it->second.cache;
     return true;
@@ -242,13 +244,19 @@ std::shared_ptr<const TableListingCache::Listed> DataStore::listTable(const std:
 
 std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> DataStore::tablesSnapshot() const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
-    return std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>>(tables_.begin(), tables_.end());
+    std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tables;
+    for (const auto& [type, refs] : types_) {
+        if (refs.tableSet) tables.emplace_back(type, refs.table);
+    }
+    return tables;
 }
 
 std::vector<std::shared_ptr<JsonCache>> DataStore::cachesSnapshot() const {
     std::lock_guard<std::recursive_mutex> lock(lock_);
     std::vector<std::shared_ptr<JsonCache>> caches;
-    for (const auto& [type, cache] : caches_) caches.push_back(cache);
+    for (const auto& [type, refs] : types_) {
+        if (refs.cache) caches.push_back(refs.cache);
+    }
     return caches;
 }
 
@@ -552,7 +560,9 @@ DataStore::Json DataStore::findAll() {
 DataStore::Json DataStore::findAllFromCache() {
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        if (tables_.empty()) return nullptr;
+        if (std::none_of(types_.begin(), types_.end(), [](const auto& entry) { return entry.second.tableSet; })) {
+            return nullptr;
+        }
     }
     json_t* result = json_object();
     for (const auto& cache : cachesSnapshot()) {

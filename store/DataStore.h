@@ -161,6 +161,7 @@ private:
     struct TypeRefs {
         std::shared_ptr<DatabaseDAO> table;
         std::shared_ptr<JsonCache> cache;
+        bool tableSet = false;  // the table was looked up (it may still be null)
     };
     // Copies of the maps' entries, taken under the store lock.
     std::vector<std::pair<std::string, std::shared_ptr<DatabaseDAO>>> tablesSnapshot() const;
@@ -174,11 +175,8 @@ private:
 
     mutable std::recursive_mutex lock_;
     std::map<std::string, std::shared_ptr<DAOCreator>> creators_;
-    std::map<std::string, std::shared_ptr<DatabaseDAO>> tables_;
-    std::map<std::string, std::shared_ptr<JsonCache>> caches_;
-    // The same table and cache by type, hashed, for the lookups of every operation; written
-    // wherever tables_ and caches_ are (entries are never erased).
-    std::unordered_map<std::string, TypeRefs> refs_;
+    // Each type's table and cache, in type order (entries are never erased).
+    std::map<std::string, TypeRefs> types_;
     // The kept answer of appendIndexedIdentifiers for a type (see the header comment).
     struct IndexedExtras {
         std::shared_ptr<const TableListingCache::Listed> listed;  // the listing it was found for

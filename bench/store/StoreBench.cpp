@@ -443,6 +443,25 @@ void BM_Settings50Sets(benchmark::State& state) {
 }
 BENCHMARK(BM_Settings50Sets)->ArgName("batch")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One stored value of 64 KiB with a line break in every 8 bytes and a backslash at its end,
+// written out in a batch: the file's escaping reads a value a bounded number of times however
+// many characters it escapes (a search per escape to the value's end made this quadratic).
+void BM_SettingsEscapedValue(benchmark::State& state) {
+    useBenchSettings();
+    std::string value;
+    for (int i = 0; i < 8192; ++i) value += "abcdefg\n";
+    value += '\\';
+    engine::Settings& settings = engine::Settings::instance();
+    for (auto _ : state) {
+        engine::Settings::Batch batch;
+        settings.setString("escaped", value);
+        if (!batch.commit()) state.SkipWithError("batch not written");
+    }
+    engine::Settings::destroyInstance();
+    if (engine::Settings::instance().getString("escaped") != value) state.SkipWithError("value not stored");
+}
+BENCHMARK(BM_SettingsEscapedValue)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "platform/files/Files.h"
@@ -16,23 +15,30 @@ namespace {
 
 constexpr const char* kDefaultFileName = "UserDefault.tsv";
 
-// Appends the text with "\\", "\t" and "\n" escaped; the runs between them go in whole, found
-// with memchr (the stored values are mostly long enciphered texts without any).
+// Appends the text with "\\", "\t" and "\n" escaped; the runs between them go in whole (the
+// stored values are mostly long enciphered texts without any). Each special character's next
+// place is searched (memchr) only once the last one found is passed, so the text is read a
+// bounded number of times however many specials it holds.
 void appendEscaped(std::string& out, const std::string& text) {
-    const char* from = text.data();
-    const char* const end = from + text.size();
-    while (from < end) {
-        const char* next = end;
-        for (const char special : {'\\', '\t', '\n'}) {
-            if (const void* at = std::memchr(from, special, static_cast<size_t>(next - from))) {
-                next = static_cast<const char*>(at);
-            }
+    static constexpr char kSpecial[] = {'\\', '\t', '\n'};
+    static constexpr const char* kEscaped[] = {"\\\\", "\\t", "\\n"};
+    const std::string_view all(text);
+    size_t next[3];
+    for (size_t k = 0; k < 3; ++k) next[k] = all.find(kSpecial[k]);
+    size_t from = 0;
+    while (true) {
+        size_t first = 0;
+        for (size_t k = 1; k < 3; ++k) {
+            if (next[k] < next[first]) first = k;
         }
-        out.append(from, static_cast<size_t>(next - from));
-        if (next == end) break;
-        out += *next == '\\' ? "\\\\" : *next == '\t' ? "\\t" : "\\n";
-        from = next + 1;
+        const size_t at = next[first];
+        if (at == std::string_view::npos) break;
+        out.append(all.data() + from, at - from);
+        out += kEscaped[first];
+        from = at + 1;
+        next[first] = all.find(kSpecial[first], from);
     }
+    out.append(all.data() + from, all.size() - from);
 }
 
 // The text with our three escapes undone; any other backslash pair, and a backslash at the
