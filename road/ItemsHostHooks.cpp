@@ -20,33 +20,25 @@
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeMenuWindow.h"
 #include "screen/home/HomeScene.h"
-#include "road/HostFinger.h"
-#include "screen/home/NoticeBoardState.h"
 #include "ui/Button.h"
-#include "ui/CircleButton.h"
-#include "ui/CommonButton.h"
 #include "road/RoadTap.h"
-#include "ui/ScreenButton.h"
+#include "road/ScreenSettle.h"
+#include "ui/CommonButton.h"
 
 namespace {
 
-// Director frames a screen is given to come in and settle before the road presses on it.
+// Director frames a screen is given to come in before the road gives up on it.
 constexpr int kGiveUpFrames = 1500;
-constexpr int kSettleFrames = 10;
 
-// Steps frames until a state that `wanted` accepts is on top, still and unlocked for a few
-// frames; that state, or null when none came.
+// Steps frames until a state that `wanted` accepts is on top and has settled (ScreenSettle);
+// that state, or null when none came. It is returned at once, before any other frame runs.
 template <class T>
 T* settledTop(const std::function<bool(State*)>& more = {}) {
     StateManager* states = StateManager::getInstance();
-    int still = 0;
+    tovra::host_road::ScreenSettle settle;
     for (int i = 0; i < kGiveUpFrames; ++i) {
         auto* top = dynamic_cast<T*>(states->getCurrent());
-        SceneBase* layer = states->getScene();
-        const bool quiet = top != nullptr && !top->isAnimating() && top->getLockCount() == 0 &&
-                           (layer == nullptr || layer->getLockCount() == 0) && (!more || more(top));
-        still = quiet ? still + 1 : 0;
-        if (still >= kSettleFrames) return top;
+        if (settle.settled(top != nullptr && (!more || more(top)) ? top : nullptr)) return top;
         dispatch::testing::waitBackgroundIdle(std::chrono::seconds(5));
         engine::testing::stepFrames(1, static_cast<float>(engine::Director::getInstance()->animationInterval()));
     }
@@ -56,32 +48,6 @@ T* settledTop(const std::function<bool(State*)>& more = {}) {
 // The most presses on the story screens over the home before the road gives up (a story text
 // takes a press a page).
 constexpr int kMostStoryPresses = 60;
-
-// The button that closes or pages on a story screen, as the run road picks it: a notice board's
-// close, a question's yes, a close, back or OK picture, else a tap area (a story text's pages).
-::Button* storyButton(State* top) {
-    if (dynamic_cast<tovra::NoticeBoardState*>(top)) {
-        return tovra::RoadTap::findButton(top, [](::Button* b) {
-            auto* c = dynamic_cast<CommonButton*>(b);
-            return c && c->getEvent() == tovra::NoticeBoardState::EVENT_CLOSE;
-        });
-    }
-    const std::function<bool(::Button*)> kinds[] = {
-        [](::Button* b) {
-            auto* c = dynamic_cast<CircleButton*>(b);
-            return c && c->getType() == CircleButton::YES;
-        },
-        [](::Button* b) {
-            const std::string picture = tovra::host_road::HostFinger::pictureOf(dynamic_cast<CommonButton*>(b));
-            return picture == "btn_close" || picture == "btn_back" || picture == "btn_ok";
-        },
-        [](::Button* b) { return dynamic_cast<tovra::ScreenButton*>(b) != nullptr; },
-    };
-    for (const auto& kind : kinds) {
-        if (::Button* b = tovra::RoadTap::findButton(top, kind)) return b;
-    }
-    return nullptr;
-}
 
 // Steps frames until another state than `top` is on top; false when none came.
 bool otherOnTop(State* top) {
@@ -122,7 +88,7 @@ extern "C" const char* tovra_host_open_equipment() {
         if (top == nullptr) break;
         home = dynamic_cast<tovra::HomeMainState*>(top);
         if (home != nullptr) break;
-        ::Button* button = storyButton(top);
+        ::Button* button = tovra::host_road::ScreenSettle::storyButton(top);
         if (button == nullptr) {
             // A story screen that shows no button brings its next one itself (a drama's picture
             // fades in, then its text comes over it).
@@ -150,15 +116,21 @@ extern "C" const char* tovra_host_open_equipment() {
                "the menu's equipment entry", text)) {
         return text.c_str();
     }
-    auto* sheet = settledTop<tovra::EquipmentState>();
-    if (sheet == nullptr) {
+    // The sheet stays under the item list the frames below step through: it is held weakly and
+    // asked again after each of them (a sheet closed meanwhile is a finding, not a freed read).
+    const engine::Weak<tovra::EquipmentState> sheet(settledTop<tovra::EquipmentState>());
+    if (!sheet) {
         text = "equipment: no sheet";
         return text.c_str();
     }
-    if (!press(tovra::RoadTap::find(sheet, tovra::EquipmentState::EVENT_RIGHT_HAND), "the sheet's right-hand slot", text)) {
+    if (!press(tovra::RoadTap::find(sheet.get(), tovra::EquipmentState::EVENT_RIGHT_HAND), "the sheet's right-hand slot", text)) {
         return text.c_str();
     }
     auto* list = settledTop<tovra::ItemListState>();
+    if (!sheet) {
+        text = "equipment: the sheet closed under its item list";
+        return text.c_str();
+    }
     if (list == nullptr || list->getShownItems().empty() || !list->getOnSelectCallback()) {
         text = "equipment: home sheet of preset " + std::to_string(sheet->getPresetNumber()) + ", no weapon to choose";
         return text.c_str();
@@ -167,6 +139,10 @@ extern "C" const char* tovra_host_open_equipment() {
     const std::string row = "the row of item " + weapon->getUserItemId();
     if (!press(tovra::RoadTap::find(list, tovra::ItemListState::EVENT_SELECT, tovra::Converter::toInt(weapon->getUserItemId())),
                row, text)) {
+        return text.c_str();
+    }
+    if (!sheet) {
+        text = "equipment: the sheet closed when item " + weapon->getUserItemId() + " was chosen";
         return text.c_str();
     }
     text = "equipment: home sheet of preset " + std::to_string(sheet->getPresetNumber()) + ", right hand <- item " +

@@ -11,6 +11,7 @@
 #include "screen/home/HomeScene.h"
 #include "road/HostFinger.h"
 #include "road/RunRoad.h"
+#include "road/ScreenSettle.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "road/RoadTap.h"
@@ -20,12 +21,13 @@ namespace {
 
 enum class Step { WaitHome, WaitWindow, Confirm, WaitRun, Done };
 
-// Frames the home's arrival and the window's entrance are given before the next tap.
-constexpr int kSettleFrames = 60;
+// The most frames the road waits for the entry window.
+constexpr int kGiveUpFrames = 600;
 
 struct Road {
     Step step = Step::WaitHome;
-    int waited = 0;
+    int waited = 0;  // frames the step has waited for its screen
+    tovra::host_road::ScreenSettle settle;
     bool sawHome = false;
     std::string text;
 };
@@ -35,45 +37,34 @@ Road& road() {
     return r;
 }
 
-// The root of the scene's stack (the covered states are kept bottom first; alone, the root is
-// the current state).
-State* rootOf(SceneBase* layer) {
-    if (!layer) return nullptr;
-    return layer->getStack().empty() ? layer->getCurrentState() : layer->getStack().front();
-}
-
 }  // namespace
 
-tovra::HomeMainState* tovra::host_road::settledHome(int& waited, std::string& text, const char* road) {
+tovra::HomeMainState* tovra::host_road::settledHome(ScreenSettle& settle, std::string& text, const char* road) {
     StateManager* states = StateManager::getInstance();
     auto* home = dynamic_cast<tovra::HomeScene*>(states->getScene());
     State* top = states->getCurrent();
-    auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(rootOf(home)) : nullptr;
+    auto* root = home && home->isMyTower() ? dynamic_cast<tovra::HomeMainState*>(ScreenSettle::rootOf(home)) : nullptr;
     // The arrival may open the story's screens over the home (a tower drama, the first notice
     // board): once each has settled, it is closed as the player's close would.
     HostFinger* finger = HostFinger::getInstance();
     finger->step();
     if (finger->busy()) return nullptr;
-    if (root && top && top != root && home->getLockCount() == 0 && top->getLockCount() == 0 && !top->isAnimating()) {
-        if (++waited < kSettleFrames) return nullptr;
-        waited = 0;
-        std::string what;
-        Button* close = RunRoad::answerButton(top, false, what);
-        if (!close) {
-            text = std::string(road) + ": waiting for a button to close " + top->getName();
-            return nullptr;
-        }
-        finger->press(close);
-        text = std::string(road) + ": pressed the " + HostFinger::describe(close) + " of " + top->getName();
+    if (!root) {
+        settle.restart();
         return nullptr;
     }
-    if (!root || top != root || root->getLockCount() != 0 || home->getLockCount() != 0) {
-        waited = 0;
+    if (!settle.settled(top)) return nullptr;
+    settle.restart();
+    if (top == root) return root;
+    std::string what;
+    Button* close = RunRoad::answerButton(top, false, what);
+    if (!close) {
+        text = std::string(road) + ": waiting for a button to close " + top->getName();
         return nullptr;
     }
-    if (++waited < kSettleFrames) return nullptr;
-    waited = 0;
-    return root;
+    finger->press(close);
+    text = std::string(road) + ": pressed the " + HostFinger::describe(close) + " of " + top->getName();
+    return nullptr;
 }
 
 Button* tovra::host_road::towerBlockButton(int block) {
@@ -98,7 +89,7 @@ extern "C" const char* tovra_host_main_road() {
     State* top = states->getCurrent();
     switch (r.step) {
     case Step::WaitHome: {
-        tovra::HomeMainState* root = tovra::host_road::settledHome(r.waited, r.text, "main road");
+        tovra::HomeMainState* root = tovra::host_road::settledHome(r.settle, r.text, "main road");
         if (!root) break;
         Button* block = tovra::host_road::towerBlockButton(1);
         if (!block) {
@@ -120,7 +111,7 @@ extern "C" const char* tovra_host_main_road() {
             break;
         }
         if (!window || window->isAnimating()) {
-            if (++r.waited > 10 * kSettleFrames) {
+            if (++r.waited > kGiveUpFrames) {
                 r.step = Step::Done;
                 r.text = "main road: no entry window opened";
             }
@@ -140,7 +131,7 @@ extern "C" const char* tovra_host_main_road() {
             r.text = "main road: the entry window closed before its confirmation";
             break;
         }
-        if (++r.waited < kSettleFrames) break;
+        if (!r.settle.settled(window)) break;
         Button* ok = tovra::RoadTap::findButton(window, [](Button* b) {
             auto* c = dynamic_cast<CircleButton*>(b);
             return c && c->getType() == CircleButton::YES && c->getEvent() == tovra::EnterTowerState::EVENT_OK;
@@ -165,7 +156,7 @@ extern "C" const char* tovra_host_main_road() {
         } else if (dynamic_cast<tovra::TitleScene*>(layer)) {
             r.step = Step::Done;
             r.text = "main road: the start failed; back at the title";
-        } else if (home && top == rootOf(home)) {
+        } else if (home && top == tovra::host_road::ScreenSettle::rootOf(home)) {
             r.step = Step::Done;
             r.text = "main road: the start was refused; back home";
         }

@@ -15,12 +15,14 @@ class HomeMainState;
 }
 
 namespace tovra::host_road {
-// The own home's root state once it has stood alone on the stack, unlocked, for a second of
-// frames; story screens the arrival opened over it are closed first, one per settled second,
-// by pressing the button the run road answers them with (the host finger, which this steps;
+class ScreenSettle;
+
+// The own home's root state once it has stood alone on the stack and settled (ScreenSettle);
+// story screens the arrival opened over it are closed first, each once it has settled, by
+// pressing the button the run road answers them with (the host finger, which this steps;
 // `text` then names the button and the screen, after the road's name). Null until then.
-// `waited` counts the frames and belongs to the caller's road.
-HomeMainState* settledHome(int& waited, std::string& text, const char* road);
+// `settle` counts the frames and belongs to the caller's road.
+HomeMainState* settledHome(ScreenSettle& settle, std::string& text, const char* road);
 // The own tower's block button (1 = the lowest) on the running home scene, if a finger can
 // press it now; null otherwise.
 Button* towerBlockButton(int block);

@@ -114,14 +114,23 @@ bool RoadTap::press(Button* button, std::string& why) {
     }
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->eventDispatcher();
     engine::testing::TouchOutcome outcome;
-    if (engine::Vec2 at; aimOf(button, at)) outcome = engine::testing::tapAt(at);
+    // The tap steps frames (down, then up a frame later), over which the button's screen may
+    // close: it is held weakly, never read through the pointer it came with after them.
+    const engine::Weak<Button> held(button);
+    bool seenBefore = false;
+    if (engine::Vec2 at; aimOf(button, at)) {
+        seenBefore = true;
+        outcome = engine::testing::tapAt(at);
+    }
     // A claimer that lets touches through (a field that drags) may come first: the button
-    // counts as pressed when it claimed the touch too.
+    // counts as pressed when it claimed the touch too. The claimers are only compared.
     const std::vector<engine::Node*> claimers = dispatcher->lastBegan(0).claimers;
     const bool claimed = std::find(claimers.begin(), claimers.end(), button) != claimers.end();
     if (!outcome.delivered) {
-        why = engine::testing::visibleWorldRect(button).size.width > 0.f ? "the touch was not delivered (input off)"
-                                                                          : "the button cannot be seen";
+        Button* still = held.get();
+        why = !seenBefore || !still || engine::testing::visibleWorldRect(still).size.width <= 0.f
+                  ? "the button cannot be seen"
+                  : "the touch was not delivered (input off)";
         return false;
     }
     if (!claimed) {

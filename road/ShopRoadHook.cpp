@@ -16,19 +16,20 @@
 #include "ui/Button.h"
 #include "ui/CommonButton.h"
 #include "road/RoadTap.h"
+#include "road/ScreenSettle.h"
 #include "view/Shop.h"
 
 namespace {
 
 enum class Step { WaitHome, WaitList, WaitDialog, WaitNotice, WaitBack, Done };
 
-// Frames a screen is given to settle before the next tap, and the most any step waits.
-constexpr int kSettleFrames = 30;
+// The most frames any step waits.
 constexpr int kGiveUpFrames = 900;
 
 struct Road {
     Step step = Step::WaitHome;
-    int waited = 0;
+    int waited = 0;  // frames the step has waited for its screen
+    tovra::host_road::ScreenSettle settle;
     int gemsBefore = 0;
     int price = 0;
     int itemId = 0;
@@ -40,15 +41,6 @@ struct Road {
 Road& road() {
     static Road r;
     return r;
-}
-
-// True once `state` is on top, still and unlocked for the settle frames.
-bool settled(State* state, Road& r) {
-    if (state == nullptr || state->isAnimating() || state->getLockCount() != 0) {
-        r.waited = 0;
-        return false;
-    }
-    return ++r.waited >= kSettleFrames;
 }
 
 void stop(Road& r, const std::string& why) {
@@ -68,6 +60,7 @@ bool press(Road& r, ::Button* button, const std::string& what) {
         return false;
     }
     r.pressing = what;
+    r.settle.restart();
     return true;
 }
 
@@ -93,7 +86,7 @@ extern "C" const char* tovra_host_shop_road() {
     tovra::UserDataManager* users = tovra::UserDataManager::getInstance();
     switch (r.step) {
         case Step::WaitHome: {
-            tovra::HomeMainState* home = tovra::host_road::settledHome(r.waited, r.text, "shop road");
+            tovra::HomeMainState* home = tovra::host_road::settledHome(r.settle, r.text, "shop road");
             if (home == nullptr) break;
             r.gemsBefore = users->getTotalGems();
             auto* scene = dynamic_cast<tovra::HomeScene*>(states->getScene());
@@ -109,7 +102,7 @@ extern "C" const char* tovra_host_shop_road() {
                 if (++r.waited > kGiveUpFrames) stop(r, "no shop list opened");
                 break;
             }
-            if (!settled(shop, r)) break;
+            if (!r.settle.settled(shop)) break;
             const auto& rows = shop->getRows();
             for (size_t i = 0; i < rows.size(); ++i) {
                 if (rows[i]->type != tovra::ShopItemListModelStruct::KIND_ITEM_GEM || !rows[i]->shopItemNormal) continue;
@@ -134,7 +127,7 @@ extern "C" const char* tovra_host_shop_road() {
                 if (++r.waited > kGiveUpFrames) stop(r, "no buy dialog opened");
                 break;
             }
-            if (!settled(dialog, r)) break;
+            if (!r.settle.settled(dialog)) break;
             if (!press(r, tovra::RoadTap::find(dialog, tovra::ShopItemBuyDialog::EVENT_BUY), "the buy dialog's buy button")) {
                 break;
             }
@@ -153,7 +146,7 @@ extern "C" const char* tovra_host_shop_road() {
                 }
                 break;
             }
-            if (!settled(notice, r)) break;
+            if (!r.settle.settled(notice)) break;
             if (!press(r, tovra::RoadTap::find(notice, tovra::ItemGetDialog::EVENT_TAP), "the item notice's tap area")) break;
             r.step = Step::WaitBack;
             r.waited = 0;
@@ -163,7 +156,7 @@ extern "C" const char* tovra_host_shop_road() {
         case Step::WaitBack: {
             auto* shop = dynamic_cast<tovra::ShopItemListState*>(top);
             if (shop != nullptr) {
-                if (!r.closeSent && settled(shop, r)) {
+                if (!r.closeSent && r.settle.settled(shop)) {
                     if (!press(r, tovra::RoadTap::find(shop, tovra::ShopItemListState::EVENT_CLOSE), "the shop's close button")) {
                         break;
                     }
@@ -176,7 +169,7 @@ extern "C" const char* tovra_host_shop_road() {
             }
             auto* home = dynamic_cast<tovra::HomeScene*>(states->getScene());
             auto* root = dynamic_cast<tovra::HomeMainState*>(top);
-            if (home == nullptr || root == nullptr || !settled(root, r)) {
+            if (home == nullptr || root == nullptr || !r.settle.settled(root)) {
                 if (++r.waited > kGiveUpFrames) stop(r, "did not return home");
                 break;
             }

@@ -66,11 +66,15 @@ extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
     if (name == "UserInfoSyncTestScene") {
         // The host taps "Sync start" for the developer, at the button's place, once the scene
         // runs and its state has come in; the state logs each table it installs.
+        // The scene is held weakly over the frames stepped here (it may be popped and freed),
+        // and the button looked up again each frame.
         const float dt = static_cast<float>(director->animationInterval());
+        const engine::Weak<engine::Scene> pushed(test);
         ::Button* start = nullptr;
         for (int i = 0; i < 120; ++i) {
-            if (director->runningScene() == test && director->eventDispatcher()->isEnabled()) {
-                start = tovra::RoadTap::find(test, tovra::UserInfoSyncTestState::EVENT_SYNC);
+            engine::Scene* running = pushed.get();
+            if (running != nullptr && director->runningScene() == running && director->eventDispatcher()->isEnabled()) {
+                start = tovra::RoadTap::find(running, tovra::UserInfoSyncTestState::EVENT_SYNC);
                 if (start != nullptr && engine::testing::visibleWorldRect(start).size.width > 0.f) break;
                 start = nullptr;
             }

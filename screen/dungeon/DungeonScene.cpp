@@ -117,6 +117,7 @@ bool DungeonScene::init(bool resume, bool firstEntry) {
     ScreenButton* allyArea = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP, engine::Rect(0.f, 0.f, 200.f, 120.f), 30, 0);
     if (allyArea) {
         allyArea->setGlobal(true);
+        allyArea->setName("dungeon.allies");
         allyArea->setSwallow(false);
         allyArea->setIsColliderFromParentPos(true);
         allyArea->setColliderSize(engine::Size(200.f, 120.f));
@@ -231,6 +232,7 @@ void DungeonScene::buildFooter() {
     updateItemCount();
     if (CommonButton* equipment = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_equipment.png"), 32)) {
         equipment->setGlobal(true);
+        equipment->setName("dungeon.equipment");
         equipment->setPosition(engine::Vec2(580.f, 64.f));
         footer->addChild(equipment);
     }

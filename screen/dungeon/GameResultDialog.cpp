@@ -151,6 +151,7 @@ std::string GameResultDialog::floorPrefix() const {
 void GameResultDialog::addButtons() {
     const float w = frame->getContentSize().width;
     if (CommonButton* ok = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK, 0, false)) {
+        ok->setName("result.ok");
         ok->setScale(0.8f);
         ok->setPosition(engine::Vec2(kCentreX, 55.f));
         frame->addChild(ok);

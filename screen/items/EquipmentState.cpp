@@ -313,6 +313,7 @@ bool EquipmentState::init() {
     if (mode_ == MODE_DUNGEON_PLAYER) {
         escapeButton_ = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_escape.png"), EVENT_ESCAPE);
         if (escapeButton_ == nullptr) return false;
+        escapeButton_->setName("equipment.escape");
         escapeButton_->setScale(0.7f);
         escapeButton_->setPosition(engine::Vec2(48.f, 48.f));
         window_->addChild(escapeButton_, 2);

@@ -129,6 +129,11 @@ bool ScreenCatalog::readWhys(const std::string& path, std::vector<Why>& whys, st
                 why = "expected 'class or folder/ | why'";
                 return false;
             }
+            if (key.back() == '/' && key != kDeveloperFolder) {
+                why = "a folder's line (" + key + "): each screen has a reason of its own (only " +
+                      kDeveloperFolder + " stands for its screens)";
+                return false;
+            }
             whys.push_back({key, reason, number});
             return true;
         },
@@ -154,6 +159,44 @@ std::vector<std::string> ScreenCatalog::unreached(const std::vector<Screen>& all
                 best = &w;
         }
         out.push_back(screen.name + " (" + screen.header + "): " + (best ? best->why : std::string(kNoReason)));
+    }
+    return out;
+}
+
+std::set<std::string> ScreenCatalog::onTop(const std::string& log) {
+    static const std::string kMark = "] states: ";
+    std::set<std::string> out;
+    size_t at = 0;
+    while ((at = log.find(kMark, at)) != std::string::npos) {
+        at += kMark.size();
+        const size_t end = log.find('\n', at);
+        const std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        // "Scene: ns::Class covering D": the class stands after the scene's ": ".
+        const size_t colon = line.find(": ");
+        const size_t covering = line.rfind(" covering ");
+        if (colon == std::string::npos || covering == std::string::npos || covering <= colon + 2) continue;
+        const std::string full = line.substr(colon + 2, covering - colon - 2);
+        const size_t scope = full.rfind("::");
+        out.insert(scope == std::string::npos ? full : full.substr(scope + 2));
+    }
+    return out;
+}
+
+std::vector<std::string> ScreenCatalog::unshown(const std::vector<Screen>& all, const std::set<std::string>& shown,
+                                                const std::vector<Why>& whys) {
+    const std::string developer = kDeveloperFolder;
+    const std::string byRun = kShownByARun;
+    std::vector<std::string> out;
+    for (const Screen& screen : all) {
+        if (shown.count(screen.name)) continue;
+        const auto own = std::find_if(whys.begin(), whys.end(), [&screen](const Why& w) { return w.key == screen.name; });
+        const std::string where = screen.name + " (" + screen.header + "): ";
+        if (own != whys.end()) {
+            if (own->why.rfind(byRun, 0) == 0)
+                out.push_back(where + "its reason says a run shows it (\"" + own->why + "\"), but no host run showed it");
+        } else if (screen.header.rfind(developer, 0) != 0) {
+            out.push_back(where + "no host run showed it, and no line of its own says why");
+        }
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,8 @@ void write(const std::string& path, const std::string& text) {
 
 // The screens are the classes that derive from State through any chain of bases, whatever the
 // base list's form; a class named in a comment, another tree's State, and the stand-ins' and
-// tests' trees are not screens. A class's own reason wins over its folder's.
+// tests' trees are not screens. Each has a reason of its own: a folder's line is refused, but
+// for the developer menu's.
 TEST(ScreenCatalogTest, FindsEveryStateClassAndGivesEachItsReason) {
     TempDir dir;
     write(dir.file("app/State.h"), "class State : public LayerBase {};\n");
@@ -151,7 +153,7 @@ TEST(ScreenCatalogTest, FindsEveryStateClassAndGivesEachItsReason) {
     EXPECT_EQ(names, (std::vector<std::string>{"Board screen/home/Board.h", "Confirm ui/Confirm.h", "Mail screen/home/Mail.h",
                                                "YesNo ui/YesNo.h"}));
 
-    write(dir.file("why.txt"), "# reasons\n\nscreen/ | needs a run\nscreen/home/ | no line yet\nBoard | the board's own\n");
+    write(dir.file("why.txt"), "# reasons\n\ndebug/ | a developer scene\nMail | no line yet\nBoard | the board's own\n");
     std::vector<ScreenCatalog::Why> whys;
     std::string error;
     ASSERT_TRUE(ScreenCatalog::readWhys(dir.file("why.txt"), whys, error)) << error;
@@ -166,6 +168,51 @@ TEST(ScreenCatalogTest, FindsEveryStateClassAndGivesEachItsReason) {
     write(dir.file("bad.txt"), "Board | fine\nMail no bar\n");
     EXPECT_FALSE(ScreenCatalog::readWhys(dir.file("bad.txt"), whys, error));
     EXPECT_EQ(error, dir.file("bad.txt") + ":2: expected 'class or folder/ | why'");
+    write(dir.file("folder.txt"), "debug/ | fine\nBoard | fine\nscreen/home/ | needs a run\n");
+    EXPECT_FALSE(ScreenCatalog::readWhys(dir.file("folder.txt"), whys, error));
+    EXPECT_EQ(error, dir.file("folder.txt") +
+                         ":3: a folder's line (screen/home/): each screen has a reason of its own (only debug/ stands for "
+                         "its screens)");
+}
+
+// After the host runs: the states their logs show on top (the class after the scene, without
+// namespaces, from the "states:" lines only), and each screen none showed that no reason of its
+// own excuses, or whose reason says a run shows it.
+TEST(ScreenCatalogTest, TheScreensNoHostRunShowedNeedAReasonOfTheirOwn) {
+    const std::string log =
+        "[frame 0] states: tovra::TitleScene: tovra::LoadingState covering 1\n"
+        "[frame 9] run: tovra::MessageDialog: pressed\n"
+        "[frame 12] states: tovra::HomeScene: tovra::HomeMainState covering 0\n"
+        "[frame 40] states: DungeonScene: BattleState covering 2\n"
+        "[frame 41] states: \n"
+        "  state classes    2: tovra::GoneState tovra::OtherState\n"
+        "[frame 50] states: tovra::HomeScene: tovra::HomeMainState covering 0";  // the last line unended
+    EXPECT_EQ(ScreenCatalog::onTop(log), (std::set<std::string>{"BattleState", "HomeMainState", "LoadingState"}));
+
+    const std::vector<ScreenCatalog::Screen> all = {
+        {"HomeMainState", "screen/home/HomeMainState.h"}, {"BattleState", "screen/battle/BattleState.h"},
+        {"ContinueDialog", "screen/dungeon/ContinueDialog.h"}, {"EndingState", "screen/dungeon/EndingState.h"},
+        {"ShopState", "screen/shop/ShopState.h"}, {"StateTestState", "debug/StateTestState.h"},
+        {"SpaDialog", "screen/dungeon/SpaDialog.h"}};
+    const std::vector<ScreenCatalog::Why> whys = {
+        {"debug/", "a developer test scene", 1},
+        {"BattleState", "needs a run: a battle", 2},             // shown: fine
+        {"ContinueDialog", "needs a run: the strong runs", 3},   // not shown: its reason is false
+        {"EndingState", "no host run shows it: no top boss", 4},  // not shown, and says why
+        {"StateTestState", "needs a run: never", 5},             // its own line wins over the folder's
+    };
+    EXPECT_EQ(ScreenCatalog::unshown(all, {"HomeMainState", "BattleState"}, whys),
+              (std::vector<std::string>{
+                  "ContinueDialog (screen/dungeon/ContinueDialog.h): its reason says a run shows it (\"needs a run: the "
+                  "strong runs\"), but no host run showed it",
+                  "ShopState (screen/shop/ShopState.h): no host run showed it, and no line of its own says why",
+                  "StateTestState (debug/StateTestState.h): its reason says a run shows it (\"needs a run: never\"), but no "
+                  "host run showed it",
+                  "SpaDialog (screen/dungeon/SpaDialog.h): no host run showed it, and no line of its own says why"}));
+    EXPECT_TRUE(ScreenCatalog::unshown(all, {"HomeMainState", "BattleState", "ContinueDialog", "ShopState", "SpaDialog",
+                                             "StateTestState"},
+                                       whys)
+                    .empty());
 }
 
 // Every screen of the tree is reached by the host's list or has its reason, and every reason
