@@ -49,6 +49,7 @@
 
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -83,6 +84,8 @@ public:
     enum class Monsters { Sample, Strong };
     // What a continue costs, in gems (the sample master data's "continue_gem_cost").
     static constexpr int CONTINUE_GEMS = 50;
+    // What clearing a tower pays, in gems.
+    static constexpr int CLEAR_GEMS = 5;
     // The percentage strong monsters' statuses are raised by (each status times 1 + this / 100).
     static constexpr int STRONG_STATUS_PERCENT = 1000;
 
@@ -94,6 +97,9 @@ public:
     // Puts the player's wallet, gems, items and tower records into a "user_data" answer for the
     // player `uid` (whose own tower starts with its first block cleared).
     void patchUserData(json_t* answer, const std::string& uid);
+    // The entry price of a tower type in coins (its entrance's and each potion's), as the master
+    // data sets it: a start must pay exactly that. 0 and 0 unless set.
+    void setEntryPrice(int towerType, int entryCoins, int potionCoins);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
     // The next answer to `action` is applied, then cut.
@@ -111,18 +117,47 @@ public:
     static void strengthen(json_t* floor);
 
 private:
-    // What one served floor can give: the coins its monster and boss rooms drop, the items of
-    // its treasures, bosses and key rooms (master ids), what its dungeon shop sells (master id,
-    // price in coins), whether a buyer stands on it, and the room event ids of its porters.
-    struct FloorBooks {
+    // One room of a served floor as the books keep it: its type, the monsters that guard it (a
+    // sequence boss's in wave order), the coins beating them drops, and the item it gives (a
+    // treasure's, a key room's, a met player's map; a boss's or key monster's only when beaten).
+    struct RoomBooks {
+        std::string kind;
+        std::vector<int> monsters;
         int coins = 0;
-        std::vector<int> items;
-        std::vector<std::pair<int, int>> shop;
+        int item = 0;
+        bool itemForWin = false;
+        template <class F> void fields(F& f) {
+            f("kind", kind), f("monsters", monsters), f("coins", coins), f("item", item), f("item_for_win", itemForWin);
+        }
+    };
+    struct Offer {
+        int item = 0;
+        int price = 0;  // coins
+        template <class F> void fields(F& f) { f("item_id", item), f("price", price); }
+    };
+    // What one served floor can give: its rooms, what its dungeon shop sells, whether a buyer
+    // stands on it, and the room event ids of its porters.
+    struct FloorBooks {
+        std::vector<RoomBooks> rooms;
+        std::vector<Offer> shop;
         bool buyer = false;
         std::vector<int> porters;
+        template <class F> void fields(F& f) { f("rooms", rooms), f("shop", shop), f("buyer", buyer), f("porters", porters); }
+    };
+    // A porter visit the server handled: its room, what it took home (master ids of served
+    // finds), the items the client kept ("current_items" as sent) and the answer given.
+    struct PorterVisit {
+        int room = 0;
+        std::vector<int> taken;
+        std::string currentItems;
+        std::string answer;
+        template <class F> void fields(F& f) {
+            f("room_event_id", room), f("taken", taken), f("current_items", currentItems), f("answer", answer);
+        }
     };
     // A block of floors as served, and how it was credited.
     struct Block {
+        std::string signature;
         std::string explore;
         int towerType = 0;
         std::string towerId;
@@ -130,60 +165,99 @@ private:
         std::vector<FloorBooks> floors;
         std::string creditedBy;  // the action that credited it, "" while open
         std::string answer;      // that action's answer, given again to a repeat
-        std::vector<int> ported;  // served items a porter took home (owned since)
-        std::map<int, std::string> porterAnswers;  // by porter room event id
+        std::vector<PorterVisit> porters;
+        template <class F> void fields(F& f) {
+            f("signature", signature), f("explore_id", explore), f("tower_type", towerType), f("tower_id", towerId),
+                f("first_floor", firstFloor), f("floors", floors), f("credited_by", creditedBy), f("answer", answer),
+                f("porters", porters);
+        }
+    };
+    // A run started and not ended: its tower, explore id, the continues it paid, its start's
+    // answer (given again to a repeated start, and to the login while nothing else of the run
+    // was asked) and whether a later action of the run came since.
+    struct OpenRun {
+        int towerType = 0;
+        std::string towerId;
+        std::string explore;
+        int continues = 0;
+        std::string startAnswer;
+        bool moved = false;
+        template <class F> void fields(F& f) {
+            f("tower_type", towerType), f("tower_id", towerId), f("explore_id", explore), f("continues", continues),
+                f("start_answer", startAnswer), f("moved", moved);
+        }
+    };
+    struct TowerVisit {
+        int towerType = 0;
+        std::string towerId;
+        Visit visit;
+        template <class F> void fields(F& f) {
+            f("tower_type", towerType), f("tower_id", towerId), f("max_cleared_floor", visit.cleared),
+                f("max_reached_floor", visit.reached);
+        }
+    };
+    struct OwnedItem {
+        Item item;
+        template <class F> void fields(F& f) { f("id", item.id), f("item_id", item.masterId), f("level", item.level); }
     };
     // An answer's text, or the errors that refuse the request.
     struct Outcome {
         std::string text;
         std::vector<std::pair<std::string, std::string>> errors;  // (code, message)
     };
+    struct Claim;
 
+    // The whole state as the file keeps it: one description, read and written by the same lines.
+    template <class F> void stateFields(F& f);
     void load();
-    void save() const;
+    void save();
     Outcome answerStart(json_t* request);
     Outcome answerNext(json_t* request);
     Outcome answerRetry(json_t* request);
     Outcome answerPorter(json_t* request);
     Outcome answerEnd(json_t* request);
-    json_t* makeFloor(int floor, FloorBooks& books);
-    // The explore id of the run open on the tower (started, not ended), "" when none.
-    std::string openRun(int towerType, const std::string& towerId) const;
+    json_t* makeFloor(int floor, FloorBooks& books, std::mt19937& random);
+    // The run open on the tower (started, not ended), null when none.
+    OpenRun* openRun(int towerType, const std::string& towerId);
     // The rooms beyond monsters, bosses and treasures that floor `floor` holds, added to `rooms`
     // and booked (the boss of a top floor `boss`, locked behind a key door there).
     static void addEventRooms(int floor, json_t* rooms, json_t* boss, FloorBooks& books);
     // Serves the block of three floors from `first` for the run `explore`: its floors and
-    // signature set on `answer`, its books kept.
+    // signature set on `answer`, its books kept. Each block is drawn from the seed and the
+    // block's number alone, so a restarted server serves a run the floors it would have.
     void serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);
-    // The errors of a block's claim (after_ less before_ coins, the finds among the items) over
-    // its floors up to `lastFloor`; none when the floors can give it.
-    std::vector<std::pair<std::string, std::string>> checkClaim(json_t* request, const Block& block,
-                                                                int lastFloor) const;
+    // The errors of a block's claim over its floors up to `lastFloor`: coins, items and what the
+    // run beat, priced from the books; none when the floors give exactly that. `topBossBeaten`
+    // is set when the claim's battles beat the boss of `lastFloor`.
+    std::vector<std::pair<std::string, std::string>> checkClaim(const Claim& claim, const Block& block, int lastFloor,
+                                                                bool* topBossBeaten) const;
     // The block's gains credited to the player; the changed blocks set on `answer`.
-    void creditBlock(json_t* request, json_t* answer);
+    void creditBlock(const Claim& claim, json_t* answer);
     void setWallet(json_t* answer) const;
     void setGems(json_t* answer) const;
     void setItems(json_t* answer, const std::vector<Item>& items) const;
     static json_t* itemJson(const Item& item);
     void setVisit(json_t* answer, int type, const std::string& id) const;
+    // The tower's record, made when missing.
+    Visit& visitOf(int towerType, const std::string& towerId);
+    // The login's recovery objects: "dungeon_start_cache" for an open run whose start is the
+    // last it asked, "dungeon_session_storage" for the porter visits of its open block.
+    void setRecovery(json_t* answer) const;
 
     mutable std::mutex mutex_;
     std::string file_;
-    std::mt19937 random_;
+    uint32_t seed_ = 0;
     int coins_ = 100;
     int gems_ = 30;
     int nextItemId_ = 91001;
-    std::vector<Item> items_;
-    std::map<std::pair<int, std::string>, Visit> visits_;
+    std::vector<OwnedItem> items_;
+    std::map<std::pair<int, std::string>, TowerVisit> visits_;
     int nextExplore_ = 1;
     std::map<std::string, Block> blocks_;  // by signature
     Monsters monsters_ = Monsters::Sample;
-    // The runs started and not ended, by tower: their explore id and the continues they paid.
-    struct OpenRun {
-        std::string explore;
-        int continues = 0;
-    };
-    std::map<std::pair<int, std::string>, OpenRun> openRuns_;
+    std::map<std::pair<int, std::string>, OpenRun> openRuns_;  // by tower
+    std::string ownTower_;  // the player's id, the own tower's (from the last "user_data")
+    std::map<int, std::pair<int, int>> entryPrices_;          // by tower type: (entry, per potion)
     int continuesCharged_ = 0;
     std::map<std::string, GameServerFixture::Answer> faults_;
     std::set<std::string> commitCuts_;
