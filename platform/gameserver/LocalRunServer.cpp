@@ -634,7 +634,8 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
     // for the finds no room gave.
     std::vector<std::pair<std::string, std::string>> itemErrors;
     bool itemsFit = false;
-    std::set<int> possible;
+    std::set<int> possible;       // by the covers whose rooms give the finds
+    std::set<int> possibleUnfit;  // by the others (counted only when none gives them)
     for (const auto& beatenRooms : covers) {
         std::multiset<int> given;
         std::set<int> battles{0};
@@ -684,11 +685,12 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
             }
             choices = std::move(next);
         }
+        // (A find no room gave is refused; the coins are checked as if it were not claimed.)
         if (!errors.empty()) {
             if (itemErrors.empty() || errors.size() < itemErrors.size()) itemErrors = errors;
-            continue;
+        } else {
+            itemsFit = true;
         }
-        itemsFit = true;
         const std::multiset<int> gone = claim.gone();
         for (const Choice& c : choices) {
             std::set<int> sales{0};
@@ -698,17 +700,19 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
                 for (int master : gone) sales = sums(sales, {0, buyerPays(master)});
             }
             for (int v : sums(battles, sales)) {
-                possible.insert(v - c.spent);
-                if (v - c.spent == claim.gained() && topBossBeaten) *topBossBeaten = topBoss && beatenRooms.count(topBoss);
+                (errors.empty() ? possible : possibleUnfit).insert(v - c.spent);
+                if (errors.empty() && v - c.spent == claim.gained() && topBossBeaten) *topBossBeaten = topBoss && beatenRooms.count(topBoss);
             }
         }
     }
-    if (!itemsFit) return itemErrors;
+    std::vector<std::pair<std::string, std::string>> errors = itemsFit ? decltype(itemErrors){} : itemErrors;
+    if (!itemsFit) possible = possibleUnfit;
     if (!possible.count(claim.gained())) {
-        return {{"2101", std::to_string(claim.gained()) + " coins claimed; the monsters beaten " + listed(claim.defeated) +
-                             ", the finds and the shop and buyer of floors " + floors + " give " + listed(possible)}};
+        errors.emplace_back("2101", std::to_string(claim.gained()) + " coins claimed; the monsters beaten " +
+                                        listed(claim.defeated) + ", the finds and the shop and buyer of floors " + floors +
+                                        " give " + listed(possible));
     }
-    return {};
+    return errors;
 }
 
 void LocalRunServer::creditBlock(const Claim& claim, json_t* answer) {

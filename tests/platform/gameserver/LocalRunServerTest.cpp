@@ -26,13 +26,19 @@ GameServerFixture::Request action(const std::string& name, const std::string& bo
 }
 
 const std::string kOwn = R"("tower_type": 1, "tower_id": "u1")";
-// A battle pays at most twice a room's drop (the luck and coin bonuses stay below that).
-constexpr int kMostPerDrop = 2;
 // An item the server's floors never hold.
 constexpr int kNeverServed = 3000001;
 
+// A room with a battle as served: its floor, its monsters (each wave's) and its drop.
+struct Fight {
+    int floor = 0;
+    std::vector<int> monsters;
+    int coins = 0;
+};
+
 // A block as the client received it: its signature, its run, and per floor the coins its rooms
-// drop, the items its rooms hold and the kinds of its rooms; the porter rooms' event ids.
+// drop, the items its rooms hold and the kinds of its rooms; its battles; the porter rooms' event
+// ids.
 struct Served {
     std::string signature;
     std::string explore;
@@ -40,6 +46,7 @@ struct Served {
     std::vector<int> drops;
     std::vector<std::vector<int>> items;
     std::vector<std::set<std::string>> kinds;
+    std::vector<Fight> fights;
     std::vector<int> porters;
 
     std::vector<int> allItems() const {
@@ -48,12 +55,30 @@ struct Served {
         return all;
     }
 
-    int most(int upToFloor) const {
+    // What beating every room of the floors up to `upToFloor` drops (no bonus: the sample party
+    // wears nothing).
+    int pays(int upToFloor) const {
         int sum = 0;
         for (size_t f = 0; f < drops.size() && firstFloor + static_cast<int>(f) <= upToFloor; ++f) sum += drops[f];
-        return sum * kMostPerDrop;
+        return sum;
+    }
+
+    // The monsters of every battle on the floors up to `upToFloor`.
+    std::vector<int> beaten(int upToFloor) const {
+        std::vector<int> out;
+        for (const Fight& fight : fights)
+            if (fight.floor <= upToFloor) out.insert(out.end(), fight.monsters.begin(), fight.monsters.end());
+        return out;
     }
 };
+
+std::vector<int> intsOf(json_t* array) {
+    std::vector<int> out;
+    size_t i;
+    json_t* v;
+    json_array_foreach(array, i, v) out.push_back(static_cast<int>(json_integer_value(v)));
+    return out;
+}
 
 Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const std::string& explore = "") {
     Served out;
@@ -71,9 +96,19 @@ Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const s
         size_t r;
         json_t* room;
         json_array_foreach(json_object_get(floor, "rooms"), r, room) {
+            Fight fight{firstFloor + static_cast<int>(f), {}, 0};
             size_t k;
             json_t* coins;
-            json_array_foreach(json_object_get(room, "drop_coins"), k, coins) drops += static_cast<int>(json_integer_value(coins));
+            json_array_foreach(json_object_get(room, "drop_coins"), k, coins) fight.coins += static_cast<int>(json_integer_value(coins));
+            drops += fight.coins;
+            for (const char* key : {"monster_ids", "boss_id"}) {
+                for (int m : intsOf(json_object_get(room, key))) fight.monsters.push_back(m);
+            }
+            json_t* wave;
+            json_array_foreach(json_object_get(room, "seq_monster_ids"), k, wave) {
+                for (int m : intsOf(wave)) fight.monsters.push_back(m);
+            }
+            if (!fight.monsters.empty()) out.fights.push_back(fight);
             if (json_t* item = json_object_get(room, "item_id")) items.push_back(static_cast<int>(json_integer_value(item)));
             std::string kind = json_string_value(json_object_get(room, "type"));
             if (json_integer_value(json_object_get(room, "key_id")) != 0) kind = "locked " + kind;
@@ -96,16 +131,29 @@ std::string itemList(const std::vector<int>& found) {
     return text + "]";
 }
 
-// A block's claim: `coins` and the items `found` on top of what it carried in.
-std::string claim(const Served& block, int coins, const std::vector<int>& found, const std::string& tower = kOwn) {
-    return "{" + tower + R"(, "signature": ")" + block.signature + R"(", "explore_id": ")" + block.explore +
-           R"(", "before_coins": 10, "after_coins": )" + std::to_string(10 + coins) + R"(, "before_items": ")" +
-           itemList({}) + R"(", "after_items": ")" + itemList(found) + R"("})";
+std::string intList(const std::vector<int>& values) {
+    std::string text = "[";
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
+    return text + "]";
 }
 
+// Every battle of the block beaten.
+constexpr int kAllBeaten = 1 << 20;
+
+// A block's claim: `coins` and the items `found` on top of what it carried in, the battles of
+// the floors up to `beatenUpTo` won.
+std::string claim(const Served& block, int coins, const std::vector<int>& found, const std::string& tower = kOwn,
+                  int beatenUpTo = kAllBeaten) {
+    return "{" + tower + R"(, "signature": ")" + block.signature + R"(", "explore_id": ")" + block.explore +
+           R"(", "before_coins": 10, "after_coins": )" + std::to_string(10 + coins) + R"(, "before_items": ")" +
+           itemList({}) + R"(", "after_items": ")" + itemList(found) + R"(", "defeated_monster_ids": ")" +
+           intList(block.beaten(beatenUpTo)) + R"("})";
+}
+
+// An end on `floor`, its battles up to that floor won unless `beatenUpTo` says otherwise.
 std::string endClaim(const Served& block, int floor, bool cleared, int coins, const std::vector<int>& found,
-                     const std::string& tower = kOwn) {
-    std::string body = claim(block, coins, found, tower);
+                     const std::string& tower = kOwn, int beatenUpTo = -1) {
+    std::string body = claim(block, coins, found, tower, beatenUpTo < 0 ? floor : beatenUpTo);
     body.pop_back();
     return body + R"(, "cleared_floor": )" + std::to_string(floor) + R"(, "has_cleared": )" + (cleared ? "1" : "0") + "}";
 }
@@ -165,6 +213,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     Served block;
     {
         LocalRunServer server(file, 7);
+        server.setEntryPrice(1, 30, 0);
         EXPECT_FALSE(server.answer(action("user_data", "{}")).has_value());
         // Paying more than the wallet holds is refused and changes nothing.
         auto refused = server.answer(action("dungeon/start", "{" + kOwn + R"(, "paying_coins": 500})"));
@@ -186,10 +235,10 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     }
     // A second server on the same file (a host started again on the data folder) meets the same
     // player and knows the block the first one served: the top floor's clear brings its coins
-    // (the most the three floors give) and the first floor's find, and pays 5 gems.
+    // (what the three floors drop) and the first floor's find, and pays 5 gems.
     LocalRunServer again(file, 8);
     EXPECT_EQ(again.describe(1, "u1"), "coins 70; gems 30; items 2 [1001 1002]; tower 1/u1 cleared 0, reached 0");
-    const int coins = block.most(3);
+    const int coins = block.pays(3);
     auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, coins, {block.items[0][0]})));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
@@ -203,7 +252,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     // A lost run reaches but does not clear its floor.
     const std::string other = R"("tower_type": 1, "tower_id": "u2")";
     const Served lost = servedBy(started(again, other), 1);
-    auto lostEnd = again.answer(action("dungeon/end", endClaim(lost, 2, false, 0, {}, other)));
+    auto lostEnd = again.answer(action("dungeon/end", endClaim(lost, 2, false, 0, {}, other, 0)));
     ASSERT_TRUE(lostEnd.has_value());
     EXPECT_EQ(lostEnd->status, 200) << lostEnd->body;
     EXPECT_EQ(again.describe(1, "u2"), "coins " + std::to_string(70 + coins) + "; gems 35; items 3 [1001 1002 " + found +
@@ -216,7 +265,7 @@ TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
     LocalRunServer server("", 7);
     const Served first = servedBy(started(server), 1);
     const std::vector<int> firstFinds = {first.items[2].front(), first.items[0].front()};
-    auto next = server.answer(action("dungeon/next", claim(first, first.most(3), firstFinds)));
+    auto next = server.answer(action("dungeon/next", claim(first, first.pays(3), firstFinds)));
     ASSERT_TRUE(next.has_value());
     ASSERT_EQ(next->status, 200) << next->body;
     const Served second = servedBy(*next, 4, first.explore);
@@ -225,10 +274,10 @@ TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
     EXPECT_EQ(server.describe(1, "u1").substr(server.describe(1, "u1").find("tower")), "tower 1/u1 cleared 3, reached 4");
     // The second block's claim is its own floors': the first block's finds and coins do not
     // count again (they are in before_ as in after_).
-    auto end = server.answer(action("dungeon/end", endClaim(second, 6, true, second.most(6), {second.items[2].front()})));
+    auto end = server.answer(action("dungeon/end", endClaim(second, 6, true, second.pays(6), {second.items[2].front()})));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
-    const int coins = 100 + first.most(3) + second.most(6);
+    const int coins = 100 + first.pays(3) + second.pays(6);
     EXPECT_EQ(server.describe(1, "u1").substr(0, server.describe(1, "u1").find("; items")),
               "coins " + std::to_string(coins) + "; gems 35");
     EXPECT_NE(server.describe(1, "u1").find("items 5 ["), std::string::npos) << server.describe(1, "u1");
@@ -244,9 +293,9 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
     };
     const Case cases[] = {
         {"one coin above what floors 1-3 give, every item kept (nothing sold to the buyer)",
-         [](const Served& b) { return endClaim(b, 3, true, b.most(3) + 1, b.allItems()); }},
+         [](const Served& b) { return endClaim(b, 3, true, b.pays(3) + 1, b.allItems()); }},
         {"the coins of floor 3 claimed by an end on floor 2",
-         [](const Served& b) { return endClaim(b, 2, false, b.most(3), {}); }},
+         [](const Served& b) { return endClaim(b, 2, false, b.pays(3), {}); }},
         {"an item the floors never held", [](const Served& b) { return endClaim(b, 3, true, 0, {kNeverServed}); }},
         {"a served item found twice",
          [](const Served& b) {
@@ -283,7 +332,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
         EXPECT_GE(json_array_size(json_object_get(answer, "error_list")), 1u) << refused->body;
         json_decref(answer);
         EXPECT_EQ(server.describe(1, "u1"), before);
-        auto honest = server.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {block.items[0][0]})));
+        auto honest = server.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), {block.items[0][0]})));
         ASSERT_TRUE(honest.has_value());
         EXPECT_EQ(honest->status, 200) << honest->body;
     }
@@ -293,7 +342,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
     const std::string before = server.describe(1, "u1");
     std::vector<int> forged = block.allItems();
     forged.push_back(kNeverServed);
-    auto refused = server.answer(action("dungeon/next", claim(block, block.most(3) + 1, forged)));
+    auto refused = server.answer(action("dungeon/next", claim(block, block.pays(3) + 1, forged)));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->status, 400);
     EXPECT_NE(refused->body.find("2101"), std::string::npos) << refused->body;
@@ -309,8 +358,8 @@ TEST(LocalRunServer, CreditsABlockOnce) {
         LocalRunServer server("", 7);
         const Served block = servedBy(started(server), 1);
         const std::string body = std::string(name) == "dungeon/next"
-                                     ? claim(block, block.most(3), {block.items[0][0]})
-                                     : endClaim(block, 3, true, block.most(3), {block.items[0][0]});
+                                     ? claim(block, block.pays(3), {block.items[0][0]})
+                                     : endClaim(block, 3, true, block.pays(3), {block.items[0][0]});
         auto first = server.answer(action(name, body));
         ASSERT_TRUE(first.has_value());
         ASSERT_EQ(first->status, 200) << first->body;
@@ -321,7 +370,7 @@ TEST(LocalRunServer, CreditsABlockOnce) {
         EXPECT_EQ(again->body, first->body);
         EXPECT_EQ(server.describe(1, "u1"), credited);
         if (std::string(name) == "dungeon/next") {
-            auto end = server.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {})));
+            auto end = server.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), {})));
             ASSERT_TRUE(end.has_value());
             EXPECT_EQ(end->status, 400);
             EXPECT_EQ(server.describe(1, "u1"), credited);
@@ -336,7 +385,7 @@ TEST(LocalRunServer, AnAnswerCutAfterTheCommitIsGivenAgainToTheRetry) {
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
     server.cutNextAfterApplying("dungeon/end");
-    const std::string body = endClaim(block, 3, true, block.most(3), {block.items[0][0]});
+    const std::string body = endClaim(block, 3, true, block.pays(3), {block.items[0][0]});
     auto cut = server.answer(action("dungeon/end", body));
     ASSERT_TRUE(cut.has_value());
     EXPECT_EQ(cut->mode, GameServerFixture::Answer::Mode::Cut);
@@ -353,7 +402,7 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
     LocalRunServer server("", 7);
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
-    const std::string body = endClaim(block, 3, true, block.most(3), {});
+    const std::string body = endClaim(block, 3, true, block.pays(3), {});
     server.failNext("dungeon/end", GameServerFixture::Answer::errorList("9001", 400));
     auto fault = server.answer(action("dungeon/end", body));
     ASSERT_TRUE(fault.has_value());
@@ -444,7 +493,7 @@ TEST(LocalRunServer, ChargesAContinueItsPriceWhileTheRunIsOpen) {
     EXPECT_EQ(again.describe(0, ""), paidOnce);
     EXPECT_EQ(again.continuesCharged(), 0);
     // The end closes the run: a continue after it is refused.
-    auto end = again.answer(action("dungeon/end", endClaim(block, 2, false, 0, {})));
+    auto end = again.answer(action("dungeon/end", endClaim(block, 2, false, 0, {}, kOwn, 0)));
     ASSERT_TRUE(end.has_value());
     ASSERT_EQ(end->status, 200) << end->body;
     LocalRunServer rich(file, 9, LocalRunServer::Monsters::Strong);
@@ -500,7 +549,7 @@ TEST(LocalRunServer, StrongFloorsRaiseEveryMonsterOfTheSampleFloors) {
     json_decref(raised);
     // The strong block is kept in the books as served: its whole claim is credited.
     const Served block = servedBy(strongStart, 1);
-    auto end = strong.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {block.items[0][0]})));
+    auto end = strong.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), {block.items[0][0]})));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
     // A sample server's floors stay as they were.
@@ -527,7 +576,7 @@ TEST(LocalRunServer, StrengthenRaisesEachWaveOfASequentialBoss) {
 TEST(LocalRunServer, TheFloorsOfATowerHoldEveryRoomAPlayerMeets) {
     LocalRunServer server("", 7);
     const Served first = servedBy(started(server), 1);
-    auto next = server.answer(action("dungeon/next", claim(first, 0, {})));
+    auto next = server.answer(action("dungeon/next", claim(first, 0, {}, kOwn, 0)));
     ASSERT_TRUE(next.has_value());
     ASSERT_EQ(next->status, 200) << next->body;
     const Served second = servedBy(*next, 4, first.explore);
@@ -556,35 +605,35 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
         {"an item sold to the buyer, paid as the buyer pays", 1, 200,
          [](const Served& b) {
              const int sold = b.items[0][0];
-             return endClaim(b, 3, true, b.most(3) + buyerPays(sold), without(b.allItems(), {sold}));
+             return endClaim(b, 3, true, b.pays(3) + buyerPays(sold), without(b.allItems(), {sold}));
          }},
         {"one coin above the buyer's pay", 1, 400,
          [](const Served& b) {
              const int sold = b.items[0][0];
-             return endClaim(b, 3, true, b.most(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
+             return endClaim(b, 3, true, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
          }},
         {"the buyer's pay claimed on floor 1, below the buyer", 1, 400,
          [](const Served& b) {
              const int sold = b.items[0][0];
-             return endClaim(b, 1, false, b.most(1) + buyerPays(sold), without(b.items[0], {sold}));
+             return endClaim(b, 1, false, b.pays(1) + buyerPays(sold), without(b.items[0], {sold}));
          }},
         {"the shop's item, its price paid", 2, 200,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 6, true, b.most(6) - kShopPrice, found);
+             return endClaim(b, 6, true, b.pays(6) - kShopPrice, found);
          }},
         {"the shop's item, a coin of its price kept", 2, 400,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 6, true, b.most(6) - kShopPrice + 1, found);
+             return endClaim(b, 6, true, b.pays(6) - kShopPrice + 1, found);
          }},
         {"the shop's item claimed from floors without a shop", 1, 400,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 3, true, b.most(3) - kShopPrice, found);
+             return endClaim(b, 3, true, b.pays(3) - kShopPrice, found);
          }},
     };
     for (const Case& c : cases) {
@@ -592,7 +641,7 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
         LocalRunServer server("", 7);
         Served block = servedBy(started(server), 1);
         if (c.block == 2) {
-            auto next = server.answer(action("dungeon/next", claim(block, 0, {})));
+            auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
             ASSERT_TRUE(next.has_value());
             ASSERT_EQ(next->status, 200) << next->body;
             block = servedBy(*next, 4, block.explore);
@@ -674,7 +723,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
     ASSERT_TRUE(twice.has_value());
     EXPECT_EQ(twice->status, 400) << twice->body;
     EXPECT_NE(twice->body.find("2102"), std::string::npos) << twice->body;
-    auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, 0, without(block.allItems(), {block.items[0][sent]}))));
+    auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), without(block.allItems(), {block.items[0][sent]}))));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
     // The block is credited: its porter is closed.
