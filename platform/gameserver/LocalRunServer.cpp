@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/base/Clock.h"
 #include "platform/gameserver/AnswerJson.h"
 #include "platform/gameserver/UserDataAnswer.h"
 
@@ -210,6 +211,7 @@ struct LocalRunServer::Claim {
     int afterCoins = 0;
     std::multiset<int> carriedIn;  // finds the block carried in
     std::multiset<int> carried;    // finds it carries now
+    std::vector<std::pair<int, int64_t>> obtained;  // the finds carried now: (master, obtained at; 0 unknown)
     std::vector<int> defeated;     // monsters beaten in the block
     bool equipped = false;         // the avatar wore equipment (its coin and luck bonuses)
 
@@ -220,6 +222,14 @@ struct LocalRunServer::Claim {
         json_t* after = jsonOf(request, "after_items");
         carriedIn = finds(before);
         carried = finds(after);
+        size_t k;
+        json_t* item;
+        json_array_foreach(after, k, item) {
+            const char* id = json_string_value(json_object_get(item, "id"));
+            if ((id && *id) || json_is_true(json_object_get(item, "is_user_item"))) continue;
+            const std::string at = textOf(item, "obtained_at");
+            obtained.emplace_back(intOf(item, "item_id"), std::atoll(at.c_str()));
+        }
         json_decref(before);
         json_decref(after);
         json_t* beaten = jsonOf(request, "defeated_monster_ids");
@@ -706,6 +716,18 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
         }
     }
     std::vector<std::pair<std::string, std::string>> errors = itemsFit ? decltype(itemErrors){} : itemErrors;
+    // The finds obtained before a porter visit are what the client kept there. (The client's
+    // clock follows this server's answers' times to the second: a find of the visit's second or
+    // the one before is not judged.)
+    for (const PorterVisit& visit : block.porters) {
+        std::multiset<int> earlier;
+        for (const auto& [master, at] : claim.obtained)
+            if (at > 0 && at < visit.at - 1) earlier.insert(master);
+        for (int master : less(earlier, {visit.kept.begin(), visit.kept.end()})) {
+            errors.emplace_back("2112", "item " + std::to_string(master) + " was obtained before the porter of room " +
+                                            std::to_string(visit.room) + " and not kept there: it went home");
+        }
+    }
     if (!itemsFit) possible = possibleUnfit;
     if (!possible.count(claim.gained())) {
         errors.emplace_back("2101", std::to_string(claim.gained()) + " coins claimed; the monsters beaten " +
@@ -842,6 +864,16 @@ LocalRunServer::Outcome LocalRunServer::answerPorter(json_t* request) {
     PorterVisit visit;
     visit.room = porterRoom;
     visit.currentItems = jsonTextOf(request, "current_items");
+    visit.at = static_cast<int>(platform::now());
+    {
+        json_t* kept = jsonOf(request, "current_items");
+        size_t k;
+        json_t* e;
+        json_array_foreach(kept, k, e) {
+            if (!json_is_true(json_object_get(e, "is_user_item")) && intOf(e, "item_id") > 0) visit.kept.push_back(intOf(e, "item_id"));
+        }
+        json_decref(kept);
+    }
     int count = 0;
     json_t* sent = jsonOf(request, "porter_items");
     size_t i;

@@ -145,14 +145,21 @@ private:
         template <class F> void fields(F& f) { f("rooms", rooms), f("shop", shop), f("buyer", buyer), f("porters", porters); }
     };
     // A porter visit the server handled: its room, what it took home (master ids of served
-    // finds), the items the client kept ("current_items" as sent) and the answer given.
+    // finds), the items the client kept ("current_items" as sent) and the answer given. A find
+    // a later claim shows obtained before the visit must be one the client kept then: what the
+    // porter took home is not claimed again, though a twin of it lies unopened in the block.
+    // `at` is the server's time of the visit (Unix seconds), `kept` the master ids of the finds
+    // the client kept then.
     struct PorterVisit {
         int room = 0;
+        int at = 0;
         std::vector<int> taken;
+        std::vector<int> kept;
         std::string currentItems;
         std::string answer;
         template <class F> void fields(F& f) {
-            f("room_event_id", room), f("taken", taken), f("current_items", currentItems), f("answer", answer);
+            f("room_event_id", room), f("at", at), f("taken", taken), f("kept", kept), f("current_items", currentItems),
+                f("answer", answer);
         }
     };
     // A block of floors as served, and how it was credited.

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/base/Clock.h"
 #include "platform/gameserver/LocalRunServer.h"
 #include "tests/support/TempDir.h"
 
@@ -755,3 +757,287 @@ TEST(LocalRunServer, TheSeedFixesTheFloors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample player's own tower ("u1", signed in), its first block served.
+struct OwnRun {
+    LocalRunServer server{"", 7};
+    Served first;
+    OwnRun() {
+        json_t* login = json_object();
+        server.patchUserData(login, "u1");
+        json_decref(login);
+        first = servedBy(started(server), 1);
+    }
+    // The first block credited by a next that beat everything and found everything; the second
+    // block as served.
+    Served climb() {
+        auto next = server.answer(action("dungeon/next", claim(first, first.pays(3), first.allItems())));
+        EXPECT_TRUE(next.has_value() && next->status == 200) << (next ? next->body : "");
+        return next ? servedBy(*next, 4, first.explore) : Served{};
+    }
+};
+
+std::string errorCodes(const GameServerFixture::Answer& a) {
+    std::string codes;
+    json_t* answer = json_loads(a.body.c_str(), 0, nullptr);
+    size_t i;
+    json_t* e;
+    json_array_foreach(json_object_get(answer, "error_list"), i, e) codes += std::string(codes.empty() ? "" : " ") + json_string_value(json_object_get(e, "code"));
+    json_decref(answer);
+    return codes;
+}
+
+}  // namespace
+
+// Every coin, item and clear of a block is priced from the books: a claim off by one battle, one
+// coin of the buyer's or the shop's, one clear or one item is refused with an error list and the
+// player unchanged, where the honest claim of the same block is credited.
+TEST(LocalRunServer, PricesEveryBlockFromItsBooks) {
+    struct Case {
+        const char* what;
+        int block;         // whose claim: 1 (a next from floor 3) or 2 (the end on floor 6)
+        std::string code;  // the error it gets
+        std::string (*body)(const Served&);
+    };
+    constexpr int kKeyMonsterCoins = 8;
+    const Case cases[] = {
+        {"a battle paying twice", 1, "2101",
+         [](const Served& b) { return claim(b, b.pays(3) + b.fights[0].coins, b.allItems()); }},
+        {"a key monster paying nothing", 2, "2101",
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.pays(6) - kKeyMonsterCoins - kShopPrice, found);
+         }},
+        {"a buyer paying 1 coin more", 1, "2101",
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return claim(b, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
+         }},
+        {"a shop charging 1 less", 2, "2101",
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.pays(6) - kShopPrice + 1, found);
+         }},
+        {"a coin lost", 1, "2101", [](const Served& b) { return claim(b, b.pays(3) - 1, b.allItems()); }},
+        {"the end reporting the tower not cleared when it was", 2, "2109",
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, false, b.pays(6) - kShopPrice, found);
+         }},
+        {"a clear claimed with the top boss unbeaten", 2, "2109",
+         [](const Served& b) {
+             std::vector<int> found = without(b.allItems(), {b.items[2].front()});
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.pays(5) - kShopPrice, found, kOwn, 5);
+         }},
+        {"a boss's drop with the boss unbeaten", 1, "2102",
+         [](const Served& b) { return claim(b, b.pays(2), b.allItems(), kOwn, 2); }},
+        {"a battle against a monster the floors never served", 1, "2110",
+         [](const Served& b) {
+             std::string body = claim(b, b.pays(3), b.allItems());
+             return body.replace(body.find(R"("defeated_monster_ids": "[)") + 26, 0, "9,");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnRun run;
+        const Served block = c.block == 1 ? run.first : run.climb();
+        const std::string before = run.server.describe(1, "u1");
+        auto refused = run.server.answer(action(c.block == 1 ? "dungeon/next" : "dungeon/end", c.body(block)));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400) << refused->body;
+        EXPECT_NE(errorCodes(*refused).find(c.code), std::string::npos) << refused->body;
+        EXPECT_EQ(run.server.describe(1, "u1"), before);
+    }
+    // The honest claims of the same blocks: the whole tower climbed, cleared, its record 6 and
+    // its clear's 5 gems.
+    OwnRun run;
+    const Served second = run.climb();
+    std::vector<int> found = second.allItems();
+    found.push_back(kShopItem);
+    auto end = run.server.answer(action("dungeon/end", endClaim(second, 6, true, second.pays(6) - kShopPrice, found)));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 200) << end->body;
+    EXPECT_EQ(gemsOf(*end), 35);
+    EXPECT_NE(run.server.describe(1, "u1").find("coins " + std::to_string(100 + run.first.pays(3) + second.pays(6) - kShopPrice) + ";"),
+              std::string::npos)
+        << run.server.describe(1, "u1");
+    EXPECT_NE(run.server.describe(1, "u1").find("cleared 6, reached 6"), std::string::npos);
+    // A lost end on the top floor (its boss unbeaten) records the floor below as cleared.
+    OwnRun lost;
+    const Served top = lost.climb();
+    auto lostEnd = lost.server.answer(action("dungeon/end", endClaim(top, 6, false, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(lostEnd.has_value());
+    EXPECT_EQ(lostEnd->status, 200) << lostEnd->body;
+    EXPECT_NE(lost.server.describe(1, "u1").find("cleared 5, reached 6"), std::string::npos);
+}
+
+// What the porter took home is not claimed again though a twin of it lies unopened in the block:
+// a find obtained before the visit must be one the client kept there.
+TEST(LocalRunServer, APortedItemIsNotFoundAgainThroughItsTwin) {
+    constexpr int64_t kFound = 1800000000;
+    constexpr int64_t kVisit = kFound + 60;
+    for (const bool twice : {true, false}) {
+        SCOPED_TRACE(twice ? "the ported item claimed again" : "its twin opened after the visit");
+        OwnRun run;
+        const Served& block = run.first;
+        // Two rooms of the block hold the same item.
+        std::vector<int> all = block.allItems();
+        int twin = 0;
+        for (size_t i = 0; i < all.size() && !twin; ++i)
+            if (std::count(all.begin(), all.end(), all[i]) > 1) twin = all[i];
+        ASSERT_NE(twin, 0) << "seed 7's first block holds no twin";
+        platform::testing::setWallClock(kVisit);
+        auto porter = run.server.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost, {{twin, false}})));
+        platform::testing::clearWallClock();
+        ASSERT_TRUE(porter.has_value());
+        ASSERT_EQ(porter->status, 200) << porter->body;
+        // The next carries one of the twins: the one that went home (obtained before the visit),
+        // or the other (obtained after it).
+        std::string body = claim(block, block.pays(3), without(all, {twin, twin}));
+        const std::string finds = R"(,{\"is_user_item\":false,\"item_id\":)" + std::to_string(twin) +
+                                  R"(,\"obtained_at\":\")" + std::to_string(twice ? kFound : kVisit + 30) + R"(\"}])";
+        const size_t after = body.find(R"("after_items": ")");
+        const size_t close = body.find(R"(]")", after);
+        body.replace(close, 1, finds);
+        auto next = run.server.answer(action("dungeon/next", body));
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->status, twice ? 400 : 200) << next->body;
+        if (twice) {
+            EXPECT_EQ(errorCodes(*next), "2112");
+        }
+    }
+}
+
+// A start sent again (its answer lost) gets its first answer and pays nothing; after more of the
+// run a start gives the open run up and opens another; the entrance costs the price the master
+// data sets, no coin less.
+TEST(LocalRunServer, AStartIsAnsweredOnceAndPaysTheEntrancePrice) {
+    LocalRunServer server("", 7);
+    server.setEntryPrice(1, 30, 5);
+    const std::string start = "{" + kOwn + R"(, "tower_floor": 1, "potion_count": 2, "paying_coins": )";
+    for (const char* coins : {"0", "39", "41"}) {
+        SCOPED_TRACE(coins);
+        auto refused = server.answer(action("dungeon/start", start + coins + "}"));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_EQ(errorCodes(*refused), "2003");
+    }
+    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 30; items 2 [1001 1002]");
+    auto first = server.answer(action("dungeon/start", start + "40}"));
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(first->status, 200) << first->body;
+    auto repeat = server.answer(action("dungeon/start", start + "40}"));
+    ASSERT_TRUE(repeat.has_value());
+    EXPECT_EQ(repeat->body, first->body);
+    EXPECT_EQ(server.describe(0, ""), "coins 60; gems 30; items 2 [1001 1002]");
+    // The run moved on (its first block credited): a start now opens a new run and pays again.
+    const Served block = servedBy(*first, 1);
+    auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    auto again = server.answer(action("dungeon/start", start + "40}"));
+    ASSERT_TRUE(again.has_value());
+    ASSERT_EQ(again->status, 200) << again->body;
+    EXPECT_NE(servedBy(*again, 1).explore, block.explore);
+    EXPECT_EQ(server.describe(0, ""), "coins 20; gems 30; items 2 [1001 1002]");
+}
+
+// The login answer carries what a cut took from the client: the start of the open run while
+// nothing more of it was asked ("dungeon_start_cache", the start answer itself), and the porter
+// visits of its open block ("dungeon_session_storage"'s treated room events, each with the items
+// the client kept); neither once the run moved on or ended.
+TEST(LocalRunServer, TheLoginCarriesTheRunsRecovery) {
+    testsupport::TempDir dir;
+    const std::string file = dir.file("player.json");
+    auto login = [](LocalRunServer& server) {
+        json_t* answer = json_object();
+        server.patchUserData(answer, "u1");
+        return answer;
+    };
+    Served block;
+    std::string startBody;
+    {
+        LocalRunServer server(file, 7);
+        json_t* none = login(server);
+        EXPECT_EQ(json_object_get(none, "dungeon_start_cache"), nullptr);
+        json_decref(none);
+        auto start = started(server);
+        startBody = start.body;
+        block = servedBy(start, 1);
+    }
+    // A new server on the file (the host started again after the cut).
+    LocalRunServer server(file, 7);
+    json_t* afterStart = login(server);
+    json_t* cache = json_object_get(afterStart, "dungeon_start_cache");
+    ASSERT_TRUE(json_is_object(cache));
+    json_t* sent = json_loads(startBody.c_str(), 0, nullptr);
+    EXPECT_TRUE(json_equal(cache, sent));
+    json_decref(sent);
+    EXPECT_EQ(json_object_get(afterStart, "dungeon_session_storage"), nullptr);
+    json_decref(afterStart);
+
+    std::string body = porterBody(block, block.porters[0], kPorterCost, {{block.items[0][0], false}});
+    const std::string kept = R"([{\"id\":\"2\",\"item_id\":5040001,\"level\":1,\"is_user_item\":false}])";
+    body.insert(body.size() - 1, R"(, "current_items": ")" + kept + "\"");
+    auto porter = server.answer(action("dungeon/porter", body));
+    ASSERT_TRUE(porter.has_value());
+    ASSERT_EQ(porter->status, 200) << porter->body;
+    json_t* afterPorter = login(server);
+    EXPECT_EQ(json_object_get(afterPorter, "dungeon_start_cache"), nullptr);
+    json_t* events = json_object_get(json_object_get(afterPorter, "dungeon_session_storage"), "treated_room_events");
+    ASSERT_EQ(json_array_size(events), 1u);
+    json_t* event = json_array_get(events, 0);
+    EXPECT_EQ(json_integer_value(json_object_get(event, "id")), block.porters[0]);
+    EXPECT_STREQ(json_string_value(json_object_get(event, "room_event_type")), "porter");
+    json_t* items = json_object_get(json_object_get(event, "data"), "current_items");
+    ASSERT_EQ(json_array_size(items), 1u);
+    EXPECT_EQ(json_integer_value(json_object_get(json_array_get(items, 0), "item_id")), 5040001);
+    json_decref(afterPorter);
+
+    auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    json_t* afterNext = login(server);
+    EXPECT_EQ(json_object_get(afterNext, "dungeon_start_cache"), nullptr);
+    EXPECT_EQ(json_object_get(afterNext, "dungeon_session_storage"), nullptr);
+    json_decref(afterNext);
+}
+
+// A block is drawn from the seed and its number: a server started again in the middle of a run
+// serves the next block the straight run met.
+TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
+    auto secondBlock = [](LocalRunServer& server, const Served& first) {
+        auto next = server.answer(action("dungeon/next", claim(first, 0, {}, kOwn, 0)));
+        EXPECT_TRUE(next.has_value() && next->status == 200);
+        json_t* floors = floorsOf(next.value_or(GameServerFixture::Answer::errorList("0")));
+        char* dumped = json_dumps(floors, JSON_COMPACT);
+        std::string text = dumped ? dumped : "";
+        free(dumped);
+        json_decref(floors);
+        return text;
+    };
+    LocalRunServer straight("", 7);
+    const std::string met = secondBlock(straight, servedBy(started(straight), 1));
+    testsupport::TempDir dir;
+    const std::string file = dir.file("player.json");
+    Served first;
+    {
+        LocalRunServer killed(file, 7);
+        first = servedBy(started(killed), 1);
+    }
+    LocalRunServer resumed(file, 7);
+    EXPECT_EQ(secondBlock(resumed, first), met);
+    // And another run of the same server meets the same blocks again.
+    LocalRunServer twice("", 7);
+    const Served one = servedBy(started(twice), 1);
+    auto end = twice.answer(action("dungeon/end", endClaim(one, 1, false, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(end.has_value());
+    ASSERT_EQ(end->status, 200) << end->body;
+    EXPECT_EQ(secondBlock(twice, servedBy(started(twice), 1)), met);
+}
