@@ -851,7 +851,7 @@ TEST(LocalRunServer, PricesEveryBlockFromItsBooks) {
         auto refused = run.server.answer(action(c.block == 1 ? "dungeon/next" : "dungeon/end", c.body(block)));
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(refused->status, 400) << refused->body;
-        EXPECT_NE(errorCodes(*refused).find(c.code), std::string::npos) << refused->body;
+        EXPECT_EQ(errorCodes(*refused), c.code) << refused->body;
         EXPECT_EQ(run.server.describe(1, "u1"), before);
     }
     // The honest claims of the same blocks: the whole tower climbed, cleared, its record 6 and
