@@ -2,42 +2,58 @@
 // one player (coins, gems, owned items, tower records) and answers the run actions the client
 // sends ("dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter", "dungeon/end") the
 // way the real server keeps its books: the entry price leaves the wallet, gems pay for continues
-// and porters, the reached and cleared floors follow the end's "cleared_floor" and "has_cleared";
-// each answer carries the changed blocks. Its floors (sizes, monsters, coins, drops) come from its
-// own random stream, seeded by the host. Strong monsters (Monsters::Strong) are the same monsters
-// with every status raised so far that the sample party loses its battles, the boss's too: a
-// run to play the defeat and the continue offer; that player starts with the gems of one
+// and porters, the record and the clear's gems follow the floors the run reached and the bosses it
+// beat; each answer carries the changed blocks. Strong monsters (Monsters::Strong) are the same
+// monsters with every status raised so far that the sample party loses its battles, the boss's
+// too: a run to play the defeat and the continue offer; that player starts with the gems of one
 // continue besides its own.
 //
-// Its floors also hold the other rooms a player meets on a floor, on fixed floors of each round
-// of six so that every run meets each of them: a meeting and a grave (the first floor of six),
-// a buyer, a notice board and a spa (the second), a key in a treasure, the boss's door it opens
-// and a porter (the third, a boss floor), a dungeon shop, a mural and a decoration (the fourth),
-// a boss fought in waves (the fifth), and a key a monster drops with its boss door (the sixth).
+// Its floors (sizes, monsters, coins, drops) come from a random stream seeded by the host: block
+// n of a run (floors 3n+1 to 3n+3) is drawn from the seed's stream after the draws of the n blocks
+// below it, so every run, and a server started again in the middle of one, meets the same blocks.
+// They also hold the other rooms a player meets on a floor, on fixed floors of each round of six
+// so that every run meets each of them: a meeting and a grave (the first floor of six), a buyer,
+// a notice board and a spa (the second), a key in a treasure, the boss's door it opens and a
+// porter (the third, a boss floor), a dungeon shop, a mural and a decoration (the fourth), a boss
+// fought in waves (the fifth), and a key a monster drops with its boss door (the sixth).
 //
-// It never takes the client's word for a block's gains: every block of floors it serves (by its
-// signature, under the run's explore id) is kept with what each floor can give, the coins of its
-// monster and boss rooms, the items of its treasures, bosses and key rooms, what its dungeon shop
-// sells and at what price, whether a buyer stands on it, and its porter rooms. A "next" or an
-// "end" whose coins (after_ less before_) exceed what the floors played can give (twice the
-// drops, plus what the buyer pays for the served or carried items the claim no longer carries,
-// less the price of every item it bought in the shop), whose finds hold an item those floors
-// never held or sold, or that names a block or floor it never served is refused with an error
-// list, the player unchanged. A block is credited once: a repeat of the action that credited it
-// (the same signature, and for the end the same explore id) gets the first answer again and
-// changes nothing. A porter is answered only for a porter room of the run's open block, paid
-// its price in gems for every item, each item one the block served and no porter took before
-// (it becomes owned, and no claim may find it again) or one the block carried in (owned already:
-// it only goes home); a repeat for the same room gets the first answer again. A continue
-// ("dungeon/retry") is charged the server's own price, only while a run of that tower is open
-// (started and not ended), and counted in that run's books; any other price, a run never started
-// or already ended, or a retry type it does not know is refused the same way.
+// It prices every block itself: each block it serves (by its signature, under the run's explore
+// id) is kept room by room (the monsters of each battle and their drop, the item each room gives
+// and whether only a beaten monster drops it), with what its dungeon shop sells at what price,
+// whether a buyer stands on it, and its porters. A "next" or an "end" is credited only as the
+// claim's beaten monsters ("defeated_monster_ids") can be rooms of the floors played, each beaten
+// once, and its coins (after_ less before_) are exactly those rooms' drops, plus what the buyer
+// pays for a choice of the items the claim no longer carries, less the shop's price of each find
+// no room gave; its finds are items those rooms give (a boss's or key monster's drop only when it
+// was beaten), none a porter took home, none obtained before a porter visit that the visit did
+// not keep; an end's clear ("has_cleared") is the boss of the tower's top floor beaten (the own
+// tower's top is known; another tower's claimed clear needs its boss beaten). Anything else, or a
+// block or floor it never served, is refused with an error list, the player unchanged. What the
+// claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
+// fits), which items went to the buyer (any choice of those no longer carried), and, with
+// equipment worn, a battle's luck and coin bonus (each battle pays its drop up to twice).
+//
+// A block is credited once: a repeat of the action that credited it (the same signature, and for
+// the end the same explore id) gets the first answer again and changes nothing. A start pays the
+// tower's entry price (setEntryPrice) exactly; a start sent again while its run is open and
+// nothing more of it was asked gets its first answer and pays nothing; a start after more of the
+// run gives that run up (nothing of its open block credited) and opens another. A porter is
+// answered only for a porter room of the run's open block, paid its price in gems for every
+// item, each item one the block served and no porter took before (it becomes owned) or one the
+// block carried in (owned already: it only goes home); a repeat for the same room gets the first
+// answer again. A continue ("dungeon/retry") is charged the server's own price, only while a run
+// of that tower is open (started and not ended), and counted in that run's books; any other
+// price, a run never started or already ended, or a retry type it does not know is refused the
+// same way. (A continue sent again cannot be told from a second one: its request names none.)
 //
 // The player and the books live in a JSON file (the host keeps it in the data folder, written
 // whole through a temporary file and a rename after every change), so a second host process on
 // the same folder meets the same player and run; a crash loses at most the change being written.
 // "user_data" answers take the wallet, gems, items, tower records and the own tower's height from
-// it (patchUserData).
+// it (patchUserData), and what a cut answer took from the client: the open run's start answer as
+// "dungeon_start_cache" while nothing more of the run was asked, the porter visits of its open
+// block as "dungeon_session_storage" (the continue's recovery needs only the gems the login
+// shows: fewer than before the continue means it was paid).
 //
 // A fault can be armed for one action (failNext): its next answer is that answer instead (an
 // error list, a cut body), the player unchanged; or (cutNextAfterApplying) the action is applied
