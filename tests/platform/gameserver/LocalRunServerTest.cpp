@@ -1,7 +1,8 @@
-// The local server's books of a run: what the start takes, what a block and the end bring (only
-// what the floors it served can give, each block once), the tower record, the player and the
-// run kept in its file across server objects, and an armed fault answered once with the player
-// untouched.
+// The local server's books of a run: what the start takes (its price, once), what a block and the
+// end bring (exactly what the rooms the claim beat and opened give, each block once, nothing a
+// porter took home), the tower record and its clear, the player and the run kept in its file
+// across server objects, the login's recovery of a cut start or porter, the blocks drawn from the
+// seed alone, and an armed fault answered once with the player untouched.
 #include <gtest/gtest.h>
 #include <jansson.h>
 
