@@ -589,14 +589,17 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
                                                                             int lastFloor, bool* topBossBeaten) const {
     // The played floors' rooms, shops and buyer.
     std::vector<const RoomBooks*> rooms;
+    std::vector<int> floorOf;  // of each room, its floor
     std::vector<const RoomBooks*> fights;
     const RoomBooks* topBoss = nullptr;
     std::map<int, int> prices;  // what the shops of these floors sell, at the lowest price
     bool buyer = false;
+    int buyerFloor = 0;  // the highest floor a buyer of these floors stands on
     for (size_t f = 0; f < block.floors.size() && block.firstFloor + static_cast<int>(f) <= lastFloor; ++f) {
         const FloorBooks& books = block.floors[f];
         for (const RoomBooks& room : books.rooms) {
             rooms.push_back(&room);
+            floorOf.push_back(block.firstFloor + static_cast<int>(f));
             if (!room.monsters.empty()) fights.push_back(&room);
             if (room.kind == "boss" && block.firstFloor + static_cast<int>(f) == lastFloor) topBoss = &room;
         }
@@ -604,6 +607,7 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
             if (auto [it, added] = prices.emplace(offer.item, offer.price); !added) it->second = std::min(it->second, offer.price);
         }
         buyer = buyer || books.buyer;
+        if (books.buyer) buyerFloor = block.firstFloor + static_cast<int>(f);
     }
     std::multiset<int> ported;  // what porters took home is owned already: no claim finds it again
     for (const PorterVisit& visit : block.porters) ported.insert(visit.taken.begin(), visit.taken.end());
@@ -648,10 +652,15 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
     std::set<int> possibleUnfit;  // by the others (counted only when none gives them)
     for (const auto& beatenRooms : covers) {
         std::multiset<int> given;
+        std::multiset<int> belowBuyer;  // what the rooms on the buyer's floor and below give
         std::set<int> battles{0};
-        for (const RoomBooks* room : rooms) {
+        for (size_t r = 0; r < rooms.size(); ++r) {
+            const RoomBooks* room = rooms[r];
             const bool won = beatenRooms.count(room) > 0;
-            if (room->item && (!room->itemForWin || won)) given.insert(room->item);
+            if (room->item && (!room->itemForWin || won)) {
+                given.insert(room->item);
+                if (floorOf[r] <= buyerFloor) belowBuyer.insert(room->item);
+            }
             if (!won) continue;
             std::set<int> pay;
             const int most = claim.equipped ? room->coins * kMostCoinsPercent / 100 : room->coins;
@@ -705,8 +714,11 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
         for (const Choice& c : choices) {
             std::set<int> sales{0};
             if (buyer) {
-                for (int master : unfound) sales = sums(sales, {0, buyerPays(master)});
-                for (int master : c.forSale) sales = sums(sales, {0, buyerPays(master)});
+                // A room's item went to the buyer only from its floor or below (the run never
+                // climbs down), the client having left it unfound.
+                std::multiset<int> unsold = unfound;
+                unsold.insert(c.forSale.begin(), c.forSale.end());
+                for (int master : less(unsold, less(unsold, belowBuyer))) sales = sums(sales, {0, buyerPays(master)});
                 for (int master : gone) sales = sums(sales, {0, buyerPays(master)});
             }
             for (int v : sums(battles, sales)) {

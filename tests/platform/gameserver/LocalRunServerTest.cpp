@@ -817,6 +817,11 @@ TEST(LocalRunServer, PricesEveryBlockFromItsBooks) {
              const int sold = b.items[0][0];
              return claim(b, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
          }},
+        {"the boss's drop of the floor above the buyer sold to it", 1, "2101",
+         [](const Served& b) {
+             const int sold = b.items[2].front();
+             return claim(b, b.pays(3) + buyerPays(sold), without(b.allItems(), {sold}));
+         }},
         {"a shop charging 1 less", 2, "2101",
          [](const Served& b) {
              std::vector<int> found = b.allItems();
