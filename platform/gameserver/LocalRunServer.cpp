@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -524,6 +525,8 @@ LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
     // given up (its record kept, its block never credited) and a new one starts.
     if (OpenRun* open = openRun(towerType, towerId)) {
         if (!open->moved && !open->startAnswer.empty()) return {open->startAnswer, {}};
+        for (auto& [signature, block] : blocks_)
+            if (block.explore == open->explore && block.creditedBy.empty()) block.creditedBy = "a later start (given up)";
         openRuns_.erase({towerType, towerId});
     }
     const auto price = entryPrices_.find(towerType);

@@ -65,7 +65,6 @@
 
 #include <cstdint>
 #include <map>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>

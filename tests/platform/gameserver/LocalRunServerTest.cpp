@@ -952,6 +952,12 @@ TEST(LocalRunServer, AStartIsAnsweredOnceAndPaysTheEntrancePrice) {
     ASSERT_EQ(again->status, 200) << again->body;
     EXPECT_NE(servedBy(*again, 1).explore, block.explore);
     EXPECT_EQ(server.describe(0, ""), "coins 20; gems 30; items 2 [1001 1002]");
+    // The given-up run's open block is closed: its end is refused.
+    const Served givenUp = servedBy(*next, 4, block.explore);
+    auto late = server.answer(action("dungeon/end", endClaim(givenUp, 4, false, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(errorCodes(*late), "2104") << late->body;
+    EXPECT_EQ(server.describe(0, ""), "coins 20; gems 30; items 2 [1001 1002]");
 }
 
 // The login answer carries what a cut took from the client: the start of the open run while
