@@ -1053,3 +1053,34 @@ TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
     ASSERT_EQ(end->status, 200) << end->body;
     EXPECT_EQ(secondBlock(twice, servedBy(started(twice), 1)), met);
 }
+
+// With equipment worn a battle's luck and coin bonuses are not in the claim: each battle pays
+// from its drop up to twice it, no coin more, no coin less.
+TEST(LocalRunServer, AnEquippedPartyIsPaidWithinItsBonuses) {
+    const std::string worn = R"(, "after_equipments": "[{\"part\":\"right\",\"is_user_item\":true,\"item_id\":\"1\",\"level\":1}]")";
+    struct Case {
+        const char* what;
+        int extraPercent;  // over every drop
+        int plus;          // coins beyond that
+        int status;
+    };
+    const Case cases[] = {
+        {"the drops alone", 0, 0, 200},
+        {"half again", 50, 0, 200},
+        {"twice", 100, 0, 200},
+        {"a coin above twice", 100, 1, 400},
+        {"a coin below the drops", 0, -1, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnRun run;
+        // Every battle's drop raised alike: the sum of each drop's raise, truncated per battle.
+        int coins = c.plus;
+        for (const Fight& fight : run.first.fights) coins += fight.coins + fight.coins * c.extraPercent / 100;
+        std::string body = claim(run.first, coins, run.first.allItems());
+        body.insert(body.size() - 1, worn);
+        auto next = run.server.answer(action("dungeon/next", body));
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->status, c.status) << next->body;
+    }
+}
