@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "platform/base/Clock.h"
 #include "platform/gameserver/AnswerJson.h"
 #include "platform/gameserver/UserDataAnswer.h"
 
@@ -19,9 +21,6 @@ using answer_json::dumped;
 using answer_json::setInt;
 using answer_json::setText;
 using answer_json::update;
-
-
-
 
 int intOf(json_t* request, const char* key, int fallback = 0) {
     json_t* v = json_object_get(request, key);
@@ -37,11 +36,17 @@ std::string textOf(json_t* request, const char* key) {
     return "";
 }
 
-// A JSON member that the client may send as JSON or as JSON text.
+// A JSON member that the client may send as JSON or as JSON text (a new reference, or null).
 json_t* jsonOf(json_t* request, const char* key) {
     json_t* v = json_object_get(request, key);
     if (json_is_string(v)) return json_loads(json_string_value(v), JSON_DECODE_ANY, nullptr);
     return v ? json_incref(v) : nullptr;
+}
+
+// The compact text of a member sent as JSON or JSON text ("[]" when missing).
+std::string jsonTextOf(json_t* request, const char* key) {
+    json_t* v = jsonOf(request, key);
+    return v ? dumped(v) : "[]";
 }
 
 // The master ids of the items a run carries that are not owned items yet (finds of the run).
@@ -61,17 +66,11 @@ std::multiset<int> finds(json_t* items) {
     return out;
 }
 
-// The items a block brought: its finds at the end less those it carried in.
-std::multiset<int> foundIn(json_t* request) {
-    json_t* before = jsonOf(request, "before_items");
-    json_t* after = jsonOf(request, "after_items");
-    std::multiset<int> found = finds(after);
-    for (int master : finds(before)) {
-        if (auto it = found.find(master); it != found.end()) found.erase(it);
+std::multiset<int> less(std::multiset<int> from, const std::multiset<int>& gone) {
+    for (int master : gone) {
+        if (auto it = from.find(master); it != from.end()) from.erase(it);
     }
-    json_decref(before);
-    json_decref(after);
-    return found;
+    return from;
 }
 
 // A battle pays a room's drop at most this many percent: the luck bonus adds at most half
@@ -90,11 +89,11 @@ constexpr int kDrops[] = {5100001, 1000002, 2000001};
 // of group 2, the key that opens a boss door, the porter's price in gems for each item, and a
 // met player's map (one a meeting may give).
 constexpr int kNpcGroup = 2;
-struct Offer {
+struct ShopOffer {
     int item;
     int price;  // coins
 };
-constexpr Offer kShopOffers[] = {{1000002, 20}};
+constexpr ShopOffer kShopOffers[] = {{1000002, 20}};
 struct Take {
     int item;
     int pays;  // the item's selling coins at the buyer's rate of 50 %, truncated
@@ -114,107 +113,163 @@ int buyerPays(int item) {
     return 0;
 }
 
-// The carried-in finds of a claim that it no longer carries (sold, used or sent home).
-std::multiset<int> goneFrom(json_t* request) {
-    json_t* before = jsonOf(request, "before_items");
-    json_t* after = jsonOf(request, "after_items");
-    std::multiset<int> gone = finds(before);
-    for (int master : finds(after)) {
-        if (auto it = gone.find(master); it != gone.end()) gone.erase(it);
-    }
-    json_decref(before);
-    json_decref(after);
-    return gone;
-}
-
 json_t* intArray(const std::vector<int>& values) {
     json_t* array = json_array();
     for (int v : values) json_array_append_new(array, json_integer(v));
     return array;
 }
 
-std::vector<int> intsOf(json_t* array) {
-    std::vector<int> out;
-    size_t i;
-    json_t* v;
-    json_array_foreach(array, i, v) out.push_back(static_cast<int>(json_integer_value(v)));
-    return out;
-}
+// The state file's two directions over one description (each struct's `fields`): the writer
+// puts every member into a JSON object, the reader takes each back, keeping what a file lacks.
+class StateWriter {
+public:
+    explicit StateWriter(json_t* object) : object_(object) {}
+    void operator()(const char* key, int& v) const { setInt(object_, key, v); }
+    void operator()(const char* key, bool& v) const { json_object_set_new(object_, key, json_boolean(v)); }
+    void operator()(const char* key, std::string& v) const { setText(object_, key, v); }
+    void operator()(const char* key, std::vector<int>& v) const { json_object_set_new(object_, key, intArray(v)); }
+    template <class T> void operator()(const char* key, std::vector<T>& v) const {
+        json_t* array = json_array();
+        for (T& element : v) json_array_append_new(array, object(element));
+        json_object_set_new(object_, key, array);
+    }
+    template <class K, class T> void operator()(const char* key, std::map<K, T>& v) const {
+        json_t* array = json_array();
+        for (auto& [k, element] : v) json_array_append_new(array, object(element));
+        json_object_set_new(object_, key, array);
+    }
+    template <class T> static json_t* object(T& value) {
+        json_t* o = json_object();
+        StateWriter writer(o);
+        value.fields(writer);
+        return o;
+    }
+
+private:
+    json_t* object_;
+};
+
+class StateReader {
+public:
+    explicit StateReader(json_t* object) : object_(object) {}
+    void operator()(const char* key, int& v) const { v = intOf(object_, key, v); }
+    void operator()(const char* key, bool& v) const {
+        if (json_t* b = json_object_get(object_, key); json_is_boolean(b)) v = json_is_true(b);
+    }
+    void operator()(const char* key, std::string& v) const {
+        if (json_object_get(object_, key)) v = textOf(object_, key);
+    }
+    void operator()(const char* key, std::vector<int>& v) const {
+        json_t* array = json_object_get(object_, key);
+        if (!json_is_array(array)) return;
+        v.clear();
+        size_t i;
+        json_t* e;
+        json_array_foreach(array, i, e) v.push_back(static_cast<int>(json_integer_value(e)));
+    }
+    template <class T> void operator()(const char* key, std::vector<T>& v) const {
+        json_t* array = json_object_get(object_, key);
+        if (!json_is_array(array)) return;
+        v.clear();
+        size_t i;
+        json_t* e;
+        json_array_foreach(array, i, e) v.push_back(value<T>(e));
+    }
+    // A map's elements carry their key; `keyOf` finds it again.
+    template <class K, class T> void operator()(const char* key, std::map<K, T>& v) const {
+        json_t* array = json_object_get(object_, key);
+        if (!json_is_array(array)) return;
+        v.clear();
+        size_t i;
+        json_t* e;
+        json_array_foreach(array, i, e) {
+            T element = value<T>(e);
+            K k = keyOf(element, 0);
+            v[k] = std::move(element);
+        }
+    }
+
+private:
+    template <class T> static T value(json_t* o) {
+        T out;
+        StateReader reader(o);
+        out.fields(reader);
+        return out;
+    }
+    // (A block is kept by its signature, the rest by their tower.)
+    template <class T> static auto keyOf(const T& e, int) -> decltype(e.signature) { return e.signature; }
+    template <class T> static auto keyOf(const T& e, long) -> decltype(std::make_pair(e.towerType, e.towerId)) {
+        return std::make_pair(e.towerType, e.towerId);
+    }
+    json_t* object_;
+};
 
 }  // namespace
 
+// A block's claim ("dungeon/next", "dungeon/end" and the porter's item lists), parsed once.
+struct LocalRunServer::Claim {
+    int beforeCoins = 0;
+    int afterCoins = 0;
+    std::multiset<int> carriedIn;  // finds the block carried in
+    std::multiset<int> carried;    // finds it carries now
+    std::vector<std::pair<int, int64_t>> obtained;  // the finds carried now: (master, obtained at; 0 unknown)
+    std::vector<int> defeated;     // monsters beaten in the block
+    bool equipped = false;         // the avatar wore equipment (its coin and luck bonuses)
+
+    explicit Claim(json_t* request) {
+        beforeCoins = intOf(request, "before_coins");
+        afterCoins = intOf(request, "after_coins");
+        json_t* before = jsonOf(request, "before_items");
+        json_t* after = jsonOf(request, "after_items");
+        carriedIn = finds(before);
+        carried = finds(after);
+        size_t k;
+        json_t* item;
+        json_array_foreach(after, k, item) {
+            const char* id = json_string_value(json_object_get(item, "id"));
+            if ((id && *id) || json_is_true(json_object_get(item, "is_user_item"))) continue;
+            const std::string at = textOf(item, "obtained_at");
+            obtained.emplace_back(intOf(item, "item_id"), std::atoll(at.c_str()));
+        }
+        json_decref(before);
+        json_decref(after);
+        json_t* beaten = jsonOf(request, "defeated_monster_ids");
+        size_t i;
+        json_t* id;
+        json_array_foreach(beaten, i, id) {
+            const int monster = json_is_integer(id) ? static_cast<int>(json_integer_value(id)) : intOf(id, "monster_id");
+            if (monster > 0) defeated.push_back(monster);
+        }
+        json_decref(beaten);
+        for (const char* key : {"before_equipments", "after_equipments"}) {
+            json_t* e = jsonOf(request, key);
+            equipped = equipped || json_array_size(e) > 0 || json_object_size(e) > 0;
+            json_decref(e);
+        }
+    }
+    std::multiset<int> found() const { return less(carried, carriedIn); }
+    std::multiset<int> gone() const { return less(carriedIn, carried); }
+    int gained() const { return afterCoins - beforeCoins; }
+};
+
 LocalRunServer::LocalRunServer(std::string stateFile, uint32_t seed, Monsters monsters)
-    : file_(std::move(stateFile)), random_(seed), monsters_(monsters) {
-    items_ = {{"1", 1001, 1}, {"2", 1002, 1}};
+    : file_(std::move(stateFile)), seed_(seed), monsters_(monsters) {
+    items_ = {{{"1", 1001, 1}}, {{"2", 1002, 1}}};
     if (monsters_ == Monsters::Strong) gems_ += CONTINUE_GEMS;
     load();
+}
+
+template <class F> void LocalRunServer::stateFields(F& f) {
+    f("coins", coins_), f("gems", gems_), f("next_item_id", nextItemId_), f("items", items_), f("visits", visits_),
+        f("next_explore", nextExplore_), f("open_runs", openRuns_), f("blocks", blocks_);
 }
 
 void LocalRunServer::load() {
     if (file_.empty()) return;
     json_t* state = json_load_file(file_.c_str(), 0, nullptr);
-    if (!json_is_object(state)) {
-        json_decref(state);
-        return;
-    }
-    coins_ = intOf(state, "coins", coins_);
-    gems_ = intOf(state, "gems", gems_);
-    nextItemId_ = intOf(state, "next_item_id", nextItemId_);
-    if (json_t* items = json_object_get(state, "items"); json_is_array(items)) {
-        items_.clear();
-        size_t i;
-        json_t* item;
-        json_array_foreach(items, i, item) items_.push_back({textOf(item, "id"), intOf(item, "item_id"), intOf(item, "level", 1)});
-    }
-    if (json_t* visits = json_object_get(state, "visits"); json_is_array(visits)) {
-        size_t i;
-        json_t* v;
-        json_array_foreach(visits, i, v) {
-            visits_[{intOf(v, "tower_type"), textOf(v, "tower_id")}] = {intOf(v, "max_cleared_floor"),
-                                                                         intOf(v, "max_reached_floor")};
-        }
-    }
-    nextExplore_ = intOf(state, "next_explore", nextExplore_);
-    if (json_t* runs = json_object_get(state, "open_runs"); json_is_array(runs)) {
-        size_t i;
-        json_t* r;
-        json_array_foreach(runs, i, r) {
-            openRuns_[{intOf(r, "tower_type"), textOf(r, "tower_id")}] = {textOf(r, "explore_id"), intOf(r, "continues")};
-        }
-    }
-    if (json_t* blocks = json_object_get(state, "blocks"); json_is_array(blocks)) {
-        size_t i;
-        json_t* b;
-        json_array_foreach(blocks, i, b) {
-            Block block;
-            block.explore = textOf(b, "explore_id");
-            block.towerType = intOf(b, "tower_type");
-            block.towerId = textOf(b, "tower_id");
-            block.firstFloor = intOf(b, "first_floor", 1);
-            block.creditedBy = textOf(b, "credited_by");
-            block.answer = textOf(b, "answer");
-            size_t f;
-            json_t* floor;
-            json_array_foreach(json_object_get(b, "floors"), f, floor) {
-                FloorBooks books;
-                books.coins = intOf(floor, "coins");
-                books.items = intsOf(json_object_get(floor, "items"));
-                size_t k;
-                json_t* offer;
-                json_array_foreach(json_object_get(floor, "shop"), k, offer) {
-                    books.shop.emplace_back(intOf(offer, "item_id"), intOf(offer, "price"));
-                }
-                books.buyer = json_is_true(json_object_get(floor, "buyer"));
-                books.porters = intsOf(json_object_get(floor, "porters"));
-                block.floors.push_back(std::move(books));
-            }
-            block.ported = intsOf(json_object_get(b, "ported"));
-            json_t* porter;
-            json_array_foreach(json_object_get(b, "porter_answers"), f, porter) {
-                block.porterAnswers[intOf(porter, "room_event_id")] = textOf(porter, "answer");
-            }
-            blocks_[textOf(b, "signature")] = std::move(block);
-        }
+    if (json_is_object(state)) {
+        StateReader reader(state);
+        stateFields(reader);
     }
     json_decref(state);
 }
@@ -228,82 +283,22 @@ json_t* LocalRunServer::itemJson(const Item& item) {
     return o;
 }
 
-void LocalRunServer::save() const {
+void LocalRunServer::save() {
     if (file_.empty()) return;
     json_t* state = json_object();
-    setInt(state, "coins", coins_);
-    setInt(state, "gems", gems_);
-    setInt(state, "next_item_id", nextItemId_);
-    json_t* items = json_array();
-    for (const Item& item : items_) json_array_append_new(items, itemJson(item));
-    json_object_set_new(state, "items", items);
-    json_t* visits = json_array();
-    for (const auto& [key, visit] : visits_) {
-        json_t* o = json_object();
-        setInt(o, "tower_type", key.first);
-        setText(o, "tower_id", key.second);
-        setInt(o, "max_cleared_floor", visit.cleared);
-        setInt(o, "max_reached_floor", visit.reached);
-        json_array_append_new(visits, o);
-    }
-    json_object_set_new(state, "visits", visits);
-    setInt(state, "next_explore", nextExplore_);
-    json_t* runs = json_array();
-    for (const auto& [key, open] : openRuns_) {
-        json_t* r = json_object();
-        setInt(r, "tower_type", key.first);
-        setText(r, "tower_id", key.second);
-        setText(r, "explore_id", open.explore);
-        setInt(r, "continues", open.continues);
-        json_array_append_new(runs, r);
-    }
-    json_object_set_new(state, "open_runs", runs);
-    json_t* blocks = json_array();
-    for (const auto& [signature, block] : blocks_) {
-        json_t* b = json_object();
-        setText(b, "signature", signature);
-        setText(b, "explore_id", block.explore);
-        setInt(b, "tower_type", block.towerType);
-        setText(b, "tower_id", block.towerId);
-        setInt(b, "first_floor", block.firstFloor);
-        setText(b, "credited_by", block.creditedBy);
-        setText(b, "answer", block.answer);
-        json_t* floors = json_array();
-        for (const FloorBooks& books : block.floors) {
-            json_t* floor = json_object();
-            setInt(floor, "coins", books.coins);
-            json_object_set_new(floor, "items", intArray(books.items));
-            json_t* shop = json_array();
-            for (const auto& [item, price] : books.shop) {
-                json_t* offer = json_object();
-                setInt(offer, "item_id", item);
-                setInt(offer, "price", price);
-                json_array_append_new(shop, offer);
-            }
-            json_object_set_new(floor, "shop", shop);
-            json_object_set_new(floor, "buyer", json_boolean(books.buyer));
-            json_object_set_new(floor, "porters", intArray(books.porters));
-            json_array_append_new(floors, floor);
-        }
-        json_object_set_new(b, "floors", floors);
-        json_object_set_new(b, "ported", intArray(block.ported));
-        json_t* porters = json_array();
-        for (const auto& [room, text] : block.porterAnswers) {
-            json_t* porter = json_object();
-            setInt(porter, "room_event_id", room);
-            setText(porter, "answer", text);
-            json_array_append_new(porters, porter);
-        }
-        json_object_set_new(b, "porter_answers", porters);
-        json_array_append_new(blocks, b);
-    }
-    json_object_set_new(state, "blocks", blocks);
+    StateWriter writer(state);
+    stateFields(writer);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
         std::filesystem::rename(temporary, file_, ec);
     }
     json_decref(state);
+}
+
+void LocalRunServer::setEntryPrice(int towerType, int entryCoins, int potionCoins) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    entryPrices_[towerType] = {entryCoins, potionCoins};
 }
 
 void LocalRunServer::failNext(const std::string& action, GameServerFixture::Answer fault) {
@@ -369,10 +364,10 @@ std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServer
     return answer;
 }
 
-json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books) {
+json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books, std::mt19937& random) {
     json_t* out = json_object();
-    const int width = 4 + static_cast<int>(random_() % 2);
-    const int height = 4 + static_cast<int>(random_() % 2);
+    const int width = 4 + static_cast<int>(random() % 2);
+    const int height = 4 + static_cast<int>(random() % 2);
     setInt(out, "width", width);
     setInt(out, "height", height);
     json_t* rooms = json_array();
@@ -385,24 +380,25 @@ json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books) {
         json_t* drop = json_array();
         json_array_append_new(drop, json_integer(coins));
         json_object_set_new(room, "drop_coins", drop);
-        books.coins += coins;
+        books.rooms.push_back({type, {monster}, coins, 0, false});
         return room;
     };
     const bool top = floor % 3 == 0;
     json_t* boss = nullptr;
     if (top) {
-        boss = monsterRoom("boss", kBoss, 30 + static_cast<int>(random_() % 20));
-        books.items.push_back(kDrops[random_() % std::size(kDrops)]);
-        setInt(boss, "item_id", books.items.back());
+        boss = monsterRoom("boss", kBoss, 30 + static_cast<int>(random() % 20));
+        books.rooms.back().item = kDrops[random() % std::size(kDrops)];
+        books.rooms.back().itemForWin = true;
+        setInt(boss, "item_id", books.rooms.back().item);
         json_array_append_new(rooms, boss);
     } else {
-        json_array_append_new(rooms, monsterRoom("monster", kMonsters[random_() % std::size(kMonsters)],
-                                                 5 + static_cast<int>(random_() % 10)));
+        json_array_append_new(rooms, monsterRoom("monster", kMonsters[random() % std::size(kMonsters)],
+                                                 5 + static_cast<int>(random() % 10)));
     }
     json_t* treasure = json_object();
     setText(treasure, "type", "item");
-    books.items.push_back(kDrops[random_() % std::size(kDrops)]);
-    setInt(treasure, "item_id", books.items.back());
+    books.rooms.push_back({"item", {}, 0, kDrops[random() % std::size(kDrops)], false});
+    setInt(treasure, "item_id", books.rooms.back().item);
     json_array_append_new(rooms, treasure);
     addEventRooms(floor, rooms, boss, books);
     json_object_set_new(out, "rooms", rooms);
@@ -410,10 +406,11 @@ json_t* LocalRunServer::makeFloor(int floor, FloorBooks& books) {
 }
 
 void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, FloorBooks& books) {
-    auto room = [rooms](const char* type) {
+    auto room = [rooms, &books](const char* type) {
         json_t* r = json_object();
         setText(r, "type", type);
         json_array_append_new(rooms, r);
+        books.rooms.push_back({type, {}, 0, 0, false});
         return r;
     };
     auto npc = [&room](const char* type) {
@@ -422,19 +419,18 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
         json_object_set_new(room(type), "current", current);
     };
     // The boss of a top floor waits behind a door the floor's key opens.
-    auto lockBoss = [boss, &books] {
+    auto lockBoss = [boss] {
         if (boss) setInt(boss, "key_id", kKey);
-        books.items.push_back(kKey);
     };
     switch ((floor - 1) % kEventRound) {
     case 0: {
         json_t* meet = room("meet");
+        books.rooms.back().item = kMap;  // the met player's map, when asked for
         setInt(meet, "level", 3);
         json_t* player = json_object();
         setText(player, "user_id", "p-met-" + std::to_string(floor));
         setText(player, "name", "Wanderer");
         json_object_set_new(meet, "player", player);
-        books.items.push_back(kMap);  // the met player's map, when asked for
         json_t* current = json_object();
         setText(current, "pre_game_text_id", "txt_welcome");
         json_object_set_new(room("grave"), "current", current);
@@ -448,13 +444,14 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
         break;
     case 2:
         setInt(room("key_item"), "item_id", kKey);
+        books.rooms.back().item = kKey;
         lockBoss();
         setInt(room("porter"), "room_event_id", floor * 10 + 1);
         books.porters.push_back(floor * 10 + 1);
         break;
     case 3:
         npc("dungeon_shop");
-        for (const Offer& offer : kShopOffers) books.shop.emplace_back(offer.item, offer.price);
+        for (const ShopOffer& offer : kShopOffers) books.shop.push_back({offer.item, offer.price});
         setInt(room("mural"), "mural_id", 1);
         setInt(room("deco"), "picture_at", 1);
         break;
@@ -465,7 +462,8 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
         json_t* sequence = room("seq_boss");
         json_object_set_new(sequence, "seq_monster_ids", waves);
         json_object_set_new(sequence, "drop_coins", intArray({kSeqBossCoins}));
-        books.coins += kSeqBossCoins;
+        books.rooms.back().monsters.assign(std::begin(kMonsters), std::end(kMonsters));
+        books.rooms.back().coins = kSeqBossCoins;
         break;
     }
     default: {
@@ -473,7 +471,7 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
         json_object_set_new(keeper, "monster_ids", intArray({kMonsters[0]}));
         json_object_set_new(keeper, "drop_coins", intArray({kKeyMonsterCoins}));
         setInt(keeper, "item_id", kKey);
-        books.coins += kKeyMonsterCoins;
+        books.rooms.back() = {"key_monster", {kMonsters[0]}, kKeyMonsterCoins, kKey, true};
         lockBoss();
         break;
     }
@@ -482,6 +480,17 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
 
 void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId,
                                 int first) {
+    // Block n is drawn from the seed's stream after the draws of the n blocks below it, whatever
+    // this process served before: a server restarted in the middle of a run serves the blocks the
+    // straight run meets.
+    std::mt19937 random(seed_);
+    for (int below = 1; below + kBlockFloors <= first; below += kBlockFloors) {
+        for (int f = below; f < below + kBlockFloors; ++f) {
+            FloorBooks scratch;
+            json_decref(makeFloor(f, scratch, random));
+        }
+        random();  // its signature's draw
+    }
     Block block;
     block.explore = explore;
     block.towerType = towerType;
@@ -490,23 +499,46 @@ void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int 
     json_t* floors = json_array();
     for (int f = first; f < first + kBlockFloors; ++f) {
         block.floors.emplace_back();
-        json_t* floor = makeFloor(f, block.floors.back());
+        json_t* floor = makeFloor(f, block.floors.back(), random);
         if (monsters_ == Monsters::Strong) strengthen(floor);
         json_array_append_new(floors, floor);
     }
     json_object_set_new(answer, "floors", floors);
     // Unique over the server's books: the run, the block's first floor and a draw.
-    const std::string signature =
-        explore + "-" + std::to_string(first) + "-" + std::to_string(random_() % 100000);
-    setText(answer, "signature", signature);
-    blocks_[signature] = std::move(block);
+    block.signature = explore + "-" + std::to_string(first) + "-" + std::to_string(random() % 100000);
+    setText(answer, "signature", block.signature);
+    blocks_[block.signature] = std::move(block);
+}
+
+LocalRunServer::OpenRun* LocalRunServer::openRun(int towerType, const std::string& towerId) {
+    auto it = openRuns_.find({towerType, towerId});
+    return it == openRuns_.end() ? nullptr : &it->second;
 }
 
 LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
+    const int towerType = intOf(request, "tower_type");
+    const std::string towerId = textOf(request, "tower_id");
     const int payingCoins = intOf(request, "paying_coins");
     const int payingGems = intOf(request, "paying_gems");
+    // A start while the tower's run is open: a repeat of that start (nothing else of the run was
+    // asked since) gets its first answer and pays nothing; after more of the run the open run is
+    // given up (its record kept, its block never credited) and a new one starts.
+    if (OpenRun* open = openRun(towerType, towerId)) {
+        if (!open->moved && !open->startAnswer.empty()) return {open->startAnswer, {}};
+        for (auto& [signature, block] : blocks_)
+            if (block.explore == open->explore && block.creditedBy.empty()) block.creditedBy = "a later start (given up)";
+        openRuns_.erase({towerType, towerId});
+    }
+    const auto price = entryPrices_.find(towerType);
+    const int owed = price == entryPrices_.end()
+                         ? 0
+                         : price->second.first + price->second.second * std::max(0, intOf(request, "potion_count"));
     if (payingCoins < 0 || payingGems < 0 || payingCoins > coins_ || payingGems > gems_)
         return {"", {{"2002", "not enough to pay"}}};
+    // The entrance costs its price in coins; what the coins lack may be paid in gems.
+    if (payingCoins > owed || (payingCoins < owed && payingGems == 0)) {
+        return {"", {{"2003", "the entrance costs " + std::to_string(owed) + " coins, not " + std::to_string(payingCoins)}}};
+    }
     coins_ -= payingCoins;
     gems_ -= payingGems;
     const int first = std::max(1, intOf(request, "tower_floor", 1));
@@ -515,8 +547,7 @@ LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
     setText(answer, "explore_id", explore);
     setText(answer, "cool_time", "0");
     setInt(answer, "visit_chain_count", 0);
-    serveBlock(answer, explore, intOf(request, "tower_type"), textOf(request, "tower_id"), first);
-    openRuns_[{intOf(request, "tower_type"), textOf(request, "tower_id")}] = {explore, 0};
+    serveBlock(answer, explore, towerType, towerId, first);
     json_t* balcony = json_array();
     json_t* spa = json_object();
     setText(spa, "type", "spa");
@@ -524,62 +555,209 @@ LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
     json_object_set_new(answer, "balcony", balcony);
     if (payingCoins) setWallet(answer);
     if (payingGems) setGems(answer);
-    return {dumped(answer), {}};
+    OpenRun& run = openRuns_[{towerType, towerId}];
+    run = {towerType, towerId, explore, 0, dumped(answer), false};
+    return {run.startAnswer, {}};
 }
 
-std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(json_t* request, const Block& block,
-                                                                            int lastFloor) const {
-    std::vector<std::pair<std::string, std::string>> errors;
-    int most = 0;
-    std::multiset<int> served;
+namespace {
+
+// Every sum of one value from each set.
+std::set<int> sums(const std::set<int>& a, const std::set<int>& b) {
+    std::set<int> out;
+    for (int x : a)
+        for (int y : b) out.insert(x + y);
+    return out;
+}
+
+std::string listed(const std::set<int>& values) {
+    std::string text;
+    int shown = 0;
+    for (int v : values) {
+        if (shown++ == 8) return text + ", ...";
+        text += (text.empty() ? "" : ", ") + std::to_string(v);
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+std::string listed(const std::vector<int>& values) {
+    std::string text;
+    for (int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
+    return "[" + text + "]";
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(const Claim& claim, const Block& block,
+                                                                            int lastFloor, bool* topBossBeaten) const {
+    // The played floors' rooms, shops and buyer.
+    std::vector<const RoomBooks*> rooms;
+    std::vector<int> floorOf;  // of each room, its floor
+    std::vector<const RoomBooks*> fights;
+    const RoomBooks* topBoss = nullptr;
     std::map<int, int> prices;  // what the shops of these floors sell, at the lowest price
     bool buyer = false;
+    int buyerFloor = 0;  // the highest floor a buyer of these floors stands on
     for (size_t f = 0; f < block.floors.size() && block.firstFloor + static_cast<int>(f) <= lastFloor; ++f) {
         const FloorBooks& books = block.floors[f];
-        most += books.coins * kMostCoinsPercent / 100;
-        served.insert(books.items.begin(), books.items.end());
-        for (const auto& [item, price] : books.shop) {
-            if (auto [it, added] = prices.emplace(item, price); !added) it->second = std::min(it->second, price);
+        for (const RoomBooks& room : books.rooms) {
+            rooms.push_back(&room);
+            floorOf.push_back(block.firstFloor + static_cast<int>(f));
+            if (!room.monsters.empty()) fights.push_back(&room);
+            if (room.kind == "boss" && block.firstFloor + static_cast<int>(f) == lastFloor) topBoss = &room;
+        }
+        for (const Offer& offer : books.shop) {
+            if (auto [it, added] = prices.emplace(offer.item, offer.price); !added) it->second = std::min(it->second, offer.price);
         }
         buyer = buyer || books.buyer;
+        if (books.buyer) buyerFloor = block.firstFloor + static_cast<int>(f);
     }
-    // What a porter took home is owned already: no claim finds it again.
-    for (int master : block.ported) {
-        if (auto it = served.find(master); it != served.end()) served.erase(it);
-    }
+    std::multiset<int> ported;  // what porters took home is owned already: no claim finds it again
+    for (const PorterVisit& visit : block.porters) ported.insert(visit.taken.begin(), visit.taken.end());
+    const std::multiset<int> found = claim.found();
     const std::string floors = std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor);
-    int spent = 0;
-    for (int master : foundIn(request)) {
-        if (auto it = served.find(master); it != served.end()) {
-            served.erase(it);
-        } else if (auto offer = prices.find(master); offer != prices.end()) {
-            spent += offer->second;
+
+    // Every way the claim's beaten monsters cover the rooms that hold them: each room beaten once
+    // and whole (a sequence boss may also have lost a later wave, paying nothing).
+    std::vector<std::set<const RoomBooks*>> covers;
+    std::map<int, int> left;
+    for (int monster : claim.defeated) ++left[monster];
+    std::set<const RoomBooks*> beaten;
+    std::function<void(size_t)> cover = [&](size_t k) {
+        if (covers.size() >= 4096) return;
+        if (k == fights.size()) {
+            if (std::all_of(left.begin(), left.end(), [](const auto& e) { return e.second == 0; })) covers.push_back(beaten);
+            return;
+        }
+        const RoomBooks& room = *fights[k];
+        cover(k + 1);  // not beaten
+        for (size_t waves = 1; waves <= room.monsters.size(); ++waves) {
+            bool can = true;
+            for (size_t w = 0; w < waves; ++w) can = can && --left[room.monsters[w]] >= 0;
+            const bool whole = waves == room.monsters.size();
+            if (can && whole) beaten.insert(&room);
+            if (can) cover(k + 1);
+            if (whole) beaten.erase(&room);
+            for (size_t w = 0; w < waves; ++w) ++left[room.monsters[w]];
+        }
+    };
+    cover(0);
+    if (covers.empty()) {
+        return {{"2110", "the monsters beaten " + listed(claim.defeated) + " are not those of floors " + floors}};
+    }
+
+    // For each cover: the items its rooms give against the finds, the coins its battles drop,
+    // what the buyer may have paid for what the claim no longer carries and what the shop took
+    // for the finds no room gave.
+    std::vector<std::pair<std::string, std::string>> itemErrors;
+    bool itemsFit = false;
+    std::set<int> possible;       // by the covers whose rooms give the finds
+    std::set<int> possibleUnfit;  // by the others (counted only when none gives them)
+    for (const auto& beatenRooms : covers) {
+        std::multiset<int> given;
+        std::multiset<int> belowBuyer;  // what the rooms on the buyer's floor and below give
+        std::set<int> battles{0};
+        for (size_t r = 0; r < rooms.size(); ++r) {
+            const RoomBooks* room = rooms[r];
+            const bool won = beatenRooms.count(room) > 0;
+            if (room->item && (!room->itemForWin || won)) {
+                given.insert(room->item);
+                if (floorOf[r] <= buyerFloor) belowBuyer.insert(room->item);
+            }
+            if (!won) continue;
+            std::set<int> pay;
+            const int most = claim.equipped ? room->coins * kMostCoinsPercent / 100 : room->coins;
+            for (int c = room->coins; c <= most; ++c) pay.insert(c);
+            battles = sums(battles, pay);
+        }
+        given = less(given, ported);
+        // Per found master id: how many came from the shop (the rest from rooms), and what the
+        // rooms' unfound rest and the carried-in finds now gone leave for the buyer.
+        std::vector<std::pair<int, int>> counts;  // (master, found)
+        for (int master : found)
+            if (counts.empty() || counts.back().first != master) counts.emplace_back(master, static_cast<int>(found.count(master)));
+        std::vector<std::pair<std::string, std::string>> errors;
+        std::multiset<int> unfound = given;
+        struct Choice {
+            int spent;
+            std::multiset<int> forSale;
+        };
+        std::vector<Choice> choices{{0, {}}};
+        for (const auto& [master, n] : counts) {
+            const int a = static_cast<int>(given.count(master));
+            const auto offer = prices.find(master);
+            for (int k = 0; k < std::min(n, a); ++k) unfound.erase(unfound.find(master));
+            if (offer == prices.end()) {
+                if (n > a) {
+                    errors.emplace_back("2102", "item " + std::to_string(master) + " was found " + std::to_string(n) +
+                                                    " times, the rooms beaten and opened on floors " + floors +
+                                                    " give it " + std::to_string(a));
+                }
+                continue;
+            }
+            // k of the n bought, n - k from rooms (k at least what the rooms lack).
+            std::vector<Choice> next;
+            for (const Choice& c : choices) {
+                for (int k = std::max(0, n - a); k <= n; ++k) {
+                    Choice more = c;
+                    more.spent += k * offer->second;
+                    for (int extra = std::max(0, n - a); extra < k; ++extra) more.forSale.insert(master);
+                    next.push_back(std::move(more));
+                }
+            }
+            choices = std::move(next);
+        }
+        // (A find no room gave is refused; the coins are checked as if it were not claimed.)
+        if (!errors.empty()) {
+            if (itemErrors.empty() || errors.size() < itemErrors.size()) itemErrors = errors;
         } else {
-            errors.emplace_back("2102", "item " + std::to_string(master) + " was never served on floors " + floors);
+            itemsFit = true;
+        }
+        const std::multiset<int> gone = claim.gone();
+        for (const Choice& c : choices) {
+            std::set<int> sales{0};
+            if (buyer) {
+                // A room's item went to the buyer only from its floor or below (the run never
+                // climbs down), the client having left it unfound.
+                std::multiset<int> unsold = unfound;
+                unsold.insert(c.forSale.begin(), c.forSale.end());
+                for (int master : less(unsold, less(unsold, belowBuyer))) sales = sums(sales, {0, buyerPays(master)});
+                for (int master : gone) sales = sums(sales, {0, buyerPays(master)});
+            }
+            for (int v : sums(battles, sales)) {
+                (errors.empty() ? possible : possibleUnfit).insert(v - c.spent);
+                if (errors.empty() && v - c.spent == claim.gained() && topBossBeaten) *topBossBeaten = topBoss && beatenRooms.count(topBoss);
+            }
         }
     }
-    // The buyer may have bought what the claim no longer carries: the served items it does not
-    // find, and the finds it carried in and dropped.
-    if (buyer) {
-        for (int master : served) most += buyerPays(master);
-        for (int master : goneFrom(request)) most += buyerPays(master);
+    std::vector<std::pair<std::string, std::string>> errors = itemsFit ? decltype(itemErrors){} : itemErrors;
+    // The finds obtained before a porter visit are what the client kept there. (The client's
+    // clock follows this server's answers' times to the second: a find of the visit's second or
+    // the one before is not judged.)
+    for (const PorterVisit& visit : block.porters) {
+        std::multiset<int> earlier;
+        for (const auto& [master, at] : claim.obtained)
+            if (at > 0 && at < visit.at - 1) earlier.insert(master);
+        for (int master : less(earlier, {visit.kept.begin(), visit.kept.end()})) {
+            errors.emplace_back("2112", "item " + std::to_string(master) + " was obtained before the porter of room " +
+                                            std::to_string(visit.room) + " and not kept there: it went home");
+        }
     }
-    most -= spent;
-    const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
-    if (gained > most) {
-        errors.emplace_back("2101", std::to_string(gained) + " coins claimed, floors " + floors + " give at most " +
-                                        std::to_string(most));
+    if (!itemsFit) possible = possibleUnfit;
+    if (!possible.count(claim.gained())) {
+        errors.emplace_back("2101", std::to_string(claim.gained()) + " coins claimed; the monsters beaten " +
+                                        listed(claim.defeated) + ", the finds and the shop and buyer of floors " + floors +
+                                        " give " + listed(possible));
     }
     return errors;
 }
 
-void LocalRunServer::creditBlock(json_t* request, json_t* answer) {
-    const int gained = intOf(request, "after_coins") - intOf(request, "before_coins");
-    coins_ = std::max(0, coins_ + gained);
+void LocalRunServer::creditBlock(const Claim& claim, json_t* answer) {
+    coins_ = std::max(0, coins_ + claim.gained());
     std::vector<Item> added;
-    for (int master : foundIn(request)) {
+    for (int master : claim.found()) {
         added.push_back({std::to_string(nextItemId_++), master, 1});
-        items_.push_back(added.back());
+        items_.push_back({added.back()});
     }
     setWallet(answer);
     if (!added.empty()) setItems(answer, added);
@@ -593,15 +771,17 @@ LocalRunServer::Outcome LocalRunServer::answerNext(json_t* request) {
     if (block.creditedBy == "dungeon/next") return {block.answer, {}};
     if (!block.creditedBy.empty()) return {"", {{"2104", "the block was already credited by " + block.creditedBy}}};
     const int last = block.firstFloor + static_cast<int>(block.floors.size()) - 1;
-    if (auto errors = checkClaim(request, block, last); !errors.empty()) return {"", errors};
+    const Claim claim(request);
+    if (auto errors = checkClaim(claim, block, last, nullptr); !errors.empty()) return {"", errors};
     json_t* answer = json_object();
-    creditBlock(request, answer);
+    creditBlock(claim, answer);
     const int first = last + 1;
     const std::string explore = block.explore;
     const auto key = std::make_pair(block.towerType, block.towerId);
+    if (OpenRun* open = openRun(key.first, key.second); open && open->explore == explore) open->moved = true;
     serveBlock(answer, explore, key.first, key.second, first);
     json_object_set_new(answer, "balcony", json_array());
-    Visit& visit = visits_[key];
+    Visit& visit = visitOf(key.first, key.second);
     visit.reached = std::max(visit.reached, first);
     visit.cleared = std::max(visit.cleared, first - 1);
     setVisit(answer, key.first, key.second);
@@ -636,9 +816,11 @@ void LocalRunServer::strengthen(json_t* floor) {
     }
 }
 
-std::string LocalRunServer::openRun(int towerType, const std::string& towerId) const {
-    auto it = openRuns_.find({towerType, towerId});
-    return it == openRuns_.end() ? "" : it->second.explore;
+LocalRunServer::Visit& LocalRunServer::visitOf(int towerType, const std::string& towerId) {
+    TowerVisit& v = visits_[{towerType, towerId}];
+    v.towerType = towerType;
+    v.towerId = towerId;
+    return v.visit;
 }
 
 LocalRunServer::Outcome LocalRunServer::answerRetry(json_t* request) {
@@ -646,7 +828,8 @@ LocalRunServer::Outcome LocalRunServer::answerRetry(json_t* request) {
     const int type = intOf(request, "retry_type");
     if (type != 1 && type != 2) return {"", {{"2201", "retry type " + std::to_string(type) + " is not 1 or 2"}}};
     const auto key = std::make_pair(intOf(request, "tower_type"), textOf(request, "tower_id"));
-    if (openRun(key.first, key.second).empty()) {
+    OpenRun* open = openRun(key.first, key.second);
+    if (!open) {
         return {"", {{"2202", "no run of tower " + std::to_string(key.first) + "/" + key.second + " is open"}}};
     }
     const int paying = intOf(request, "paying_gems");
@@ -655,7 +838,8 @@ LocalRunServer::Outcome LocalRunServer::answerRetry(json_t* request) {
     }
     if (gems_ < CONTINUE_GEMS) return {"", {{"2002", "not enough to pay"}}};
     gems_ -= CONTINUE_GEMS;
-    ++openRuns_[key].continues;
+    ++open->continues;
+    open->moved = true;
     ++continuesCharged_;
     json_t* answer = json_object();
     setGems(answer);
@@ -676,22 +860,35 @@ LocalRunServer::Outcome LocalRunServer::answerPorter(json_t* request) {
         return {"", {{"2106", "no porter room " + std::to_string(porterRoom) + " was served in the open block of run '" +
                                   explore + "'"}}};
     }
-    if (auto done = block->porterAnswers.find(porterRoom); done != block->porterAnswers.end()) return {done->second, {}};
+    for (const PorterVisit& visit : block->porters)
+        if (visit.room == porterRoom) return {visit.answer, {}};
     // Each item is one the block's rooms hold and no porter took yet (a new owned item), or a find
     // the block carried in (owned since the block before: it only goes home). What a shop sells
     // is not among them (its price is paid in the claim's coins; no block of ours holds a shop
     // and a porter both).
     std::multiset<int> served;
-    for (const FloorBooks& books : block->floors) served.insert(books.items.begin(), books.items.end());
-    for (int master : block->ported) {
-        if (auto it = served.find(master); it != served.end()) served.erase(it);
-    }
+    for (const FloorBooks& books : block->floors)
+        for (const RoomBooks& room : books.rooms)
+            if (room.item) served.insert(room.item);
+    for (const PorterVisit& visit : block->porters) served = less(served, {visit.taken.begin(), visit.taken.end()});
     json_t* before = jsonOf(request, "before_items");
     std::multiset<int> carried = finds(before);
     json_decref(before);
     std::vector<std::pair<std::string, std::string>> errors;
     std::vector<Item> added;
-    std::vector<int> taken;
+    PorterVisit visit;
+    visit.room = porterRoom;
+    visit.currentItems = jsonTextOf(request, "current_items");
+    visit.at = static_cast<int>(platform::now());
+    {
+        json_t* kept = jsonOf(request, "current_items");
+        size_t k;
+        json_t* e;
+        json_array_foreach(kept, k, e) {
+            if (!json_is_true(json_object_get(e, "is_user_item")) && intOf(e, "item_id") > 0) visit.kept.push_back(intOf(e, "item_id"));
+        }
+        json_decref(kept);
+    }
     int count = 0;
     json_t* sent = jsonOf(request, "porter_items");
     size_t i;
@@ -703,7 +900,7 @@ LocalRunServer::Outcome LocalRunServer::answerPorter(json_t* request) {
             errors.emplace_back("2107", "item " + std::to_string(master) + " is owned already");
         } else if (auto it = served.find(master); it != served.end()) {
             served.erase(it);
-            taken.push_back(master);
+            visit.taken.push_back(master);
             added.push_back({std::to_string(nextItemId_ + static_cast<int>(added.size())), master, intOf(item, "level", 1)});
         } else if (auto in = carried.find(master); in != carried.end()) {
             carried.erase(in);
@@ -721,13 +918,14 @@ LocalRunServer::Outcome LocalRunServer::answerPorter(json_t* request) {
     if (!errors.empty()) return {"", errors};
     gems_ -= paying;
     nextItemId_ += static_cast<int>(added.size());
-    items_.insert(items_.end(), added.begin(), added.end());
-    block->ported.insert(block->ported.end(), taken.begin(), taken.end());
+    for (const Item& owned : added) items_.push_back({owned});
+    if (OpenRun* open = openRun(block->towerType, block->towerId); open && open->explore == explore) open->moved = true;
     json_t* answer = json_object();
     setGems(answer);
     if (!added.empty()) setItems(answer, added);
-    block->porterAnswers[porterRoom] = dumped(answer);
-    return {block->porterAnswers[porterRoom], {}};
+    visit.answer = dumped(answer);
+    block->porters.push_back(visit);
+    return {visit.answer, {}};
 }
 
 LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
@@ -746,19 +944,29 @@ LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
         return {"", {{"2105", "floor " + std::to_string(floor) + " is not among the block's floors " +
                                   std::to_string(block.firstFloor) + "-" + std::to_string(last)}}};
     }
-    if (auto errors = checkClaim(request, block, floor); !errors.empty()) return {"", errors};
-    json_t* answer = json_object();
-    creditBlock(request, answer);
+    const Claim claim(request);
+    bool bossBeaten = false;
+    if (auto errors = checkClaim(claim, block, floor, &bossBeaten); !errors.empty()) return {"", errors};
+    // The tower is cleared when the run beat the boss of its top floor: the own tower's top is
+    // known; of another tower only a claimed clear is checked (its boss beaten).
     const auto key = std::make_pair(block.towerType, block.towerId);
-    if (openRun(key.first, key.second) == explore) openRuns_.erase(key);
-    const bool cleared = intOf(request, "has_cleared") == 1;
-    Visit& visit = visits_[key];
+    const bool claimed = intOf(request, "has_cleared") == 1;
+    const bool own = key.first == 1 && key.second == ownTower_;
+    const bool cleared = bossBeaten && (own ? floor == OWN_TOWER_FLOORS : claimed);
+    if (claimed != cleared) {
+        return {"", {{"2109", std::string(cleared ? "the run cleared the tower on floor " : "the run did not clear the tower on floor ") +
+                                  std::to_string(floor) + ", the request says it " + (claimed ? "did" : "did not")}}};
+    }
+    json_t* answer = json_object();
+    creditBlock(claim, answer);
+    if (OpenRun* open = openRun(key.first, key.second); open && open->explore == explore) openRuns_.erase(key);
+    Visit& visit = visitOf(key.first, key.second);
     visit.reached = std::max(visit.reached, floor);
     visit.cleared = std::max(visit.cleared, cleared ? floor : floor - 1);
     setVisit(answer, key.first, key.second);
     // The player's rank among two rivals, by the coins of this run.
     json_t* ranking = json_object();
-    const int runCoins = intOf(request, "after_coins");
+    const int runCoins = claim.afterCoins;
     setInt(ranking, "rank", runCoins >= 200 ? 1 : runCoins >= 100 ? 2 : 3);
     json_object_set_new(ranking, "is_new_record", json_boolean(cleared));
     json_object_set_new(ranking, "is_max_coins", json_false());
@@ -769,10 +977,10 @@ LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
         json_t* rewards = json_object();
         json_t* reward = json_object();
         setText(reward, "type", "gem");
-        setInt(reward, "value", 5);
+        setInt(reward, "value", CLEAR_GEMS);
         json_object_set_new(rewards, "cleared", reward);
         json_object_set_new(answer, "cleared_rewards", rewards);
-        gems_ += 5;
+        gems_ += CLEAR_GEMS;
         setGems(answer);
     }
     block.creditedBy = "dungeon/end";
@@ -813,20 +1021,53 @@ void LocalRunServer::setVisit(json_t* answer, int type, const std::string& id) c
     json_t* v = json_object();
     setInt(v, "tower_type", type);
     setText(v, "tower_id", id);
-    setInt(v, "max_cleared_floor", it->second.cleared);
-    setInt(v, "max_reached_floor", it->second.reached);
+    setInt(v, "max_cleared_floor", it->second.visit.cleared);
+    setInt(v, "max_reached_floor", it->second.visit.reached);
     json_t* block = json_array();
     json_array_append_new(block, update(v));
     json_object_set_new(answer, "user_tower_visits", block);
 }
 
+void LocalRunServer::setRecovery(json_t* answer) const {
+    for (const auto& [key, open] : openRuns_) {
+        if (!open.moved && !open.startAnswer.empty()) {
+            if (json_t* start = json_loads(open.startAnswer.c_str(), 0, nullptr))
+                json_object_set_new(answer, "dungeon_start_cache", start);
+        }
+        json_t* events = json_array();
+        for (const auto& [signature, block] : blocks_) {
+            if (block.explore != open.explore || !block.creditedBy.empty()) continue;
+            for (const PorterVisit& visit : block.porters) {
+                json_t* event = json_object();
+                setInt(event, "id", visit.room);
+                setText(event, "room_event_type", "porter");
+                json_t* data = json_object();
+                json_t* kept = json_loads(visit.currentItems.c_str(), JSON_DECODE_ANY, nullptr);
+                json_object_set_new(data, "current_items", kept ? kept : json_array());
+                json_object_set_new(event, "data", data);
+                json_array_append_new(events, event);
+            }
+        }
+        if (json_array_size(events) == 0) {
+            json_decref(events);
+            continue;
+        }
+        json_t* storage = json_object();
+        json_object_set_new(storage, "treated_room_events", events);
+        json_object_set_new(answer, "dungeon_session_storage", storage);
+    }
+}
+
 void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
     std::lock_guard<std::mutex> lock(mutex_);
+    ownTower_ = uid;
     // The sample player has cleared the own tower's first block (its record is kept under the
     // player's id), so its runs are built from this server's floors, not the tutorial's; the
     // tower is two blocks high, so a whole run climbs above the record.
-    const Visit start{OWN_TOWER_START_RECORD, OWN_TOWER_START_RECORD};
-    if (visits_.emplace(std::make_pair(1, uid), start).second) save();
+    if (!visits_.count({1, uid})) {
+        visitOf(1, uid) = {OWN_TOWER_START_RECORD, OWN_TOWER_START_RECORD};
+        save();
+    }
     size_t i;
     json_t* op;
     json_array_foreach(json_object_get(answer, "user_info"), i, op) {
@@ -834,7 +1075,9 @@ void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
     }
     setWallet(answer);
     setGems(answer);
-    setItems(answer, items_);
+    std::vector<Item> owned;
+    for (const OwnedItem& item : items_) owned.push_back(item.item);
+    setItems(answer, owned);
     json_t* visits = json_object_get(answer, "user_tower_visits");
     if (!json_is_array(visits)) {
         visits = json_array();
@@ -844,16 +1087,17 @@ void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
         json_t* v = json_object();
         setInt(v, "tower_type", key.first);
         setText(v, "tower_id", key.second);
-        setInt(v, "max_cleared_floor", visit.cleared);
-        setInt(v, "max_reached_floor", visit.reached);
+        setInt(v, "max_cleared_floor", visit.visit.cleared);
+        setInt(v, "max_reached_floor", visit.visit.reached);
         json_array_append_new(visits, update(v));
     }
+    setRecovery(answer);
 }
 
 std::string LocalRunServer::describe(int towerType, const std::string& towerId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<int> ids;
-    for (const Item& item : items_) ids.push_back(item.masterId);
+    for (const OwnedItem& item : items_) ids.push_back(item.item.masterId);
     std::sort(ids.begin(), ids.end());
     std::string text = "coins " + std::to_string(coins_) + "; gems " + std::to_string(gems_) + "; items " +
                        std::to_string(ids.size()) + " [";
@@ -862,8 +1106,8 @@ std::string LocalRunServer::describe(int towerType, const std::string& towerId) 
     if (towerType != 0) {
         auto it = visits_.find({towerType, towerId});
         text += "; tower " + std::to_string(towerType) + "/" + towerId + " cleared " +
-                std::to_string(it == visits_.end() ? 0 : it->second.cleared) + ", reached " +
-                std::to_string(it == visits_.end() ? 0 : it->second.reached);
+                std::to_string(it == visits_.end() ? 0 : it->second.visit.cleared) + ", reached " +
+                std::to_string(it == visits_.end() ? 0 : it->second.visit.reached);
     }
     return text;
 }

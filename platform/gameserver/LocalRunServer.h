@@ -2,42 +2,58 @@
 // one player (coins, gems, owned items, tower records) and answers the run actions the client
 // sends ("dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter", "dungeon/end") the
 // way the real server keeps its books: the entry price leaves the wallet, gems pay for continues
-// and porters, the reached and cleared floors follow the end's "cleared_floor" and "has_cleared";
-// each answer carries the changed blocks. Its floors (sizes, monsters, coins, drops) come from its
-// own random stream, seeded by the host. Strong monsters (Monsters::Strong) are the same monsters
-// with every status raised so far that the sample party loses its battles, the boss's too: a
-// run to play the defeat and the continue offer; that player starts with the gems of one
+// and porters, the record and the clear's gems follow the floors the run reached and the bosses it
+// beat; each answer carries the changed blocks. Strong monsters (Monsters::Strong) are the same
+// monsters with every status raised so far that the sample party loses its battles, the boss's
+// too: a run to play the defeat and the continue offer; that player starts with the gems of one
 // continue besides its own.
 //
-// Its floors also hold the other rooms a player meets on a floor, on fixed floors of each round
-// of six so that every run meets each of them: a meeting and a grave (the first floor of six),
-// a buyer, a notice board and a spa (the second), a key in a treasure, the boss's door it opens
-// and a porter (the third, a boss floor), a dungeon shop, a mural and a decoration (the fourth),
-// a boss fought in waves (the fifth), and a key a monster drops with its boss door (the sixth).
+// Its floors (sizes, monsters, coins, drops) come from a random stream seeded by the host: block
+// n of a run (floors 3n+1 to 3n+3) is drawn from the seed's stream after the draws of the n blocks
+// below it, so every run, and a server started again in the middle of one, meets the same blocks.
+// They also hold the other rooms a player meets on a floor, on fixed floors of each round of six
+// so that every run meets each of them: a meeting and a grave (the first floor of six), a buyer,
+// a notice board and a spa (the second), a key in a treasure, the boss's door it opens and a
+// porter (the third, a boss floor), a dungeon shop, a mural and a decoration (the fourth), a boss
+// fought in waves (the fifth), and a key a monster drops with its boss door (the sixth).
 //
-// It never takes the client's word for a block's gains: every block of floors it serves (by its
-// signature, under the run's explore id) is kept with what each floor can give, the coins of its
-// monster and boss rooms, the items of its treasures, bosses and key rooms, what its dungeon shop
-// sells and at what price, whether a buyer stands on it, and its porter rooms. A "next" or an
-// "end" whose coins (after_ less before_) exceed what the floors played can give (twice the
-// drops, plus what the buyer pays for the served or carried items the claim no longer carries,
-// less the price of every item it bought in the shop), whose finds hold an item those floors
-// never held or sold, or that names a block or floor it never served is refused with an error
-// list, the player unchanged. A block is credited once: a repeat of the action that credited it
-// (the same signature, and for the end the same explore id) gets the first answer again and
-// changes nothing. A porter is answered only for a porter room of the run's open block, paid
-// its price in gems for every item, each item one the block served and no porter took before
-// (it becomes owned, and no claim may find it again) or one the block carried in (owned already:
-// it only goes home); a repeat for the same room gets the first answer again. A continue
-// ("dungeon/retry") is charged the server's own price, only while a run of that tower is open
-// (started and not ended), and counted in that run's books; any other price, a run never started
-// or already ended, or a retry type it does not know is refused the same way.
+// It prices every block itself: each block it serves (by its signature, under the run's explore
+// id) is kept room by room (the monsters of each battle and their drop, the item each room gives
+// and whether only a beaten monster drops it), with what its dungeon shop sells at what price,
+// whether a buyer stands on it, and its porters. A "next" or an "end" is credited only as the
+// claim's beaten monsters ("defeated_monster_ids") can be rooms of the floors played, each beaten
+// once, and its coins (after_ less before_) are exactly those rooms' drops, plus what the buyer
+// pays for a choice of the items the claim no longer carries, less the shop's price of each find
+// no room gave; its finds are items those rooms give (a boss's or key monster's drop only when it
+// was beaten), none a porter took home, none obtained before a porter visit that the visit did
+// not keep; an end's clear ("has_cleared") is the boss of the tower's top floor beaten (the own
+// tower's top is known; another tower's claimed clear needs its boss beaten). Anything else, or a
+// block or floor it never served, is refused with an error list, the player unchanged. What the
+// claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
+// fits), which items went to the buyer (any choice of those no longer carried), and, with
+// equipment worn, a battle's luck and coin bonus (each battle pays its drop up to twice).
+//
+// A block is credited once: a repeat of the action that credited it (the same signature, and for
+// the end the same explore id) gets the first answer again and changes nothing. A start pays the
+// tower's entry price (setEntryPrice) exactly; a start sent again while its run is open and
+// nothing more of it was asked gets its first answer and pays nothing; a start after more of the
+// run gives that run up (nothing of its open block credited) and opens another. A porter is
+// answered only for a porter room of the run's open block, paid its price in gems for every
+// item, each item one the block served and no porter took before (it becomes owned) or one the
+// block carried in (owned already: it only goes home); a repeat for the same room gets the first
+// answer again. A continue ("dungeon/retry") is charged the server's own price, only while a run
+// of that tower is open (started and not ended), and counted in that run's books; any other
+// price, a run never started or already ended, or a retry type it does not know is refused the
+// same way. (A continue sent again cannot be told from a second one: its request names none.)
 //
 // The player and the books live in a JSON file (the host keeps it in the data folder, written
 // whole through a temporary file and a rename after every change), so a second host process on
 // the same folder meets the same player and run; a crash loses at most the change being written.
 // "user_data" answers take the wallet, gems, items, tower records and the own tower's height from
-// it (patchUserData).
+// it (patchUserData), and what a cut answer took from the client: the open run's start answer as
+// "dungeon_start_cache" while nothing more of the run was asked, the porter visits of its open
+// block as "dungeon_session_storage" (the continue's recovery needs only the gems the login
+// shows: fewer than before the continue means it was paid).
 //
 // A fault can be armed for one action (failNext): its next answer is that answer instead (an
 // error list, a cut body), the player unchanged; or (cutNextAfterApplying) the action is applied
@@ -83,6 +99,8 @@ public:
     enum class Monsters { Sample, Strong };
     // What a continue costs, in gems (the sample master data's "continue_gem_cost").
     static constexpr int CONTINUE_GEMS = 50;
+    // What clearing a tower pays, in gems.
+    static constexpr int CLEAR_GEMS = 5;
     // The percentage strong monsters' statuses are raised by (each status times 1 + this / 100).
     static constexpr int STRONG_STATUS_PERCENT = 1000;
 
@@ -94,6 +112,9 @@ public:
     // Puts the player's wallet, gems, items and tower records into a "user_data" answer for the
     // player `uid` (whose own tower starts with its first block cleared).
     void patchUserData(json_t* answer, const std::string& uid);
+    // The entry price of a tower type in coins (its entrance's and each potion's), as the master
+    // data sets it: a start must pay exactly that. 0 and 0 unless set.
+    void setEntryPrice(int towerType, int entryCoins, int potionCoins);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
     // The next answer to `action` is applied, then cut.
@@ -111,18 +132,54 @@ public:
     static void strengthen(json_t* floor);
 
 private:
-    // What one served floor can give: the coins its monster and boss rooms drop, the items of
-    // its treasures, bosses and key rooms (master ids), what its dungeon shop sells (master id,
-    // price in coins), whether a buyer stands on it, and the room event ids of its porters.
-    struct FloorBooks {
+    // One room of a served floor as the books keep it: its type, the monsters that guard it (a
+    // sequence boss's in wave order), the coins beating them drops, and the item it gives (a
+    // treasure's, a key room's, a met player's map; a boss's or key monster's only when beaten).
+    struct RoomBooks {
+        std::string kind;
+        std::vector<int> monsters;
         int coins = 0;
-        std::vector<int> items;
-        std::vector<std::pair<int, int>> shop;
+        int item = 0;
+        bool itemForWin = false;
+        template <class F> void fields(F& f) {
+            f("kind", kind), f("monsters", monsters), f("coins", coins), f("item", item), f("item_for_win", itemForWin);
+        }
+    };
+    struct Offer {
+        int item = 0;
+        int price = 0;  // coins
+        template <class F> void fields(F& f) { f("item_id", item), f("price", price); }
+    };
+    // What one served floor can give: its rooms, what its dungeon shop sells, whether a buyer
+    // stands on it, and the room event ids of its porters.
+    struct FloorBooks {
+        std::vector<RoomBooks> rooms;
+        std::vector<Offer> shop;
         bool buyer = false;
         std::vector<int> porters;
+        template <class F> void fields(F& f) { f("rooms", rooms), f("shop", shop), f("buyer", buyer), f("porters", porters); }
+    };
+    // A porter visit the server handled: its room, what it took home (master ids of served
+    // finds), the items the client kept ("current_items" as sent) and the answer given. A find
+    // a later claim shows obtained before the visit must be one the client kept then: what the
+    // porter took home is not claimed again, though a twin of it lies unopened in the block.
+    // `at` is the server's time of the visit (Unix seconds), `kept` the master ids of the finds
+    // the client kept then.
+    struct PorterVisit {
+        int room = 0;
+        int at = 0;
+        std::vector<int> taken;
+        std::vector<int> kept;
+        std::string currentItems;
+        std::string answer;
+        template <class F> void fields(F& f) {
+            f("room_event_id", room), f("at", at), f("taken", taken), f("kept", kept), f("current_items", currentItems),
+                f("answer", answer);
+        }
     };
     // A block of floors as served, and how it was credited.
     struct Block {
+        std::string signature;
         std::string explore;
         int towerType = 0;
         std::string towerId;
@@ -130,60 +187,99 @@ private:
         std::vector<FloorBooks> floors;
         std::string creditedBy;  // the action that credited it, "" while open
         std::string answer;      // that action's answer, given again to a repeat
-        std::vector<int> ported;  // served items a porter took home (owned since)
-        std::map<int, std::string> porterAnswers;  // by porter room event id
+        std::vector<PorterVisit> porters;
+        template <class F> void fields(F& f) {
+            f("signature", signature), f("explore_id", explore), f("tower_type", towerType), f("tower_id", towerId),
+                f("first_floor", firstFloor), f("floors", floors), f("credited_by", creditedBy), f("answer", answer),
+                f("porters", porters);
+        }
+    };
+    // A run started and not ended: its tower, explore id, the continues it paid, its start's
+    // answer (given again to a repeated start, and to the login while nothing else of the run
+    // was asked) and whether a later action of the run came since.
+    struct OpenRun {
+        int towerType = 0;
+        std::string towerId;
+        std::string explore;
+        int continues = 0;
+        std::string startAnswer;
+        bool moved = false;
+        template <class F> void fields(F& f) {
+            f("tower_type", towerType), f("tower_id", towerId), f("explore_id", explore), f("continues", continues),
+                f("start_answer", startAnswer), f("moved", moved);
+        }
+    };
+    struct TowerVisit {
+        int towerType = 0;
+        std::string towerId;
+        Visit visit;
+        template <class F> void fields(F& f) {
+            f("tower_type", towerType), f("tower_id", towerId), f("max_cleared_floor", visit.cleared),
+                f("max_reached_floor", visit.reached);
+        }
+    };
+    struct OwnedItem {
+        Item item;
+        template <class F> void fields(F& f) { f("id", item.id), f("item_id", item.masterId), f("level", item.level); }
     };
     // An answer's text, or the errors that refuse the request.
     struct Outcome {
         std::string text;
         std::vector<std::pair<std::string, std::string>> errors;  // (code, message)
     };
+    struct Claim;
 
+    // The whole state as the file keeps it: one description, read and written by the same lines.
+    template <class F> void stateFields(F& f);
     void load();
-    void save() const;
+    void save();
     Outcome answerStart(json_t* request);
     Outcome answerNext(json_t* request);
     Outcome answerRetry(json_t* request);
     Outcome answerPorter(json_t* request);
     Outcome answerEnd(json_t* request);
-    json_t* makeFloor(int floor, FloorBooks& books);
-    // The explore id of the run open on the tower (started, not ended), "" when none.
-    std::string openRun(int towerType, const std::string& towerId) const;
+    json_t* makeFloor(int floor, FloorBooks& books, std::mt19937& random);
+    // The run open on the tower (started, not ended), null when none.
+    OpenRun* openRun(int towerType, const std::string& towerId);
     // The rooms beyond monsters, bosses and treasures that floor `floor` holds, added to `rooms`
     // and booked (the boss of a top floor `boss`, locked behind a key door there).
     static void addEventRooms(int floor, json_t* rooms, json_t* boss, FloorBooks& books);
     // Serves the block of three floors from `first` for the run `explore`: its floors and
-    // signature set on `answer`, its books kept.
+    // signature set on `answer`, its books kept. Each block is drawn from the seed and the
+    // block's number alone, so a restarted server serves a run the floors it would have.
     void serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);
-    // The errors of a block's claim (after_ less before_ coins, the finds among the items) over
-    // its floors up to `lastFloor`; none when the floors can give it.
-    std::vector<std::pair<std::string, std::string>> checkClaim(json_t* request, const Block& block,
-                                                                int lastFloor) const;
+    // The errors of a block's claim over its floors up to `lastFloor`: coins, items and what the
+    // run beat, priced from the books; none when the floors give exactly that. `topBossBeaten`
+    // is set when the claim's battles beat the boss of `lastFloor`.
+    std::vector<std::pair<std::string, std::string>> checkClaim(const Claim& claim, const Block& block, int lastFloor,
+                                                                bool* topBossBeaten) const;
     // The block's gains credited to the player; the changed blocks set on `answer`.
-    void creditBlock(json_t* request, json_t* answer);
+    void creditBlock(const Claim& claim, json_t* answer);
     void setWallet(json_t* answer) const;
     void setGems(json_t* answer) const;
     void setItems(json_t* answer, const std::vector<Item>& items) const;
     static json_t* itemJson(const Item& item);
     void setVisit(json_t* answer, int type, const std::string& id) const;
+    // The tower's record, made when missing.
+    Visit& visitOf(int towerType, const std::string& towerId);
+    // The login's recovery objects: "dungeon_start_cache" for an open run whose start is the
+    // last it asked, "dungeon_session_storage" for the porter visits of its open block.
+    void setRecovery(json_t* answer) const;
 
     mutable std::mutex mutex_;
     std::string file_;
-    std::mt19937 random_;
+    uint32_t seed_ = 0;
     int coins_ = 100;
     int gems_ = 30;
     int nextItemId_ = 91001;
-    std::vector<Item> items_;
-    std::map<std::pair<int, std::string>, Visit> visits_;
+    std::vector<OwnedItem> items_;
+    std::map<std::pair<int, std::string>, TowerVisit> visits_;
     int nextExplore_ = 1;
     std::map<std::string, Block> blocks_;  // by signature
     Monsters monsters_ = Monsters::Sample;
-    // The runs started and not ended, by tower: their explore id and the continues they paid.
-    struct OpenRun {
-        std::string explore;
-        int continues = 0;
-    };
-    std::map<std::pair<int, std::string>, OpenRun> openRuns_;
+    std::map<std::pair<int, std::string>, OpenRun> openRuns_;  // by tower
+    std::string ownTower_;  // the player's id, the own tower's (from the last "user_data")
+    std::map<int, std::pair<int, int>> entryPrices_;          // by tower type: (entry, per potion)
     int continuesCharged_ = 0;
     std::map<std::string, GameServerFixture::Answer> faults_;
     std::set<std::string> commitCuts_;

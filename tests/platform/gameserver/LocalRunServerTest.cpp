@@ -1,15 +1,18 @@
-// The local server's books of a run: what the start takes, what a block and the end bring (only
-// what the floors it served can give, each block once), the tower record, the player and the
-// run kept in its file across server objects, and an armed fault answered once with the player
-// untouched.
+// The local server's books of a run: what the start takes (its price, once), what a block and the
+// end bring (exactly what the rooms the claim beat and opened give, each block once, nothing a
+// porter took home), the tower record and its clear, the player and the run kept in its file
+// across server objects, the login's recovery of a cut start or porter, the blocks drawn from the
+// seed alone, and an armed fault answered once with the player untouched.
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/base/Clock.h"
 #include "platform/gameserver/LocalRunServer.h"
 #include "tests/support/TempDir.h"
 
@@ -26,13 +29,19 @@ GameServerFixture::Request action(const std::string& name, const std::string& bo
 }
 
 const std::string kOwn = R"("tower_type": 1, "tower_id": "u1")";
-// A battle pays at most twice a room's drop (the luck and coin bonuses stay below that).
-constexpr int kMostPerDrop = 2;
 // An item the server's floors never hold.
 constexpr int kNeverServed = 3000001;
 
+// A room with a battle as served: its floor, its monsters (each wave's) and its drop.
+struct Fight {
+    int floor = 0;
+    std::vector<int> monsters;
+    int coins = 0;
+};
+
 // A block as the client received it: its signature, its run, and per floor the coins its rooms
-// drop, the items its rooms hold and the kinds of its rooms; the porter rooms' event ids.
+// drop, the items its rooms hold and the kinds of its rooms; its battles; the porter rooms' event
+// ids.
 struct Served {
     std::string signature;
     std::string explore;
@@ -40,6 +49,7 @@ struct Served {
     std::vector<int> drops;
     std::vector<std::vector<int>> items;
     std::vector<std::set<std::string>> kinds;
+    std::vector<Fight> fights;
     std::vector<int> porters;
 
     std::vector<int> allItems() const {
@@ -48,12 +58,30 @@ struct Served {
         return all;
     }
 
-    int most(int upToFloor) const {
+    // What beating every room of the floors up to `upToFloor` drops (no bonus: the sample party
+    // wears nothing).
+    int pays(int upToFloor) const {
         int sum = 0;
         for (size_t f = 0; f < drops.size() && firstFloor + static_cast<int>(f) <= upToFloor; ++f) sum += drops[f];
-        return sum * kMostPerDrop;
+        return sum;
+    }
+
+    // The monsters of every battle on the floors up to `upToFloor`.
+    std::vector<int> beaten(int upToFloor) const {
+        std::vector<int> out;
+        for (const Fight& fight : fights)
+            if (fight.floor <= upToFloor) out.insert(out.end(), fight.monsters.begin(), fight.monsters.end());
+        return out;
     }
 };
+
+std::vector<int> intsOf(json_t* array) {
+    std::vector<int> out;
+    size_t i;
+    json_t* v;
+    json_array_foreach(array, i, v) out.push_back(static_cast<int>(json_integer_value(v)));
+    return out;
+}
 
 Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const std::string& explore = "") {
     Served out;
@@ -71,9 +99,19 @@ Served servedBy(const GameServerFixture::Answer& answer, int firstFloor, const s
         size_t r;
         json_t* room;
         json_array_foreach(json_object_get(floor, "rooms"), r, room) {
+            Fight fight{firstFloor + static_cast<int>(f), {}, 0};
             size_t k;
             json_t* coins;
-            json_array_foreach(json_object_get(room, "drop_coins"), k, coins) drops += static_cast<int>(json_integer_value(coins));
+            json_array_foreach(json_object_get(room, "drop_coins"), k, coins) fight.coins += static_cast<int>(json_integer_value(coins));
+            drops += fight.coins;
+            for (const char* key : {"monster_ids", "boss_id"}) {
+                for (int m : intsOf(json_object_get(room, key))) fight.monsters.push_back(m);
+            }
+            json_t* wave;
+            json_array_foreach(json_object_get(room, "seq_monster_ids"), k, wave) {
+                for (int m : intsOf(wave)) fight.monsters.push_back(m);
+            }
+            if (!fight.monsters.empty()) out.fights.push_back(fight);
             if (json_t* item = json_object_get(room, "item_id")) items.push_back(static_cast<int>(json_integer_value(item)));
             std::string kind = json_string_value(json_object_get(room, "type"));
             if (json_integer_value(json_object_get(room, "key_id")) != 0) kind = "locked " + kind;
@@ -96,16 +134,29 @@ std::string itemList(const std::vector<int>& found) {
     return text + "]";
 }
 
-// A block's claim: `coins` and the items `found` on top of what it carried in.
-std::string claim(const Served& block, int coins, const std::vector<int>& found, const std::string& tower = kOwn) {
-    return "{" + tower + R"(, "signature": ")" + block.signature + R"(", "explore_id": ")" + block.explore +
-           R"(", "before_coins": 10, "after_coins": )" + std::to_string(10 + coins) + R"(, "before_items": ")" +
-           itemList({}) + R"(", "after_items": ")" + itemList(found) + R"("})";
+std::string intList(const std::vector<int>& values) {
+    std::string text = "[";
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
+    return text + "]";
 }
 
+// Every battle of the block beaten.
+constexpr int kAllBeaten = 1 << 20;
+
+// A block's claim: `coins` and the items `found` on top of what it carried in, the battles of
+// the floors up to `beatenUpTo` won.
+std::string claim(const Served& block, int coins, const std::vector<int>& found, const std::string& tower = kOwn,
+                  int beatenUpTo = kAllBeaten) {
+    return "{" + tower + R"(, "signature": ")" + block.signature + R"(", "explore_id": ")" + block.explore +
+           R"(", "before_coins": 10, "after_coins": )" + std::to_string(10 + coins) + R"(, "before_items": ")" +
+           itemList({}) + R"(", "after_items": ")" + itemList(found) + R"(", "defeated_monster_ids": ")" +
+           intList(block.beaten(beatenUpTo)) + R"("})";
+}
+
+// An end on `floor`, its battles up to that floor won unless `beatenUpTo` says otherwise.
 std::string endClaim(const Served& block, int floor, bool cleared, int coins, const std::vector<int>& found,
-                     const std::string& tower = kOwn) {
-    std::string body = claim(block, coins, found, tower);
+                     const std::string& tower = kOwn, int beatenUpTo = -1) {
+    std::string body = claim(block, coins, found, tower, beatenUpTo < 0 ? floor : beatenUpTo);
     body.pop_back();
     return body + R"(, "cleared_floor": )" + std::to_string(floor) + R"(, "has_cleared": )" + (cleared ? "1" : "0") + "}";
 }
@@ -165,6 +216,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     Served block;
     {
         LocalRunServer server(file, 7);
+        server.setEntryPrice(1, 30, 0);
         EXPECT_FALSE(server.answer(action("user_data", "{}")).has_value());
         // Paying more than the wallet holds is refused and changes nothing.
         auto refused = server.answer(action("dungeon/start", "{" + kOwn + R"(, "paying_coins": 500})"));
@@ -186,10 +238,10 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     }
     // A second server on the same file (a host started again on the data folder) meets the same
     // player and knows the block the first one served: the top floor's clear brings its coins
-    // (the most the three floors give) and the first floor's find, and pays 5 gems.
+    // (what the three floors drop) and the first floor's find, and pays 5 gems.
     LocalRunServer again(file, 8);
     EXPECT_EQ(again.describe(1, "u1"), "coins 70; gems 30; items 2 [1001 1002]; tower 1/u1 cleared 0, reached 0");
-    const int coins = block.most(3);
+    const int coins = block.pays(3);
     auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, coins, {block.items[0][0]})));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
@@ -203,7 +255,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     // A lost run reaches but does not clear its floor.
     const std::string other = R"("tower_type": 1, "tower_id": "u2")";
     const Served lost = servedBy(started(again, other), 1);
-    auto lostEnd = again.answer(action("dungeon/end", endClaim(lost, 2, false, 0, {}, other)));
+    auto lostEnd = again.answer(action("dungeon/end", endClaim(lost, 2, false, 0, {}, other, 0)));
     ASSERT_TRUE(lostEnd.has_value());
     EXPECT_EQ(lostEnd->status, 200) << lostEnd->body;
     EXPECT_EQ(again.describe(1, "u2"), "coins " + std::to_string(70 + coins) + "; gems 35; items 3 [1001 1002 " + found +
@@ -216,7 +268,7 @@ TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
     LocalRunServer server("", 7);
     const Served first = servedBy(started(server), 1);
     const std::vector<int> firstFinds = {first.items[2].front(), first.items[0].front()};
-    auto next = server.answer(action("dungeon/next", claim(first, first.most(3), firstFinds)));
+    auto next = server.answer(action("dungeon/next", claim(first, first.pays(3), firstFinds)));
     ASSERT_TRUE(next.has_value());
     ASSERT_EQ(next->status, 200) << next->body;
     const Served second = servedBy(*next, 4, first.explore);
@@ -225,10 +277,10 @@ TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
     EXPECT_EQ(server.describe(1, "u1").substr(server.describe(1, "u1").find("tower")), "tower 1/u1 cleared 3, reached 4");
     // The second block's claim is its own floors': the first block's finds and coins do not
     // count again (they are in before_ as in after_).
-    auto end = server.answer(action("dungeon/end", endClaim(second, 6, true, second.most(6), {second.items[2].front()})));
+    auto end = server.answer(action("dungeon/end", endClaim(second, 6, true, second.pays(6), {second.items[2].front()})));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
-    const int coins = 100 + first.most(3) + second.most(6);
+    const int coins = 100 + first.pays(3) + second.pays(6);
     EXPECT_EQ(server.describe(1, "u1").substr(0, server.describe(1, "u1").find("; items")),
               "coins " + std::to_string(coins) + "; gems 35");
     EXPECT_NE(server.describe(1, "u1").find("items 5 ["), std::string::npos) << server.describe(1, "u1");
@@ -244,9 +296,9 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
     };
     const Case cases[] = {
         {"one coin above what floors 1-3 give, every item kept (nothing sold to the buyer)",
-         [](const Served& b) { return endClaim(b, 3, true, b.most(3) + 1, b.allItems()); }},
+         [](const Served& b) { return endClaim(b, 3, true, b.pays(3) + 1, b.allItems()); }},
         {"the coins of floor 3 claimed by an end on floor 2",
-         [](const Served& b) { return endClaim(b, 2, false, b.most(3), {}); }},
+         [](const Served& b) { return endClaim(b, 2, false, b.pays(3), {}); }},
         {"an item the floors never held", [](const Served& b) { return endClaim(b, 3, true, 0, {kNeverServed}); }},
         {"a served item found twice",
          [](const Served& b) {
@@ -283,7 +335,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
         EXPECT_GE(json_array_size(json_object_get(answer, "error_list")), 1u) << refused->body;
         json_decref(answer);
         EXPECT_EQ(server.describe(1, "u1"), before);
-        auto honest = server.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {block.items[0][0]})));
+        auto honest = server.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), {block.items[0][0]})));
         ASSERT_TRUE(honest.has_value());
         EXPECT_EQ(honest->status, 200) << honest->body;
     }
@@ -293,7 +345,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
     const std::string before = server.describe(1, "u1");
     std::vector<int> forged = block.allItems();
     forged.push_back(kNeverServed);
-    auto refused = server.answer(action("dungeon/next", claim(block, block.most(3) + 1, forged)));
+    auto refused = server.answer(action("dungeon/next", claim(block, block.pays(3) + 1, forged)));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->status, 400);
     EXPECT_NE(refused->body.find("2101"), std::string::npos) << refused->body;
@@ -309,8 +361,8 @@ TEST(LocalRunServer, CreditsABlockOnce) {
         LocalRunServer server("", 7);
         const Served block = servedBy(started(server), 1);
         const std::string body = std::string(name) == "dungeon/next"
-                                     ? claim(block, block.most(3), {block.items[0][0]})
-                                     : endClaim(block, 3, true, block.most(3), {block.items[0][0]});
+                                     ? claim(block, block.pays(3), {block.items[0][0]})
+                                     : endClaim(block, 3, true, block.pays(3), {block.items[0][0]});
         auto first = server.answer(action(name, body));
         ASSERT_TRUE(first.has_value());
         ASSERT_EQ(first->status, 200) << first->body;
@@ -321,7 +373,7 @@ TEST(LocalRunServer, CreditsABlockOnce) {
         EXPECT_EQ(again->body, first->body);
         EXPECT_EQ(server.describe(1, "u1"), credited);
         if (std::string(name) == "dungeon/next") {
-            auto end = server.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {})));
+            auto end = server.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), {})));
             ASSERT_TRUE(end.has_value());
             EXPECT_EQ(end->status, 400);
             EXPECT_EQ(server.describe(1, "u1"), credited);
@@ -336,7 +388,7 @@ TEST(LocalRunServer, AnAnswerCutAfterTheCommitIsGivenAgainToTheRetry) {
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
     server.cutNextAfterApplying("dungeon/end");
-    const std::string body = endClaim(block, 3, true, block.most(3), {block.items[0][0]});
+    const std::string body = endClaim(block, 3, true, block.pays(3), {block.items[0][0]});
     auto cut = server.answer(action("dungeon/end", body));
     ASSERT_TRUE(cut.has_value());
     EXPECT_EQ(cut->mode, GameServerFixture::Answer::Mode::Cut);
@@ -353,7 +405,7 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
     LocalRunServer server("", 7);
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
-    const std::string body = endClaim(block, 3, true, block.most(3), {});
+    const std::string body = endClaim(block, 3, true, block.pays(3), {});
     server.failNext("dungeon/end", GameServerFixture::Answer::errorList("9001", 400));
     auto fault = server.answer(action("dungeon/end", body));
     ASSERT_TRUE(fault.has_value());
@@ -444,7 +496,7 @@ TEST(LocalRunServer, ChargesAContinueItsPriceWhileTheRunIsOpen) {
     EXPECT_EQ(again.describe(0, ""), paidOnce);
     EXPECT_EQ(again.continuesCharged(), 0);
     // The end closes the run: a continue after it is refused.
-    auto end = again.answer(action("dungeon/end", endClaim(block, 2, false, 0, {})));
+    auto end = again.answer(action("dungeon/end", endClaim(block, 2, false, 0, {}, kOwn, 0)));
     ASSERT_TRUE(end.has_value());
     ASSERT_EQ(end->status, 200) << end->body;
     LocalRunServer rich(file, 9, LocalRunServer::Monsters::Strong);
@@ -500,7 +552,7 @@ TEST(LocalRunServer, StrongFloorsRaiseEveryMonsterOfTheSampleFloors) {
     json_decref(raised);
     // The strong block is kept in the books as served: its whole claim is credited.
     const Served block = servedBy(strongStart, 1);
-    auto end = strong.answer(action("dungeon/end", endClaim(block, 3, true, block.most(3), {block.items[0][0]})));
+    auto end = strong.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), {block.items[0][0]})));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
     // A sample server's floors stay as they were.
@@ -527,7 +579,7 @@ TEST(LocalRunServer, StrengthenRaisesEachWaveOfASequentialBoss) {
 TEST(LocalRunServer, TheFloorsOfATowerHoldEveryRoomAPlayerMeets) {
     LocalRunServer server("", 7);
     const Served first = servedBy(started(server), 1);
-    auto next = server.answer(action("dungeon/next", claim(first, 0, {})));
+    auto next = server.answer(action("dungeon/next", claim(first, 0, {}, kOwn, 0)));
     ASSERT_TRUE(next.has_value());
     ASSERT_EQ(next->status, 200) << next->body;
     const Served second = servedBy(*next, 4, first.explore);
@@ -556,35 +608,35 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
         {"an item sold to the buyer, paid as the buyer pays", 1, 200,
          [](const Served& b) {
              const int sold = b.items[0][0];
-             return endClaim(b, 3, true, b.most(3) + buyerPays(sold), without(b.allItems(), {sold}));
+             return endClaim(b, 3, true, b.pays(3) + buyerPays(sold), without(b.allItems(), {sold}));
          }},
         {"one coin above the buyer's pay", 1, 400,
          [](const Served& b) {
              const int sold = b.items[0][0];
-             return endClaim(b, 3, true, b.most(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
+             return endClaim(b, 3, true, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
          }},
         {"the buyer's pay claimed on floor 1, below the buyer", 1, 400,
          [](const Served& b) {
              const int sold = b.items[0][0];
-             return endClaim(b, 1, false, b.most(1) + buyerPays(sold), without(b.items[0], {sold}));
+             return endClaim(b, 1, false, b.pays(1) + buyerPays(sold), without(b.items[0], {sold}));
          }},
         {"the shop's item, its price paid", 2, 200,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 6, true, b.most(6) - kShopPrice, found);
+             return endClaim(b, 6, true, b.pays(6) - kShopPrice, found);
          }},
         {"the shop's item, a coin of its price kept", 2, 400,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 6, true, b.most(6) - kShopPrice + 1, found);
+             return endClaim(b, 6, true, b.pays(6) - kShopPrice + 1, found);
          }},
         {"the shop's item claimed from floors without a shop", 1, 400,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
              found.push_back(kShopItem);
-             return endClaim(b, 3, true, b.most(3) - kShopPrice, found);
+             return endClaim(b, 3, true, b.pays(3) - kShopPrice, found);
          }},
     };
     for (const Case& c : cases) {
@@ -592,7 +644,7 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
         LocalRunServer server("", 7);
         Served block = servedBy(started(server), 1);
         if (c.block == 2) {
-            auto next = server.answer(action("dungeon/next", claim(block, 0, {})));
+            auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
             ASSERT_TRUE(next.has_value());
             ASSERT_EQ(next->status, 200) << next->body;
             block = servedBy(*next, 4, block.explore);
@@ -674,7 +726,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
     ASSERT_TRUE(twice.has_value());
     EXPECT_EQ(twice->status, 400) << twice->body;
     EXPECT_NE(twice->body.find("2102"), std::string::npos) << twice->body;
-    auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, 0, without(block.allItems(), {block.items[0][sent]}))));
+    auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, block.pays(3), without(block.allItems(), {block.items[0][sent]}))));
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 200) << end->body;
     // The block is credited: its porter is closed.
@@ -706,3 +758,329 @@ TEST(LocalRunServer, TheSeedFixesTheFloors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample player's own tower ("u1", signed in), its first block served.
+struct OwnRun {
+    LocalRunServer server{"", 7};
+    Served first;
+    OwnRun() {
+        json_t* login = json_object();
+        server.patchUserData(login, "u1");
+        json_decref(login);
+        first = servedBy(started(server), 1);
+    }
+    // The first block credited by a next that beat everything and found everything; the second
+    // block as served.
+    Served climb() {
+        auto next = server.answer(action("dungeon/next", claim(first, first.pays(3), first.allItems())));
+        EXPECT_TRUE(next.has_value() && next->status == 200) << (next ? next->body : "");
+        return next ? servedBy(*next, 4, first.explore) : Served{};
+    }
+};
+
+std::string errorCodes(const GameServerFixture::Answer& a) {
+    std::string codes;
+    json_t* answer = json_loads(a.body.c_str(), 0, nullptr);
+    size_t i;
+    json_t* e;
+    json_array_foreach(json_object_get(answer, "error_list"), i, e) codes += std::string(codes.empty() ? "" : " ") + json_string_value(json_object_get(e, "code"));
+    json_decref(answer);
+    return codes;
+}
+
+}  // namespace
+
+// Every coin, item and clear of a block is priced from the books: a claim off by one battle, one
+// coin of the buyer's or the shop's, one clear or one item is refused with an error list and the
+// player unchanged, where the honest claim of the same block is credited.
+TEST(LocalRunServer, PricesEveryBlockFromItsBooks) {
+    struct Case {
+        const char* what;
+        int block;         // whose claim: 1 (a next from floor 3) or 2 (the end on floor 6)
+        std::string code;  // the error it gets
+        std::string (*body)(const Served&);
+    };
+    constexpr int kKeyMonsterCoins = 8;
+    const Case cases[] = {
+        {"a battle paying twice", 1, "2101",
+         [](const Served& b) { return claim(b, b.pays(3) + b.fights[0].coins, b.allItems()); }},
+        {"a key monster paying nothing", 2, "2101",
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.pays(6) - kKeyMonsterCoins - kShopPrice, found);
+         }},
+        {"a buyer paying 1 coin more", 1, "2101",
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return claim(b, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
+         }},
+        {"the boss's drop of the floor above the buyer sold to it", 1, "2101",
+         [](const Served& b) {
+             const int sold = b.items[2].front();
+             return claim(b, b.pays(3) + buyerPays(sold), without(b.allItems(), {sold}));
+         }},
+        {"a shop charging 1 less", 2, "2101",
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.pays(6) - kShopPrice + 1, found);
+         }},
+        {"a coin lost", 1, "2101", [](const Served& b) { return claim(b, b.pays(3) - 1, b.allItems()); }},
+        {"the end reporting the tower not cleared when it was", 2, "2109",
+         [](const Served& b) {
+             std::vector<int> found = b.allItems();
+             found.push_back(kShopItem);
+             return endClaim(b, 6, false, b.pays(6) - kShopPrice, found);
+         }},
+        {"a clear claimed with the top boss unbeaten", 2, "2109",
+         [](const Served& b) {
+             std::vector<int> found = without(b.allItems(), {b.items[2].front()});
+             found.push_back(kShopItem);
+             return endClaim(b, 6, true, b.pays(5) - kShopPrice, found, kOwn, 5);
+         }},
+        {"a boss's drop with the boss unbeaten", 1, "2102",
+         [](const Served& b) { return claim(b, b.pays(2), b.allItems(), kOwn, 2); }},
+        {"a battle against a monster the floors never served", 1, "2110",
+         [](const Served& b) {
+             std::string body = claim(b, b.pays(3), b.allItems());
+             return body.replace(body.find(R"("defeated_monster_ids": "[)") + 26, 0, "9,");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnRun run;
+        const Served block = c.block == 1 ? run.first : run.climb();
+        const std::string before = run.server.describe(1, "u1");
+        auto refused = run.server.answer(action(c.block == 1 ? "dungeon/next" : "dungeon/end", c.body(block)));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400) << refused->body;
+        EXPECT_EQ(errorCodes(*refused), c.code) << refused->body;
+        EXPECT_EQ(run.server.describe(1, "u1"), before);
+    }
+    // The honest claims of the same blocks: the whole tower climbed, cleared, its record 6 and
+    // its clear's 5 gems.
+    OwnRun run;
+    const Served second = run.climb();
+    std::vector<int> found = second.allItems();
+    found.push_back(kShopItem);
+    auto end = run.server.answer(action("dungeon/end", endClaim(second, 6, true, second.pays(6) - kShopPrice, found)));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 200) << end->body;
+    EXPECT_EQ(gemsOf(*end), 35);
+    EXPECT_NE(run.server.describe(1, "u1").find("coins " + std::to_string(100 + run.first.pays(3) + second.pays(6) - kShopPrice) + ";"),
+              std::string::npos)
+        << run.server.describe(1, "u1");
+    EXPECT_NE(run.server.describe(1, "u1").find("cleared 6, reached 6"), std::string::npos);
+    // A lost end on the top floor (its boss unbeaten) records the floor below as cleared.
+    OwnRun lost;
+    const Served top = lost.climb();
+    auto lostEnd = lost.server.answer(action("dungeon/end", endClaim(top, 6, false, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(lostEnd.has_value());
+    EXPECT_EQ(lostEnd->status, 200) << lostEnd->body;
+    EXPECT_NE(lost.server.describe(1, "u1").find("cleared 5, reached 6"), std::string::npos);
+}
+
+// What the porter took home is not claimed again though a twin of it lies unopened in the block:
+// a find obtained before the visit must be one the client kept there.
+TEST(LocalRunServer, APortedItemIsNotFoundAgainThroughItsTwin) {
+    constexpr int64_t kFound = 1800000000;
+    constexpr int64_t kVisit = kFound + 60;
+    for (const bool twice : {true, false}) {
+        SCOPED_TRACE(twice ? "the ported item claimed again" : "its twin opened after the visit");
+        OwnRun run;
+        const Served& block = run.first;
+        // Two rooms of the block hold the same item.
+        std::vector<int> all = block.allItems();
+        int twin = 0;
+        for (size_t i = 0; i < all.size() && !twin; ++i)
+            if (std::count(all.begin(), all.end(), all[i]) > 1) twin = all[i];
+        ASSERT_NE(twin, 0) << "seed 7's first block holds no twin";
+        platform::testing::setWallClock(kVisit);
+        auto porter = run.server.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost, {{twin, false}})));
+        platform::testing::clearWallClock();
+        ASSERT_TRUE(porter.has_value());
+        ASSERT_EQ(porter->status, 200) << porter->body;
+        // The next carries one of the twins: the one that went home (obtained before the visit),
+        // or the other (obtained after it).
+        std::string body = claim(block, block.pays(3), without(all, {twin, twin}));
+        const std::string finds = R"(,{\"is_user_item\":false,\"item_id\":)" + std::to_string(twin) +
+                                  R"(,\"obtained_at\":\")" + std::to_string(twice ? kFound : kVisit + 30) + R"(\"}])";
+        const size_t after = body.find(R"("after_items": ")");
+        const size_t close = body.find(R"(]")", after);
+        body.replace(close, 1, finds);
+        auto next = run.server.answer(action("dungeon/next", body));
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->status, twice ? 400 : 200) << next->body;
+        if (twice) {
+            EXPECT_EQ(errorCodes(*next), "2112");
+        }
+    }
+}
+
+// A start sent again (its answer lost) gets its first answer and pays nothing; after more of the
+// run a start gives the open run up and opens another; the entrance costs the price the master
+// data sets, no coin less.
+TEST(LocalRunServer, AStartIsAnsweredOnceAndPaysTheEntrancePrice) {
+    LocalRunServer server("", 7);
+    server.setEntryPrice(1, 30, 5);
+    const std::string start = "{" + kOwn + R"(, "tower_floor": 1, "potion_count": 2, "paying_coins": )";
+    for (const char* coins : {"0", "39", "41"}) {
+        SCOPED_TRACE(coins);
+        auto refused = server.answer(action("dungeon/start", start + coins + "}"));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_EQ(errorCodes(*refused), "2003");
+    }
+    EXPECT_EQ(server.describe(0, ""), "coins 100; gems 30; items 2 [1001 1002]");
+    auto first = server.answer(action("dungeon/start", start + "40}"));
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(first->status, 200) << first->body;
+    auto repeat = server.answer(action("dungeon/start", start + "40}"));
+    ASSERT_TRUE(repeat.has_value());
+    EXPECT_EQ(repeat->body, first->body);
+    EXPECT_EQ(server.describe(0, ""), "coins 60; gems 30; items 2 [1001 1002]");
+    // The run moved on (its first block credited): a start now opens a new run and pays again.
+    const Served block = servedBy(*first, 1);
+    auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    auto again = server.answer(action("dungeon/start", start + "40}"));
+    ASSERT_TRUE(again.has_value());
+    ASSERT_EQ(again->status, 200) << again->body;
+    EXPECT_NE(servedBy(*again, 1).explore, block.explore);
+    EXPECT_EQ(server.describe(0, ""), "coins 20; gems 30; items 2 [1001 1002]");
+    // The given-up run's open block is closed: its end is refused.
+    const Served givenUp = servedBy(*next, 4, block.explore);
+    auto late = server.answer(action("dungeon/end", endClaim(givenUp, 4, false, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(errorCodes(*late), "2104") << late->body;
+    EXPECT_EQ(server.describe(0, ""), "coins 20; gems 30; items 2 [1001 1002]");
+}
+
+// The login answer carries what a cut took from the client: the start of the open run while
+// nothing more of it was asked ("dungeon_start_cache", the start answer itself), and the porter
+// visits of its open block ("dungeon_session_storage"'s treated room events, each with the items
+// the client kept); neither once the run moved on or ended.
+TEST(LocalRunServer, TheLoginCarriesTheRunsRecovery) {
+    testsupport::TempDir dir;
+    const std::string file = dir.file("player.json");
+    auto login = [](LocalRunServer& server) {
+        json_t* answer = json_object();
+        server.patchUserData(answer, "u1");
+        return answer;
+    };
+    Served block;
+    std::string startBody;
+    {
+        LocalRunServer server(file, 7);
+        json_t* none = login(server);
+        EXPECT_EQ(json_object_get(none, "dungeon_start_cache"), nullptr);
+        json_decref(none);
+        auto start = started(server);
+        startBody = start.body;
+        block = servedBy(start, 1);
+    }
+    // A new server on the file (the host started again after the cut).
+    LocalRunServer server(file, 7);
+    json_t* afterStart = login(server);
+    json_t* cache = json_object_get(afterStart, "dungeon_start_cache");
+    ASSERT_TRUE(json_is_object(cache));
+    json_t* sent = json_loads(startBody.c_str(), 0, nullptr);
+    EXPECT_TRUE(json_equal(cache, sent));
+    json_decref(sent);
+    EXPECT_EQ(json_object_get(afterStart, "dungeon_session_storage"), nullptr);
+    json_decref(afterStart);
+
+    std::string body = porterBody(block, block.porters[0], kPorterCost, {{block.items[0][0], false}});
+    const std::string kept = R"([{\"id\":\"2\",\"item_id\":5040001,\"level\":1,\"is_user_item\":false}])";
+    body.insert(body.size() - 1, R"(, "current_items": ")" + kept + "\"");
+    auto porter = server.answer(action("dungeon/porter", body));
+    ASSERT_TRUE(porter.has_value());
+    ASSERT_EQ(porter->status, 200) << porter->body;
+    json_t* afterPorter = login(server);
+    EXPECT_EQ(json_object_get(afterPorter, "dungeon_start_cache"), nullptr);
+    json_t* events = json_object_get(json_object_get(afterPorter, "dungeon_session_storage"), "treated_room_events");
+    ASSERT_EQ(json_array_size(events), 1u);
+    json_t* event = json_array_get(events, 0);
+    EXPECT_EQ(json_integer_value(json_object_get(event, "id")), block.porters[0]);
+    EXPECT_STREQ(json_string_value(json_object_get(event, "room_event_type")), "porter");
+    json_t* items = json_object_get(json_object_get(event, "data"), "current_items");
+    ASSERT_EQ(json_array_size(items), 1u);
+    EXPECT_EQ(json_integer_value(json_object_get(json_array_get(items, 0), "item_id")), 5040001);
+    json_decref(afterPorter);
+
+    auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    json_t* afterNext = login(server);
+    EXPECT_EQ(json_object_get(afterNext, "dungeon_start_cache"), nullptr);
+    EXPECT_EQ(json_object_get(afterNext, "dungeon_session_storage"), nullptr);
+    json_decref(afterNext);
+}
+
+// A block is drawn from the seed and its number: a server started again in the middle of a run
+// serves the next block the straight run met.
+TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
+    auto secondBlock = [](LocalRunServer& server, const Served& first) {
+        auto next = server.answer(action("dungeon/next", claim(first, 0, {}, kOwn, 0)));
+        EXPECT_TRUE(next.has_value() && next->status == 200);
+        json_t* floors = floorsOf(next.value_or(GameServerFixture::Answer::errorList("0")));
+        char* dumped = json_dumps(floors, JSON_COMPACT);
+        std::string text = dumped ? dumped : "";
+        free(dumped);
+        json_decref(floors);
+        return text;
+    };
+    LocalRunServer straight("", 7);
+    const std::string met = secondBlock(straight, servedBy(started(straight), 1));
+    testsupport::TempDir dir;
+    const std::string file = dir.file("player.json");
+    Served first;
+    {
+        LocalRunServer killed(file, 7);
+        first = servedBy(started(killed), 1);
+    }
+    LocalRunServer resumed(file, 7);
+    EXPECT_EQ(secondBlock(resumed, first), met);
+    // And another run of the same server meets the same blocks again.
+    LocalRunServer twice("", 7);
+    const Served one = servedBy(started(twice), 1);
+    auto end = twice.answer(action("dungeon/end", endClaim(one, 1, false, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(end.has_value());
+    ASSERT_EQ(end->status, 200) << end->body;
+    EXPECT_EQ(secondBlock(twice, servedBy(started(twice), 1)), met);
+}
+
+// With equipment worn a battle's luck and coin bonuses are not in the claim: each battle pays
+// from its drop up to twice it, no coin more, no coin less.
+TEST(LocalRunServer, AnEquippedPartyIsPaidWithinItsBonuses) {
+    const std::string worn = R"(, "after_equipments": "[{\"part\":\"right\",\"is_user_item\":true,\"item_id\":\"1\",\"level\":1}]")";
+    struct Case {
+        const char* what;
+        int extraPercent;  // over every drop
+        int plus;          // coins beyond that
+        int status;
+    };
+    const Case cases[] = {
+        {"the drops alone", 0, 0, 200},
+        {"half again", 50, 0, 200},
+        {"twice", 100, 0, 200},
+        {"a coin above twice", 100, 1, 400},
+        {"a coin below the drops", 0, -1, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnRun run;
+        // Every battle's drop raised alike: the sum of each drop's raise, truncated per battle.
+        int coins = c.plus;
+        for (const Fight& fight : run.first.fights) coins += fight.coins + fight.coins * c.extraPercent / 100;
+        std::string body = claim(run.first, coins, run.first.allItems());
+        body.insert(body.size() - 1, worn);
+        auto next = run.server.answer(action("dungeon/next", body));
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->status, c.status) << next->body;
+    }
+}
