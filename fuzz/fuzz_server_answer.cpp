@@ -93,5 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the request left for later (a title scene's fade, store writes) runs out here.
     engine::testing::stepFrames(90);
     dispatch::testing::settle();
+    // The loopback server records every request it took (for the tests that read them back);
+    // this target never reads them, so each input's record goes here.
+    fuzz::loopbackServer().clearRequests();
     return 0;
 }

@@ -29,6 +29,8 @@ const std::map<std::string_view, const char*>& rows()
             "7": {"id": 7, "priority": 1, "tower_type": 10, "start_turn": 15, "big_tower": true},
             "8": {"id": 8, "priority": 2, "tower_type": 1, "my_tower": true, "scenario_from": 10, "start_turn": 45,
                   "down": true}})"},
+        // 1000000 to 4000000: the equipment a player starts with, which every avatar without
+        // its own wears.
         {"item", R"({
             "1": {"id": 1, "album_id": 101, "type": 1, "equip_type": 2, "max_level": 10, "selling_coins": 10, "rarity": 1,
                   "attack_inc": 10},
@@ -44,6 +46,10 @@ const std::map<std::string_view, const char*>& rows()
             "9": {"id": 9, "album_id": 109, "type": 1, "equip_type": 1, "max_level": 20, "selling_coins": 40, "rarity": 4,
                   "attack_inc": 18, "speed_mul": 95},
             "10": {"id": 10, "album_id": 110, "type": 6, "max_level": 1, "rarity": 5},
+            "1000000": {"id": 1000000, "type": 1, "equip_type": 1, "max_level": 1, "rarity": 1},
+            "2000000": {"id": 2000000, "type": 2, "max_level": 1, "rarity": 1},
+            "3000000": {"id": 3000000, "type": 3, "max_level": 1, "rarity": 1},
+            "4000000": {"id": 4000000, "type": 4, "max_level": 1, "rarity": 1},
             "1000001": {"id": 1000001, "album_id": 1, "type": 1, "equip_type": 2, "element_type": 1, "possessable": true,
                         "max_level": 20, "selling_coins": 40, "gacha_point": 2, "enhancing_coins": 10,
                         "enhancing_power_stones": 2, "rarity": 2, "hp_inc": 25, "hp_mul": 100, "attack_inc": 30,
@@ -66,6 +72,10 @@ const std::map<std::string_view, const char*>& rows()
             "5110000": {"id": 5110000, "album_id": 10, "type": 5, "max_level": 1},
             "5110003": {"id": 5110003, "album_id": 11, "type": 5, "max_level": 1}})"},
         {"item_text", R"({
+            "1000000": {"id": 1000000, "name_ja": "素手", "name_en": "Bare Hands", "name_fr": "Mains nues"},
+            "2000000": {"id": 2000000, "name_ja": "盾なし", "name_en": "No Shield", "name_fr": "Sans bouclier"},
+            "3000000": {"id": 3000000, "name_ja": "普段着", "name_en": "Plain Clothes", "name_fr": "Habits simples"},
+            "4000000": {"id": 4000000, "name_ja": "なし", "name_en": "No Accessory", "name_fr": "Sans accessoire"},
             "1000001": {"id": 1000001, "name_ja": "鋼の剣", "name_en": "Steel Sword", "name_fr": "Épée d'acier",
                         "description_en": "A well-balanced blade.\\nCuts through armour."},
             "1000002": {"id": 1000002, "name_ja": "木の盾", "name_en": "Wooden Shield", "name_fr": "Bouclier de bois"},
@@ -79,6 +89,7 @@ const std::map<std::string_view, const char*>& rows()
             "5110000": {"id": 5110000, "name_ja": "体力の種", "name_en": "HP Seed", "name_fr": "Graine de PV"}})"},
         {"option", R"({"1": {"id": 1, "option_type": 1, "param": 120}, "2": {"id": 2, "option_type": 2, "param": 5}})"},
         {"option_text", R"({"1": {"id": 1, "name_ja": "コイン+20%", "name_en": "Coins +20%", "name_fr": "Pièces +20 %"}})"},
+        // 113000, 114000, 127000: the figures of the dungeon's shop keeper, porter and buyer.
         {"monster", R"({
             "1": {"id": 1, "album_id": 1, "equip_type": 1, "attack_element_type": 1, "defense_element_type": 2,
                   "use_resistance": true, "character_type": 1, "blood_id": 1, "condition_defense_group_id": 1,
@@ -92,7 +103,14 @@ const std::map<std::string_view, const char*>& rows()
             "4": {"id": 4, "album_id": 4, "hp": 40, "attack": 8, "defense": 4, "speed": 3, "luck": 1, "exp": 12,
                   "coins": 8, "skill": 0, "item_id_type1": 5100001, "weight_type1": 100},
             "5": {"id": 5, "album_id": 5, "hp": 30, "attack": 6, "defense": 2, "speed": 2, "luck": 1, "exp": 9,
-                  "coins": 6, "skill": 0}})"},
+                  "coins": 6, "skill": 0},
+            "113000": {"id": 113000, "hp": 1, "skill": 0},
+            "114000": {"id": 114000, "hp": 1, "skill": 0},
+            "127000": {"id": 127000, "hp": 1, "skill": 0}})"},
+        {"monster_text", R"({
+            "113000": {"id": 113000, "name_ja": "店主", "name_en": "Shopkeeper", "name_fr": "Marchand"},
+            "114000": {"id": 114000, "name_ja": "運び屋", "name_en": "Porter", "name_fr": "Porteur"},
+            "127000": {"id": 127000, "name_ja": "買い取り屋", "name_en": "Buyer", "name_fr": "Acheteur"}})"},
         {"effect", R"({
             "1": {"id": 1, "name": "flame", "filename": "fx10", "h": 5, "v": 2, "duration": 1.0, "scale": 2, "y": 10,
                   "r": 255, "g": 200, "b": 120, "frames": "", "sound": "se_skill_fire"},

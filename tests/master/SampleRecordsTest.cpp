@@ -11,9 +11,11 @@
 #include "master/MasterTipsTextModel.h"
 #include "master/MasterTowerConfigModel.h"
 #include "master/MasterTowerLevelModel.h"
+#include "master/MasterType.h"
 #include "master/MasterTurnOverTipsModel.h"
 #include "master/MasterUserQuotaPurchaseModel.h"
 #include "master/sample/SampleMasterData.h"
+#include "model/PlayerModel.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/master/MasterFixture.h"
 
@@ -79,6 +81,41 @@ TEST_F(SampleRecordsTest, TicketsRecipesAndMonsters)
     boss->updateForStatus(50);
     EXPECT_EQ(boss->getLevel(), 5);
     EXPECT_EQ(boss->getSkills().at(0)->getDamageMulStr(), "1.5");
+}
+
+// The ids the game itself names: the equipment every player starts with (which other players'
+// avatars wear too) and the dungeon's shop keeper, porter and buyer figures. A run of the host
+// draws them all; without their rows each draw logs a row the master lacks.
+TEST_F(SampleRecordsTest, IdsTheGameNamesHaveRows)
+{
+    const struct {
+        int type;
+        int id;
+        int itemType;
+        const char* name;
+    } named[] = {
+        {MASTER_ITEM, PlayerModel::INITIAL_WEAPON_ID, MasterItemModel::ITEM_TYPE_WEAPON, "Bare Hands"},
+        {MASTER_ITEM, PlayerModel::INITIAL_SHIELD_ID, MasterItemModel::ITEM_TYPE_SHIELD, "No Shield"},
+        {MASTER_ITEM, PlayerModel::INITIAL_ARMOR_ID, MasterItemModel::ITEM_TYPE_ARMOR, "Plain Clothes"},
+        {MASTER_ITEM, PlayerModel::INITIAL_ACCESSORY_ID, MasterItemModel::ITEM_TYPE_ACCESSORY, "No Accessory"},
+        {MASTER_MONSTER, 113000, 0, "Shopkeeper"},
+        {MASTER_MONSTER, 114000, 0, "Porter"},
+        {MASTER_MONSTER, 127000, 0, "Buyer"},
+    };
+    for (const auto& n : named) {
+        SCOPED_TRACE(n.id);
+        EXPECT_FALSE(MasterDataManager::getInstance()->load(n.type, n.id).empty());
+        if (n.type == MASTER_ITEM) {
+            const auto item = MasterItemModel::create(n.id);
+            EXPECT_EQ(item->getType(), n.itemType);
+            EXPECT_EQ(item->getName(), n.name);
+            // Worn by every new player: it adds nothing to the status.
+            EXPECT_EQ(item->getAttackInc() + item->getHpInc() + item->getDefenseInc(), 0);
+            EXPECT_EQ(item->getAttackMul(), 100);
+        } else {
+            EXPECT_EQ(MasterMonsterModel::create(n.id)->getName(), n.name);
+        }
+    }
 }
 
 TEST_F(SampleRecordsTest, BonusesPricesAndConfigurations)

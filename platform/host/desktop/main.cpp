@@ -107,6 +107,9 @@ constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
 // Optional road exports of the shop road (--shop): one step a frame, and whether it ended.
 constexpr const char* kShopRoadHook = "tovra_host_shop_road";
 constexpr const char* kShopRoadDoneHook = "tovra_host_shop_road_done";
+// Seeds the rules' and the views' random streams (the run's driver calls it for the run and the
+// monkey; the host for every other mode).
+constexpr const char* kSeedRandomHook = "tovra_host_seed_random";
 // Optional road export that pushes a developer test scene over the running scene (--debug-menu).
 using OpenSceneFn = const char* (*)(const char*);
 constexpr const char* kDebugMenuHook = "tovra_host_open_debug_menu";
@@ -257,10 +260,10 @@ void usage(FILE* out) {
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --home-only       signs in and stays home (no run); the default before the run\n"
                  "                    became the main job\n"
-                 "  --seed N          fixes every draw of the run (the rules' and the views' random\n"
-                 "                    streams, the local server's floors): the same seed gives the\n"
-                 "                    same run lines (default: a random seed, printed); it also pins\n"
-                 "                    the wall clock (see --clock)\n"
+                 "  --seed N          fixes every draw of the run or of any other mode (the rules'\n"
+                 "                    and the views' random streams, the local server's floors):\n"
+                 "                    the same seed gives the same lines (default: a random seed,\n"
+                 "                    printed); it also pins the wall clock (see --clock)\n"
                  "  --clock TIME      pins the wall clock (the core's and the local server's) at\n"
                  "                    TIME, YYYY-MM-DDTHH:MM:SSZ or unix seconds, advancing with the\n"
                  "                    frame time (default with --seed: 2026-12-27T09:00:00Z; without\n"
@@ -815,6 +818,7 @@ int main(int argc, char** argv) {
         OpenSceneFn openDebugMenu = nullptr;
         DescribeFn shopRoad = nullptr;
         ProgressFn shopRoadDone = nullptr;
+        void (*seedRandom)(unsigned) = nullptr;
         std::unique_ptr<platform::host::Monkey> monkey;
         if (args.monkey > 0) {
             monkey = std::make_unique<platform::host::Monkey>(
@@ -844,6 +848,7 @@ int main(int argc, char** argv) {
             openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(road, kDebugMenuHook));
             shopRoad = reinterpret_cast<DescribeFn>(dlsym(road, kShopRoadHook));
             shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kShopRoadDoneHook));
+            if (!runDriver.enabled()) seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
             if (runDriver.enabled() && !runDriver.bind(road)) std::printf("tovra_host: the road offers no run road\n");
             if (monkey && !monkey->bind(road)) {
                 std::printf("tovra_host: the road offers no monkey hooks\n");
@@ -923,6 +928,11 @@ int main(int argc, char** argv) {
                 }
             };
             runDriver.start();
+            // Every other mode draws from the same seed: the tour, --dungeon and the other roads.
+            if (seedRandom) {
+                seedRandom(runDriver.seed());
+                std::printf("tovra_host: seed %u\n", runDriver.seed());
+            }
             if (describeRequests) describeRequests();  // starts the recording
             if (sendRequest && !args.probe.empty()) {
                 // The transfer runs on the core's request queue; its outcome arrives with the

@@ -21,6 +21,7 @@
 #include "master/MasterItemModel.h"
 #include "master/MasterType.h"
 #include "master/sample/SampleMasterData.h"
+#include "model/PlayerModel.h"
 #include "platform/engine/Image.h"
 #include "platform/pictures/PictureManifest.h"
 #include "rules/TowerType.h"
@@ -498,14 +499,22 @@ TEST_F(PictureBuilders, EveryNameABuilderYieldsIsInTheManifest) {
 
 // Pictures named by ids cover every id of the sample master data the host and the tests play:
 // items, monsters, the guardians' faces, the effect rows' sheets; the wallpapers are the
-// decoration presets, and the monsters with a photo are sample monsters.
+// decoration presets, and the monsters with a photo are sample monsters. The equipment a player
+// starts with has no picture of its own: it is drawn as the empty slot (the item picture's
+// fallbacks), so its ids stay out of the item set.
 TEST(PictureManifestTest, IdSetsCoverTheSampleMasterData) {
     const auto covers = [](const char* set, const std::vector<int>& ids, const std::vector<int>& sample, const char* what) {
         EXPECT_FALSE(sample.empty()) << what;
         const std::set<int> have(ids.begin(), ids.end());
         for (int id : sample) EXPECT_TRUE(have.count(id)) << set << " lacks " << what << " " << id;
     };
-    covers("item", idsOf("item"), sampleIds(tovra::MASTER_ITEM), "sample item");
+    using tovra::PlayerModel;
+    const std::set<int> starting = {PlayerModel::INITIAL_WEAPON_ID, PlayerModel::INITIAL_SHIELD_ID,
+                                    PlayerModel::INITIAL_ARMOR_ID, PlayerModel::INITIAL_ACCESSORY_ID};
+    std::vector<int> items = sampleIds(tovra::MASTER_ITEM);
+    std::erase_if(items, [&](int id) { return starting.count(id) > 0; });
+    for (int id : idsOf("item")) EXPECT_FALSE(starting.count(id)) << "the starting item " << id << " has a picture";
+    covers("item", idsOf("item"), items, "sample item");
     covers("monster", idsOf("monster"), sampleIds(tovra::MASTER_MONSTER), "sample monster");
     covers("face", idsOf("face"), sampleInts(tovra::MASTER_CHARACTER, "face"), "sample guardian face");
     covers("sample monsters", sampleIds(tovra::MASTER_MONSTER), idsOf("photo"), "the photo of monster");
