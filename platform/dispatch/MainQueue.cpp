@@ -21,6 +21,7 @@ void MainQueue::async(Task task) {
     std::lock_guard lock(mutex_);
     notePosted();
     tasks_.push_back(std::move(task));
+    queued_.store(tasks_.size(), std::memory_order_release);
 }
 
 int MainQueue::runSnapshot() {
@@ -28,12 +29,15 @@ int MainQueue::runSnapshot() {
     if (!isMainThread() && !warned.exchange(true)) {
         platform::log(platform::Priority::Warn, "dispatch", "main queue run off the main thread");
     }
+    // An empty queue is seen without the lock: a loop that polls it never holds up a poster.
+    if (queued_.load(std::memory_order_acquire) == 0) return 0;
     std::deque<Task> snapshot;
     {
         std::lock_guard lock(mutex_);
         if (running_) return 0;
         running_ = true;
         snapshot.swap(tasks_);
+        queued_.store(0, std::memory_order_relaxed);
     }
     struct Reset {
         MainQueue* q;
@@ -63,6 +67,7 @@ size_t MainQueue::clear() {
     {
         std::lock_guard lock(mutex_);
         dropped.swap(tasks_);
+        queued_.store(0, std::memory_order_relaxed);
     }
     // Destroyed outside the lock: a task's captures may post again from their destructors.
     return dropped.size();
