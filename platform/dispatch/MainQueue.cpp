@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/dispatch/Group.h"
+#include "platform/dispatch/ShortLock.h"
 
 namespace dispatch {
 
@@ -18,7 +19,7 @@ void MainQueue::async(Task task) {
         platform::log(platform::Priority::Warn, "dispatch",
                       "main-queue post from a group task the main thread is waiting on: likely deadlock");
     }
-    std::lock_guard lock(mutex_);
+    ShortLock lock(mutex_);
     notePosted();
     tasks_.push_back(std::move(task));
     queued_.store(tasks_.size(), std::memory_order_release);
@@ -33,7 +34,7 @@ int MainQueue::runSnapshot() {
     if (queued_.load(std::memory_order_acquire) == 0) return 0;
     std::deque<Task> snapshot;
     {
-        std::lock_guard lock(mutex_);
+        ShortLock lock(mutex_);
         if (running_) return 0;
         running_ = true;
         snapshot.swap(tasks_);
@@ -42,7 +43,7 @@ int MainQueue::runSnapshot() {
     struct Reset {
         MainQueue* q;
         ~Reset() {
-            std::lock_guard lock(q->mutex_);
+            ShortLock lock(q->mutex_);
             q->running_ = false;
         }
     } reset{this};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dispatch/BackgroundTracker.h"
+#include "platform/dispatch/ShortLock.h"
 
 namespace dispatch {
 
@@ -97,7 +98,7 @@ void SerialQueue::async(Task task) {
     BackgroundTracker::instance().added();
     bool signal = false;
     {
-        std::lock_guard lock(core_->mutex);
+        ShortLock lock(core_->mutex);
         notePosted();
         core_->tasks.push_back(std::move(task));
         core_->ensureWorker(core_);
