@@ -57,8 +57,11 @@ void GameServerRequest::send() {
         hooks_ = installedHooks;
     }
     std::lock_guard<std::mutex> lock(signatureMutex);
+    // The body is signed and posted as one text: serialised once, not once for each.
+    holdPostData();
     setHeaders();
     JsonHttpRequest::send();
+    releasePostData();
 }
 
 void GameServerRequest::setHeaders() {

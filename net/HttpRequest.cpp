@@ -22,7 +22,7 @@ struct Shared {
     std::mutex poolMutex;
     std::vector<CURL*> pool;
 };
-constexpr size_t kPoolSize = 4;
+constexpr size_t kPoolSize = 64;  // a burst of a screen's requests reuses its handles
 
 Shared& shared() {
     static Shared* s = [] {

@@ -10,8 +10,9 @@
 // 1 byte/s for 15 s, or when the connection takes over 5 s; there is no overall time limit and
 // redirects are not followed. Requests of the process share libcurl's connection cache, so
 // one TLS connection to the game server is kept and reused where the server allows it, and a
-// finished request's easy handle is reset and kept (up to four) for the next request, which
-// then starts from libcurl's defaults like a new one. Both caches may be used from any thread
+// finished request's easy handle is reset and kept (up to 64, so that a burst of requests made
+// at once, each holding its handle from construction, finds them all again next time) for the
+// next request, which then starts from libcurl's defaults like a new one. Both caches may be used from any thread
 // (they take their own locks) and hold nothing that a crash could lose.
 // A request is built, sent once and then read; it is not meant for concurrent use.
 #pragma once

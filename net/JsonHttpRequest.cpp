@@ -34,6 +34,7 @@ void JsonHttpRequest::addParam(const std::string& name, json_t* value) {
 }
 
 std::string JsonHttpRequest::getPostData() {
+    if (heldPostData_) return *heldPostData_;
     auto copy = adoptJson(json_copy(params_.get()));
     if (!copy) return "";
     char* text = json_dumps(copy.get(), JSON_COMPACT);

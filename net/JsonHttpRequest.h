@@ -7,6 +7,7 @@
 #include <jansson.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,14 @@ public:
 
 protected:
     void setResponseJson(std::shared_ptr<json_t> json) { responseJson_ = std::move(json); }
+    // While held, getPostData gives the text serialised when the hold began: one send's body,
+    // written once for both its signature and its transfer. The sending thread only.
+    void holdPostData() { heldPostData_ = getPostData(); }
+    void releasePostData() { heldPostData_.reset(); }
 
 private:
     std::shared_ptr<json_t> responseJson_;
+    std::optional<std::string> heldPostData_;
     std::shared_ptr<json_t> params_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/dispatch/BackgroundTracker.h"
 
+#include "platform/dispatch/ShortLock.h"
+
 namespace dispatch {
 
 BackgroundTracker& BackgroundTracker::instance() {
@@ -9,12 +11,12 @@ BackgroundTracker& BackgroundTracker::instance() {
 }
 
 void BackgroundTracker::added() {
-    std::lock_guard lock(mutex_);
+    ShortLock lock(mutex_);
     ++pending_;
 }
 
 void BackgroundTracker::finished() {
-    std::lock_guard lock(mutex_);
+    ShortLock lock(mutex_);
     if (--pending_ == 0) idle_.notify_all();
 }
 

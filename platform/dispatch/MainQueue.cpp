@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/dispatch/Group.h"
+#include "platform/dispatch/ShortLock.h"
 
 namespace dispatch {
 
@@ -18,9 +19,10 @@ void MainQueue::async(Task task) {
         platform::log(platform::Priority::Warn, "dispatch",
                       "main-queue post from a group task the main thread is waiting on: likely deadlock");
     }
-    std::lock_guard lock(mutex_);
+    ShortLock lock(mutex_);
     notePosted();
     tasks_.push_back(std::move(task));
+    queued_.store(tasks_.size(), std::memory_order_release);
 }
 
 int MainQueue::runSnapshot() {
@@ -28,17 +30,20 @@ int MainQueue::runSnapshot() {
     if (!isMainThread() && !warned.exchange(true)) {
         platform::log(platform::Priority::Warn, "dispatch", "main queue run off the main thread");
     }
+    // An empty queue is seen without the lock: a loop that polls it never holds up a poster.
+    if (queued_.load(std::memory_order_acquire) == 0) return 0;
     std::deque<Task> snapshot;
     {
-        std::lock_guard lock(mutex_);
+        ShortLock lock(mutex_);
         if (running_) return 0;
         running_ = true;
         snapshot.swap(tasks_);
+        queued_.store(0, std::memory_order_relaxed);
     }
     struct Reset {
         MainQueue* q;
         ~Reset() {
-            std::lock_guard lock(q->mutex_);
+            ShortLock lock(q->mutex_);
             q->running_ = false;
         }
     } reset{this};
@@ -63,6 +68,7 @@ size_t MainQueue::clear() {
     {
         std::lock_guard lock(mutex_);
         dropped.swap(tasks_);
+        queued_.store(0, std::memory_order_relaxed);
     }
     // Destroyed outside the lock: a task's captures may post again from their destructors.
     return dropped.size();

@@ -1,6 +1,7 @@
 // The main-thread queue. Tasks wait until the frame loop (or a test) runs a snapshot of them.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -25,6 +26,7 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Task> tasks_;
+    std::atomic<size_t> queued_{0};  // tasks_.size(), written under mutex_, read without it
     bool running_ = false;
 };
 

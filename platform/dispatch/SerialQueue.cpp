@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dispatch/BackgroundTracker.h"
+#include "platform/dispatch/ShortLock.h"
 
 namespace dispatch {
 
@@ -17,13 +18,18 @@ struct SerialQueue::Core {
     SerialQueue* owner = nullptr;  // null once the last handle is gone
     bool stopping = false;
     bool workerAlive = false;
+    bool workerWaiting = false;  // the worker sleeps on `wake`; only then does a post signal it
     std::thread worker;
 
     void run() {
         pthread_setname_np(pthread_self(), label.substr(0, 15).c_str());
         std::unique_lock lock(mutex);
         for (;;) {
-            wake.wait(lock, [this] { return !tasks.empty() || stopping || !owner; });
+            while (tasks.empty() && !stopping && owner) {
+                workerWaiting = true;
+                wake.wait(lock);
+                workerWaiting = false;
+            }
             if (tasks.empty()) {
                 workerAlive = false;
                 return;
@@ -90,11 +96,18 @@ SerialQueue::~SerialQueue() {
 void SerialQueue::async(Task task) {
     if (!task) return;
     BackgroundTracker::instance().added();
-    std::lock_guard lock(core_->mutex);
-    notePosted();
-    core_->tasks.push_back(std::move(task));
-    core_->ensureWorker(core_);
-    core_->wake.notify_one();
+    bool signal = false;
+    {
+        ShortLock lock(core_->mutex);
+        notePosted();
+        core_->tasks.push_back(std::move(task));
+        core_->ensureWorker(core_);
+        // A worker that is running tasks sees this one without a signal; a sleeping one is woken
+        // once, after the lock is let go, so it does not wake only to wait for the lock.
+        signal = core_->workerWaiting;
+        core_->workerWaiting = false;
+    }
+    if (signal) core_->wake.notify_one();
 }
 
 void SerialQueue::shutdownAll() {

@@ -107,7 +107,8 @@ public:
         m_smooth = texture.isSmooth();
     }
 
-    Colour operator()(float x, float y) const {
+    // Inlined into fill's loop, as blendPixel is.
+    [[gnu::always_inline]] Colour operator()(float x, float y) const {
         if (!m_pixels) return m_fill;
         if (m_empty) return {};
         if (!m_smooth) return at(floorOf(x), floorOf(y));
@@ -144,7 +145,7 @@ private:
         const int i = static_cast<int>(v);
         return float(i) > v ? i - 1 : i;
     }
-    Colour at(int px, int py) const {
+    [[gnu::always_inline]] Colour at(int px, int py) const {
         const uint8_t* p = m_pixels + (static_cast<size_t>(std::clamp(py, m_y0, m_y1)) * m_stride +
                                        static_cast<size_t>(std::clamp(px, m_x0, m_x1))) * 4;
         return Colour{kByte.of[p[0]], kByte.of[p[1]], kByte.of[p[2]], kByte.of[p[3]]};
@@ -210,11 +211,13 @@ bool SoftwareRenderer::passesClips(size_t index, bool skipTop) const {
     return true;
 }
 
-void SoftwareRenderer::blendPixel(size_t index, const Colour& s, const BlendFunc& blend) {
+// Inlined into fill's loop: a call per pixel cost as much as the blend itself.
+[[gnu::always_inline]] inline void SoftwareRenderer::blendPixel(size_t index, const Colour& s, const BlendFunc& blend) {
     uint8_t* p = &m_image.pixels()[index * 4];
     // The common cases, with the same bytes as the general formula below.
     if (s.a <= 0.f && zeroAlphaKeepsTarget(blend)) return;
-    if (s.a >= 1.f && blend.src == BlendFactor::SrcAlpha && blend.dst == BlendFactor::OneMinusSrcAlpha) {
+    const bool normal = blend.src == BlendFactor::SrcAlpha && blend.dst == BlendFactor::OneMinusSrcAlpha;
+    if (s.a >= 1.f && normal) {
         p[0] = toByte(s.r);
         p[1] = toByte(s.g);
         p[2] = toByte(s.b);
@@ -222,6 +225,15 @@ void SoftwareRenderer::blendPixel(size_t index, const Colour& s, const BlendFunc
         return;
     }
     const Colour d{kByte.of[p[0]], kByte.of[p[1]], kByte.of[p[2]], kByte.of[p[3]]};
+    if (normal) {
+        // The general formula's products and sums for these two factors, in the same order.
+        const float keep = 1.f - s.a;
+        p[0] = toByte(s.r * s.a + d.r * keep);
+        p[1] = toByte(s.g * s.a + d.g * keep);
+        p[2] = toByte(s.b * s.a + d.b * keep);
+        p[3] = toByte(s.a + d.a * keep);
+        return;
+    }
     const Factor fs = factor(blend.src, s, d);
     const Factor fd = factor(blend.dst, s, d);
     p[0] = toByte(s.r * fs.r + d.r * fd.r);

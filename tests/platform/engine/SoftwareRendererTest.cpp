@@ -102,6 +102,27 @@ TEST_F(SoftwareRendererTest, AdditiveAndMultiplyBlending) {
     EXPECT_TRUE(near(at(image, 50, 10), Rgba(100, 0, 128, 255))) << "normal blending on straight alpha";
 }
 
+// Straight-alpha "over" to the byte: each channel is source x alpha + target x (1 - alpha),
+// rounded once; screenshots compared across builds rely on these exact bytes.
+TEST_F(SoftwareRendererTest, NormalBlendingGivesTheExactBytesOfOver) {
+    struct Case {
+        uint8_t opacity;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {1, Rgba(199, 0, 1, 255)},   {64, Rgba(150, 0, 64, 255)},  {128, Rgba(100, 0, 128, 255)},
+        {200, Rgba(43, 0, 200, 255)}, {254, Rgba(1, 0, 254, 255)}, {255, Rgba(0, 0, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        engine::Scene* scene = show(nullptr);
+        scene->addChild(solid(64, 64, engine::Rgb(200, 0, 0), Vec2(0, 0)));
+        engine::Sprite* over = solid(20, 20, engine::Rgb(0, 0, 255), Vec2(10, 10));
+        over->setOpacity(c.opacity);
+        scene->addChild(over);
+        EXPECT_TRUE(near(at(capture(), 20, 20), c.expected, 0)) << "opacity " << int(c.opacity);
+    }
+}
+
 TEST_F(SoftwareRendererTest, TexturesFlipAndFilter) {
     // Left column red, right column blue; drawn 32 times larger without smoothing.
     writePng("two.png", 2, 1, [](int x, int) { return x == 0 ? Rgba(255, 0, 0, 255) : Rgba(0, 0, 255, 255); });
