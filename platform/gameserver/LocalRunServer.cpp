@@ -850,6 +850,26 @@ void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
     }
 }
 
+bool LocalRunServer::changePurse(const std::function<bool(Purse&)>& change, json_t* answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Purse purse{coins_, gems_, items_, nextItemId_};
+    if (!change(purse)) return false;
+    coins_ = purse.coins;
+    gems_ = purse.gems;
+    items_ = std::move(purse.items);
+    nextItemId_ = purse.nextItemId;
+    save();
+    setWallet(answer);
+    setGems(answer);
+    setItems(answer, items_);
+    return true;
+}
+
+std::map<std::pair<int, std::string>, LocalRunServer::Visit> LocalRunServer::visits() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return visits_;
+}
+
 std::string LocalRunServer::describe(int towerType, const std::string& towerId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<int> ids;

@@ -65,6 +65,7 @@
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
@@ -493,6 +494,11 @@ int parse(int argc, char** argv, Args& a) {
     }
     if (a.run.seeded && !a.clock) a.clock = kSeededClock;
     a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
+    if (a.monkey > 0 && a.run.killAtFrame >= 0) {
+        std::fprintf(stderr, "tovra_host: --kill-at-frame counts the frames of the run road, which the monkey does "
+                             "not play: give one or the other\n");
+        return 1;
+    }
     if (a.monkey > 0) {
         // The monkey presses; the run's side of the local server answers a run it starts, and
         // the data check follows it. The frames only bound it.
@@ -566,16 +572,6 @@ std::string configValue(const std::string& path, const std::string& key, const s
     }
     std::fclose(f);
     return found;
-}
-
-// Whether a "dungeon/start" body enters the duel tower (tower type 10).
-bool startsDuel(const std::string& body) {
-    json_t* request = json_loads(body.c_str(), 0, nullptr);
-    const json_t* type = json_object_get(request, "tower_type");
-    const bool duel = (json_is_integer(type) && json_integer_value(type) == 10) ||
-                      (json_is_string(type) && std::strcmp(json_string_value(type), "10") == 0);
-    json_decref(request);
-    return duel;
 }
 
 std::string sceneName(engine::Scene* scene) {
@@ -655,16 +651,6 @@ platform::testing::HostOptions hostOptions(const Args& args, std::string& roadLi
 
 // --- the local server's answers, one concern each ---
 
-// The monkey's refusals: this server serves no duel (no opponent party, no duel floors), whose
-// first door only its flow opens, and the run's books know no purchase.
-std::optional<Answer> monkeyRefusal(const Args& args, const Request& request) {
-    if (args.monkey <= 0) return std::nullopt;
-    if (request.action == "dungeon/start" && startsDuel(request.body))
-        return Answer::errorList("9002", 400, "no duel on the local server");
-    if (request.action == "shop/shop_item/buy") return Answer::errorList("2001", 400, "no such offer");
-    return std::nullopt;
-}
-
 // The tour's shop: the sample shop with a lucky box and a guardian box.
 std::optional<Answer> tourAnswer(const Args& args, const Request& request) {
     if (args.tour && request.action == "shop/list")
@@ -692,7 +678,7 @@ std::optional<Answer> sampleAnswer(const Request& request) {
 // this server's set, the run's books over it, and (the sync road) a changed master table after
 // the first answer.
 Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixture& server, RunDriver& runDriver,
-                      const Request& request, bool syncRoad) {
+                      platform::testing::HomePlayerBooks* books, const Request& request, bool syncRoad) {
     static std::atomic<int> userDataAnswers{0};
     // The sample player is past story scenario 2 (no name or face to choose), and its assets
     // are this server's set.
@@ -715,6 +701,10 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
     json_object_set_new(answer, "assets_version", assets);
     if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
+    if (books) {
+        books->patchUserData(answer);
+        books->markStart();
+    }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
     }
@@ -726,21 +716,27 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
 }
 
 // Starts the local test server and sets its handler; false (with a line why) when it cannot.
-bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver) {
+bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver,
+                      platform::testing::HomePlayerBooks* books) {
     // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
     server.setSigningRule(platform::testing::GameServerFixture::hmacSha256Hex(
                               configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
                           configValue(args.config, "signature", ""));
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
-    server.setHandler([&server, &args, &runDriver, syncRoad](const Request& request) {
-        if (auto refused = monkeyRefusal(args, request)) return *refused;
+    server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
+        if (books) {
+            if (auto answer = books->answer(request)) return *answer;
+        }
         if (runDriver.enabled()) {
-            if (auto answer = runDriver.server().answer(request)) return *answer;
+            if (auto answer = runDriver.server().answer(request)) {
+                if (books) books->stampLocks(*answer);
+                return *answer;
+            }
         }
         if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
         if (auto tour = tourAnswer(args, request)) return *tour;
         if (auto sample = sampleAnswer(request)) return *sample;
-        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, request, syncRoad);
+        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, request, syncRoad);
         return platform::testing::GameServerFixture::standardAnswer(request);
     });
     if (!server.start()) {
@@ -966,6 +962,7 @@ struct Session {
     const std::vector<std::string>& tourLeftOut;
     bool useLocalServer;
     const platform::testing::GameServerFixture& localServer;
+    const platform::testing::HomePlayerBooks* books = nullptr;
 
     Watch watch;
     long frame = 0;
@@ -1126,6 +1123,15 @@ int Session::summarize() {
     }
     std::printf("  data folder      %s%s\n", host.dataDir().c_str(), options.keepSandbox ? "" : " (removed on exit)");
     if (const int monkeyStatus = monkey ? monkey->summarize() : 0; monkeyStatus != 0 && status == 0) status = monkeyStatus;
+    if (monkey && books && useLocalServer) {
+        if (const int dataStatus = monkey->checkData(books->start(), books->describe(), books->towers());
+            dataStatus != 0 && status == 0)
+            status = dataStatus;
+        std::string actions;
+        for (const auto& [action, count] : books->counts())
+            actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
+        std::printf("  home actions     %s\n", actions.empty() ? "none" : actions.c_str());
+    }
     if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
     if (!downloadShotPath.empty()) {
         if (downloadShot == Shot::Written) {
@@ -1173,7 +1179,8 @@ void printSetting(const Args& args, const platform::testing::HostOptions& option
 
 // Boots the host, binds the road and plays; the exit status.
 int bootAndPlay(const Args& args, const platform::testing::HostOptions& options, const std::string& roadLibrary,
-                RunDriver& runDriver, const platform::testing::GameServerFixture& localServer, bool useLocalServer,
+                RunDriver& runDriver, const platform::testing::GameServerFixture& localServer,
+                const platform::testing::HomePlayerBooks* books, bool useLocalServer,
                 std::vector<platform::host::TourScreen> tourScreens, const std::vector<std::string>& tourLeftOut) {
     int status = 0;
     platform::Host host(options);
@@ -1208,6 +1215,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     if (status != 0) return status;
     Session session(args, host, options, road, runDriver, monkey.get(), tourLeftOut, useLocalServer, localServer);
     session.wallStart = wallStart;
+    session.books = books;
     session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
     return session.play();
 }
@@ -1251,13 +1259,21 @@ int main(int argc, char** argv) {
     // the environment on first use.
     platform::testing::GameServerFixture localServer;
     const bool useLocalServer = args.serverUrl.empty() && args.caFile.empty();
-    if (useLocalServer && !startLocalServer(localServer, args, runDriver)) return 2;
+    // The home's side of the same player, beside the run's: the host's main job and the monkey.
+    std::unique_ptr<platform::testing::HomePlayerBooks> books;
+    if (runDriver.enabled()) {
+        books = std::make_unique<platform::testing::HomePlayerBooks>(
+            runDriver.server(),
+            args.dataDir.empty() ? std::string() : (fs::absolute(args.dataDir) / "local-server-home.json").string());
+    }
+    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get())) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
     printSetting(args, options, useLocalServer);
 
     const int status =
-        bootAndPlay(args, options, roadLibrary, runDriver, localServer, useLocalServer, std::move(tourScreens), tourLeftOut);
+        bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), useLocalServer, std::move(tourScreens),
+                    tourLeftOut);
     std::fflush(stdout);
     dispatch::testing::shutdown();
     if (!removeKeyDir.empty()) {
