@@ -145,7 +145,7 @@ extern "C" int tovra_host_monkey_at_home() {
 extern "C" const char* tovra_host_monkey_message() {
     static std::string text;
     const auto* dialog = dynamic_cast<const tovra::MessageDialog*>(StateManager::getInstance()->getCurrent());
-    text = dialog && dialog->getName() == kErrorDialogName ? dialog->getText() : std::string();
+    text = dialog && static_cast<const engine::Node*>(dialog)->getName() == kErrorDialogName ? dialog->getText() : std::string();
     return text.c_str();
 }
 

@@ -277,6 +277,137 @@ HomePlayerBooks::Outcome HomePlayerBooks::lockItem(json_t* request) {
     return {dumped(answer), "", ""};
 }
 
+namespace {
+
+// The ids of a quoted (or plain) list member.
+std::vector<std::string> idsOf(const json_t* request, const char* key) {
+    std::vector<std::string> ids;
+    size_t i;
+    json_t* id;
+    json_array_foreach(json_object_get(request, key), i, id) {
+        ids.push_back(json_is_string(id) ? json_string_value(id) : std::to_string(intOf(id)));
+    }
+    return ids;
+}
+
+json_t* deleted(const std::string& id) {
+    json_t* op = json_object();
+    setText(op, "operation", "delete");
+    json_t* data = json_object();
+    setText(data, "id", id);
+    json_object_set_new(op, "data", data);
+    return op;
+}
+
+}  // namespace
+
+HomePlayerBooks::Outcome HomePlayerBooks::sellItems(json_t* request) {
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long coins = intOf(json_object_get(request, "selling_coins"));
+    if (ids.empty() || coins < 0) return {"", "2331", "nothing to sell"};
+    for (const std::string& id : ids) {
+        if (locked_.count(id)) return {"", "2332", "item " + id + " is locked"};
+    }
+    std::string missing;
+    json_t* answer = json_object();
+    const bool sold = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    missing = id;
+                    return false;
+                }
+                purse.items.erase(it);
+            }
+            purse.coins += static_cast<int>(coins);
+            return true;
+        },
+        answer);
+    if (!sold) {
+        json_decref(answer);
+        return {"", "2321", "no item " + missing + " owned"};
+    }
+    // The items block carries the owned ones whole; the sold ones are deleted.
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceItems(json_t* request) {
+    // Paid with coins and gems to the level asked (the price is the client's: this server holds
+    // no master data to price it, but it never lets the wallet go below nothing).
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    const long long level = onlyOf(request, "items_level_up_to");
+    if (ids.empty() || coins < 0 || gems < 0 || level < 1) return {"", "2341", "no enhancement asked"};
+    std::string refusal;
+    json_t* answer = json_object();
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            if (purse.coins < coins || purse.gems < gems) {
+                refusal = "2002";
+                return false;
+            }
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = "2321";
+                    return false;
+                }
+                it->level = std::max(it->level, static_cast<int>(level));
+            }
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return {"", refusal, refusal == "2002" ? "not enough to pay" : "an item to enhance is not owned"};
+    }
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::feedItem(json_t* request) {
+    // The fed items are used up; the item gains a level for each.
+    const json_t* target = json_object_get(request, "user_item_id");
+    const std::string id = json_is_string(target) ? json_string_value(target) : std::to_string(intOf(target));
+    const std::vector<std::string> used = idsOf(request, "used_user_item_ids");
+    if (used.empty()) return {"", "2341", "no item to feed"};
+    for (const std::string& fed : used) {
+        if (fed == id) return {"", "2342", "an item cannot feed itself"};
+        if (locked_.count(fed)) return {"", "2332", "item " + fed + " is locked"};
+    }
+    json_t* answer = json_object();
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            auto owned = [&purse](const std::string& want) {
+                return std::find_if(purse.items.begin(), purse.items.end(),
+                                    [&want](const LocalRunServer::Item& item) { return item.id == want; });
+            };
+            if (owned(id) == purse.items.end()) return false;
+            for (const std::string& fed : used) {
+                const auto it = owned(fed);
+                if (it == purse.items.end()) return false;
+                purse.items.erase(it);
+            }
+            owned(id)->level += static_cast<int>(used.size());
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return {"", "2321", "an item named is not owned"};
+    }
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& fed : used) json_array_append_new(items, deleted(fed));
+    return {dumped(answer), "", ""};
+}
+
 HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
     // The barrel's coins go into the wallet; the summary and the barrel are emptied.
     const int coins = barrelCoins_;
@@ -319,7 +450,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "mail/get", "mail/read", "mail/read/all", "history/summary/confirm",
                                                "login_bonus/receive", "achievement/find", "invitation/invited_list",
                                                "kivolib/api/balance/get", "kivolib/api/product_list/get",
-                                               "item/lock/update", "dungeon/start"};
+                                               "item/lock/update", "item/sell", "item/enhance",
+                                               "item/enhance/items", "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
     if (action == "dungeon/start") {
@@ -349,6 +481,12 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = readAllMail(body);
     } else if (action == "item/lock/update") {
         outcome = lockItem(body);
+    } else if (action == "item/sell") {
+        outcome = sellItems(body);
+    } else if (action == "item/enhance") {
+        outcome = enhanceItems(body);
+    } else if (action == "item/enhance/items") {
+        outcome = feedItem(body);
     } else if (action == "history/summary/confirm") {
         outcome = confirmBarrel();
     } else if (action == "login_bonus/receive") {

@@ -67,6 +67,9 @@ private:
     Outcome readAllMail(json_t* request);
     Outcome confirmBarrel();
     Outcome lockItem(json_t* request);
+    Outcome sellItems(json_t* request);
+    Outcome enhanceItems(json_t* request);
+    Outcome feedItem(json_t* request);
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
     std::string mailList() const;

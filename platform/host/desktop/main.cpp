@@ -207,6 +207,9 @@ struct Args {
     std::optional<int64_t> clock;
     RunDriver::Options run;
     long monkey = 0;  // random touches once signed in (0 = none)
+    // Slow answers: the local server holds each action's answer MIN to MAX frames (seeded).
+    int answerDelayMin = 0;
+    int answerDelayMax = 0;
 };
 
 void usage(FILE* out) {
@@ -286,6 +289,9 @@ void usage(FILE* out) {
                  "                    then home and the data check; exit status 5 on a crash, a\n"
                  "                    hang, a screen it cannot leave, an endless error dialog or\n"
                  "                    a difference in the data (--seed replays a finding)\n"
+                 "  --answer-delay MIN-MAX  the local server holds each action's answer a number\n"
+                 "                    of frames drawn from MIN to MAX (seeded by --seed), as a\n"
+                 "                    slow network does (default 0-0: the next frame)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -381,6 +387,17 @@ int parse(int argc, char** argv, Args& a) {
                 return 1;
             }
             a.monkey = n;
+        } else if (opt == "--answer-delay") {
+            if (!value(v)) return 1;
+            int low = 0;
+            int high = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%d-%d%c", &low, &high, &tail) != 2 || low < 0 || high < low || high > 600) {
+                std::fprintf(stderr, "tovra_host: bad answer delay '%s' (expected MIN-MAX frames, at most 600)\n", v);
+                return 1;
+            }
+            a.answerDelayMin = low;
+            a.answerDelayMax = high;
         } else if (opt == "--home-only") {
             a.homeOnly = true;
         } else if (opt == "--seed") {
@@ -723,6 +740,7 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
                               configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
                           configValue(args.config, "signature", ""));
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
+    server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
     server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
         if (books) {
             if (auto answer = books->answer(request)) return *answer;
@@ -948,7 +966,7 @@ enum class Shot { None, Asked, Written, Failed };
 struct Session {
     Session(const Args& a, platform::Host& h, const platform::testing::HostOptions& o, const RoadHooks& r, RunDriver& d,
             platform::host::Monkey* m, const std::vector<std::string>& leftOut, bool local,
-            const platform::testing::GameServerFixture& server)
+            platform::testing::GameServerFixture& server)
         : args(a), host(h), options(o), road(r), runDriver(d), monkey(m), tourLeftOut(leftOut), useLocalServer(local),
           localServer(server) {}
 
@@ -961,7 +979,7 @@ struct Session {
     std::unique_ptr<platform::host::Tour> tour;
     const std::vector<std::string>& tourLeftOut;
     bool useLocalServer;
-    const platform::testing::GameServerFixture& localServer;
+    platform::testing::GameServerFixture& localServer;
     const platform::testing::HomePlayerBooks* books = nullptr;
 
     Watch watch;
@@ -976,11 +994,31 @@ struct Session {
     // Prints the launch lines and the probe's outcome; the frames, then the summary. The exit
     // status.
     int play();
+    // Waits for the background work, as waitBackgroundIdle; with slow answers, only until every
+    // request the local server has not answered yet is one it holds for a later frame (and the
+    // rest of the background work has stopped moving). False at the time limit.
+    bool waitBackground(std::chrono::milliseconds limit);
     void launch();
     void frames();
     void shoot();
     int summarize();
 };
+
+bool Session::waitBackground(std::chrono::milliseconds limit) {
+    if (args.answerDelayMax == 0 || !useLocalServer) return dispatch::testing::waitBackgroundIdle(limit);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int64_t lastPending = -1;
+    int still = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(2))) return true;
+        const size_t held = localServer.heldCount();
+        const int64_t pending = dispatch::testing::backgroundPending();
+        still = pending == lastPending ? still + 1 : 0;
+        lastPending = pending;
+        if (held > 0 && localServer.answering() == held && still >= 3) return true;
+    }
+    return false;
+}
 
 void Session::launch() {
     engine::Director* director = host.director();
@@ -1000,7 +1038,7 @@ void Session::launch() {
         // The transfer runs on the core's request queue; its outcome arrives with the first
         // frame, so every run shows it at the same frame.
         road.sendRequest(args.probe.c_str());
-        dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+        waitBackground(std::chrono::seconds(20));
     }
     report(0, director, road, monkey, watch);
 }
@@ -1040,13 +1078,13 @@ void Session::frames() {
     // answer lands in that frame's task phase however loaded the machine (while a download bar
     // runs on the system clock, as below, it does not wait).
     director->setAfterInputHook([this] {
-        if (args.clock || !(watch.downloading || road.downloading()))
-            dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
+        if (args.clock || !(watch.downloading || road.downloading())) waitBackground(std::chrono::seconds(20));
     });
     while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
         shoot();
         host.stepFrame(dt);
         ++frame;
+        if (useLocalServer) localServer.advanceFrame();
         if (args.clock) platform::testing::setWallClockMillis(*args.clock * 1000 + std::llround(frame * dt * 1000.0));
         // The sign-in's transfers run on the request and background queues; each frame waits
         // for them, so every run reports at the same frame, except while a download bar is
@@ -1055,7 +1093,8 @@ void Session::frames() {
         // fills in the few frames its reports take), so no answer lands at a frame that
         // depends on the machine's speed or load.
         const bool downloadStep = !args.clock && (watch.downloading || road.downloading());
-        if (!dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20)) &&
+        if (!(downloadStep ? dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(4))
+                           : waitBackground(std::chrono::seconds(20))) &&
             !downloadStep) {
             std::printf("[frame %ld] tovra_host: background work still running after 20 s; later frames depend "
                         "on the machine's speed\n", frame);
@@ -1179,7 +1218,7 @@ void printSetting(const Args& args, const platform::testing::HostOptions& option
 
 // Boots the host, binds the road and plays; the exit status.
 int bootAndPlay(const Args& args, const platform::testing::HostOptions& options, const std::string& roadLibrary,
-                RunDriver& runDriver, const platform::testing::GameServerFixture& localServer,
+                RunDriver& runDriver, platform::testing::GameServerFixture& localServer,
                 const platform::testing::HomePlayerBooks* books, bool useLocalServer,
                 std::vector<platform::host::TourScreen> tourScreens, const std::vector<std::string>& tourLeftOut) {
     int status = 0;
@@ -1270,6 +1309,9 @@ int main(int argc, char** argv) {
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
     printSetting(args, options, useLocalServer);
+    if (useLocalServer && args.answerDelayMax > 0)
+        std::printf("tovra_host: the local server holds each answer %d to %d frames\n", args.answerDelayMin,
+                    args.answerDelayMax);
 
     const int status =
         bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), useLocalServer, std::move(tourScreens),
