@@ -408,6 +408,28 @@ HomePlayerBooks::Outcome HomePlayerBooks::feedItem(json_t* request) {
     return {dumped(answer), "", ""};
 }
 
+HomePlayerBooks::Outcome HomePlayerBooks::setEquipment(json_t* request, const std::string& body) {
+    // A preset holds only items the player owns; the answer is the preset as asked.
+    if (!json_is_integer(json_object_get(request, "equipment_id"))) return {"", "2351", "no preset named"};
+    std::set<std::string> owned;
+    json_t* scratch = json_object();
+    run_.changePurse(
+        [&owned](LocalRunServer::Purse& purse) {
+            for (const auto& item : purse.items) owned.insert(item.id);
+            return false;
+        },
+        scratch);
+    json_decref(scratch);
+    const char* key;
+    json_t* value;
+    json_object_foreach(request, key, value) {
+        if (std::strcmp(key, "equipment_id") == 0) continue;
+        const std::string id = json_is_string(value) ? json_string_value(value) : std::to_string(intOf(value));
+        if (!owned.count(id)) return {"", "2321", "no item " + id + " owned for the " + key + " slot"};
+    }
+    return {UserDataAnswer::equipmentSet(body), "", ""};
+}
+
 HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
     // The barrel's coins go into the wallet; the summary and the barrel are emptied.
     const int coins = barrelCoins_;
@@ -451,7 +473,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "login_bonus/receive", "achievement/find", "invitation/invited_list",
                                                "kivolib/api/balance/get", "kivolib/api/product_list/get",
                                                "item/lock/update", "item/sell", "item/enhance",
-                                               "item/enhance/items", "dungeon/start"};
+                                               "item/enhance/items", "equipment/set", "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
     if (action == "dungeon/start") {
@@ -481,6 +503,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = readAllMail(body);
     } else if (action == "item/lock/update") {
         outcome = lockItem(body);
+    } else if (action == "equipment/set") {
+        outcome = setEquipment(body, request.body);
     } else if (action == "item/sell") {
         outcome = sellItems(body);
     } else if (action == "item/enhance") {

@@ -70,6 +70,7 @@ private:
     Outcome sellItems(json_t* request);
     Outcome enhanceItems(json_t* request);
     Outcome feedItem(json_t* request);
+    Outcome setEquipment(json_t* request, const std::string& body);
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
     std::string mailList() const;

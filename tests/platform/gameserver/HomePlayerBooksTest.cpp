@@ -72,6 +72,7 @@ TEST(HomePlayerBooks, RefusesWhatThePlayerCannotDoAndKeepsThePlayer) {
          R"({"user_item_ids":["1"],"paying_coins":101,"paying_gems":0,"items_level_up_to":[2]})", "2002"},
         {"an item fed to itself", "item/enhance/items", R"({"user_item_id":"1","used_user_item_ids":["1"]})", "2342"},
         {"a mail not in the box", "mail/read", R"({"id":"7999"})", "2311"},
+        {"a preset of an item not owned", "equipment/set", R"({"equipment_id":1,"right":"77"})", "2321"},
         {"a duel", "dungeon/start", R"({"tower_type":10,"tower_id":"0"})", "9002"},
     };
     for (const Case& c : cases) {
