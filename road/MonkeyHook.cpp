@@ -10,6 +10,8 @@
 #include "app/SceneBase.h"
 #include "app/StateManager.h"
 #include "manager/DungeonManager.h"
+#include "manager/GuardianDeckManager.h"
+#include "model/GuardianDeckModel.h"
 #include "manager/UserDataManager.h"
 #include "model/UserItemModel.h"
 #include "model/UserMaterialModel.h"
@@ -176,6 +178,22 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
     first = true;
     for (const auto& [id, count] : materials) {
         text += (first ? "" : " ") + std::to_string(id) + " x" + std::to_string(count);
+        first = false;
+    }
+    text += "]; decks [";
+    first = true;
+    for (int id = 1; id <= 5; ++id) {
+        const auto deck = tovra::GuardianDeckManager::getInstance()->getGuardianDeckModel(id);
+        if (!deck) continue;
+        std::string positions;
+        bool any = !deck->getName().empty();
+        for (int position = 1; position <= 4; ++position) {
+            const std::string guardian = deck->getGuardianId(position);
+            any = any || !guardian.empty();
+            positions += " " + (guardian.empty() ? std::string("-") : guardian);
+        }
+        if (!any) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + " " + deck->getName() + ":" + positions;
         first = false;
     }
     text += "]; towers [";

@@ -56,6 +56,18 @@ void HomePlayerBooks::load() {
     json_array_foreach(json_object_get(state, "locked"), i, value) {
         if (json_is_string(value)) locked_.insert(json_string_value(value));
     }
+    json_array_foreach(json_object_get(state, "guardians"), i, value) {
+        if (json_is_string(value)) guardians_.insert(json_string_value(value));
+    }
+    json_object_foreach(json_object_get(state, "decks"), key, value) {
+        Deck& deck = decks_[std::atoi(key)];
+        const json_t* name = json_object_get(value, "name");
+        deck.name = json_is_string(name) ? json_string_value(name) : "";
+        for (int p = 0; p < 4; ++p) {
+            const json_t* g = json_object_get(value, ("position" + std::to_string(p + 1)).c_str());
+            deck.positions[p] = json_is_string(g) ? json_string_value(g) : "";
+        }
+    }
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     json_decref(state);
@@ -74,6 +86,12 @@ void HomePlayerBooks::save() const {
     json_t* locked = json_array();
     for (const std::string& id : locked_) json_array_append_new(locked, json_string(id.c_str()));
     json_object_set_new(state, "locked", locked);
+    json_t* guardians = json_array();
+    for (const std::string& id : guardians_) json_array_append_new(guardians, json_string(id.c_str()));
+    json_object_set_new(state, "guardians", guardians);
+    json_t* decks = json_object();
+    for (const auto& [id, deck] : decks_) json_object_set_new(decks, std::to_string(id).c_str(), deckJson(id));
+    json_object_set_new(state, "decks", decks);
     setInt(state, "barrel_coins", barrelCoins_);
     setInt(state, "login_bonus_day", loginBonusDay_);
     const std::string temporary = file_ + ".tmp";
@@ -107,6 +125,22 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
             const long long id = intOf(json_object_get(data, "item_id"));
             if (id > 0) materials_[static_cast<int>(id)] = static_cast<int>(intOf(json_object_get(data, "quantity"), 0));
         }
+        json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
+            const json_t* gid = json_object_get(json_object_get(op, "data"), "id");
+            if (gid) guardians_.insert(json_is_string(gid) ? json_string_value(gid) : std::to_string(intOf(gid)));
+        }
+        json_array_foreach(json_object_get(answer, "user_guardian_decks"), i, op) {
+            const json_t* data = json_object_get(op, "data");
+            const long long id = intOf(json_object_get(data, "guardian_deck_id"));
+            if (id < 1 || id > kDecks) continue;
+            Deck& deck = decks_[static_cast<int>(id)];
+            const json_t* name = json_object_get(data, "name");
+            deck.name = json_is_string(name) ? json_string_value(name) : "";
+            for (int p = 0; p < 4; ++p) {
+                const json_t* g = json_object_get(data, ("position" + std::to_string(p + 1)).c_str());
+                deck.positions[p] = json_is_string(g) ? json_string_value(g) : "";
+            }
+        }
         barrelCoins_ = static_cast<int>(
             intOf(json_object_get(json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data"),
                                   "entry_fee_coins"),
@@ -118,6 +152,9 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     for (const auto& [id, count] : materials_) ids.insert(id);
     materialsBlock(answer, ids);
     stamp(answer);
+    json_t* decks = json_array();
+    for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
+    json_object_set_new(answer, "user_guardian_decks", decks);
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::sellMaterial(json_t* request) {
@@ -430,6 +467,50 @@ HomePlayerBooks::Outcome HomePlayerBooks::setEquipment(json_t* request, const st
     return {UserDataAnswer::equipmentSet(body), "", ""};
 }
 
+json_t* HomePlayerBooks::deckJson(int id) const {
+    json_t* deck = json_object();
+    setInt(deck, "guardian_deck_id", id);
+    const auto it = decks_.find(id);
+    if (it != decks_.end()) {
+        setText(deck, "name", it->second.name);
+        for (int p = 0; p < 4; ++p) {
+            if (!it->second.positions[p].empty())
+                setText(deck, ("position" + std::to_string(p + 1)).c_str(), it->second.positions[p]);
+        }
+    }
+    return deck;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::changeDeck(const std::string& action, json_t* request) {
+    const long long id = intOf(json_object_get(request, "guardian_deck_id"));
+    if (id < 1 || id > kDecks) return {"", "2361", "no deck " + std::to_string(id)};
+    Deck deck = decks_[static_cast<int>(id)];
+    if (action == "guardian/deck/delete") {
+        deck = Deck{};
+    } else {
+        const json_t* name = json_object_get(request, "name");
+        deck.name = json_is_string(name) ? json_string_value(name) : "";
+        if (action != "guardian/deck/name") {
+            std::set<std::string> placed;
+            for (int p = 0; p < 4; ++p) {
+                const json_t* guardian = json_object_get(request, ("position" + std::to_string(p + 1)).c_str());
+                deck.positions[p] = json_is_string(guardian) ? json_string_value(guardian) : "";
+                if (deck.positions[p].empty()) continue;
+                if (!guardians_.count(deck.positions[p])) return {"", "2362", "no guardian " + deck.positions[p] + " owned"};
+                if (!placed.insert(deck.positions[p]).second)
+                    return {"", "2363", "guardian " + deck.positions[p] + " stands twice in the deck"};
+            }
+        }
+    }
+    decks_[static_cast<int>(id)] = deck;
+    save();
+    json_t* answer = json_object();
+    json_t* block = json_array();
+    json_array_append_new(block, update(deckJson(static_cast<int>(id))));
+    json_object_set_new(answer, "user_guardian_decks", block);
+    return {dumped(answer), "", ""};
+}
+
 HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
     // The barrel's coins go into the wallet; the summary and the barrel are emptied.
     const int coins = barrelCoins_;
@@ -473,7 +554,9 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "login_bonus/receive", "achievement/find", "invitation/invited_list",
                                                "kivolib/api/balance/get", "kivolib/api/product_list/get",
                                                "item/lock/update", "item/sell", "item/enhance",
-                                               "item/enhance/items", "equipment/set", "dungeon/start"};
+                                               "item/enhance/items", "equipment/set", "guardian/deck/set",
+                                               "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete",
+                                               "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
     if (action == "dungeon/start") {
@@ -503,6 +586,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = readAllMail(body);
     } else if (action == "item/lock/update") {
         outcome = lockItem(body);
+    } else if (action.rfind("guardian/deck/", 0) == 0) {
+        outcome = changeDeck(action, body);
     } else if (action == "equipment/set") {
         outcome = setEquipment(body, request.body);
     } else if (action == "item/sell") {
@@ -577,6 +662,14 @@ std::string HomePlayerBooks::describe() const {
     first = true;
     for (const auto& [id, count] : materials_) {
         text += (first ? "" : " ") + std::to_string(id) + " x" + std::to_string(count);
+        first = false;
+    }
+    text += "]; decks [";
+    first = true;
+    for (const auto& [id, deck] : decks_) {
+        if (deck.empty()) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + " " + deck.name + ":";
+        for (const std::string& position : deck.positions) text += " " + (position.empty() ? std::string("-") : position);
         first = false;
     }
     text += "]; towers [";

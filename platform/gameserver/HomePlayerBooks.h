@@ -1,7 +1,7 @@
 // HomePlayerBooks: the local game server's books of the player for the home's actions, beside
 // the run's (LocalRunServer, which keeps the coins, gems, owned items and tower records: one
 // player serves both, through its purse). These books keep what only the home's screens change:
-// the materials, the items' locks, the mail box (each mail read or not, its gift received once), the coin barrel
+// the materials, the items' locks, the guardian decks, the mail box (each mail read or not, its gift received once), the coin barrel
 // and the login bonus. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
@@ -37,7 +37,8 @@ public:
     // materials open the books when they hold none yet.
     void patchUserData(json_t* answer);
     // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
-    // towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
+    // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); towers
+    // [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
     // hold it, so an answer that carries the items whole keeps the player's locks.
@@ -71,6 +72,7 @@ private:
     Outcome enhanceItems(json_t* request);
     Outcome feedItem(json_t* request);
     Outcome setEquipment(json_t* request, const std::string& body);
+    Outcome changeDeck(const std::string& action, json_t* request);
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
     std::string mailList() const;
@@ -87,6 +89,18 @@ private:
     std::map<int, int> materials_;   // master item id -> quantity
     std::set<int> readMails_;
     std::set<std::string> locked_;  // user item ids
+    // The guardian decks (1 to kDecks): a name and four positions ("" empty), and the guardians
+    // owned, from the sign-in's answer.
+    static constexpr int kDecks = 5;
+    struct Deck {
+        std::string name;
+        std::string positions[4];
+        bool empty() const { return name.empty() && positions[0].empty() && positions[1].empty() &&
+                                    positions[2].empty() && positions[3].empty(); }
+    };
+    std::map<int, Deck> decks_;
+    std::set<std::string> guardians_;
+    json_t* deckJson(int id) const;
     int barrelCoins_ = 0;
     int loginBonusDay_ = 0;
     std::map<std::string, int> counts_;

@@ -99,7 +99,7 @@ TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
     EXPECT_EQ(player.run.describe(0, ""), "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
     EXPECT_EQ(player.books.describe(),
               "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
-              "towers [1/u1 cleared 3, reached 3]");
+              "decks []; towers [1/u1 cleared 3, reached 3]");
     // The mail box says which were read.
     const auto mail = player.books.answer(action("mail/get", "{}"));
     ASSERT_TRUE(mail);
@@ -125,11 +125,18 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
         EXPECT_NE(run.body.find(R"("locked":true)"), std::string::npos) << run.body;
         EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[2],"material_sell_count":[1],"selling_coins":10})"),
                   "");
+        // A deck of the guardians owned, once each.
+        EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position2":"9"})"),
+                  "2362");
+        EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position3":"2"})"),
+                  "2363");
+        EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position3":"1"})"),
+                  "");
     }
     Player again(dir.path());
     EXPECT_EQ(again.books.describe(),
               "coins 110; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
-              "towers [1/u1 cleared 3, reached 3]");
+              "decks [1 Front: 2 - 1 -]; towers [1/u1 cleared 3, reached 3]");
 }
 
 }  // namespace
