@@ -68,6 +68,15 @@ void HomePlayerBooks::load() {
             deck.positions[p] = json_is_string(g) ? json_string_value(g) : "";
         }
     }
+    json_array_foreach(json_object_get(state, "headdresses"), i, value) headdresses_.insert(static_cast<int>(intOf(value, 0)));
+    json_object_foreach(json_object_get(state, "presets"), key, value) {
+        auto& preset = presets_[std::atoi(key)];
+        const char* slot;
+        json_t* item;
+        json_object_foreach(value, slot, item) {
+            if (std::strcmp(slot, "equipment_id") != 0 && json_is_string(item)) preset[slot] = json_string_value(item);
+        }
+    }
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     json_decref(state);
@@ -92,6 +101,12 @@ void HomePlayerBooks::save() const {
     json_t* decks = json_object();
     for (const auto& [id, deck] : decks_) json_object_set_new(decks, std::to_string(id).c_str(), deckJson(id));
     json_object_set_new(state, "decks", decks);
+    json_t* presets = json_object();
+    for (const auto& [id, preset] : presets_) json_object_set_new(presets, std::to_string(id).c_str(), presetJson(id));
+    json_object_set_new(state, "presets", presets);
+    json_t* headdresses = json_array();
+    for (int id : headdresses_) json_array_append_new(headdresses, json_integer(id));
+    json_object_set_new(state, "headdresses", headdresses);
     setInt(state, "barrel_coins", barrelCoins_);
     setInt(state, "login_bonus_day", loginBonusDay_);
     const std::string temporary = file_ + ".tmp";
@@ -128,6 +143,22 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
         json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
             const json_t* gid = json_object_get(json_object_get(op, "data"), "id");
             if (gid) guardians_.insert(json_is_string(gid) ? json_string_value(gid) : std::to_string(intOf(gid)));
+        }
+        json_array_foreach(json_object_get(answer, "user_headdresses"), i, op) {
+            const long long id = intOf(json_object_get(json_object_get(op, "data"), "item_id"));
+            if (id > 0) headdresses_.insert(static_cast<int>(id));
+        }
+        json_array_foreach(json_object_get(answer, "user_equipments"), i, op) {
+            const json_t* data = json_object_get(op, "data");
+            const long long id = intOf(json_object_get(data, "equipment_id"));
+            if (id < 1) continue;
+            auto& preset = presets_[static_cast<int>(id)];
+            const char* slot;
+            json_t* item;
+            json_object_foreach(const_cast<json_t*>(data), slot, item) {
+                if (std::strcmp(slot, "equipment_id") != 0 && json_is_string(item) && *json_string_value(item))
+                    preset[slot] = json_string_value(item);
+            }
         }
         json_array_foreach(json_object_get(answer, "user_guardian_decks"), i, op) {
             const json_t* data = json_object_get(op, "data");
@@ -464,7 +495,41 @@ HomePlayerBooks::Outcome HomePlayerBooks::setEquipment(json_t* request, const st
         const std::string id = json_is_string(value) ? json_string_value(value) : std::to_string(intOf(value));
         if (!owned.count(id)) return {"", "2321", "no item " + id + " owned for the " + key + " slot"};
     }
+    auto& preset = presets_[static_cast<int>(intOf(json_object_get(request, "equipment_id")))];
+    preset.clear();
+    json_object_foreach(request, key, value) {
+        if (std::strcmp(key, "equipment_id") != 0)
+            preset[key] = json_is_string(value) ? json_string_value(value) : std::to_string(intOf(value));
+    }
+    save();
     return {UserDataAnswer::equipmentSet(body), "", ""};
+}
+
+json_t* HomePlayerBooks::presetJson(int id) const {
+    json_t* preset = json_object();
+    setInt(preset, "equipment_id", id);
+    const auto it = presets_.find(id);
+    if (it != presets_.end()) {
+        for (const auto& [slot, item] : it->second) setText(preset, slot.c_str(), item);
+    }
+    return preset;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::setHeaddress(json_t* request) {
+    // The head slot of the preset takes an owned headdress (kept by its master item id); the
+    // answer is the whole preset.
+    const long long preset = intOf(json_object_get(request, "equipment_id"));
+    const long long master = intOf(json_object_get(request, "item_id"));
+    if (preset < 1 || preset > 5) return {"", "2351", "no preset " + std::to_string(preset)};
+    if (!headdresses_.count(static_cast<int>(master)))
+        return {"", "2371", "no headdress " + std::to_string(master) + " owned"};
+    presets_[static_cast<int>(preset)]["head"] = std::to_string(master);
+    save();
+    json_t* answer = json_object();
+    json_t* block = json_array();
+    json_array_append_new(block, update(presetJson(static_cast<int>(preset))));
+    json_object_set_new(answer, "user_equipments", block);
+    return {dumped(answer), "", ""};
 }
 
 json_t* HomePlayerBooks::deckJson(int id) const {
@@ -554,7 +619,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "login_bonus/receive", "achievement/find", "invitation/invited_list",
                                                "kivolib/api/balance/get", "kivolib/api/product_list/get",
                                                "item/lock/update", "item/sell", "item/enhance",
-                                               "item/enhance/items", "equipment/set", "guardian/deck/set",
+                                               "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
@@ -588,6 +653,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = lockItem(body);
     } else if (action.rfind("guardian/deck/", 0) == 0) {
         outcome = changeDeck(action, body);
+    } else if (action == "equipment/headdress/set") {
+        outcome = setHeaddress(body);
     } else if (action == "equipment/set") {
         outcome = setEquipment(body, request.body);
     } else if (action == "item/sell") {

@@ -1,7 +1,7 @@
 // HomePlayerBooks: the local game server's books of the player for the home's actions, beside
 // the run's (LocalRunServer, which keeps the coins, gems, owned items and tower records: one
 // player serves both, through its purse). These books keep what only the home's screens change:
-// the materials, the items' locks, the guardian decks, the mail box (each mail read or not, its gift received once), the coin barrel
+// the materials, the items' locks, the equipment presets, the guardian decks, the mail box (each mail read or not, its gift received once), the coin barrel
 // and the login bonus. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
@@ -72,6 +72,7 @@ private:
     Outcome enhanceItems(json_t* request);
     Outcome feedItem(json_t* request);
     Outcome setEquipment(json_t* request, const std::string& body);
+    Outcome setHeaddress(json_t* request);
     Outcome changeDeck(const std::string& action, json_t* request);
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
@@ -99,6 +100,10 @@ private:
                                     positions[2].empty() && positions[3].empty(); }
     };
     std::map<int, Deck> decks_;
+    // The equipment presets: slot key -> user item id, by preset number.
+    std::map<int, std::map<std::string, std::string>> presets_;
+    std::set<int> headdresses_;  // master item ids owned, from the sign-in's answer
+    json_t* presetJson(int id) const;
     std::set<std::string> guardians_;
     json_t* deckJson(int id) const;
     int barrelCoins_ = 0;

@@ -73,6 +73,7 @@ TEST(HomePlayerBooks, RefusesWhatThePlayerCannotDoAndKeepsThePlayer) {
         {"an item fed to itself", "item/enhance/items", R"({"user_item_id":"1","used_user_item_ids":["1"]})", "2342"},
         {"a mail not in the box", "mail/read", R"({"id":"7999"})", "2311"},
         {"a preset of an item not owned", "equipment/set", R"({"equipment_id":1,"right":"77"})", "2321"},
+        {"a headdress not owned", "equipment/headdress/set", R"({"equipment_id":1,"item_id":6000100})", "2371"},
         {"a duel", "dungeon/start", R"({"tower_type":10,"tower_id":"0"})", "9002"},
     };
     for (const Case& c : cases) {
@@ -125,6 +126,13 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
         EXPECT_NE(run.body.find(R"("locked":true)"), std::string::npos) << run.body;
         EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[2],"material_sell_count":[1],"selling_coins":10})"),
                   "");
+        // The headdress goes on the preset as it stands.
+        EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":2,"right":"2"})"), "");
+        // (The sample player owns headdresses 1 and 2.)
+        const auto head = player.books.answer(action("equipment/headdress/set", R"({"equipment_id":2,"item_id":1})"));
+        ASSERT_TRUE(head);
+        EXPECT_NE(head->body.find(R"("data":{"equipment_id":2,"head":"1","right":"2"})"), std::string::npos)
+            << head->body;
         // A deck of the guardians owned, once each.
         EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position2":"9"})"),
                   "2362");
