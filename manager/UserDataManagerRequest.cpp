@@ -191,6 +191,8 @@ void UserDataManager::showErrorDialog(const std::shared_ptr<Outcome>& outcome) {
         return;
     }
     dialog->setScreenButtonGlobalZOrder(1);
+    // Named, so whoever watches the screen tells the request's error from a hint or a notice.
+    dialog->setName("request error");
     StateManager::getInstance()->pushState(dialog, [this, outcome](State::StateEvent) { routeError(outcome); });
 }
 

@@ -1,11 +1,21 @@
 #include "road/MonkeyHook.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "app/SceneBase.h"
 #include "app/StateManager.h"
 #include "manager/DungeonManager.h"
+#include "manager/GuardianDeckManager.h"
+#include "model/GuardianDeckModel.h"
+#include "manager/UserDataManager.h"
+#include "model/UserItemModel.h"
+#include "model/UserMaterialModel.h"
+#include "model/UserTowerVisitsModel.h"
 #include "platform/engine/Scene.h"
 #include "screen/battle/BattleState.h"
 #include "screen/battle/CommandPhase.h"
@@ -22,6 +32,9 @@
 #include "ui/ScreenButton.h"
 
 namespace {
+
+// The name UserDataManager::showErrorDialog gives the dialog of a failed request's error.
+constexpr const char* kErrorDialogName = "request error";
 
 // The floor's footer button that opens the player's equipment sheet (the dungeon scene's event).
 constexpr int kFloorEquipmentEvent = 32;
@@ -134,6 +147,69 @@ extern "C" int tovra_host_monkey_at_home() {
 extern "C" const char* tovra_host_monkey_message() {
     static std::string text;
     const auto* dialog = dynamic_cast<const tovra::MessageDialog*>(StateManager::getInstance()->getCurrent());
-    text = dialog ? dialog->getText() : std::string();
+    text = dialog && static_cast<const engine::Node*>(dialog)->getName() == kErrorDialogName ? dialog->getText() : std::string();
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
+    static std::string text;
+    tovra::UserDataManager* user = tovra::UserDataManager::getInstance();
+    std::vector<int> ids;
+    for (const auto& item : user->getAllItems())
+        if (item) ids.push_back(item->getMasterItemId());
+    std::sort(ids.begin(), ids.end());
+    text = "coins " + std::to_string(user->getCoins()) + "; gems " + std::to_string(user->getTotalGems()) + "; items " +
+           std::to_string(ids.size()) + " [";
+    for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
+    std::set<std::string> locked;
+    for (const auto& item : user->getAllItems())
+        if (item && item->getIsLocked()) locked.insert(item->getUserItemId());
+    text += "]; locked [";
+    bool first = true;
+    for (const std::string& id : locked) {
+        text += (first ? "" : " ") + id;
+        first = false;
+    }
+    // A material sold to its last is kept at no quantity: the books hold none.
+    std::map<int, int> materials;
+    for (const auto& material : user->getUserMaterials())
+        if (material && material->getQuantity() > 0) materials[material->getItemId()] += material->getQuantity();
+    text += "]; materials [";
+    first = true;
+    for (const auto& [id, count] : materials) {
+        text += (first ? "" : " ") + std::to_string(id) + " x" + std::to_string(count);
+        first = false;
+    }
+    text += "]; decks [";
+    first = true;
+    for (int id = 1; id <= 5; ++id) {
+        const auto deck = tovra::GuardianDeckManager::getInstance()->getGuardianDeckModel(id);
+        if (!deck) continue;
+        std::string positions;
+        bool any = !deck->getName().empty();
+        for (int position = 1; position <= 4; ++position) {
+            const std::string guardian = deck->getGuardianId(position);
+            any = any || !guardian.empty();
+            positions += " " + (guardian.empty() ? std::string("-") : guardian);
+        }
+        if (!any) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + " " + deck->getName() + ":" + positions;
+        first = false;
+    }
+    text += "]; towers [";
+    std::istringstream names(towers ? towers : "");
+    std::string name;
+    first = true;
+    while (names >> name) {
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        const int type = std::atoi(name.c_str());
+        const std::string id = name.substr(slash + 1);
+        auto visit = user->getUserTowerVisitsModel(type, id);
+        text += (first ? "" : "; ") + name + " cleared " + std::to_string(visit ? visit->getMaxClearedFloor() : 0) +
+                ", reached " + std::to_string(visit ? visit->getMaxReachedFloor() : 0);
+        first = false;
+    }
+    text += "]";
     return text.c_str();
 }

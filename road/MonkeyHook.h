@@ -26,6 +26,11 @@ const char* tovra_host_monkey_targets();
 const char* tovra_host_monkey_escape();
 // 1 while a home scene's root state (any tower's) is the current state, else 0.
 int tovra_host_monkey_at_home();
-// The text of the message dialog that is the current state, or "" when none is.
+// The text of the error dialog that is the current state (a message dialog the request service
+// opened for a failed request), or "" when none is: a hint or notice is no error.
 const char* tovra_host_monkey_message();
+// The player as the client's store holds it: "coins C; gems G; items N [master ids]; materials
+// [id xN ...]; towers [T/ID cleared C, reached R; ...]" for the towers `towers` names ("T/ID"
+// separated by spaces), in the local server's books' form.
+const char* tovra_host_monkey_player_data(const char* towers);
 }

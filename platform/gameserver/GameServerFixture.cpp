@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <random>
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -201,6 +202,12 @@ struct GameServerFixture::Impl {
     std::map<std::string, std::deque<Answer>> queuedFiles;
     uint64_t releaseGeneration = 0;
     size_t held = 0;
+    // Slow answers (setAnswerDelay).
+    int delayMin = 0;
+    int delayMax = 0;
+    std::mt19937 delayRandom;
+    uint64_t frame = 0;
+    size_t answering = 0;
     Clock clock;
     SigningRule signingRule;
     std::string clientKey;
@@ -360,6 +367,26 @@ size_t GameServerFixture::fileRequestCount(const std::string& target) const {
     for (const auto& r : impl_->recorded)
         if (r.method == "GET" && r.target == target) ++n;
     return n;
+}
+
+void GameServerFixture::setAnswerDelay(int minFrames, int maxFrames, uint32_t seed) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->delayMin = std::max(0, minFrames);
+    impl_->delayMax = std::max(impl_->delayMin, maxFrames);
+    impl_->delayRandom.seed(seed);
+}
+
+void GameServerFixture::advanceFrame() {
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        ++impl_->frame;
+    }
+    impl_->changed.notify_all();
+}
+
+size_t GameServerFixture::answering() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->answering;
 }
 
 void GameServerFixture::releaseHeld() {
@@ -570,10 +597,44 @@ void GameServerFixture::Impl::serve(int fd, int id) {
                 }
                 recorded.push_back(request);
                 serverClock = clock;
+                ++answering;
             }
             changed.notify_all();
+            // However the connection ends from here, the request is answered or given up.
+            struct Answered {
+                Impl* impl;
+                ~Answered() {
+                    {
+                        std::lock_guard<std::mutex> lock(impl->mutex);
+                        --impl->answering;
+                    }
+                    impl->changed.notify_all();
+                }
+            } answered{this};
 
             Answer answer = pick(request);
+            if (!request.action.empty()) {
+                uint64_t due = 0;
+                bool holding = false;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (delayMax > 0) {
+                        const int span = delayMax - delayMin + 1;
+                        due = frame + static_cast<uint64_t>(delayMin) + delayRandom() % static_cast<uint32_t>(span);
+                        holding = due > frame;
+                        if (holding) ++held;
+                    }
+                }
+                if (holding) {
+                    changed.notify_all();
+                    const bool came = waitUntilStoppedOr([&] { return frame >= due; }, std::chrono::hours(24));
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        --held;
+                    }
+                    if (!came) break;
+                }
+            }
             if (answer.mode == Answer::Mode::Stall) {
                 waitUntilStoppedOr([] { return false; }, std::chrono::hours(24));
                 break;

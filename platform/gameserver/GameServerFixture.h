@@ -141,6 +141,15 @@ public:
     // Waits until at least `count` answers are held; false at the time limit.
     bool waitForHeld(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
+    // Slow answers: each action's answer (not a file's) is held until the frame counter has
+    // advanced a number of frames drawn from [minFrames, maxFrames] by a stream seeded with
+    // `seed`, drawn in the order the requests arrive. 0-0 (the default) answers at once.
+    void setAnswerDelay(int minFrames, int maxFrames, uint32_t seed);
+    // One frame of the host has run: the held answers whose frame has come go out.
+    void advanceFrame();
+    // Requests received whose answer is not yet written (the held ones among them).
+    size_t answering() const;
+
     // The clock of the timestamp header (default: platform::now()).
     void setClock(Clock clock);
     void setSigningRule(SigningRule rule, std::string clientKey);

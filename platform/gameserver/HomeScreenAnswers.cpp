@@ -12,12 +12,12 @@ namespace {
 constexpr int64_t kMailAgeSeconds = 7 * 24 * 60 * 60;
 
 std::string mail(int id, int category, const std::string& title, const std::string& body, const std::string& from,
-                 int giftType, int giftId, int giftAmount) {
+                 int giftType, int giftId, int giftAmount, bool read) {
     return "{\"id\":\"" + std::to_string(id) + "\",\"category\":" + std::to_string(category) + ",\"title\":\"" + title +
            "\",\"body\":\"" + body + "\",\"mailFrom\":\"" + from + "\",\"sender_text\":\"" + from +
            "\",\"gift_type\":" + std::to_string(giftType) + ",\"gift_id\":" + std::to_string(giftId) +
            ",\"gift_amount\":" + std::to_string(giftAmount) + ",\"received_at\":\"" +
-           std::to_string(platform::now() - kMailAgeSeconds) + "\",\"is_read\":false}";
+           std::to_string(platform::now() - kMailAgeSeconds) + "\",\"is_read\":" + (read ? "true" : "false") + "}";
 }
 
 // Schedule windows that hold the sample player's clock whatever the day: from 2023 to 2033.
@@ -68,15 +68,26 @@ std::string HomeScreenAnswers::loginBonusReceive() {
     return "{\"user_login_bonus\":{\"progress\":" + std::to_string(kLoginBonusDay) + "}}";
 }
 
-std::string HomeScreenAnswers::mailList() {
+const std::vector<HomeScreenAnswers::Mail>& HomeScreenAnswers::mails() {
+    static const std::vector<Mail> box = {{7001, 1, 0, 0, 0}, {7003, 1, 0, 0, 0}, {7002, 2, 1, 1000001, 1}};
+    return box;
+}
+
+std::string HomeScreenAnswers::mailList(const std::set<int>& read) {
+    auto isRead = [&read](int id) { return read.count(id) > 0; };
     // Category 1 holds the notices, 2 the friends' mails (3, the messages, are kept on the phone).
     return "{\"mail_tabs\":["
            "{\"category\":1,\"mails\":[" +
-           mail(7001, 1, "Welcome to the tower", "Climb well, and come back with coins.", "Tower keeper", 0, 0, 0) + "," +
-           mail(7003, 1, "Maintenance notice", "The tower rests on Tuesday at 4:00.", "Operations", 0, 0, 0) +
+           mail(7001, 1, "Welcome to the tower", "Climb well, and come back with coins.", "Tower keeper", 0, 0, 0,
+                isRead(7001)) +
+           "," +
+           mail(7003, 1, "Maintenance notice", "The tower rests on Tuesday at 4:00.", "Operations", 0, 0, 0,
+                isRead(7003)) +
            "]},"
            "{\"category\":2,\"mails\":[" +
-           mail(7002, 2, "A gift from a friend", "Here is a potion for the climb.", "Friend 1", 1, 1000001, 1) + "]}]}";
+           mail(7002, 2, "A gift from a friend", "Here is a potion for the climb.", "Friend 1", 1, 1000001, 1,
+                isRead(7002)) +
+           "]}]}";
 }
 
 std::optional<GameServerFixture::Answer> HomeScreenAnswers::answer(const GameServerFixture::Request& request) {

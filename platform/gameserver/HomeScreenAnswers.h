@@ -6,6 +6,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "platform/gameserver/GameServerFixture.h"
@@ -20,8 +22,18 @@ public:
     // The answer to one of those actions, or nullopt for any other action.
     static std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
 
-    // "mail/get": two notices and a friend's mail with a gift, under their categories.
-    static std::string mailList();
+    // "mail/get": two notices and a friend's mail with a gift, under their categories, those
+    // of `read` (their ids) marked read.
+    static std::string mailList(const std::set<int>& read = {});
+    // The mails of that box: id, category and gift (type 1 an item of that master id).
+    struct Mail {
+        int id;
+        int category;
+        int giftType;
+        int giftId;
+        int giftAmount;
+    };
+    static const std::vector<Mail>& mails();
     // "event_schedule/get": three entries listed and running every day: two events whose rows
     // open their pages, and the friend invitation, whose row opens the invitation list.
     static std::string eventSchedule();

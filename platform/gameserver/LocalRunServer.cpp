@@ -1094,6 +1094,34 @@ void LocalRunServer::patchUserData(json_t* answer, const std::string& uid) {
     setRecovery(answer);
 }
 
+bool LocalRunServer::changePurse(const std::function<bool(Purse&)>& change, json_t* answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Purse purse{coins_, gems_, {}, nextItemId_};
+    purse.items.reserve(items_.size());
+    for (const OwnedItem& owned : items_) purse.items.push_back(owned.item);
+    if (!change(purse)) return false;
+    coins_ = purse.coins;
+    gems_ = purse.gems;
+    items_.clear();
+    for (Item& item : purse.items) items_.push_back(OwnedItem{std::move(item)});
+    nextItemId_ = purse.nextItemId;
+    save();
+    setWallet(answer);
+    setGems(answer);
+    std::vector<Item> owned;
+    owned.reserve(items_.size());
+    for (const OwnedItem& item : items_) owned.push_back(item.item);
+    setItems(answer, owned);
+    return true;
+}
+
+std::map<std::pair<int, std::string>, LocalRunServer::Visit> LocalRunServer::visits() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::map<std::pair<int, std::string>, Visit> out;
+    for (const auto& [key, tower] : visits_) out[key] = tower.visit;
+    return out;
+}
+
 std::string LocalRunServer::describe(int towerType, const std::string& towerId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<int> ids;

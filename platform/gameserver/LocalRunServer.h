@@ -64,6 +64,7 @@
 #include <jansson.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -122,6 +123,19 @@ public:
     // "coins C; gems G; items N [master ids]; tower T/ID cleared C, reached R" (the tower part
     // only for a tower given), as the host's check compares it with the client's store.
     std::string describe(int towerType, const std::string& towerId) const;
+    // The player's coins, gems and owned items as the home's actions change them
+    // (HomePlayerBooks): one player serves the run and the home.
+    struct Purse {
+        int coins = 0;
+        int gems = 0;
+        std::vector<Item> items;
+        int nextItemId = 0;
+    };
+    // Runs `change` on the purse under the lock; a change that returns true is kept (the file
+    // written) and the wallet, gems and items blocks set on `answer`. What `change` returned.
+    bool changePurse(const std::function<bool(Purse&)>& change, json_t* answer);
+    // The tower records, by tower type and id.
+    std::map<std::pair<int, std::string>, Visit> visits() const;
     // Run actions answered so far, by action.
     std::map<std::string, int> counts() const;
     // Continues this server charged so far (by this object, not the file's earlier ones).

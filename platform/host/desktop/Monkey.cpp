@@ -69,7 +69,8 @@ bool Monkey::bind(void* road) {
     hooks_.escape = reinterpret_cast<Text>(dlsym(road, "tovra_host_monkey_escape"));
     hooks_.message = reinterpret_cast<Text>(dlsym(road, "tovra_host_monkey_message"));
     hooks_.atHome = reinterpret_cast<Flag>(dlsym(road, "tovra_host_monkey_at_home"));
-    return hooks_.targets && hooks_.escape && hooks_.message && hooks_.atHome;
+    hooks_.player = reinterpret_cast<const char* (*)(const char*)>(dlsym(road, "tovra_host_monkey_player_data"));
+    return hooks_.targets && hooks_.escape && hooks_.message && hooks_.atHome && hooks_.player;
 }
 
 void Monkey::armCrashNote() const {
@@ -358,6 +359,61 @@ int Monkey::summarize() const {
     }
     std::printf("  monkey check     no hang, no screen it could not leave, no endless error\n");
     return 0;
+}
+
+namespace {
+
+// "coins 100; gems 30; items 2 [1001 1002]; ..." -> {"coins": "100", "gems": "30", "items": "2 [1001 1002]", ...}
+std::map<std::string, std::string> tablesOf(const std::string& text) {
+    std::map<std::string, std::string> tables;
+    size_t start = 0;
+    int depth = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] == '[') ++depth;
+        if (i < text.size() && text[i] == ']') --depth;
+        if (i == text.size() || (depth == 0 && text.compare(i, 2, "; ") == 0)) {
+            const std::string part = text.substr(start, i - start);
+            const size_t space = part.find(' ');
+            tables[part.substr(0, space)] = space == std::string::npos ? "" : part.substr(space + 1);
+            start = i + 2;
+        }
+    }
+    return tables;
+}
+
+}  // namespace
+
+int Monkey::checkData(const std::string& start, const std::string& books, const std::string& towers) const {
+    const std::string client = hooks_.player ? hooks_.player(towers.c_str()) : "";
+    std::printf("  monkey player    %s\n", client.c_str());
+    const auto mine = tablesOf(client);
+    const auto theirs = tablesOf(books);
+    std::string differ;
+    for (const auto& [table, value] : theirs) {
+        const auto it = mine.find(table);
+        if (it == mine.end() || it->second != value)
+            differ += (differ.empty() ? "" : "; ") + table + " " + (it == mine.end() ? "(none)" : it->second) +
+                      " in the store, " + value + " in the books";
+    }
+    std::string names;
+    for (const auto& [table, value] : theirs) names += (names.empty() ? "" : ", ") + table;
+    int status = 0;
+    if (differ.empty()) {
+        std::printf("  monkey data      the client's store and the local server agree on every table (%s)\n",
+                    names.c_str());
+    } else {
+        std::printf("  monkey data      FAILED: %s\n", differ.c_str());
+        status = 5;
+    }
+    std::string moved;
+    const auto before = tablesOf(start);
+    for (const auto& [table, value] : theirs) {
+        const auto it = before.find(table);
+        const std::string was = it == before.end() ? "(none)" : it->second;
+        if (was != value) moved += (moved.empty() ? "" : "; ") + table + " " + was + " -> " + value;
+    }
+    std::printf("  moved            %s\n", moved.empty() ? "nothing: the player ended as it started" : moved.c_str());
+    return status;
 }
 
 }  // namespace platform::host

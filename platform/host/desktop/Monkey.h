@@ -59,8 +59,10 @@ public:
     struct Hooks {
         Text targets = nullptr;  // "X Y\n" per button a finger can press on the screen on top
         Text escape = nullptr;   // "X Y what" of the way back, or ""
-        Text message = nullptr;  // the text of the message dialog on top, or ""
+        Text message = nullptr;  // the text of the error dialog on top, or ""
         Flag atHome = nullptr;   // 1 while the home's root state is on top
+        // The client's store in the local server's books' form, for the towers named.
+        const char* (*player)(const char* towers) = nullptr;
     };
 
     // Finds the monkey hooks in the road library (`road`, its handle); false when it lacks one
@@ -81,6 +83,11 @@ public:
     // The summary lines; the host's exit status for the monkey (0, or 5 when it failed or did
     // not finish).
     int summarize() const;
+    // The data check after the touches: the client's store against the local server's books
+    // (`books`, in the form of the player hook, for the towers `towers` names), every table both
+    // keep, and what moved from the books at the sign-in (`start`). Prints the "monkey data" and
+    // "moved" lines; 0, or 5 when they differ.
+    int checkData(const std::string& start, const std::string& books, const std::string& towers) const;
 
 private:
     enum class Kind { Tap, LongPress, Swipe, Drag, Back, Home };

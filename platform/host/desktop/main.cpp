@@ -65,6 +65,7 @@
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
@@ -209,6 +210,9 @@ struct Args {
     std::optional<int64_t> clock;
     RunDriver::Options run;
     long monkey = 0;  // random touches once signed in (0 = none)
+    // Slow answers: the local server holds each action's answer MIN to MAX frames (seeded).
+    int answerDelayMin = 0;
+    int answerDelayMax = 0;
 };
 
 void usage(FILE* out) {
@@ -288,6 +292,9 @@ void usage(FILE* out) {
                  "                    then home and the data check; exit status 5 on a crash, a\n"
                  "                    hang, a screen it cannot leave, an endless error dialog or\n"
                  "                    a difference in the data (--seed replays a finding)\n"
+                 "  --answer-delay MIN-MAX  the local server holds each action's answer a number\n"
+                 "                    of frames drawn from MIN to MAX (seeded by --seed), as a\n"
+                 "                    slow network does (default 0-0: the next frame)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -383,6 +390,17 @@ int parse(int argc, char** argv, Args& a) {
                 return 1;
             }
             a.monkey = n;
+        } else if (opt == "--answer-delay") {
+            if (!value(v)) return 1;
+            int low = 0;
+            int high = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%d-%d%c", &low, &high, &tail) != 2 || low < 0 || high < low || high > 600) {
+                std::fprintf(stderr, "tovra_host: bad answer delay '%s' (expected MIN-MAX frames, at most 600)\n", v);
+                return 1;
+            }
+            a.answerDelayMin = low;
+            a.answerDelayMax = high;
         } else if (opt == "--home-only") {
             a.homeOnly = true;
         } else if (opt == "--seed") {
@@ -496,6 +514,11 @@ int parse(int argc, char** argv, Args& a) {
     }
     if (a.run.seeded && !a.clock) a.clock = kSeededClock;
     a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
+    if (a.monkey > 0 && a.run.killAtFrame >= 0) {
+        std::fprintf(stderr, "tovra_host: --kill-at-frame counts the frames of the run road, which the monkey does "
+                             "not play: give one or the other\n");
+        return 1;
+    }
     if (a.monkey > 0) {
         // The monkey presses; the run's side of the local server answers a run it starts, and
         // the data check follows it. The frames only bound it.
@@ -571,53 +594,43 @@ std::string configValue(const std::string& path, const std::string& key, const s
     return found;
 }
 
-// Whether a "dungeon/start" body enters the duel tower (tower type 10).
-bool startsDuel(const std::string& body) {
-    json_t* request = json_loads(body.c_str(), 0, nullptr);
-    const json_t* type = json_object_get(request, "tower_type");
-    const bool duel = (json_is_integer(type) && json_integer_value(type) == 10) ||
-                      (json_is_string(type) && std::strcmp(json_string_value(type), "10") == 0);
-    json_decref(request);
-    return duel;
-}
-
 std::string sceneName(engine::Scene* scene) {
     return scene ? engine::testing::kindOf(scene) : std::string("(none)");
 }
 
-}  // namespace
+using Request = platform::testing::GameServerFixture::Request;
+using Answer = platform::testing::GameServerFixture::Answer;
 
-int main(int argc, char** argv) {
-    Args args;
-    if (int rc = parse(argc, argv, args)) return rc < 0 ? 0 : rc;
-    std::vector<platform::host::TourScreen> tourScreens;
-    std::vector<std::string> tourLeftOut;
-    if (args.tour) {
-        std::string error;
+// --- the tour's list ---
+// Reads the tour's list of screens and the screens the code defines that it does not reach.
+// False (with a line why) when a list cannot be read.
+bool readTour(Args& args, std::vector<platform::host::TourScreen>& screens, std::vector<std::string>& leftOut) {
+    std::string error;
 #ifdef TOVRA_TOUR_LIST
-        if (args.tourList.empty()) args.tourList = TOVRA_TOUR_LIST;
+    if (args.tourList.empty()) args.tourList = TOVRA_TOUR_LIST;
 #endif
-        if (!platform::host::TourList::read(args.tourList, tourScreens, error)) {
-            std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
-            return 1;
-        }
-#ifdef TOVRA_SOURCE_DIR
-        // The screens the code defines that the list does not reach, each with its reason.
-        std::vector<platform::host::ScreenCatalog::Why> whys;
-        if (!platform::host::ScreenCatalog::readWhys(TOVRA_TOUR_LEFT_OUT, whys, error)) {
-            std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
-            return 1;
-        }
-        tourLeftOut = platform::host::ScreenCatalog::unreached(platform::host::ScreenCatalog::scan(TOVRA_SOURCE_DIR),
-                                                              tourScreens, whys);
-#endif
-        // The tour runs until it is done; the frame count only bounds it.
-        if (!args.framesGiven) args.frames = 60L * 60 * 10;
+    if (!platform::host::TourList::read(args.tourList, screens, error)) {
+        std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
+        return false;
     }
-    dispatch::bindMainThread();
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+#ifdef TOVRA_SOURCE_DIR
+    // The screens the code defines that the list does not reach, each with its reason.
+    std::vector<platform::host::ScreenCatalog::Why> whys;
+    if (!platform::host::ScreenCatalog::readWhys(TOVRA_TOUR_LEFT_OUT, whys, error)) {
+        std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
+        return false;
+    }
+    leftOut = platform::host::ScreenCatalog::unreached(platform::host::ScreenCatalog::scan(TOVRA_SOURCE_DIR), screens,
+                                                       whys);
+#endif
+    // The tour runs until it is done; the frame count only bounds it.
+    if (!args.framesGiven) args.frames = 60L * 60 * 10;
+    return true;
+}
 
+// The host's options for the core, the stand-ins and the data folder; "" in `missing` unless a
+// file of the build directory is missing.
+platform::testing::HostOptions hostOptions(const Args& args, std::string& roadLibrary, std::string& missing) {
     platform::testing::HostOptions options;
     options.jvm = true;
     options.frameWidth = args.width;
@@ -629,9 +642,7 @@ int main(int argc, char** argv) {
     if (args.run.enabled && configValue(args.config, "appVersionCode", "").empty())
         options.activityConfig["appVersionCode"] = "3.1.0";
 #ifdef TOVRA_ROAD_LIBRARY
-    std::string roadLibrary = TOVRA_ROAD_LIBRARY;
-#else
-    std::string roadLibrary;
+    roadLibrary = TOVRA_ROAD_LIBRARY;
 #endif
     if (!args.buildDir.empty()) {
         const fs::path build = fs::absolute(args.buildDir).lexically_normal();
@@ -639,10 +650,7 @@ int main(int argc, char** argv) {
         options.coreLibrary = (build / "libtovra_core.so").string();
         roadLibrary = (build / "libtovra_road.so").string();
         for (const auto& p : {options.classPath, options.coreLibrary}) {
-            if (!fs::exists(p)) {
-                std::fprintf(stderr, "tovra_host: %s is missing; build it first\n", p.c_str());
-                return 2;
-            }
+            if (!fs::exists(p) && missing.empty()) missing = p;
         }
     } else {
         options.coreLibrary = platform::EmbeddedJvm::defaultCoreLibrary();
@@ -658,6 +666,628 @@ int main(int argc, char** argv) {
     // windows, weekdays, the mail's dates): the host's clock, which the local server in this
     // process reads too.
     options.wallClock = args.clock;
+    return options;
+}
+
+// --- the local server's answers, one concern each ---
+
+// The tour's shop: the sample shop with a lucky box and a guardian box.
+std::optional<Answer> tourAnswer(const Args& args, const Request& request) {
+    if (args.tour && request.action == "shop/list")
+        return Answer::json(platform::testing::HomeScreenAnswers::shopListWithBoxes());
+    return std::nullopt;
+}
+
+// The roads' sample answers: visitors, a tower's floors, the ranking, the equipment sheet, and
+// the shop road's one item for gems with its purchase.
+std::optional<Answer> sampleAnswer(const Request& request) {
+    using platform::testing::UserDataAnswer;
+    if (request.action == "visitor/get") return Answer::json(UserDataAnswer::visitorList());
+    if (request.action == "dungeon/start") return Answer::json(UserDataAnswer::dungeonStart());
+    if (request.action == "ranking/get") return Answer::json(UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
+    if (request.action == "equipment/set") return Answer::json(UserDataAnswer::equipmentSet(request.body));
+    if (request.action == "shop/list") return Answer::json(UserDataAnswer::shopList());
+    if (request.action == "shop/shop_item/buy") {
+        const std::string bought = UserDataAnswer::shopItemBuy(request.body);
+        return bought.empty() ? Answer::errorList("2001", 400, "no such offer") : Answer::json(bought);
+    }
+    return std::nullopt;
+}
+
+// The sign-in's "user_data": the sample player with every block of a full sign-in, its assets
+// this server's set, the run's books over it, and (the sync road) a changed master table after
+// the first answer.
+Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixture& server, RunDriver& runDriver,
+                      platform::testing::HomePlayerBooks* books, const Request& request, bool syncRoad) {
+    static std::atomic<int> userDataAnswers{0};
+    // The sample player is past story scenario 2 (no name or face to choose), and its assets
+    // are this server's set.
+    platform::testing::UserDataAnswer::Options player;
+    player.uid = request.header("X-TOVRA-USER");
+    player.centralClearedFloor = 3;
+    player.sampleWeapon = args.equipment;
+    player.sampleDeck = args.mainRoad || args.tour || runDriver.enabled();  // the own tower takes guardian allies
+    if (args.tour) {
+        // Coins in the barrel, and the own tower climbed to its top so it may grow.
+        player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+        player.ownClearedFloor = 3;
+        // A login bonus waiting: the home shows its calendar when it next arrives as after a
+        // sign-in (the first arrival goes to the tower's story instead).
+        player.hasLoginBonus = true;
+    }
+    json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
+    json_t* assets = json_object();
+    json_object_set_new(assets, "server", json_string((server.baseUrl() + "assets").c_str()));
+    json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
+    json_object_set_new(answer, "assets_version", assets);
+    if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
+    if (books) {
+        books->patchUserData(answer);
+        books->markStart();
+    }
+    if (syncRoad && userDataAnswers++ > 0) {
+        json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
+    }
+    char* text = json_dumps(answer, JSON_COMPACT);
+    std::string body = text ? text : "{}";
+    std::free(text);
+    json_decref(answer);
+    return Answer::json(body);
+}
+
+// Starts the local test server and sets its handler; false (with a line why) when it cannot.
+bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver,
+                      platform::testing::HomePlayerBooks* books) {
+    // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
+    server.setSigningRule(platform::testing::GameServerFixture::hmacSha256Hex(
+                              configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
+                          configValue(args.config, "signature", ""));
+    const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
+    server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
+    server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
+        if (books) {
+            if (auto answer = books->answer(request)) return *answer;
+        }
+        if (runDriver.enabled()) {
+            if (auto answer = runDriver.server().answer(request)) {
+                if (books) books->stampLocks(*answer);
+                return *answer;
+            }
+        }
+        if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
+        if (auto tour = tourAnswer(args, request)) return *tour;
+        if (auto sample = sampleAnswer(request)) return *sample;
+        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, request, syncRoad);
+        return platform::testing::GameServerFixture::standardAnswer(request);
+    });
+    if (!server.start()) {
+        std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n", server.lastError().c_str());
+        return false;
+    }
+    args.serverUrl = server.baseUrl();
+    args.caFile = server.caFile();
+    serveSampleAssets(server);
+    if (syncRoad) server.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
+    return true;
+}
+
+// --- the road library's hooks ---
+// Each null when the road offers none.
+struct RoadHooks {
+    DescribeFn describeStack = nullptr;
+    DescribeFn describeHome = nullptr;
+    DescribeFn describeScreen = nullptr;
+    DescribeFn describeRequests = nullptr;
+    SendFn sendRequest = nullptr;
+    DescribeFn describeTitle = nullptr;
+    ProgressFn titleProgress = nullptr;
+    DescribeFn describeFriends = nullptr;
+    DescribeFn installMasterData = nullptr;
+    DescribeFn prepareAssets = nullptr;
+    DescribeFn openDungeon = nullptr;
+    DescribeFn openBattle = nullptr;
+    DescribeFn mainRoad = nullptr;
+    ProgressFn mainRoadDone = nullptr;
+    DescribeFn openEquipment = nullptr;
+    DescribeFn describeEquipment = nullptr;
+    OpenSceneFn openDebugMenu = nullptr;
+    DescribeFn shopRoad = nullptr;
+    ProgressFn shopRoadDone = nullptr;
+    void (*seedRandom)(unsigned) = nullptr;
+
+    void bind(void* road) {
+        describeStack = reinterpret_cast<DescribeFn>(dlsym(road, kStateStackHook));
+        describeHome = reinterpret_cast<DescribeFn>(dlsym(road, kHomeHook));
+        describeScreen = reinterpret_cast<DescribeFn>(dlsym(road, kScreenHook));
+        describeRequests = reinterpret_cast<DescribeFn>(dlsym(road, kRequestsHook));
+        sendRequest = reinterpret_cast<SendFn>(dlsym(road, kSendRequestHook));
+        describeTitle = reinterpret_cast<DescribeFn>(dlsym(road, kTitleHook));
+        titleProgress = reinterpret_cast<ProgressFn>(dlsym(road, kTitleProgressHook));
+        describeFriends = reinterpret_cast<DescribeFn>(dlsym(road, kFriendsHook));
+        installMasterData = reinterpret_cast<DescribeFn>(dlsym(road, kMasterDataHook));
+        prepareAssets = reinterpret_cast<DescribeFn>(dlsym(road, kPrepareAssetsHook));
+        openDungeon = reinterpret_cast<DescribeFn>(dlsym(road, kDungeonHook));
+        openBattle = reinterpret_cast<DescribeFn>(dlsym(road, kBattleHook));
+        mainRoad = reinterpret_cast<DescribeFn>(dlsym(road, kMainRoadHook));
+        mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kMainRoadDoneHook));
+        openEquipment = reinterpret_cast<DescribeFn>(dlsym(road, kEquipmentHook));
+        describeEquipment = reinterpret_cast<DescribeFn>(dlsym(road, kEquipmentStateHook));
+        openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(road, kDebugMenuHook));
+        shopRoad = reinterpret_cast<DescribeFn>(dlsym(road, kShopRoadHook));
+        shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kShopRoadDoneHook));
+        seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
+    }
+    std::string stack() const {
+        const char* text = describeStack ? describeStack() : nullptr;
+        return text ? text : "";
+    }
+    bool downloading() const { return describeTitle && std::strstr(describeTitle(), "download") != nullptr; }
+    bool home() const { return describeTitle && std::strncmp(describeTitle(), "home", 4) == 0; }
+};
+
+// --- the frame loop ---
+
+// What the loop printed and counted, for the summary.
+struct Watch {
+    engine::Scene* lastScene = nullptr;
+    std::string lastSceneName = "(none)";
+    std::string lastStack;
+    long sceneChanges = 0;
+    long stackChanges = 0;
+    long requestsDone = 0;
+    std::string lastTitle;
+    int lastDecile = -1;
+    bool downloading = false;
+};
+
+// Prints what changed since the last frame: the scene, the completed requests, the title's
+// step and its download bar, the state stack.
+void report(long f, engine::Director* director, const RoadHooks& road, platform::host::Monkey* monkey, Watch& w) {
+    engine::Scene* scene = director->runningScene();
+    if (scene != w.lastScene) {
+        w.lastScene = scene;
+        w.lastSceneName = sceneName(scene);
+        ++w.sceneChanges;
+        std::printf("[frame %ld] scene: %s\n", f, w.lastSceneName.c_str());
+    }
+    if (road.describeRequests) {
+        const std::string lines = road.describeRequests();
+        size_t start = 0;
+        while (start < lines.size()) {
+            size_t end = lines.find('\n', start);
+            if (end == std::string::npos) end = lines.size();
+            std::printf("[frame %ld] request %s\n", f, lines.substr(start, end - start).c_str());
+            if (monkey) monkey->noteRequest(lines.substr(start, end - start));
+            ++w.requestsDone;
+            start = end + 1;
+        }
+    }
+    if (road.describeTitle) {
+        const std::string title = road.describeTitle();
+        if (!title.empty() && title != w.lastTitle) std::printf("[frame %ld] title: %s\n", f, title.c_str());
+        w.lastTitle = title;
+    }
+    if (road.titleProgress) {
+        const int percent = road.titleProgress();
+        w.downloading = percent >= 0;
+        if (!w.downloading) {
+            w.lastDecile = -1;
+        } else if (percent / 10 > w.lastDecile) {
+            w.lastDecile = percent / 10;
+            std::printf("[frame %ld] title: download %d%%\n", f, percent);
+        }
+    }
+    if (road.describeStack) {
+        const std::string stack = road.stack();
+        if (stack != w.lastStack) {
+            w.lastStack = stack;
+            ++w.stackChanges;
+            std::printf("[frame %ld] states: %s\n", f, stack.c_str());
+        }
+    }
+}
+
+// The tour over the home's screens (--tour), or null without one.
+std::unique_ptr<platform::host::Tour> makeTour(const Args& args, const RoadHooks& road,
+                                               std::vector<platform::host::TourScreen> screens,
+                                               const std::vector<std::string>& leftOut) {
+    if (!args.tour) return nullptr;
+    platform::host::Tour::Probes probes;
+    probes.stack = [&road] { return road.stack(); };
+    if (road.describeHome) probes.home = [describeHome = road.describeHome] { return std::string(describeHome()); };
+    // The page as the activity's web view shows it, not as the core means it.
+    probes.page = [] {
+        return jni_host::callStaticString("net.corvane.tovra.TovraActivity", "shownWebViewUrl", "()Ljava/lang/String;");
+    };
+    auto tour = std::make_unique<platform::host::Tour>(std::move(screens), args.tourDir, std::move(probes));
+    if (!road.describeStack) std::printf("tovra_host: the road offers no state-stack hook; the tour cannot run\n");
+    if (!road.describeHome) std::printf("tovra_host: the road offers no home hook; the tour cannot find the own home\n");
+    for (const std::string& line : leftOut) std::printf("tour: not on the list: %s\n", line.c_str());
+    return tour;
+}
+
+// The one-shot roads (--dungeon, --battle, --equipment, --debug-menu) and the stepped ones
+// (--main-road, --shop), each once a frame after the frame ran.
+struct Roads {
+    bool dungeonPending = false;
+    bool battlePending = false;
+    bool equipmentPending = false;
+    bool debugMenuPending = false;
+
+    Roads(const Args& args, const RoadHooks& road) {
+        dungeonPending = args.dungeon && road.openDungeon;
+        if (args.dungeon && !road.openDungeon) std::printf("tovra_host: the road offers no dungeon hook\n");
+        equipmentPending = args.equipment && road.openEquipment;
+        if (args.equipment && !road.openEquipment) std::printf("tovra_host: the road offers no equipment hook\n");
+        debugMenuPending = args.debugMenu && road.openDebugMenu;
+        if (args.debugMenu && !road.openDebugMenu) std::printf("tovra_host: the road offers no debug menu\n");
+        if (args.mainRoad && !road.mainRoad) std::printf("tovra_host: the road offers no main-road hook\n");
+        if (args.shop && !road.shopRoad) std::printf("tovra_host: the road offers no shop-road hook\n");
+    }
+
+    // The stepped roads; true when the main road's entry window just opened (its picture).
+    bool stepRoads(long frame, const Args& args, const RoadHooks& road) {
+        bool entryOpen = false;
+        if (args.mainRoad && road.mainRoad && !(road.mainRoadDone && road.mainRoadDone())) {
+            const std::string line = road.mainRoad();
+            if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+            entryOpen = line.rfind("main road: entry window open", 0) == 0;
+        }
+        if (args.shop && road.shopRoad && !(road.shopRoadDone && road.shopRoadDone())) {
+            const std::string line = road.shopRoad();
+            if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+        }
+        if (battlePending) {
+            battlePending = false;
+            std::printf("[frame %ld] %s\n", frame, road.openBattle());
+        }
+        return entryOpen;
+    }
+
+    // The one-shot roads once home.
+    void openOnce(long frame, const Args& args, const RoadHooks& road, bool homeReached) {
+        if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
+            // Over the home scene, or over the sample run's room a frame after it opened.
+            debugMenuPending = false;
+            std::printf("[frame %ld] %s\n", frame, road.openDebugMenu(args.debugScene.c_str()));
+        }
+        if (dungeonPending && road.home()) {
+            // The run needs the signed-in player's avatar: it opens once the title has handed
+            // over to the home scene.
+            dungeonPending = false;
+            std::printf("[frame %ld] %s\n", frame, road.openDungeon());
+            battlePending = args.battle && road.openBattle;
+        }
+        if (equipmentPending && road.home()) {
+            equipmentPending = false;
+            std::printf("[frame %ld] %s\n", frame, road.openEquipment());
+        }
+    }
+};
+
+enum class Shot { None, Asked, Written, Failed };
+
+// Everything one host process plays and prints, from the first frame to the summary.
+struct Session {
+    Session(const Args& a, platform::Host& h, const platform::testing::HostOptions& o, const RoadHooks& r, RunDriver& d,
+            platform::host::Monkey* m, const std::vector<std::string>& leftOut, bool local,
+            platform::testing::GameServerFixture& server)
+        : args(a), host(h), options(o), road(r), runDriver(d), monkey(m), tourLeftOut(leftOut), useLocalServer(local),
+          localServer(server) {}
+
+    const Args& args;
+    platform::Host& host;
+    const platform::testing::HostOptions& options;
+    const RoadHooks& road;
+    RunDriver& runDriver;
+    platform::host::Monkey* monkey;
+    std::unique_ptr<platform::host::Tour> tour;
+    const std::vector<std::string>& tourLeftOut;
+    bool useLocalServer;
+    platform::testing::GameServerFixture& localServer;
+    const platform::testing::HomePlayerBooks* books = nullptr;
+
+    Watch watch;
+    long frame = 0;
+    long shotFrame = -1;
+    Shot shot = Shot::None;
+    Shot downloadShot = Shot::None;
+    std::string shotPath;
+    std::string downloadShotPath;
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+
+    // Prints the launch lines and the probe's outcome; the frames, then the summary. The exit
+    // status.
+    int play();
+    // Waits for the background work, as waitBackgroundIdle; with slow answers, only until every
+    // request the local server has not answered yet is one it holds for a later frame (and the
+    // rest of the background work has stopped moving). False at the time limit.
+    bool waitBackground(std::chrono::milliseconds limit);
+    void launch();
+    void frames();
+    void shoot();
+    int summarize();
+};
+
+bool Session::waitBackground(std::chrono::milliseconds limit) {
+    if (args.answerDelayMax == 0 || !useLocalServer) return dispatch::testing::waitBackgroundIdle(limit);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int64_t lastPending = -1;
+    int still = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(2))) return true;
+        const size_t held = localServer.heldCount();
+        const int64_t pending = dispatch::testing::backgroundPending();
+        still = pending == lastPending ? still + 1 : 0;
+        lastPending = pending;
+        if (held > 0 && localServer.answering() == held && still >= 3) return true;
+    }
+    return false;
+}
+
+void Session::launch() {
+    engine::Director* director = host.director();
+    if (engine::View* view = director->view()) {
+        const auto design = view->designResolution();
+        std::printf("tovra_host: launched; design resolution %.0fx%.0f\n", design.width, design.height);
+    }
+    if (road.describeScreen) std::printf("tovra_host: screen: %s\n", road.describeScreen());
+    if (road.installMasterData) std::printf("tovra_host: master data: %s\n", road.installMasterData());
+    if (road.prepareAssets) {
+        const std::string failed = road.prepareAssets();
+        if (!failed.empty()) std::printf("tovra_host: assets: %s\n", failed.c_str());
+    }
+    runDriver.start();
+    // Every other mode draws from the same seed: the tour, --dungeon and the other roads.
+    if (!runDriver.enabled() && road.seedRandom) {
+        road.seedRandom(runDriver.seed());
+        std::printf("tovra_host: seed %u\n", runDriver.seed());
+    }
+    if (road.describeRequests) road.describeRequests();  // starts the recording
+    if (road.sendRequest && !args.probe.empty()) {
+        // The transfer runs on the core's request queue; its outcome arrives with the first
+        // frame, so every run shows it at the same frame.
+        road.sendRequest(args.probe.c_str());
+        waitBackground(std::chrono::seconds(20));
+    }
+    report(0, director, road, monkey, watch);
+}
+
+// Asks for this frame's pictures: the chosen frame, and the one whose download bar passes 20 %.
+void Session::shoot() {
+    if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
+        // Rendered at this frame's render step, after its updates.
+        engine::TextMetrics::instance().useFontFiles(true);
+        engine::captureScreen([this](bool ok, const std::string&) { shot = ok ? Shot::Written : Shot::Failed; },
+                              shotPath);
+        shot = Shot::Asked;
+    }
+    if (!downloadShotPath.empty() && downloadShot == Shot::None && road.titleProgress && road.titleProgress() >= 20) {
+        engine::TextMetrics::instance().useFontFiles(true);
+        engine::captureScreen([this](bool ok, const std::string&) { downloadShot = ok ? Shot::Written : Shot::Failed; },
+                              downloadShotPath);
+        downloadShot = Shot::Asked;
+    }
+}
+
+void Session::frames() {
+    engine::Director* director = host.director();
+    Roads roads(args, road);
+    bool homeReached = false;
+    shotFrame = args.screenshotFrame;
+    if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
+    // The main road's picture is taken once the entry window is open.
+    const bool roadShot = args.mainRoad && road.mainRoad && args.screenshotFrame < 0;
+    if (roadShot) shotFrame = 0;
+    shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
+    downloadShotPath = args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
+    const double dt = 1.0 / 60.0;
+    auto next = std::chrono::steady_clock::now();
+    // A touch a road, the tour or the monkey queued is delivered at the next frame's input
+    // phase, where its handler may send a request: the frame waits for it there too, so its
+    // answer lands in that frame's task phase however loaded the machine (while a download bar
+    // runs on the system clock, as below, it does not wait).
+    director->setAfterInputHook([this] {
+        if (args.clock || !(watch.downloading || road.downloading())) waitBackground(std::chrono::seconds(20));
+    });
+    while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
+        shoot();
+        host.stepFrame(dt);
+        ++frame;
+        if (useLocalServer) localServer.advanceFrame();
+        if (args.clock) platform::testing::setWallClockMillis(*args.clock * 1000 + std::llround(frame * dt * 1000.0));
+        // The sign-in's transfers run on the request and background queues; each frame waits
+        // for them, so every run reports at the same frame, except while a download bar is
+        // shown, whose files arrive over the frames as they come. With a pinned clock the
+        // download is waited for too (every file is in before the next frame, and the bar
+        // fills in the few frames its reports take), so no answer lands at a frame that
+        // depends on the machine's speed or load.
+        const bool downloadStep = !args.clock && (watch.downloading || road.downloading());
+        if (!(downloadStep ? dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(4))
+                           : waitBackground(std::chrono::seconds(20))) &&
+            !downloadStep) {
+            std::printf("[frame %ld] tovra_host: background work still running after 20 s; later frames depend "
+                        "on the machine's speed\n", frame);
+        }
+        report(frame, director, road, monkey, watch);
+        if (roads.stepRoads(frame, args, road) && roadShot) shotFrame = frame + 1;
+        if (road.home()) homeReached = true;
+        if (tour && homeReached && road.describeStack) {
+            for (const std::string& line : tour->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+        }
+        if (!runDriver.afterFrame(frame, homeReached)) break;
+        if (monkey && homeReached) {
+            for (const std::string& line : monkey->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+            if (monkey->done()) break;
+        }
+        roads.openOnce(frame, args, road, homeReached);
+        if (args.frames == 0) {
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    director->setAfterInputHook(nullptr);
+    dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
+    if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
+}
+
+int Session::summarize() {
+    int status = 0;
+    engine::Director* director = host.director();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto mainQueue = dispatch::testing::counters(dispatch::main());
+    std::printf("tovra_host: summary\n");
+    std::printf("  frames run       %ld (%.2f s virtual, %.2f s wall)%s\n", frame, director->frameTime(), wall,
+                g_stop ? ", interrupted" : "");
+    std::printf("  device           %dx%d\n", args.width, args.height);
+    if (engine::View* view = director->view()) {
+        std::printf("  design size      %.0fx%.0f\n", view->designResolution().width, view->designResolution().height);
+    }
+    std::printf("  scene changes    %ld, last scene %s\n", watch.sceneChanges, watch.lastSceneName.c_str());
+    if (road.describeStack)
+        std::printf("  state changes    %ld, last stack %s\n", watch.stackChanges, watch.lastStack.c_str());
+    else
+        std::printf("  state changes    (the road offers no state-stack hook yet)\n");
+    std::printf("  main-queue tasks %llu run\n", static_cast<unsigned long long>(mainQueue.run));
+    std::printf("  requests         %ld completed", watch.requestsDone);
+    if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
+    std::printf("\n");
+    if (road.describeTitle)
+        std::printf("  sign-in          %s\n", watch.lastTitle.empty() ? "(no title)" : watch.lastTitle.c_str());
+    if (road.describeFriends) std::printf("  game friends     %s\n", road.describeFriends());
+    if (args.equipment && road.describeEquipment) std::printf("  equipment        %s\n", road.describeEquipment());
+    if (tour) {
+        const std::string sheet = (fs::absolute(tour->outDir()) / "contact-sheet.png").string();
+        std::string error;
+        const bool sheetWritten = tour->writeContactSheet(sheet, error);
+        std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached%s\n",
+                    tour->visited(), tour->failed(), tour->skipped(), tour->done() ? "" : " (frames ran out)");
+        std::printf("  tour left out    %zu screens the code defines, %zu of them without a reason\n", tourLeftOut.size(),
+                    platform::host::ScreenCatalog::withoutReason(tourLeftOut));
+        if (sheetWritten)
+            std::printf("  contact sheet    %s\n", sheet.c_str());
+        else
+            std::printf("  contact sheet    not written (%s)\n", error.c_str());
+        if (!sheetWritten || tour->failed() > 0 || tour->skipped() > 0 || !tour->done()) status = 5;
+    }
+    std::printf("  data folder      %s%s\n", host.dataDir().c_str(), options.keepSandbox ? "" : " (removed on exit)");
+    if (const int monkeyStatus = monkey ? monkey->summarize() : 0; monkeyStatus != 0 && status == 0) status = monkeyStatus;
+    if (monkey && books && useLocalServer) {
+        if (const int dataStatus = monkey->checkData(books->start(), books->describe(), books->towers());
+            dataStatus != 0 && status == 0)
+            status = dataStatus;
+        std::string actions;
+        for (const auto& [action, count] : books->counts())
+            actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
+        std::printf("  home actions     %s\n", actions.empty() ? "none" : actions.c_str());
+    }
+    if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
+    if (!downloadShotPath.empty()) {
+        if (downloadShot == Shot::Written) {
+            std::printf("  download shot    %s\n", downloadShotPath.c_str());
+        } else {
+            std::printf("  download shot    not written (%s)\n",
+                        downloadShot == Shot::None ? "no download bar passed 20 %" : "the capture failed");
+            status = 4;
+        }
+    }
+    if (!shotPath.empty()) {
+        const engine::Size visible = director->visibleSize();
+        if (shot == Shot::Written) {
+            std::printf("  screenshot       %s (frame %ld, %.0fx%.0f)\n", shotPath.c_str(), shotFrame, visible.width,
+                        visible.height);
+        } else {
+            std::printf("  screenshot       not written (%s)\n",
+                        shot == Shot::None ? "the run ended before that frame" : "the capture failed");
+            status = 4;
+        }
+    }
+    return status;
+}
+
+int Session::play() {
+    launch();
+    frames();
+    return summarize();
+}
+
+// Prints where the host plays: the device, the game server, the core and the clock.
+void printSetting(const Args& args, const platform::testing::HostOptions& options, bool useLocalServer) {
+    std::printf("tovra_host: device %dx%d, %ld frames\n", args.width, args.height, args.frames);
+    std::printf("tovra_host: game server %s%s\n", args.serverUrl.c_str(), useLocalServer ? " (local test server)" : "");
+    std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
+    if (args.clock) {
+        const time_t at = static_cast<time_t>(*args.clock);
+        std::tm tm{};
+        char text[32] = "?";
+        if (gmtime_r(&at, &tm)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+        std::printf("tovra_host: wall clock pinned at %s, advancing with the frame time\n", text);
+    }
+    std::fflush(stdout);
+}
+
+// Boots the host, binds the road and plays; the exit status.
+int bootAndPlay(const Args& args, const platform::testing::HostOptions& options, const std::string& roadLibrary,
+                RunDriver& runDriver, platform::testing::GameServerFixture& localServer,
+                const platform::testing::HomePlayerBooks* books, bool useLocalServer,
+                std::vector<platform::host::TourScreen> tourScreens, const std::vector<std::string>& tourLeftOut) {
+    int status = 0;
+    platform::Host host(options);
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (!host.boot()) {
+        std::fprintf(stderr, "tovra_host: start-up failed: %s\n", host.lastError().c_str());
+        if (!host.activity()) {
+            status = 2;
+        } else {
+            if (!host.startHook()) std::fprintf(stderr, "tovra_host: the core library exports no '%s'\n", kStartHook);
+            status = 3;
+        }
+    }
+    RoadHooks road;
+    std::unique_ptr<platform::host::Monkey> monkey;
+    if (args.monkey > 0) {
+        monkey = std::make_unique<platform::host::Monkey>(
+            platform::host::Monkey::Options{args.monkey, runDriver.seed()}, [&road] {
+                return road.stack() + " / " + (road.describeTitle ? road.describeTitle() : "");
+            });
+    }
+    // The road stays loaded for the rest of the process: its hooks are called every frame.
+    if (void* library = status == 0 ? openRoad(roadLibrary) : nullptr) {
+        road.bind(library);
+        if (runDriver.enabled() && !runDriver.bind(library)) std::printf("tovra_host: the road offers no run road\n");
+        if (monkey && !monkey->bind(library)) {
+            std::printf("tovra_host: the road offers no monkey hooks\n");
+            status = 5;
+        }
+        if (monkey) monkey->armCrashNote();
+    }
+    if (status != 0) return status;
+    Session session(args, host, options, road, runDriver, monkey.get(), tourLeftOut, useLocalServer, localServer);
+    session.wallStart = wallStart;
+    session.books = books;
+    session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
+    return session.play();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (int rc = parse(argc, argv, args)) return rc < 0 ? 0 : rc;
+    std::vector<platform::host::TourScreen> tourScreens;
+    std::vector<std::string> tourLeftOut;
+    if (args.tour && !readTour(args, tourScreens, tourLeftOut)) return 1;
+    dispatch::bindMainThread();
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    std::string roadLibrary;
+    std::string missing;
+    const platform::testing::HostOptions options = hostOptions(args, roadLibrary, missing);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "tovra_host: %s is missing; build it first\n", missing.c_str());
+        return 2;
+    }
     // Pinned from here on, before the local server and its run side are made (the host pins it
     // again at boot and lets it go when it ends).
     if (args.clock) platform::testing::setWallClock(*args.clock);
@@ -678,455 +1308,25 @@ int main(int argc, char** argv) {
     // the environment on first use.
     platform::testing::GameServerFixture localServer;
     const bool useLocalServer = args.serverUrl.empty() && args.caFile.empty();
-    if (useLocalServer) {
-        // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
-        localServer.setSigningRule(
-            platform::testing::GameServerFixture::hmacSha256Hex(
-                configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
-            configValue(args.config, "signature", ""));
-        // Its sample player: every "user_data" answer holds each block of a full sign-in.
-        static std::atomic<int> userDataAnswers{0};
-        const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
-        localServer.setHandler([&localServer, &args, &runDriver, syncRoad](const platform::testing::GameServerFixture::Request& request) {
-            using platform::testing::UserDataAnswer;
-            if (args.monkey > 0 && request.action == "dungeon/start" && startsDuel(request.body)) {
-                // This server serves no duel (no opponent party, no duel floors), whose first
-                // door only its flow opens: the monkey's duel entries are refused.
-                return platform::testing::GameServerFixture::Answer::errorList("9002", 400, "no duel on the local server");
-            }
-            if (runDriver.enabled()) {
-                if (auto answer = runDriver.server().answer(request)) return *answer;
-            }
-            if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
-            if (args.tour && request.action == "shop/list") {
-                return platform::testing::GameServerFixture::Answer::json(
-                    platform::testing::HomeScreenAnswers::shopListWithBoxes());
-            }
-            if (request.action == "visitor/get") {
-                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::visitorList());
-            }
-            if (request.action == "dungeon/start") {
-                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::dungeonStart());
-            }
-            if (request.action == "ranking/get") {
-                return platform::testing::GameServerFixture::Answer::json(
-                    UserDataAnswer::coinRanking(request.header("X-TOVRA-USER")));
-            }
-            if (request.action == "equipment/set") {
-                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::equipmentSet(request.body));
-            }
-            // The shop road: one item for gems, and its purchase.
-            if (request.action == "shop/list") {
-                return platform::testing::GameServerFixture::Answer::json(UserDataAnswer::shopList());
-            }
-            if (request.action == "shop/shop_item/buy") {
-                // The run's books (the monkey's data check) know no purchase: refused there.
-                if (args.monkey > 0) return platform::testing::GameServerFixture::Answer::errorList("2001", 400, "no such offer");
-                const std::string bought = UserDataAnswer::shopItemBuy(request.body);
-                return bought.empty() ? platform::testing::GameServerFixture::Answer::errorList("2001", 400, "no such offer")
-                                      : platform::testing::GameServerFixture::Answer::json(bought);
-            }
-            if (request.action != "user_data") return platform::testing::GameServerFixture::standardAnswer(request);
-            // The sample player is past story scenario 2 (no name or face to choose), and its
-            // assets are this server's set.
-            platform::testing::UserDataAnswer::Options player;
-            player.uid = request.header("X-TOVRA-USER");
-            player.centralClearedFloor = 3;
-            player.sampleWeapon = args.equipment;
-            player.sampleDeck = args.mainRoad || args.tour || runDriver.enabled();  // the own tower takes guardian allies
-            if (args.tour) {
-                // Coins in the barrel, and the own tower climbed to its top so it may grow.
-                player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
-                player.ownClearedFloor = 3;
-                // A login bonus waiting: the home shows its calendar when it next arrives as
-                // after a sign-in (the first arrival goes to the tower's story instead).
-                player.hasLoginBonus = true;
-            }
-            json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
-            json_t* assets = json_object();
-            json_object_set_new(assets, "server", json_string((localServer.baseUrl() + "assets").c_str()));
-            json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
-            json_object_set_new(answer, "assets_version", assets);
-            if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
-            if (syncRoad && userDataAnswers++ > 0) {
-                json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(localServer).c_str(), 0, nullptr));
-            }
-            char* text = json_dumps(answer, JSON_COMPACT);
-            std::string body = text ? text : "{}";
-            std::free(text);
-            json_decref(answer);
-            return platform::testing::GameServerFixture::Answer::json(body);
-        });
-        if (!localServer.start()) {
-            std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n",
-                         localServer.lastError().c_str());
-            return 2;
-        }
-        args.serverUrl = localServer.baseUrl();
-        args.caFile = localServer.caFile();
-        serveSampleAssets(localServer);
-        if (syncRoad) localServer.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
+    // The home's side of the same player, beside the run's: the host's main job and the monkey.
+    std::unique_ptr<platform::testing::HomePlayerBooks> books;
+    if (runDriver.enabled()) {
+        books = std::make_unique<platform::testing::HomePlayerBooks>(
+            runDriver.server(),
+            args.dataDir.empty() ? std::string() : (fs::absolute(args.dataDir) / "local-server-home.json").string());
     }
+    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get())) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
+    printSetting(args, options, useLocalServer);
+    if (useLocalServer && args.answerDelayMax > 0)
+        std::printf("tovra_host: the local server holds each answer %d to %d frames\n", args.answerDelayMin,
+                    args.answerDelayMax);
 
-    std::printf("tovra_host: device %dx%d, %ld frames\n", args.width, args.height, args.frames);
-    std::printf("tovra_host: game server %s%s\n", args.serverUrl.c_str(),
-                useLocalServer ? " (local test server)" : "");
-    std::printf("tovra_host: core library %s\n", options.coreLibrary.c_str());
-    if (args.clock) {
-        const time_t at = static_cast<time_t>(*args.clock);
-        std::tm tm{};
-        char text[32] = "?";
-        if (gmtime_r(&at, &tm)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-        std::printf("tovra_host: wall clock pinned at %s, advancing with the frame time\n", text);
-    }
+    const int status =
+        bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), useLocalServer, std::move(tourScreens),
+                    tourLeftOut);
     std::fflush(stdout);
-
-    int status = 0;
-    {
-        platform::Host host(options);
-        const auto wallStart = std::chrono::steady_clock::now();
-        if (!host.boot()) {
-            std::fprintf(stderr, "tovra_host: start-up failed: %s\n", host.lastError().c_str());
-            if (!host.activity()) {
-                status = 2;
-            } else {
-                if (!host.startHook())
-                    std::fprintf(stderr, "tovra_host: the core library exports no '%s'\n", kStartHook);
-                status = 3;
-            }
-        }
-
-        // The state-stack hook, when the road exports one.
-        DescribeFn describeStack = nullptr;
-        DescribeFn describeHome = nullptr;
-        DescribeFn describeScreen = nullptr;
-        DescribeFn describeRequests = nullptr;
-        SendFn sendRequest = nullptr;
-        DescribeFn describeTitle = nullptr;
-        ProgressFn titleProgress = nullptr;
-        DescribeFn describeFriends = nullptr;
-        DescribeFn installMasterData = nullptr;
-        DescribeFn prepareAssets = nullptr;
-        DescribeFn openDungeon = nullptr;
-        DescribeFn openBattle = nullptr;
-        DescribeFn mainRoad = nullptr;
-        ProgressFn mainRoadDone = nullptr;
-        DescribeFn openEquipment = nullptr;
-        DescribeFn describeEquipment = nullptr;
-        OpenSceneFn openDebugMenu = nullptr;
-        DescribeFn shopRoad = nullptr;
-        ProgressFn shopRoadDone = nullptr;
-        void (*seedRandom)(unsigned) = nullptr;
-        std::unique_ptr<platform::host::Monkey> monkey;
-        if (args.monkey > 0) {
-            monkey = std::make_unique<platform::host::Monkey>(
-                platform::host::Monkey::Options{args.monkey, runDriver.seed()}, [&describeStack, &describeTitle] {
-                    const char* stack = describeStack ? describeStack() : nullptr;
-                    return std::string(stack ? stack : "") + " / " + (describeTitle ? describeTitle() : "");
-                });
-        }
-        // The road stays loaded for the rest of the process: its hooks are called every frame.
-        if (void* road = status == 0 ? openRoad(roadLibrary) : nullptr) {
-            describeStack = reinterpret_cast<DescribeFn>(dlsym(road, kStateStackHook));
-            describeHome = reinterpret_cast<DescribeFn>(dlsym(road, kHomeHook));
-            describeScreen = reinterpret_cast<DescribeFn>(dlsym(road, kScreenHook));
-            describeRequests = reinterpret_cast<DescribeFn>(dlsym(road, kRequestsHook));
-            sendRequest = reinterpret_cast<SendFn>(dlsym(road, kSendRequestHook));
-            describeTitle = reinterpret_cast<DescribeFn>(dlsym(road, kTitleHook));
-            titleProgress = reinterpret_cast<ProgressFn>(dlsym(road, kTitleProgressHook));
-            describeFriends = reinterpret_cast<DescribeFn>(dlsym(road, kFriendsHook));
-            installMasterData = reinterpret_cast<DescribeFn>(dlsym(road, kMasterDataHook));
-            prepareAssets = reinterpret_cast<DescribeFn>(dlsym(road, kPrepareAssetsHook));
-            openDungeon = reinterpret_cast<DescribeFn>(dlsym(road, kDungeonHook));
-            openBattle = reinterpret_cast<DescribeFn>(dlsym(road, kBattleHook));
-            mainRoad = reinterpret_cast<DescribeFn>(dlsym(road, kMainRoadHook));
-            mainRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kMainRoadDoneHook));
-            openEquipment = reinterpret_cast<DescribeFn>(dlsym(road, kEquipmentHook));
-            describeEquipment = reinterpret_cast<DescribeFn>(dlsym(road, kEquipmentStateHook));
-            openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(road, kDebugMenuHook));
-            shopRoad = reinterpret_cast<DescribeFn>(dlsym(road, kShopRoadHook));
-            shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kShopRoadDoneHook));
-            if (!runDriver.enabled()) seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
-            if (runDriver.enabled() && !runDriver.bind(road)) std::printf("tovra_host: the road offers no run road\n");
-            if (monkey && !monkey->bind(road)) {
-                std::printf("tovra_host: the road offers no monkey hooks\n");
-                status = 5;
-            }
-            if (monkey) monkey->armCrashNote();
-        }
-
-        if (status == 0) {
-            engine::Director* director = host.director();
-            if (engine::View* view = director->view()) {
-                const auto design = view->designResolution();
-                std::printf("tovra_host: launched; design resolution %.0fx%.0f\n", design.width,
-                            design.height);
-            }
-            if (describeScreen) std::printf("tovra_host: screen: %s\n", describeScreen());
-            if (installMasterData) std::printf("tovra_host: master data: %s\n", installMasterData());
-            if (prepareAssets) {
-                const std::string failed = prepareAssets();
-                if (!failed.empty()) std::printf("tovra_host: assets: %s\n", failed.c_str());
-            }
-            engine::Scene* lastScene = nullptr;
-            std::string lastSceneName = "(none)";
-            std::string lastStack;
-            long sceneChanges = 0;
-            long stackChanges = 0;
-            long requestsDone = 0;
-            long frame = 0;
-            std::string lastTitle;
-            int lastDecile = -1;
-            bool downloading = false;
-            const double dt = 1.0 / 60.0;
-            auto next = std::chrono::steady_clock::now();
-            auto report = [&](long f) {
-                engine::Scene* scene = director->runningScene();
-                if (scene != lastScene) {
-                    lastScene = scene;
-                    lastSceneName = sceneName(scene);
-                    ++sceneChanges;
-                    std::printf("[frame %ld] scene: %s\n", f, lastSceneName.c_str());
-                }
-                if (describeRequests) {
-                    const std::string lines = describeRequests();
-                    size_t start = 0;
-                    while (start < lines.size()) {
-                        size_t end = lines.find('\n', start);
-                        if (end == std::string::npos) end = lines.size();
-                        std::printf("[frame %ld] request %s\n", f, lines.substr(start, end - start).c_str());
-                        if (monkey) monkey->noteRequest(lines.substr(start, end - start));
-                        ++requestsDone;
-                        start = end + 1;
-                    }
-                }
-                if (describeTitle) {
-                    const std::string title = describeTitle();
-                    if (!title.empty() && title != lastTitle) std::printf("[frame %ld] title: %s\n", f, title.c_str());
-                    lastTitle = title;
-                }
-                if (titleProgress) {
-                    const int percent = titleProgress();
-                    downloading = percent >= 0;
-                    if (!downloading) {
-                        lastDecile = -1;
-                    } else if (percent / 10 > lastDecile) {
-                        lastDecile = percent / 10;
-                        std::printf("[frame %ld] title: download %d%%\n", f, percent);
-                    }
-                }
-                if (describeStack) {
-                    const char* text = describeStack();
-                    std::string stack = text ? text : "";
-                    if (stack != lastStack) {
-                        lastStack = stack;
-                        ++stackChanges;
-                        std::printf("[frame %ld] states: %s\n", f, stack.c_str());
-                    }
-                }
-            };
-            runDriver.start();
-            // Every other mode draws from the same seed: the tour, --dungeon and the other roads.
-            if (seedRandom) {
-                seedRandom(runDriver.seed());
-                std::printf("tovra_host: seed %u\n", runDriver.seed());
-            }
-            if (describeRequests) describeRequests();  // starts the recording
-            if (sendRequest && !args.probe.empty()) {
-                // The transfer runs on the core's request queue; its outcome arrives with the
-                // first frame, so every run shows it at the same frame.
-                sendRequest(args.probe.c_str());
-                dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
-            }
-            report(0);
-            bool dungeonPending = args.dungeon && openDungeon;
-            if (args.dungeon && !openDungeon) std::printf("tovra_host: the road offers no dungeon hook\n");
-            bool battlePending = false;
-            bool equipmentPending = args.equipment && openEquipment;
-            if (args.equipment && !openEquipment) std::printf("tovra_host: the road offers no equipment hook\n");
-            bool debugMenuPending = args.debugMenu && openDebugMenu;
-            bool homeReached = false;
-            if (args.debugMenu && !openDebugMenu) std::printf("tovra_host: the road offers no debug menu\n");
-            long shotFrame = args.screenshotFrame;
-            if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
-            // The main road's picture is taken once the entry window is open.
-            const bool roadShot = args.mainRoad && mainRoad && args.screenshotFrame < 0;
-            if (roadShot) shotFrame = 0;
-            if (args.mainRoad && !mainRoad) std::printf("tovra_host: the road offers no main-road hook\n");
-            if (args.shop && !shopRoad) std::printf("tovra_host: the road offers no shop-road hook\n");
-            std::unique_ptr<platform::host::Tour> tour;
-            if (args.tour) {
-                platform::host::Tour::Probes probes;
-                probes.stack = [describeStack] {
-                    const char* text = describeStack ? describeStack() : nullptr;
-                    return std::string(text ? text : "");
-                };
-                if (describeHome) probes.home = [describeHome] { return std::string(describeHome()); };
-                // The page as the activity's web view shows it, not as the core means it.
-                probes.page = [] {
-                    return jni_host::callStaticString("net.corvane.tovra.TovraActivity", "shownWebViewUrl",
-                                                      "()Ljava/lang/String;");
-                };
-                tour = std::make_unique<platform::host::Tour>(std::move(tourScreens), args.tourDir, std::move(probes));
-                if (!describeStack) std::printf("tovra_host: the road offers no state-stack hook; the tour cannot run\n");
-                if (!describeHome) std::printf("tovra_host: the road offers no home hook; the tour cannot find the own home\n");
-                for (const std::string& line : tourLeftOut) std::printf("tour: not on the list: %s\n", line.c_str());
-            }
-            enum class Shot { None, Asked, Written, Failed } shot = Shot::None, downloadShot = Shot::None;
-            const std::string shotPath = args.screenshot.empty() ? "" : fs::absolute(args.screenshot).string();
-            const std::string downloadShotPath =
-                args.downloadShot.empty() ? "" : fs::absolute(args.downloadShot).string();
-            // A touch a road, the tour or the monkey queued is delivered at the next frame's input
-            // phase, where its handler may send a request: the frame waits for it there too, so
-            // its answer lands in that frame's task phase however loaded the machine (while a
-            // download bar runs on the system clock, as below, it does not wait).
-            director->setAfterInputHook([&] {
-                if (args.clock || !(downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr)))
-                    dispatch::testing::waitBackgroundIdle(std::chrono::seconds(20));
-            });
-            while (!g_stop && (args.frames == 0 || frame < args.frames) && !(tour && tour->done())) {
-                if (!shotPath.empty() && shot == Shot::None && frame + 1 == shotFrame) {
-                    // Rendered at this frame's render step, after its updates.
-                    engine::TextMetrics::instance().useFontFiles(true);
-                    engine::captureScreen([&shot](bool ok, const std::string&) { shot = ok ? Shot::Written : Shot::Failed; },
-                                          shotPath);
-                    shot = Shot::Asked;
-                }
-                if (!downloadShotPath.empty() && downloadShot == Shot::None && titleProgress && titleProgress() >= 20) {
-                    engine::TextMetrics::instance().useFontFiles(true);
-                    engine::captureScreen(
-                        [&downloadShot](bool ok, const std::string&) { downloadShot = ok ? Shot::Written : Shot::Failed; },
-                        downloadShotPath);
-                    downloadShot = Shot::Asked;
-                }
-                host.stepFrame(dt);
-                ++frame;
-                if (args.clock) platform::testing::setWallClockMillis(*args.clock * 1000 + std::llround(frame * dt * 1000.0));
-                // The sign-in's transfers run on the request and background queues; each frame
-                // waits for them, so every run reports at the same frame, except while a
-                // download bar is shown, whose files arrive over the frames as they come. With
-                // a pinned clock the download is waited for too (every file is in before the
-                // next frame, and the bar fills in the few frames its reports take), so no
-                // answer lands at a frame that depends on the machine's speed or load.
-                const bool downloadStep =
-                    !args.clock && (downloading || (describeTitle && std::strstr(describeTitle(), "download") != nullptr));
-                if (!dispatch::testing::waitBackgroundIdle(downloadStep ? std::chrono::milliseconds(4) : std::chrono::seconds(20)) &&
-                    !downloadStep) {
-                    std::printf("[frame %ld] tovra_host: background work still running after 20 s; later frames depend "
-                                "on the machine's speed\n", frame);
-                }
-                report(frame);
-                if (args.mainRoad && mainRoad && !(mainRoadDone && mainRoadDone())) {
-                    const std::string line = mainRoad();
-                    if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
-                    if (roadShot && line.rfind("main road: entry window open", 0) == 0) shotFrame = frame + 1;
-                }
-                if (args.shop && shopRoad && !(shopRoadDone && shopRoadDone())) {
-                    const std::string line = shopRoad();
-                    if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
-                }
-                if (battlePending) {
-                    battlePending = false;
-                    std::printf("[frame %ld] %s\n", frame, openBattle());
-                }
-                if (describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) homeReached = true;
-                if (tour && homeReached && describeStack) {
-                    for (const std::string& line : tour->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
-                }
-                if (!runDriver.afterFrame(frame, homeReached)) break;
-                if (monkey && homeReached) {
-                    for (const std::string& line : monkey->step()) std::printf("[frame %ld] %s\n", frame, line.c_str());
-                    if (monkey->done()) break;
-                }
-                if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
-                    // Over the home scene, or over the sample run's room a frame after it opened.
-                    debugMenuPending = false;
-                    std::printf("[frame %ld] %s\n", frame, openDebugMenu(args.debugScene.c_str()));
-                }
-                if (dungeonPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
-                    // The run needs the signed-in player's avatar: it opens once the title has
-                    // handed over to the home scene.
-                    dungeonPending = false;
-                    std::printf("[frame %ld] %s\n", frame, openDungeon());
-                    battlePending = args.battle && openBattle;
-                }
-                if (equipmentPending && describeTitle && std::strncmp(describeTitle(), "home", 4) == 0) {
-                    equipmentPending = false;
-                    std::printf("[frame %ld] %s\n", frame, openEquipment());
-                }
-                if (args.frames == 0) {
-                    next += std::chrono::microseconds(16667);
-                    std::this_thread::sleep_until(next);
-                }
-            }
-            director->setAfterInputHook(nullptr);
-            dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
-            if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-            const auto mainQueue = dispatch::testing::counters(dispatch::main());
-            std::printf("tovra_host: summary\n");
-            std::printf("  frames run       %ld (%.2f s virtual, %.2f s wall)%s\n", frame,
-                        director->frameTime(), wall, g_stop ? ", interrupted" : "");
-            std::printf("  device           %dx%d\n", args.width, args.height);
-            if (engine::View* view = director->view()) {
-                std::printf("  design size      %.0fx%.0f\n", view->designResolution().width,
-                            view->designResolution().height);
-            }
-            std::printf("  scene changes    %ld, last scene %s\n", sceneChanges, lastSceneName.c_str());
-            if (describeStack)
-                std::printf("  state changes    %ld, last stack %s\n", stackChanges, lastStack.c_str());
-            else
-                std::printf("  state changes    (the road offers no state-stack hook yet)\n");
-            std::printf("  main-queue tasks %llu run\n", static_cast<unsigned long long>(mainQueue.run));
-            std::printf("  requests         %ld completed", requestsDone);
-            if (useLocalServer) std::printf(", %zu answered by the local server", localServer.requestCount());
-            std::printf("\n");
-            if (describeTitle) std::printf("  sign-in          %s\n", lastTitle.empty() ? "(no title)" : lastTitle.c_str());
-            if (describeFriends) std::printf("  game friends     %s\n", describeFriends());
-            if (args.equipment && describeEquipment) std::printf("  equipment        %s\n", describeEquipment());
-            if (tour) {
-                const std::string sheet = (fs::absolute(tour->outDir()) / "contact-sheet.png").string();
-                std::string error;
-                const bool sheetWritten = tour->writeContactSheet(sheet, error);
-                std::printf("  tour             %d screens opened, captured and closed, %d failed, %d not reached%s\n",
-                            tour->visited(), tour->failed(), tour->skipped(), tour->done() ? "" : " (frames ran out)");
-                std::printf("  tour left out    %zu screens the code defines, %zu of them without a reason\n",
-                            tourLeftOut.size(), platform::host::ScreenCatalog::withoutReason(tourLeftOut));
-                if (sheetWritten)
-                    std::printf("  contact sheet    %s\n", sheet.c_str());
-                else
-                    std::printf("  contact sheet    not written (%s)\n", error.c_str());
-                if (!sheetWritten || tour->failed() > 0 || tour->skipped() > 0 || !tour->done()) status = 5;
-            }
-            std::printf("  data folder      %s%s\n", host.dataDir().c_str(),
-                        options.keepSandbox ? "" : " (removed on exit)");
-            if (const int monkeyStatus = monkey ? monkey->summarize() : 0; monkeyStatus != 0 && status == 0) status = monkeyStatus;
-            if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
-            if (!downloadShotPath.empty()) {
-                if (downloadShot == Shot::Written) {
-                    std::printf("  download shot    %s\n", downloadShotPath.c_str());
-                } else {
-                    std::printf("  download shot    not written (%s)\n",
-                                downloadShot == Shot::None ? "no download bar passed 20 %" : "the capture failed");
-                    status = 4;
-                }
-            }
-            if (!shotPath.empty()) {
-                const engine::Size visible = director->visibleSize();
-                if (shot == Shot::Written) {
-                    std::printf("  screenshot       %s (frame %ld, %.0fx%.0f)\n", shotPath.c_str(), shotFrame,
-                                visible.width, visible.height);
-                } else {
-                    std::printf("  screenshot       not written (%s)\n",
-                                shot == Shot::None ? "the run ended before that frame" : "the capture failed");
-                    status = 4;
-                }
-            }
-        }
-        std::fflush(stdout);
-    }
     dispatch::testing::shutdown();
     if (!removeKeyDir.empty()) {
         std::error_code ec;

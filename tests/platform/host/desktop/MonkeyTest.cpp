@@ -2,7 +2,8 @@
 // stream of touches (and another seed another), a screen that refuses every touch is a hang
 // while one that takes them is not, the way back is pressed once the home has been away for a
 // while (and a way back that never leads home fails), and an error that keeps coming back on
-// the way home fails.
+// the way home fails; the data check names every table the client's store and the books hold
+// differently, and says what moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ struct Core {
     std::string escape;
     std::string message;
     int atHome = 1;
+    std::string player;  // the client's store as the player hook describes it
+    std::string towers;  // the towers it was asked for
 };
 Core g_core;
 
@@ -32,6 +35,10 @@ const char* targets() { return g_core.targets.c_str(); }
 const char* escape() { return g_core.escape.c_str(); }
 const char* message() { return g_core.message.c_str(); }
 int atHome() { return g_core.atHome; }
+const char* player(const char* towers) {
+    g_core.towers = towers;
+    return g_core.player.c_str();
+}
 
 class MonkeyTest : public engine_test::EngineTest {
 protected:
@@ -73,6 +80,7 @@ protected:
         hooks.escape = escape;
         hooks.message = message;
         hooks.atHome = atHome;
+        hooks.player = player;
         monkey.bind(hooks);
         std::vector<std::string> lines;
         for (long f = 0; f < frames && !monkey.done(); ++f) {
@@ -176,6 +184,43 @@ TEST_F(MonkeyTest, AnErrorThatKeepsComingBackOnTheWayHomeFails) {
     EXPECT_TRUE(has(lines, "monkey: error shown: An error [ 9001 ]"));
     EXPECT_TRUE(has(lines, "monkey: FAILED: an error dialog without end: shown 8 times on the way home"));
     EXPECT_FALSE(has(lines, "monkey: FAILED: no way back"));
+}
+
+TEST_F(MonkeyTest, TheDataCheckNamesEveryTableThatDiffersAndSaysWhatMoved) {
+    Monkey monkey = make(1, 3);
+    run(monkey, 1);
+    const std::string start = "coins 100; gems 30; items 1 [5]; materials [1 x3]; towers [1/u cleared 3, reached 3]";
+    const std::string books = "coins 100; gems 20; items 2 [5 7]; materials [1 x2]; towers [1/u cleared 3, reached 4]";
+    struct Case {
+        const char* store;
+        int status;
+        const char* line;
+    } cases[] = {
+        {"coins 100; gems 20; items 2 [5 7]; materials [1 x2]; towers [1/u cleared 3, reached 4]", 0,
+         "  monkey data      the client's store and the local server agree on every table (coins, gems, items, "
+         "materials, towers)"},
+        // A sale's block lost: only the materials differ.
+        {"coins 100; gems 20; items 2 [5 7]; materials [1 x3]; towers [1/u cleared 3, reached 4]", 5,
+         "  monkey data      FAILED: materials [1 x3] in the store, [1 x2] in the books"},
+        // The record not stored, and a table the store lacks.
+        {"coins 100; gems 20; items 2 [5 7]; towers [1/u cleared 3, reached 3]", 5,
+         "  monkey data      FAILED: materials (none) in the store, [1 x2] in the books; towers [1/u cleared 3, "
+         "reached 3] in the store, [1/u cleared 3, reached 4] in the books"},
+    };
+    for (const Case& c : cases) {
+        g_core.player = c.store;
+        testing::internal::CaptureStdout();
+        const int status = monkey.checkData(start, books, "1/u");
+        std::fflush(stdout);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, c.status) << c.store;
+        EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("  moved            gems 30 -> 20; items 1 [5] -> 2 [5 7]; materials [1 x3] -> [1 x2]; towers "
+                           "[1/u cleared 3, reached 3] -> [1/u cleared 3, reached 4]\n"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(g_core.towers, "1/u");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,775 @@
+#include "platform/gameserver/HomePlayerBooks.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/gameserver/AnswerJson.h"
+#include "platform/gameserver/HomeScreenAnswers.h"
+#include "platform/gameserver/UserDataAnswer.h"
+
+namespace platform::testing {
+
+using namespace answer_json;
+
+namespace {
+
+// An integer member given as a number or as decimal text; `fallback` when neither.
+long long intOf(const json_t* value, long long fallback = -1) {
+    if (json_is_integer(value)) return json_integer_value(value);
+    if (json_is_string(value)) {
+        const char* text = json_string_value(value);
+        char* end = nullptr;
+        const long long n = std::strtoll(text, &end, 10);
+        if (*text && !*end) return n;
+    }
+    return fallback;
+}
+
+// The one element of a one-element list member ("[3001]"), or `fallback`.
+long long onlyOf(const json_t* request, const char* key) {
+    const json_t* list = json_object_get(request, key);
+    return json_is_array(list) && json_array_size(list) == 1 ? intOf(json_array_get(list, 0)) : -1;
+}
+
+// The mail tower type of a duel: this server serves none.
+constexpr int kDuelTower = 10;
+
+}  // namespace
+
+HomePlayerBooks::HomePlayerBooks(LocalRunServer& run, std::string stateFile) : run_(run), file_(std::move(stateFile)) {
+    load();
+}
+
+void HomePlayerBooks::load() {
+    if (file_.empty()) return;
+    json_t* state = json_load_file(file_.c_str(), 0, nullptr);
+    if (!state) return;
+    opened_ = json_is_true(json_object_get(state, "opened"));
+    const char* key;
+    json_t* value;
+    json_object_foreach(json_object_get(state, "materials"), key, value) materials_[std::atoi(key)] = static_cast<int>(intOf(value, 0));
+    size_t i;
+    json_array_foreach(json_object_get(state, "read_mails"), i, value) readMails_.insert(static_cast<int>(intOf(value, 0)));
+    json_array_foreach(json_object_get(state, "locked"), i, value) {
+        if (json_is_string(value)) locked_.insert(json_string_value(value));
+    }
+    json_array_foreach(json_object_get(state, "guardians"), i, value) {
+        if (json_is_string(value)) guardians_.insert(json_string_value(value));
+    }
+    json_object_foreach(json_object_get(state, "decks"), key, value) {
+        Deck& deck = decks_[std::atoi(key)];
+        const json_t* name = json_object_get(value, "name");
+        deck.name = json_is_string(name) ? json_string_value(name) : "";
+        for (int p = 0; p < 4; ++p) {
+            const json_t* g = json_object_get(value, ("position" + std::to_string(p + 1)).c_str());
+            deck.positions[p] = json_is_string(g) ? json_string_value(g) : "";
+        }
+    }
+    json_array_foreach(json_object_get(state, "headdresses"), i, value) headdresses_.insert(static_cast<int>(intOf(value, 0)));
+    json_object_foreach(json_object_get(state, "presets"), key, value) {
+        auto& preset = presets_[std::atoi(key)];
+        const char* slot;
+        json_t* item;
+        json_object_foreach(value, slot, item) {
+            if (std::strcmp(slot, "equipment_id") != 0 && json_is_string(item)) preset[slot] = json_string_value(item);
+        }
+    }
+    barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
+    loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
+    json_decref(state);
+}
+
+void HomePlayerBooks::save() const {
+    if (file_.empty()) return;
+    json_t* state = json_object();
+    json_object_set_new(state, "opened", json_boolean(opened_));
+    json_t* materials = json_object();
+    for (const auto& [id, count] : materials_) setInt(materials, std::to_string(id).c_str(), count);
+    json_object_set_new(state, "materials", materials);
+    json_t* read = json_array();
+    for (int id : readMails_) json_array_append_new(read, json_integer(id));
+    json_object_set_new(state, "read_mails", read);
+    json_t* locked = json_array();
+    for (const std::string& id : locked_) json_array_append_new(locked, json_string(id.c_str()));
+    json_object_set_new(state, "locked", locked);
+    json_t* guardians = json_array();
+    for (const std::string& id : guardians_) json_array_append_new(guardians, json_string(id.c_str()));
+    json_object_set_new(state, "guardians", guardians);
+    json_t* decks = json_object();
+    for (const auto& [id, deck] : decks_) json_object_set_new(decks, std::to_string(id).c_str(), deckJson(id));
+    json_object_set_new(state, "decks", decks);
+    json_t* presets = json_object();
+    for (const auto& [id, preset] : presets_) json_object_set_new(presets, std::to_string(id).c_str(), presetJson(id));
+    json_object_set_new(state, "presets", presets);
+    json_t* headdresses = json_array();
+    for (int id : headdresses_) json_array_append_new(headdresses, json_integer(id));
+    json_object_set_new(state, "headdresses", headdresses);
+    setInt(state, "barrel_coins", barrelCoins_);
+    setInt(state, "login_bonus_day", loginBonusDay_);
+    const std::string temporary = file_ + ".tmp";
+    if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
+        std::error_code ec;
+        std::filesystem::rename(temporary, file_, ec);
+    }
+    json_decref(state);
+}
+
+void HomePlayerBooks::materialsBlock(json_t* answer, const std::set<int>& ids) const {
+    json_t* block = json_array();
+    for (int id : ids) {
+        json_t* m = json_object();
+        setInt(m, "item_id", id);
+        const auto it = materials_.find(id);
+        setInt(m, "quantity", it == materials_.end() ? 0 : it->second);
+        json_array_append_new(block, update(m));
+    }
+    json_object_set_new(answer, "user_materials", block);
+}
+
+void HomePlayerBooks::patchUserData(json_t* answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!opened_) {
+        // The sign-in answer's materials open the books.
+        size_t i;
+        json_t* op;
+        json_array_foreach(json_object_get(answer, "user_materials"), i, op) {
+            const json_t* data = json_object_get(op, "data");
+            const long long id = intOf(json_object_get(data, "item_id"));
+            if (id > 0) materials_[static_cast<int>(id)] = static_cast<int>(intOf(json_object_get(data, "quantity"), 0));
+        }
+        json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
+            const json_t* gid = json_object_get(json_object_get(op, "data"), "id");
+            if (gid) guardians_.insert(json_is_string(gid) ? json_string_value(gid) : std::to_string(intOf(gid)));
+        }
+        json_array_foreach(json_object_get(answer, "user_headdresses"), i, op) {
+            const long long id = intOf(json_object_get(json_object_get(op, "data"), "item_id"));
+            if (id > 0) headdresses_.insert(static_cast<int>(id));
+        }
+        json_array_foreach(json_object_get(answer, "user_equipments"), i, op) {
+            const json_t* data = json_object_get(op, "data");
+            const long long id = intOf(json_object_get(data, "equipment_id"));
+            if (id < 1) continue;
+            auto& preset = presets_[static_cast<int>(id)];
+            const char* slot;
+            json_t* item;
+            json_object_foreach(const_cast<json_t*>(data), slot, item) {
+                if (std::strcmp(slot, "equipment_id") != 0 && json_is_string(item) && *json_string_value(item))
+                    preset[slot] = json_string_value(item);
+            }
+        }
+        json_array_foreach(json_object_get(answer, "user_guardian_decks"), i, op) {
+            const json_t* data = json_object_get(op, "data");
+            const long long id = intOf(json_object_get(data, "guardian_deck_id"));
+            if (id < 1 || id > kDecks) continue;
+            Deck& deck = decks_[static_cast<int>(id)];
+            const json_t* name = json_object_get(data, "name");
+            deck.name = json_is_string(name) ? json_string_value(name) : "";
+            for (int p = 0; p < 4; ++p) {
+                const json_t* g = json_object_get(data, ("position" + std::to_string(p + 1)).c_str());
+                deck.positions[p] = json_is_string(g) ? json_string_value(g) : "";
+            }
+        }
+        barrelCoins_ = static_cast<int>(
+            intOf(json_object_get(json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data"),
+                                  "entry_fee_coins"),
+                  0));
+        opened_ = true;
+        save();
+    }
+    std::set<int> ids;
+    for (const auto& [id, count] : materials_) ids.insert(id);
+    materialsBlock(answer, ids);
+    stamp(answer);
+    json_t* decks = json_array();
+    for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
+    json_object_set_new(answer, "user_guardian_decks", decks);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::sellMaterial(json_t* request) {
+    const long long id = onlyOf(request, "material_item_ids");
+    const long long count = onlyOf(request, "material_sell_count");
+    const long long coins = intOf(json_object_get(request, "selling_coins"));
+    const auto it = materials_.find(static_cast<int>(id));
+    if (it == materials_.end() || count < 1 || it->second < count)
+        return {"", "2301", "not that many of material " + std::to_string(id) + " owned"};
+    if (coins < 0) return {"", "2302", "a sale pays no negative price"};
+    json_t* answer = json_object();
+    run_.changePurse(
+        [coins](LocalRunServer::Purse& purse) {
+            purse.coins += static_cast<int>(coins);
+            return true;
+        },
+        answer);
+    it->second -= static_cast<int>(count);
+    materialsBlock(answer, {static_cast<int>(id)});
+    if (it->second == 0) materials_.erase(it);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::buyShopItem(json_t* request) {
+    const long long offer = intOf(json_object_get(request, "shop_item_id"));
+    const long long paying = intOf(json_object_get(request, "paying_gems"));
+    if (offer != UserDataAnswer::SHOP_OFFER_ID) return {"", "2001", "no such offer"};
+    if (paying != UserDataAnswer::SHOP_ITEM_PRICE)
+        return {"", "2003", "the offer costs " + std::to_string(UserDataAnswer::SHOP_ITEM_PRICE) + " gems"};
+    json_t* answer = json_object();
+    const bool paid = run_.changePurse(
+        [](LocalRunServer::Purse& purse) {
+            if (purse.gems < UserDataAnswer::SHOP_ITEM_PRICE) return false;
+            purse.gems -= UserDataAnswer::SHOP_ITEM_PRICE;
+            purse.items.push_back({std::to_string(purse.nextItemId++), UserDataAnswer::SHOP_ITEM_MASTER_ID, 1});
+            return true;
+        },
+        answer);
+    if (!paid) {
+        json_decref(answer);
+        return {"", "2002", "not enough to pay"};
+    }
+    return {dumped(answer), "", ""};
+}
+
+void HomePlayerBooks::creditGifts(const std::set<int>& mails, json_t* answer) {
+    std::vector<HomeScreenAnswers::Mail> gifts;
+    for (const auto& mail : HomeScreenAnswers::mails()) {
+        if (mails.count(mail.id) && mail.giftType == 1 && mail.giftAmount > 0) gifts.push_back(mail);
+    }
+    if (gifts.empty()) return;
+    run_.changePurse(
+        [&gifts](LocalRunServer::Purse& purse) {
+            for (const auto& gift : gifts) {
+                for (int n = 0; n < gift.giftAmount; ++n)
+                    purse.items.push_back({std::to_string(purse.nextItemId++), gift.giftId, 1});
+            }
+            return true;
+        },
+        answer);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::readMail(json_t* request) {
+    const long long id = intOf(json_object_get(request, "id"));
+    const auto& box = HomeScreenAnswers::mails();
+    if (std::none_of(box.begin(), box.end(), [id](const HomeScreenAnswers::Mail& m) { return m.id == id; }))
+        return {"", "2311", "no mail " + std::to_string(id) + " in the box"};
+    if (readMails_.count(static_cast<int>(id))) return {"", kAlreadyRead, "the mail was read already"};
+    readMails_.insert(static_cast<int>(id));
+    json_t* answer = json_object();
+    creditGifts({static_cast<int>(id)}, answer);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::readAllMail(json_t* request) {
+    const long long category = intOf(json_object_get(request, "category"));
+    std::set<int> fresh;
+    for (const auto& mail : HomeScreenAnswers::mails()) {
+        if (mail.category == category && !readMails_.count(mail.id)) fresh.insert(mail.id);
+    }
+    readMails_.insert(fresh.begin(), fresh.end());
+    json_t* answer = json_object();
+    creditGifts(fresh, answer);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+void HomePlayerBooks::stamp(json_t* answer) const {
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_items"), i, op) {
+        json_t* data = json_object_get(op, "data");
+        const json_t* id = json_object_get(data, "id");
+        const std::string text = json_is_string(id) ? json_string_value(id) : std::to_string(intOf(id));
+        if (json_is_object(data)) json_object_set_new(data, "locked", json_boolean(locked_.count(text) > 0));
+    }
+}
+
+void HomePlayerBooks::stampLocks(GameServerFixture::Answer& answer) const {
+    if (answer.body.find("\"user_items\"") == std::string::npos) return;
+    json_t* body = json_loads(answer.body.c_str(), 0, nullptr);
+    if (!json_is_object(body)) {
+        json_decref(body);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stamp(body);
+    }
+    answer.body = dumped(body);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::lockItem(json_t* request) {
+    // One id to lock or one to unlock, as the item detail sends it.
+    std::vector<std::pair<std::string, bool>> changes;
+    for (const auto& [key, lock] : {std::pair<const char*, bool>{"lock_user_item_ids", true}, {"unlock_user_item_ids", false}}) {
+        size_t i;
+        json_t* id;
+        json_array_foreach(json_object_get(request, key), i, id) {
+            changes.emplace_back(json_is_string(id) ? json_string_value(id) : std::to_string(intOf(id)), lock);
+        }
+    }
+    std::vector<LocalRunServer::Item> items;
+    json_t* scratch = json_object();
+    run_.changePurse(
+        [&items](LocalRunServer::Purse& purse) {
+            items = purse.items;
+            return false;
+        },
+        scratch);
+    json_decref(scratch);
+    json_t* block = json_array();
+    for (const auto& [id, lock] : changes) {
+        const auto it = std::find_if(items.begin(), items.end(), [&id = id](const LocalRunServer::Item& item) { return item.id == id; });
+        if (it == items.end()) {
+            json_decref(block);
+            return {"", "2321", "no item " + id + " owned"};
+        }
+        json_t* data = json_object();
+        setText(data, "id", it->id);
+        setInt(data, "item_id", it->masterId);
+        setInt(data, "level", it->level);
+        json_array_append_new(block, update(data));
+    }
+    for (const auto& [id, lock] : changes) {
+        if (lock)
+            locked_.insert(id);
+        else
+            locked_.erase(id);
+    }
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_items", block);
+    stamp(answer);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+namespace {
+
+// The ids of a quoted (or plain) list member.
+std::vector<std::string> idsOf(const json_t* request, const char* key) {
+    std::vector<std::string> ids;
+    size_t i;
+    json_t* id;
+    json_array_foreach(json_object_get(request, key), i, id) {
+        ids.push_back(json_is_string(id) ? json_string_value(id) : std::to_string(intOf(id)));
+    }
+    return ids;
+}
+
+json_t* deleted(const std::string& id) {
+    json_t* op = json_object();
+    setText(op, "operation", "delete");
+    json_t* data = json_object();
+    setText(data, "id", id);
+    json_object_set_new(op, "data", data);
+    return op;
+}
+
+}  // namespace
+
+HomePlayerBooks::Outcome HomePlayerBooks::sellItems(json_t* request) {
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long coins = intOf(json_object_get(request, "selling_coins"));
+    if (ids.empty() || coins < 0) return {"", "2331", "nothing to sell"};
+    for (const std::string& id : ids) {
+        if (locked_.count(id)) return {"", "2332", "item " + id + " is locked"};
+    }
+    std::string missing;
+    json_t* answer = json_object();
+    const bool sold = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    missing = id;
+                    return false;
+                }
+                purse.items.erase(it);
+            }
+            purse.coins += static_cast<int>(coins);
+            return true;
+        },
+        answer);
+    if (!sold) {
+        json_decref(answer);
+        return {"", "2321", "no item " + missing + " owned"};
+    }
+    // The items block carries the owned ones whole; the sold ones are deleted.
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceItems(json_t* request) {
+    // Paid with coins and gems to the level asked (the price is the client's: this server holds
+    // no master data to price it, but it never lets the wallet go below nothing).
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    const long long level = onlyOf(request, "items_level_up_to");
+    if (ids.empty() || coins < 0 || gems < 0 || level < 1) return {"", "2341", "no enhancement asked"};
+    std::string refusal;
+    json_t* answer = json_object();
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            if (purse.coins < coins || purse.gems < gems) {
+                refusal = "2002";
+                return false;
+            }
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = "2321";
+                    return false;
+                }
+                it->level = std::max(it->level, static_cast<int>(level));
+            }
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return {"", refusal, refusal == "2002" ? "not enough to pay" : "an item to enhance is not owned"};
+    }
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::feedItem(json_t* request) {
+    // The fed items are used up; the item gains a level for each.
+    const json_t* target = json_object_get(request, "user_item_id");
+    const std::string id = json_is_string(target) ? json_string_value(target) : std::to_string(intOf(target));
+    const std::vector<std::string> used = idsOf(request, "used_user_item_ids");
+    if (used.empty()) return {"", "2341", "no item to feed"};
+    for (const std::string& fed : used) {
+        if (fed == id) return {"", "2342", "an item cannot feed itself"};
+        if (locked_.count(fed)) return {"", "2332", "item " + fed + " is locked"};
+    }
+    json_t* answer = json_object();
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            auto owned = [&purse](const std::string& want) {
+                return std::find_if(purse.items.begin(), purse.items.end(),
+                                    [&want](const LocalRunServer::Item& item) { return item.id == want; });
+            };
+            if (owned(id) == purse.items.end()) return false;
+            for (const std::string& fed : used) {
+                const auto it = owned(fed);
+                if (it == purse.items.end()) return false;
+                purse.items.erase(it);
+            }
+            owned(id)->level += static_cast<int>(used.size());
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return {"", "2321", "an item named is not owned"};
+    }
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& fed : used) json_array_append_new(items, deleted(fed));
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::setEquipment(json_t* request, const std::string& body) {
+    // A preset holds only items the player owns; the answer is the preset as asked.
+    if (!json_is_integer(json_object_get(request, "equipment_id"))) return {"", "2351", "no preset named"};
+    std::set<std::string> owned;
+    json_t* scratch = json_object();
+    run_.changePurse(
+        [&owned](LocalRunServer::Purse& purse) {
+            for (const auto& item : purse.items) owned.insert(item.id);
+            return false;
+        },
+        scratch);
+    json_decref(scratch);
+    const char* key;
+    json_t* value;
+    json_object_foreach(request, key, value) {
+        if (std::strcmp(key, "equipment_id") == 0) continue;
+        const std::string id = json_is_string(value) ? json_string_value(value) : std::to_string(intOf(value));
+        if (!owned.count(id)) return {"", "2321", "no item " + id + " owned for the " + key + " slot"};
+    }
+    auto& preset = presets_[static_cast<int>(intOf(json_object_get(request, "equipment_id")))];
+    preset.clear();
+    json_object_foreach(request, key, value) {
+        if (std::strcmp(key, "equipment_id") != 0)
+            preset[key] = json_is_string(value) ? json_string_value(value) : std::to_string(intOf(value));
+    }
+    save();
+    return {UserDataAnswer::equipmentSet(body), "", ""};
+}
+
+json_t* HomePlayerBooks::presetJson(int id) const {
+    json_t* preset = json_object();
+    setInt(preset, "equipment_id", id);
+    const auto it = presets_.find(id);
+    if (it != presets_.end()) {
+        for (const auto& [slot, item] : it->second) setText(preset, slot.c_str(), item);
+    }
+    return preset;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::setHeaddress(json_t* request) {
+    // The head slot of the preset takes an owned headdress (kept by its master item id); the
+    // answer is the whole preset.
+    const long long preset = intOf(json_object_get(request, "equipment_id"));
+    const long long master = intOf(json_object_get(request, "item_id"));
+    if (preset < 1 || preset > 5) return {"", "2351", "no preset " + std::to_string(preset)};
+    if (!headdresses_.count(static_cast<int>(master)))
+        return {"", "2371", "no headdress " + std::to_string(master) + " owned"};
+    presets_[static_cast<int>(preset)]["head"] = std::to_string(master);
+    save();
+    json_t* answer = json_object();
+    json_t* block = json_array();
+    json_array_append_new(block, update(presetJson(static_cast<int>(preset))));
+    json_object_set_new(answer, "user_equipments", block);
+    return {dumped(answer), "", ""};
+}
+
+json_t* HomePlayerBooks::deckJson(int id) const {
+    json_t* deck = json_object();
+    setInt(deck, "guardian_deck_id", id);
+    const auto it = decks_.find(id);
+    if (it != decks_.end()) {
+        setText(deck, "name", it->second.name);
+        for (int p = 0; p < 4; ++p) {
+            if (!it->second.positions[p].empty())
+                setText(deck, ("position" + std::to_string(p + 1)).c_str(), it->second.positions[p]);
+        }
+    }
+    return deck;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::changeDeck(const std::string& action, json_t* request) {
+    const long long id = intOf(json_object_get(request, "guardian_deck_id"));
+    if (id < 1 || id > kDecks) return {"", "2361", "no deck " + std::to_string(id)};
+    Deck deck = decks_[static_cast<int>(id)];
+    if (action == "guardian/deck/delete") {
+        deck = Deck{};
+    } else {
+        const json_t* name = json_object_get(request, "name");
+        deck.name = json_is_string(name) ? json_string_value(name) : "";
+        if (action != "guardian/deck/name") {
+            std::set<std::string> placed;
+            for (int p = 0; p < 4; ++p) {
+                const json_t* guardian = json_object_get(request, ("position" + std::to_string(p + 1)).c_str());
+                deck.positions[p] = json_is_string(guardian) ? json_string_value(guardian) : "";
+                if (deck.positions[p].empty()) continue;
+                if (!guardians_.count(deck.positions[p])) return {"", "2362", "no guardian " + deck.positions[p] + " owned"};
+                if (!placed.insert(deck.positions[p]).second)
+                    return {"", "2363", "guardian " + deck.positions[p] + " stands twice in the deck"};
+            }
+        }
+    }
+    decks_[static_cast<int>(id)] = deck;
+    save();
+    json_t* answer = json_object();
+    json_t* block = json_array();
+    json_array_append_new(block, update(deckJson(static_cast<int>(id))));
+    json_object_set_new(answer, "user_guardian_decks", block);
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
+    // The barrel's coins go into the wallet; the summary and the barrel are emptied.
+    const int coins = barrelCoins_;
+    json_t* answer = json_object();
+    run_.changePurse(
+        [coins](LocalRunServer::Purse& purse) {
+            purse.coins += coins;
+            return true;
+        },
+        answer);
+    json_t* meter = json_object();
+    setInt(meter, "level", 1);
+    setInt(meter, "max", 100);
+    setInt(meter, "current", coins);
+    setInt(meter, "previous", 0);
+    json_object_set_new(answer, "barrel_meter", meter);
+    setInt(answer, "running_days", 1);
+    setInt(answer, "won_item_id", 0);
+    json_t* summary = json_object();
+    setInt(summary, "total_visitors", 0);
+    setInt(summary, "entry_fee_coins", 0);
+    json_t* block = json_array();
+    json_array_append_new(block, update(summary));
+    json_object_set_new(answer, "tower_visitor_summary", block);
+    barrelCoins_ = 0;
+    save();
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::receiveLoginBonus() {
+    // One day of the calendar a receipt, from the sample master's day with an item reward.
+    loginBonusDay_ = loginBonusDay_ == 0 ? HomeScreenAnswers::kLoginBonusDay : loginBonusDay_ + 1;
+    save();
+    return {"{\"user_login_bonus\":{\"progress\":" + std::to_string(loginBonusDay_) + "}}", "", ""};
+}
+
+std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServerFixture::Request& request) {
+    const std::string& action = request.action;
+    static const std::set<std::string> kept = {"item/material/sell", "shop/shop_item/buy", "shop/list", "shop/ticket",
+                                               "mail/get", "mail/read", "mail/read/all", "history/summary/confirm",
+                                               "login_bonus/receive", "achievement/find", "invitation/invited_list",
+                                               "kivolib/api/balance/get", "kivolib/api/product_list/get",
+                                               "item/lock/update", "item/sell", "item/enhance",
+                                               "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
+                                               "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete",
+                                               "dungeon/start"};
+    if (!kept.count(action)) return std::nullopt;
+    json_t* body = json_loads(request.body.c_str(), 0, nullptr);
+    if (action == "dungeon/start") {
+        const bool duel = intOf(json_object_get(body, "tower_type")) == kDuelTower;
+        json_decref(body);
+        if (!duel) return std::nullopt;  // the run's books answer it
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++counts_[action + " refused"];
+        return GameServerFixture::Answer::errorList("9002", 400, "no duel on the local server");
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    Outcome outcome;
+    if (action == "item/material/sell") {
+        outcome = sellMaterial(body);
+    } else if (action == "shop/shop_item/buy") {
+        outcome = buyShopItem(body);
+    } else if (action == "shop/list") {
+        outcome.text = UserDataAnswer::shopList();
+    } else if (action == "shop/ticket") {
+        // The shop sells no tickets.
+        outcome = {"", "2001", "no such offer"};
+    } else if (action == "mail/get") {
+        outcome.text = HomeScreenAnswers::mailList(readMails_);
+    } else if (action == "mail/read") {
+        outcome = readMail(body);
+    } else if (action == "mail/read/all") {
+        outcome = readAllMail(body);
+    } else if (action == "item/lock/update") {
+        outcome = lockItem(body);
+    } else if (action.rfind("guardian/deck/", 0) == 0) {
+        outcome = changeDeck(action, body);
+    } else if (action == "equipment/headdress/set") {
+        outcome = setHeaddress(body);
+    } else if (action == "equipment/set") {
+        outcome = setEquipment(body, request.body);
+    } else if (action == "item/sell") {
+        outcome = sellItems(body);
+    } else if (action == "item/enhance") {
+        outcome = enhanceItems(body);
+    } else if (action == "item/enhance/items") {
+        outcome = feedItem(body);
+    } else if (action == "history/summary/confirm") {
+        outcome = confirmBarrel();
+    } else if (action == "login_bonus/receive") {
+        outcome = receiveLoginBonus();
+    } else if (action == "achievement/find") {
+        // No achievement moved since the sign-in's block: the block, unchanged.
+        outcome.text = "{\"user_achievements\":[]}";
+    } else if (action == "invitation/invited_list") {
+        outcome.text = "{\"user_invitations\":[]}";
+    } else if (action == "kivolib/api/balance/get") {
+        int gems = 0;
+        json_t* scratch = json_object();
+        run_.changePurse(
+            [&gems](LocalRunServer::Purse& purse) {
+                gems = purse.gems;
+                return false;
+            },
+            scratch);
+        json_decref(scratch);
+        outcome.text = "{\"charged\":" + std::to_string(std::min(10, gems)) + ",\"free\":" +
+                       std::to_string(gems - std::min(10, gems)) + ",\"total\":" + std::to_string(gems) + "}";
+    } else if (action == "kivolib/api/product_list/get") {
+        // The store of this server sells no gem packs.
+        outcome.text = "{\"cp_id\":\"local\",\"product_list\":[],\"package_summary_list\":[]}";
+    }
+    json_decref(body);
+    if (!outcome.code.empty()) {
+        ++counts_[action + " refused"];
+        return GameServerFixture::Answer::errorList(outcome.code, 400, outcome.message);
+    }
+    ++counts_[action];
+    GameServerFixture::Answer answer = GameServerFixture::Answer::json(outcome.text);
+    if (outcome.text.find("\"user_items\"") != std::string::npos) {
+        // Items credited through the purse come whole: with their locks.
+        json_t* text = json_loads(outcome.text.c_str(), 0, nullptr);
+        stamp(text);
+        answer.body = dumped(text);
+    }
+    return answer;
+}
+
+std::string HomePlayerBooks::describe() const {
+    // The run's books' part ("coins C; gems G; items N [...]"), then the materials and records.
+    std::string text = run_.describe(0, "");
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A lock of an item no longer owned (sold on a run's floor) is no lock.
+    std::set<std::string> owned;
+    json_t* scratch = json_object();
+    run_.changePurse(
+        [&owned](LocalRunServer::Purse& purse) {
+            for (const auto& item : purse.items) owned.insert(item.id);
+            return false;
+        },
+        scratch);
+    json_decref(scratch);
+    text += "; locked [";
+    bool first = true;
+    for (const std::string& id : locked_) {
+        if (!owned.count(id)) continue;
+        text += (first ? "" : " ") + id;
+        first = false;
+    }
+    text += "]; materials [";
+    first = true;
+    for (const auto& [id, count] : materials_) {
+        text += (first ? "" : " ") + std::to_string(id) + " x" + std::to_string(count);
+        first = false;
+    }
+    text += "]; decks [";
+    first = true;
+    for (const auto& [id, deck] : decks_) {
+        if (deck.empty()) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + " " + deck.name + ":";
+        for (const std::string& position : deck.positions) text += " " + (position.empty() ? std::string("-") : position);
+        first = false;
+    }
+    text += "]; towers [";
+    first = true;
+    for (const auto& [key, visit] : run_.visits()) {
+        text += (first ? "" : "; ") + std::to_string(key.first) + "/" + key.second + " cleared " +
+                std::to_string(visit.cleared) + ", reached " + std::to_string(visit.reached);
+        first = false;
+    }
+    return text + "]";
+}
+
+void HomePlayerBooks::markStart() {
+    const std::string now = describe();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (start_.empty()) start_ = now;
+}
+
+std::string HomePlayerBooks::start() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return start_;
+}
+
+std::string HomePlayerBooks::towers() const {
+    std::string text;
+    for (const auto& [key, visit] : run_.visits())
+        text += (text.empty() ? "" : " ") + std::to_string(key.first) + "/" + key.second;
+    return text;
+}
+
+std::map<std::string, int> HomePlayerBooks::counts() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return counts_;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,115 @@
+// HomePlayerBooks: the local game server's books of the player for the home's actions, beside
+// the run's (LocalRunServer, which keeps the coins, gems, owned items and tower records: one
+// player serves both, through its purse). These books keep what only the home's screens change:
+// the materials, the items' locks, the equipment presets, the guardian decks, the mail box (each mail read or not, its gift received once), the coin barrel
+// and the login bonus. Every answer is made from the books, with the changed blocks as the
+// real server sends them; a request the player could not make (a material not owned, gems
+// short, a mail not in the box, a second read) is refused with an error list and changes
+// nothing. A duel ("dungeon/start" of tower type 10) is refused: this server serves no duel
+// (no opponent party, no duel floors).
+//
+// The books live in memory and, given a file, in that file (written whole through a temporary
+// file and a rename after every change), so a second host process on the same data folder meets
+// the same player; a crash loses at most the change being written. Any thread: one lock.
+#pragma once
+
+#include <jansson.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/LocalRunServer.h"
+
+namespace platform::testing {
+
+class HomePlayerBooks {
+public:
+    // `run` keeps the purse and the records; `stateFile` "" keeps these books in memory only.
+    HomePlayerBooks(LocalRunServer& run, std::string stateFile);
+
+    // The answer to a home action, or nothing for an action these books do not keep.
+    std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
+    // Puts the books' blocks (the materials) into a "user_data" answer; the first answer's
+    // materials open the books when they hold none yet.
+    void patchUserData(json_t* answer);
+    // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
+    // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); towers
+    // [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
+    std::string describe() const;
+    // Sets each "user_items" record of an answer's body (the run's too) locked as the books
+    // hold it, so an answer that carries the items whole keeps the player's locks.
+    void stampLocks(GameServerFixture::Answer& answer) const;
+
+    // Keeps describe() as the player's start, once (at the first sign-in's answer).
+    void markStart();
+    // The player at its start ("" before markStart).
+    std::string start() const;
+    // "T/ID T/ID ..." of every tower record the run's books hold.
+    std::string towers() const;
+    // Home actions answered so far, by action (refusals counted as "ACTION refused").
+    std::map<std::string, int> counts() const;
+
+    // The error code of a second "mail/read" of a mail already read.
+    static constexpr const char* kAlreadyRead = "20810102";
+
+private:
+    struct Outcome {
+        std::string text;
+        std::string code;  // "" when answered
+        std::string message;
+    };
+    Outcome sellMaterial(json_t* request);
+    Outcome buyShopItem(json_t* request);
+    Outcome readMail(json_t* request);
+    Outcome readAllMail(json_t* request);
+    Outcome confirmBarrel();
+    Outcome lockItem(json_t* request);
+    Outcome sellItems(json_t* request);
+    Outcome enhanceItems(json_t* request);
+    Outcome feedItem(json_t* request);
+    Outcome setEquipment(json_t* request, const std::string& body);
+    Outcome setHeaddress(json_t* request);
+    Outcome changeDeck(const std::string& action, json_t* request);
+    void stamp(json_t* answer) const;
+    Outcome receiveLoginBonus();
+    std::string mailList() const;
+    void materialsBlock(json_t* answer, const std::set<int>& ids) const;
+    // Credits the gifts of `mails` (their ids) through the purse; the blocks set on `answer`.
+    void creditGifts(const std::set<int>& mails, json_t* answer);
+    void load();
+    void save() const;
+
+    LocalRunServer& run_;
+    std::string file_;
+    mutable std::mutex mutex_;
+    bool opened_ = false;            // the materials were taken from a sign-in's answer
+    std::map<int, int> materials_;   // master item id -> quantity
+    std::set<int> readMails_;
+    std::set<std::string> locked_;  // user item ids
+    // The guardian decks (1 to kDecks): a name and four positions ("" empty), and the guardians
+    // owned, from the sign-in's answer.
+    static constexpr int kDecks = 5;
+    struct Deck {
+        std::string name;
+        std::string positions[4];
+        bool empty() const { return name.empty() && positions[0].empty() && positions[1].empty() &&
+                                    positions[2].empty() && positions[3].empty(); }
+    };
+    std::map<int, Deck> decks_;
+    // The equipment presets: slot key -> user item id, by preset number.
+    std::map<int, std::map<std::string, std::string>> presets_;
+    std::set<int> headdresses_;  // master item ids owned, from the sign-in's answer
+    json_t* presetJson(int id) const;
+    std::set<std::string> guardians_;
+    json_t* deckJson(int id) const;
+    int barrelCoins_ = 0;
+    int loginBonusDay_ = 0;
+    std::map<std::string, int> counts_;
+    std::string start_;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,150 @@
+// The local server's books of the home's actions over the run's purse: what the player could
+// not do is refused with the player unchanged, what it does moves the one player both books
+// hold (the run's description shows it), a gift is received once, the locks survive an answer
+// that carries the items whole, and the books are kept in their file across server objects.
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <string>
+
+#include "platform/gameserver/HomePlayerBooks.h"
+#include "platform/gameserver/LocalRunServer.h"
+#include "platform/gameserver/UserDataAnswer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using platform::testing::GameServerFixture;
+using platform::testing::HomePlayerBooks;
+using platform::testing::LocalRunServer;
+using platform::testing::UserDataAnswer;
+
+GameServerFixture::Request action(const std::string& name, const std::string& body) {
+    GameServerFixture::Request r;
+    r.action = name;
+    r.body = body;
+    return r;
+}
+
+// The first error code of an answer, or "" for an answer without one.
+std::string errorOf(const GameServerFixture::Answer& answer) {
+    json_t* body = json_loads(answer.body.c_str(), 0, nullptr);
+    const char* code = json_string_value(json_object_get(json_array_get(json_object_get(body, "error_list"), 0), "code"));
+    std::string out = code ? code : "";
+    json_decref(body);
+    return out;
+}
+
+// Books opened by a sign-in answer of the sample player (two materials, three of each).
+struct Player {
+    LocalRunServer run;
+    HomePlayerBooks books;
+    explicit Player(const std::string& dir = "")
+        : run(dir.empty() ? "" : dir + "/run.json", 7), books(run, dir.empty() ? "" : dir + "/home.json") {
+        json_t* answer = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        json_decref(answer);
+    }
+    std::string ask(const std::string& name, const std::string& body) {
+        const auto answer = books.answer(action(name, body));
+        return answer ? errorOf(*answer) : "(not answered)";
+    }
+};
+
+TEST(HomePlayerBooks, RefusesWhatThePlayerCannotDoAndKeepsThePlayer) {
+    struct Case {
+        const char* what;
+        const char* action;
+        const char* body;
+        const char* code;
+    } cases[] = {
+        {"a material not owned", "item/material/sell",
+         R"({"material_item_ids":[99],"material_sell_count":[1],"selling_coins":10})", "2301"},
+        {"more of a material than owned", "item/material/sell",
+         R"({"material_item_ids":[1],"material_sell_count":[4],"selling_coins":40})", "2301"},
+        {"another offer", "shop/shop_item/buy", R"({"shop_item_id":"502","paying_gems":10})", "2001"},
+        {"an offer for less than its price", "shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":1})", "2003"},
+        {"an item not owned sold", "item/sell", R"({"user_item_ids":["77"],"selling_coins":5})", "2321"},
+        {"an item not owned locked", "item/lock/update", R"({"lock_user_item_ids":["77"],"unlock_user_item_ids":[]})",
+         "2321"},
+        {"an enhancement the wallet cannot pay", "item/enhance",
+         R"({"user_item_ids":["1"],"paying_coins":101,"paying_gems":0,"items_level_up_to":[2]})", "2002"},
+        {"an item fed to itself", "item/enhance/items", R"({"user_item_id":"1","used_user_item_ids":["1"]})", "2342"},
+        {"a mail not in the box", "mail/read", R"({"id":"7999"})", "2311"},
+        {"a preset of an item not owned", "equipment/set", R"({"equipment_id":1,"right":"77"})", "2321"},
+        {"a headdress not owned", "equipment/headdress/set", R"({"equipment_id":1,"item_id":6000100})", "2371"},
+        {"a duel", "dungeon/start", R"({"tower_type":10,"tower_id":"0"})", "9002"},
+    };
+    for (const Case& c : cases) {
+        Player player;
+        const std::string before = player.books.describe();
+        EXPECT_EQ(player.ask(c.action, c.body), c.code) << c.what;
+        EXPECT_EQ(player.books.describe(), before) << c.what;
+    }
+}
+
+TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
+    Player player;
+    EXPECT_EQ(player.run.describe(0, ""), "coins 100; gems 30; items 2 [1001 1002]");
+    // Three purchases spend the 30 gems; a fourth is refused.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(player.ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"), "");
+    EXPECT_EQ(player.ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"), "2002");
+    EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[1],"material_sell_count":[3],"selling_coins":30})"),
+              "");
+    EXPECT_EQ(player.ask("item/sell", R"({"user_item_ids":["2"],"selling_coins":25})"), "");
+    // The friend's gift is received by the first read only, whichever way the mail is read.
+    EXPECT_EQ(player.ask("mail/read", R"({"id":"7002"})"), "");
+    EXPECT_EQ(player.ask("mail/read", R"({"id":"7002"})"), HomePlayerBooks::kAlreadyRead);
+    EXPECT_EQ(player.ask("mail/read/all", R"({"category":2})"), "");
+    EXPECT_EQ(player.run.describe(0, ""), "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
+    EXPECT_EQ(player.books.describe(),
+              "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
+              "decks []; towers [1/u1 cleared 3, reached 3]");
+    // The mail box says which were read.
+    const auto mail = player.books.answer(action("mail/get", "{}"));
+    ASSERT_TRUE(mail);
+    EXPECT_NE(mail->body.find(R"("id":"7002","category":2)"), std::string::npos);
+    EXPECT_NE(mail->body.find(R"("is_read":true)"), std::string::npos);
+}
+
+TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObject) {
+    testsupport::TempDir dir;
+    {
+        Player player(dir.path());
+        EXPECT_EQ(player.ask("item/lock/update", R"({"lock_user_item_ids":["1"],"unlock_user_item_ids":[]})"), "");
+        EXPECT_EQ(player.ask("item/sell", R"({"user_item_ids":["1"],"selling_coins":5})"), "2332");
+        // A purchase answers every item: the locked one stays locked.
+        const auto bought = player.books.answer(action("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"));
+        ASSERT_TRUE(bought);
+        EXPECT_NE(bought->body.find(R"("id":"1","item_id":1001,"level":1,"locked":true)"), std::string::npos)
+            << bought->body;
+        // So does a run's answer once stamped.
+        GameServerFixture::Answer run = GameServerFixture::Answer::json(
+            R"({"user_items":[{"operation":"update","data":{"id":"1","item_id":1001,"level":1}}]})");
+        player.books.stampLocks(run);
+        EXPECT_NE(run.body.find(R"("locked":true)"), std::string::npos) << run.body;
+        EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[2],"material_sell_count":[1],"selling_coins":10})"),
+                  "");
+        // The headdress goes on the preset as it stands.
+        EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":2,"right":"2"})"), "");
+        // (The sample player owns headdresses 1 and 2.)
+        const auto head = player.books.answer(action("equipment/headdress/set", R"({"equipment_id":2,"item_id":1})"));
+        ASSERT_TRUE(head);
+        EXPECT_NE(head->body.find(R"("data":{"equipment_id":2,"head":"1","right":"2"})"), std::string::npos)
+            << head->body;
+        // A deck of the guardians owned, once each.
+        EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position2":"9"})"),
+                  "2362");
+        EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position3":"2"})"),
+                  "2363");
+        EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position3":"1"})"),
+                  "");
+    }
+    Player again(dir.path());
+    EXPECT_EQ(again.books.describe(),
+              "coins 110; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
+              "decks [1 Front: 2 - 1 -]; towers [1/u1 cleared 3, reached 3]");
+}
+
+}  // namespace
