@@ -9,6 +9,8 @@
 #include "bridge/tracking/TrackingManager.h"
 #include "bridge/tracking/TrackingMerchantModel.h"
 #include "app/EventManager.h"
+#include "app/SceneBase.h"
+#include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/UserDataManager.h"
@@ -19,6 +21,7 @@
 #include "model/ShopItemPointModel.h"
 #include "model/UserItemModel.h"
 #include "platform/engine/Actions.h"
+#include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/ItemDetailDialog.h"
@@ -93,9 +96,17 @@ bool ShopItemBuyDialog::init(std::shared_ptr<ShopItemPointModel> offer) {
     return build(pointOffer_->getItemId(), 0, pointOffer_->getItemAmount(), balance, price);
 }
 
+engine::LayerColor* ShopItemBuyDialog::addBackgroundLayer(State* dialog) {
+    if (dialog == nullptr) return nullptr;
+    engine::LayerColor* layer = ScreenManager::getInstance()->createLayerColor(engine::Rgba(0, 0, 0, 0));
+    if (layer != nullptr) dialog->addChild(layer, -1);
+    return layer;
+}
+
 bool ShopItemBuyDialog::build(int itemId, int level, int amount, int balance, int price) {
     itemId_ = itemId;
     price_ = price;
+    addBackgroundLayer(this);
     auto item = MasterItemModel::create(itemId);
     if (item == nullptr) return false;
     if (mode_ == MODE_GEMS || mode_ == MODE_DUNGEON) item->setLevel(level);
