@@ -246,10 +246,14 @@ void ShopItemBuyDialog::leaveIfOnTop() {
     const bool bought = leaving_ == Leaving::Bought;
     leaving_ = Leaving::No;
     if (bought && mode_ == MODE_DUNGEON) {
-        // One frame later, so that the dialog has left before the notice replaces it.
+        // One frame later, as the dialog's own close: a state pushed over the dialog in that
+        // frame stays, and the notice replaces the dialog once that state has closed.
         engine::Weak<ShopItemBuyDialog> self(this);
         scheduleOnce([self](float) {
-            if (ShopItemBuyDialog* d = self.get()) d->showNotice();
+            ShopItemBuyDialog* d = self.get();
+            StateManager* states = StateManager::getInstance();
+            if (d == nullptr || d->getParent() == nullptr || d->getParent() != states->getScene()) return;
+            states->runClosing(d, [d] { d->showNotice(); });
         }, 0.f, "shop buy notice");
     } else if (bought) {
         showNotice();
