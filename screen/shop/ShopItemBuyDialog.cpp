@@ -246,8 +246,9 @@ void ShopItemBuyDialog::leaveIfOnTop() {
     const bool bought = leaving_ == Leaving::Bought;
     leaving_ = Leaving::No;
     if (bought && mode_ == MODE_DUNGEON) {
-        // One frame later, as the dialog's own close: a state pushed over the dialog in that
-        // frame stays, and the notice replaces the dialog once that state has closed.
+        // By a timer after the exit, as the dialog's own close: a state pushed over the dialog
+        // before the timer fires (by another timer or an answer) stays, and the notice replaces
+        // the dialog once that state has closed.
         engine::Weak<ShopItemBuyDialog> self(this);
         scheduleOnce([self](float) {
             ShopItemBuyDialog* d = self.get();
