@@ -81,8 +81,10 @@ pid_t temporaryOwner(const std::string& entry) {
     const size_t dash = entry.find('-', pidStart);
     if (dash == std::string::npos || dash == pidStart || dash + 1 == entry.size()) return 0;
     const auto digits = [&](size_t from, size_t to) {
-        return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(from), entry.begin() + static_cast<std::ptrdiff_t>(to),
-                           [](char c) { return c >= '0' && c <= '9'; });
+        for (size_t i = from; i < to; ++i) {
+            if (entry[i] < '0' || entry[i] > '9') return false;
+        }
+        return true;
     };
     if (!digits(pidStart, dash) || !digits(dash + 1, entry.size()) || dash - pidStart > 9) return 0;
     return static_cast<pid_t>(std::strtol(entry.c_str() + pidStart, nullptr, 10));
