@@ -1,6 +1,8 @@
 #include "store/LocalStorageAndroid.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,15 +72,73 @@ std::vector<std::string> destinationParts(const std::string& name) {
     return parts;
 }
 
+// The process id of a copy's temporary, ".<name>.part-<pid>-<n>", or 0 when `entry` is not one.
+pid_t temporaryOwner(const std::string& entry) {
+    static const std::string kMark = ".part-";
+    const size_t mark = entry.rfind(kMark);
+    if (entry.size() < 2 || entry.front() != '.' || mark == std::string::npos || mark < 2) return 0;
+    const size_t pidStart = mark + kMark.size();
+    const size_t dash = entry.find('-', pidStart);
+    if (dash == std::string::npos || dash == pidStart || dash + 1 == entry.size()) return 0;
+    const auto digits = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            if (entry[i] < '0' || entry[i] > '9') return false;
+        }
+        return true;
+    };
+    if (!digits(pidStart, dash) || !digits(dash + 1, entry.size()) || dash - pidStart > 9) return 0;
+    return static_cast<pid_t>(std::strtol(entry.c_str() + pidStart, nullptr, 10));
+}
+
+bool processAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the temporaries left in the open folder `dir` by copies whose process has died (killed
+// midway). A temporary of a live process (this one included) may still be written, and stays.
+void removeDeadTemporaries(int dir) {
+    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* entries = ::fdopendir(listing);
+    if (entries == nullptr) {
+        ::close(listing);
+        return;
+    }
+    std::vector<std::string> dead;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        const pid_t owner = temporaryOwner(name);
+        if (owner > 0 && !processAlive(owner)) dead.push_back(name);
+    }
+    for (const std::string& name : dead) {
+        struct stat st {};
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            ::unlinkat(dir, name.c_str(), 0);
+        }
+    }
+    ::closedir(entries);
+}
+
 }  // namespace
+
+void LocalStorageAndroid::removeStaleTemporaries(const std::string& directory) {
+    if (directory.empty()) return;
+    const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    removeDeadTemporaries(dir);
+    ::close(dir);
+}
 
 void LocalStorageAndroid::setupLocalStorage() {
     std::string asset, json;
     const bool haveAsset = askActivity("getTovraAssetDataDirectory", asset);
     const bool haveJson = askActivity("getTovraJsonDirectory", json);
-    std::lock_guard<std::mutex> lock(values().mutex);
-    if (haveAsset) values().assetDataDirectory = asset;
-    if (haveJson) values().jsonDirectory = json;
+    std::string assetDirectory;
+    {
+        std::lock_guard<std::mutex> lock(values().mutex);
+        if (haveAsset) values().assetDataDirectory = asset;
+        if (haveJson) values().jsonDirectory = json;
+        assetDirectory = values().assetDataDirectory;
+    }
+    removeStaleTemporaries(assetDirectory);
 }
 
 void LocalStorageAndroid::setAssetManager(platform::PackageAssets* assetManager) {
@@ -89,9 +149,12 @@ void LocalStorageAndroid::setAssetManager(platform::PackageAssets* assetManager)
 
 void LocalStorageAndroid::setDirectories(const std::string& assetDataDirectory,
                                          const std::string& jsonDirectory) {
-    std::lock_guard<std::mutex> lock(values().mutex);
-    values().assetDataDirectory = assetDataDirectory;
-    values().jsonDirectory = jsonDirectory;
+    {
+        std::lock_guard<std::mutex> lock(values().mutex);
+        values().assetDataDirectory = assetDataDirectory;
+        values().jsonDirectory = jsonDirectory;
+    }
+    removeStaleTemporaries(assetDataDirectory);
 }
 
 std::string LocalStorageAndroid::getAssetFilePath(const std::string& name) {
@@ -141,6 +204,9 @@ bool LocalStorageAndroid::copyResource(const std::string& sourceDir, const std::
         ::close(dir);
         return false;
     }
+
+    // What copies killed midway left in this folder goes first.
+    removeDeadTemporaries(dir);
 
     // Written under a temporary name and renamed over the old file once complete: a copy that
     // fails midway leaves the old file (or none), never a truncated one.

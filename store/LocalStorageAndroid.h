@@ -6,6 +6,12 @@
 // directory unchanged. Hosts without a VM, and tests, hand the directories over with
 // setDirectories() instead, before anything uses storage. Both are start-up operations: the
 // values must not change once readers exist.
+//
+// A copy writes ".<name>.part-<pid>-<n>" beside its file and renames it once complete. A copy
+// killed midway leaves that temporary behind; the next copy into the same folder, and the start
+// (setupLocalStorage, setDirectories) for the asset folder itself, remove such temporaries whose
+// process has died. A temporary of a live process, this one included, stays: it may still be
+// written. Nothing else in the folder is touched.
 #pragma once
 
 #include "platform/files/PackageAssets.h"
@@ -23,6 +29,8 @@ public:
     // The free space the activity would report, for hosts without a VM and for tests; a
     // negative value (the default) asks the activity again.
     static void setAvailableSize(int64_t bytes);
+    // Removes the copy temporaries of dead processes directly in `directory` (not below it).
+    static void removeStaleTemporaries(const std::string& directory);
 
     std::string getAssetFilePath(const std::string& name) override;
     void disableBackup(const std::string& path) override;

@@ -1,9 +1,10 @@
 // The dungeon scene on a duel tower floor: the countdown, the resume of an interrupted floor by
 // the duel state, the walk into the first room after the level set-up, and the door that opens
-// after a won duel battle.
+// after a won duel battle. A rival list closed with no rival offered ends the run as giving up does.
 #include <memory>
 
 #include "Classes/Util/TemplateModel.h"
+#include "app/EventManager.h"
 #include "app/StateManager.h"
 #include "manager/DuelManager.h"
 #include "manager/DungeonManager.h"
@@ -12,6 +13,7 @@
 #include "model/RoomModel.h"
 #include "platform/engine/Actions.h"
 #include "screen/dungeon/DungeonScene.h"
+#include "screen/dungeon/RetireDialog.h"
 #include "screen/home/DuelSelectState.h"
 #include "screen/items/StatusUpState.h"
 #include "ui/FloorMap.h"
@@ -52,7 +54,16 @@ void DungeonScene::resumeDuel(int state) {
         lockScreen(true);
         runAction(engine::act::sequence({engine::act::delay(1.0f), engine::act::call([self] {
             self->lockScreen(false);
-            states()->pushState(DuelSelectState::create(), [self](State::StateEvent) { self->duelLevelMessage(false); });
+            states()->pushState(DuelSelectState::create(), [self](State::StateEvent closing) {
+                if (closing.event == DuelSelectState::EVENT_CLOSE) {
+                    // Closed with no rival offered: no duel to walk to; the run ends as when the
+                    // player gives it up.
+                    dungeon()->setResultType(DungeonManager::RESULT_TYPE_RETIRED);
+                    EventManager::getInstance()->setEvent(RetireDialog::GLOBAL_EVENT_RETIRED, 0);
+                    return;
+                }
+                self->duelLevelMessage(false);
+            });
         })}));
         return;
     case DuelManager::DUEL_STATE_SELECTED:

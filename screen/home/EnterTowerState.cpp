@@ -731,13 +731,15 @@ void EnterTowerState::update(float dt) {
         leaving_ = true;
         if (panel_) panel_->animOut();
         const int ticketId = pending.value;
-        engine::RefPtr<EnterTowerState> self(this);
-        auto popAndAsk = [self, ticketId] {
-            self->popSelf();
-            // Only the screen below hears the ask, not a notice that covers this one meanwhile.
-            if (StateManager::getInstance()->isWaitingToPop(self.get())) return;
+        // The ask goes to the screen below once this window has left, also when a notice that
+        // covered it meanwhile closes first: the window's close hands it on, with the opener's
+        // own callback, when the screen below is current again.
+        setCallback([opener = getCallback(), ticketId](StateEvent closing) {
+            if (opener) opener(closing);
             if (State* below = StateManager::getInstance()->getCurrent()) below->setEvent(HOME_EVENT_TICKET_SHOP, ticketId);
-        };
+        });
+        engine::RefPtr<EnterTowerState> self(this);
+        auto popAndAsk = [self] { self->popSelf(); };
         if (HomeScene* home = homeScene()) {
             home->zoomOutRunIn(popAndAsk, false);
             AnimOut(nullptr);

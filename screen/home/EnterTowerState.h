@@ -65,7 +65,8 @@ public:
         EVENT_OK = 5000,
         EVENT_CANCEL = 5001,
     };
-    // Set on the home controller with the ticket id when the ticket shop is asked for.
+    // Set on the home controller with the ticket id when the ticket shop is asked for, once
+    // the window has left (after a notice that covered it during its exit, if one did).
     static constexpr int HOME_EVENT_TICKET_SHOP = 15;
     // The rows, in the order of the layout table.
     enum Row : int { ROW_TICKET = 0, ROW_ENTER = 1, ROW_FLOOR = 2, ROW_LEVEL = 3, ROW_POTION = 4, ROW_COUNT = 5 };

@@ -13,9 +13,11 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/shop/ShopRowParts.h"
 #include "ui/AsyncSpriteHandler.h"
+#include "ui/Button.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/ScreenButton.h"
+#include "ui/ScrollViewClip.h"
 #include "ui/WindowFactory.h"
 
 namespace tovra {
@@ -41,6 +43,11 @@ bool PackageBannerListCell::init(int rowIndex, const std::shared_ptr<PackageBann
 }
 
 void PackageBannerListCell::setModel() {
+    // The list hands its clip to the buttons once the cell is built; the rebuilt buttons keep
+    // it, so that a row scrolled under the window's header still takes no tap there.
+    for (engine::Node* old : {getChildByTag(TAG_BUY_BUTTON), bannerSprite->getChildByTag(TAG_TAP_BUTTON)}) {
+        if (auto* button = dynamic_cast<Button*>(old)) clip = button->getClippingArea();
+    }
     for (int tag : {TAG_PRICE_BOX, TAG_BUY_BUTTON}) {
         if (engine::Node* old = getChildByTag(tag)) old->removeFromParent(true);
     }
@@ -64,11 +71,13 @@ void PackageBannerListCell::setModel() {
             buy->setFontSize(28);
             buy->setPosition(306.f, 45.f);
             buy->setSwallow(false);
+            if (clip) ScrollViewClip::clipButtons(buy, *clip);
             addChild(buy, 1, TAG_BUY_BUTTON);
         }
     }
     if (ScreenButton* tap = ShopRowParts::rowButton(ScreenButton::TOUCH_MODE_TAP, engine::Size(CellWidth, CellHeight),
                                                     EVENT_BANNER, index, 0, 0)) {
+        if (clip) ScrollViewClip::clipButtons(tap, *clip);
         bannerSprite->addChild(tap, 1, TAG_TAP_BUTTON);
     }
 

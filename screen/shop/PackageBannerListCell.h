@@ -2,13 +2,16 @@
 // the banner picture from the image cache, and by the banner's type a price box (1) or a buy
 // button posting 702 with an end-date header (2). A tap anywhere on the banner posts 701 with
 // the row index. A picture that arrives for a banner other than the one last asked for is
-// dropped; the request goes with the row. Main thread only.
+// dropped; the request goes with the row. The clip that the list gives the buttons stays with
+// them when setModel rebuilds them. Main thread only.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ViewBase.h"
+#include "platform/engine/Types.h"
 
 class AsyncSpriteHandler;
 
@@ -57,6 +60,8 @@ private:
     AsyncSpriteHandler* imageRequest = nullptr;   // child
     DefaultLabel* header = nullptr;               // child, once set
     std::string requestedBanner;
+    // The clip the list gave the buttons, carried over when setModel rebuilds them.
+    std::optional<engine::Rect> clip;
 };
 
 }  // namespace tovra

@@ -9,7 +9,6 @@
 #include "model/PlayerModel.h"
 #include "model/ShopItemGuardianModel.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/LayerColor.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/GetGuardianRichState.h"
 #include "screen/items/EquipmentState.h"
@@ -86,7 +85,7 @@ bool ShopGuardianBuyDialog::init(std::shared_ptr<ShopItemGuardianModel> offer, i
     characterId_ = offer_->getCharacterId();
     auto guardian = guardianFromMaster(characterId_);
     if (guardian == nullptr) return false;
-    if (engine::LayerColor* backdrop = engine::LayerColor::create(engine::Rgba(0, 0, 0, 0))) addChild(backdrop, -1);
+    ShopItemBuyDialog::addBackgroundLayer(this);
 
     figure_ = Avatar::create();
     if (figure_ == nullptr) return false;

@@ -9,6 +9,8 @@
 #include "bridge/tracking/TrackingManager.h"
 #include "bridge/tracking/TrackingMerchantModel.h"
 #include "app/EventManager.h"
+#include "app/SceneBase.h"
+#include "app/ScreenManager.h"
 #include "app/StateManager.h"
 #include "manager/DungeonManager.h"
 #include "manager/UserDataManager.h"
@@ -19,6 +21,7 @@
 #include "model/ShopItemPointModel.h"
 #include "model/UserItemModel.h"
 #include "platform/engine/Actions.h"
+#include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/ItemDetailDialog.h"
@@ -93,9 +96,17 @@ bool ShopItemBuyDialog::init(std::shared_ptr<ShopItemPointModel> offer) {
     return build(pointOffer_->getItemId(), 0, pointOffer_->getItemAmount(), balance, price);
 }
 
+engine::LayerColor* ShopItemBuyDialog::addBackgroundLayer(State* dialog) {
+    if (dialog == nullptr) return nullptr;
+    engine::LayerColor* layer = ScreenManager::getInstance()->createLayerColor(engine::Rgba(0, 0, 0, 0));
+    if (layer != nullptr) dialog->addChild(layer, -1);
+    return layer;
+}
+
 bool ShopItemBuyDialog::build(int itemId, int level, int amount, int balance, int price) {
     itemId_ = itemId;
     price_ = price;
+    addBackgroundLayer(this);
     auto item = MasterItemModel::create(itemId);
     if (item == nullptr) return false;
     if (mode_ == MODE_GEMS || mode_ == MODE_DUNGEON) item->setLevel(level);
@@ -235,10 +246,15 @@ void ShopItemBuyDialog::leaveIfOnTop() {
     const bool bought = leaving_ == Leaving::Bought;
     leaving_ = Leaving::No;
     if (bought && mode_ == MODE_DUNGEON) {
-        // One frame later, so that the dialog has left before the notice replaces it.
+        // By a timer after the exit, as the dialog's own close: a state pushed over the dialog
+        // before the timer fires (by another timer or an answer) stays, and the notice replaces
+        // the dialog once that state has closed.
         engine::Weak<ShopItemBuyDialog> self(this);
         scheduleOnce([self](float) {
-            if (ShopItemBuyDialog* d = self.get()) d->showNotice();
+            ShopItemBuyDialog* d = self.get();
+            StateManager* states = StateManager::getInstance();
+            if (d == nullptr || d->getParent() == nullptr || d->getParent() != states->getScene()) return;
+            states->runClosing(d, [d] { d->showNotice(); });
         }, 0.f, "shop buy notice");
     } else if (bought) {
         showNotice();

@@ -15,6 +15,10 @@
 #include "model/ShopItemType.h"
 #include "ui/GemNoDialog.h"
 
+namespace engine {
+class LayerColor;
+}
+
 class Dialog;
 class ItemImage;
 class TemplateModel;
@@ -51,6 +55,9 @@ public:
     // the player cannot afford, global event 49 and nothing sent (false); else the buy action by
     // payment, whose status goes to `done` (true).
     static bool sendPurchase(ShopItemType payment, int offerId, int price, std::function<void(int)> done);
+    // The buy dialogs' background: a fully transparent colour layer over the whole device
+    // screen, margins included, below everything else of the dialog (z -1).
+    static engine::LayerColor* addBackgroundLayer(State* dialog);
     // "#1#" of the template becomes the item's name, or "<name>x<amount>" from two on.
     static void setItemName(const MasterItemModel& item, TemplateModel& text, int amount);
     // The skill mark in the dialog window: skilled, or unskilled (which wins).

@@ -1,12 +1,17 @@
-// Paths, directories, packaged files and zip entries of the local storage service.
+// Paths, directories, packaged files and zip entries of the local storage service, and the
+// temporaries that copies killed midway leave.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/files/Files.h"
 #include "platform/files/PackageAssets.h"
@@ -163,6 +168,71 @@ TEST_F(LocalStorageFiles, ACopyThatFailsMidwayLeavesNoPartOfIt) {
             EXPECT_TRUE(left.empty()) << left.front();
         }
     }
+}
+
+// A copy killed midway leaves its temporary ".<name>.part-<pid>-<n>" beside the file for good
+// unless someone takes it away: the next copy into that folder and the start (for the asset
+// folder) remove those of processes that have died. A live process's temporary, this one's
+// included, may still be written and stays; so does every name of another pattern.
+TEST_F(LocalStorageFiles, TemporariesOfKilledCopiesGoAtTheNextCopyOrStart) {
+    namespace fs = std::filesystem;
+    writeFile(package_ + "/preload/assets_current.json", "packaged");
+    // A process that has ended, and one that runs until the test lets it go.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    int hold[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t running = ::fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        ::close(hold[1]);
+        char c = 0;
+        (void)!::read(hold[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(hold[0]);
+    const std::string dead = std::to_string(ended);
+    const std::vector<std::string> removed = {".assets_current.json.part-" + dead + "-0",
+                                              ".other.json.part-" + dead + "-12"};
+    const std::vector<std::string> staying = {
+        ".assets_current.json.part-" + std::to_string(running) + "-0",  // a live process's
+        ".assets_current.json.part-" + std::to_string(::getpid()) + "-7",  // this one's
+        "assets_current.json.part-" + dead + "-0",                         // no leading dot
+        ".assets_current.json.part-" + dead + "-",                         // no serial
+        ".assets_current.json.part-x" + dead + "-1",                       // no process id
+        ".part-" + dead + "-1",                                            // no name
+        "other.json",
+    };
+    auto* storage = LocalStorage::getInstance();
+    const struct {
+        const char* what;
+        std::string folder;
+        std::function<void()> act;
+    } cases[] = {
+        {"the next copy", assetDir_ + "/x",
+         [&] { EXPECT_TRUE(storage->copyResource("preload", "assets_current.json", assetDir_ + "/x")); }},
+        {"the start asking the activity", assetDir_, [] { tovra::LocalStorageAndroid::setupLocalStorage(); }},
+        {"the start given the folders", assetDir_,
+         [&] { tovra::LocalStorageAndroid::setDirectories(assetDir_, jsonDir_); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(assetDir_);
+        for (const auto& name : removed) writeFile(c.folder + "/" + name, "part");
+        for (const auto& name : staying) writeFile(c.folder + "/" + name, "keep");
+        c.act();
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(c.folder)) left.push_back(e.path().filename());
+        std::vector<std::string> expected = staying;
+        if (c.folder == assetDir_ + "/x") expected.push_back("assets_current.json");
+        std::sort(left.begin(), left.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
+    }
+    ::close(hold[1]);
+    ::waitpid(running, nullptr, 0);
 }
 
 TEST_F(LocalStorageFiles, PackagedPathsReadThePackageEvenWhenALocalCopyExists) {

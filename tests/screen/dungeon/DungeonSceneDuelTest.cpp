@@ -1,14 +1,17 @@
 // The dungeon scene on a duel tower floor: the countdown's warning, the resume by the duel
-// state after a restart, and the door that opens after a won duel battle.
+// state after a restart, the rival list closed with no rival, and the door that opens after a
+// won duel battle.
 #include <gtest/gtest.h>
 
 #include "app/ColorCode.h"
 #include "manager/DuelManager.h"
+#include "manager/DungeonManager.h"
 #include "screen/home/DuelSelectState.h"
 #include "ui/FloorMap.h"
 #include "ui/MessageDialog.h"
 #include "ui/MoneyPanel.h"
 #include "tests/screen/dungeon/RoomEventFixture.h"
+#include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
 namespace {
@@ -98,6 +101,32 @@ TEST_F(DungeonSceneDuel, BeforeThePartyIsChosenTheSelectionOpens) {
     seconds(1.1f);
     EXPECT_NE(topAs<tovra::DuelSelectState>(), nullptr);
     EXPECT_EQ(scene->getLockCount(), 0);
+}
+
+// With no rival offered the list's close button is the only way on: the run ends as when the
+// player gives it up, with no level message, no status screen and no walk to the duel door.
+TEST_F(DungeonSceneDuel, ClosingTheListWithNoRivalEndsTheRunAsGivingUp) {
+    duel()->setParty({});
+    enterDuel(1, false);
+    seconds(2.2f);  // the tick, then the list a second later
+    auto* list = topAs<tovra::DuelSelectState>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getCloseButton(), nullptr);
+    for (int i = 0; i < 60 && list->isAnimating(); ++i) frames(1);  // its entrance
+    const int resultBefore = d()->getResultType();
+    ASSERT_TRUE(test_support::tap(list, tovra::DuelSelectState::EVENT_CLOSE));
+    for (int i = 0; i < 60 && topAs<tovra::DuelSelectState>() != nullptr; ++i) frames(1);
+    ASSERT_EQ(topAs<tovra::DuelSelectState>(), nullptr) << "the list did not close";
+    // The end request's loading overlay may be up; the level message is not.
+    EXPECT_EQ(topAs<tovra::MessageDialog>(), nullptr) << "the level message opened as if a rival had been chosen";
+    EXPECT_NE(resultBefore, static_cast<int>(tovra::DungeonManager::RESULT_TYPE_RETIRED));
+    EXPECT_TRUE(d()->getIsRetired());
+    seconds(0.2f);
+    EXPECT_TRUE(scene->getIsGameoverBgmPlaying()) << "the end of the run did not begin";
+    EXPECT_FALSE(d()->getIsEnterLevelAlreadySet());
+    EXPECT_NE(static_cast<int>(duel()->getState()), static_cast<int>(Duel::DUEL_STATE_FLOOR));
+    seconds(2.f);
+    EXPECT_EQ(d()->getPlayerY(), 2) << "the player walked to the duel door";
 }
 
 TEST_F(DungeonSceneDuel, AWonDuelShutsTheSidePassagesAndOpensTheWayUp) {

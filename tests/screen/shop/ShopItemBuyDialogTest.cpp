@@ -1,9 +1,11 @@
 // The shop's buy dialog against the loopback game server: the gem offer's price check and
 // request, the point offers' balance before and after, the text of an amount, the new badge, and
 // what follows a purchase (the item-obtained notice replacing the dialog, the opener's callback
-// handed on for point offers) or a refusal.
+// handed on for point offers) or a refusal, the dungeon offer's notice after a screen opened
+// over the closing dialog, and the background layer of both buy dialogs on every device.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,17 @@
 #include "master/MasterDungeonShopItemModel.h"
 #include "master/MasterItemModel.h"
 #include "model/ShopItemNormalModel.h"
+#include "model/ShopItemGuardianModel.h"
 #include "model/ShopItemPointModel.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/LayerColor.h"
 #include "screen/items/ItemGetDialog.h"
+#include "screen/shop/ShopGuardianBuyDialog.h"
 #include "screen/shop/ShopItemBuyDialog.h"
+#include "screen/shop/ShopItemListModelStruct.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/MessageDialog.h"
@@ -230,6 +238,107 @@ TEST_F(ShopItemBuyDialogTest, DungeonOfferIsBoughtLocallyWhenTheNoticeCloses) {
     EXPECT_EQ(tovra::EventManager::getInstance()->getEvent().event, ShopItemBuyDialog::ITEMS_CHANGED_EVENT);
     EXPECT_TRUE(answers.empty());  // the opener pushed it for the coins and the event only
 }
+
+// The dungeon offer's notice follows the dialog's exit by a timer, as the dialog's own close: a
+// screen opened over the dialog in between (a timer's or an answer's notice) stays for its tap,
+// and the item-obtained notice then replaces the dialog, not that screen.
+TEST_F(ShopItemBuyDialogTest, TheDungeonNoticeWaitsForAScreenOpenedInItsLastFrame) {
+    givePlayer({});
+    mastertest::installShared("dungeon_shop_item", R"({"4": {"id": 4, "group_id": 3, "item_id": 1000001, "item_amount": 1,
+                                                       "level": 3, "price_coins": 30, "available": true}})");
+    const auto offer = tovra::MasterDungeonShopItemModel::select(3);
+    ASSERT_EQ(offer.size(), 1u);
+    tovra::DungeonManager* run = tovra::DungeonManager::getInstance();
+    run->setCoins(50);
+    ShopItemBuyDialog* dialog = ShopItemBuyDialog::create(offer[0]);
+    ASSERT_NE(dialog, nullptr);
+    State* root = current();
+    push(dialog);
+    // A timer of the screen below opens its notice in the frame the dialog's exit ends (timers
+    // run after the actions, this one before the dialog's own).
+    tovra::MessageDialog* message = nullptr;
+    int messageClosed = 0;
+    bool exitBegan = false;
+    root->schedule([&](float) {
+        exitBegan = exitBegan || dialog->isAnimating();
+        if (message != nullptr || !exitBegan || dialog->isAnimating() || current() != dialog) return;
+        message = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
+        StateManager::getInstance()->pushState(message, [&](State::StateEvent) { ++messageClosed; });
+    }, 0.f, "a timer's notice");
+    ASSERT_TRUE(test_support::tap(dialog, ShopItemBuyDialog::EVENT_BUY));
+    settle();
+    root->unschedule("a timer's notice");
+    ASSERT_NE(message, nullptr) << "the exit did not end with the dialog on top";
+    ASSERT_EQ(current(), message) << "the item-obtained notice replaced the screen over the dialog";
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 2);
+
+    ASSERT_TRUE(test_support::tap(message, tovra::MessageDialog::EVENT_CLOSE));
+    settle();
+    EXPECT_EQ(messageClosed, 1);
+    auto* notice = dynamic_cast<tovra::ItemGetDialog*>(current());
+    ASSERT_NE(notice, nullptr) << "no item-obtained notice once the screen over the dialog closed";
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 1);
+    EXPECT_EQ(run->getCoins(), 50);
+    notice->yes();
+    pump([&] { return current() == root; });
+    EXPECT_EQ(current(), root);
+    EXPECT_EQ(run->getCoins(), 20);
+    EXPECT_EQ(run->getItems().size(), 1u);
+}
+
+// Both buy dialogs lie on a fully transparent colour layer below everything else (z -1) that
+// covers the whole device screen, margins included, on every device.
+class BuyDialogsOnDevices : public ShopItemBuyDialogTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        ShopItemBuyDialogTest::SetUp();
+    }
+};
+
+TEST_P(BuyDialogsOnDevices, TheBackgroundLayerCoversTheWholeScreen) {
+    givePlayer({});
+    auto itemRow = testsupport::parseJson(offer(1000001, 1, "\"price_gems\":300"));
+    auto guardianRow = testsupport::parseJson(R"({"id":31,"type":2,"item_id":11,"price_gems":300,"price_points":300})");
+    const struct {
+        const char* name;
+        std::function<State*()> make;
+    } cases[] = {
+        {"item",
+         [&] { return ShopItemBuyDialog::create(tovra::ShopItemNormalModel::create(tovra::SHOP_ITEM_TYPE_NORMAL, itemRow.get(), 0)); }},
+        {"guardian",
+         [&] {
+             return tovra::ShopGuardianBuyDialog::create(
+                 tovra::ShopItemGuardianModel::create(tovra::SHOP_ITEM_TYPE_NORMAL, guardianRow.get(), 0),
+                 tovra::ShopItemListModelStruct::KIND_GUARDIAN_GEM);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State* dialog = c.make();
+        ASSERT_NE(dialog, nullptr);
+        State* root = current();
+        push(dialog);
+        std::vector<engine::LayerColor*> layers;
+        for (engine::Node* child : dialog->getChildren()) {
+            auto* layer = dynamic_cast<engine::LayerColor*>(child);
+            if (layer != nullptr && child->getLocalZOrder() == -1) layers.push_back(layer);
+        }
+        ASSERT_EQ(layers.size(), 1u) << "no background layer at z -1";
+        EXPECT_EQ(layers[0]->getOpacity(), 0);
+        const engine::Rect screen = test_support::screenRect();
+        const engine::Rect covered = engine::testing::visibleWorldRect(layers[0]);
+        EXPECT_EQ(covered.origin.x, screen.origin.x);
+        EXPECT_EQ(covered.origin.y, screen.origin.y);
+        EXPECT_EQ(covered.size.width, screen.size.width);
+        EXPECT_EQ(covered.size.height, screen.size.height);
+        StateManager::getInstance()->popState();
+        settle();
+        ASSERT_EQ(current(), root);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BuyDialogsOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace item_list_test

@@ -719,6 +719,38 @@ TEST_F(EnterTowerTest, CancelTicketShopAndDecorationLeaveNoLock) {
     EXPECT_EQ(dynamic_cast<tovra::DecorationScene*>(StateManager::getInstance()->getScene())->getFloorIndex(), 3);
 }
 
+// A notice opened by a timer or an answer while the window zooms out for the ticket shop: the
+// notice stays for its tap, the window leaves after it, and the home then asks for the offer.
+TEST_F(EnterTowerTest, TheTicketShopAskOutlivesANoticeOverTheLeavingWindow) {
+    server.queueAnswer("shop/ticket", Server::Answer::json(R"({"ticket": {"id": 5, "item_id": 5010001, "gems": 30}})"));
+    EnterTowerState* window = open([] { return HomeScene::createBonusTowerScene(tovra::TOWER_TYPE_GOLDEN, HomeScene::MOVE_TYPE_DUNGEON,
+                                                                                  HomeScene::MOVE_EVENT_NONE); },
+                                   1);
+    ASSERT_NE(window, nullptr);
+    const engine::Weak<EnterTowerState> leaving(window);
+    ASSERT_TRUE(test_support::tap(window, EnterTowerState::EVENT_TICKET_SHOP));
+    frames(2);
+    ASSERT_EQ(top(), window) << "the window left at once";
+    tovra::MessageDialog* notice = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
+    ASSERT_NE(notice, nullptr);
+    StateManager::getInstance()->pushState(notice, [](State::StateEvent) {});
+    // The zoom ends under the notice: the window waits, nothing is asked yet.
+    ASSERT_TRUE(pump([&] { return StateManager::getInstance()->isWaitingToPop(leaving.get()); }, 120));
+    frames(30);
+    EXPECT_EQ(top(), notice);
+    EXPECT_EQ(lastBody("shop/ticket"), nullptr);
+
+    ASSERT_TRUE(test_support::tap(notice, tovra::MessageDialog::EVENT_CLOSE));
+    ASSERT_TRUE(pump([&] { return dynamic_cast<tovra::ShopItemBuyDialog*>(top()) != nullptr; }))
+        << "the ticket shop was never asked for once the window had left";
+    EXPECT_TRUE(leaving.expired());
+    ASSERT_NE(lastBody("shop/ticket"), nullptr);
+    EXPECT_EQ(json_integer_value(json_object_get(lastBody("shop/ticket").get(), "ticket_id")), 8);
+    closeTop(0, 0);
+    EXPECT_EQ(top(), root());
+    EXPECT_EQ(root()->getLockCount(), 0);
+}
+
 }  // namespace
 }  // namespace home_scene_test
 

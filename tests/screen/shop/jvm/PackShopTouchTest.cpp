@@ -2,7 +2,8 @@
 // the banner's buy button (the pack's only way to buy) and the banner's own tap reach their
 // screen inside the list and do nothing where the list has scrolled them under the window's
 // header; the goods' long presses hold at the list's lower edge; on the tablet the rows take
-// taps up to both sides of their pictures; one buy pressed at its device pixel.
+// taps up to both sides of their pictures; one buy pressed at its device pixel; the banner's
+// buttons keep the list's clip when the banner builds them anew.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +13,7 @@
 #include "master/MasterType.h"
 #include "platform/engine/Image.h"
 #include "screen/shop/PackShopState.h"
+#include "screen/shop/PackageBannerListCell.h"
 #include "screen/shop/ShopManager.h"
 #include "tests/asset/AssetTestSupport.h"
 #include "tests/master/SampleOverlay.h"
@@ -127,6 +129,38 @@ TEST_P(PackShopTouch, TheBannersButtonsWorkInsideTheListAndNotUnderTheHeader) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(count("kivolib/api/package/reserve"), 1);
     EXPECT_EQ(message->getText(), "Not bought\n(-1)");
+}
+
+// The banner's buttons built anew in place (as a refresh of its model does) keep the list's
+// clip: above the list neither the buy button nor the banner's own tap takes the touch.
+TEST_P(PackShopTouch, TheBannersRebuiltButtonsKeepTheListsClip) {
+    PackShopState* pack = open();
+    ASSERT_EQ(current(), pack);
+    vantor::FastScrollView* list = test_support::firstScrollView(pack);
+    const test_support::ListEdge edge = test_support::placeAtEdge(list, posting(PackShopState::EVENT_BUY), test_support::Edge::Upper);
+    ASSERT_TRUE(edge.failure.empty()) << edge.failure;
+    auto* cell = dynamic_cast<tovra::PackageBannerListCell*>(edge.button->getParent());
+    ASSERT_NE(cell, nullptr);
+    cell->setModel();
+    frames(1);
+    ::Button* buy = tovra::RoadTap::find(pack, PackShopState::EVENT_BUY, 0);
+    ASSERT_NE(buy, nullptr);
+    const engine::Vec2 above(edge.outside.x, edge.viewRect.maxY() + 5.f);
+    ASSERT_TRUE(buy->getCollider().containsPoint(above)) << "the button does not reach 5 above the list";
+    const test_support::TapRead outside = test_support::tapReading(above);
+    EXPECT_NE(outside.outcome.claimedBy, buy) << "above the list";
+    EXPECT_NE(outside.posted.event, PackShopState::EVENT_BUY);
+    EXPECT_NE(outside.posted.event, PackShopState::EVENT_BANNER) << "the banner's own tap took the touch above the list";
+    settleAll();
+    EXPECT_EQ(count("kivolib/api/package/reserve"), 0) << "a tap above the list started a purchase";
+    EXPECT_EQ(current(), pack);
+
+    server.queueAnswer("kivolib/api/package/reserve", Answer::errorList("2001"));
+    server.queueAnswer("kivolib/api/package/get", Answer::json(pack_));
+    const test_support::TapRead inside = test_support::tapReading(edge.inside);
+    EXPECT_EQ(inside.outcome.claimedBy, buy) << "on the buy button's band";
+    ASSERT_NE(waitFor<tovra::MessageDialog>(), nullptr);
+    EXPECT_EQ(count("kivolib/api/package/reserve"), 1);
 }
 
 TEST_P(PackShopTouch, TheGoodsLongPressesHoldOnlyInsideTheList) {
