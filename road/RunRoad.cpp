@@ -70,6 +70,7 @@
 #include "ui/QuestDialog.h"
 #include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
+#include "view/MagicCircle.h"
 #include "view/Room.h"
 #include "view/Treasure.h"
 
@@ -95,6 +96,12 @@ const int kDy[4] = {-1, 0, 1, 0};
 
 DungeonManager* run() { return DungeonManager::getInstance(); }
 HostFinger* finger() { return HostFinger::getInstance(); }
+
+// "floor F, room (x,y)": where the run stands, as every line names it.
+std::string where() {
+    return "floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
+           std::to_string(run()->getPlayerY()) + ")";
+}
 
 State* rootOf(SceneBase* layer) {
     if (!layer) return nullptr;
@@ -404,8 +411,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
                 else
                     shownItems_.push_back(carriedItem->getMasterItemId());
             }
-            say("resumed the saved run at floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "), " +
+            say("resumed the saved run at " + where() + ", " +
                 std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
                 carried());
         }
@@ -451,8 +457,7 @@ void RunRoad::noteRoom() {
     lastX_ = x;
     lastY_ = y;
     auto room = run()->getCurrentRoom();
-    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(x) + "," + std::to_string(y) +
-        ") " + roomName(room ? room->getType() : 0) + (first ? " (entered)" : "") + "; " +
+    say(where() + " " + roomName(room ? room->getType() : 0) + (first ? " (entered)" : "") + "; " +
         std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " + carried());
 }
 
@@ -463,8 +468,7 @@ void RunRoad::onBattle(BattleState* battle) {
         battle_ = battle;
         inBattle_ = true;
         battleCommands_ = 0;
-        battleRoom_ = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                      std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
+        battleRoom_ = where();
         auto room = run()->getCurrentRoom();
         battleKind_ = roomKind(room ? room->getType() : 0);
         std::string enemies;
@@ -541,10 +545,22 @@ void RunRoad::explore(DungeonScene* scene) {
             aim_ = Aim::Treasure;  // opened once the box takes the finger
             cooldown_ = kPressFrames;
             stillFrames_ = 0;
-            say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) +
-                "," + std::to_string(run()->getPlayerY()) + "): tapped the treasure box");
+            say(where() + ": tapped the treasure box");
             return;
         }
+    }
+    if (room && room->getType() == ROOM_TYPE_GOAL) {
+        // Standing on the goal with the input back: its question was answered and the climb
+        // refused (the next floors' request met an error). A player taps the magic circle,
+        // which asks again.
+        ClickableNode* circle = HostFinger::findClickable(scene->getCurrentRoom(),
+                                                          [](ClickableNode* c) { return dynamic_cast<MagicCircle*>(c); });
+        if (!circle) return stop("the goal room shows no magic circle to tap");
+        if (!finger()->press(circle)) return;
+        cooldown_ = kPressFrames;
+        stillFrames_ = 0;
+        say(where() + ": tapped the magic circle (the goal asks again)");
+        return;
     }
     std::string why, target;
     const int dir = nextDirection(why, target);
@@ -558,8 +574,7 @@ void RunRoad::explore(DungeonScene* scene) {
     ++moves_;
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
-    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
-        std::to_string(run()->getPlayerY()) + "): swiped " + kDirectionNames[dir] + " toward the " + target);
+    say(where() + ": swiped " + kDirectionNames[dir] + " toward the " + target);
 }
 
 int RunRoad::nextDirection(std::string& why, std::string& target) {
@@ -873,14 +888,13 @@ void RunRoad::noteRoomKind() {
     auto room = run()->getCurrentRoom();
     if (!floor || !room) return;
     visitedCells_.insert(run()->getPlayerY() * floor->getWidth() + run()->getPlayerX());
-    const std::string where = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                              std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
+    const std::string here = where();
     // A room with a key id is entered through the door its key opened (the key is spent).
     if (const int key = room->getIntData("key_id"); key != 0 && roomsSeen_.insert(roomKey("locked door")).second) {
         ++roomsMet_["locked door"];
         ++roomsAnswered_["locked door"];
         keysUsed_.push_back(key);
-        say(where + ": the locked door opened by key " + std::to_string(key) + "; " + carried());
+        say(here + ": the locked door opened by key " + std::to_string(key) + "; " + carried());
     }
     const std::string kind = roomKind(room->getType());
     if (kind.empty() || !roomsSeen_.insert(roomKey(kind)).second) return;
@@ -908,8 +922,7 @@ bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::s
     aimKey_ = roomKey(kind);
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
-    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
-        std::to_string(run()->getPlayerY()) + "): " + line);
+    say(where() + ": " + line);
     return true;
 }
 
@@ -942,8 +955,7 @@ bool RunRoad::tapRoomEvent(DungeonScene* scene) {
         aimKey_ = roomKey(kind);
         cooldown_ = kPressFrames;
         stillFrames_ = 0;
-        say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
-            std::to_string(run()->getPlayerY()) + "): tapped the key's treasure box");
+        say(where() + ": tapped the key's treasure box");
         return true;
     }
     if (kind == "board") return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_BOARD), "", "tapped the notice board");
@@ -1117,22 +1129,21 @@ void RunRoad::noteRoomMoves() {
     if (pendingKind_.empty()) return;
     const int coins = run()->getCoins();
     const int gems = UserDataManager::getInstance()->getTotalGems();
-    const std::string where = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                              std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "): ";
+    const std::string here = where() + ": ";
     if (pendingKind_ == "shop" && coins < coinsBefore_) {
         bought_.push_back(pendingSale_);
         boughtCoins_ += coinsBefore_ - coins;
-        say(where + "the shop sold item " + std::to_string(pendingSale_) + " for " + std::to_string(coinsBefore_ - coins) +
+        say(here + "the shop sold item " + std::to_string(pendingSale_) + " for " + std::to_string(coinsBefore_ - coins) +
             " coins; " + std::to_string(coins) + " coins, " + carried());
     } else if (pendingKind_ == "buyer" && coins > coinsBefore_) {
         sold_.push_back(pendingSale_);
         soldCoins_ += coins - coinsBefore_;
-        say(where + "the buyer paid " + std::to_string(coins - coinsBefore_) + " coins for item " +
+        say(here + "the buyer paid " + std::to_string(coins - coinsBefore_) + " coins for item " +
             std::to_string(pendingSale_) + "; " + std::to_string(coins) + " coins, " + carried());
     } else if (pendingKind_ == "porter" && gems < gemsBefore_) {
         sentHome_.push_back(pendingSale_);
         sentGems_ += gemsBefore_ - gems;
-        say(where + "the porter took item " + std::to_string(pendingSale_) + " home for " +
+        say(here + "the porter took item " + std::to_string(pendingSale_) + " home for " +
             std::to_string(gemsBefore_ - gems) + " gems; " + std::to_string(gems) + " gems, " + carried());
     } else {
         return;
@@ -1208,9 +1219,7 @@ extern "C" long tovra_host_run_road_frames() { return tovra::host_road::RunRoad:
 
 extern "C" const char* tovra_host_run_road_where() {
     static std::string text;
-    auto* dungeon = tovra::DungeonManager::getInstance();
-    text = "floor " + std::to_string(dungeon->getFloorNum()) + ", room (" + std::to_string(dungeon->getPlayerX()) + "," +
-           std::to_string(dungeon->getPlayerY()) + ")";
+    text = tovra::host_road::where();
     return text.c_str();
 }
 
