@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +29,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/files/Files.h"
 #include "rules/BattleTypes.h"
 #include "screen/battle/BattleResultDialog.h"
 #include "screen/battle/BattleState.h"
@@ -314,6 +317,7 @@ const std::string& RunRoad::step() {
         onHome();
     } else if (auto* scene = dynamic_cast<DungeonScene*>(layer)) {
         onDungeon(scene);
+        remember();
     }
     return text_;
 }
@@ -411,6 +415,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
                 else
                     shownItems_.push_back(carriedItem->getMasterItemId());
             }
+            recall();
             say("resumed the saved run at " + where() + ", " +
                 std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
                 carried());
@@ -570,6 +575,7 @@ void RunRoad::explore(DungeonScene* scene) {
     Room* roomView = scene->getCurrentRoom();
     const engine::Rect view = roomView ? engine::testing::visibleWorldRect(roomView->getArt()) : engine::Rect();
     if (view.size.width <= 0.f || view.size.height <= 0.f) return stop("the room view is not on the screen");
+    noteDoorAhead(dir);
     finger()->swipeNode(scene, engine::Vec2(view.midX(), view.midY()), kSwipeWays[dir], "room view");
     ++moves_;
     cooldown_ = kPressFrames;
@@ -813,7 +819,7 @@ void RunRoad::pressDialog(State* top) {
 bool RunRoad::paysContinue(State* top) const {
     auto* offer = dynamic_cast<ContinueDialog*>(top);
     if (!offer) return options_.acceptContinue;
-    return options_.acceptContinue && continuesPaid_ == 0 &&
+    return options_.acceptContinue && continuesPaid_ + continuesPaidBefore_ == 0 &&
            UserDataManager::getInstance()->getTotalGems() >= offer->getPayingGems();
 }
 
@@ -889,20 +895,54 @@ void RunRoad::noteRoomKind() {
     if (!floor || !room) return;
     visitedCells_.insert(run()->getPlayerY() * floor->getWidth() + run()->getPlayerX());
     const std::string here = where();
-    // A room with a key id is entered through the door its key opened (the key is spent).
-    if (const int key = room->getIntData("key_id"); key != 0 && roomsSeen_.insert(roomKey("locked door")).second) {
-        ++roomsMet_["locked door"];
-        ++roomsAnswered_["locked door"];
-        keysUsed_.push_back(key);
-        say(here + ": the locked door opened by key " + std::to_string(key) + "; " + carried());
+    // A locked door the road's swipe went through: answered once the road stands behind it with
+    // its key spent. A door opened before a resume was spent by the process that died.
+    if (!doorRoom_.empty() && doorRoom_ == roomKey("locked door")) {
+        if (carriedCount(doorKey_) < doorKeysBefore_ && roomsDone_.insert(doorRoom_).second) {
+            ++roomsAnswered_["locked door"];
+            keysUsed_.push_back(doorKey_);
+            say(here + ": the locked door opened by key " + std::to_string(doorKey_) + "; " + carried());
+        }
+        doorRoom_.clear();
+    }
+    // Murals and decorations offer nothing to press: passing through is all a player does, so
+    // one is answered once the road has stepped out of it.
+    const std::string standing = roomKey("");
+    if (standing != standingIn_) {
+        if (!passing_.empty() && roomsDone_.insert(passing_).second) {
+            ++roomsAnswered_[passing_.substr(passing_.rfind('/') + 1)];
+        }
+        passing_.clear();
+        standingIn_ = standing;
     }
     const std::string kind = roomKind(room->getType());
+    if ((kind == "mural" || kind == "deco") && !roomsDone_.count(roomKey(kind))) passing_ = roomKey(kind);
     if (kind.empty() || !roomsSeen_.insert(roomKey(kind)).second) return;
     ++roomsMet_[kind];
-    // Murals and decorations offer nothing to press: passing through is all a player does.
-    if (kind == "mural" || kind == "deco") {
-        ++roomsAnswered_[kind];
-        roomsDone_.insert(roomKey(kind));
+}
+
+int RunRoad::carriedCount(int master) {
+    int n = 0;
+    for (const auto& item : run()->getItems())
+        if (item && item->getMasterItemId() == master) ++n;
+    return n;
+}
+
+void RunRoad::noteDoorAhead(int dir) {
+    // A swipe through a locked door whose key the run carries: the door is met here, and
+    // answered once the road stands behind it (noteRoomKind).
+    doorRoom_.clear();
+    auto room = run()->getCurrentRoom();
+    auto next = run()->getNextRoom(static_cast<Direction>(dir));
+    if (!room || !next || room->getGate(dir) != RoomModel::GATE_DOOR) return;
+    const int key = next->getIntData("key_id");
+    if (key == 0 || !run()->hasItemByMasterId(key)) return;
+    doorRoom_ = std::to_string(run()->getFloorNum()) + "/" + std::to_string(run()->getPlayerX() + kDx[dir]) + "," +
+                std::to_string(run()->getPlayerY() + kDy[dir]) + "/locked door";
+    doorKey_ = key;
+    doorKeysBefore_ = carriedCount(key);
+    if (roomsSeen_.insert(doorRoom_).second) {
+        ++roomsMet_["locked door"];
     }
 }
 
@@ -911,8 +951,13 @@ bool RunRoad::wantsVisit(int cell, int type) const {
     if (visitedCells_.count(cell)) return false;
     // One of each kind answered is the road's errand; a key room is the key's target.
     if (kind.empty() || kind == "other player" || kind == "sequence boss" || kind.rfind("key ", 0) == 0) return false;
-    auto answered = roomsAnswered_.find(kind);
-    return answered == roomsAnswered_.end() || answered->second == 0;
+    auto count = [kind](const std::map<std::string, int>& counts) {
+        auto it = counts.find(kind);
+        return it == counts.end() ? 0 : it->second;
+    };
+    // The mural or decoration the road stands in is answered as it steps out.
+    const bool passingOne = !passing_.empty() && passing_.substr(passing_.rfind('/') + 1) == kind;
+    return count(roomsAnswered_) + count(answeredBefore_) == 0 && !passingOne;
 }
 
 bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::string& line) {
@@ -1150,6 +1195,96 @@ void RunRoad::noteRoomMoves() {
     }
     pendingKind_.clear();
     chosenItem_.clear();
+}
+
+// --- what the road did, kept in the data folder ----------------------------------------------
+
+namespace {
+
+std::string memoryFile() { return engine::Files::instance().writablePath() + "run-road-memory.json"; }
+
+json_t* keysJson(const std::set<std::string>& keys) {
+    json_t* list = json_array();
+    for (const auto& key : keys) json_array_append_new(list, json_string(key.c_str()));
+    return list;
+}
+
+void readKeys(json_t* list, std::set<std::string>& into) {
+    size_t i;
+    json_t* key;
+    json_array_foreach(list, i, key) {
+        if (json_is_string(key)) into.insert(json_string_value(key));
+    }
+}
+
+}  // namespace
+
+std::string RunRoad::memoryText() const {
+    json_t* memory = json_object();
+    json_object_set_new(memory, "tower_id", json_string(g_towerId.c_str()));
+    json_object_set_new(memory, "seen", keysJson(roomsSeen_));
+    json_object_set_new(memory, "done", keysJson(roomsDone_));
+    json_object_set_new(memory, "floor", json_integer(lastFloor_));
+    json_t* cells = json_array();
+    for (int cell : visitedCells_) json_array_append_new(cells, json_integer(cell));
+    json_object_set_new(memory, "visited", cells);
+    json_t* answered = json_object();
+    for (const auto& [kind, n] : roomsAnswered_) json_object_set_new(answered, kind.c_str(), json_integer(n));
+    for (const auto& [kind, n] : answeredBefore_) {
+        json_t* now = json_object_get(answered, kind.c_str());
+        json_object_set_new(answered, kind.c_str(), json_integer(n + (now ? json_integer_value(now) : 0)));
+    }
+    json_object_set_new(memory, "answered", answered);
+    json_object_set_new(memory, "continues_paid", json_integer(continuesPaid_ + continuesPaidBefore_));
+    char* text = json_dumps(memory, JSON_SORT_KEYS | JSON_COMPACT);
+    json_decref(memory);
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+void RunRoad::remember() {
+    if (!inDungeon_) return;
+    std::string text = memoryText();
+    if (text == remembered_) return;
+    // Written beside and renamed over, so a kill leaves the old memory or the new one whole.
+    const std::string path = memoryFile();
+    {
+        std::ofstream out(path + ".new", std::ios::trunc);
+        out << text;
+        if (!out) return;
+    }
+    std::error_code ignored;
+    std::filesystem::rename(path + ".new", path, ignored);
+    remembered_ = std::move(text);
+}
+
+void RunRoad::recall() {
+    std::ifstream in(memoryFile());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    json_t* memory = json_loads(text.c_str(), 0, nullptr);
+    if (!memory) return;
+    const char* tower = json_string_value(json_object_get(memory, "tower_id"));
+    if (tower && g_towerId == tower) {
+        readKeys(json_object_get(memory, "seen"), roomsSeen_);
+        readKeys(json_object_get(memory, "done"), roomsDone_);
+        if (json_integer_value(json_object_get(memory, "floor")) == run()->getFloorNum()) {
+            size_t i;
+            json_t* cell;
+            json_array_foreach(json_object_get(memory, "visited"), i, cell) {
+                visitedCells_.insert(static_cast<int>(json_integer_value(cell)));
+            }
+        }
+        const char* kind;
+        json_t* n;
+        json_object_foreach(json_object_get(memory, "answered"), kind, n) {
+            answeredBefore_[kind] = static_cast<int>(json_integer_value(n));
+        }
+        continuesPaidBefore_ = static_cast<int>(json_integer_value(json_object_get(memory, "continues_paid")));
+        say("recalled what the road did before the resume: " + std::to_string(roomsDone_.size()) +
+            " rooms answered, " + std::to_string(visitedCells_.size()) + " cells of this floor visited");
+    }
+    json_decref(memory);
 }
 
 std::string RunRoad::roomsSummary() const {

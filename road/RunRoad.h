@@ -125,6 +125,14 @@ private:
     std::string roomKey(const std::string& kind) const;
     // Counts the kind of the room the run stands in once per room and kind.
     void noteRoomKind();
+    // A locked door the next swipe goes through (met there), answered in noteRoomKind.
+    void noteDoorAhead(int dir);
+    static int carriedCount(int master);
+    // Keeps what the road met and answered in the data folder, so a resumed process answers
+    // no room again (recall() reads it back).
+    void remember();
+    void recall();
+    std::string memoryText() const;
     // Whether the route should lead through the room at `cell` (one of the floor's others the road
     // has not stood in).
     bool wantsVisit(int cell, int type) const;
@@ -218,6 +226,15 @@ private:
     std::set<std::string> roomsSeen_;
     std::set<std::string> roomsDone_;
     std::set<int> visitedCells_;
+    std::string doorRoom_;    // the key of the locked room the swipe in flight enters
+    int doorKey_ = 0;
+    int doorKeysBefore_ = 0;
+    std::string standingIn_;  // the key of the cell the road stands in
+    std::string passing_;     // the mural or decoration it stands in, answered once left
+    // Read back from the memory of a process that died: the kinds it answered, the continues it paid.
+    std::map<std::string, int> answeredBefore_;
+    int continuesPaidBefore_ = 0;
+    std::string remembered_;  // the memory as last written
     std::string aimRoom_;
     std::string aimKey_;
     std::string nextAimRoom_;  // set by roomScreenButton for the press pressDialog makes
