@@ -22,6 +22,7 @@
 #include "master/MasterDungeonBuyerItemModel.h"
 #include "master/MasterDungeonShopItemModel.h"
 #include "model/FighterModel.h"
+#include "model/FloorGenerator.h"
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/Node.h"
 #include "platform/files/Files.h"
 #include "rules/BattleTypes.h"
+#include "rules/DungeonGenerator.h"
 #include "screen/battle/BattleResultDialog.h"
 #include "screen/battle/BattleState.h"
 #include "screen/battle/CommandPhase.h"
@@ -436,6 +438,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     turnsLeft_ = run()->getTurn();
     runCoins_ = run()->getCoins();
     noteContinue(scene, top);
+    noteContinueApplied(top);
     noteRoomKind();
     noteRoomMoves();
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
@@ -837,6 +840,13 @@ void RunRoad::noteContinue(DungeonScene* scene, State* top) {
         offerPaid_ = false;
         ++continuesOffered_;
         gemsAtOffer_ = user->getTotalGems();
+        // What the continue must give back: the turns, or the battle at the enemies' hit points.
+        offerForTurns_ = offer->getType() == CONTINUE_TYPE_TURN;
+        turnsAtOffer_ = run()->getTurn();
+        enemyHpAtOffer_.clear();
+        BattleManager* fight = BattleManager::getInstance();
+        if (!offerForTurns_)
+            for (int e = 0; e < fight->getEnemyCount(); ++e) enemyHpAtOffer_.push_back(fight->getEnemyHp(e));
         const char* form = offer->getType() == CONTINUE_TYPE_TURN ? "the turns ran out" : "a lost boss battle";
         say("continue offer " + std::to_string(continuesOffered_) + " (" + form + "): " +
             std::to_string(offer->getPayingGems()) + " gems, the player holds " + std::to_string(gemsAtOffer_) +
@@ -860,6 +870,40 @@ void RunRoad::noteContinue(DungeonScene* scene, State* top) {
     }
     say("continue paid: " + std::to_string(offerPrice_) + " gems (gems " + std::to_string(gemsAtOffer_) + " -> " +
         std::to_string(user->getTotalGems()) + "); " + goesOn);
+    awaitingContinue_ = true;
+}
+
+void RunRoad::noteContinueApplied(State* top) {
+    // A paid continue goes on as the game promises: the turns given, or the battle fought on
+    // with the party revived and the enemies at the hit points they had (also after a cut
+    // answer, once the resumed scene has settled the pending continue).
+    if (!awaitingContinue_) return;
+    if (offerForTurns_) {
+        if (run()->getTurn() <= turnsAtOffer_) return;
+        awaitingContinue_ = false;
+        ++continuesApplied_;
+        say("continue applied: " + std::to_string(turnsAtOffer_) + " -> " + std::to_string(run()->getTurn()) + " turns");
+        return;
+    }
+    BattleManager* fight = BattleManager::getInstance();
+    if (!dynamic_cast<BattleState*>(top) || fight->getEnemyCount() == 0) return;
+    awaitingContinue_ = false;
+    std::string party, enemies, wanted;
+    bool revived = true;
+    for (int a = 0; a < 3; ++a) {
+        party += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
+        revived = revived && fight->getAllyHp(a) == fight->getAllyMaxHp(a);
+    }
+    std::vector<int> hp;
+    for (int e = 0; e < fight->getEnemyCount(); ++e) hp.push_back(fight->getEnemyHp(e));
+    for (int v : hp) enemies += " " + std::to_string(v);
+    for (int v : enemyHpAtOffer_) wanted += " " + std::to_string(v);
+    if (revived && hp == enemyHpAtOffer_) {
+        ++continuesApplied_;
+        say("continue applied: the battle goes on, party hp" + party + ", enemy hp" + enemies + " as at the offer");
+    } else {
+        say("continue not applied: party hp" + party + ", enemy hp" + enemies + " (at the offer" + wanted + ")");
+    }
 }
 
 // --- the floor's other rooms ---------------------------------------------------------------------
@@ -1313,7 +1357,8 @@ std::string RunRoad::summary() const {
     out << "  results shown    coins " << shownCoins_ << " less the entry price " << entryPrice_;
     if (resumed_) out << " and the " << creditedCoins_ << " credited before the resume";
     out << ", items " << itemsText(shownItems_) << "\n";
-    out << "  continues        " << continuesOffered_ << " offered, " << continuesPaid_ << " paid\n";
+    out << "  continues        " << continuesOffered_ << " offered, " << continuesPaid_ << " paid, " << continuesApplied_
+        << " applied\n";
     out << "  gems shown       " << continueGemsPaid_ << " paid for continues, " << shownRewardGems_
         << " rewarded\n";
     out << roomsSummary();
@@ -1378,7 +1423,36 @@ extern "C" const char* tovra_host_describe_player_data() {
     return text.c_str();
 }
 
+namespace {
+
+// FNV-1a over the text, from `basis`.
+uint32_t mixed(uint32_t basis, const std::string& text) {
+    uint32_t h = basis ^ 2166136261u;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+}  // namespace
+
 extern "C" void tovra_host_seed_random(unsigned seed) {
     tovra::RandomManager::getInstance()->seed(seed);
     tovra::RandomManager::getInstance()->views().seed(seed ^ 0x9e3779b9u);
+    // Each floor is laid out from a stream state of its own, drawn from the seed and the floor's
+    // records as the server served them (the server draws a block's floors from the seed and the
+    // block's number), not from where the stream stood: a process that resumes a saved run lays
+    // out the block's later floors again and meets the floors the straight run met.
+    tovra::FloorGenerator::install([seed](const tovra::FloorGenerator::Rooms& statics,
+                                          const tovra::FloorGenerator::Rooms& floatings, int width, int height) {
+        std::string records = std::to_string(width) + "x" + std::to_string(height);
+        for (const auto* rooms : {&statics, &floatings}) {
+            records += "|";
+            for (const auto& room : *rooms)
+                if (room) records += std::to_string(room->getType()) + ":" + room->getData() + ";";
+        }
+        tovra::RandomManager::getInstance()->seed(mixed(seed, records));
+        return tovra::DungeonGenerator::generate(statics, floatings, width, height);
+    });
 }

@@ -117,6 +117,8 @@ private:
     // retry answered); whether the road pays the offer on top.
     void noteContinue(DungeonScene* scene, State* top);
     bool paysContinue(State* top) const;
+    // After a paid continue: whether it gave what it promised (see the source).
+    void noteContinueApplied(State* top);
     void notePress(State* top, Button* button);
 
     // The floor's other rooms (see above). The kind the road counts a room type as ("" for the
@@ -215,6 +217,11 @@ private:
     engine::Weak<engine::RefCounted> offer_;  // the offer last met
     bool offerPaid_ = false;                  // its pay button was pressed
     int offerPrice_ = 0;
+    bool offerForTurns_ = false;
+    int turnsAtOffer_ = 0;
+    std::vector<int> enemyHpAtOffer_;
+    bool awaitingContinue_ = false;  // a paid continue not yet seen applied
+    int continuesApplied_ = 0;
     int gemsAtOffer_ = 0;
     State* readReward_ = nullptr;
     std::chrono::steady_clock::time_point start_;
@@ -271,6 +278,7 @@ const char* tovra_host_run_road_where();
 const char* tovra_host_run_road_summary();
 // The player's data as the store holds it: "coins C; gems G; items N [masters]; tower T/ID cleared C, reached R".
 const char* tovra_host_describe_player_data();
-// Seeds the rules' and the views' random streams.
+// Seeds the rules' and the views' random streams, and lays each floor out from a stream state
+// drawn from the seed and the floor's served records.
 void tovra_host_seed_random(unsigned seed);
 }
