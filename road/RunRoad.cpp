@@ -102,6 +102,18 @@ const int kDy[4] = {-1, 0, 1, 0};
 DungeonManager* run() { return DungeonManager::getInstance(); }
 HostFinger* finger() { return HostFinger::getInstance(); }
 
+// "T turns, C coins, items N [masters]": what the run holds where it stands.
+std::string standing() {
+    std::vector<int> ids;
+    for (const auto& item : run()->getItems())
+        if (item) ids.push_back(item->getMasterItemId());
+    std::sort(ids.begin(), ids.end());
+    std::string text = std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, items " +
+                       std::to_string(ids.size()) + " [";
+    for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
+    return text + "]";
+}
+
 // "floor F, room (x,y)": where the run stands, as every line names it.
 std::string where() {
     return "floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
@@ -418,9 +430,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
                     shownItems_.push_back(carriedItem->getMasterItemId());
             }
             recall();
-            say("resumed the saved run at " + where() + ", " +
-                std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
-                carried());
+            say("resumed the saved run at " + where() + "; " + standing());
         }
         say("main road: dungeon scene reached (tower " + std::to_string(g_towerType) + ", floor " +
             std::to_string(run()->getFloorNum()) + " of " + std::to_string(run()->getFloorMaxNum()) + ")");
@@ -450,12 +460,21 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     if (dynamic_cast<ExplorerState*>(top)) {
         noteRoom();
         if (!settled(top) || scene->isLock()) return;
+        if (introCovers(scene)) return;
         if (closeZoom(scene) || !scene->getIsInputEnabled()) return;
         explore(scene);
         return;
     }
-    if (!settled(top)) return;
+    if (!settled(top) || introCovers(scene)) return;
     pressDialog(top);
+}
+
+bool RunRoad::introCovers(DungeonScene* scene) {
+    // A resumed run's intro holds a tap catcher over the room (and a resumed battle) until the
+    // cover has faded.
+    engine::Node* cover = scene ? scene->getChildByTag(DungeonScene::TAG_COVER) : nullptr;
+    return cover && cover->isVisible() &&
+           tovra::RoadTap::findButton(cover, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
 }
 
 void RunRoad::noteRoom() {
@@ -488,7 +507,7 @@ void RunRoad::onBattle(BattleState* battle) {
     }
     if (fight->getPhase() == PHASE_WIN || fight->getPhase() == PHASE_COMPLETE) battleWon_ = true;
     if (fight->getPhase() == PHASE_DEFEAT || fight->getPhase() == PHASE_BOSS_CONTINUE) battleWon_ = false;
-    if (!settled(battle)) return;
+    if (!settled(battle) || introCovers(dynamic_cast<DungeonScene*>(StateManager::getInstance()->getScene()))) return;
     auto phase = battle->getCurrentPhase();
     if (!phase || !phase->isActive()) return;
     if (phase.get() == battle->getCommandPhase().get()) {
@@ -1400,6 +1419,12 @@ extern "C" long tovra_host_run_road_frames() { return tovra::host_road::RunRoad:
 extern "C" const char* tovra_host_run_road_where() {
     static std::string text;
     text = tovra::host_road::where();
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_run_road_standing() {
+    static std::string text;
+    text = tovra::host_road::standing();
     return text.c_str();
 }
 

@@ -106,6 +106,7 @@ private:
     void explore(DungeonScene* scene);
     void pressDialog(State* top);
     void noteRoom();
+    static bool introCovers(DungeonScene* scene);
     void noteBattleEnd();
     // The direction of the next step toward the road's present target, or -1 (with `why`).
     int nextDirection(std::string& why, std::string& target);
@@ -274,6 +275,8 @@ int tovra_host_run_road_outcome();
 long tovra_host_run_road_frames();
 // "floor F, room (x,y)": where the run stands now.
 const char* tovra_host_run_road_where();
+// "T turns, C coins, items N [masters]": what the run holds now.
+const char* tovra_host_run_road_standing();
 // The road's summary lines.
 const char* tovra_host_run_road_summary();
 // The player's data as the store holds it: "coins C; gems G; items N [masters]; tower T/ID cleared C, reached R".

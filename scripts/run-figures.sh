@@ -16,8 +16,8 @@ file=platform/host/desktop/run-figures.txt
 runs=(
   "seed-7|--seed 7"
   "seed-11|--seed 11"
-  "strong-yes|--seed 7 --run-monsters strong --continue yes"
-  "strong-no|--seed 7 --run-monsters strong --continue no"
+  "strong-yes|--seed 3 --run-monsters strong --continue yes"
+  "strong-no|--seed 3 --run-monsters strong --continue no"
 )
 
 # The summary lines of a run's log, as pinned.

@@ -88,6 +88,7 @@ bool RunDriver::bind(void* core) {
     summary_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_summary"));
     describePlayer_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_describe_player_data"));
     where_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_where"));
+    standing_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_standing"));
     configure_ = reinterpret_cast<Configure>(dlsym(core, "tovra_host_run_road_configure"));
     seedRandom_ = reinterpret_cast<Seed>(dlsym(core, "tovra_host_seed_random"));
     if (road_ && outcome_ && frames_ && summary_ && describePlayer_ && where_ && configure_ && seedRandom_) return true;
@@ -154,7 +155,8 @@ bool RunDriver::afterFrame(long frame, bool signedIn) {
         start = end + 1;
     }
     if (options_.killAtFrame >= 0 && frames_() >= options_.killAtFrame) {
-        std::printf("[frame %ld] run: killed at frame %ld of the run, %s\n", frame, frames_(), where_());
+        std::printf("[frame %ld] run: killed at frame %ld of the run, %s; %s\n", frame, frames_(), where_(),
+                    standing_ ? standing_() : "");
         std::fflush(stdout);
         std::raise(SIGKILL);
     }

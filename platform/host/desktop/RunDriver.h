@@ -88,6 +88,7 @@ private:
     Step summary_ = nullptr;
     Step describePlayer_ = nullptr;
     Step where_ = nullptr;
+    Step standing_ = nullptr;
     Configure configure_ = nullptr;
     Seed seedRandom_ = nullptr;
     std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
