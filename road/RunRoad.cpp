@@ -255,6 +255,7 @@ void RunRoad::stop(const std::string& why) {
 void RunRoad::finish(const std::string& line) {
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     after_ = playerWallet();
+    afterJson_ = walletJson();
     say(line);
     outcome_ = Outcome::Finished;
 }
@@ -263,6 +264,39 @@ std::string RunRoad::playerWallet() const {
     UserDataManager* user = UserDataManager::getInstance();
     return "coins " + std::to_string(user->getCoins()) + ", gems " + std::to_string(user->getTotalGems()) + ", items " +
            itemsText(user->getAllItems());
+}
+
+std::string RunRoad::walletJson() {
+    UserDataManager* user = UserDataManager::getInstance();
+    std::string items;
+    for (const auto& item : user->getAllItems())
+        if (item) items += (items.empty() ? "" : ",") + std::to_string(item->getMasterItemId());
+    return "{\"coins\":" + std::to_string(user->getCoins()) + ",\"gems\":" + std::to_string(user->getTotalGems()) +
+           ",\"items\":[" + items + "]}";
+}
+
+std::string RunRoad::results() const {
+    auto ids = [](const std::vector<int>& list) {
+        std::string text;
+        for (int id : list) text += (text.empty() ? "" : ",") + std::to_string(id);
+        return "[" + text + "]";
+    };
+    auto field = [](const char* key, long long value) { return std::string("\"") + key + "\":" + std::to_string(value) + ","; };
+    std::string out = "{";
+    out += std::string("\"finished\":") + (outcome_ == Outcome::Finished ? "true" : "false") + ",";
+    out += field("shown_coins", shownCoins_) + field("entry_price", entryPrice_) +
+           field("credited_before", resumed_ ? creditedCoins_ : 0);
+    out += "\"shown_items\":" + ids(shownItems_) + ",";
+    out += "\"before\":" + (beforeJson_.empty() ? std::string("null") : beforeJson_) + ",";
+    out += "\"after\":" + (afterJson_.empty() ? std::string("null") : afterJson_) + ",";
+    out += "\"bought\":" + ids(bought_) + "," + field("bought_coins", boughtCoins_);
+    out += "\"sold\":" + ids(sold_) + "," + field("sold_coins", soldCoins_);
+    out += "\"sent_home\":" + ids(sentHome_) + "," + field("sent_gems", sentGems_);
+    out += "\"keys_used\":" + ids(keysUsed_) + ",";
+    out += field("continues_offered", continuesOffered_) + field("continues_paid", continuesPaid_) +
+           field("continues_applied", continuesApplied_) + field("continue_gems", continueGemsPaid_);
+    out += "\"reward_gems\":" + std::to_string(shownRewardGems_) + "}";
+    return out;
 }
 
 bool RunRoad::settled(State* top) {
@@ -389,6 +423,7 @@ void RunRoad::onHome() {
     if (!finger()->press(block)) return;  // the camera has not shown it yet
     if (before_.empty()) {
         before_ = wallet;
+        beforeJson_ = walletJson();
         start_ = std::chrono::steady_clock::now();
         say("home (" + before_ + ")");
     }
@@ -406,6 +441,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         g_towerId = run()->getTowerId();
         if (before_.empty()) {
             before_ = playerWallet();
+            beforeJson_ = walletJson();
             start_ = std::chrono::steady_clock::now();
         }
         resumed_ = scene->getIsResumed();
@@ -1419,6 +1455,12 @@ extern "C" long tovra_host_run_road_frames() { return tovra::host_road::RunRoad:
 extern "C" const char* tovra_host_run_road_where() {
     static std::string text;
     text = tovra::host_road::where();
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_run_road_results() {
+    static std::string text;
+    text = tovra::host_road::RunRoad::getInstance()->results();
     return text.c_str();
 }
 

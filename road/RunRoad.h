@@ -73,6 +73,8 @@ public:
     long getRunFrames() const { return runFrames_; }
     // The summary's lines.
     std::string summary() const;
+    // What the host's checks read (see tovra_host_run_road_results).
+    std::string results() const;
     // The button that answers a screen as the run does: its known button (OK, close, give up
     // or pay for the continue offer), else a question's yes, else a close or OK picture, else
     // a tap area; null when the screen offers none of them yet. `what` may say what it chose.
@@ -111,6 +113,8 @@ private:
     // The direction of the next step toward the road's present target, or -1 (with `why`).
     int nextDirection(std::string& why, std::string& target);
     std::string playerWallet() const;
+    // The stored wallet as {"coins":C,"gems":G,"items":[masters]}.
+    static std::string walletJson();
     // Reads what a dialog of the run shows: an item notice's item, the results' coins, a
     // reward notice's gems.
     void readDialog(State* top);
@@ -200,6 +204,8 @@ private:
     bool resumed_ = false;
     std::string before_;
     std::string after_;
+    std::string beforeJson_;
+    std::string afterJson_;
     // What the run's dialogs showed, for the host's check against the stored wallet and items:
     // the results' coins (-1 before they show), the item of every item notice, the entry price
     // paid, and of a resumed run the coins and finds the server credited before the resume (the
@@ -275,6 +281,13 @@ int tovra_host_run_road_outcome();
 long tovra_host_run_road_frames();
 // "floor F, room (x,y)": where the run stands now.
 const char* tovra_host_run_road_where();
+// What the road read off the run's screens, for the host's checks: a JSON object of "finished",
+// "shown_coins" (-1 before the results showed), "entry_price", "credited_before", "shown_items",
+// "before" and "after" (the stored wallet {"coins","gems","items"}, null when not known),
+// "bought", "bought_coins", "sold", "sold_coins", "sent_home", "sent_gems", "keys_used",
+// "continues_offered", "continues_paid", "continues_applied", "continue_gems", "reward_gems"
+// (item lists by master id).
+const char* tovra_host_run_road_results();
 // "T turns, C coins, items N [masters]": what the run holds now.
 const char* tovra_host_run_road_standing();
 // The road's summary lines.
