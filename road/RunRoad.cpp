@@ -800,10 +800,9 @@ void RunRoad::readDialog(State* top) {
         readNotice_ = topSeen_.serial;
         if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
     }
-    if (top != readReward_) readReward_ = nullptr;
-    if (auto* reward = dynamic_cast<DungeonRewardDialog*>(top); reward && reward != readReward_) {
-        // A reward notice of the end: the gems its money line shows.
-        readReward_ = reward;
+    if (auto* reward = dynamic_cast<DungeonRewardDialog*>(top); reward && topSeen_.serial != readReward_) {
+        // A reward notice of the end: the gems its money line shows (told by its serial too).
+        readReward_ = topSeen_.serial;
         engine::Node* line = tovra::RoadTap::findTopmost(reward, [](engine::Node* n) {
             auto* money = dynamic_cast<MoneyPanel*>(n);
             return money && money->getType() == MoneyPanel::GEM;
@@ -1154,6 +1153,27 @@ std::string RunRoad::chooseItem(bool forBuyer) const {
     return "";
 }
 
+Button* RunRoad::listButton(State* top, const ListEvents& events, bool forBuyer, std::string& what) {
+    // A list: tick the chosen item, then OK; once answered, or with nothing to tick, cancel.
+    const char* kind = forBuyer ? "buyer" : "porter";
+    if (roomsDone_.count(roomKey(kind))) return tovra::RoadTap::find(top, events.cancel);
+    if (!chosenItem_.empty()) {
+        if (Button* ok = tovra::RoadTap::find(top, events.ok)) return ok;
+    }
+    const std::string id = chooseItem(forBuyer);
+    Button* box = id.empty() ? nullptr : tovra::RoadTap::find(top, events.check, std::atoi(id.c_str()));
+    if (!box) {
+        what = std::string("nothing from this block the ") + kind + " takes";
+        return tovra::RoadTap::find(top, events.cancel);
+    }
+    // The choice is the road's: kept until the sale's screen has closed (noteRoomMoves).
+    chosenItem_ = id;
+    for (const auto& item : run()->getItems())
+        if (item && item->getUserItemId() == id) chosenMaster_ = item->getMasterItemId();
+    what = "ticked item " + std::to_string(chosenMaster_);
+    return box;
+}
+
 Button* RunRoad::roomScreenButton(State* top, std::string& what) {
     SceneBase* layer = StateManager::getInstance()->getScene();
     if (!dynamic_cast<DungeonScene*>(layer)) return nullptr;
@@ -1168,25 +1188,6 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
     State* under = nullptr;
     if (top == layer->getCurrentState() && !layer->getStack().empty()) under = layer->getStack().back();
     auto done = [this](const char* kind) { return roomsDone_.count(roomKey(kind)) > 0; };
-    auto checked = [this, top](int checkEvent, int okEvent, int cancelEvent, bool forBuyer, std::string& said) -> Button* {
-        // A list: tick the chosen item, then OK; once answered, or with nothing to tick, cancel.
-        const char* kind = forBuyer ? "buyer" : "porter";
-        if (roomsDone_.count(roomKey(kind))) return tovra::RoadTap::find(top, cancelEvent);
-        if (!chosenItem_.empty()) {
-            if (Button* ok = tovra::RoadTap::find(top, okEvent)) return ok;
-        }
-        const std::string id = chooseItem(forBuyer);
-        Button* box = id.empty() ? nullptr : tovra::RoadTap::find(top, checkEvent, std::atoi(id.c_str()));
-        if (!box) {
-            said = std::string("nothing from this block the ") + kind + " takes";
-            return tovra::RoadTap::find(top, cancelEvent);
-        }
-        chosenItem_ = id;
-        for (const auto& item : run()->getItems())
-            if (item && item->getUserItemId() == id) chosenMaster_ = item->getMasterItemId();
-        said = "ticked item " + std::to_string(chosenMaster_);
-        return box;
-    };
     if (dynamic_cast<DungeonShopOpenDialog*>(top)) {
         what = done("shop") ? "the shop: passed by again" : "the shop: came in";
         return circle(done("shop") ? CircleButton::NO : CircleButton::YES);
@@ -1223,8 +1224,8 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         return circle(CircleButton::NO);
     }
     if (dynamic_cast<DungeonBuyerItemListState*>(top)) {
-        return checked(DungeonBuyerItemListState::EVENT_CHECK, DungeonBuyerItemListState::EVENT_OK,
-                       DungeonBuyerItemListState::EVENT_CANCEL, true, what);
+        return listButton(top, {DungeonBuyerItemListState::EVENT_CHECK, DungeonBuyerItemListState::EVENT_OK,
+                                DungeonBuyerItemListState::EVENT_CANCEL}, true, what);
     }
     if (dynamic_cast<DungeonBuyerConfirmDialog*>(top)) {
         if (done("buyer") || chosenItem_.empty()) return tovra::RoadTap::find(top, DungeonBuyerConfirmDialog::EVENT_NO);
@@ -1234,8 +1235,8 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         return tovra::RoadTap::find(top, DungeonBuyerConfirmDialog::EVENT_YES);
     }
     if (dynamic_cast<DungeonPorterItemListState*>(top)) {
-        return checked(DungeonPorterItemListState::EVENT_CHECK, DungeonPorterItemListState::EVENT_OK,
-                       DungeonPorterItemListState::EVENT_CANCEL, false, what);
+        return listButton(top, {DungeonPorterItemListState::EVENT_CHECK, DungeonPorterItemListState::EVENT_OK,
+                                DungeonPorterItemListState::EVENT_CANCEL}, false, what);
     }
     if (auto* confirm = dynamic_cast<DungeonPorterConfirmDialog*>(top)) {
         const int gems = UserDataManager::getInstance()->getTotalGems();

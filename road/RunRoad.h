@@ -150,6 +150,14 @@ private:
     // The button that answers the screen a room opened (shop, buyer, porter, meeting, spa), or null
     // for the screens the common answers serve. Arms the claim that counts the room answered.
     Button* roomScreenButton(State* top, std::string& what);
+    // A buyer's or porter's item list: the box of the item chosen (the choice kept), its OK once
+    // ticked, or its cancel once answered or with nothing to tick.
+    struct ListEvents {
+        int check;
+        int ok;
+        int cancel;
+    };
+    Button* listButton(State* top, const ListEvents& events, bool forBuyer, std::string& what);
     // Presses `button` for the room `kind`: counted answered once the button takes the finger.
     bool pressForRoom(Button* button, const std::string& kind, const std::string& line);
     void roomAnswered();
@@ -230,7 +238,7 @@ private:
     bool awaitingContinue_ = false;  // a paid continue not yet seen applied
     int continuesApplied_ = 0;
     int gemsAtOffer_ = 0;
-    State* readReward_ = nullptr;
+    unsigned readReward_ = 0;  // the serial of the reward notice read last
     std::chrono::steady_clock::time_point start_;
     double wallSeconds_ = 0.0;
     // The floor's other rooms: kinds met and answered, the rooms seen and answered by their keys,
