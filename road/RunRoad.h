@@ -14,8 +14,16 @@
 // detail glass, a key's treasure is opened and its door passed (a key monster, a key boss and a
 // boss fought in waves are answered by the battle won), the notice board zoomed in and
 // closed, the grave's text read, the spa's dialog closed; murals and decorations are only passed
-// through. The summary counts the kinds met and answered and what they moved (bought, sold, sent
-// home, keys spent), for the host's results check.
+// through and left; a locked door is answered when the road's own swipe through it spent its key.
+// The summary counts the kinds met and answered and what they moved (bought, sold, sent home,
+// keys spent), for the host's results check; a paid continue is followed until it shows applied.
+// Standing on the goal with the input back (the climb was refused), the road taps the magic
+// circle, which asks again.
+//
+// What the road met and answered, the cells of the floor it stood in and the continues it paid
+// are kept in the data folder (run-road-memory.json, written beside and renamed over at the end
+// of a step that changed them), and a process that resumes the saved run reads them back, so it
+// answers no room twice; a kill loses at most the step it came in.
 //
 // It never posts a screen's event itself: a screen whose button it cannot find stops the road
 // with a line naming the screen, and so does a screen that has not changed for the bounded
