@@ -344,6 +344,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         lastFloor_ = run()->getFloorNum();
         lastX_ = lastY_ = -1;
         visitedCells_.clear();
+        goalAsks_ = 0;
         say("floor " + std::to_string(lastFloor_) + " of " + std::to_string(run()->getFloorMaxNum()) + " (" +
             std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
             carried() + ")");
@@ -410,11 +411,15 @@ void RunRoad::explore(DungeonScene* scene) {
     if (room && room->getType() == ROOM_TYPE_GOAL) {
         // Standing on the goal with the input back: its question was answered and the climb
         // refused (the next floors' request met an error). A player taps the magic circle,
-        // which asks again.
+        // which asks again; a climb refused every time stops the road after a few asks.
+        if (goalAsks_ >= kMaxGoalAsks)
+            return stop("the climb from the goal of floor " + std::to_string(run()->getFloorNum()) + " was refused " +
+                        std::to_string(goalAsks_ + 1) + " times");
         ClickableNode* circle = HostFinger::findClickable(scene->getCurrentRoom(),
                                                           [](ClickableNode* c) { return dynamic_cast<MagicCircle*>(c); });
         if (!circle) return stop("the goal room shows no magic circle to tap");
         if (!finger()->press(circle)) return;
+        ++goalAsks_;
         cooldown_ = kPressFrames;
         stillFrames_ = 0;
         say(where() + ": tapped the magic circle (the goal asks again)");

@@ -201,6 +201,7 @@ private:
     bool atTitle_ = false;     // back at the title after the run began
     long runFrames_ = 0;
     int lastFloor_ = 0;
+    int goalAsks_ = 0;  // magic circle taps on this floor's goal
     int lastX_ = -1;
     int lastY_ = -1;
     engine::Weak<BattleState> battle_;

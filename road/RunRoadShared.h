@@ -24,6 +24,8 @@ inline constexpr int kNoButtonFrames = 600;
 // Presses in a row, each leaving what a player sees as it was, after which the road stops: the
 // button does not take the finger, or the screen does not answer it.
 inline constexpr int kMaxIdlePresses = 6;
+// Times the road asks a goal again (its magic circle tapped) after the climb was refused.
+inline constexpr int kMaxGoalAsks = 3;
 // Frames left to a press to take effect before the road looks again.
 inline constexpr int kPressFrames = 8;
 // A finger stroke that steps in a direction (up, right, down, left): the finger drags the room
