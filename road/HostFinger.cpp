@@ -79,6 +79,10 @@ void HostFinger::judgeBeforeDown() {
     if (!dispatcher) return;
     for (engine::Node* n : dispatcher->touchOrder()) {
         held.emplace_back(n);
+        if (onlyAimed) {
+            if (n == node) mayTake.push_back(n);
+            continue;
+        }
         for (const engine::Node* up = n; up && node; up = up->getParent()) {
             if (up == node) {
                 mayTake.push_back(n);
@@ -100,6 +104,7 @@ void HostFinger::aim(engine::Node* node, const std::string& name) {
     serialBefore = director->eventDispatcher() ? director->eventDispatcher()->lastBegan(0).serial : 0;
     checkClaim = director->eventDispatcher() != nullptr;
     claimed = false;
+    onlyAimed = false;
 }
 
 void HostFinger::tapNode(engine::Node* node, const engine::Vec2& at, const std::string& name) {
@@ -128,6 +133,7 @@ void HostFinger::swipe(const engine::Vec2& from, const engine::Vec2& delta) {
 void HostFinger::swipeNode(engine::Node* node, const engine::Vec2& from, const engine::Vec2& delta,
                            const std::string& name) {
     aim(node, name);
+    onlyAimed = true;
     swipe(from, delta);
 }
 

@@ -45,7 +45,8 @@ public:
     // Down at `from`, a move by `delta` and up there, a frame apart.
     void swipe(const engine::Vec2& from, const engine::Vec2& delta);
     // The same, meant for `node` (the one whose listener takes the stroke): the claim of its
-    // touch-down is checked as a tap's is.
+    // touch-down is checked as a tap's is, except that only `node`'s own listener counts (a
+    // button or prop inside it that takes the touch-down is a miss).
     void swipeNode(engine::Node* node, const engine::Vec2& from, const engine::Vec2& delta, const std::string& name);
 
     // The topmost room prop under `root` that takes taps now (treasure boxes, magic circles):
@@ -89,6 +90,7 @@ private:
     std::string aimedName;
     uint64_t serialBefore = 0;
     bool checkClaim = false;
+    bool onlyAimed = false;  // a swipe: only the aimed node's own listener takes it
     std::vector<engine::RefPtr<engine::Node>> held;
     std::vector<engine::Node*> mayTake;  // among `held`
     std::string miss;

@@ -1,4 +1,5 @@
 #include "road/RunRoad.h"
+#include "road/RunRoadShared.h"
 
 #include <jansson.h>
 
@@ -6,6 +7,8 @@
 #include <type_traits>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,6 +23,7 @@
 #include "master/MasterDungeonBuyerItemModel.h"
 #include "master/MasterDungeonShopItemModel.h"
 #include "model/FighterModel.h"
+#include "model/FloorGenerator.h"
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
@@ -27,7 +31,9 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/files/Files.h"
 #include "rules/BattleTypes.h"
+#include "rules/DungeonGenerator.h"
 #include "screen/battle/BattleResultDialog.h"
 #include "screen/battle/BattleState.h"
 #include "screen/battle/CommandPhase.h"
@@ -70,6 +76,7 @@
 #include "ui/QuestDialog.h"
 #include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
+#include "view/MagicCircle.h"
 #include "view/Room.h"
 #include "view/Treasure.h"
 
@@ -77,87 +84,10 @@ namespace tovra::host_road {
 
 namespace {
 
-// Frames a screen must stand still (not sliding, not locked) before the road presses on it.
-constexpr int kSettleFrames = 30;
-// Frames a settled screen is given to offer a button the road knows before the road stops.
-constexpr int kNoButtonFrames = 600;
-// Presses in a row, each leaving what a player sees as it was, after which the road stops: the
-// button does not take the finger, or the screen does not answer it.
-constexpr int kMaxIdlePresses = 6;
-// Frames left to a press to take effect before the road looks again.
-constexpr int kPressFrames = 8;
-// A finger stroke that steps in a direction (up, right, down, left): the finger drags the room
-// the other way, from the middle of the part of the room view a player sees.
-const engine::Vec2 kSwipeWays[4] = {{0.f, -60.f}, {-60.f, 0.f}, {0.f, 60.f}, {60.f, 0.f}};
-const char* const kDirectionNames[4] = {"up", "right", "down", "left"};
-const int kDx[4] = {0, 1, 0, -1};
-const int kDy[4] = {-1, 0, 1, 0};
-
-DungeonManager* run() { return DungeonManager::getInstance(); }
-HostFinger* finger() { return HostFinger::getInstance(); }
-
 State* rootOf(SceneBase* layer) {
     if (!layer) return nullptr;
     return layer->getStack().empty() ? layer->getCurrentState() : layer->getStack().front();
 }
-
-std::string roomName(int type) {
-    switch (type) {
-        case ROOM_TYPE_NONE: return "empty";
-        case ROOM_TYPE_START: return "start";
-        case ROOM_TYPE_GOAL: return "goal";
-        case ROOM_TYPE_MONSTER: return "monster";
-        case ROOM_TYPE_ITEM: return "treasure";
-        case ROOM_TYPE_ITEM_UNNAMED: return "opened treasure";
-        case ROOM_TYPE_BOSS: return "boss";
-        case ROOM_TYPE_KEY_ITEM: return "key";
-        case ROOM_TYPE_KEY_MONSTER: return "key monster";
-        case ROOM_TYPE_KEY_BOSS: return "key boss";
-        case ROOM_TYPE_SPA: return "spa";
-        case ROOM_TYPE_MURAL: return "mural";
-        case ROOM_TYPE_MEET: return "meeting";
-        case ROOM_TYPE_OTHER_PLAYER: return "other player";
-        case ROOM_TYPE_BOARD: return "board";
-        case ROOM_TYPE_DUNGEON_SHOP: return "shop";
-        case ROOM_TYPE_DECO: return "deco";
-        case ROOM_TYPE_PORTER: return "porter";
-        case ROOM_TYPE_BUYER: return "buyer";
-        case ROOM_TYPE_GRAVE: return "grave";
-        case ROOM_TYPE_SEQ_BOSS: return "sequence boss";
-        default: return "type " + std::to_string(type);
-    }
-}
-
-bool isKeyRoom(int type) {
-    return type == ROOM_TYPE_KEY_ITEM || type == ROOM_TYPE_KEY_MONSTER || type == ROOM_TYPE_KEY_BOSS ||
-           type == ROOM_TYPE_KEY_SEQ_BOSS;
-}
-
-std::string carried() {
-    const auto items = run()->getItems();
-    std::string text = std::to_string(items.size()) + " item" + (items.size() == 1 ? "" : "s");
-    return text;
-}
-
-std::string itemsText(std::vector<int> ids);
-
-std::string itemsText(const std::vector<std::shared_ptr<UserItemModel>>& items) {
-    std::vector<int> ids;
-    for (const auto& item : items)
-        if (item) ids.push_back(item->getMasterItemId());
-    return itemsText(std::move(ids));
-}
-
-std::string itemsText(std::vector<int> ids) {
-    std::sort(ids.begin(), ids.end());
-    std::string text = std::to_string(ids.size()) + " [";
-    for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
-    return text + "]";
-}
-
-// The tower of the road's run, for the data check once it has ended.
-int g_towerType = 0;
-std::string g_towerId;
 
 }  // namespace
 
@@ -231,14 +161,9 @@ void RunRoad::stop(const std::string& why) {
 void RunRoad::finish(const std::string& line) {
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     after_ = playerWallet();
+    afterJson_ = walletJson();
     say(line);
     outcome_ = Outcome::Finished;
-}
-
-std::string RunRoad::playerWallet() const {
-    UserDataManager* user = UserDataManager::getInstance();
-    return "coins " + std::to_string(user->getCoins()) + ", gems " + std::to_string(user->getTotalGems()) + ", items " +
-           itemsText(user->getAllItems());
 }
 
 bool RunRoad::settled(State* top) {
@@ -307,6 +232,7 @@ const std::string& RunRoad::step() {
         onHome();
     } else if (auto* scene = dynamic_cast<DungeonScene*>(layer)) {
         onDungeon(scene);
+        remember();
     }
     return text_;
 }
@@ -364,6 +290,7 @@ void RunRoad::onHome() {
     if (!finger()->press(block)) return;  // the camera has not shown it yet
     if (before_.empty()) {
         before_ = wallet;
+        beforeJson_ = walletJson();
         start_ = std::chrono::steady_clock::now();
         say("home (" + before_ + ")");
     }
@@ -381,6 +308,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         g_towerId = run()->getTowerId();
         if (before_.empty()) {
             before_ = playerWallet();
+            beforeJson_ = walletJson();
             start_ = std::chrono::steady_clock::now();
         }
         resumed_ = scene->getIsResumed();
@@ -404,10 +332,8 @@ void RunRoad::onDungeon(DungeonScene* scene) {
                 else
                     shownItems_.push_back(carriedItem->getMasterItemId());
             }
-            say("resumed the saved run at floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "), " +
-                std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
-                carried());
+            recall();
+            say("resumed the saved run at " + where() + "; " + standing());
         }
         say("main road: dungeon scene reached (tower " + std::to_string(g_towerType) + ", floor " +
             std::to_string(run()->getFloorNum()) + " of " + std::to_string(run()->getFloorMaxNum()) + ")");
@@ -418,6 +344,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
         lastFloor_ = run()->getFloorNum();
         lastX_ = lastY_ = -1;
         visitedCells_.clear();
+        goalAsks_ = 0;
         say("floor " + std::to_string(lastFloor_) + " of " + std::to_string(run()->getFloorMaxNum()) + " (" +
             std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " +
             carried() + ")");
@@ -425,6 +352,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     turnsLeft_ = run()->getTurn();
     runCoins_ = run()->getCoins();
     noteContinue(scene, top);
+    noteContinueApplied(top);
     noteRoomKind();
     noteRoomMoves();
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
@@ -436,12 +364,21 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     if (dynamic_cast<ExplorerState*>(top)) {
         noteRoom();
         if (!settled(top) || scene->isLock()) return;
+        if (introCovers(scene)) return;
         if (closeZoom(scene) || !scene->getIsInputEnabled()) return;
         explore(scene);
         return;
     }
-    if (!settled(top)) return;
+    if (!settled(top) || introCovers(scene)) return;
     pressDialog(top);
+}
+
+bool RunRoad::introCovers(DungeonScene* scene) {
+    // A resumed run's intro holds a tap catcher over the room (and a resumed battle) until the
+    // cover has faded.
+    engine::Node* cover = scene ? scene->getChildByTag(DungeonScene::TAG_COVER) : nullptr;
+    return cover && cover->isVisible() &&
+           tovra::RoadTap::findButton(cover, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
 }
 
 void RunRoad::noteRoom() {
@@ -451,82 +388,8 @@ void RunRoad::noteRoom() {
     lastX_ = x;
     lastY_ = y;
     auto room = run()->getCurrentRoom();
-    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(x) + "," + std::to_string(y) +
-        ") " + roomName(room ? room->getType() : 0) + (first ? " (entered)" : "") + "; " +
+    say(where() + " " + roomName(room ? room->getType() : 0) + (first ? " (entered)" : "") + "; " +
         std::to_string(run()->getTurn()) + " turns, " + std::to_string(run()->getCoins()) + " coins, " + carried());
-}
-
-void RunRoad::onBattle(BattleState* battle) {
-    BattleManager* fight = BattleManager::getInstance();
-    if (!inBattle_ || battle != battle_.get()) {
-        if (inBattle_) noteBattleEnd();
-        battle_ = battle;
-        inBattle_ = true;
-        battleCommands_ = 0;
-        battleRoom_ = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                      std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
-        auto room = run()->getCurrentRoom();
-        battleKind_ = roomKind(room ? room->getType() : 0);
-        std::string enemies;
-        for (int e = 0; e < fight->getEnemyCount(); ++e) {
-            auto enemy = fight->getEnemy(e);
-            enemies += (e ? " " : "") + std::to_string(enemy ? enemy->getId() : 0);
-        }
-        say(battleRoom_ + ": battle against " + std::to_string(fight->getEnemyCount()) + " (monsters " + enemies + ")");
-    }
-    if (fight->getPhase() == PHASE_WIN || fight->getPhase() == PHASE_COMPLETE) battleWon_ = true;
-    if (fight->getPhase() == PHASE_DEFEAT || fight->getPhase() == PHASE_BOSS_CONTINUE) battleWon_ = false;
-    if (!settled(battle)) return;
-    auto phase = battle->getCurrentPhase();
-    if (!phase || !phase->isActive()) return;
-    if (phase.get() == battle->getCommandPhase().get()) {
-        Button* fightButton = tovra::RoadTap::findButton(battle, [](Button* b) {
-            auto* c = dynamic_cast<CommonButton*>(b);
-            return c && c->getEvent() == CommandPhase::EVENT_FIGHT;
-        });
-        if (!fightButton) return;  // the command phase is still laying out its buttons
-        if (!mayPress(battle->getName(), fightButton) || !finger()->press(fightButton)) return;
-        ++idlePresses_;
-        ++battleCommands_;
-        ++commands_;
-        cooldown_ = kPressFrames;
-        stillFrames_ = 0;
-        std::string hp = "party hp";
-        for (int a = 0; a < 3; ++a) hp += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
-        hp += ", enemy hp";
-        for (int e = 0; e < fight->getEnemyCount(); ++e) hp += " " + std::to_string(fight->getEnemyHp(e));
-        say(battleRoom_ + ": pressed fight (command " + std::to_string(battleCommands_) + "; " + hp + ")");
-        return;
-    }
-    // Results and summaries wait for a tap anywhere: their full-screen catcher.
-    Button* catcher = tovra::RoadTap::findButton(battle, [](Button* b) {
-        auto* s = dynamic_cast<ScreenButton*>(b);
-        if (!s) return false;
-        const engine::Rect r = s->getCollider();
-        return r.size.width >= 600.f && r.size.height >= 900.f;
-    });
-    if (!catcher || !finger()->press(catcher)) return;
-    cooldown_ = kPressFrames;
-    stillFrames_ = 0;
-}
-
-void RunRoad::noteBattleEnd() {
-    auto room = run()->getCurrentRoom();
-    const bool won = battleWon_;
-    battleWon_ = false;
-    if (won)
-        ++battlesWon_;
-    else
-        ++battlesLost_;
-    // A key monster, a key boss and a sequence boss are answered by the battle won.
-    if (won && (battleKind_ == "key monster" || battleKind_ == "key boss" || battleKind_ == "sequence boss"))
-        ++roomsAnswered_[battleKind_];
-    battleKind_.clear();
-    say(battleRoom_ + ": battle " + (won ? "won" : "lost") + " after " + std::to_string(battleCommands_) +
-        " command" + (battleCommands_ == 1 ? "" : "s") + "; " + std::to_string(run()->getCoins()) + " coins, " +
-        carried());
-    battle_ = nullptr;
-    inBattle_ = false;
 }
 
 void RunRoad::explore(DungeonScene* scene) {
@@ -541,10 +404,26 @@ void RunRoad::explore(DungeonScene* scene) {
             aim_ = Aim::Treasure;  // opened once the box takes the finger
             cooldown_ = kPressFrames;
             stillFrames_ = 0;
-            say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) +
-                "," + std::to_string(run()->getPlayerY()) + "): tapped the treasure box");
+            say(where() + ": tapped the treasure box");
             return;
         }
+    }
+    if (room && room->getType() == ROOM_TYPE_GOAL) {
+        // Standing on the goal with the input back: its question was answered and the climb
+        // refused (the next floors' request met an error). A player taps the magic circle,
+        // which asks again; a climb refused every time stops the road after a few asks.
+        if (goalAsks_ >= kMaxGoalAsks)
+            return stop("the climb from the goal of floor " + std::to_string(run()->getFloorNum()) + " was refused " +
+                        std::to_string(goalAsks_ + 1) + " times");
+        ClickableNode* circle = HostFinger::findClickable(scene->getCurrentRoom(),
+                                                          [](ClickableNode* c) { return dynamic_cast<MagicCircle*>(c); });
+        if (!circle) return stop("the goal room shows no magic circle to tap");
+        if (!finger()->press(circle)) return;
+        ++goalAsks_;
+        cooldown_ = kPressFrames;
+        stillFrames_ = 0;
+        say(where() + ": tapped the magic circle (the goal asks again)");
+        return;
     }
     std::string why, target;
     const int dir = nextDirection(why, target);
@@ -554,12 +433,12 @@ void RunRoad::explore(DungeonScene* scene) {
     Room* roomView = scene->getCurrentRoom();
     const engine::Rect view = roomView ? engine::testing::visibleWorldRect(roomView->getArt()) : engine::Rect();
     if (view.size.width <= 0.f || view.size.height <= 0.f) return stop("the room view is not on the screen");
+    noteDoorAhead(dir);
     finger()->swipeNode(scene, engine::Vec2(view.midX(), view.midY()), kSwipeWays[dir], "room view");
     ++moves_;
     cooldown_ = kPressFrames;
     stillFrames_ = 0;
-    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
-        std::to_string(run()->getPlayerY()) + "): swiped " + kDirectionNames[dir] + " toward the " + target);
+    say(where() + ": swiped " + kDirectionNames[dir] + " toward the " + target);
 }
 
 int RunRoad::nextDirection(std::string& why, std::string& target) {
@@ -721,10 +600,9 @@ void RunRoad::readDialog(State* top) {
         readNotice_ = topSeen_.serial;
         if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
     }
-    if (top != readReward_) readReward_ = nullptr;
-    if (auto* reward = dynamic_cast<DungeonRewardDialog*>(top); reward && reward != readReward_) {
-        // A reward notice of the end: the gems its money line shows.
-        readReward_ = reward;
+    if (auto* reward = dynamic_cast<DungeonRewardDialog*>(top); reward && topSeen_.serial != readReward_) {
+        // A reward notice of the end: the gems its money line shows (told by its serial too).
+        readReward_ = topSeen_.serial;
         engine::Node* line = tovra::RoadTap::findTopmost(reward, [](engine::Node* n) {
             auto* money = dynamic_cast<MoneyPanel*>(n);
             return money && money->getType() == MoneyPanel::GEM;
@@ -795,392 +673,6 @@ void RunRoad::pressDialog(State* top) {
     notePress(top, button);
 }
 
-bool RunRoad::paysContinue(State* top) const {
-    auto* offer = dynamic_cast<ContinueDialog*>(top);
-    if (!offer) return options_.acceptContinue;
-    return options_.acceptContinue && continuesPaid_ == 0 &&
-           UserDataManager::getInstance()->getTotalGems() >= offer->getPayingGems();
-}
-
-void RunRoad::notePress(State* top, Button* button) {
-    auto* offer = dynamic_cast<ContinueDialog*>(top);
-    if (!offer || tovra::RoadTap::eventOf(button) != ContinueDialog::EVENT_PAY) return;
-    offerPaid_ = true;
-    offerPrice_ = offer->getPayingGems();
-}
-
-void RunRoad::noteContinue(DungeonScene* scene, State* top) {
-    UserDataManager* user = UserDataManager::getInstance();
-    if (auto* offer = dynamic_cast<ContinueDialog*>(top); offer && offer != offer_.get()) {
-        offer_ = offer;
-        offerPaid_ = false;
-        ++continuesOffered_;
-        gemsAtOffer_ = user->getTotalGems();
-        const char* form = offer->getType() == CONTINUE_TYPE_TURN ? "the turns ran out" : "a lost boss battle";
-        say("continue offer " + std::to_string(continuesOffered_) + " (" + form + "): " +
-            std::to_string(offer->getPayingGems()) + " gems, the player holds " + std::to_string(gemsAtOffer_) +
-            "; the road " + (paysContinue(offer) ? "pays" : "gives up"));
-    }
-    if (!offerPaid_) return;
-    // A paid offer stays (on top, or under the loading screen) while its retry is out, and
-    // again after a refused one.
-    if (offer_.get() && scene->getCurrentState() == offer_.get()) return;
-    for (State* state : scene->getStack())
-        if (state == offer_.get()) return;
-    offerPaid_ = false;
-    ++continuesPaid_;
-    continueGemsPaid_ += offerPrice_;
-    BattleManager* fight = BattleManager::getInstance();
-    std::string goesOn = std::to_string(run()->getTurn()) + " turns";
-    if (inBattle_) {
-        goesOn = "the battle goes on, party hp";
-        for (int a = 0; a < 3; ++a)
-            goesOn += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
-    }
-    say("continue paid: " + std::to_string(offerPrice_) + " gems (gems " + std::to_string(gemsAtOffer_) + " -> " +
-        std::to_string(user->getTotalGems()) + "); " + goesOn);
-}
-
-// --- the floor's other rooms ---------------------------------------------------------------------
-
-std::string RunRoad::roomKind(int type) {
-    switch (type) {
-        case ROOM_TYPE_MEET: return "meeting";
-        case ROOM_TYPE_OTHER_PLAYER: return "other player";
-        case ROOM_TYPE_BOARD: return "board";
-        case ROOM_TYPE_KEY_ITEM: return "key item";
-        case ROOM_TYPE_KEY_MONSTER: return "key monster";
-        case ROOM_TYPE_KEY_BOSS: return "key boss";
-        case ROOM_TYPE_SEQ_BOSS: return "sequence boss";
-        case ROOM_TYPE_DUNGEON_SHOP: return "shop";
-        case ROOM_TYPE_SPA: return "spa";
-        case ROOM_TYPE_MURAL: return "mural";
-        case ROOM_TYPE_DECO: return "deco";
-        case ROOM_TYPE_PORTER: return "porter";
-        case ROOM_TYPE_BUYER: return "buyer";
-        case ROOM_TYPE_GRAVE: return "grave";
-        default: return "";
-    }
-}
-
-std::string RunRoad::roomKey(const std::string& kind) const {
-    return std::to_string(run()->getFloorNum()) + "/" + std::to_string(run()->getPlayerX()) + "," +
-           std::to_string(run()->getPlayerY()) + "/" + kind;
-}
-
-void RunRoad::noteRoomKind() {
-    auto floor = run()->getFloorData();
-    auto room = run()->getCurrentRoom();
-    if (!floor || !room) return;
-    visitedCells_.insert(run()->getPlayerY() * floor->getWidth() + run()->getPlayerX());
-    const std::string where = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                              std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + ")";
-    // A room with a key id is entered through the door its key opened (the key is spent).
-    if (const int key = room->getIntData("key_id"); key != 0 && roomsSeen_.insert(roomKey("locked door")).second) {
-        ++roomsMet_["locked door"];
-        ++roomsAnswered_["locked door"];
-        keysUsed_.push_back(key);
-        say(where + ": the locked door opened by key " + std::to_string(key) + "; " + carried());
-    }
-    const std::string kind = roomKind(room->getType());
-    if (kind.empty() || !roomsSeen_.insert(roomKey(kind)).second) return;
-    ++roomsMet_[kind];
-    // Murals and decorations offer nothing to press: passing through is all a player does.
-    if (kind == "mural" || kind == "deco") {
-        ++roomsAnswered_[kind];
-        roomsDone_.insert(roomKey(kind));
-    }
-}
-
-bool RunRoad::wantsVisit(int cell, int type) const {
-    const std::string kind = roomKind(type);
-    if (visitedCells_.count(cell)) return false;
-    // One of each kind answered is the road's errand; a key room is the key's target.
-    if (kind.empty() || kind == "other player" || kind == "sequence boss" || kind.rfind("key ", 0) == 0) return false;
-    auto answered = roomsAnswered_.find(kind);
-    return answered == roomsAnswered_.end() || answered->second == 0;
-}
-
-bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::string& line) {
-    if (!button || !finger()->press(button)) return false;
-    aim_ = Aim::Room;
-    aimRoom_ = kind;
-    aimKey_ = roomKey(kind);
-    cooldown_ = kPressFrames;
-    stillFrames_ = 0;
-    say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
-        std::to_string(run()->getPlayerY()) + "): " + line);
-    return true;
-}
-
-void RunRoad::roomAnswered() {
-    if (aimRoom_.empty() || !roomsDone_.insert(aimKey_).second) return;
-    ++roomsAnswered_[aimRoom_];
-    // The sales wait for their screens to say what they moved.
-    if (aimRoom_ == "shop" || aimRoom_ == "buyer" || aimRoom_ == "porter") {
-        pendingKind_ = aimRoom_;
-        coinsBefore_ = run()->getCoins();
-        gemsBefore_ = UserDataManager::getInstance()->getTotalGems();
-    }
-    aimRoom_.clear();
-}
-
-bool RunRoad::tapRoomEvent(DungeonScene* scene) {
-    auto room = run()->getCurrentRoom();
-    Room* view = scene->getCurrentRoom();
-    if (!room || !view) return false;
-    const std::string kind = roomKind(room->getType());
-    if (kind.empty() || roomsDone_.count(roomKey(kind))) return false;
-    if (kind == "key item") {
-        ClickableNode* box = HostFinger::findClickable(view, [](ClickableNode* c) {
-            auto* t = dynamic_cast<Treasure*>(c);
-            return t && !t->getOpened();
-        });
-        if (!box || !finger()->press(box)) return false;
-        aim_ = Aim::Room;  // answered once the box takes the finger
-        aimRoom_ = kind;
-        aimKey_ = roomKey(kind);
-        cooldown_ = kPressFrames;
-        stillFrames_ = 0;
-        say("floor " + std::to_string(run()->getFloorNum()) + ", room (" + std::to_string(run()->getPlayerX()) + "," +
-            std::to_string(run()->getPlayerY()) + "): tapped the key's treasure box");
-        return true;
-    }
-    if (kind == "board") return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_BOARD), "", "tapped the notice board");
-    if (kind == "grave") return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_GRAVE), kind, "tapped the grave");
-    if (kind == "other player")
-        return pressForRoom(tovra::RoadTap::find(view, Room::EVENT_DETAIL), kind, "tapped the met player's detail glass");
-    return false;
-}
-
-bool RunRoad::closeZoom(DungeonScene* scene) {
-    // The notice board of the room the run stands in, zoomed in: its catcher and its close button.
-    auto room = run()->getCurrentRoom();
-    if (!room || room->getType() != ROOM_TYPE_BOARD || !scene->getChildByTag(DungeonScene::TAG_ZOOM_CATCHER)) return false;
-    auto* close = dynamic_cast<Button*>(scene->getChildByTag(DungeonScene::TAG_ZOOM_CLOSE));
-    if (!close || !tovra::RoadTap::pressable(close)) return false;
-    return pressForRoom(close, "board", "closed the zoomed board by its " + HostFinger::describe(close));
-}
-
-std::string RunRoad::chooseItem(bool forBuyer) const {
-    // The finds the block carried in, by master id.
-    std::map<int, int> carriedIn;
-    json_t* start = json_loads(run()->getStartItems().c_str(), 0, nullptr);
-    size_t i;
-    json_t* item;
-    json_array_foreach(start, i, item) {
-        if (!json_is_true(json_object_get(item, "is_user_item")))
-            ++carriedIn[static_cast<int>(json_integer_value(json_object_get(item, "item_id")))];
-    }
-    json_decref(start);
-    std::set<int> takes;
-    if (forBuyer) {
-        auto room = run()->getCurrentRoom();
-        json_t* current = room ? json_loads(room->getDumpData("current").c_str(), 0, nullptr) : nullptr;
-        const int group = static_cast<int>(json_integer_value(json_object_get(current, "group_id")));
-        json_decref(current);
-        for (const auto& offer : MasterDungeonBuyerItemModel::select(group))
-            if (offer) takes.insert(offer->getItemId());
-    }
-    const auto items = forBuyer ? run()->getItems() : run()->getItemsWithoutSpecial();
-    std::map<int, int> count;
-    for (const auto& carriedItem : items)
-        if (carriedItem && !carriedItem->getIsUserItem()) ++count[carriedItem->getMasterItemId()];
-    // The newest item of a master id the block found more of than it carried in.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const auto& candidate = *it;
-        if (!candidate || candidate->getIsUserItem()) continue;
-        const int master = candidate->getMasterItemId();
-        if (count[master] <= carriedIn[master]) continue;
-        if (forBuyer && !takes.count(master)) continue;
-        return candidate->getUserItemId();
-    }
-    return "";
-}
-
-Button* RunRoad::roomScreenButton(State* top, std::string& what) {
-    SceneBase* layer = StateManager::getInstance()->getScene();
-    if (!dynamic_cast<DungeonScene*>(layer)) return nullptr;
-    auto circle = [top](int type) {
-        return tovra::RoadTap::findButton(top, [type](Button* b) {
-            auto* c = dynamic_cast<CircleButton*>(b);
-            return c && c->getType() == type;
-        });
-    };
-    // The screen under `top` (the current state; the stack holds those below it): whose question
-    // a confirm dialog asks.
-    State* under = nullptr;
-    if (top == layer->getCurrentState() && !layer->getStack().empty()) under = layer->getStack().back();
-    auto done = [this](const char* kind) { return roomsDone_.count(roomKey(kind)) > 0; };
-    auto checked = [this, top](int checkEvent, int okEvent, int cancelEvent, bool forBuyer, std::string& said) -> Button* {
-        // A list: tick the chosen item, then OK; once answered, or with nothing to tick, cancel.
-        const char* kind = forBuyer ? "buyer" : "porter";
-        if (roomsDone_.count(roomKey(kind))) return tovra::RoadTap::find(top, cancelEvent);
-        if (!chosenItem_.empty()) {
-            if (Button* ok = tovra::RoadTap::find(top, okEvent)) return ok;
-        }
-        const std::string id = chooseItem(forBuyer);
-        Button* box = id.empty() ? nullptr : tovra::RoadTap::find(top, checkEvent, std::atoi(id.c_str()));
-        if (!box) {
-            said = std::string("nothing from this block the ") + kind + " takes";
-            return tovra::RoadTap::find(top, cancelEvent);
-        }
-        chosenItem_ = id;
-        for (const auto& item : run()->getItems())
-            if (item && item->getUserItemId() == id) chosenMaster_ = item->getMasterItemId();
-        said = "ticked item " + std::to_string(chosenMaster_);
-        return box;
-    };
-    if (dynamic_cast<DungeonShopOpenDialog*>(top)) {
-        what = done("shop") ? "the shop: passed by again" : "the shop: came in";
-        return circle(done("shop") ? CircleButton::NO : CircleButton::YES);
-    }
-    if (dynamic_cast<ConfirmDialog*>(top) && (dynamic_cast<DungeonBuyerState*>(under) || dynamic_cast<DungeonPorterState*>(under))) {
-        const char* kind = dynamic_cast<DungeonBuyerState*>(under) ? "buyer" : "porter";
-        chosenItem_.clear();
-        what = std::string("the ") + kind + (done(kind) ? ": passed by again" : ": came in");
-        return circle(done(kind) ? CircleButton::NO : CircleButton::YES);
-    }
-    if (dynamic_cast<DungeonShopItemListState*>(top)) {
-        const bool full = static_cast<int>(run()->getItems().size()) >= Config::DUNGEON_ITEM_SIZE;
-        if (!done("shop") && !full) {
-            Button* buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_NORMAL);
-            if (!buy) buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_DAILY);
-            if (buy && !roomsSeen_.count(roomKey("shop offer"))) {  // one offer tried
-                what = "the shop: the first offer";
-                return buy;
-            }
-        }
-        what = full ? "the shop: the bag is full" : "the shop: closed";
-        return tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_CLOSE);
-    }
-    if (auto* buy = dynamic_cast<ShopItemBuyDialog*>(top); buy && buy->getMode() == ShopItemBuyDialog::MODE_DUNGEON) {
-        roomsSeen_.insert(roomKey("shop offer"));
-        if (Button* yes = circle(CircleButton::YES)) {
-            const auto offer = buy->getDungeonOffer();
-            pendingSale_ = offer ? offer->getItemId() : 0;
-            what = "the shop: bought item " + std::to_string(pendingSale_);
-            nextAimRoom_ = "shop";
-            return yes;
-        }
-        what = "the shop: the run cannot pay for it";
-        return circle(CircleButton::NO);
-    }
-    if (dynamic_cast<DungeonBuyerItemListState*>(top)) {
-        return checked(DungeonBuyerItemListState::EVENT_CHECK, DungeonBuyerItemListState::EVENT_OK,
-                       DungeonBuyerItemListState::EVENT_CANCEL, true, what);
-    }
-    if (dynamic_cast<DungeonBuyerConfirmDialog*>(top)) {
-        if (done("buyer") || chosenItem_.empty()) return tovra::RoadTap::find(top, DungeonBuyerConfirmDialog::EVENT_NO);
-        pendingSale_ = chosenMaster_;
-        what = "the buyer: sold item " + std::to_string(chosenMaster_);
-        nextAimRoom_ = "buyer";
-        return tovra::RoadTap::find(top, DungeonBuyerConfirmDialog::EVENT_YES);
-    }
-    if (dynamic_cast<DungeonPorterItemListState*>(top)) {
-        return checked(DungeonPorterItemListState::EVENT_CHECK, DungeonPorterItemListState::EVENT_OK,
-                       DungeonPorterItemListState::EVENT_CANCEL, false, what);
-    }
-    if (auto* confirm = dynamic_cast<DungeonPorterConfirmDialog*>(top)) {
-        const int gems = UserDataManager::getInstance()->getTotalGems();
-        if (done("porter") || chosenItem_.empty() || gems < confirm->getPrice()) {
-            what = "the porter: " + std::to_string(gems) + " gems do not pay " + std::to_string(confirm->getPrice());
-            roomsDone_.insert(roomKey("porter"));  // its list is closed next, nothing sent
-            return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_NO);
-        }
-        pendingSale_ = chosenMaster_;
-        what = "the porter: sent item " + std::to_string(chosenMaster_) + " home for " +
-               std::to_string(confirm->getPrice()) + " gems";
-        nextAimRoom_ = "porter";
-        return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_YES);
-    }
-    if (dynamic_cast<MeetsAvatarState*>(top)) {
-        if (done("meeting")) return nullptr;
-        what = "the meeting: greeted";
-        nextAimRoom_ = "meeting";
-        return tovra::RoadTap::findButton(top, [](Button* b) {
-            auto* serif = dynamic_cast<AvatarSerifButton*>(b);
-            return serif && serif->getEvent() == MeetsAvatarState::EVENT_HELLO;
-        });
-    }
-    if (dynamic_cast<SpaDialog*>(top) && !done("spa")) {
-        auto room = run()->getCurrentRoom();
-        if (!room || room->getType() != ROOM_TYPE_SPA) return nullptr;
-        nextAimRoom_ = "spa";
-        what = "the spa: rested";
-        return answerButton(top, options_.acceptContinue, what);
-    }
-    return nullptr;
-}
-
-void RunRoad::noteRoomMoves() {
-    if (pendingKind_.empty()) return;
-    const int coins = run()->getCoins();
-    const int gems = UserDataManager::getInstance()->getTotalGems();
-    const std::string where = "floor " + std::to_string(run()->getFloorNum()) + ", room (" +
-                              std::to_string(run()->getPlayerX()) + "," + std::to_string(run()->getPlayerY()) + "): ";
-    if (pendingKind_ == "shop" && coins < coinsBefore_) {
-        bought_.push_back(pendingSale_);
-        boughtCoins_ += coinsBefore_ - coins;
-        say(where + "the shop sold item " + std::to_string(pendingSale_) + " for " + std::to_string(coinsBefore_ - coins) +
-            " coins; " + std::to_string(coins) + " coins, " + carried());
-    } else if (pendingKind_ == "buyer" && coins > coinsBefore_) {
-        sold_.push_back(pendingSale_);
-        soldCoins_ += coins - coinsBefore_;
-        say(where + "the buyer paid " + std::to_string(coins - coinsBefore_) + " coins for item " +
-            std::to_string(pendingSale_) + "; " + std::to_string(coins) + " coins, " + carried());
-    } else if (pendingKind_ == "porter" && gems < gemsBefore_) {
-        sentHome_.push_back(pendingSale_);
-        sentGems_ += gemsBefore_ - gems;
-        say(where + "the porter took item " + std::to_string(pendingSale_) + " home for " +
-            std::to_string(gemsBefore_ - gems) + " gems; " + std::to_string(gems) + " gems, " + carried());
-    } else {
-        return;
-    }
-    pendingKind_.clear();
-    chosenItem_.clear();
-}
-
-std::string RunRoad::roomsSummary() const {
-    auto counts = [](const std::map<std::string, int>& kinds) {
-        std::string text;
-        for (const auto& [kind, n] : kinds) text += (text.empty() ? "" : ", ") + kind + " " + std::to_string(n);
-        return text.empty() ? std::string("none") : text;
-    };
-    std::ostringstream out;
-    out << "  rooms met        " << counts(roomsMet_) << "\n";
-    out << "  rooms answered   " << counts(roomsAnswered_) << "\n";
-    out << "  rooms moved      bought " << itemsText(bought_) << " for " << boughtCoins_ << " coins, sold "
-        << itemsText(sold_) << " for " << soldCoins_ << " coins, sent home " << itemsText(sentHome_) << " for "
-        << sentGems_ << " gems, keys used " << itemsText(keysUsed_) << "\n";
-    return out.str();
-}
-
-std::string RunRoad::summary() const {
-    std::ostringstream out;
-    out << "  run              " << (outcome_ == Outcome::Finished ? "finished" : outcome_ == Outcome::Stopped ? "stopped" : "not finished")
-        << (resumed_ ? " (resumed)" : "") << "\n";
-    out << "  floors cleared   " << floorsCleared_ + (lastFloorCleared_ ? 1 : 0) << "\n";
-    out << "  battles          " << battlesWon_ << " won, " << battlesLost_ << " lost, " << commands_ << " commands\n";
-    out << "  turns            " << moves_ << " steps, " << turnsLeft_ << " turns left, " << treasures_
-        << " treasure" << (treasures_ == 1 ? "" : "s") << " opened, " << runCoins_ << " run coins\n";
-    out << "  results shown    coins " << shownCoins_ << " less the entry price " << entryPrice_;
-    if (resumed_) out << " and the " << creditedCoins_ << " credited before the resume";
-    out << ", items " << itemsText(shownItems_) << "\n";
-    out << "  continues        " << continuesOffered_ << " offered, " << continuesPaid_ << " paid\n";
-    out << "  gems shown       " << continueGemsPaid_ << " paid for continues, " << shownRewardGems_
-        << " rewarded\n";
-    out << roomsSummary();
-    out << "  before the run   " << (before_.empty() ? "(never home)" : before_) << "\n";
-    out << "  after the run    " << (after_.empty() ? "(not back home)" : after_) << "\n";
-    if (outcome_ == Outcome::Finished) {
-        char wall[64];
-        std::snprintf(wall, sizeof wall, "%.2f s wall", wallSeconds_);
-        out << "  run time         " << wall << "\n";
-    }
-    return out.str();
-}
-
 }  // namespace tovra::host_road
 
 extern "C" void tovra_host_run_road_configure(const char* options) {
@@ -1208,9 +700,19 @@ extern "C" long tovra_host_run_road_frames() { return tovra::host_road::RunRoad:
 
 extern "C" const char* tovra_host_run_road_where() {
     static std::string text;
-    auto* dungeon = tovra::DungeonManager::getInstance();
-    text = "floor " + std::to_string(dungeon->getFloorNum()) + ", room (" + std::to_string(dungeon->getPlayerX()) + "," +
-           std::to_string(dungeon->getPlayerY()) + ")";
+    text = tovra::host_road::where();
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_run_road_results() {
+    static std::string text;
+    text = tovra::host_road::RunRoad::getInstance()->results();
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_run_road_standing() {
+    static std::string text;
+    text = tovra::host_road::standing();
     return text.c_str();
 }
 
@@ -1234,7 +736,36 @@ extern "C" const char* tovra_host_describe_player_data() {
     return text.c_str();
 }
 
+namespace {
+
+// FNV-1a over the text, from `basis`.
+uint32_t mixed(uint32_t basis, const std::string& text) {
+    uint32_t h = basis ^ 2166136261u;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+}  // namespace
+
 extern "C" void tovra_host_seed_random(unsigned seed) {
     tovra::RandomManager::getInstance()->seed(seed);
     tovra::RandomManager::getInstance()->views().seed(seed ^ 0x9e3779b9u);
+    // Each floor is laid out from a stream state of its own, drawn from the seed and the floor's
+    // records as the server served them (the server draws a block's floors from the seed and the
+    // block's number), not from where the stream stood: a process that resumes a saved run lays
+    // out the block's later floors again and meets the floors the straight run met.
+    tovra::FloorGenerator::install([seed](const tovra::FloorGenerator::Rooms& statics,
+                                          const tovra::FloorGenerator::Rooms& floatings, int width, int height) {
+        std::string records = std::to_string(width) + "x" + std::to_string(height);
+        for (const auto* rooms : {&statics, &floatings}) {
+            records += "|";
+            for (const auto& room : *rooms)
+                if (room) records += std::to_string(room->getType()) + ":" + room->getData() + ";";
+        }
+        tovra::RandomManager::getInstance()->seed(mixed(seed, records));
+        return tovra::DungeonGenerator::generate(statics, floatings, width, height);
+    });
 }

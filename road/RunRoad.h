@@ -14,8 +14,16 @@
 // detail glass, a key's treasure is opened and its door passed (a key monster, a key boss and a
 // boss fought in waves are answered by the battle won), the notice board zoomed in and
 // closed, the grave's text read, the spa's dialog closed; murals and decorations are only passed
-// through. The summary counts the kinds met and answered and what they moved (bought, sold, sent
-// home, keys spent), for the host's results check.
+// through and left; a locked door is answered when the road's own swipe through it spent its key.
+// The summary counts the kinds met and answered and what they moved (bought, sold, sent home,
+// keys spent), for the host's results check; a paid continue is followed until it shows applied.
+// Standing on the goal with the input back (the climb was refused), the road taps the magic
+// circle, which asks again.
+//
+// What the road met and answered, the cells of the floor it stood in and the continues it paid
+// are kept in the data folder (run-road-memory.json, written beside and renamed over at the end
+// of a step that changed them), and a process that resumes the saved run reads them back, so it
+// answers no room twice; a kill loses at most the step it came in.
 //
 // It never posts a screen's event itself: a screen whose button it cannot find stops the road
 // with a line naming the screen, and so does a screen that has not changed for the bounded
@@ -73,6 +81,8 @@ public:
     long getRunFrames() const { return runFrames_; }
     // The summary's lines.
     std::string summary() const;
+    // What the host's checks read (see tovra_host_run_road_results).
+    std::string results() const;
     // The button that answers a screen as the run does: its known button (OK, close, give up
     // or pay for the continue offer), else a question's yes, else a close or OK picture, else
     // a tap area; null when the screen offers none of them yet. `what` may say what it chose.
@@ -106,10 +116,13 @@ private:
     void explore(DungeonScene* scene);
     void pressDialog(State* top);
     void noteRoom();
+    static bool introCovers(DungeonScene* scene);
     void noteBattleEnd();
     // The direction of the next step toward the road's present target, or -1 (with `why`).
     int nextDirection(std::string& why, std::string& target);
     std::string playerWallet() const;
+    // The stored wallet as {"coins":C,"gems":G,"items":[masters]}.
+    static std::string walletJson();
     // Reads what a dialog of the run shows: an item notice's item, the results' coins, a
     // reward notice's gems.
     void readDialog(State* top);
@@ -117,6 +130,8 @@ private:
     // retry answered); whether the road pays the offer on top.
     void noteContinue(DungeonScene* scene, State* top);
     bool paysContinue(State* top) const;
+    // After a paid continue: whether it gave what it promised (see the source).
+    void noteContinueApplied(State* top);
     void notePress(State* top, Button* button);
 
     // The floor's other rooms (see above). The kind the road counts a room type as ("" for the
@@ -125,6 +140,14 @@ private:
     std::string roomKey(const std::string& kind) const;
     // Counts the kind of the room the run stands in once per room and kind.
     void noteRoomKind();
+    // A locked door the next swipe goes through (met there), answered in noteRoomKind.
+    void noteDoorAhead(int dir);
+    static int carriedCount(int master);
+    // Keeps what the road met and answered in the data folder, so a resumed process answers
+    // no room again (recall() reads it back).
+    void remember();
+    void recall();
+    std::string memoryText() const;
     // Whether the route should lead through the room at `cell` (one of the floor's others the road
     // has not stood in).
     bool wantsVisit(int cell, int type) const;
@@ -135,6 +158,14 @@ private:
     // The button that answers the screen a room opened (shop, buyer, porter, meeting, spa), or null
     // for the screens the common answers serve. Arms the claim that counts the room answered.
     Button* roomScreenButton(State* top, std::string& what);
+    // A buyer's or porter's item list: the box of the item chosen (the choice kept), its OK once
+    // ticked, or its cancel once answered or with nothing to tick.
+    struct ListEvents {
+        int check;
+        int ok;
+        int cancel;
+    };
+    Button* listButton(State* top, const ListEvents& events, bool forBuyer, std::string& what);
     // Presses `button` for the room `kind`: counted answered once the button takes the finger.
     bool pressForRoom(Button* button, const std::string& kind, const std::string& line);
     void roomAnswered();
@@ -170,6 +201,7 @@ private:
     bool atTitle_ = false;     // back at the title after the run began
     long runFrames_ = 0;
     int lastFloor_ = 0;
+    int goalAsks_ = 0;  // magic circle taps on this floor's goal
     int lastX_ = -1;
     int lastY_ = -1;
     engine::Weak<BattleState> battle_;
@@ -189,6 +221,8 @@ private:
     bool resumed_ = false;
     std::string before_;
     std::string after_;
+    std::string beforeJson_;
+    std::string afterJson_;
     // What the run's dialogs showed, for the host's check against the stored wallet and items:
     // the results' coins (-1 before they show), the item of every item notice, the entry price
     // paid, and of a resumed run the coins and finds the server credited before the resume (the
@@ -207,8 +241,13 @@ private:
     engine::Weak<engine::RefCounted> offer_;  // the offer last met
     bool offerPaid_ = false;                  // its pay button was pressed
     int offerPrice_ = 0;
+    bool offerForTurns_ = false;
+    int turnsAtOffer_ = 0;
+    std::vector<int> enemyHpAtOffer_;
+    bool awaitingContinue_ = false;  // a paid continue not yet seen applied
+    int continuesApplied_ = 0;
     int gemsAtOffer_ = 0;
-    State* readReward_ = nullptr;
+    unsigned readReward_ = 0;  // the serial of the reward notice read last
     std::chrono::steady_clock::time_point start_;
     double wallSeconds_ = 0.0;
     // The floor's other rooms: kinds met and answered, the rooms seen and answered by their keys,
@@ -218,6 +257,15 @@ private:
     std::set<std::string> roomsSeen_;
     std::set<std::string> roomsDone_;
     std::set<int> visitedCells_;
+    std::string doorRoom_;    // the key of the locked room the swipe in flight enters
+    int doorKey_ = 0;
+    int doorKeysBefore_ = 0;
+    std::string standingIn_;  // the key of the cell the road stands in
+    std::string passing_;     // the mural or decoration it stands in, answered once left
+    // Read back from the memory of a process that died: the kinds it answered, the continues it paid.
+    std::map<std::string, int> answeredBefore_;
+    int continuesPaidBefore_ = 0;
+    std::string remembered_;  // the memory as last written
     std::string aimRoom_;
     std::string aimKey_;
     std::string nextAimRoom_;  // set by roomScreenButton for the press pressDialog makes
@@ -250,10 +298,20 @@ int tovra_host_run_road_outcome();
 long tovra_host_run_road_frames();
 // "floor F, room (x,y)": where the run stands now.
 const char* tovra_host_run_road_where();
+// What the road read off the run's screens, for the host's checks: a JSON object of "finished",
+// "shown_coins" (-1 before the results showed), "entry_price", "credited_before", "shown_items",
+// "before" and "after" (the stored wallet {"coins","gems","items"}, null when not known),
+// "bought", "bought_coins", "sold", "sold_coins", "sent_home", "sent_gems", "keys_used",
+// "continues_offered", "continues_paid", "continues_applied", "continue_gems", "reward_gems"
+// (item lists by master id).
+const char* tovra_host_run_road_results();
+// "T turns, C coins, items N [masters]": what the run holds now.
+const char* tovra_host_run_road_standing();
 // The road's summary lines.
 const char* tovra_host_run_road_summary();
 // The player's data as the store holds it: "coins C; gems G; items N [masters]; tower T/ID cleared C, reached R".
 const char* tovra_host_describe_player_data();
-// Seeds the rules' and the views' random streams.
+// Seeds the rules' and the views' random streams, and lays each floor out from a stream state
+// drawn from the seed and the floor's served records.
 void tovra_host_seed_random(unsigned seed);
 }

@@ -97,5 +97,33 @@ TEST_P(RunRoadRooms, ARoomOnTheWayIsAnsweredByItsButtons) {
 INSTANTIATE_TEST_SUITE_P(Rooms, RunRoadRooms, ::testing::ValuesIn(kRooms),
                          [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.kind); });
 
+// A locked door on the way to the goal, its key carried: the road's swipe through it spends the
+// key, and the door counts met and answered once, with the key among the keys used. A road that
+// starts anew in the room behind it (as a resumed process does) spent no key there.
+TEST_F(RunRoadRoomsTest, ALockedDoorCountsOnceWhenTheRoadsSwipeSpentItsKey) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setGate(tovra::DIRECTION_RIGHT, tovra::RoomModel::GATE_DOOR);
+    roomAt(1, 0)->setData(R"({"key_id": 5040001})");
+    roomAt(2, 0)->setType(tovra::ROOM_TYPE_GOAL);
+    d()->addItem(item("7", 5040001));
+    ASSERT_NE(enter(), nullptr);
+
+    play(40 * kWait, [&] { return said("the locked door opened"); });
+    EXPECT_EQ(road()->getOutcome(), RunRoad::Outcome::Running) << lines;
+    EXPECT_TRUE(said("floor 1, room (1,0): the locked door opened by key 5040001")) << lines;
+    EXPECT_FALSE(d()->hasItemByMasterId(5040001));
+    EXPECT_NE(summaryLine("rooms met").find("locked door 1"), std::string::npos) << road()->summary();
+    EXPECT_NE(summaryLine("rooms answered").find("locked door 1"), std::string::npos) << road()->summary();
+    EXPECT_NE(summaryLine("rooms moved").find("keys used 1 [5040001]"), std::string::npos) << road()->summary();
+
+    road()->reset();
+    lines.clear();
+    play(40 * kWait, [&] { return d()->getPlayerX() == 2; });
+    EXPECT_EQ(d()->getPlayerX(), 2) << lines;
+    EXPECT_FALSE(said("the locked door opened")) << lines;
+    EXPECT_NE(summaryLine("rooms moved").find("keys used 0 []"), std::string::npos) << road()->summary();
+}
+
 }  // namespace
 }  // namespace battle_screen_test

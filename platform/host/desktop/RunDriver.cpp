@@ -13,6 +13,7 @@
 
 #include "platform/engine/Capture.h"
 #include "platform/engine/TextMetrics.h"
+#include "platform/host/desktop/RunResults.h"
 
 namespace {
 
@@ -25,33 +26,6 @@ void towerOf(const std::string& text, int& type, std::string& id) {
     if (slash == std::string::npos || end == std::string::npos) return;
     type = std::atoi(text.c_str() + at + 8);
     id = text.substr(slash + 1, end - slash - 1);
-}
-
-// The value after `label` in the summary line that starts with `line` ("" when none).
-std::string summaryValue(const std::string& summary, const std::string& line, const std::string& label) {
-    const size_t at = summary.find("  " + line);
-    if (at == std::string::npos) return "";
-    const size_t end = summary.find('\n', at);
-    const std::string text = summary.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    const size_t from = text.find(label);
-    if (from == std::string::npos) return "";
-    return text.substr(from + label.size());
-}
-
-// "N [a b c]..." -> {a, b, c}.
-std::multiset<int> idsOf(const std::string& text) {
-    std::multiset<int> ids;
-    const size_t open = text.find('['), close = text.find(']');
-    if (open == std::string::npos || close == std::string::npos) return ids;
-    std::istringstream in(text.substr(open + 1, close - open - 1));
-    for (int id; in >> id;) ids.insert(id);
-    return ids;
-}
-
-std::string idsText(const std::multiset<int>& ids) {
-    std::string text = "[";
-    for (int id : ids) text += (text.size() > 1 ? " " : "") + std::to_string(id);
-    return text + "]";
 }
 
 }  // namespace
@@ -88,9 +62,13 @@ bool RunDriver::bind(void* core) {
     summary_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_summary"));
     describePlayer_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_describe_player_data"));
     where_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_where"));
+    standing_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_standing"));
+    results_ = reinterpret_cast<Step>(dlsym(core, "tovra_host_run_road_results"));
     configure_ = reinterpret_cast<Configure>(dlsym(core, "tovra_host_run_road_configure"));
     seedRandom_ = reinterpret_cast<Seed>(dlsym(core, "tovra_host_seed_random"));
-    if (road_ && outcome_ && frames_ && summary_ && describePlayer_ && where_ && configure_ && seedRandom_) return true;
+    if (road_ && outcome_ && frames_ && summary_ && describePlayer_ && where_ && standing_ && results_ && configure_ &&
+        seedRandom_)
+        return true;
     road_ = nullptr;  // a part of the road is no road: the run is not played
     return false;
 }
@@ -154,7 +132,8 @@ bool RunDriver::afterFrame(long frame, bool signedIn) {
         start = end + 1;
     }
     if (options_.killAtFrame >= 0 && frames_() >= options_.killAtFrame) {
-        std::printf("[frame %ld] run: killed at frame %ld of the run, %s\n", frame, frames_(), where_());
+        std::printf("[frame %ld] run: killed at frame %ld of the run, %s; %s\n", frame, frames_(), where_(),
+                    standing_());
         std::fflush(stdout);
         std::raise(SIGKILL);
     }
@@ -175,13 +154,19 @@ int RunDriver::summarize(bool localServer) {
         return 5;
     }
     int status = 0;
-    std::string summary;
+    RunResults results;
     if (options_.playRun) {
-        summary = summary_();
-        std::printf("%s", summary.c_str());
+        std::printf("%s", summary_());
         status = outcome_() == 1 ? 0 : 5;
-        if (status == 0 && !checkResults(summary)) status = 5;
-        if (status == 0 && !checkGems(summary)) status = 5;
+        if (!RunResults::parse(results_(), results)) {
+            std::printf("  results check    FAILED: the road's results could not be read\n");
+            status = 5;
+        }
+        for (const auto& verdict : {results.checkResults(), results.checkGems()}) {
+            if (status != 0) break;
+            std::printf("  %s\n", verdict.line.c_str());
+            if (!verdict.ok) status = 5;
+        }
     }
     const std::string client = describePlayer_();
     towerOf(client, towerType_, towerId_);
@@ -198,98 +183,11 @@ int RunDriver::summarize(bool localServer) {
         for (const auto& [action, count] : server_->counts())
             actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
         std::printf("  run actions      %s\n", actions.empty() ? "none" : actions.c_str());
-        if (options_.playRun && !checkContinues(summary)) status = 5;
+        if (options_.playRun) {
+            const auto verdict = results.checkContinues(server_->continuesCharged());
+            std::printf("  %s\n", verdict.line.c_str());
+            if (!verdict.ok) status = 5;
+        }
     }
     return status;
-}
-
-bool RunDriver::checkResults(const std::string& summary) {
-    // The road's readings of the dialogs against the change of the store's wallet and items,
-    // which the local server's answers set: a coin or an item credited twice, lost or never
-    // shown, or a wrong entry price, shows here even when both sides agree.
-    const std::string shown = summaryValue(summary, "results shown", "coins ");
-    const long long shownCoins = std::atoll(shown.c_str());
-    const std::string price = summaryValue(summary, "results shown", "the entry price ");
-    const std::string credited = summaryValue(summary, "results shown", " and the ");
-    const long long expected = shownCoins - std::atoll(price.c_str()) - std::atoll(credited.c_str());
-    const std::string before = summaryValue(summary, "before the run", "coins ");
-    const std::string after = summaryValue(summary, "after the run", "coins ");
-    const long long change = std::atoll(after.c_str()) - std::atoll(before.c_str());
-    std::multiset<int> gained = idsOf(summaryValue(summary, "after the run", "items "));
-    std::multiset<int> lost;
-    for (int id : idsOf(summaryValue(summary, "before the run", "items "))) {
-        if (auto it = gained.find(id); it != gained.end())
-            gained.erase(it);
-        else
-            lost.insert(id);
-    }
-    // The floor's rooms moved some of what the notices showed: an item sold to the buyer or a key
-    // spent on its door left the run; what the shop sold was shown by its notice, and what the
-    // porter took home is among the items gained.
-    std::multiset<int> shownItems = idsOf(summaryValue(summary, "results shown", "items "));
-    const std::string moved = summaryValue(summary, "rooms moved", "bought ");
-    std::string roomsFault;
-    auto within = [](const std::multiset<int>& part, const std::multiset<int>& whole) {
-        std::multiset<int> left = whole;
-        for (int id : part) {
-            auto it = left.find(id);
-            if (it == left.end()) return false;
-            left.erase(it);
-        }
-        return true;
-    };
-    std::multiset<int> leftRun = idsOf(summaryValue(summary, "rooms moved", "sold "));
-    for (int id : idsOf(summaryValue(summary, "rooms moved", "keys used "))) leftRun.insert(id);
-    if (!within(leftRun, shownItems)) roomsFault = "sold or spent " + idsText(leftRun) + " never shown; ";
-    for (int id : leftRun) {
-        if (auto it = shownItems.find(id); it != shownItems.end()) shownItems.erase(it);
-    }
-    if (!within(idsOf(moved), idsOf(summaryValue(summary, "results shown", "items "))))
-        roomsFault += "bought " + idsText(idsOf(moved)) + " without its notice; ";
-    const std::multiset<int> sent = idsOf(summaryValue(summary, "rooms moved", "sent home "));
-    if (!within(sent, gained)) roomsFault += "sent home " + idsText(sent) + " not among the items gained; ";
-    if (shownCoins >= 0 && !before.empty() && !after.empty() && change == expected && gained == shownItems &&
-        lost.empty() && roomsFault.empty()) {
-        std::printf("  results check    the wallet and items changed by what the run's dialogs showed\n");
-        return true;
-    }
-    std::printf("  results check    FAILED: %sthe wallet changed by %lld coins, the dialogs showed %lld; items gained %s%s, "
-                "shown and kept %s\n",
-                roomsFault.c_str(), change, expected, idsText(gained).c_str(),
-                lost.empty() ? "" : (" and lost " + idsText(lost)).c_str(), idsText(shownItems).c_str());
-    return false;
-}
-
-bool RunDriver::checkGems(const std::string& summary) {
-    // The stored gems' change against the continue offers' pay buttons (what they asked, for
-    // each offer the road saw paid), the porter's confirmation (the gems it asked for what it
-    // took home) and the end's reward notices (the gems they showed).
-    const std::string paid = summaryValue(summary, "gems shown", "shown ");
-    const std::string rewarded = summaryValue(summary, "gems shown", "continues, ");
-    const std::string sentHome = summaryValue(summary, "rooms moved", "sent home ");
-    const size_t porterAt = sentHome.find("] for ");
-    const long long porterGems = porterAt == std::string::npos ? 0 : std::atoll(sentHome.c_str() + porterAt + 6);
-    const std::string before = summaryValue(summary, "before the run", "gems ");
-    const std::string after = summaryValue(summary, "after the run", "gems ");
-    const long long change = std::atoll(after.c_str()) - std::atoll(before.c_str());
-    const long long shown = std::atoll(rewarded.c_str()) - std::atoll(paid.c_str()) - porterGems;
-    if (!paid.empty() && !rewarded.empty() && !before.empty() && !after.empty() && change == shown) {
-        std::printf("  gem check        the gems changed by %lld, as the run's dialogs showed\n", change);
-        return true;
-    }
-    std::printf("  gem check        FAILED: the gems changed by %lld, the dialogs showed %lld\n", change, shown);
-    return false;
-}
-
-bool RunDriver::checkContinues(const std::string& summary) {
-    // The continues the road saw paid against those the local server charged.
-    const int paid = std::atoi(summaryValue(summary, "continues", " offered, ").c_str());
-    const int charged = server_->continuesCharged();
-    if (paid == charged) {
-        std::printf("  continue check   the local server charged %d continue%s, as the road paid\n", charged,
-                    charged == 1 ? "" : "s");
-        return true;
-    }
-    std::printf("  continue check   FAILED: the road paid %d continues, the local server charged %d\n", paid, charged);
-    return false;
 }

@@ -60,18 +60,6 @@ public:
     int summarize(bool localServer);
 
 private:
-    // Prints the results check: the wallet's and the items' change from before the run to after
-    // it (the summary's lines) against what the road read off the run's dialogs, less what the
-    // floor's rooms took out of the run (sold to the buyer, keys spent on doors), with what the
-    // shop sold among the notices and what the porter took home among the items gained. False
-    // when they differ.
-    bool checkResults(const std::string& summary);
-    // Prints the gem check: the stored gems' change against the continues paid and the gems
-    // the reward notices showed. False when they differ.
-    bool checkGems(const std::string& summary);
-    // Prints the continue check: the continues the road paid against those the local server
-    // charged. False when they differ.
-    bool checkContinues(const std::string& summary);
     void shoot(const std::string& which, const std::string& path);
     std::string shotPath(const std::string& which) const;
 
@@ -88,6 +76,8 @@ private:
     Step summary_ = nullptr;
     Step describePlayer_ = nullptr;
     Step where_ = nullptr;
+    Step standing_ = nullptr;
+    Step results_ = nullptr;
     Configure configure_ = nullptr;
     Seed seedRandom_ = nullptr;
     std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();

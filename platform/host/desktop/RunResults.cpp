@@ -1,0 +1,147 @@
+#include "platform/host/desktop/RunResults.h"
+
+#include <jansson.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+std::string idsText(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    std::string text = "[";
+    for (size_t i = 0; i < ids.size(); ++i) text += (i ? " " : "") + std::to_string(ids[i]);
+    return text + "]";
+}
+
+// Takes `part` out of `whole`; false when `whole` lacks one of them (then nothing is taken).
+bool takeOut(const std::vector<int>& part, std::vector<int>& whole) {
+    std::vector<int> left = whole;
+    for (int id : part) {
+        auto it = std::find(left.begin(), left.end(), id);
+        if (it == left.end()) return false;
+        left.erase(it);
+    }
+    whole = std::move(left);
+    return true;
+}
+
+bool readInt(json_t* object, const char* key, long long& into) {
+    json_t* value = json_object_get(object, key);
+    if (!json_is_integer(value)) return false;
+    into = json_integer_value(value);
+    return true;
+}
+
+bool readInt(json_t* object, const char* key, int& into) {
+    long long value = 0;
+    if (!readInt(object, key, value)) return false;
+    into = static_cast<int>(value);
+    return true;
+}
+
+bool readIds(json_t* object, const char* key, std::vector<int>& into) {
+    json_t* list = json_object_get(object, key);
+    if (!json_is_array(list)) return false;
+    size_t i;
+    json_t* id;
+    json_array_foreach(list, i, id) {
+        if (!json_is_integer(id)) return false;
+        into.push_back(static_cast<int>(json_integer_value(id)));
+    }
+    return true;
+}
+
+bool readWallet(json_t* object, const char* key, RunResults::Wallet& into) {
+    json_t* wallet = json_object_get(object, key);
+    if (json_is_null(wallet)) return true;  // not known
+    if (!json_is_object(wallet)) return false;
+    into.known = true;
+    return readInt(wallet, "coins", into.coins) && readInt(wallet, "gems", into.gems) &&
+           readIds(wallet, "items", into.items);
+}
+
+}  // namespace
+
+bool RunResults::parse(const std::string& json, RunResults& into) {
+    into = RunResults();
+    json_t* root = json_loads(json.c_str(), 0, nullptr);
+    if (!json_is_object(root)) {
+        json_decref(root);
+        return false;
+    }
+    RunResults r;
+    r.finished = json_is_true(json_object_get(root, "finished"));
+    const bool ok = json_is_boolean(json_object_get(root, "finished")) && readInt(root, "shown_coins", r.shownCoins) &&
+                    readInt(root, "entry_price", r.entryPrice) && readInt(root, "credited_before", r.creditedBefore) &&
+                    readIds(root, "shown_items", r.shownItems) && readWallet(root, "before", r.before) &&
+                    readWallet(root, "after", r.after) && readIds(root, "bought", r.bought) &&
+                    readInt(root, "bought_coins", r.boughtCoins) && readIds(root, "sold", r.sold) &&
+                    readInt(root, "sold_coins", r.soldCoins) && readIds(root, "sent_home", r.sentHome) &&
+                    readInt(root, "sent_gems", r.sentGems) && readIds(root, "keys_used", r.keysUsed) &&
+                    readInt(root, "continues_offered", r.continuesOffered) &&
+                    readInt(root, "continues_paid", r.continuesPaid) &&
+                    readInt(root, "continues_applied", r.continuesApplied) &&
+                    readInt(root, "continue_gems", r.continueGems) && readInt(root, "reward_gems", r.rewardGems);
+    json_decref(root);
+    if (ok) into = std::move(r);
+    return ok;
+}
+
+RunResults::Verdict RunResults::checkResults() const {
+    // The road's readings of the dialogs against the change of the store's wallet and items,
+    // which the local server's answers set: a coin or an item credited twice, lost or never
+    // shown, or a wrong entry price, shows here even when both sides agree.
+    std::string fault;
+    if (shownCoins < 0) fault += "the results never showed their coins; ";
+    if (!before.known) fault += "the wallet before the run is not known; ";
+    if (!after.known) fault += "the run did not end home; ";
+    const long long expected = shownCoins - entryPrice - creditedBefore;
+    const long long change = after.coins - before.coins;
+    std::vector<int> gained = after.items, lost;
+    for (int id : before.items) {
+        if (auto it = std::find(gained.begin(), gained.end(), id); it != gained.end())
+            gained.erase(it);
+        else
+            lost.push_back(id);
+    }
+    // The floor's rooms moved some of what the notices showed: an item sold to the buyer or a
+    // key spent on its door left the run; what the shop sold was shown by its notice, and what
+    // the porter took home is among the items gained.
+    std::vector<int> kept = shownItems;
+    std::vector<int> leftRun = sold;
+    leftRun.insert(leftRun.end(), keysUsed.begin(), keysUsed.end());
+    if (!takeOut(leftRun, kept)) fault += "sold or spent " + idsText(leftRun) + " never shown; ";
+    std::vector<int> notices = shownItems;
+    if (!takeOut(bought, notices)) fault += "bought " + idsText(bought) + " without its notice; ";
+    std::vector<int> gainedCopy = gained;
+    if (!takeOut(sentHome, gainedCopy)) fault += "sent home " + idsText(sentHome) + " not among the items gained; ";
+    std::vector<int> a = gained, b = kept;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (fault.empty() && change == expected && a == b && lost.empty())
+        return {true, "results check    the wallet and items changed by what the run's dialogs showed"};
+    return {false, "results check    FAILED: " + fault + "the wallet changed by " + std::to_string(change) +
+                       " coins, the dialogs showed " + std::to_string(expected) + "; items gained " + idsText(gained) +
+                       (lost.empty() ? "" : " and lost " + idsText(lost)) + ", shown and kept " + idsText(kept)};
+}
+
+RunResults::Verdict RunResults::checkGems() const {
+    const long long change = after.gems - before.gems;
+    const long long shown = rewardGems - continueGems - sentGems;
+    if (before.known && after.known && change == shown)
+        return {true, "gem check        the gems changed by " + std::to_string(change) + ", as the run's dialogs showed"};
+    return {false, "gem check        FAILED: the gems changed by " + std::to_string(change) + ", the dialogs showed " +
+                       std::to_string(shown) + (after.known ? "" : " (the run did not end home)")};
+}
+
+RunResults::Verdict RunResults::checkContinues(int charged) const {
+    if (continuesPaid != charged)
+        return {false, "continue check   FAILED: the road paid " + std::to_string(continuesPaid) +
+                           " continues, the local server charged " + std::to_string(charged)};
+    if (continuesApplied != continuesPaid)
+        return {false, "continue check   FAILED: " + std::to_string(continuesPaid) + " continues paid, " +
+                           std::to_string(continuesApplied) + " of them applied"};
+    return {true, "continue check   the local server charged " + std::to_string(charged) + " continue" +
+                      (charged == 1 ? "" : "s") + ", as the road paid, each applied"};
+}

@@ -1,0 +1,60 @@
+// RunResults: what the run road read off the run's screens, as the road hands it to the host
+// (a JSON object from tovra_host_run_road_results: named fields, never the summary's text), and
+// the host's checks of it: the wallet's and the items' change against what the dialogs showed,
+// the gems' change against the continues paid, the porter and the reward notices, and the
+// continues the road paid and saw applied against those the local server charged. Each check
+// gives its verdict and the line the host prints. Plain data; any thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class RunResults {
+public:
+    struct Wallet {
+        bool known = false;  // false: never home (before) or not back home (after)
+        long long coins = 0;
+        long long gems = 0;
+        std::vector<int> items;  // master ids
+    };
+    struct Verdict {
+        bool ok = false;
+        std::string line;  // "results check    ..." and so on
+    };
+
+    // The road's JSON; false (with `into` left default) when the text is no such object or
+    // lacks a field.
+    static bool parse(const std::string& json, RunResults& into);
+
+    // The results check: the stored wallet's and items' change against the results' coins less
+    // the entry price (and, resumed, the coins credited before), the item notices less what the
+    // rooms took out of the run (sold to the buyer, keys spent), with what the shop sold among
+    // the notices and what the porter took home among the items gained.
+    Verdict checkResults() const;
+    // The gem check: the stored gems' change against the continues' pay buttons, the porter's
+    // price and the reward notices' gems.
+    Verdict checkGems() const;
+    // The continue check: the continues the road paid against those the server charged, and
+    // each paid one seen applied (the turns given, or the battle gone on as it stood).
+    Verdict checkContinues(int charged) const;
+
+    bool finished = false;
+    long long shownCoins = -1;  // the results dialog's total; -1 when it never showed
+    long long entryPrice = 0;
+    long long creditedBefore = 0;  // a resumed run's coins the server credited before the resume
+    std::vector<int> shownItems;
+    Wallet before;
+    Wallet after;
+    std::vector<int> bought;
+    long long boughtCoins = 0;
+    std::vector<int> sold;
+    long long soldCoins = 0;
+    std::vector<int> sentHome;
+    long long sentGems = 0;
+    std::vector<int> keysUsed;
+    int continuesOffered = 0;
+    int continuesPaid = 0;
+    int continuesApplied = 0;
+    long long continueGems = 0;
+    long long rewardGems = 0;
+};

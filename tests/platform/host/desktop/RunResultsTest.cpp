@@ -1,0 +1,135 @@
+// The host's checks of a whole run on what the road read: a run whose wallet, items and gems
+// moved as its dialogs showed passes, and each way a run's books can part from its dialogs fails
+// the check that names it; the road's results are read by their fields, so one missing or
+// renamed is refused instead of read as 0.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/desktop/RunResults.h"
+
+namespace {
+
+// A sound run: 100 coins shown at the results less an entry price of 10, two finds shown (one
+// sold to the buyer for 15 coins, which the results' total holds), a key found and spent on its
+// door, an item bought at the shop (its notice shown), one sent home by the porter for 10 gems,
+// a continue paid (50 gems) and applied, 5 gems rewarded.
+RunResults soundRun() {
+    RunResults r;
+    r.finished = true;
+    r.shownCoins = 100;
+    r.entryPrice = 10;
+    r.shownItems = {2000001, 1000002, 5040001, 1000003, 2000002};
+    r.before = {true, 200, 80, {1001}};
+    r.after = {true, 290, 25, {1001, 2000001, 1000003, 2000002}};
+    r.sold = {1000002};
+    r.soldCoins = 15;
+    r.keysUsed = {5040001};
+    r.bought = {1000003};
+    r.boughtCoins = 20;
+    r.sentHome = {2000002};
+    r.sentGems = 10;
+    r.continuesOffered = 1;
+    r.continuesPaid = 1;
+    r.continuesApplied = 1;
+    r.continueGems = 50;
+    r.rewardGems = 5;
+    return r;
+}
+
+std::string json(const RunResults& r) {
+    auto ids = [](const std::vector<int>& list) {
+        std::string text;
+        for (int id : list) text += (text.empty() ? "" : ",") + std::to_string(id);
+        return "[" + text + "]";
+    };
+    auto wallet = [&ids](const RunResults::Wallet& w) {
+        return w.known ? "{\"coins\":" + std::to_string(w.coins) + ",\"gems\":" + std::to_string(w.gems) +
+                             ",\"items\":" + ids(w.items) + "}"
+                       : std::string("null");
+    };
+    return std::string("{\"finished\":") + (r.finished ? "true" : "false") +
+           ",\"shown_coins\":" + std::to_string(r.shownCoins) + ",\"entry_price\":" + std::to_string(r.entryPrice) +
+           ",\"credited_before\":" + std::to_string(r.creditedBefore) + ",\"shown_items\":" + ids(r.shownItems) +
+           ",\"before\":" + wallet(r.before) + ",\"after\":" + wallet(r.after) + ",\"bought\":" + ids(r.bought) +
+           ",\"bought_coins\":" + std::to_string(r.boughtCoins) + ",\"sold\":" + ids(r.sold) +
+           ",\"sold_coins\":" + std::to_string(r.soldCoins) + ",\"sent_home\":" + ids(r.sentHome) +
+           ",\"sent_gems\":" + std::to_string(r.sentGems) + ",\"keys_used\":" + ids(r.keysUsed) +
+           ",\"continues_offered\":" + std::to_string(r.continuesOffered) +
+           ",\"continues_paid\":" + std::to_string(r.continuesPaid) +
+           ",\"continues_applied\":" + std::to_string(r.continuesApplied) +
+           ",\"continue_gems\":" + std::to_string(r.continueGems) + ",\"reward_gems\":" + std::to_string(r.rewardGems) +
+           "}";
+}
+
+}  // namespace
+
+TEST(RunResults, SoundRunPassesEveryCheckAndReadsBackFromItsFields) {
+    RunResults read;
+    ASSERT_TRUE(RunResults::parse(json(soundRun()), read));
+    EXPECT_EQ(read.after.items, soundRun().after.items);
+    EXPECT_EQ(read.entryPrice, 10);
+    const auto results = read.checkResults();
+    EXPECT_TRUE(results.ok) << results.line;
+    const auto gems = read.checkGems();
+    EXPECT_TRUE(gems.ok) << gems.line;
+    EXPECT_EQ(gems.line, "gem check        the gems changed by -55, as the run's dialogs showed");
+    const auto continues = read.checkContinues(1);
+    EXPECT_TRUE(continues.ok) << continues.line;
+}
+
+TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
+    struct Case {
+        const char* fault;
+        std::function<void(RunResults&)> plant;
+        std::string failing;  // the check that must fail: results, gems or continues
+        std::string says;     // part of its line
+    };
+    const std::vector<Case> cases = {
+        {"a battle paying twice", [](RunResults& r) { r.after.coins += 6; }, "results", "changed by 96 coins, the dialogs showed 90"},
+        {"a lost coin", [](RunResults& r) { r.after.coins -= 1; }, "results", "changed by 89 coins"},
+        {"the entry price not charged", [](RunResults& r) { r.after.coins += r.entryPrice; }, "results", "the dialogs showed 90"},
+        {"the results never shown", [](RunResults& r) { r.shownCoins = -1; }, "results", "never showed their coins"},
+        {"not back home", [](RunResults& r) { r.after = {}; }, "results", "did not end home"},
+        {"an item credited twice", [](RunResults& r) { r.after.items.push_back(2000001); }, "results", "items gained"},
+        {"an item shown and lost", [](RunResults& r) { r.after.items.erase(r.after.items.begin() + 1); }, "results",
+         "shown and kept"},
+        {"a key spent twice", [](RunResults& r) { r.keysUsed.push_back(5040001); }, "results", "never shown"},
+        {"a sale never shown", [](RunResults& r) { r.sold = {1000009}; }, "results", "sold or spent"},
+        {"a purchase without its notice", [](RunResults& r) { r.bought = {1000009}; }, "results", "without its notice"},
+        {"an item ported but not gained", [](RunResults& r) { r.sentHome = {1000009}; }, "results", "not among the items gained"},
+        {"a reward shown, not given", [](RunResults& r) { r.after.gems -= 5; }, "gems", "the dialogs showed -55"},
+        {"the porter charging 1 gem more", [](RunResults& r) { r.after.gems -= 1; }, "gems", "changed by -56"},
+        {"a continue charged, not paid", [](RunResults& r) { r.continuesPaid = 0; }, "continues", "the road paid 0"},
+        {"a continue charged and not applied", [](RunResults& r) { r.continuesApplied = 0; }, "continues", "0 of them applied"},
+    };
+    for (const auto& c : cases) {
+        RunResults r = soundRun();
+        c.plant(r);
+        const RunResults::Verdict verdicts[] = {r.checkResults(), r.checkGems(), r.checkContinues(1)};
+        const char* names[] = {"results", "gems", "continues"};
+        for (int i = 0; i < 3; ++i) {
+            if (c.failing == names[i]) {
+                EXPECT_FALSE(verdicts[i].ok) << c.fault;
+                EXPECT_NE(verdicts[i].line.find("FAILED"), std::string::npos) << c.fault;
+                EXPECT_NE(verdicts[i].line.find(c.says), std::string::npos) << c.fault << ": " << verdicts[i].line;
+            }
+        }
+    }
+}
+
+TEST(RunResults, MissingOrRenamedFieldIsRefusedNotReadAsZero) {
+    const std::string sound = json(soundRun());
+    RunResults read;
+    for (const std::string field : {"\"entry_price\"", "\"shown_coins\"", "\"sold\"", "\"continues_applied\""}) {
+        std::string renamed = sound;
+        renamed.replace(renamed.find(field), field.size(), "\"renamed\"");
+        EXPECT_FALSE(RunResults::parse(renamed, read)) << field;
+    }
+    EXPECT_FALSE(RunResults::parse("coins 100", read));
+    std::string wrongType = sound;
+    wrongType.replace(wrongType.find("\"entry_price\":10"), 16, "\"entry_price\":\"10\"");
+    EXPECT_FALSE(RunResults::parse(wrongType, read));
+}
