@@ -464,6 +464,37 @@ TEST_F(StateManagerTest, TheObserverSeesEveryChangeAfterItCompleted) {
     EXPECT_EQ(seen, expected);
 }
 
+// The closes that covered states wait for belong to their scene: another scene made meanwhile
+// (its stack set up as every new scene's is) leaves them, and once this scene is driven again
+// the waiting state still leaves, or is replaced, when the notice over it goes.
+TEST_F(StateManagerTest, AnotherSceneLeavesTheClosesThisSceneWaitsFor) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "a waiting set" : "a waiting pop");
+        ProbeState* closing = ProbeState::create("C", &journal);
+        manager()->pushState(closing, {});
+        ProbeState* notice = ProbeState::create("N", &journal);
+        manager()->pushState(notice, {});
+        ProbeState* successor = replaced ? ProbeState::create("S", &journal) : nullptr;
+        manager()->runClosing(closing, [&] {
+            if (replaced) manager()->setState(successor, {});
+            else manager()->popState();
+        });
+        ASSERT_TRUE(manager()->isWaitingToPop(closing));
+
+        const engine::RefPtr<SceneBase> other(SceneBase::create(false));
+        manager()->init(other.get(), ProbeState::create("R2", &journal), 1);
+        EXPECT_FALSE(manager()->isWaitingToPop(closing)) << "the other scene has no waiting close";
+        manager()->setScene(layer);  // this scene enters again
+        EXPECT_TRUE(manager()->isWaitingToPop(closing)) << "the other scene's set-up dropped this one's close";
+
+        manager()->popState();
+        EXPECT_EQ(manager()->getCurrent(), replaced ? static_cast<State*>(successor) : root);
+        EXPECT_EQ(manager()->getDepth(), replaced ? 1 : 0);
+        if (replaced) manager()->popState();
+        EXPECT_EQ(manager()->getCurrent(), root);
+    }
+}
+
 TEST_F(StateManagerTest, AManagerWhoseSceneIsGoneHasNoCurrentState) {
     engine::testing::resetDirector();  // destroys the scene and its layer
     EXPECT_EQ(manager()->getScene(), nullptr);
