@@ -167,11 +167,13 @@ void UserDataManager::completeFailure(const std::shared_ptr<Outcome>& outcome) {
 
 void UserDataManager::closeLoading(const std::shared_ptr<Outcome>& outcome) {
     LoadingState* loading = outcome->loading.get();
-    if (loading && StateManager::getInstance()->getCurrent() == loading) {
-        loading->done();  // its pop continues with loadingClosed
+    if (loading && StateManager::getInstance()->isOnStack(loading)) {
+        // Its pop continues with loadingClosed. Covered by a notice or another overlay, it
+        // takes effect once the overlay is on top again: until then it holds its screen lock.
+        loading->done();
         return;
     }
-    // The loading state left the stack (or is covered) before the answer came: the outcome
+    // The loading state left the stack (its scene went) before the answer came: the outcome
     // goes on without it.
     loadingClosed(outcome);
 }
