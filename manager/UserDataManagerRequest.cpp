@@ -187,8 +187,12 @@ void UserDataManager::loadingClosed(const std::shared_ptr<Outcome>& outcome) {
 }
 
 void UserDataManager::showErrorDialog(const std::shared_ptr<Outcome>& outcome) {
-    MessageDialog* dialog = MessageDialog::create(MasterErrorTextModel::get(outcome->code), true, Gravity(0));
-    if (!dialog || !StateManager::getInstance()->getCurrent()) {
+    // No dialog is made without a screen to show it on: its entrance, asked for as it is made,
+    // would keep an unshown dialog alive.
+    MessageDialog* dialog = StateManager::getInstance()->getCurrent()
+                                ? MessageDialog::create(MasterErrorTextModel::get(outcome->code), true, Gravity(0))
+                                : nullptr;
+    if (!dialog) {
         routeError(outcome);
         return;
     }
@@ -243,8 +247,10 @@ bool UserDataManager::checkAuthConsitency() {
     // No provider means the publisher login was never set up: not verified.
     const auto provider = vek::KivoAuthProvider::getKivoProvider();
     if (provider && provider->isKivoVerified()) return true;
-    MessageDialog* dialog = MessageDialog::create(MasterGameTextModel::get("txt_verify_login_info_failed"), Gravity(0));
-    if (dialog && StateManager::getInstance()->getCurrent()) {
+    MessageDialog* dialog = StateManager::getInstance()->getCurrent()
+                                ? MessageDialog::create(MasterGameTextModel::get("txt_verify_login_info_failed"), Gravity(0))
+                                : nullptr;
+    if (dialog) {
         StateManager::getInstance()->pushState(dialog, [](State::StateEvent) { goToTitle(false); });
     } else {
         goToTitle(false);

@@ -380,17 +380,35 @@ TEST_F(StateManagerTest, ACloseFromATimerOrAnAnswerClosesOnlyThatState) {
     EXPECT_EQ(manager()->getCurrent(), root);
 }
 
-// A state made and never shown, its entrance asked for in its init as most screens do, is
-// freed with its last reference: the entrance waiting for the stage does not keep it.
-TEST_F(StateManagerTest, AStateMadeAndNeverShownIsFreed) {
+// A state made and never shown, its entrance asked for in its init as most screens do, locks
+// nothing, and its waiting animations keep it alive (the engine's runner holds a node while its
+// actions run, on stage or not) until its maker lets go of it: discardUnshown() stops the
+// actions of the state and of its children, and the state goes with its last reference. A state
+// on the stack is left alone.
+TEST_F(StateManagerTest, AStateMadeAndNeverShownLocksNothingAndGoesOnceItsMakerLetsGo) {
     engine::Weak<ProbeState> made(ProbeState::create("M", &journal));
     made->AnimIn({});
     made->AnimOut({});
-    engine::testing::drainReleasePool();
+    engine::Weak<engine::Node> spinning(engine::Node::create());
+    made->addChild(spinning.get());
+    spinning->runAction(engine::act::repeatForever(engine::act::rotateBy(1.f, 90.f)));
+    frames(3);
+    EXPECT_TRUE(inputOn());
+    ASSERT_FALSE(made.expired()) << "freed while its animations run: the runner no longer holds it";
+    EXPECT_TRUE(journal.empty());
+    made->discardUnshown();
     EXPECT_TRUE(made.expired());
+    EXPECT_TRUE(spinning.expired());
     EXPECT_EQ(journal, (Journal{"M.destroyed"}));
     EXPECT_TRUE(inputOn());
 
+    ProbeState* shown = ProbeState::create("S", &journal);
+    manager()->pushState(shown, {});
+    shown->AnimIn({});
+    shown->discardUnshown();
+    frames(30);
+    EXPECT_FALSE(shown->isAnimating()) << "the entrance of a shown state was stopped";
+    EXPECT_EQ(manager()->getCurrent(), shown);
 }
 
 // The pops that mean the top keep meaning it: a close whose opener closes itself in the

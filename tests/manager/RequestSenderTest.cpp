@@ -210,6 +210,22 @@ TEST_F(RequestSender, WithoutAScreenTheRequestGoesOutWithoutTheLoadingState) {
     EXPECT_EQ(r.status, 0);
 }
 
+// With no screen to show it on, a failure is routed without the error dialog, and none is made
+// and left behind (its entrance, asked for as it is made, would keep it alive unshown).
+TEST_F(RequestSender, WithoutAScreenAFailureIsRoutedWithoutMakingADialog) {
+    engine::testing::resetDirector();
+    StateManager::getInstance()->init(nullptr, nullptr, 0);
+    engine::testing::drainReleasePool();
+    const size_t alive = engine::testing::liveObjectCount();
+    server.queueAnswer("early", Answer::errorList("12345"));
+    Result r;
+    manager()->requestGameServerAsync("early", 1, nullptr, record(r), true, true);
+    pump([&] { return r.calls > 0; }, 10);
+    EXPECT_EQ(r.status, 12345);
+    engine::testing::drainReleasePool();
+    EXPECT_EQ(engine::testing::liveObjectCount(), alive) << "a dialog made for no screen is still alive";
+}
+
 TEST_F(RequestSender, EachRequestGetsItsOwnAnswer) {
     server.queueAnswer("first", Answer::json("{\"n\":1}"));
     server.queueAnswer("second", Answer::json("{\"n\":2}"));
