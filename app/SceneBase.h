@@ -1,14 +1,17 @@
 // SceneBase: the game layer of every scene. Holds the scene's state stack (the current state,
-// the next one and the covered ones, bottom first); StateManager drives it. Entering the stage
-// makes this layer the one StateManager drives. The states are owned as engine children only.
+// the next one and the covered ones, bottom first) and the closes its covered states wait
+// for; StateManager drives it. Entering the stage makes this layer the one StateManager
+// drives. The states are owned as engine children only; a waiting replacement is held by its
+// waiting close and goes with the scene.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/LayerBase.h"
-
-class State;
+#include "app/State.h"
+#include "platform/engine/RefCounted.h"
 
 class SceneBase : public LayerBase {
 public:
@@ -41,7 +44,18 @@ protected:
 private:
     friend class StateManager;
 
+    // A close asked for while the closing state was covered: its pop (no replacement) or its
+    // replacement by `replacement` (at `z`, or 100 x depth).
+    struct WaitingClose {
+        engine::Weak<State> state;
+        engine::RefPtr<State> replacement;
+        State::Callback callback;
+        std::optional<int> z;
+    };
+
     State* current = nullptr;  // held by the engine's child reference
     State* next = nullptr;
     std::vector<State*> stack;
+    // Closes asked for by this scene's covered states, in the order asked.
+    std::vector<WaitingClose> waiting;
 };

@@ -11,6 +11,7 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Touch.h"
 #include "platform/engine/TouchListener.h"
 
@@ -92,6 +93,13 @@ void State::AnimOut(std::function<void()> done) {
         }),
         act::call([this] { releaseAnimationLock(); }),
     }));
+}
+
+void State::discardUnshown() {
+    if (getParent()) return;
+    // Held for the cleanup: the runner's reference may be the last one.
+    const engine::RefPtr<State> keep(this);
+    cleanup();
 }
 
 void State::takeAnimationLock() {

@@ -16,8 +16,9 @@
 //     removal stopped, so the screen does not stay locked.
 //   - An animation started before the state is on stage (AnimIn in init, as most screens do)
 //     takes its lock when the state enters: its actions wait for the stage anyway, and a state
-//     made and never shown locks nothing and is freed with its last reference (the action
-//     runner holds no node off stage).
+//     made and never shown locks nothing. Its waiting actions keep it alive, though (the
+//     engine's action runner holds a node while its actions run, on stage or not): whoever
+//     makes a state and then does not show it lets go of it with discardUnshown().
 //   - The state's own touch listeners claim every remaining first-finger touch, so states lower
 //     in the stack never receive input. Second fingers are refused everywhere.
 #pragma once
@@ -88,6 +89,11 @@ public:
     // this state's close (StateManager::runClosing): a popState() in it pops this state and a
     // setState() replaces it, each waiting while another state pushed meanwhile covers it.
     void AnimOut(std::function<void()> done);
+
+    // For a state made and not set or pushed: stops the actions and timers of the state and of
+    // its children, which would keep it alive, so it goes with its last reference (which may
+    // be this call's). Does nothing to a state that has a parent.
+    void discardUnshown();
 
     // Replaces this state's listeners by one listener that swallows touches or not, then
     // switches input on unless the current state is locked.

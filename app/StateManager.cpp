@@ -35,7 +35,7 @@ void StateManager::init(SceneBase* s, State* rootState, int z) {
     scene = s;
     if (!s) return;
     s->stack.clear();
-    waiting_.clear();
+    s->waiting.clear();
     s->current = rootState;
     s->next = rootState;
     if (!rootState) return;
@@ -81,7 +81,7 @@ void StateManager::setState(State* state, std::optional<int> z, State::Callback 
     if (State* covered = coveredClosing()) {
         // Covered while it closed: replacing the top would replace the state above it. It is
         // replaced once it is on top again.
-        if (!isWaitingToPop(covered)) waiting_.push_back({covered, state, std::move(callback), z});
+        if (!isWaitingToPop(covered)) s->waiting.push_back({covered, state, std::move(callback), z});
         return;
     }
     replaceCurrent(state, z.value_or(zStep * getDepth()), std::move(callback));
@@ -138,7 +138,7 @@ void StateManager::popState() {
     if (State* covered = coveredClosing()) {
         // Covered while it closed: popping the top would close the state above it. It leaves
         // once it is on top again (the root, at the bottom, never does).
-        if (covered != s->stack.front() && !isWaitingToPop(covered)) waiting_.push_back({covered, nullptr, {}, {}});
+        if (covered != s->stack.front() && !isWaitingToPop(covered)) s->waiting.push_back({covered, nullptr, {}, {}});
         return;
     }
     popCurrent();
@@ -181,26 +181,34 @@ void StateManager::runClosing(State* state, const std::function<void()>& close) 
 }
 
 void StateManager::closeState(State* state) {
-    SceneBase* s = scene.get();
-    if (!s || !state) return;
-    const auto& stack = s->stack;
-    if (state != s->current && std::find(stack.begin(), stack.end(), state) == stack.end()) return;
+    if (!isOnStack(state)) return;
     runClosing(state, [this] { popState(); });
 }
 
+bool StateManager::isOnStack(const State* state) const {
+    SceneBase* s = scene.get();
+    if (!s || !state) return false;
+    const auto& stack = s->stack;
+    return state == s->current || std::find(stack.begin(), stack.end(), state) != stack.end();
+}
+
 bool StateManager::isWaitingToPop(const State* state) const {
-    return state != nullptr && std::any_of(waiting_.begin(), waiting_.end(),
-                                            [state](const WaitingClose& w) { return w.state.get() == state; });
+    SceneBase* s = scene.get();
+    return s && state != nullptr && std::any_of(s->waiting.begin(), s->waiting.end(),
+                                                [state](const WaitingClose& w) { return w.state.get() == state; });
 }
 
 std::optional<StateManager::WaitingClose> StateManager::takeWaiting(const State* state) {
-    // Gone states (their scene left) are dropped on the way, with the replacements they asked for.
-    std::erase_if(waiting_, [](const WaitingClose& w) { return w.state.expired(); });
-    const auto found = std::find_if(waiting_.begin(), waiting_.end(),
+    SceneBase* s = scene.get();
+    if (!s) return std::nullopt;
+    auto& waiting = s->waiting;
+    // Gone states are dropped on the way, with the replacements they asked for.
+    std::erase_if(waiting, [](const WaitingClose& w) { return w.state.expired(); });
+    const auto found = std::find_if(waiting.begin(), waiting.end(),
                                     [state](const WaitingClose& w) { return w.state.get() == state; });
-    if (found == waiting_.end()) return std::nullopt;
+    if (found == waiting.end()) return std::nullopt;
     WaitingClose taken = std::move(*found);
-    waiting_.erase(found);
+    waiting.erase(found);
     return taken;
 }
 

@@ -23,7 +23,8 @@
 //         until then and places it at the z the set would have given it there (100 x depth,
 //         unless a z was given). One close per state: a further pop or set asked while it
 //         waits is ignored. A pop or set of a state that has already left acts on the top, as
-//         a plain one does.
+//         a plain one does. The waiting closes belong to the scene of the waiting state: they
+//         stay while the manager drives another scene, and the scene's init drops only its own.
 // update() is skipped while a push or set is in progress. The manager follows whichever scene
 // was created or entered last. Main thread only.
 #pragma once
@@ -32,10 +33,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/SceneBase.h"
 #include "app/State.h"
 #include "platform/engine/RefCounted.h"
-
-class SceneBase;
 
 class StateManager {
 public:
@@ -71,6 +71,8 @@ public:
     void closeState(State* state);
     // Whether `state` waits under another state for its pop (or its replacement).
     bool isWaitingToPop(const State* state) const;
+    // Whether `state` is on the driven scene's stack: current, or covered by the current state.
+    bool isOnStack(const State* state) const;
 
     void beginSkipUpdate() { skipUpdate = true; }
     void endSkipUpdate() { skipUpdate = false; }
@@ -90,14 +92,7 @@ public:
     int getZStep() const { return zStep; }
 
 private:
-    // A close asked for while the closing state was covered: its pop (no replacement) or its
-    // replacement by `replacement` (at `z`, or 100 x depth).
-    struct WaitingClose {
-        engine::Weak<State> state;
-        engine::RefPtr<State> replacement;
-        State::Callback callback;
-        std::optional<int> z;
-    };
+    using WaitingClose = SceneBase::WaitingClose;
 
     StateManager() = default;
     void notify(Change change);
@@ -117,6 +112,4 @@ private:
     engine::Weak<SceneBase> scene;
     Listener listener_;
     State* closing_ = nullptr;  // the state whose closing step runs, if any
-    // Closes asked for by covered states, in the order asked.
-    std::vector<WaitingClose> waiting_;
 };

@@ -220,10 +220,11 @@ void SocialManager::getRankingScoreList(int rankingId, int start, int count, Ran
     auto finish = [afterClose, overlay](std::function<void()> then) {
         *afterClose = std::move(then);
         LoadingState* state = overlay.get();
-        if (state && state->isRunning() && StateManager::getInstance()->getCurrent() == state) {
+        if (state && StateManager::getInstance()->isOnStack(state)) {
+            // Covered by a notice or another overlay, it closes once it is on top again.
             state->done();
         } else {
-            // No overlay on top to close (none could be shown, or it went): answer at once.
+            // No overlay to close (none could be shown, or its scene went): answer at once.
             auto run = std::move(*afterClose);
             *afterClose = nullptr;
             if (run) run();

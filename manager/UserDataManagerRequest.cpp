@@ -167,11 +167,13 @@ void UserDataManager::completeFailure(const std::shared_ptr<Outcome>& outcome) {
 
 void UserDataManager::closeLoading(const std::shared_ptr<Outcome>& outcome) {
     LoadingState* loading = outcome->loading.get();
-    if (loading && StateManager::getInstance()->getCurrent() == loading) {
-        loading->done();  // its pop continues with loadingClosed
+    if (loading && StateManager::getInstance()->isOnStack(loading)) {
+        // Its pop continues with loadingClosed. Covered by a notice or another overlay, it
+        // takes effect once the overlay is on top again: until then it holds its screen lock.
+        loading->done();
         return;
     }
-    // The loading state left the stack (or is covered) before the answer came: the outcome
+    // The loading state left the stack (its scene went) before the answer came: the outcome
     // goes on without it.
     loadingClosed(outcome);
 }
@@ -185,8 +187,12 @@ void UserDataManager::loadingClosed(const std::shared_ptr<Outcome>& outcome) {
 }
 
 void UserDataManager::showErrorDialog(const std::shared_ptr<Outcome>& outcome) {
-    MessageDialog* dialog = MessageDialog::create(MasterErrorTextModel::get(outcome->code), true, Gravity(0));
-    if (!dialog || !StateManager::getInstance()->getCurrent()) {
+    // No dialog is made without a screen to show it on: its entrance, asked for as it is made,
+    // would keep an unshown dialog alive.
+    MessageDialog* dialog = StateManager::getInstance()->getCurrent()
+                                ? MessageDialog::create(MasterErrorTextModel::get(outcome->code), true, Gravity(0))
+                                : nullptr;
+    if (!dialog) {
         routeError(outcome);
         return;
     }
@@ -243,8 +249,10 @@ bool UserDataManager::checkAuthConsitency() {
     // No provider means the publisher login was never set up: not verified.
     const auto provider = vek::KivoAuthProvider::getKivoProvider();
     if (provider && provider->isKivoVerified()) return true;
-    MessageDialog* dialog = MessageDialog::create(MasterGameTextModel::get("txt_verify_login_info_failed"), Gravity(0));
-    if (dialog && StateManager::getInstance()->getCurrent()) {
+    MessageDialog* dialog = StateManager::getInstance()->getCurrent()
+                                ? MessageDialog::create(MasterGameTextModel::get("txt_verify_login_info_failed"), Gravity(0))
+                                : nullptr;
+    if (dialog) {
         StateManager::getInstance()->pushState(dialog, [](State::StateEvent) { goToTitle(false); });
     } else {
         goToTitle(false);

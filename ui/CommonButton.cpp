@@ -81,7 +81,11 @@ void CommonButton::handlePress() {
         tovra::SE::play("se_click", 0.3f);
     }
     postPair(event, param, 0, true);
-    animPressOut();
+    // A press whose screen closed at once (its step popped it) leaves the button off stage:
+    // a press-out there shows nothing, and its actions would hold the detached sprites.
+    if (isRunning()) {
+        animPressOut();
+    }
     if (onPressedCallback) {
         onPressedCallback();
     }

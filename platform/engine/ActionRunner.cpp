@@ -9,8 +9,7 @@
 namespace engine {
 
 struct ActionRunner::TargetEntry {
-    Node* target = nullptr;
-    RefPtr<Node> hold;  // the target while it is not paused (on stage)
+    RefPtr<Node> target;                  // held while it has actions, on stage or not
     std::vector<RefPtr<Action>> actions;  // in order of running
     bool paused = false;
 };
@@ -32,7 +31,6 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         entry = new TargetEntry;
         entry->target = target;
         entry->paused = paused;
-        if (!paused) entry->hold.reset(target);
         m_targets.push_back(entry);
         m_index.emplace(target, entry);
     }
@@ -45,7 +43,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
 
 void ActionRunner::eraseEntryIfEmpty(TargetEntry* entry) {
     if (!entry->actions.empty()) return;
-    m_index.erase(entry->target);
+    m_index.erase(entry->target.get());
     auto it = std::find(m_targets.begin(), m_targets.end(), entry);
     if (it != m_targets.end()) m_targets.erase(it);
     delete entry;  // may release the target; callers hold their own reference where needed
@@ -70,17 +68,11 @@ void ActionRunner::removeAction(Action* action) {
 }
 
 void ActionRunner::removeAllActionsFromTarget(Node* target) {
-    if (!find(target)) return;
-    RefPtr<Node> keep(target);  // alive while its actions stop
-    forgetTarget(target);
-}
-
-void ActionRunner::forgetTarget(Node* target) {
     TargetEntry* entry = find(target);
     if (!entry) return;
-    // A dying target is never held (a held one cannot die); its count is not touched again.
     std::vector<RefPtr<Action>> stopped;
     stopped.swap(entry->actions);
+    const RefPtr<Node> keep = entry->target;  // alive while its actions stop
     eraseEntryIfEmpty(entry);
     for (auto& a : stopped) a->stop();
 }
@@ -102,18 +94,11 @@ size_t ActionRunner::numberOfRunningActionsInTarget(const Node* target) const {
 }
 
 void ActionRunner::pauseTarget(Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry) return;
-    entry->paused = true;
-    // Released last: the release may free the target, whose destruction deletes the entry.
-    const RefPtr<Node> dropped = std::move(entry->hold);
+    if (TargetEntry* entry = find(target)) entry->paused = true;
 }
 
 void ActionRunner::resumeTarget(Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry) return;
-    entry->paused = false;
-    entry->hold.reset(target);
+    if (TargetEntry* entry = find(target)) entry->paused = false;
 }
 
 bool ActionRunner::isTargetPaused(const Node* target) const {
@@ -122,7 +107,7 @@ bool ActionRunner::isTargetPaused(const Node* target) const {
 }
 
 void ActionRunner::removeAllActions() {
-    while (!m_targets.empty()) removeAllActionsFromTarget(m_targets.front()->target);
+    while (!m_targets.empty()) removeAllActionsFromTarget(m_targets.front()->target.get());
 }
 
 void ActionRunner::step(float dt) {

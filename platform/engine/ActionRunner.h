@@ -1,14 +1,14 @@
 // Runs the actions of every node, once per frame, before the per-frame updates.
 //
-// The runner retains each action while it runs, and each target while it is on stage. A step
-// walks a snapshot of the running actions (each retained for the step), so:
+// The runner retains each target and each action while the action runs, on stage or not. A
+// step walks a snapshot of the running actions (each retained for the step), so:
 //   - actions added during the step first advance in the next step;
 //   - an action stopped during the step, by itself or by another, is not stepped again;
 //   - a target removed with cleanup inside its own action stays alive until the step returns.
 // Targets off stage are paused: their actions keep their place but do not advance, and the
-// runner does not keep the target alive. A node made and never shown (an entrance started in
-// its init) is freed with its last holder's release, and its destruction drops its actions
-// (forgetTarget); a node that comes on stage is held again while it is there.
+// target stays alive for them. So a node made and never shown with actions started on it (an
+// entrance asked for in its init), or one removed without cleanup, is freed only once its
+// actions are stopped (stopAllActions, or cleanup for it and its children).
 //
 // Index (ours): the entries are also kept by target address, so finding a target's actions
 // costs the same with ten targets or tens of thousands (scenes full of effects). It is kept
@@ -42,8 +42,6 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
-    // Drops a target being destroyed and stops its actions, without touching its count.
-    void forgetTarget(Node* target);
     // Stops every action of every target.
     void removeAllActions();
 

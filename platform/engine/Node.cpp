@@ -59,8 +59,6 @@ Node::~Node() {
     }
     m_children.clear();
     if (Director* d = Director::existing()) {
-        // Actions of a node that never came on stage (or left it without cleanup) go with it.
-        if (d->actionRunner()) d->actionRunner()->forgetTarget(this);
         if (d->scheduler()) d->scheduler()->unscheduleAllForTarget(static_cast<const void*>(this));
         if (d->eventDispatcher()) d->eventDispatcher()->removeListenersForTarget(this);
     }

@@ -380,17 +380,35 @@ TEST_F(StateManagerTest, ACloseFromATimerOrAnAnswerClosesOnlyThatState) {
     EXPECT_EQ(manager()->getCurrent(), root);
 }
 
-// A state made and never shown, its entrance asked for in its init as most screens do, is
-// freed with its last reference: the entrance waiting for the stage does not keep it.
-TEST_F(StateManagerTest, AStateMadeAndNeverShownIsFreed) {
+// A state made and never shown, its entrance asked for in its init as most screens do, locks
+// nothing, and its waiting animations keep it alive (the engine's runner holds a node while its
+// actions run, on stage or not) until its maker lets go of it: discardUnshown() stops the
+// actions of the state and of its children, and the state goes with its last reference. A state
+// on the stack is left alone.
+TEST_F(StateManagerTest, AStateMadeAndNeverShownLocksNothingAndGoesOnceItsMakerLetsGo) {
     engine::Weak<ProbeState> made(ProbeState::create("M", &journal));
     made->AnimIn({});
     made->AnimOut({});
-    engine::testing::drainReleasePool();
+    engine::Weak<engine::Node> spinning(engine::Node::create());
+    made->addChild(spinning.get());
+    spinning->runAction(engine::act::repeatForever(engine::act::rotateBy(1.f, 90.f)));
+    frames(3);
+    EXPECT_TRUE(inputOn());
+    ASSERT_FALSE(made.expired()) << "freed while its animations run: the runner no longer holds it";
+    EXPECT_TRUE(journal.empty());
+    made->discardUnshown();
     EXPECT_TRUE(made.expired());
+    EXPECT_TRUE(spinning.expired());
     EXPECT_EQ(journal, (Journal{"M.destroyed"}));
     EXPECT_TRUE(inputOn());
 
+    ProbeState* shown = ProbeState::create("S", &journal);
+    manager()->pushState(shown, {});
+    shown->AnimIn({});
+    shown->discardUnshown();
+    frames(30);
+    EXPECT_FALSE(shown->isAnimating()) << "the entrance of a shown state was stopped";
+    EXPECT_EQ(manager()->getCurrent(), shown);
 }
 
 // The pops that mean the top keep meaning it: a close whose opener closes itself in the
@@ -462,6 +480,37 @@ TEST_F(StateManagerTest, TheObserverSeesEveryChangeAfterItCompleted) {
     const std::vector<std::tuple<std::string, std::string, int>> expected = {
         {"push", "A", 1}, {"set", "B", 1}, {"pop", "root", 0}, {"init", "R2", 0}};
     EXPECT_EQ(seen, expected);
+}
+
+// The closes that covered states wait for belong to their scene: another scene made meanwhile
+// (its stack set up as every new scene's is) leaves them, and once this scene is driven again
+// the waiting state still leaves, or is replaced, when the notice over it goes.
+TEST_F(StateManagerTest, AnotherSceneLeavesTheClosesThisSceneWaitsFor) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "a waiting set" : "a waiting pop");
+        ProbeState* closing = ProbeState::create("C", &journal);
+        manager()->pushState(closing, {});
+        ProbeState* notice = ProbeState::create("N", &journal);
+        manager()->pushState(notice, {});
+        ProbeState* successor = replaced ? ProbeState::create("S", &journal) : nullptr;
+        manager()->runClosing(closing, [&] {
+            if (replaced) manager()->setState(successor, {});
+            else manager()->popState();
+        });
+        ASSERT_TRUE(manager()->isWaitingToPop(closing));
+
+        const engine::RefPtr<SceneBase> other(SceneBase::create(false));
+        manager()->init(other.get(), ProbeState::create("R2", &journal), 1);
+        EXPECT_FALSE(manager()->isWaitingToPop(closing)) << "the other scene has no waiting close";
+        manager()->setScene(layer);  // this scene enters again
+        EXPECT_TRUE(manager()->isWaitingToPop(closing)) << "the other scene's set-up dropped this one's close";
+
+        manager()->popState();
+        EXPECT_EQ(manager()->getCurrent(), replaced ? static_cast<State*>(successor) : root);
+        EXPECT_EQ(manager()->getDepth(), replaced ? 1 : 0);
+        if (replaced) manager()->popState();
+        EXPECT_EQ(manager()->getCurrent(), root);
+    }
 }
 
 TEST_F(StateManagerTest, AManagerWhoseSceneIsGoneHasNoCurrentState) {

@@ -125,8 +125,9 @@ TEST_F(StateTest, AnEntranceStartedOffStageLocksOnlyOnceTheStateIsShown) {
     EXPECT_FALSE(unseen->isLock());
     frames(30);
     EXPECT_TRUE(inputOn());
+    unseen->discardUnshown();  // its maker lets go of it
 
-    // Held by its opener while it waits: the entrance itself does not keep it.
+    // Held by its opener while it waits.
     const engine::RefPtr<ProbeState> later(ProbeState::create("later", &journal));
     engine::Node* window = engine::Node::create();
     later->addChild(window, 5);

@@ -260,6 +260,28 @@ TEST_F(SocialManagerTest, OnlyTheFirstRankingAnswerCountsAndTheCallerRunsAfterTh
     EXPECT_EQ(answers, 1);
 }
 
+// A ranking answered while a notice covers its overlay: the overlay closes once the notice has
+// been tapped away, the caller hears only then, and the screen takes touches again.
+TEST_F(SocialManagerTest, ARankingAnsweredUnderANoticeClosesItsOverlayOnceTheNoticeIsTappedAway) {
+    jvmtest::setAnswer("KivoWrapper.getRankingScoreList", "ok:{\"data\":[{\"mid\":\"f1\",\"score\":5}]}");
+    int rows = -1;
+    social()->getRankingScoreList(1, 1, 10, [&](auto list) { rows = static_cast<int>(list.size()); }, nullptr);
+    ASSERT_NE(dynamic_cast<tovra::LoadingState*>(StateManager::getInstance()->getCurrent()), nullptr);
+    // A notice a timer opens while the ranking is asked for.
+    tovra::MessageDialog* notice = tovra::MessageDialog::create("A notice", tovra::GRAVITY_DEFAULT);
+    StateManager::getInstance()->pushState(notice, {});
+    settle();                           // the answer is in
+    frames([] { return false; }, 30);  // and the notice has come in
+    EXPECT_EQ(rows, -1) << "answered while its overlay was still up";
+    ASSERT_TRUE(test_support::tap(notice, tovra::MessageDialog::EVENT_CLOSE));
+    frames([&] { return rows >= 0; });
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), root) << "the overlay stayed up";
+    const engine::testing::TouchOutcome touch = engine::testing::tapAt(engine::Vec2(320, 480));
+    EXPECT_TRUE(touch.delivered) << "the screen takes no touches";
+    EXPECT_EQ(touch.claimedBy, root);
+}
+
 TEST_F(SocialManagerTest, WithoutAScreenTheRankingAnswersAtOnce) {
     engine::testing::resetDirector();
     StateManager::getInstance()->init(nullptr, nullptr, 0);

@@ -133,6 +133,48 @@ TEST_F(RequestSender, SuccessWithLoadingCallsBackAfterTheLoadingStateClosed) {
     EXPECT_EQ(server.requests().back().target, "/game_client/api/deck/get");
 }
 
+// An answer that arrives while a notice or a second request's loading state covers the first
+// one's: the first still closes, once it is on top again, and only then is its caller told; the
+// screen takes touches again afterwards.
+TEST_F(RequestSender, AnAnswerUnderACoverClosesTheLoadingStateOnceItIsOnTopAgain) {
+    for (const bool underANotice : {true, false}) {
+        SCOPED_TRACE(underANotice ? "covered by a notice" : "covered by a second loading state");
+        TearDown();
+        SetUp();
+        server.queueAnswer("first", Answer::json("{\"n\":1}"));
+        server.queueAnswer("second", Answer::json("{\"n\":2}"));
+        Result first, second;
+        manager()->requestGameServerAsync("first", 1, nullptr, record(first));
+        State* firstLoading = current();
+        ASSERT_TRUE(currentIs<LoadingState>());
+        if (underANotice) {
+            // A notice a timer opens while the request is out.
+            StateManager::getInstance()->pushState(MessageDialog::create("A notice", Gravity(0)), {});
+        } else {
+            manager()->requestGameServerAsync("second", 1, nullptr, record(second));
+        }
+        State* cover = current();
+        ASSERT_NE(cover, firstLoading);
+        // Both answers are in; the first came while its loading state was covered.
+        pumpFrames(30);
+        if (underANotice) {
+            EXPECT_EQ(current(), cover);
+            EXPECT_EQ(first.calls, 0) << "told before its loading state left";
+            tapScreen();
+            pump([&] { return first.calls > 0; });
+        } else {
+            pump([&] { return first.calls > 0 && second.calls > 0; });
+            EXPECT_EQ(second.calls, 1);
+        }
+        EXPECT_EQ(first.calls, 1);
+        EXPECT_EQ(first.json, "{\"n\":1}");
+        EXPECT_EQ(current(), root) << "a loading state stayed up";
+        const engine::testing::TouchOutcome touch = engine::testing::tapAt(engine::Vec2(320, 480));
+        EXPECT_TRUE(touch.delivered) << "the screen takes no touches";
+        EXPECT_EQ(touch.claimedBy, root);
+    }
+}
+
 TEST_F(RequestSender, RecordsTheTimeoutFactor) {
     std::vector<long> timeouts;
     HttpClient::setObserver([&](const JsonHttpRequest& request, double) { timeouts.push_back(request.getTimeout()); });
@@ -166,6 +208,22 @@ TEST_F(RequestSender, WithoutAScreenTheRequestGoesOutWithoutTheLoadingState) {
     pump([&] { return r.calls > 0; }, 10);
     EXPECT_EQ(r.calls, 1);
     EXPECT_EQ(r.status, 0);
+}
+
+// With no screen to show it on, a failure is routed without the error dialog, and none is made
+// and left behind (its entrance, asked for as it is made, would keep it alive unshown).
+TEST_F(RequestSender, WithoutAScreenAFailureIsRoutedWithoutMakingADialog) {
+    engine::testing::resetDirector();
+    StateManager::getInstance()->init(nullptr, nullptr, 0);
+    engine::testing::drainReleasePool();
+    const size_t alive = engine::testing::liveObjectCount();
+    server.queueAnswer("early", Answer::errorList("12345"));
+    Result r;
+    manager()->requestGameServerAsync("early", 1, nullptr, record(r), true, true);
+    pump([&] { return r.calls > 0; }, 10);
+    EXPECT_EQ(r.status, 12345);
+    engine::testing::drainReleasePool();
+    EXPECT_EQ(engine::testing::liveObjectCount(), alive) << "a dialog made for no screen is still alive";
 }
 
 TEST_F(RequestSender, EachRequestGetsItsOwnAnswer) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/EventManager.h"
+#include "app/State.h"
+#include "app/StateManager.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/Sprite.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CircleButton.h"
@@ -84,6 +88,40 @@ TEST_F(StandardButtonTest, CommonButtonTapPostsAndStepsTheStateAtOnce) {
     up(Vec2(100, 100));
     EXPECT_EQ(pending().event, 0) << "and not again at the release";
     EXPECT_EQ(soundCount(), sounds);
+}
+
+// A screen that closes in the step its button's press runs, as a dialog's close button does.
+class ClosingScreen : public State {
+public:
+    static ClosingScreen* create() {
+        auto* state = new ClosingScreen();
+        if (!state->initView(false)) {
+            delete state;
+            return nullptr;
+        }
+        state->releaseLater();
+        return state;
+    }
+    void update(float) override {
+        if (popEvent().event == 7) StateManager::getInstance()->popState();
+    }
+};
+
+// The press closed the button's screen at once: the button, off stage now, plays no press-out,
+// whose actions would keep its sprites alive once the screen has gone.
+TEST_F(StandardButtonTest, APressThatClosesItsScreenAtOnceLeavesNothingHeld) {
+    ClosingScreen* screen = ClosingScreen::create();
+    StateManager::getInstance()->pushState(screen, {});
+    CommonButton* b = CommonButton::create("btn/square.png", 7);
+    b->setPosition(kAt);
+    screen->addChild(b);
+    const engine::Weak<engine::Sprite> face(b->getMainSprite());
+    const engine::Weak<engine::Sprite> glow(b->getHighlightSprite());
+    tapAt(kAt);
+    EXPECT_EQ(StateManager::getInstance()->getCurrent(), root);
+    engine::testing::drainReleasePool();
+    EXPECT_TRUE(face.expired()) << "the closed screen's button face is still held";
+    EXPECT_TRUE(glow.expired()) << "the closed screen's button glow is still held";
 }
 
 TEST_F(StandardButtonTest, InactiveCommonButtonClaimsTheTouchAndPostsNothing) {

@@ -250,41 +250,52 @@ TEST_F(ActionTest, ActionsOnANodeOffStageWaitUntilItEnters) {
     EXPECT_NEAR(loose->getPositionX(), 10, 1e-4);
 }
 
-// The runner holds no node that is off stage: one made and never shown, or one that left without
-// cleanup, is freed with its last holder, and its actions go with it. One that is still held
-// keeps its actions for its return.
-TEST_F(ActionTest, ActionsDoNotKeepANodeOffStageAlive) {
+// The runner retains the node and the action while the action runs, on stage or not: a node
+// made and never shown, or one that left without cleanup, lives on for its actions (and one
+// that comes back goes on with them), until they are stopped; stopping them lets it go.
+TEST_F(ActionTest, TheRunnerRetainsTheNodeAndTheActionOnStageOrNot) {
     auto token = std::make_shared<int>(0);
     const std::weak_ptr<int> actionAlive = token;
     Weak<Probe> neverShown(Probe::create());
     neverShown->runAction(act::sequence({act::fadeIn(0.2f), act::call([token] { ++*token; })}));
     token.reset();
     engine::testing::drainReleasePool();
-    EXPECT_TRUE(neverShown.expired());
-    EXPECT_TRUE(actionAlive.expired()) << "the node's actions went with it";
+    ASSERT_FALSE(neverShown.expired()) << "a node made and never shown was freed with its actions running";
+    EXPECT_FALSE(actionAlive.expired());
+    neverShown->stopAllActions();
+    EXPECT_TRUE(neverShown.expired()) << "its stopped actions still hold it";
+    EXPECT_TRUE(actionAlive.expired()) << "the stopped action is still held";
 
+    int calls = 0;
     Weak<Probe> left(Probe::create());
     scene->addChild(left.get());
     engine::testing::drainReleasePool();
-    int calls = 0;
     left->runAction(act::sequence({act::delay(0.2f), act::call([&calls] { ++calls; })}));
     step(1, 0.1f);
     left->removeFromParent(false);
-    EXPECT_TRUE(left.expired()) << "no one holds it once it has left the stage";
+    ASSERT_FALSE(left.expired()) << "a node that left without cleanup was freed with its actions running";
     step(3, 0.1f);
-    EXPECT_EQ(calls, 0);
-
-    RefPtr<Probe> held(Probe::create());
-    scene->addChild(held.get());
-    held->runAction(act::sequence({act::delay(0.2f), act::call([&calls] { ++calls; })}));
-    step(1, 0.1f);
-    held->removeFromParent(false);
-    step(3, 0.1f);
-    EXPECT_EQ(calls, 0);
-    scene->addChild(held.get());
+    EXPECT_EQ(calls, 0) << "off stage its actions wait";
+    scene->addChild(left.get());
     step(2, 0.1f);
-    EXPECT_EQ(calls, 1) << "it was held on stage again and its action went on";
-    held->removeFromParent(true);
+    EXPECT_EQ(calls, 1) << "back on stage its action went on";
+    left->removeFromParent(false);
+    EXPECT_TRUE(left.expired()) << "its finished action still holds it";
+
+    Weak<Probe> parent(Probe::create());
+    Weak<Probe> child(Probe::create());
+    parent->addChild(child.get());
+    child->runAction(act::repeatForever(act::rotateBy(1.f, 90.f)));
+    parent->runAction(act::fadeIn(1.f));
+    engine::testing::drainReleasePool();
+    ASSERT_FALSE(parent.expired());
+    {
+        // The caller of cleanup() holds the node: the runner's reference may be the last one.
+        const RefPtr<Probe> held(parent.get());
+        held->cleanup();  // the actions of the node and of its children stop
+    }
+    EXPECT_TRUE(parent.expired());
+    EXPECT_TRUE(child.expired());
 }
 
 TEST_F(ActionTest, EaseMapsTheFractionOfAWholeSequence) {
