@@ -50,15 +50,17 @@ protected:
 };
 
 TEST_F(BattleTestTest, SteppersWalkTheMonstersAndTheRevisionStaysAtLeastZero) {
-    ASSERT_EQ(test->getMonsterIds().size(), 12u);
-    const int last = 11;
+    // The sample's two monsters, the ten rows above and the sample's three dungeon figures (the
+    // shop keeper, the porter and the buyer).
+    ASSERT_EQ(test->getMonsterIds().size(), 15u);
+    const int last = 14;
     struct Step {
         int event, value, index, revision;
     };
     const Step steps[] = {
         {2, 10, last, 0},  // back 10 from the first: the last
         {1, 10, 0, 0},     // on 10 from the last: the first
-        {1, 1, 1, 0},      {1, 10, 11, 0}, {1, 1, 0, 0}, {2, 1, last, 0}, {2, 10, 1, 0},
+        {1, 1, 1, 0},      {1, 10, 11, 0}, {1, 3, last, 0}, {1, 1, 0, 0}, {2, 1, last, 0}, {2, 13, 1, 0},
         {3, 1, 1, 1},      {3, 10, 1, 11}, {4, 1, 1, 10}, {4, 10, 1, 0},
         {3, 3, 1, 3},      {4, 10, 1, 0},  // 3 - 10 gives 0
         {4, 1, 1, 0},
