@@ -66,6 +66,7 @@
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
+#include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -686,6 +687,10 @@ int main(int argc, char** argv) {
         const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
         localServer.setHandler([&localServer, &args, &runDriver, syncRoad](const platform::testing::GameServerFixture::Request& request) {
             using platform::testing::UserDataAnswer;
+            // The tour's own served content: its runs' floors (platform/gameserver/TourAnswers.h).
+            if (args.tour) {
+                if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;
+            }
             if (args.monkey > 0 && request.action == "dungeon/start" && startsDuel(request.body)) {
                 // This server serves no duel (no opponent party, no duel floors), whose first
                 // door only its flow opens: the monkey's duel entries are refused.
@@ -745,6 +750,7 @@ int main(int argc, char** argv) {
             json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
             json_object_set_new(answer, "assets_version", assets);
             if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
+            if (args.tour) platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
             if (syncRoad && userDataAnswers++ > 0) {
                 json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(localServer).c_str(), 0, nullptr));
             }
