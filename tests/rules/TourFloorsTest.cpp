@@ -37,15 +37,16 @@ protected:
 // (a swipe towards the near end away), the goal.
 TEST_F(TourFloorsTest, EveryDrawPutsTheRoomTheTourComesForOneSwipePastTheStart) {
     struct Case {
-        bool withPotions;
+        int potions;
         int next;  // the room's type
         int gate;  // between the start and it
         int key;   // the key its door wants
     };
-    for (const Case& c : {Case{true, tovra::ROOM_TYPE_MONSTER, RoomModel::GATE_OPEN, 0},
-                          Case{false, tovra::ROOM_TYPE_KEY_BOSS, RoomModel::GATE_DOOR, TourAnswers::kDoorKeyId}}) {
-        SCOPED_TRACE(c.withPotions ? "with potions" : "without");
-        const auto answer = testsupport::parseJson(TourAnswers::dungeonStart(c.withPotions));
+    for (const Case& c : {Case{1, tovra::ROOM_TYPE_MONSTER, RoomModel::GATE_OPEN, 0},
+                          Case{TourAnswers::kPotionsForTheTicket, tovra::ROOM_TYPE_ITEM, RoomModel::GATE_OPEN, 0},
+                          Case{0, tovra::ROOM_TYPE_KEY_BOSS, RoomModel::GATE_DOOR, TourAnswers::kDoorKeyId}}) {
+        SCOPED_TRACE(std::to_string(c.potions) + " potions");
+        const auto answer = testsupport::parseJson(TourAnswers::dungeonStart(c.potions));
         json_t* floors = json_object_get(answer.get(), "floors");
         ASSERT_EQ(json_array_size(floors), 3u);
         for (uint32_t seed = 1; seed <= 300; ++seed) {
