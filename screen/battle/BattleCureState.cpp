@@ -76,6 +76,7 @@ bool BattleCureState::init(BattleState* screen)
     addChild(prompt, kZ);
     auto* closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), kCloseEvent, 0);
     closeButton->setTag(TAG_CLOSE);
+    closeButton->setName("close");
     closeButton->setPosition(engine::Vec2(576.f, 896.f));
     addChild(closeButton, kZ);
     for (const int position : list) {

@@ -84,6 +84,7 @@ void CommandPhase::buildNodes()
         label->setEdgeColor(engine::Rgb{128, 0, 0});
         fight->addChild(label);
         fight->setTag(TAG_FIGHT_BUTTON);
+        fight->setName("battle.fight");
         fight->setPosition(engine::Vec2(320.f, -160.f));
         screen->addChild(fight, 40);
     }

@@ -82,6 +82,7 @@ void ResultCompletePhase::onEnter()
     battleState->addChild(window, 100);
     auto* catcher = ScreenButton::create(0, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_TAP, 0);
     catcher->setTag(TAG_TAP_CATCHER);
+    catcher->setName("tap");
     catcher->setGlobal(true);
     battleState->removeChildByTag(TAG_TAP_CATCHER);
     battleState->addChild(catcher, 200);

@@ -148,6 +148,7 @@ void ResultWinPhase::onEnter()
     auto* catcher = ScreenButton::create(0, ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, 20, 0);
     catcher->setGlobal(true);
     catcher->setTag(TAG_TAP_CATCHER);
+    catcher->setName("tap");
     battleState->addChild(catcher, 200);
     battleState->removeChildByTag(TAG_LABEL_WIN);
     auto* youWin = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/label_youwin.png"));

@@ -52,6 +52,7 @@ bool SelectGuardianDialog::init() {
     if (engine::Node* line = WindowFactory::createLine(100)) dialogWindow->addChild(line);
     addChild(dialogWindow, 1, TAG_WINDOW);
     if (CommonButton* closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE)) {
+        closeButton->setName("close");
         closeButton->setPosition(engine::Vec2(306.f, 48.f));
         dialogWindow->addChild(closeButton, 2);
     }

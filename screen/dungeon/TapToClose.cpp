@@ -9,6 +9,7 @@ bool addCatcher(State* state) {
     ScreenButton* catcher = ScreenButton::create(ScreenButton::TOUCH_MODE_TAP,
                                                  ScreenButton::SCREEN_BUTTON_DEFAULT_RECT, EVENT_CLOSE, 0);
     if (catcher == nullptr) return false;
+    catcher->setName("tap");
     state->addChild(catcher, 99);
     return true;
 }

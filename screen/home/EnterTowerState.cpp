@@ -463,6 +463,7 @@ void EnterTowerState::initPotionSelector(int y) {
     }
     potionPlus_ = button(row, "image/ui/btn_plus.png", EVENT_POTION_PLUS, 200.f, 0.f);
     potionMinus_ = button(row, "image/ui/btn_minus.png", EVENT_POTION_MINUS, -200.f, 0.f);
+    if (potionPlus_) potionPlus_->setName("entry.potion.plus");
     updatePotionNum(false);
 }
 

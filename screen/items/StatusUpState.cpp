@@ -160,6 +160,8 @@ bool StatusUpState::init(std::shared_ptr<MasterFloorStatusLockModel> lock) {
         helpClose == nullptr) {
         return false;
     }
+    okButton->setName("status.ok");
+    autoButton->setName("status.auto");
     helpButton->setPosition(570.f, 880.f);
     mainPage->addChild(helpButton);
     okButton->setPosition(306.f, 72.f);
@@ -202,6 +204,7 @@ bool StatusUpState::buildRow(int i) {
     row.preview = addLabel(mainPage, "", 36.f, 260.f, y - 5.f);
     row.minus = CounterButton::create(AssetPathLookup::getAssetPath("image/ui/btn_minus.png"), EVENT_MINUS, i);
     row.plus = CounterButton::create(AssetPathLookup::getAssetPath("image/ui/btn_plus.png"), EVENT_PLUS, i);
+    if (row.plus) row.plus->setName("status.plus." + std::to_string(i + 1));
     if (name == nullptr || row.value == nullptr || row.preview == nullptr || row.minus == nullptr ||
         row.plus == nullptr) {
         return false;

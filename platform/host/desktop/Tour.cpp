@@ -55,6 +55,8 @@ bool matches(const engine::Node* node, const TourPress& p) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         return label != nullptr && label->getString() == p.key;
     }
+    case TourPress::By::Swipe:
+        return false;  // a swipe names no node
     }
     return false;
 }
@@ -151,7 +153,43 @@ bool Tour::stable(const std::string& stack) {
     return ++stillFrames_ >= kSettleFrames;
 }
 
+Tour::PressResult Tour::swipe(const TourPress& p, std::string& why) {
+    // Across the middle of the screen, a fifth of its width, in a few moves as a finger goes.
+    engine::Director* director = engine::Director::instance();
+    engine::EventDispatcher* dispatcher = director->eventDispatcher();
+    const engine::Vec2 origin = director->visibleOrigin();
+    const engine::Size size = director->visibleSize();
+    const engine::Vec2 from(origin.x + size.width * 0.5f, origin.y + size.height * 0.5f);
+    const float reach = size.width * 0.2f;
+    const engine::Vec2 way = p.key == "up"     ? engine::Vec2(0.f, reach)
+                             : p.key == "down" ? engine::Vec2(0.f, -reach)
+                             : p.key == "left" ? engine::Vec2(-reach, 0.f)
+                                               : engine::Vec2(reach, 0.f);
+    constexpr int kMoves = 4;
+    const float dt = static_cast<float>(director->animationInterval());
+    const uint64_t before = dispatcher->lastBegan(0).serial;
+    engine::testing::touchDown(0, from);
+    engine::testing::stepFrames(1, dt);
+    const engine::EventDispatcher::BeganRecord began = dispatcher->lastBegan(0);
+    for (int i = 1; i <= kMoves; ++i) {
+        engine::testing::touchMove(0, from + way * (float(i) / kMoves));
+        engine::testing::stepFrames(1, dt);
+    }
+    engine::testing::touchUp(0, from + way);
+    engine::testing::stepFrames(1, dt);
+    if (began.serial == before || !began.offered) {
+        why = "the touch was not delivered (input off)";
+        return PressResult::Waiting;
+    }
+    if (!began.claimedBy) {
+        why = "nothing took the swipe";
+        return PressResult::Waiting;
+    }
+    return PressResult::Pressed;
+}
+
 Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
+    if (p.by == TourPress::By::Swipe) return swipe(p, why);
     std::vector<engine::Node*> found;
     collect(engine::Director::instance()->runningScene(), p, found);
     engine::Node* target = nullptr;
@@ -229,7 +267,7 @@ Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
               (heldClaimer ? withoutNamespaces(engine::testing::kindOf(began.claimedBy)) +
                                  (began.claimedBy->getName().empty() ? "" : " '" + began.claimedBy->getName() + "'")
                            : std::string("a node that came after the finger was aimed"));
-        return PressResult::Waiting;
+        return PressResult::Elsewhere;
     }
     const std::string holderKind = withoutNamespaces(engine::testing::kindOf(holder));
     if (holderKind == kTabBarKind && holder == target->getParent()) {
@@ -377,8 +415,10 @@ std::vector<std::string> Tour::step() {
         } else if (r == PressResult::Pressed && p.repeat) {
             waited_ = 0;
             stillFrames_ = 0;
-        } else if (r == PressResult::Pressed || (r == PressResult::Absent && p.repeat && repeats_ > 0)) {
-            // A repeated press ends when its node is gone.
+        } else if (r == PressResult::Pressed ||
+                   ((r == PressResult::Absent || r == PressResult::Elsewhere) && p.repeat && repeats_ > 0)) {
+            // A repeated press ends when its node is gone, or when another screen came over it
+            // and took the touch (the tap was not made: the next press is for that screen).
             ++pressIndex_;
             repeats_ = 0;
             waited_ = 0;

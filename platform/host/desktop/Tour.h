@@ -5,8 +5,9 @@
 // and waits for the own tower's home to stand alone again before the next screen. It ends with a
 // contact sheet: one PNG with every capture as a labelled thumbnail.
 //
-// The tour only presses: it finds nodes in the running scene (by name, tag, class or label
-// text) and taps them through the engine's touch dispatch, as a finger would. A press counts
+// The tour only presses and swipes: it finds nodes in the running scene (by name, tag, class or
+// label text) and taps them through the engine's touch dispatch, as a finger would, and swipes
+// across the screen for a step on a dungeon floor. A press counts
 // when the node pressed, or a node inside it, took the touch-down (for a tab, its tab bar, and
 // the bar must then show that tab selected); what took it is judged when it took it, from the
 // tree the finger came down on. What is on top it learns from the core's state-stack
@@ -67,9 +68,9 @@ private:
     enum class Phase { WaitHome, Open, WaitOpen, Capture, WaitCapture, Close, WaitBack, Done };
     // Pressed: the press counted. Held: a node holding the pressed one took the touch (a list
     // its row): it counts once the screen changes. Absent: its node is not there or cannot be
-    // seen. Waiting: it was pressed and did not count (the why says what took the touch), or
-    // could not be made.
-    enum class PressResult { Waiting, Absent, Held, Pressed };
+    // seen. Elsewhere: a node outside it and its holders took the touch (another screen over
+    // it). Waiting: it was pressed and did not count (the why says why), or could not be made.
+    enum class PressResult { Waiting, Absent, Elsewhere, Held, Pressed };
 
     struct Capture {
         std::string name;
@@ -77,6 +78,9 @@ private:
     };
 
     PressResult press(const TourPress& p, std::string& why);
+    // A swipe step: taken when something took its touch (the dungeon scene takes any on its
+    // floor; a swipe against a wall is taken and goes nowhere).
+    PressResult swipe(const TourPress& p, std::string& why);
     void fail(std::vector<std::string>& lines, const std::string& why);
     // A press that could not be made or did not count after the most frames: fails the screen
     // while it is being opened or closed; while getting back after a failure, the next press is

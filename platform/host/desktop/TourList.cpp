@@ -30,7 +30,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
 bool parsePress(const std::string& text, TourPress& press, std::string& error) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) {
-        error = "press '" + text + "' names no node (name:, tag:, kind: or text:)";
+        error = "press '" + text + "' names no node (name:, tag:, kind: or text:) nor a swipe (swipe:)";
         return false;
     }
     const std::string by = text.substr(0, colon);
@@ -80,6 +80,12 @@ bool parsePress(const std::string& text, TourPress& press, std::string& error) {
         press.by = TourPress::By::Kind;
     } else if (by == "text") {
         press.by = TourPress::By::Text;
+    } else if (by == "swipe") {
+        press.by = TourPress::By::Swipe;
+        if (key != "up" && key != "down" && key != "left" && key != "right") {
+            error = "swipe '" + text + "' has no way (up, down, left or right)";
+            return false;
+        }
     } else {
         error = "press '" + text + "': unknown address '" + by + "'";
         return false;
@@ -105,7 +111,7 @@ bool parsePresses(const std::string& field, std::vector<TourPress>& out, std::st
 }  // namespace
 
 std::string TourPress::text() const {
-    static const char* names[] = {"name", "tag", "kind", "text"};
+    static const char* names[] = {"name", "tag", "kind", "text", "swipe"};
     std::string t = std::string(names[static_cast<int>(by)]) + ":" + key;
     if (index > 0) t += "@" + std::to_string(index);
     if (fx != 0.5f || fy != 0.5f) {

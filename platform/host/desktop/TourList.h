@@ -8,11 +8,14 @@
 //   kind:K   a node of class K (without namespaces)
 //   text:T   a label showing the text T (the press lands on its place, on whatever row or
 //            button lies under it)
+//   swipe:W  not a press but a swipe, across the middle of the screen, the finger's way W
+//            (up, down, left or right): a step on a floor of the dungeon
 // followed by "@K" for the K-th such node in drawing order (1 = the first); without it the last
 // one that can be seen, which is the one on the topmost screen. "~FX,FY" presses at those
 // fractions of the part that can be seen, from its bottom left (default its centre, 0.5,0.5),
 // for a node partly under another's touch area. A press ending in "*" is
-// repeated while its node can be seen (pages of a story text). The state field is a state's
+// repeated while its node can be seen and takes the touch (pages of a story text, the taps
+// through a battle's results). The state field is a state's
 // class name (without namespaces), for a web page followed by "page:TEXT": the address the page
 // shows must hold TEXT. The close presses must lead back to the own home. An open field of "-"
 // stands for a screen the home opens by itself on arrival: it must come on top. Blank lines and
@@ -26,7 +29,7 @@
 namespace platform::host {
 
 struct TourPress {
-    enum class By { Name, Tag, Kind, Text };
+    enum class By { Name, Tag, Kind, Text, Swipe };
     By by = By::Name;
     std::string key;
     int index = 0;  // 1-based; 0 = the last one that can be seen

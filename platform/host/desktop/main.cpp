@@ -67,6 +67,7 @@
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
+#include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -725,6 +726,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         books->patchUserData(answer);
         books->markStart();
     }
+    if (args.tour) platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
     }
@@ -745,6 +747,10 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
     server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
     server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
+        // The tour's own served content: its runs' floors and end (platform/gameserver/TourAnswers.h).
+        if (args.tour) {
+            if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;
+        }
         if (books) {
             if (auto answer = books->answer(request)) return *answer;
         }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
         {"  spaced  |  text:Options  |  GameOptionState  |  name:close > name:close  ", true, "text:Options",
          "name:close > name:close"},
         {"story | - | QuestDialog | name:quest.next*", true, "", "name:quest.next*"},
+        {"step | name:yes > swipe:up > swipe:left | DoorState | swipe:right", true, "name:yes > swipe:up > swipe:left",
+         "swipe:right"},
+        {"way | swipe:north | State | name:b", false, "swipe 'swipe:north' has no way", ""},
+        {"no way | swipe: | State | name:b", false, "swipe 'swipe:' has no way", ""},
         {"three | name:a | State", false, "expected 4 fields", ""},
         {"five | name:a | State | name:b | name:c", false, "expected 4 fields", ""},
         {" | name:a | State | name:b", false, "the screen's name and its state", ""},
@@ -522,6 +527,57 @@ TEST_F(TourWalkTest, ACoverThatTakesTheTouchAndLeavesIsReadSafely) {
     Tour tour(list({"menu | name:home.menu | MenuState | name:close"}), dir.path(), probes());
     const std::vector<std::string> lines = walk(tour);
     EXPECT_EQ(lines, (std::vector<std::string>{"tour: [1/1] menu: opened (MenuState), captured 01-menu.png, closed"}));
+}
+
+// A floor that steps on a swipe upwards (the finger's way) opens the door screen; a swipe the
+// other way leaves the floor as it is, and the line fails on the screen that never came.
+TEST_F(TourWalkTest, ASwipeIsAFingersWayAcrossTheScreen) {
+    button(scene, "home.floor", engine::Vec2(400, 200), [this] {
+        engine::Node* floor = open("FloorState");
+        auto start = std::make_shared<engine::Vec2>();
+        auto* l = engine::TouchListener::create();
+        l->onBegan = [start](engine::Touch& t) {
+            *start = t.location();
+            return true;
+        };
+        l->onMoved = [this, start](engine::Touch& t) {
+            if (t.location().y - start->y > 40.f && screens.back().first == "FloorState") open("DoorState");
+        };
+        floor->eventDispatcher()->addListener(l, floor);
+    });
+    TempDir dir;
+    Tour tour(list({"door | name:home.floor > swipe:up | DoorState | name:close > name:close",
+                    "wrong way | name:home.floor > swipe:down | DoorState | name:close > name:close"}),
+              dir.path(), probes());
+    const std::vector<std::string> lines = walk(tour);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "tour: [1/2] door: opened (DoorState), captured 01-door.png, closed");
+    EXPECT_EQ(lines[1], "tour: [2/2] wrong way: FAILED opening: DoorState did not come on top (on top: "
+                        "tovra::HomeScene: tovra::FloorState covering 1)");
+}
+
+// A repeated tap through a screen's results ends when a screen that comes over it takes the
+// touch (a level-up over a battle's results): the next press is that screen's.
+TEST_F(TourWalkTest, ARepeatedPressEndsWhenAScreenOverItTakesTheTouch) {
+    int taps = 0;
+    button(scene, "home.results", engine::Vec2(400, 200), [this, &taps] {
+        button(open("ResultState"), "tap", engine::Vec2(280, 400), [this, &taps] {
+            if (++taps < 3) return;
+            engine::Node* level = open("LevelState");
+            auto* l = engine::TouchListener::create();
+            l->setSwallow(true);
+            l->onBegan = [](engine::Touch&) { return true; };
+            level->eventDispatcher()->addListener(l, level);
+            button(level, "ok", engine::Vec2(100, 600), [this] { closing = true; });
+        });
+    });
+    TempDir dir;
+    Tour tour(list({"results | name:home.results > name:tap* > name:ok | ResultState | name:close"}), dir.path(),
+              probes());
+    const std::vector<std::string> lines = walk(tour);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tour: [1/1] results: opened (ResultState), captured 01-results.png, "
+                                               "closed"}));
+    EXPECT_EQ(taps, 3) << "the press over the level screen was not counted as a tap of the results";
 }
 
 TEST_F(TourWalkTest, StopsWhenItCannotGetBackHomeAndLeavesNothingToShow) {

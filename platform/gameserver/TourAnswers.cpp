@@ -1,0 +1,130 @@
+#include "platform/gameserver/TourAnswers.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/base/Clock.h"
+
+namespace platform::testing {
+
+namespace {
+
+// The sample master's monsters: a plain one (too little experience for a level and no drop, so
+// its battle ends without the level screen) and the boss.
+constexpr int kMonster = 5;
+constexpr int kBoss = 3;
+
+json_t* monsterRoom() {
+    return json_pack("{s:s, s:[i], s:[i]}", "type", "monster", "monster_ids", kMonster, "drop_coins", 5);
+}
+
+// One floor, one room wide and four long. The own tower's floors hang two decoration pictures on
+// rooms with a bare far wall, of which a one-wide floor has one, the far end; with more rooms
+// served than the floor holds one picture is left out, and the only layout the maze generator
+// can finish is: the picture at the far end, the start next to it, `next` after the start,
+// the goal at the near end. The monster rooms beside `next` only fill the count (no room is
+// left for them).
+json_t* floor(json_t* next) {
+    json_t* rooms = json_array();
+    json_array_append_new(rooms, next);
+    json_array_append_new(rooms, monsterRoom());
+    json_array_append_new(rooms, monsterRoom());
+    return json_pack("{s:i, s:i, s:o}", "width", 1, "height", 4, "rooms", rooms);
+}
+
+int potionsIn(const std::string& body) {
+    json_t* request = json_loads(body.c_str(), 0, nullptr);
+    const json_t* count = json_object_get(request, "potion_count");
+    const long potions = json_is_integer(count)  ? static_cast<long>(json_integer_value(count))
+                         : json_is_string(count) ? std::strtol(json_string_value(count), nullptr, 10)
+                                                 : 0;
+    json_decref(request);
+    return static_cast<int>(potions);
+}
+
+// Whether the run's bag at its end ("after_items", a JSON text of items) holds the ticket.
+bool endsWithTicket(const std::string& body) {
+    json_t* request = json_loads(body.c_str(), 0, nullptr);
+    const json_t* text = json_object_get(request, "after_items");
+    json_t* items = json_is_string(text) ? json_loads(json_string_value(text), 0, nullptr)
+                                         : json_incref(const_cast<json_t*>(text));
+    bool found = false;
+    size_t i;
+    json_t* item;
+    json_array_foreach(items, i, item) {
+        const json_t* id = json_object_get(item, "item_id");
+        const long value = json_is_integer(id)  ? static_cast<long>(json_integer_value(id))
+                           : json_is_string(id) ? std::strtol(json_string_value(id), nullptr, 10)
+                                                : 0;
+        found = found || value == TourAnswers::kTicketId;
+    }
+    json_decref(items);
+    json_decref(request);
+    return found;
+}
+
+std::string dumped(json_t* value) {
+    char* text = json_dumps(value, JSON_COMPACT);
+    std::string out = text ? text : "{}";
+    std::free(text);
+    json_decref(value);
+    return out;
+}
+
+}  // namespace
+
+std::optional<GameServerFixture::Answer> TourAnswers::answer(const GameServerFixture::Request& request) {
+    if (request.action == "dungeon/start")
+        return GameServerFixture::Answer::json(dungeonStart(potionsIn(request.body)));
+    if (request.action == "dungeon/end" && endsWithTicket(request.body)) return GameServerFixture::Answer::json(dungeonEnd());
+    return std::nullopt;
+}
+
+std::string TourAnswers::dungeonStart(int potions) {
+    json_t* floors = json_array();
+    for (int i = 0; i < 3; ++i) {
+        json_t* next = nullptr;
+        if (potions == kPotionsForTheTicket) {
+            next = json_pack("{s:s, s:i}", "type", "item", "item_id", kTicketId);
+        } else if (potions > 0) {
+            next = monsterRoom();
+        } else {
+            // A boss with a key: the generator stands it before the goal, behind a locked door
+            // from the start.
+            next = json_pack("{s:s, s:[i], s:[i], s:i}", "type", "boss", "boss_id", kBoss, "drop_coins", 30, "key_id",
+                             kDoorKeyId);
+        }
+        json_array_append_new(floors, floor(next));
+    }
+    return dumped(json_pack("{s:s, s:s, s:s, s:i, s:o}", "signature", "tour", "explore_id", "tour", "cool_time", "0",
+                            "visit_chain_count", 0, "floors", floors));
+}
+
+std::string TourAnswers::dungeonEnd() {
+    // Its sharing event runs for a day from the server's clock.
+    return dumped(json_pack("{s:[{s:i, s:i, s:I}]}", "share_tickets", "ticket_id", kTicketId, "event_status", 0,
+                            "end_time", static_cast<json_int_t>(platform::now() + 24 * 60 * 60)));
+}
+
+void TourAnswers::patchUserData(json_t* answer) {
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_info"), i, op) {
+        if (json_t* info = json_object_get(op, "data"); json_is_object(info))
+            json_object_set_new(info, "current_guardian_deck_id", json_integer(1));
+    }
+    // The guardians the deck's positions name ("1", "2", ...): a guardian is found by its
+    // "guardian_id", which the sample records lack.
+    json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
+        json_t* info = json_object_get(op, "data");
+        const json_t* id = json_object_get(info, "id");
+        if (!json_is_object(info) || !json_is_integer(id)) continue;
+        const std::string number = std::to_string(json_integer_value(id));
+        json_object_set_new(info, "guardian_id", json_string(number.c_str()));
+        json_object_set_new(info, "name", json_string(("Guardian " + number).c_str()));
+        json_object_set_new(info, "stamina", json_integer(10));
+        json_object_set_new(info, "rarity", json_integer(1));
+    }
+}
+
+}  // namespace platform::testing

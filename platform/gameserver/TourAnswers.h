@@ -1,0 +1,48 @@
+// TourAnswers: what the local game server serves only to the desktop host's tour (--tour), so
+// the tour reaches the screens of a run by a player's own taps and swipes: the sample player's
+// guardian deck chosen (its two guardians join a run of the own tower as allies), and floors of
+// the own tower laid out so that the room past the start holds what the tour's line comes for.
+// Plain functions of the request; any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <jansson.h>
+
+#include "platform/gameserver/GameServerFixture.h"
+
+namespace platform::testing {
+
+class TourAnswers {
+public:
+    // The master id of the key the tour's locked door wants (the key of the local server's
+    // towers); the tour's player never holds it.
+    static constexpr int kDoorKeyId = 5040001;
+
+    // The golden ticket, whose sharing the sample master offers; the potions a run buys at the
+    // entry for the floors that hold it.
+    static constexpr int kTicketId = 5030002;
+    static constexpr int kPotionsForTheTicket = 2;
+
+    // The answer to "dungeon/start" for the tour, and to a "dungeon/end" whose bag holds
+    // kTicketId; nullopt for any other request.
+    static std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
+
+    // "dungeon/start": three floors of the own tower, each one room wide and stacked so that
+    // the start is the second room from the far end, the one swipe towards the near end leads
+    // to the room after it and the goal is the nearest. The tour's lines tell their runs apart
+    // by the potions bought at the entry: with kPotionsForTheTicket that room is a treasure
+    // holding kTicketId; with other potions (a run that came to fight) it holds a monster;
+    // with none it is a boss room behind a door locked with kDoorKeyId, which asks for the key
+    // when swiped at.
+    static std::string dungeonStart(int potions);
+    // "dungeon/end" of a run that found the ticket: the ticket's sharing event, open (status 0).
+    static std::string dungeonEnd();
+
+    // Makes a "user_data" answer the tour's player: its guardian deck 1 chosen, so a run of the
+    // own tower (whose allies are guardians) starts with the deck's two guardians beside it.
+    static void patchUserData(json_t* answer);
+};
+
+}  // namespace platform::testing

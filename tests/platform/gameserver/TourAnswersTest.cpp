@@ -1,0 +1,97 @@
+// What the local server serves only the desktop host's tour: its runs' floors told apart by the
+// potions bought at the entry, the sharing event named at the end of a run that found the
+// golden ticket, and its player's deck chosen with guardians the deck can find.
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/base/Clock.h"
+#include "platform/gameserver/TourAnswers.h"
+
+namespace {
+
+using platform::testing::GameServerFixture;
+using platform::testing::TourAnswers;
+
+GameServerFixture::Request request(const std::string& action, const std::string& body) {
+    GameServerFixture::Request r;
+    r.action = action;
+    r.body = body;
+    return r;
+}
+
+json_t* parsed(const std::string& body) {
+    json_t* root = json_loads(body.c_str(), 0, nullptr);
+    EXPECT_NE(root, nullptr) << body;
+    return root;
+}
+
+TEST(TourAnswers, TheRoomPastTheStartFollowsThePotionsBought) {
+    struct Case {
+        const char* body;
+        const char* type;  // of the room the floors are served for
+        int keyId;
+        int itemId;
+    };
+    for (const Case& c : {Case{R"({"potion_count": 0})", "boss", TourAnswers::kDoorKeyId, 0},
+                          Case{R"({})", "boss", TourAnswers::kDoorKeyId, 0},
+                          Case{R"({"potion_count": 1})", "monster", 0, 0},
+                          Case{R"({"potion_count": "5"})", "monster", 0, 0},
+                          Case{R"({"potion_count": 2})", "item", 0, TourAnswers::kTicketId},
+                          Case{R"({"potion_count": "2"})", "item", 0, TourAnswers::kTicketId}}) {
+        SCOPED_TRACE(c.body);
+        const auto answer = TourAnswers::answer(request("dungeon/start", c.body));
+        ASSERT_TRUE(answer.has_value());
+        json_t* root = parsed(answer->body);
+        json_t* floors = json_object_get(root, "floors");
+        ASSERT_EQ(json_array_size(floors), 3u);
+        for (size_t f = 0; f < 3; ++f) {
+            json_t* first = json_array_get(json_object_get(json_array_get(floors, f), "rooms"), 0);
+            EXPECT_STREQ(json_string_value(json_object_get(first, "type")), c.type);
+            EXPECT_EQ(json_integer_value(json_object_get(first, "key_id")), c.keyId);
+            EXPECT_EQ(json_integer_value(json_object_get(first, "item_id")), c.itemId);
+        }
+        json_decref(root);
+    }
+}
+
+TEST(TourAnswers, ARunEndNamesTheSharingEventOnlyForTheTicketInItsBag) {
+    platform::testing::setWallClock(1798362000);
+    // The bag as the client sends it: a JSON text, or (read alike) the array itself.
+    const std::string withTicket =
+        R"({"after_items": "[{\"is_user_item\":false,\"item_id\":5000001},{\"is_user_item\":false,\"item_id\":5030002}]"})";
+    const auto answered = TourAnswers::answer(request("dungeon/end", withTicket));
+    ASSERT_TRUE(answered.has_value());
+    json_t* root = parsed(answered->body);
+    json_t* ticket = json_array_get(json_object_get(root, "share_tickets"), 0);
+    EXPECT_EQ(json_integer_value(json_object_get(ticket, "ticket_id")), TourAnswers::kTicketId);
+    EXPECT_EQ(json_integer_value(json_object_get(ticket, "event_status")), 0) << "the event is open";
+    EXPECT_EQ(json_integer_value(json_object_get(ticket, "end_time")), 1798362000 + 24 * 60 * 60);
+    json_decref(root);
+    EXPECT_TRUE(TourAnswers::answer(request("dungeon/end", R"({"after_items": [{"item_id": "5030002"}]})")).has_value());
+
+    for (const char* without : {R"({"after_items": "[{\"is_user_item\":false,\"item_id\":5000001}]"})",
+                                R"({"after_items": "[]"})", R"({})", "not json"}) {
+        SCOPED_TRACE(without);
+        EXPECT_FALSE(TourAnswers::answer(request("dungeon/end", without)).has_value());
+    }
+    EXPECT_FALSE(TourAnswers::answer(request("user_data", withTicket)).has_value());
+    platform::testing::clearWallClock();
+}
+
+TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
+    json_t* answer = parsed(R"({"user_info": [{"op": "update", "data": {"id": "u1"}}],
+        "user_guardian_infos": [{"op": "update", "data": {"id": 1}}, {"op": "update", "data": {"id": 2}}]})");
+    TourAnswers::patchUserData(answer);
+    json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
+    EXPECT_EQ(json_integer_value(json_object_get(info, "current_guardian_deck_id")), 1);
+    for (size_t i = 0; i < 2; ++i) {
+        json_t* guardian = json_object_get(json_array_get(json_object_get(answer, "user_guardian_infos"), i), "data");
+        EXPECT_EQ(json_string_value(json_object_get(guardian, "guardian_id")), std::to_string(i + 1));
+    }
+    json_decref(answer);
+}
+
+}  // namespace
