@@ -310,15 +310,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::lockItem(json_t* request) {
             changes.emplace_back(json_is_string(id) ? json_string_value(id) : std::to_string(intOf(id)), lock);
         }
     }
-    std::vector<LocalRunServer::Item> items;
-    json_t* scratch = json_object();
-    run_.changePurse(
-        [&items](LocalRunServer::Purse& purse) {
-            items = purse.items;
-            return false;
-        },
-        scratch);
-    json_decref(scratch);
+    const std::vector<LocalRunServer::Item> items = run_.purse().items;
     json_t* block = json_array();
     for (const auto& [id, lock] : changes) {
         const auto it = std::find_if(items.begin(), items.end(), [&id = id](const LocalRunServer::Item& item) { return item.id == id; });
@@ -480,14 +472,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::setEquipment(json_t* request, const st
     // A preset holds only items the player owns; the answer is the preset as asked.
     if (!json_is_integer(json_object_get(request, "equipment_id"))) return {"", "2351", "no preset named"};
     std::set<std::string> owned;
-    json_t* scratch = json_object();
-    run_.changePurse(
-        [&owned](LocalRunServer::Purse& purse) {
-            for (const auto& item : purse.items) owned.insert(item.id);
-            return false;
-        },
-        scratch);
-    json_decref(scratch);
+    for (const auto& item : run_.purse().items) owned.insert(item.id);
     const char* key;
     json_t* value;
     json_object_foreach(request, key, value) {
@@ -673,15 +658,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
     } else if (action == "invitation/invited_list") {
         outcome.text = "{\"user_invitations\":[]}";
     } else if (action == "kivolib/api/balance/get") {
-        int gems = 0;
-        json_t* scratch = json_object();
-        run_.changePurse(
-            [&gems](LocalRunServer::Purse& purse) {
-                gems = purse.gems;
-                return false;
-            },
-            scratch);
-        json_decref(scratch);
+        const int gems = run_.purse().gems;
         outcome.text = "{\"charged\":" + std::to_string(std::min(10, gems)) + ",\"free\":" +
                        std::to_string(gems - std::min(10, gems)) + ",\"total\":" + std::to_string(gems) + "}";
     } else if (action == "kivolib/api/product_list/get") {
@@ -710,14 +687,7 @@ std::string HomePlayerBooks::describe() const {
     std::lock_guard<std::mutex> lock(mutex_);
     // A lock of an item no longer owned (sold on a run's floor) is no lock.
     std::set<std::string> owned;
-    json_t* scratch = json_object();
-    run_.changePurse(
-        [&owned](LocalRunServer::Purse& purse) {
-            for (const auto& item : purse.items) owned.insert(item.id);
-            return false;
-        },
-        scratch);
-    json_decref(scratch);
+    for (const auto& item : run_.purse().items) owned.insert(item.id);
     text += "; locked [";
     bool first = true;
     for (const std::string& id : locked_) {

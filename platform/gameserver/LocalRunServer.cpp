@@ -1115,6 +1115,14 @@ bool LocalRunServer::changePurse(const std::function<bool(Purse&)>& change, json
     return true;
 }
 
+LocalRunServer::Purse LocalRunServer::purse() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Purse purse{coins_, gems_, {}, nextItemId_};
+    purse.items.reserve(items_.size());
+    for (const OwnedItem& owned : items_) purse.items.push_back(owned.item);
+    return purse;
+}
+
 std::map<std::pair<int, std::string>, LocalRunServer::Visit> LocalRunServer::visits() const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::map<std::pair<int, std::string>, Visit> out;

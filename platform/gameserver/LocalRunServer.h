@@ -134,6 +134,8 @@ public:
     // Runs `change` on the purse under the lock; a change that returns true is kept (the file
     // written) and the wallet, gems and items blocks set on `answer`. What `change` returned.
     bool changePurse(const std::function<bool(Purse&)>& change, json_t* answer);
+    // The purse as it stands (read under the lock).
+    Purse purse() const;
     // The tower records, by tower type and id.
     std::map<std::pair<int, std::string>, Visit> visits() const;
     // Run actions answered so far, by action.
