@@ -48,6 +48,12 @@ protected:
         ASSERT_TRUE(test_support::tap(state, event));
         settle(40);
     }
+    // The dungeon shop's one offer: item 1000001 for 30 coins.
+    static auto dungeonOffer() {
+        mastertest::installShared("dungeon_shop_item", R"({"4": {"id": 4, "group_id": 3, "item_id": 1000001, "item_amount": 1,
+                                                           "level": 3, "price_coins": 30, "available": true}})");
+        return tovra::MasterDungeonShopItemModel::select(3);
+    }
     static std::string offer(int item, int amount, const char* price) {
         return "{\"id\":12,\"item_id\":" + std::to_string(item) + ",\"item_amount\":" + std::to_string(amount) +
                ",\"level\":2," + price + "}";
@@ -201,9 +207,7 @@ TEST_F(ShopItemBuyDialogTest, TextShowsTheAmountAndSpecialItemsHaveNoBadge) {
 
 TEST_F(ShopItemBuyDialogTest, DungeonOfferIsBoughtLocallyWhenTheNoticeCloses) {
     givePlayer({});
-    mastertest::installShared("dungeon_shop_item", R"({"4": {"id": 4, "group_id": 3, "item_id": 1000001, "item_amount": 1,
-                                                       "level": 3, "price_coins": 30, "available": true}})");
-    const auto offer = tovra::MasterDungeonShopItemModel::select(3);
+    const auto offer = dungeonOffer();
     ASSERT_EQ(offer.size(), 1u);
     tovra::DungeonManager* run = tovra::DungeonManager::getInstance();
     for (int coins : {29, 30}) {
@@ -244,9 +248,7 @@ TEST_F(ShopItemBuyDialogTest, DungeonOfferIsBoughtLocallyWhenTheNoticeCloses) {
 // and the item-obtained notice then replaces the dialog, not that screen.
 TEST_F(ShopItemBuyDialogTest, TheDungeonNoticeWaitsForAScreenOpenedInItsLastFrame) {
     givePlayer({});
-    mastertest::installShared("dungeon_shop_item", R"({"4": {"id": 4, "group_id": 3, "item_id": 1000001, "item_amount": 1,
-                                                       "level": 3, "price_coins": 30, "available": true}})");
-    const auto offer = tovra::MasterDungeonShopItemModel::select(3);
+    const auto offer = dungeonOffer();
     ASSERT_EQ(offer.size(), 1u);
     tovra::DungeonManager* run = tovra::DungeonManager::getInstance();
     run->setCoins(50);
