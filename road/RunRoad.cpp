@@ -1,4 +1,5 @@
 #include "road/RunRoad.h"
+#include "road/ScreenSettle.h"
 #include "road/RunRoadShared.h"
 
 #include <jansson.h>
@@ -82,15 +83,6 @@
 
 namespace tovra::host_road {
 
-namespace {
-
-State* rootOf(SceneBase* layer) {
-    if (!layer) return nullptr;
-    return layer->getStack().empty() ? layer->getCurrentState() : layer->getStack().front();
-}
-
-}  // namespace
-
 RunRoad* RunRoad::getInstance() {
     static RunRoad road;
     return &road;
@@ -166,20 +158,7 @@ void RunRoad::finish(const std::string& line) {
     outcome_ = Outcome::Finished;
 }
 
-bool RunRoad::settled(State* top) {
-    // `top` is the screen on top this step, whose serial the step's look gave it.
-    if (topSeen_.serial != settledSerial_) {
-        settledSerial_ = topSeen_.serial;
-        stillFrames_ = 0;
-        return false;
-    }
-    SceneBase* layer = StateManager::getInstance()->getScene();
-    if (!top || top->isAnimating() || top->getLockCount() != 0 || (layer && layer->getLockCount() != 0)) {
-        stillFrames_ = 0;
-        return false;
-    }
-    return ++stillFrames_ >= kSettleFrames;
-}
+bool RunRoad::settled(State* top) { return settle_.settled(top); }
 
 const std::string& RunRoad::step() {
     text_.clear();
@@ -241,7 +220,7 @@ void RunRoad::onHome() {
     StateManager* states = StateManager::getInstance();
     auto* home = dynamic_cast<HomeScene*>(states->getScene());
     State* top = states->getCurrent();
-    State* root = rootOf(home);
+    State* root = ScreenSettle::rootOf(home);
     if (inDungeon_) {
         if (!settled(top)) return;
         if (home->isMyTower() && top == root) return finish("back home (" + playerWallet() + ")");
@@ -264,7 +243,7 @@ void RunRoad::onHome() {
         aim_ = Aim::Entry;  // entered once the button takes the finger
         entryPrice_ = window->getEnterCoins() + window->getPotionCoins() * window->getPotionCount();
         cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+        settle_.hold();
         say("pressed the entry window's OK");
         return;
     }
@@ -295,7 +274,7 @@ void RunRoad::onHome() {
         say("home (" + before_ + ")");
     }
     cooldown_ = kPressFrames;
-    stillFrames_ = 0;
+    settle_.hold();
     say("pressed block 1 of the own tower");
 }
 
@@ -403,7 +382,7 @@ void RunRoad::explore(DungeonScene* scene) {
         if (box && finger()->press(box)) {
             aim_ = Aim::Treasure;  // opened once the box takes the finger
             cooldown_ = kPressFrames;
-            stillFrames_ = 0;
+            settle_.hold();
             say(where() + ": tapped the treasure box");
             return;
         }
@@ -421,7 +400,7 @@ void RunRoad::explore(DungeonScene* scene) {
         if (!finger()->press(circle)) return;
         ++goalAsks_;
         cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+        settle_.hold();
         say(where() + ": tapped the magic circle (the goal asks again)");
         return;
     }
@@ -437,7 +416,7 @@ void RunRoad::explore(DungeonScene* scene) {
     finger()->swipeNode(scene, engine::Vec2(view.midX(), view.midY()), kSwipeWays[dir], "room view");
     ++moves_;
     cooldown_ = kPressFrames;
-    stillFrames_ = 0;
+    settle_.hold();
     say(where() + ": swiped " + kDirectionNames[dir] + " toward the " + target);
 }
 
@@ -573,22 +552,8 @@ Button* RunRoad::answerButton(State* top, bool acceptContinue, std::string& what
         button = byEvent(static_cast<CircleButton*>(nullptr), MagicCircleEscapeDialog::EVENT_RIGHT);
         what = "the magic circle: climbed on";
     }
-    if (!button) {
-        // A question is answered yes; a notice is closed by its tap area or its close button.
-        button = tovra::RoadTap::findButton(top, [](Button* b) {
-            auto* c = dynamic_cast<CircleButton*>(b);
-            return c && c->getType() == CircleButton::YES;
-        });
-    }
-    if (!button) {
-        button = tovra::RoadTap::findButton(top, [](Button* b) {
-            const std::string picture = HostFinger::pictureOf(dynamic_cast<CommonButton*>(b));
-            return picture == "btn_close" || picture == "btn_back" || picture == "btn_ok";
-        });
-    }
-    if (!button) {
-        button = tovra::RoadTap::findButton(top, [](Button* b) { return dynamic_cast<ScreenButton*>(b) != nullptr; });
-    }
+    // A question is answered yes; a notice is closed by its close button or its tap area.
+    if (!button) button = ScreenSettle::closeButton(top);
     return button;
 }
 
@@ -668,7 +633,7 @@ void RunRoad::pressDialog(State* top) {
     }
     ++idlePresses_;
     cooldown_ = kPressFrames;
-    stillFrames_ = 0;
+    settle_.hold();
     say(name + ": pressed its " + HostFinger::describe(button) + (what.empty() ? "" : " (" + what + ")"));
     notePress(top, button);
 }

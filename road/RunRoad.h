@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "platform/engine/RefCounted.h"
+#include "road/ScreenSettle.h"
 
 class Button;
 class SceneBase;
@@ -183,8 +184,7 @@ private:
     // Watching the screen.
     Seen layerSeen_;
     Seen topSeen_;
-    unsigned settledSerial_ = 0;
-    int stillFrames_ = 0;
+    ScreenSettle settle_;
     int cooldown_ = 0;
     int unchanged_ = 0;
     int noButtonFrames_ = 0;

@@ -70,7 +70,7 @@ void RunRoad::onBattle(BattleState* battle) {
         ++battleCommands_;
         ++commands_;
         cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+        settle_.hold();
         std::string hp = "party hp";
         for (int a = 0; a < 3; ++a) hp += " " + std::to_string(fight->getAllyHp(a)) + "/" + std::to_string(fight->getAllyMaxHp(a));
         hp += ", enemy hp";
@@ -87,7 +87,7 @@ void RunRoad::onBattle(BattleState* battle) {
     });
     if (!catcher || !finger()->press(catcher)) return;
     cooldown_ = kPressFrames;
-    stillFrames_ = 0;
+    settle_.hold();
 }
 
 void RunRoad::noteBattleEnd() {

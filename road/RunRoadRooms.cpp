@@ -138,7 +138,7 @@ bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::s
     aimRoom_ = kind;
     aimKey_ = roomKey(kind);
     cooldown_ = kPressFrames;
-    stillFrames_ = 0;
+    settle_.hold();
     say(where() + ": " + line);
     return true;
 }
@@ -171,7 +171,7 @@ bool RunRoad::tapRoomEvent(DungeonScene* scene) {
         aimRoom_ = kind;
         aimKey_ = roomKey(kind);
         cooldown_ = kPressFrames;
-        stillFrames_ = 0;
+        settle_.hold();
         say(where() + ": tapped the key's treasure box");
         return true;
     }

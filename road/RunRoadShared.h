@@ -17,8 +17,6 @@
 
 namespace tovra::host_road {
 
-// Frames a screen must stand still (not sliding, not locked) before the road presses on it.
-inline constexpr int kSettleFrames = 30;
 // Frames a settled screen is given to offer a button the road knows before the road stops.
 inline constexpr int kNoButtonFrames = 600;
 // Presses in a row, each leaving what a player sees as it was, after which the road stops: the

@@ -26,6 +26,9 @@ public:
     bool settled(State* top);
     // Starts the count again (after a press, when the next look must wait anew).
     void restart();
+    // Starts the count of still frames again for the screen last looked at: the same screen
+    // still counts as seen, so the next quiet look counts its first frame.
+    void hold() { still_ = 0; }
 
     // Whether `top` is still and unlocked now, and so is the scene it is on.
     static bool quiet(const State* top);
