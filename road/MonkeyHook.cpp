@@ -196,7 +196,9 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
         text += (first ? "" : "; ") + std::to_string(id) + " " + deck->getName() + ":" + positions;
         first = false;
     }
-    text += "]; towers [";
+    const auto info = user->getUserInfo();
+    text += "]; title " + std::to_string(info ? info->getTitleKey() : 0);
+    text += "; towers [";
     std::istringstream names(towers ? towers : "");
     std::string name;
     first = true;

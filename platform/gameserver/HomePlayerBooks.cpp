@@ -79,6 +79,7 @@ void HomePlayerBooks::load() {
     }
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
+    titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
     json_decref(state);
 }
 
@@ -109,6 +110,7 @@ void HomePlayerBooks::save() const {
     json_object_set_new(state, "headdresses", headdresses);
     setInt(state, "barrel_coins", barrelCoins_);
     setInt(state, "login_bonus_day", loginBonusDay_);
+    setInt(state, "title_key", titleKey_);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
@@ -183,9 +185,55 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     for (const auto& [id, count] : materials_) ids.insert(id);
     materialsBlock(answer, ids);
     stamp(answer);
+    takeUserInfo(answer);
     json_t* decks = json_array();
     for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
     json_object_set_new(answer, "user_guardian_decks", decks);
+}
+
+void HomePlayerBooks::takeUserInfo(json_t* answer) {
+    titles_.clear();
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_titles"), i, op) {
+        const long long id = intOf(json_object_get(json_object_get(op, "data"), "title_id"));
+        if (id > 0) titles_.insert(static_cast<int>(id));
+    }
+    json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
+    if (!json_is_object(info)) return;
+    if (titleKey_ < 0) {
+        titleKey_ = static_cast<int>(intOf(json_object_get(info, "title_key"), 0));
+        save();
+    } else {
+        setInt(info, "title_key", titleKey_);
+    }
+    char* text = json_dumps(info, JSON_COMPACT);
+    userInfo_ = text ? text : "";
+    std::free(text);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::setTitle(json_t* request) {
+    // Each part is a title the player owns, or 0 for none; the answer is the player's
+    // user_info record with the new title.
+    const long long front = intOf(json_object_get(request, "front_title_id"));
+    const long long back = intOf(json_object_get(request, "back_title_id"));
+    for (const long long id : {front, back}) {
+        if (id < 0) return {"", "2381", "no title part named"};
+        if (id > 0 && !titles_.count(static_cast<int>(id))) return {"", "2382", "title " + std::to_string(id) + " not owned"};
+    }
+    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
+    if (!json_is_object(info)) {
+        json_decref(info);
+        return {"", "2383", "no player signed in"};
+    }
+    titleKey_ = static_cast<int>(front * 1000 + back);
+    save();
+    setInt(info, "title_key", titleKey_);
+    json_t* answer = json_object();
+    json_t* block = json_array();
+    json_array_append_new(block, update(info));
+    json_object_set_new(answer, "user_info", block);
+    return {dumped(answer), "", ""};
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::sellMaterial(json_t* request) {
@@ -605,7 +653,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "kivolib/api/balance/get", "kivolib/api/product_list/get",
                                                "item/lock/update", "item/sell", "item/enhance",
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
-                                               "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete",
+                                               "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -638,6 +686,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = lockItem(body);
     } else if (action.rfind("guardian/deck/", 0) == 0) {
         outcome = changeDeck(action, body);
+    } else if (action == "title/set") {
+        outcome = setTitle(body);
     } else if (action == "equipment/headdress/set") {
         outcome = setHeaddress(body);
     } else if (action == "equipment/set") {
@@ -709,7 +759,8 @@ std::string HomePlayerBooks::describe() const {
         for (const std::string& position : deck.positions) text += " " + (position.empty() ? std::string("-") : position);
         first = false;
     }
-    text += "]; towers [";
+    text += "]; title " + std::to_string(std::max(titleKey_, 0));
+    text += "; towers [";
     first = true;
     for (const auto& [key, visit] : run_.visits()) {
         text += (first ? "" : "; ") + std::to_string(key.first) + "/" + key.second + " cleared " +

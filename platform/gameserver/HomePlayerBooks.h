@@ -37,8 +37,8 @@ public:
     // materials open the books when they hold none yet.
     void patchUserData(json_t* answer);
     // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
-    // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); towers
-    // [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
+    // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); title K;
+    // towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
     // hold it, so an answer that carries the items whole keeps the player's locks.
@@ -74,6 +74,9 @@ private:
     Outcome setEquipment(json_t* request, const std::string& body);
     Outcome setHeaddress(json_t* request);
     Outcome changeDeck(const std::string& action, json_t* request);
+    Outcome setTitle(json_t* request);
+    // Keeps the answer's user_info record and owned titles, its title the books' own.
+    void takeUserInfo(json_t* answer);
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
     std::string mailList() const;
@@ -108,6 +111,11 @@ private:
     json_t* deckJson(int id) const;
     int barrelCoins_ = 0;
     int loginBonusDay_ = 0;
+    // The player's title (its front part's id times 1000 plus its back part's, as the client
+    // makes the key); -1 until a sign-in's answer gave it.
+    int titleKey_ = -1;
+    std::set<int> titles_;   // the title ids the player owns, from the latest "user_data" answer
+    std::string userInfo_;   // the latest "user_data" answer's user_info record, as served
     std::map<std::string, int> counts_;
     std::string start_;
 };

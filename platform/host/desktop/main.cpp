@@ -737,6 +737,27 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     return Answer::json(body);
 }
 
+// The actions no books or sample answered (the fixture's plain answer, "{}"), by action, for the
+// monkey's summary: every action the home's screens send is answered from the books. Any thread.
+struct Unbooked {
+    std::mutex mutex;
+    std::map<std::string, int> counts;
+    void add(const std::string& action) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++counts[action];
+    }
+    std::string text() {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::string out;
+        for (const auto& [action, count] : counts) out += (out.empty() ? "" : ", ") + action + " " + std::to_string(count);
+        return out.empty() ? "none" : out;
+    }
+};
+Unbooked& unbooked() {
+    static Unbooked instance;
+    return instance;
+}
+
 // Starts the local test server and sets its handler; false (with a line why) when it cannot.
 bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver,
                       platform::testing::HomePlayerBooks* books) {
@@ -764,6 +785,8 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
         if (auto tour = tourAnswer(args, request)) return *tour;
         if (auto sample = sampleAnswer(request)) return *sample;
         if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, request, syncRoad);
+        // The publisher's login check is the fixture's own answer; anything else is unbooked.
+        if (request.action != "kivolib/api/verify") unbooked().add(request.action);
         return platform::testing::GameServerFixture::standardAnswer(request);
     });
     if (!server.start()) {
@@ -1186,6 +1209,7 @@ int Session::summarize() {
         for (const auto& [action, count] : books->counts())
             actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
         std::printf("  home actions     %s\n", actions.empty() ? "none" : actions.c_str());
+        std::printf("  not booked       %s\n", unbooked().text().c_str());
     }
     if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
     if (!downloadShotPath.empty()) {

@@ -100,7 +100,7 @@ TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
     EXPECT_EQ(player.run.describe(0, ""), "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
     EXPECT_EQ(player.books.describe(),
               "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
-              "decks []; towers [1/u1 cleared 3, reached 3]");
+              "decks []; title 0; towers [1/u1 cleared 3, reached 3]");
     // The mail box says which were read.
     const auto mail = player.books.answer(action("mail/get", "{}"));
     ASSERT_TRUE(mail);
@@ -144,7 +144,41 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
     Player again(dir.path());
     EXPECT_EQ(again.books.describe(),
               "coins 110; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
-              "decks [1 Front: 2 - 1 -]; towers [1/u1 cleared 3, reached 3]");
+              "decks [1 Front: 2 - 1 -]; title 0; towers [1/u1 cleared 3, reached 3]");
 }
 
 }  // namespace
+
+// A title is set from the player's own titles: the answer carries the player's user_info record
+// with the new key (front id times 1000 plus back id), the books describe it, and a later
+// sign-in's answer shows it; a part the player does not own is refused and changes nothing.
+TEST(HomePlayerBooks, ATitleIsSetFromOwnedTitlesAndShownAtTheNextSignIn) {
+    Player player;
+    json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+    const json_int_t owned =
+        json_integer_value(json_object_get(json_object_get(json_array_get(json_object_get(signIn, "user_titles"), 0), "data"),
+                                           "title_id"));
+    json_decref(signIn);
+    ASSERT_GT(owned, 0);
+    const std::string before = player.books.describe();
+    EXPECT_EQ(player.ask("title/set", R"({"front_title_id":99999,"back_title_id":0})"), "2382");
+    EXPECT_EQ(player.books.describe(), before);
+
+    const auto answer = player.books.answer(
+        action("title/set", "{\"front_title_id\":" + std::to_string(owned) + ",\"back_title_id\":0}"));
+    ASSERT_TRUE(answer.has_value());
+    json_t* body = json_loads(answer->body.c_str(), 0, nullptr);
+    const json_t* info = json_object_get(json_array_get(json_object_get(body, "user_info"), 0), "data");
+    EXPECT_EQ(json_integer_value(json_object_get(info, "title_key")), owned * 1000);
+    EXPECT_NE(json_object_get(info, "name"), nullptr) << "the record is the player's whole user_info";
+    json_decref(body);
+    const std::string key = "title " + std::to_string(owned * 1000);
+    EXPECT_NE(player.books.describe().find(key), std::string::npos) << player.books.describe();
+
+    json_t* again = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+    player.books.patchUserData(again);
+    EXPECT_EQ(json_integer_value(json_object_get(
+                  json_object_get(json_array_get(json_object_get(again, "user_info"), 0), "data"), "title_key")),
+              owned * 1000);
+    json_decref(again);
+}
