@@ -36,6 +36,11 @@
 // --seed (or --clock) pins the wall clock the core and the in-process local server read and
 // advances it with the frame time, and every frame waits for the background work (the local
 // server's answers with it), so a seeded run's lines depend neither on the day nor on the load.
+// With a data folder kept (--data-dir) the pinned clock never goes back behind what the folder's
+// last process reached, as a device's clock does not across a kill: the host writes its clock to
+// the folder's "host-clock.txt" each second of frame time, and a later process starts two
+// seconds after what it finds there when that is later than its own start (a kill loses at most
+// the second being played).
 #include <dlfcn.h>
 #include <jansson.h>
 #include <fcntl.h>
@@ -43,6 +48,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -173,6 +179,21 @@ std::string syncMasterVersion(const platform::testing::GameServerFixture& server
 
 // The instant a seeded run's wall clock starts at (--clock sets another): 2026-12-27 09:00:00 UTC.
 constexpr int64_t kSeededClock = 1798362000;
+// The file of a kept data folder that holds the pinned clock its last process reached (seconds).
+constexpr const char* kHostClockFile = "host-clock.txt";
+
+// Writes `unixSeconds` as the clock the data folder's process reached (through a temporary
+// file and a rename: a kill leaves the last whole write).
+void keepHostClock(const std::string& dataDir, int64_t unixSeconds) {
+    const fs::path file = fs::path(dataDir) / kHostClockFile;
+    const fs::path temporary = fs::path(dataDir) / (std::string(kHostClockFile) + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!(out << unixSeconds << "\n")) return;
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+}
 
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
@@ -513,6 +534,12 @@ int parse(int argc, char** argv, Args& a) {
         }
     }
     if (a.run.seeded && !a.clock) a.clock = kSeededClock;
+    if (a.clock && !a.dataDir.empty()) {
+        if (std::ifstream kept(fs::path(a.dataDir) / kHostClockFile); kept) {
+            int64_t reached = 0;
+            if (kept >> reached && reached + 2 > *a.clock) a.clock = reached + 2;
+        }
+    }
     a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
     if (a.monkey > 0 && a.run.killAtFrame >= 0) {
         std::fprintf(stderr, "tovra_host: --kill-at-frame counts the frames of the run road, which the monkey does "
@@ -1096,6 +1123,7 @@ void Session::frames() {
         ++frame;
         if (useLocalServer) localServer.advanceFrame();
         if (args.clock) platform::testing::setWallClockMillis(*args.clock * 1000 + std::llround(frame * dt * 1000.0));
+        if (args.clock && !args.dataDir.empty() && frame % 60 == 0) keepHostClock(args.dataDir, *args.clock + frame / 60);
         // The sign-in's transfers run on the request and background queues; each frame waits
         // for them, so every run reports at the same frame, except while a download bar is
         // shown, whose files arrive over the frames as they come. With a pinned clock the
