@@ -1,12 +1,14 @@
 #include "platform/host/desktop/RunDriver.h"
 
 #include <dlfcn.h>
+#include <jansson.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -44,6 +46,40 @@ RunDriver::RunDriver(const Options& options, const std::string& stateFile) : opt
                                                     : Answer::errorList("9001", 400, "the local server refused it"));
         }
     }
+}
+
+void RunDriver::priceEntries(const std::string& floorEnterFile) {
+    if (!options_.enabled) return;
+    json_t* table = json_load_file(floorEnterFile.c_str(), 0, nullptr);
+    if (!json_is_object(table)) {
+        std::printf("tovra_host: no floor-entry table at %s: every entrance costs the run 0\n", floorEnterFile.c_str());
+        json_decref(table);
+        return;
+    }
+    struct Price {
+        json_int_t id;
+        int entry;
+        int potion;
+    };
+    std::map<int, Price> prices;  // by tower type
+    const char* key;
+    json_t* row;
+    json_object_foreach(table, key, row) {
+        auto number = [row](const char* name) { return json_integer_value(json_object_get(row, name)); };
+        if (number("floor_block_index") != 1 || number("dungeon_level") != 1) continue;
+        const Price price{number("id"), static_cast<int>(number("enter_coins")), static_cast<int>(number("potion_coins"))};
+        auto [it, added] = prices.emplace(static_cast<int>(number("tower_type")), price);
+        if (!added && price.id < it->second.id) it->second = price;
+    }
+    json_decref(table);
+    std::string said;
+    for (const auto& [type, price] : prices) {
+        server_->setEntryPrice(type, price.entry, price.potion);
+        said += (said.empty() ? "" : ", ") + ("tower " + std::to_string(type) + " " + std::to_string(price.entry) +
+                                               " coins and " + std::to_string(price.potion) + " a potion");
+    }
+    std::printf("tovra_host: entry prices from the master data: %s (any other tower 0)\n",
+                said.empty() ? "none" : said.c_str());
 }
 
 bool RunDriver::parseFault(const std::string& text) {

@@ -51,6 +51,11 @@ public:
     // Finds the run road's hooks in the road library (`road`, its handle); false when it has no
     // run road (or only part of one): the run then stops at once and summarize() fails it.
     bool bind(void* road);
+    // The local server's entry prices from the master data's floor-entry table
+    // (`floorEnterFile`, the package's "floor_enter.json"): for each tower type the entrance and
+    // potion coins of its first row (lowest id) for the first block at dungeon level 1; a tower
+    // type without a row costs 0, as the client's entry window shows it. A line says what was set.
+    void priceEntries(const std::string& floorEnterFile);
     // Before the first frame: the seed and the road's choices.
     void start();
     // After each frame: the road's step and its lines. False once the run is over.

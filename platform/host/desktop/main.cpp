@@ -1059,7 +1059,10 @@ void Session::launch() {
         std::printf("tovra_host: launched; design resolution %.0fx%.0f\n", design.width, design.height);
     }
     if (road.describeScreen) std::printf("tovra_host: screen: %s\n", road.describeScreen());
-    if (road.installMasterData) std::printf("tovra_host: master data: %s\n", road.installMasterData());
+    if (road.installMasterData) {
+        std::printf("tovra_host: master data: %s\n", road.installMasterData());
+        runDriver.priceEntries(host.packageRoot() + "/master_data/floor_enter.json");
+    }
     if (road.prepareAssets) {
         const std::string failed = road.prepareAssets();
         if (!failed.empty()) std::printf("tovra_host: assets: %s\n", failed.c_str());
