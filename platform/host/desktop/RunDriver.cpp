@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -50,36 +49,29 @@ RunDriver::RunDriver(const Options& options, const std::string& stateFile) : opt
 
 void RunDriver::priceEntries(const std::string& floorEnterFile) {
     if (!options_.enabled) return;
+    // The run plays the own tower (type 1), whose window the home opens with a free entrance and
+    // the potion coins of the row of the tower height's block at dungeon level 0 and tower 0.
+    // The server prices a tower type, not a block: it gets the lowest-id row of the own tower
+    // (the sample's priced variant gives every block one price), and the road checks the price
+    // the window shows against the master data.
+    constexpr int kOwnTower = 1;
     json_t* table = json_load_file(floorEnterFile.c_str(), 0, nullptr);
-    if (!json_is_object(table)) {
-        std::printf("tovra_host: no floor-entry table at %s: every entrance costs the run 0\n", floorEnterFile.c_str());
-        json_decref(table);
-        return;
-    }
-    struct Price {
-        json_int_t id;
-        int entry;
-        int potion;
-    };
-    std::map<int, Price> prices;  // by tower type
+    json_int_t id = -1;
+    int potion = 0;
     const char* key;
     json_t* row;
     json_object_foreach(table, key, row) {
         auto number = [row](const char* name) { return json_integer_value(json_object_get(row, name)); };
-        if (number("floor_block_index") != 1 || number("dungeon_level") != 1) continue;
-        const Price price{number("id"), static_cast<int>(number("enter_coins")), static_cast<int>(number("potion_coins"))};
-        auto [it, added] = prices.emplace(static_cast<int>(number("tower_type")), price);
-        if (!added && price.id < it->second.id) it->second = price;
+        if (number("tower_type") != kOwnTower || number("dungeon_level") != 0 || number("tower_id") != 0 ||
+            (id >= 0 && number("id") > id))
+            continue;
+        id = number("id");
+        potion = static_cast<int>(number("potion_coins"));
     }
     json_decref(table);
-    std::string said;
-    for (const auto& [type, price] : prices) {
-        server_->setEntryPrice(type, price.entry, price.potion);
-        said += (said.empty() ? "" : ", ") + ("tower " + std::to_string(type) + " " + std::to_string(price.entry) +
-                                               " coins and " + std::to_string(price.potion) + " a potion");
-    }
-    std::printf("tovra_host: entry prices from the master data: %s (any other tower 0)\n",
-                said.empty() ? "none" : said.c_str());
+    server_->setEntryPrice(kOwnTower, 0, potion);
+    std::printf("tovra_host: the own tower's entrance from the master data: free, %d coins a potion%s\n", potion,
+                id < 0 ? " (no floor-entry row)" : "");
 }
 
 bool RunDriver::parseFault(const std::string& text) {
@@ -113,6 +105,7 @@ void RunDriver::start() {
     if (seedRandom_) seedRandom_(options_.seed);
     if (!enabled() || !options_.playRun || !configure_) return;
     const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
+                                ";potions=" + std::to_string(options_.potions) +
                                 ";wait=" + std::to_string(options_.maxWaitFrames);
     configure_(choices.c_str());
     const bool strong = options_.monsters == platform::testing::LocalRunServer::Monsters::Strong;

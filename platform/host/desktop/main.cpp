@@ -99,6 +99,8 @@ constexpr const char* kTitleProgressHook = "tovra_host_title_progress";
 constexpr const char* kFriendsHook = "tovra_host_describe_friends";
 // Optional road export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
+// Optional road export that selects the sample master data's variant with a priced own tower.
+constexpr const char* kPriceOwnTowerHook = "tovra_host_price_sample_own_tower";
 // Optional road export that gives the asset update the package's reader and definition.
 constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 // Optional road export that opens a sample run's dungeon scene (--dungeon).
@@ -234,6 +236,8 @@ struct Args {
     // Slow answers: the local server holds each action's answer MIN to MAX frames (seeded).
     int answerDelayMin = 0;
     int answerDelayMax = 0;
+    // The sample master data's variant that prices the own tower's potions (0: the sample).
+    int potionCoins = 0;
 };
 
 void usage(FILE* out) {
@@ -316,6 +320,10 @@ void usage(FILE* out) {
                  "  --answer-delay MIN-MAX  the local server holds each action's answer a number\n"
                  "                    of frames drawn from MIN to MAX (seeded by --seed), as a\n"
                  "                    slow network does (default 0-0: the next frame)\n"
+                 "  --potion-coins N  the sample master data prices each potion taken into the own\n"
+                 "                    tower at N coins, which the local server then charges\n"
+                 "                    (default 0: no price row; the entrance is free)\n"
+                 "  --potions K       the run road takes K potions at the entry window (default 0)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -422,6 +430,15 @@ int parse(int argc, char** argv, Args& a) {
             }
             a.answerDelayMin = low;
             a.answerDelayMax = high;
+        } else if (opt == "--potion-coins" || opt == "--potions") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || n < 0 || n > (opt == "--potions" ? 9 : 100000)) {
+                std::fprintf(stderr, "tovra_host: bad %s '%s'\n", opt.c_str() + 2, v);
+                return 1;
+            }
+            (opt == "--potions" ? a.run.potions : a.potionCoins) = static_cast<int>(n);
         } else if (opt == "--home-only") {
             a.homeOnly = true;
         } else if (opt == "--seed") {
@@ -810,6 +827,7 @@ struct RoadHooks {
     ProgressFn titleProgress = nullptr;
     DescribeFn describeFriends = nullptr;
     DescribeFn installMasterData = nullptr;
+    void (*priceOwnTower)(int) = nullptr;
     DescribeFn prepareAssets = nullptr;
     DescribeFn openDungeon = nullptr;
     DescribeFn openBattle = nullptr;
@@ -832,6 +850,7 @@ struct RoadHooks {
         titleProgress = reinterpret_cast<ProgressFn>(dlsym(road, kTitleProgressHook));
         describeFriends = reinterpret_cast<DescribeFn>(dlsym(road, kFriendsHook));
         installMasterData = reinterpret_cast<DescribeFn>(dlsym(road, kMasterDataHook));
+        priceOwnTower = reinterpret_cast<void (*)(int)>(dlsym(road, kPriceOwnTowerHook));
         prepareAssets = reinterpret_cast<DescribeFn>(dlsym(road, kPrepareAssetsHook));
         openDungeon = reinterpret_cast<DescribeFn>(dlsym(road, kDungeonHook));
         openBattle = reinterpret_cast<DescribeFn>(dlsym(road, kBattleHook));
@@ -1060,6 +1079,7 @@ void Session::launch() {
     }
     if (road.describeScreen) std::printf("tovra_host: screen: %s\n", road.describeScreen());
     if (road.installMasterData) {
+        if (args.potionCoins > 0 && road.priceOwnTower) road.priceOwnTower(args.potionCoins);
         std::printf("tovra_host: master data: %s\n", road.installMasterData());
         runDriver.priceEntries(host.packageRoot() + "/master_data/floor_enter.json");
     }
