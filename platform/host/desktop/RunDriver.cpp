@@ -216,6 +216,10 @@ int RunDriver::summarize(bool localServer) {
             const auto verdict = results.checkContinues(server_->continuesCharged());
             std::printf("  %s\n", verdict.line.c_str());
             if (!verdict.ok) status = 5;
+            const auto lists = server_->priceLists();
+            const auto prices = results.checkPrices(lists.shop, lists.buyer);
+            std::printf("  %s\n", prices.line.c_str());
+            if (!prices.ok) status = 5;
         }
     }
     return status;
