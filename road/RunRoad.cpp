@@ -57,6 +57,9 @@
 #include "screen/dungeon/MagicCircleEscapeDialog.h"
 #include "screen/dungeon/MeetsAvatarState.h"
 #include "screen/home/EnterTowerState.h"
+#include "manager/ScenarioManager.h"
+#include "master/MasterFloorEnterModel.h"
+#include "ui/PayingCoinsDialogPanel.h"
 #include "screen/home/HomeMainState.h"
 #include "screen/home/HomeScene.h"
 #include "road/HostFinger.h"
@@ -239,9 +242,40 @@ void RunRoad::onHome() {
             return c && c->getType() == CircleButton::YES && c->getEvent() == EnterTowerState::EVENT_OK;
         });
         if (!ok) return stop("the entry window shows no OK button");
+        // The potions asked for: the plus pressed (one press at a time) until the count shows them.
+        if (window->getPotionCount() < options_.potions) {
+            CommonButton* plus = window->getPotionPlusButton();
+            if (!plus || !plus->isVisible() || !plus->getActive())
+                return stop("the entry window offers no more potions than " + std::to_string(window->getPotionCount()));
+            if (!finger()->press(plus)) return;
+            cooldown_ = kPressFrames;
+            stillFrames_ = 0;
+            say("pressed the entry window's potion plus (" + std::to_string(window->getPotionCount() + 1) + " asked)");
+            return;
+        }
+        // The price is what the window shows (its paying panel's price, hidden in the layout
+        // without potions), checked against the master data: the floor-entry row the home reads for the
+        // tower's height, its entrance coins (the own tower's entrance is free) and its potion
+        // coins for each potion the window counts.
+        const PayingCoinsDialogPanel* panel = window->getPanel();
+        const MoneyPanel* shown = panel ? panel->getPriceMoney() : nullptr;
+        if (shown && shown->getCurrent() != shown->getTarget()) return;  // its digits still counting
+        // (The panel shows the price as the coins it takes: a minus amount.)
+        const long long shownPrice = shown && shown->isVisible() ? -shown->getCurrent() : 0;
+        const auto row = ScenarioManager::getInstance()->getCurrentFloorEnterModel(
+            window->getTowerType(), window->isOwnTower() ? "0" : window->getTowerId(), window->getTowerHeight());
+        const long long masterPrice =
+            row ? (window->isOwnTower() ? 0 : row->getEnterCoins()) +
+                      static_cast<long long>(row->getPotionCoins()) * window->getPotionCount()
+                : 0;
+        if (shownPrice != masterPrice) {
+            return stop("the entry window shows a price of " + std::to_string(shownPrice) +
+                        " coins; the master data prices the entrance and " + std::to_string(window->getPotionCount()) +
+                        " potions at " + std::to_string(masterPrice));
+        }
         if (!finger()->press(ok)) return;  // not on the screen yet
         aim_ = Aim::Entry;  // entered once the button takes the finger
-        entryPrice_ = window->getEnterCoins() + window->getPotionCoins() * window->getPotionCount();
+        entryPrice_ = shownPrice;
         cooldown_ = kPressFrames;
         settle_.hold();
         say("pressed the entry window's OK");
@@ -650,6 +684,7 @@ extern "C" void tovra_host_run_road_configure(const char* options) {
         if (eq == std::string::npos) continue;
         const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
         if (key == "continue") o.acceptContinue = value == "1";
+        if (key == "potions") o.potions = std::max(0, std::atoi(value.c_str()));
         if (key == "wait") o.maxWaitFrames = std::max(60, std::atoi(value.c_str()));
     }
     tovra::host_road::RunRoad::getInstance()->configure(o);

@@ -67,6 +67,8 @@ public:
         bool acceptContinue = false;
         // Frames a screen may stand unchanged before the road stops.
         int maxWaitFrames = 1800;
+        // Potions taken at the entry window (its plus pressed until the count shows them).
+        int potions = 0;
     };
     enum class Outcome { Running, Finished, Stopped };
 

@@ -6,6 +6,15 @@
 #include "master/sample/SampleMasterData.h"
 #include "platform/files/Files.h"
 
+namespace {
+tovra::SampleMasterData::Variant g_variant;  // main thread, before the install
+}
+
+extern "C" void tovra_host_price_sample_own_tower(int potionCoins)
+{
+    g_variant.ownTowerPotionCoins = potionCoins;
+}
+
 extern "C" const char* tovra_host_install_sample_master_data()
 {
     static std::string text;
@@ -14,7 +23,7 @@ extern "C" const char* tovra_host_install_sample_master_data()
         text = "no package folder";
         return text.c_str();
     }
-    if (!tovra::SampleMasterData::write(package + "/master_data")) {
+    if (!tovra::SampleMasterData::write(package + "/master_data", 0, nullptr, g_variant)) {
         text = "the sample master data could not be written to " + package + "/master_data";
         return text.c_str();
     }

@@ -9,4 +9,7 @@ extern "C" {
 // "85 tables, N rows" followed by one line per table ("  game_text 53"), or a line that says
 // why nothing was installed.
 const char* tovra_host_install_sample_master_data();
+// Before the install: the sample's variant whose floor-entry table prices each potion taken
+// into the own tower at `potionCoins`; 0 (the default) leaves the sample as it is.
+void tovra_host_price_sample_own_tower(int potionCoins);
 }

@@ -317,6 +317,12 @@ std::shared_ptr<json_t> SampleMasterData::table(int type, int extraRows)
 
 bool SampleMasterData::write(const std::string& folder, std::size_t targetBytes, Summary* summary)
 {
+    return write(folder, targetBytes, summary, Variant());
+}
+
+bool SampleMasterData::write(const std::string& folder, std::size_t targetBytes, Summary* summary,
+                             const Variant& variant)
+{
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int totalWeight = 0;
@@ -335,6 +341,19 @@ bool SampleMasterData::write(const std::string& folder, std::size_t targetBytes,
             extraRows = static_cast<int>(share / rowBytes);
         }
         const auto rows = table(type, extraRows);
+        if (type == MASTER_FLOOR_ENTER && variant.ownTowerPotionCoins > 0) {
+            // Rows 901 on: blocks -1 to 32 of the own tower (floors 1 to 99; the entry window
+            // reads block floor / 3 - 1 of the tower's height).
+            for (int block = -1; block < 33; ++block) {
+                const int id = 902 + block;
+                json_object_set_new(rows.get(), std::to_string(id).c_str(),
+                                    json_pack("{s:i,s:i,s:i,s:i,s:i,s:i,s:i,s:i,s:i,s:i}", "id", id, "tower_type", 1,
+                                              "tower_id", 0, "floor_block_index", block, "dungeon_level", 0,
+                                              "enter_coins", 0, "potion_coins",
+                                              variant.ownTowerPotionCoins, "enter_level", 1, "ticket_count", 0,
+                                              "required_scenario_id", 0));
+            }
+        }
         const std::string text = dump(rows.get());
         const std::string name = MasterDataManager::getMasterTypeName(type);
         ok = writeText(folder + "/" + name + ".json", text);

@@ -24,9 +24,19 @@ public:
         std::int64_t bytes = 0;
     };
 
+    // A variant of the sample: with ownTowerPotionCoins above 0 the floor-entry table also has
+    // rows for the own tower's blocks (tower type 1, the blocks of floors 1 to 99 at dungeon
+    // level 0, as the home looks them up) that price each potion taken in at those coins (the
+    // own tower's entrance itself is free); the sample alone has no such row.
+    struct Variant {
+        int ownTowerPotionCoins = 0;
+    };
+
     // Writes the files into the folder (made when missing); false when a file cannot be
     // written. targetBytes 0 writes the sample alone.
     static bool write(const std::string& folder, std::size_t targetBytes = 0, Summary* summary = nullptr);
+    // The same for a variant of the sample.
+    static bool write(const std::string& folder, std::size_t targetBytes, Summary* summary, const Variant& variant);
     // One table: the sample rows of the master type plus `extraRows` generated rows (ids from
     // 100000 on; text-keyed tables get keys "<type>_<n>").
     static std::shared_ptr<json_t> table(int type, int extraRows);

@@ -321,6 +321,22 @@ int LocalRunServer::continuesCharged() const {
     return continuesCharged_;
 }
 
+LocalRunServer::PriceLists LocalRunServer::priceLists() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    PriceLists out;
+    for (const auto& [signature, block] : blocks_) {
+        for (const FloorBooks& floor : block.floors) {
+            for (const Offer& offer : floor.shop) {
+                auto [it, added] = out.shop.emplace(offer.item, offer.price);
+                if (!added) it->second = std::min(it->second, offer.price);
+            }
+            if (floor.buyer)
+                for (const Take& take : kBuyerTakes) out.buyer[take.item] = take.pays;
+        }
+    }
+    return out;
+}
+
 std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServerFixture::Request& request) {
     static const char* const kActions[] = {"dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter",
                                            "dungeon/end"};

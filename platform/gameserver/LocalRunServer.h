@@ -142,6 +142,14 @@ public:
     std::map<std::string, int> counts() const;
     // Continues this server charged so far (by this object, not the file's earlier ones).
     int continuesCharged() const;
+    // The prices of its served books, read-only: what the dungeon shops of every served floor
+    // sell (master id -> coins, the lowest where two floors differ) and what the buyer pays for
+    // each item it takes, when a served floor has a buyer (empty otherwise).
+    struct PriceLists {
+        std::map<int, int> shop;
+        std::map<int, int> buyer;
+    };
+    PriceLists priceLists() const;
     // Strong monsters: every monster of a served floor's rooms gets its statuses raised by
     // STRONG_STATUS_PERCENT ("status_revision" beside "monster_ids" and "boss_id",
     // "seq_status_revision" per wave beside "seq_monster_ids").

@@ -1,6 +1,7 @@
 #include "platform/host/desktop/RunDriver.h"
 
 #include <dlfcn.h>
+#include <jansson.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -46,6 +47,33 @@ RunDriver::RunDriver(const Options& options, const std::string& stateFile) : opt
     }
 }
 
+void RunDriver::priceEntries(const std::string& floorEnterFile) {
+    if (!options_.enabled) return;
+    // The run plays the own tower (type 1), whose window the home opens with a free entrance and
+    // the potion coins of the row of the tower height's block at dungeon level 0 and tower 0.
+    // The server prices a tower type, not a block: it gets the lowest-id row of the own tower
+    // (the sample's priced variant gives every block one price), and the road checks the price
+    // the window shows against the master data.
+    constexpr int kOwnTower = 1;
+    json_t* table = json_load_file(floorEnterFile.c_str(), 0, nullptr);
+    json_int_t id = -1;
+    int potion = 0;
+    const char* key;
+    json_t* row;
+    json_object_foreach(table, key, row) {
+        auto number = [row](const char* name) { return json_integer_value(json_object_get(row, name)); };
+        if (number("tower_type") != kOwnTower || number("dungeon_level") != 0 || number("tower_id") != 0 ||
+            (id >= 0 && number("id") > id))
+            continue;
+        id = number("id");
+        potion = static_cast<int>(number("potion_coins"));
+    }
+    json_decref(table);
+    server_->setEntryPrice(kOwnTower, 0, potion);
+    std::printf("tovra_host: the own tower's entrance from the master data: free, %d coins a potion%s\n", potion,
+                id < 0 ? " (no floor-entry row)" : "");
+}
+
 bool RunDriver::parseFault(const std::string& text) {
     const size_t eq = text.find('=');
     if (eq == std::string::npos) return false;
@@ -77,6 +105,7 @@ void RunDriver::start() {
     if (seedRandom_) seedRandom_(options_.seed);
     if (!enabled() || !options_.playRun || !configure_) return;
     const std::string choices = std::string("continue=") + (options_.acceptContinue ? "1" : "0") +
+                                ";potions=" + std::to_string(options_.potions) +
                                 ";wait=" + std::to_string(options_.maxWaitFrames);
     configure_(choices.c_str());
     const bool strong = options_.monsters == platform::testing::LocalRunServer::Monsters::Strong;
@@ -187,6 +216,10 @@ int RunDriver::summarize(bool localServer) {
             const auto verdict = results.checkContinues(server_->continuesCharged());
             std::printf("  %s\n", verdict.line.c_str());
             if (!verdict.ok) status = 5;
+            const auto lists = server_->priceLists();
+            const auto prices = results.checkPrices(lists.shop, lists.buyer);
+            std::printf("  %s\n", prices.line.c_str());
+            if (!prices.ok) status = 5;
         }
     }
     return status;

@@ -26,6 +26,7 @@ public:
         bool seeded = false;
         uint32_t seed = 0;
         bool acceptContinue = false;
+        int potions = 0;         // potions the road takes at the entry window (--potions)
         long killAtFrame = -1;   // frame of the run (from the dungeon scene's first frame)
         int maxWaitFrames = 1800;
         std::string shots;       // picture prefix: PREFIX-dungeon.png, -battle.png, -results.png
@@ -51,6 +52,11 @@ public:
     // Finds the run road's hooks in the road library (`road`, its handle); false when it has no
     // run road (or only part of one): the run then stops at once and summarize() fails it.
     bool bind(void* road);
+    // The local server's entry price of the own tower from the master data's floor-entry table
+    // (`floorEnterFile`, the package's "floor_enter.json"): the potion coins of its lowest-id row
+    // at dungeon level 0 (the server prices a tower type, not a block), the entrance itself free
+    // as the home opens the own tower's window; 0 without a row. A line says what was set.
+    void priceEntries(const std::string& floorEnterFile);
     // Before the first frame: the seed and the road's choices.
     void start();
     // After each frame: the road's step and its lines. False once the run is over.

@@ -145,3 +145,35 @@ RunResults::Verdict RunResults::checkContinues(int charged) const {
     return {true, "continue check   the local server charged " + std::to_string(charged) + " continue" +
                       (charged == 1 ? "" : "s") + ", as the road paid, each applied"};
 }
+
+RunResults::Verdict RunResults::checkPrices(const std::map<int, int>& shopPrices,
+                                            const std::map<int, int>& buyerPays) const {
+    // What the lists say the items cost and paid; an item off a list prices nothing it could match.
+    auto priced = [](const std::vector<int>& items, const std::map<int, int>& list, std::string& unlisted) {
+        long long sum = 0;
+        for (int id : items) {
+            if (auto it = list.find(id); it != list.end())
+                sum += it->second;
+            else
+                unlisted += (unlisted.empty() ? "" : " ") + std::to_string(id);
+        }
+        return sum;
+    };
+    std::string offShop, offBuyer;
+    const long long shopWants = priced(bought, shopPrices, offShop);
+    const long long buyerWants = priced(sold, buyerPays, offBuyer);
+    std::string fault;
+    if (!offShop.empty()) fault += "bought [" + offShop + "] off the local server's shop list; ";
+    if (!offBuyer.empty()) fault += "sold [" + offBuyer + "] off the local server's buyer list; ";
+    if (boughtCoins != shopWants)
+        fault += "the shop took " + std::to_string(boughtCoins) + " coins for " + idsText(bought) +
+                 ", the local server's list prices them at " + std::to_string(shopWants) + "; ";
+    if (soldCoins != buyerWants)
+        fault += "the buyer paid " + std::to_string(soldCoins) + " coins for " + idsText(sold) +
+                 ", the local server's list pays " + std::to_string(buyerWants) + "; ";
+    if (fault.empty())
+        return {true, "price check      the shop took " + std::to_string(boughtCoins) + " coins and the buyer paid " +
+                          std::to_string(soldCoins) + ", as the local server's lists price them"};
+    fault.resize(fault.size() - 2);
+    return {false, "price check      FAILED: " + fault};
+}

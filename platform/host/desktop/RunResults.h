@@ -6,6 +6,7 @@
 // gives its verdict and the line the host prints. Plain data; any thread.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // The continue check: the continues the road paid against those the server charged, and
     // each paid one seen applied (the turns given, or the battle gone on as it stood).
     Verdict checkContinues(int charged) const;
+    // The price check: the coins the shop took and the buyer paid, as the run's coin counter
+    // showed them, against the local server's lists (master id -> coins) for the items bought
+    // and sold.
+    Verdict checkPrices(const std::map<int, int>& shopPrices, const std::map<int, int>& buyerPays) const;
 
     bool finished = false;
     long long shownCoins = -1;  // the results dialog's total; -1 when it never showed

@@ -36,6 +36,11 @@
 // --seed (or --clock) pins the wall clock the core and the in-process local server read and
 // advances it with the frame time, and every frame waits for the background work (the local
 // server's answers with it), so a seeded run's lines depend neither on the day nor on the load.
+// With a data folder kept (--data-dir) the pinned clock never goes back behind what the folder's
+// last process reached, as a device's clock does not across a kill: the host writes its clock to
+// the folder's "host-clock.txt" each second of frame time, and a later process starts two
+// seconds after what it finds there when that is later than its own start (a kill loses at most
+// the second being played).
 #include <dlfcn.h>
 #include <jansson.h>
 #include <fcntl.h>
@@ -43,6 +48,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -94,6 +100,8 @@ constexpr const char* kTitleProgressHook = "tovra_host_title_progress";
 constexpr const char* kFriendsHook = "tovra_host_describe_friends";
 // Optional road export that installs the sample master data and describes its tables.
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
+// Optional road export that selects the sample master data's variant with a priced own tower.
+constexpr const char* kPriceOwnTowerHook = "tovra_host_price_sample_own_tower";
 // Optional road export that gives the asset update the package's reader and definition.
 constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 // Optional road export that opens a sample run's dungeon scene (--dungeon).
@@ -174,6 +182,21 @@ std::string syncMasterVersion(const platform::testing::GameServerFixture& server
 
 // The instant a seeded run's wall clock starts at (--clock sets another): 2026-12-27 09:00:00 UTC.
 constexpr int64_t kSeededClock = 1798362000;
+// The file of a kept data folder that holds the pinned clock its last process reached (seconds).
+constexpr const char* kHostClockFile = "host-clock.txt";
+
+// Writes `unixSeconds` as the clock the data folder's process reached (through a temporary
+// file and a rename: a kill leaves the last whole write).
+void keepHostClock(const std::string& dataDir, int64_t unixSeconds) {
+    const fs::path file = fs::path(dataDir) / kHostClockFile;
+    const fs::path temporary = fs::path(dataDir) / (std::string(kHostClockFile) + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!(out << unixSeconds << "\n")) return;
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+}
 
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
@@ -214,6 +237,8 @@ struct Args {
     // Slow answers: the local server holds each action's answer MIN to MAX frames (seeded).
     int answerDelayMin = 0;
     int answerDelayMax = 0;
+    // The sample master data's variant that prices the own tower's potions (0: the sample).
+    int potionCoins = 0;
 };
 
 void usage(FILE* out) {
@@ -296,6 +321,10 @@ void usage(FILE* out) {
                  "  --answer-delay MIN-MAX  the local server holds each action's answer a number\n"
                  "                    of frames drawn from MIN to MAX (seeded by --seed), as a\n"
                  "                    slow network does (default 0-0: the next frame)\n"
+                 "  --potion-coins N  the sample master data prices each potion taken into the own\n"
+                 "                    tower at N coins, which the local server then charges\n"
+                 "                    (default 0: no price row; the entrance is free)\n"
+                 "  --potions K       the run road takes K potions at the entry window (default 0)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -402,6 +431,15 @@ int parse(int argc, char** argv, Args& a) {
             }
             a.answerDelayMin = low;
             a.answerDelayMax = high;
+        } else if (opt == "--potion-coins" || opt == "--potions") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || n < 0 || n > (opt == "--potions" ? 9 : 100000)) {
+                std::fprintf(stderr, "tovra_host: bad %s '%s'\n", opt.c_str() + 2, v);
+                return 1;
+            }
+            (opt == "--potions" ? a.run.potions : a.potionCoins) = static_cast<int>(n);
         } else if (opt == "--home-only") {
             a.homeOnly = true;
         } else if (opt == "--seed") {
@@ -514,6 +552,12 @@ int parse(int argc, char** argv, Args& a) {
         }
     }
     if (a.run.seeded && !a.clock) a.clock = kSeededClock;
+    if (a.clock && !a.dataDir.empty()) {
+        if (std::ifstream kept(fs::path(a.dataDir) / kHostClockFile); kept) {
+            int64_t reached = 0;
+            if (kept >> reached && reached + 2 > *a.clock) a.clock = reached + 2;
+        }
+    }
     a.run.enabled = !a.homeOnly && !a.mainRoad && !a.dungeon && !a.equipment && !a.shop && !a.debugMenu && !a.tour;
     if (a.monkey > 0 && a.run.killAtFrame >= 0) {
         std::fprintf(stderr, "tovra_host: --kill-at-frame counts the frames of the run road, which the monkey does "
@@ -812,6 +856,7 @@ struct RoadHooks {
     ProgressFn titleProgress = nullptr;
     DescribeFn describeFriends = nullptr;
     DescribeFn installMasterData = nullptr;
+    void (*priceOwnTower)(int) = nullptr;
     DescribeFn prepareAssets = nullptr;
     DescribeFn openDungeon = nullptr;
     DescribeFn openBattle = nullptr;
@@ -834,6 +879,7 @@ struct RoadHooks {
         titleProgress = reinterpret_cast<ProgressFn>(dlsym(road, kTitleProgressHook));
         describeFriends = reinterpret_cast<DescribeFn>(dlsym(road, kFriendsHook));
         installMasterData = reinterpret_cast<DescribeFn>(dlsym(road, kMasterDataHook));
+        priceOwnTower = reinterpret_cast<void (*)(int)>(dlsym(road, kPriceOwnTowerHook));
         prepareAssets = reinterpret_cast<DescribeFn>(dlsym(road, kPrepareAssetsHook));
         openDungeon = reinterpret_cast<DescribeFn>(dlsym(road, kDungeonHook));
         openBattle = reinterpret_cast<DescribeFn>(dlsym(road, kBattleHook));
@@ -1061,7 +1107,11 @@ void Session::launch() {
         std::printf("tovra_host: launched; design resolution %.0fx%.0f\n", design.width, design.height);
     }
     if (road.describeScreen) std::printf("tovra_host: screen: %s\n", road.describeScreen());
-    if (road.installMasterData) std::printf("tovra_host: master data: %s\n", road.installMasterData());
+    if (road.installMasterData) {
+        if (args.potionCoins > 0 && road.priceOwnTower) road.priceOwnTower(args.potionCoins);
+        std::printf("tovra_host: master data: %s\n", road.installMasterData());
+        runDriver.priceEntries(host.packageRoot() + "/master_data/floor_enter.json");
+    }
     if (road.prepareAssets) {
         const std::string failed = road.prepareAssets();
         if (!failed.empty()) std::printf("tovra_host: assets: %s\n", failed.c_str());
@@ -1125,6 +1175,7 @@ void Session::frames() {
         ++frame;
         if (useLocalServer) localServer.advanceFrame();
         if (args.clock) platform::testing::setWallClockMillis(*args.clock * 1000 + std::llround(frame * dt * 1000.0));
+        if (args.clock && !args.dataDir.empty() && frame % 60 == 0) keepHostClock(args.dataDir, *args.clock + frame / 60);
         // The sign-in's transfers run on the request and background queues; each frame waits
         // for them, so every run reports at the same frame, except while a download bar is
         // shown, whose files arrive over the frames as they come. With a pinned clock the

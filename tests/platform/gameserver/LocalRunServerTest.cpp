@@ -4,6 +4,8 @@
 // across server objects, the login's recovery of a cut start or porter, the blocks drawn from the
 // seed alone, and an armed fault answered once with the player untouched.
 #include <gtest/gtest.h>
+
+#include <map>
 #include <jansson.h>
 
 #include <algorithm>
@@ -657,6 +659,25 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
             EXPECT_EQ(server.describe(1, "u1"), before);
         }
     }
+}
+
+// The price lists the host reads off the books: a buyer's pay once a floor with a buyer was
+// served (block 1), the shop's price once its floor was (block 2), nothing before a start.
+TEST(LocalRunServer, ItsPriceListsAreThoseOfTheFloorsItServed) {
+    LocalRunServer server("", 7);
+    EXPECT_TRUE(server.priceLists().shop.empty());
+    EXPECT_TRUE(server.priceLists().buyer.empty());
+    Served block = servedBy(started(server), 1);
+    const auto first = server.priceLists();
+    EXPECT_TRUE(first.shop.empty());
+    EXPECT_EQ(first.buyer, (std::map<int, int>{{1000002, buyerPays(1000002)}, {2000001, buyerPays(2000001)},
+                                               {5100001, buyerPays(5100001)}}));
+    auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    const auto both = server.priceLists();
+    EXPECT_EQ(both.shop, (std::map<int, int>{{kShopItem, kShopPrice}}));
+    EXPECT_EQ(both.buyer, first.buyer);
 }
 
 // The porter takes home, for its price in gems each, only what its block served (or carried in),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ RunResults soundRun() {
     r.rewardGems = 5;
     return r;
 }
+
+// The local server's lists for that run: its shop sells 1000003 and 1000002 at 20, its buyer
+// pays 15 for 1000002 and 25 for 2000001.
+const std::map<int, int> kShop = {{1000003, 20}, {1000002, 20}};
+const std::map<int, int> kBuyer = {{1000002, 15}, {2000001, 25}};
 
 std::string json(const RunResults& r) {
     auto ids = [](const std::vector<int>& list) {
@@ -78,13 +84,15 @@ TEST(RunResults, SoundRunPassesEveryCheckAndReadsBackFromItsFields) {
     EXPECT_EQ(gems.line, "gem check        the gems changed by -55, as the run's dialogs showed");
     const auto continues = read.checkContinues(1);
     EXPECT_TRUE(continues.ok) << continues.line;
+    const auto prices = read.checkPrices(kShop, kBuyer);
+    EXPECT_TRUE(prices.ok) << prices.line;
 }
 
 TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
     struct Case {
         const char* fault;
         std::function<void(RunResults&)> plant;
-        std::string failing;  // the check that must fail: results, gems or continues
+        std::string failing;  // the check that must fail: results, gems, continues or prices
         std::string says;     // part of its line
     };
     const std::vector<Case> cases = {
@@ -104,13 +112,22 @@ TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
         {"the porter charging 1 gem more", [](RunResults& r) { r.after.gems -= 1; }, "gems", "changed by -56"},
         {"a continue charged, not paid", [](RunResults& r) { r.continuesPaid = 0; }, "continues", "the road paid 0"},
         {"a continue charged and not applied", [](RunResults& r) { r.continuesApplied = 0; }, "continues", "0 of them applied"},
+        {"a buyer paying 1 coin more", [](RunResults& r) { r.soldCoins += 1, r.shownCoins += 1, r.after.coins += 1; },
+         "prices", "the buyer paid 16 coins for [1000002], the local server's list pays 15"},
+        {"a shop charging 1 less", [](RunResults& r) { r.boughtCoins -= 1, r.shownCoins += 1, r.after.coins += 1; },
+         "prices", "the shop took 19 coins for [1000003], the local server's list prices them at 20"},
+        {"an item bought off the shop's list", [](RunResults& r) { r.bought = {2000002}, r.shownItems.push_back(2000002); },
+         "prices", "bought [2000002] off the local server's shop list"},
+        {"an item sold off the buyer's list", [](RunResults& r) { r.sold = {5040001}, r.keysUsed = {}; }, "prices",
+         "sold [5040001] off the local server's buyer list"},
     };
     for (const auto& c : cases) {
         RunResults r = soundRun();
         c.plant(r);
-        const RunResults::Verdict verdicts[] = {r.checkResults(), r.checkGems(), r.checkContinues(1)};
-        const char* names[] = {"results", "gems", "continues"};
-        for (int i = 0; i < 3; ++i) {
+        const RunResults::Verdict verdicts[] = {r.checkResults(), r.checkGems(), r.checkContinues(1),
+                                                r.checkPrices(kShop, kBuyer)};
+        const char* names[] = {"results", "gems", "continues", "prices"};
+        for (int i = 0; i < 4; ++i) {
             if (c.failing == names[i]) {
                 EXPECT_FALSE(verdicts[i].ok) << c.fault;
                 EXPECT_NE(verdicts[i].line.find("FAILED"), std::string::npos) << c.fault;
