@@ -249,7 +249,7 @@ void RunRoad::onHome() {
                 return stop("the entry window offers no more potions than " + std::to_string(window->getPotionCount()));
             if (!finger()->press(plus)) return;
             cooldown_ = kPressFrames;
-            stillFrames_ = 0;
+            settle_.hold();
             say("pressed the entry window's potion plus (" + std::to_string(window->getPotionCount() + 1) + " asked)");
             return;
         }
