@@ -106,6 +106,24 @@ std::string TourAnswers::dungeonEnd() {
                             "end_time", static_cast<json_int_t>(platform::now() + 24 * 60 * 60)));
 }
 
+std::string TourAnswers::scenarioEventRows() {
+    // The sample master's rows as they are, and the lesson.
+    return R"({"unlock_gems": {"id": "unlock_gems", "tower_type": 1, "target_scenario_id": 2},)"
+           R"("unlock_recipe": {"id": "unlock_recipe", "tower_type": 1, "target_scenario_id": 4},)"
+           R"("mail_local_0": {"id": "mail_local_0", "tower_type": 1, "target_scenario_id": 1, "event_arg1": "1"},)"
+           R"("tower_drama_0": {"id": "tower_drama_0", "tower_type": 1, "target_scenario_id": 2, "event_arg1": "1"},)"
+           R"("tutorial_free_turn": {"id": "tutorial_free_turn", "tower_type": 1, "target_scenario_id": 3}})";
+}
+
+std::string TourAnswers::masterVersion(const std::string& baseUrl) {
+    const std::string rows = scenarioEventRows();
+    std::string url = baseUrl;
+    if (!url.empty() && url.back() == '/') url.pop_back();
+    return dumped(json_pack("{s:{s:i, s:I, s:s, s:s}}", "scenario_event", "version", 2, "size",
+                            static_cast<json_int_t>(rows.size()), "hash",
+                            GameServerFixture::md5Hex(rows).c_str(), "path", (url + kScenarioEventPath).c_str()));
+}
+
 void TourAnswers::patchUserData(json_t* answer) {
     size_t i;
     json_t* op;

@@ -40,6 +40,16 @@ public:
     // "dungeon/end" of a run that found the ticket: the ticket's sharing event, open (status 0).
     static std::string dungeonEnd();
 
+    // The story events the tour's player is served (the master table "scenario_event", rows keyed
+    // by name): the sample master's, and the free-turn lesson due while the own tower's story is
+    // before its third step, so that a tour run whose turns run out is offered free turns. The
+    // sign-in installs it when "user_data" names it (masterVersion) and the file is served at
+    // kScenarioEventPath.
+    static constexpr const char* kScenarioEventPath = "/master/scenario_event.json";
+    static std::string scenarioEventRows();
+    // The "master_version" object of the tour's "user_data": the table above, at baseUrl.
+    static std::string masterVersion(const std::string& baseUrl);
+
     // Makes a "user_data" answer the tour's player: its guardian deck 1 chosen, so a run of the
     // own tower (whose allies are guardians) starts with the deck's two guardians beside it.
     static void patchUserData(json_t* answer);

@@ -726,7 +726,12 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         books->patchUserData(answer);
         books->markStart();
     }
-    if (args.tour) platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
+    if (args.tour) {
+        platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
+        // and its story's free-turn lesson (installed at the sign-in)
+        json_object_set_new(answer, "master_version",
+                            json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
+    }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
     }
@@ -774,6 +779,8 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     args.caFile = server.caFile();
     serveSampleAssets(server);
     if (syncRoad) server.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
+    if (args.tour)
+        server.putFile(platform::testing::TourAnswers::kScenarioEventPath, platform::testing::TourAnswers::scenarioEventRows());
     return true;
 }
 

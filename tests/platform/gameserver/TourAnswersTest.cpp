@@ -10,6 +10,9 @@
 #include "platform/base/Clock.h"
 #include "platform/gameserver/TourAnswers.h"
 
+#include "master/MasterType.h"
+#include "master/sample/SampleRecordRows.h"
+
 namespace {
 
 using platform::testing::GameServerFixture;
@@ -92,6 +95,36 @@ TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
         EXPECT_EQ(json_string_value(json_object_get(guardian, "guardian_id")), std::to_string(i + 1));
     }
     json_decref(answer);
+}
+
+// The story events the tour serves are the sample master's, unchanged, with the free-turn lesson
+// added; the version object names them with their size and hash, at the path they are served on.
+TEST(TourAnswers, TheServedStoryEventsAreTheSamplesWithTheFreeTurnLesson) {
+    json_t* sample = json_object();
+    tovra::SampleRecordRows::addTo(tovra::MASTER_SCENARIO_EVENT, sample);
+    const std::string rows = TourAnswers::scenarioEventRows();
+    json_t* served = parsed(rows);
+    ASSERT_GT(json_object_size(sample), 0u);
+    const char* key;
+    json_t* row;
+    json_object_foreach(sample, key, row) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(json_equal(row, json_object_get(served, key)));
+    }
+    EXPECT_EQ(json_object_size(served), json_object_size(sample) + 1);
+    json_t* lesson = json_object_get(served, "tutorial_free_turn");
+    EXPECT_EQ(json_integer_value(json_object_get(lesson, "tower_type")), 1);
+    EXPECT_EQ(json_integer_value(json_object_get(lesson, "target_scenario_id")), 3);
+
+    json_t* version = parsed(TourAnswers::masterVersion("https://127.0.0.1:4433/"));
+    json_t* table = json_object_get(version, "scenario_event");
+    EXPECT_EQ(json_integer_value(json_object_get(table, "size")), static_cast<json_int_t>(rows.size()));
+    EXPECT_STREQ(json_string_value(json_object_get(table, "hash")), GameServerFixture::md5Hex(rows).c_str());
+    EXPECT_EQ(std::string(json_string_value(json_object_get(table, "path"))),
+              std::string("https://127.0.0.1:4433") + TourAnswers::kScenarioEventPath);
+    json_decref(version);
+    json_decref(served);
+    json_decref(sample);
 }
 
 }  // namespace
