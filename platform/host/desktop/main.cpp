@@ -728,7 +728,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     }
     if (args.tour) {
         platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
-        // and its story's free-turn lesson (installed at the sign-in)
+        // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
                             json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
     }
@@ -779,8 +779,11 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     args.caFile = server.caFile();
     serveSampleAssets(server);
     if (syncRoad) server.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
-    if (args.tour)
-        server.putFile(platform::testing::TourAnswers::kScenarioEventPath, platform::testing::TourAnswers::scenarioEventRows());
+    if (args.tour) {
+        using platform::testing::TourAnswers;
+        for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
+            server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
+    }
     return true;
 }
 
