@@ -10,9 +10,11 @@ namespace platform::testing {
 namespace {
 
 // The sample master's monsters: a plain one (too little experience for a level and no drop, so
-// its battle ends without the level screen) and the boss.
+// its battle ends without the level screen), the boss, and one no party of the sample player's
+// beats.
 constexpr int kMonster = 5;
 constexpr int kBoss = 3;
+constexpr int kStrongMonster = 1;
 
 json_t* monsterRoom() {
     return json_pack("{s:s, s:[i], s:[i]}", "type", "monster", "monster_ids", kMonster, "drop_coins", 5);
@@ -86,6 +88,8 @@ std::string TourAnswers::dungeonStart(int potions) {
         json_t* next = nullptr;
         if (potions == kPotionsForTheTicket) {
             next = json_pack("{s:s, s:i}", "type", "item", "item_id", kTicketId);
+        } else if (potions == kPotionsForTheStrongBoss) {
+            next = json_pack("{s:s, s:[i], s:[i]}", "type", "boss", "boss_id", kStrongMonster, "drop_coins", 30);
         } else if (potions > 0) {
             next = monsterRoom();
         } else {
@@ -104,6 +108,37 @@ std::string TourAnswers::dungeonEnd() {
     // Its sharing event runs for a day from the server's clock.
     return dumped(json_pack("{s:[{s:i, s:i, s:I}]}", "share_tickets", "ticket_id", kTicketId, "event_status", 0,
                             "end_time", static_cast<json_int_t>(platform::now() + 24 * 60 * 60)));
+}
+
+std::string TourAnswers::rowsOf(const std::string& table) {
+    // The sample master's rows as they are, and the one added.
+    if (table == kScenarioEvent)
+        return R"({"unlock_gems": {"id": "unlock_gems", "tower_type": 1, "target_scenario_id": 2},)"
+               R"("unlock_recipe": {"id": "unlock_recipe", "tower_type": 1, "target_scenario_id": 4},)"
+               R"("mail_local_0": {"id": "mail_local_0", "tower_type": 1, "target_scenario_id": 1, "event_arg1": "1"},)"
+               R"("tower_drama_0": {"id": "tower_drama_0", "tower_type": 1, "target_scenario_id": 2, "event_arg1": "1"},)"
+               R"("tutorial_free_turn": {"id": "tutorial_free_turn", "tower_type": 1, "target_scenario_id": 3}})";
+    if (table == kBossLoseTips)
+        return R"({"1": {"id": 1, "tower_type": 3, "floor_index": 10, "message": 1},)"
+               R"("2": {"id": 2, "tower_type": 5, "tower_id": 1, "floor_index": 5, "item_id_1": 5, "item_id_2": 8},)"
+               R"("3": {"id": 3, "tower_type": 1, "floor_index": 0, "item_id_1": 5, "item_id_2": 8}})";
+    return {};
+}
+
+std::string TourAnswers::pathOf(const std::string& table) { return "/master/" + table + ".json"; }
+
+std::string TourAnswers::masterVersion(const std::string& baseUrl) {
+    std::string url = baseUrl;
+    if (!url.empty() && url.back() == '/') url.pop_back();
+    json_t* version = json_object();
+    for (const char* table : {kScenarioEvent, kBossLoseTips}) {
+        const std::string rows = rowsOf(table);
+        json_object_set_new(version, table,
+                            json_pack("{s:i, s:I, s:s, s:s}", "version", 2, "size", static_cast<json_int_t>(rows.size()),
+                                      "hash", GameServerFixture::md5Hex(rows).c_str(), "path",
+                                      (url + pathOf(table)).c_str()));
+    }
+    return dumped(version);
 }
 
 void TourAnswers::patchUserData(json_t* answer) {

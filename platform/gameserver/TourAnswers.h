@@ -34,11 +34,31 @@ public:
     // to the room after it and the goal is the nearest. The tour's lines tell their runs apart
     // by the potions bought at the entry: with kPotionsForTheTicket that room is a treasure
     // holding kTicketId; with other potions (a run that came to fight) it holds a monster;
-    // with none it is a boss room behind a door locked with kDoorKeyId, which asks for the key
-    // when swiped at.
+    // with kPotionsForTheStrongBoss it is the room of a boss too strong for the party; with none
+    // it is a boss room behind a door locked with kDoorKeyId, which asks for the key when swiped
+    // at.
     static std::string dungeonStart(int potions);
     // "dungeon/end" of a run that found the ticket: the ticket's sharing event, open (status 0).
     static std::string dungeonEnd();
+
+    // The potions a run buys at the entry for floors whose boss it cannot beat.
+    static constexpr int kPotionsForTheStrongBoss = 3;
+
+    // The master tables the tour's player is served in place of the sample's (rows keyed by id
+    // or name): the sample's rows with one added each. The story events ("scenario_event") add
+    // the free-turn lesson, due while the own tower's story is before its third step, so that a
+    // tour run whose turns run out is offered free turns; the boss tips ("boss_lose_tips") add
+    // the own tower's first block, whose lost boss battle advises two items. The sign-in
+    // downloads and installs them as the tables the server changed, named by the "user_data"
+    // answer's masterVersion and served at pathOf.
+    static constexpr const char* kScenarioEvent = "scenario_event";
+    static constexpr const char* kBossLoseTips = "boss_lose_tips";
+    static std::string rowsOf(const std::string& table);  // "" for a table not served
+    static std::string pathOf(const std::string& table);  // "/master/<table>.json"
+    // The "master_version" object of the tour's "user_data": the tables above, at baseUrl.
+    static std::string masterVersion(const std::string& baseUrl);
+    // The suggested items of the added boss tip.
+    static constexpr int kAdvisedItems[] = {5, 8};
 
     // Makes a "user_data" answer the tour's player: its guardian deck 1 chosen, so a run of the
     // own tower (whose allies are guardians) starts with the deck's two guardians beside it.

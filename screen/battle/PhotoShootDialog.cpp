@@ -223,9 +223,10 @@ bool PhotoShootDialog::initEventTowerView(int id, std::shared_ptr<MasterPhotosho
     return true;
 }
 
+// The frame and the event row's photo are named by their asset paths, found where the assets lie.
 void PhotoShootDialog::setPhotoFrame(const std::string& path) {
     if (frame) frame->removeFromParent();
-    frame = spriteOrBlank(path);
+    frame = spriteOrBlank(AssetFileUtils::getAssetPath(path));
     frame->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     frame->setPosition(engine::Vec2(0.f, -250.f));
     root->addChild(frame, 5);
@@ -233,7 +234,7 @@ void PhotoShootDialog::setPhotoFrame(const std::string& path) {
 
 engine::Sprite* PhotoShootDialog::setEnemyPhoto(const std::string& path, const engine::Vec2& position) {
     if (enemyPhoto) enemyPhoto->removeFromParent();
-    enemyPhoto = spriteOrBlank(path);
+    enemyPhoto = spriteOrBlank(AssetFileUtils::getAssetPath(path));
     enemyPhoto->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     enemyPhoto->setPosition(position);
     root->addChild(enemyPhoto, 1);

@@ -357,6 +357,7 @@ std::vector<std::string> Tour::step() {
             pressIndex_ = 0;
             repeats_ = 0;
             waited_ = 0;
+            nodeAbsent_ = false;
             recovering_ = false;
         } else if (++waited_ > 3 * kGiveUpFrames) {
             lines.push_back("tour: the own home is not on top (" + stack + (probes_.home ? ", " + probes_.home() : "") +
@@ -395,7 +396,8 @@ std::vector<std::string> Tour::step() {
             break;
         }
         if (!still) {
-            if (++waited_ > kGiveUpFrames)
+            // A node still to come may come with a screen that has yet to settle.
+            if (++waited_ > (nodeAbsent_ ? kAbsentNodeFrames : kGiveUpFrames))
                 giveUp(lines, opening,
                        what + ": " + (lastWhy_.empty() ? "the screen never stood still before it"
                                                        : lastWhy_ + ", and the screen has not stood still since"));
@@ -405,6 +407,7 @@ std::vector<std::string> Tour::step() {
         const TourPress& p = presses[pressIndex_];
         const PressResult r = press(p, why);
         lastWhy_ = r == PressResult::Pressed ? "" : why;
+        nodeAbsent_ = r == PressResult::Absent;
         if (r == PressResult::Held) {
             changeFrom_ = stack;
             waited_ = 0;
@@ -424,7 +427,7 @@ std::vector<std::string> Tour::step() {
             waited_ = 0;
             lastWhy_.clear();
             stillFrames_ = 0;  // the next press or the capture waits for the screen to settle
-        } else if (++waited_ > kGiveUpFrames) {
+        } else if (++waited_ > (r == PressResult::Absent ? kAbsentNodeFrames : kGiveUpFrames)) {
             giveUp(lines, opening, what + ": " + why);
         }
         break;

@@ -44,6 +44,9 @@ public:
     static constexpr int kSettleFrames = 30;
     // The most frames one step waits (a press's node, a screen to open or close).
     static constexpr int kGiveUpFrames = 600;
+    // The most frames a press waits for its node to come: longer, as a node may come only once
+    // a battle has played out (the question after a lost boss battle).
+    static constexpr int kAbsentNodeFrames = 3 * kGiveUpFrames;
     // The most times a repeated press ("*") is made; its node still shown after them fails the
     // screen.
     static constexpr int kMostRepeats = 40;
@@ -98,6 +101,7 @@ private:
     size_t pressIndex_ = 0;
     int waited_ = 0;
     int stillFrames_ = 0;
+    bool nodeAbsent_ = false;  // the last press found no node that can be seen
     std::string lastStack_;
     std::string homeStack_;
     bool recovering_ = false;

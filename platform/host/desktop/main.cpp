@@ -770,7 +770,12 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         books->patchUserData(answer);
         books->markStart();
     }
-    if (args.tour) platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
+    if (args.tour) {
+        platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
+        // and its master tables (the sign-in installs them)
+        json_object_set_new(answer, "master_version",
+                            json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
+    }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
     }
@@ -841,6 +846,11 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     args.caFile = server.caFile();
     serveSampleAssets(server);
     if (syncRoad) server.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
+    if (args.tour) {
+        using platform::testing::TourAnswers;
+        for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
+            server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
+    }
     return true;
 }
 

@@ -10,6 +10,10 @@
 #include "platform/base/Clock.h"
 #include "platform/gameserver/TourAnswers.h"
 
+#include "master/MasterType.h"
+#include "master/sample/SampleMasterData.h"
+#include "master/sample/SampleRecordRows.h"
+
 namespace {
 
 using platform::testing::GameServerFixture;
@@ -38,6 +42,7 @@ TEST(TourAnswers, TheRoomPastTheStartFollowsThePotionsBought) {
     for (const Case& c : {Case{R"({"potion_count": 0})", "boss", TourAnswers::kDoorKeyId, 0},
                           Case{R"({})", "boss", TourAnswers::kDoorKeyId, 0},
                           Case{R"({"potion_count": 1})", "monster", 0, 0},
+                          Case{R"({"potion_count": 3})", "boss", 0, 0},
                           Case{R"({"potion_count": "5"})", "monster", 0, 0},
                           Case{R"({"potion_count": 2})", "item", 0, TourAnswers::kTicketId},
                           Case{R"({"potion_count": "2"})", "item", 0, TourAnswers::kTicketId}}) {
@@ -92,6 +97,59 @@ TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
         EXPECT_EQ(json_string_value(json_object_get(guardian, "guardian_id")), std::to_string(i + 1));
     }
     json_decref(answer);
+}
+
+// The tables the tour serves are the sample master's, unchanged, with one row added each (the
+// free-turn lesson, the own tower's item tip); the version object names each with its size and
+// hash, at the path it is served on.
+TEST(TourAnswers, TheServedTablesAreTheSamplesWithOneRowAdded) {
+    struct Case {
+        const char* table;
+        int type;
+        const char* added;
+    };
+    json_t* version = parsed(TourAnswers::masterVersion("https://127.0.0.1:4433/"));
+    ASSERT_EQ(json_object_size(version), 2u);
+    for (const Case& c : {Case{TourAnswers::kScenarioEvent, tovra::MASTER_SCENARIO_EVENT, "tutorial_free_turn"},
+                          Case{TourAnswers::kBossLoseTips, tovra::MASTER_BOSS_LOSE_TIPS, "3"}}) {
+        SCOPED_TRACE(c.table);
+        json_t* sample = json_object();
+        tovra::SampleRecordRows::addTo(c.type, sample);
+        if (json_object_size(sample) == 0) json_object_update(sample, tovra::SampleMasterData::table(c.type, 0).get());
+        const std::string rows = TourAnswers::rowsOf(c.table);
+        json_t* served = parsed(rows);
+        ASSERT_GT(json_object_size(sample), 0u);
+        const char* key;
+        json_t* row;
+        json_object_foreach(sample, key, row) {
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(json_equal(row, json_object_get(served, key)));
+        }
+        EXPECT_EQ(json_object_size(served), json_object_size(sample) + 1);
+        EXPECT_NE(json_object_get(served, c.added), nullptr);
+
+        json_t* table = json_object_get(version, c.table);
+        EXPECT_EQ(json_integer_value(json_object_get(table, "size")), static_cast<json_int_t>(rows.size()));
+        EXPECT_STREQ(json_string_value(json_object_get(table, "hash")), GameServerFixture::md5Hex(rows).c_str());
+        EXPECT_EQ(std::string(json_string_value(json_object_get(table, "path"))),
+                  "https://127.0.0.1:4433" + TourAnswers::pathOf(c.table));
+        json_decref(served);
+        json_decref(sample);
+    }
+    json_t* lesson = parsed(TourAnswers::rowsOf(TourAnswers::kScenarioEvent));
+    json_t* free = json_object_get(lesson, "tutorial_free_turn");
+    EXPECT_EQ(json_integer_value(json_object_get(free, "tower_type")), 1);
+    EXPECT_EQ(json_integer_value(json_object_get(free, "target_scenario_id")), 3);
+    json_decref(lesson);
+    json_t* tips = parsed(TourAnswers::rowsOf(TourAnswers::kBossLoseTips));
+    json_t* tip = json_object_get(tips, "3");
+    EXPECT_EQ(json_integer_value(json_object_get(tip, "tower_type")), 1);
+    EXPECT_EQ(json_integer_value(json_object_get(tip, "floor_index")), 0);
+    EXPECT_EQ(json_integer_value(json_object_get(tip, "item_id_1")), TourAnswers::kAdvisedItems[0]);
+    EXPECT_EQ(json_integer_value(json_object_get(tip, "item_id_2")), TourAnswers::kAdvisedItems[1]);
+    json_decref(tips);
+    EXPECT_EQ(TourAnswers::rowsOf("item"), "");
+    json_decref(version);
 }
 
 }  // namespace

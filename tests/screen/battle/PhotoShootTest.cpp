@@ -160,6 +160,24 @@ TEST_F(PhotoShootTest, AFailedCaptureBringsThePhotoBackAndOpensNoShare) {
     EXPECT_EQ(dialog->getLockCount(), 0);
 }
 
+// The frame and the photo of both layouts are asset pictures, found where the assets lie: the
+// central frame, and the event row's frame and photo (the sample's first row).
+TEST_F(PhotoShootTest, TheFrameAndThePhotoAreTheAssetsPictures) {
+    PhotoShootDialog* central = PhotoShootDialog::createForCentral(1);
+    ASSERT_NE(central, nullptr);
+    EXPECT_EQ(central->getFrame()->getContentSize(), engine::Size(120.f, 120.f)) << "photoframe.png";
+    EXPECT_EQ(central->getEnemyPhotoSprite()->getContentSize(), engine::Size(640.f, 960.f)) << "photo_1.png";
+    auto row = tovra::MasterPhotoshootModel::get(0, 10);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->getFrame().empty());
+    PhotoShootDialog* event = PhotoShootDialog::createForEvent(1, row);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->getFrame()->getContentSize(), engine::Size(640.f, 960.f)) << row->getFrame();
+    if (!row->getEnemyPhoto().empty()) {
+        EXPECT_GT(event->getEnemyPhotoSprite()->getContentSize().width, 0.f) << row->getEnemyPhoto();
+    }
+}
+
 TEST_F(PhotoShootTest, FallenMembersLieWhereTheLayoutSays) {
     // No battle: every member counts as fallen.
     d()->addAlly(tovra::PlayerModel::createWithParams("Left", "u-1", 3));

@@ -338,6 +338,7 @@ protected:
         std::vector<std::string> lines;
         for (frame = 0; frame < 30000 && !tour.done(); ++frame) {
             step();
+            if (everyFrame) everyFrame();
             if (closing) {
                 closing = false;
                 screens.back().second->removeFromParent();
@@ -363,6 +364,7 @@ protected:
     std::vector<std::pair<std::string, engine::Node*>> screens;
     bool closing = false;
     bool restless = false;  // the top screen's description changes every frame
+    std::function<void()> everyFrame;  // run after each frame's step, before the tour's
     int frame = 0;
     std::string home = Tour::kOwnTower;
     std::string homeAfterClose = Tour::kOwnTower;
@@ -578,6 +580,28 @@ TEST_F(TourWalkTest, ARepeatedPressEndsWhenAScreenOverItTakesTheTouch) {
     EXPECT_EQ(lines, (std::vector<std::string>{"tour: [1/1] results: opened (ResultState), captured 01-results.png, "
                                                "closed"}));
     EXPECT_EQ(taps, 3) << "the press over the level screen was not counted as a tap of the results";
+}
+
+// A press whose node comes only long after the screen stood still (the question after a battle
+// plays out) waits for it, well past the wait for a screen's change.
+TEST_F(TourWalkTest, APressWaitsForANodeThatComesLate) {
+    TempDir dir;
+    int lateAt = -1;
+    button(scene, "home.fight", engine::Vec2(500, 400), [&] {
+        open("FightState");
+        lateAt = frame + 2 * Tour::kGiveUpFrames;
+    });
+    // The node comes with a screen of its own, over the one the press was waiting on.
+    everyFrame = [&] {
+        if (frame != lateAt) return;
+        button(open("AskState"), "late", engine::Vec2(150, 400), [this] { open("LateState"); });
+    };
+    Tour tour(list({"late | name:home.fight > name:late | LateState | name:close > name:close > name:close"}), dir.path(),
+              probes());
+    const std::vector<std::string> lines = walk(tour);
+    ASSERT_TRUE(tour.done());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "tour: [1/1] late: opened (LateState), captured 01-late.png, closed");
 }
 
 TEST_F(TourWalkTest, StopsWhenItCannotGetBackHomeAndLeavesNothingToShow) {
