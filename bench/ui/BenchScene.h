@@ -1,5 +1,7 @@
 // The running scene of the toolkit's benchmarks: a fresh director on a 640 x 960 view with the
-// design screen set up and asset names resolving to themselves.
+// design screen set up. Asset names resolve to the package's copies when the program has the
+// picture set (tovra_bench's PICTURES), and to themselves otherwise, where a benchmark declares
+// the pictures it draws by their names.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/StateManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
+#include "platform/files/Files.h"
 
 namespace bench_scene {
 
@@ -28,13 +31,19 @@ public:
     }
 };
 
+// A picture every picture set holds, to tell a package with the set from one without.
+inline constexpr const char* kPackagedProbe = "preload/files/image/ui/btn_close.png";
+
 inline engine::Scene* freshScene() {
     engine::testing::resetDirector();
     engine::View* view = engine::View::create("bench");
     view->setFrameSize(640.f, 960.f);
     engine::Director::instance()->setView(view);
     tovra::ScreenManager::getInstance()->init();
-    tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+    if (engine::Files::instance().packagedPath(kPackagedProbe).empty())
+        tovra::AssetPathLookup::setResolver([](const std::string& name) { return name; });
+    else
+        tovra::AssetPathLookup::resetResolver();
     engine::Scene* scene = engine::Scene::create();
     engine::testing::setRunningScene(scene);
     return scene;

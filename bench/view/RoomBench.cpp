@@ -43,6 +43,11 @@ private:
         std::filesystem::create_directories(root_ + "/package/shader");
         std::ofstream(root_ + "/package/shader/alpha_mask.vsh") << "void main() {}\n";
         std::ofstream(root_ + "/package/shader/alpha_mask.fsh") << "uniform sampler2D u_mask;\n";
+        // The rooms' pictures are declared by name (freshRoomScene); their labels' fonts are
+        // the packaged set's, by the same names.
+        std::error_code ec;
+        std::filesystem::copy(std::string(TOVRA_PICTURE_SET_DIR) + "/files/fonts", root_ + "/package/fonts",
+                              std::filesystem::copy_options::recursive, ec);
         engine::Files::instance().setPackageRoot(root_ + "/package");
         tovra::LocalStorageAndroid::setDirectories(root_ + "/assets", root_ + "/json");
         // A benchmark-only key; deployment keys never appear in code.

@@ -217,6 +217,20 @@ void renderHome(benchmark::State& state, bool pictures) {
     const std::string previous = engine::Files::instance().packageRoot();
     engine::Files::instance().setPackageRoot(package);
     tovra::AssetPathLookup::resetResolver();  // packaged copies under preload/files/
+    // Without the files, each picture is declared at its size, as the benchmarks did before the
+    // set existed: the same layout, drawn flat, nothing decoded.
+    if (!pictures) {
+        // The fonts are no pictures: they lie in the package as in the other one.
+        std::error_code ec;
+        const std::string fonts = package + "/" + platform::PictureSet::kPackagedFolder + "fonts";
+        std::filesystem::create_directories(fonts, ec);
+        std::filesystem::copy(std::string(TOVRA_PICTURE_SET_DIR) + "/files/fonts", fonts,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
+        std::ifstream list(std::string(TOVRA_PICTURE_SET_DIR) + "/pictures.list");
+        std::string name;
+        int w = 0, h = 0;
+        while (list >> name >> w >> h) engine::testing::declareImage("preload/files/" + name, w, h);
+    }
     const auto owner = tovra::TowerOwnerModel::create(
         kBlocks * 3, tovra::PlayerModel::createWithParams("Bo", "77", 0), 0, 0, 0, 0);
     engine::Scene* scene = tovra::HomeScene::createOtherTowerScene("77", tovra::HomeScene::MOVE_TYPE_DUNGEON, owner, {},
@@ -250,7 +264,8 @@ void renderHome(benchmark::State& state, bool pictures) {
 void BM_RenderHomeWithPictures640x1138(benchmark::State& state) { renderHome(state, true); }
 BENCHMARK(BM_RenderHomeWithPictures640x1138)->Unit(benchmark::kMillisecond);
 
-// The same frame with a package that holds no picture, as every package was before.
+// The same frame with a package that holds no picture file, each picture declared at its size
+// instead, as every package was before.
 void BM_RenderHomeWithoutPictures640x1138(benchmark::State& state) { renderHome(state, false); }
 BENCHMARK(BM_RenderHomeWithoutPictures640x1138)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/StateManager.h"
+#include "bench/support/BenchPictures.h"
 #include "app/TitleScene.h"
 #include "asset/AssetManager.h"
 #include "asset/DownloadFileModel.h"
@@ -53,6 +54,7 @@ struct Sandbox {
         std::filesystem::create_directories(root + "/json");
         tovra::LocalStorageAndroid::setDirectories(root + "/assets/", root + "/json");
         tovra::LocalStorageAndroid::setAvailableSize(int64_t{1} << 40);
+        bench_support::installPictureSet(root + "/package");
         engine::Files::instance().setPackageRoot(root + "/package");
         useBenchCipher();
     }

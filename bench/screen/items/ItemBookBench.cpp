@@ -28,6 +28,7 @@
 #include "platform/files/Settings.h"
 #include "screen/items/ItemBookState.h"
 #include "screen/items/ItemBookTable.h"
+#include "bench/support/BenchPictures.h"
 #include "bench/support/BenchSandbox.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
@@ -83,23 +84,20 @@ private:
         ok = true;
     }
 
-    // The pictures the book draws, as a package would hold them: one per item and the frame's.
+    // The pictures the book draws, as a package would hold them: the build's set (the frame's
+    // and the buttons') and one per item where the set has none. The set's files are links to
+    // the build's own, so an item the set holds keeps its picture and is never written over.
     void writePictures() {
         const std::string package = sandbox_.root() + "/package/";
+        if (!bench_support::installPictureSet(package)) return;
         engine::Files::instance().setPackageRoot(package);
-        auto write = [&](const std::string& name, int w, int h) {
-            std::filesystem::create_directories(std::filesystem::path(package + name).parent_path());
-            engine::Image(w, h, engine::Rgba(200, 200, 200, 255)).writePng(package + name);
-        };
+        const std::string files = package + platform::PictureSet::kPackagedFolder;
         for (int i = 0; i < kItems; ++i) {
             char name[40];
             std::snprintf(name, sizeof name, "image/items/i%07d.png", 1000000 + i);
-            write(name, 16, 16);
-        }
-        for (const char* name : {"image/ui/label_new.png", "image/ui/btn_triangle.png", "image/ui/btn_close.png",
-                                 "image/ui/9_window1.png", "image/ui/stat_atk.png", "image/ui/stat_def.png",
-                                 "image/ui/stat_armor.png", "image/ui/stat_accessory.png"}) {
-            write(name, 40, 40);
+            if (std::filesystem::exists(files + name)) continue;
+            std::filesystem::create_directories(std::filesystem::path(files + name).parent_path());
+            engine::Image(16, 16, engine::Rgba(200, 200, 200, 255)).writePng(files + name);
         }
     }
 

@@ -15,6 +15,9 @@
 #include "bench/ui/BenchScene.h"
 #include "manager/SocialManager.h"
 #include "manager/UserDataManager.h"
+#include "master/MasterDataManager.h"
+#include "master/MasterType.h"
+#include "master/sample/SampleMasterData.h"
 #include "model/PlayerModel.h"
 #include "model/RankingPlayerModel.h"
 #include "platform/dispatch/Dispatch.h"
@@ -40,6 +43,10 @@ public:
 
 private:
     Data() {
+        // The avatars' starting equipment is drawn from the sample's items.
+        auto* master = tovra::MasterDataManager::getInstance();
+        master->init(tovra::MasterDataManager::kDefaultCacheSize);
+        ok = master->installJsonData("item", tovra::SampleMasterData::table(tovra::MASTER_ITEM, 0));
         auto* m = tovra::UserDataManager::getInstance();
         m->init(524288);
         m->setUid("u1");
@@ -50,7 +57,7 @@ private:
             json_array_append_new(contacts, json_pack("{s:s,s:s}", "mid", ("m" + std::to_string(i)).c_str(),
                                                       "displayName", ("Friend " + std::to_string(i)).c_str()));
         }
-        ok = tovra::SocialManager::getInstance()->storeFriendPage(true, contacts);
+        ok = ok && tovra::SocialManager::getInstance()->storeFriendPage(true, contacts);
         json_decref(contacts);
         for (int i = 0; i < kRows; ++i) {
             auto p = tovra::PlayerModel::createWithInit();
