@@ -235,7 +235,7 @@ RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
         const std::string what = step.coins ? "the coin counter stepped by " + signedText(step.amount)
                                             : "an item notice of " + std::to_string(step.amount);
         if (!b.floor) {
-            faults.push_back(room + ": " + what + ", in block " + step.signature + " the local server never served");
+            faults.push_back(room + ": " + what + ", a floor the local server never served in block " + step.signature);
             continue;
         }
         const ServedFloor& floor = *b.floor;
@@ -294,7 +294,7 @@ RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
                 faults.push_back(room + ": " + what + in + ", where the local server served a drop of " + drops);
             continue;
         }
-        bool matched = false;
+        bool matched = false, shownBefore = false;
         std::string items;
         for (size_t r : same) {
             const int item = floor.rooms[r].item;
@@ -303,11 +303,11 @@ RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
                 break;
             }
             if (item) items += (items.empty() ? "" : " or ") + std::to_string(item);
+            shownBefore = shownBefore || (item == step.amount && b.given[r]);
         }
         if (!matched) {
             faults.push_back(room + ": " + what + in + ", where the local server served " +
-                             (items.empty() ? std::string("no item") : "item " + items) +
-                             (items.empty() || items.find(std::to_string(step.amount)) == std::string::npos ? "" : ", shown before"));
+                             (items.empty() ? std::string("no item") : "item " + items) + (shownBefore ? ", shown before" : ""));
         }
     }
     if (faults.empty()) {

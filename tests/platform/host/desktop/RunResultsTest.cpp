@@ -205,9 +205,9 @@ TEST(RunResults, EachStepNoServedRoomAccountsForFailsTheRoomCheck) {
         {"a buyer paying 1 coin more", [](RunResults& r) { r.roomSteps[6].amount = 16; },
          "floor 1, room (5,1): the coin counter stepped by +16 at the buyer, who pays 1000002 at 15, 2000001 at 25"},
         {"a step in a block never served", [](RunResults& r) { r.roomSteps[7].signature = "b9"; },
-         "floor 4, room (0,2): the coin counter stepped by +10, in block b9 the local server never served"},
+         "floor 4, room (0,2): the coin counter stepped by +10, a floor the local server never served in block b9"},
         {"a step on a floor the block never held", [](RunResults& r) { r.roomSteps[0].floor = 2; },
-         "floor 2, room (1,1): the coin counter stepped by +6, in block b1 the local server never served"},
+         "floor 2, room (1,1): the coin counter stepped by +6, a floor the local server never served in block b1"},
     };
     for (const auto& c : cases) {
         RunResults r = soundRun();
