@@ -17,6 +17,10 @@
 // through and left; a locked door is answered when the road's own swipe through it spent its key.
 // The summary counts the kinds met and answered and what they moved (bought, sold, sent home,
 // keys spent), for the host's results check; a paid continue is followed until it shows applied.
+// Each step of the dungeon's coin counter and each item notice is recorded with the floor, the
+// room the road stood in and what that laid-out room keeps of its served record, for the host's
+// room check. A process that resumes a saved run records from the resume on: what the killed one
+// showed after the run's last save comes again, so its steps are not carried over.
 // Standing on the goal with the input back (the climb was refused), the road taps the magic
 // circle, which asks again.
 //
