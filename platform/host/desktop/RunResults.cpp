@@ -241,7 +241,8 @@ RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
         const ServedFloor& floor = *b.floor;
         auto priced = [](const std::map<int, int>& list) {
             std::string text;
-            for (const auto& [item, coins] : list) text += (text.empty() ? "" : ", ") + std::to_string(item) + " at " + std::to_string(coins);
+            for (const auto& [item, coins] : list)
+                text += (text.empty() ? "" : ", ") + std::to_string(item) + " at " + std::to_string(coins);
             return text.empty() ? std::string("nothing") : text;
         };
         if (step.served == "dungeon_shop") {
@@ -281,7 +282,8 @@ RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
                 }
                 if (drop > 0) {
                     drops += (drops.empty() ? "" : " or ") + std::to_string(drop) +
-                             (least == most ? "" : " (a battle pays " + std::to_string(least) + " to " + std::to_string(most) + ")");
+                             (least == most ? ""
+                                            : " (a battle pays " + std::to_string(least) + " to " + std::to_string(most) + ")");
                     paidBefore = paidBefore || (b.paid[r] && step.amount >= least && step.amount <= most);
                 }
             }
