@@ -368,6 +368,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     noteContinueApplied(top);
     noteRoomKind();
     noteRoomMoves();
+    noteCoinStep(scene);
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
     // A dialog over the battle (the continue offer, a result) belongs to it.
     BattleState* below = nullptr;
@@ -597,7 +598,11 @@ void RunRoad::readDialog(State* top) {
     if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && topSeen_.serial != readNotice_ && inDungeon_) {
         // An item the run found (one beyond the bag's limit asks whether to keep it instead).
         readNotice_ = topSeen_.serial;
-        if (!notice->isOverLimit()) shownItems_.push_back(notice->getItemId());
+        if (!notice->isOverLimit()) {
+            shownItems_.push_back(notice->getItemId());
+            if (dynamic_cast<DungeonScene*>(StateManager::getInstance()->getScene()))
+                noteRoomStep(false, notice->getItemId());
+        }
     }
     if (auto* reward = dynamic_cast<DungeonRewardDialog*>(top); reward && topSeen_.serial != readReward_) {
         // A reward notice of the end: the gems its money line shows (told by its serial too).

@@ -17,6 +17,10 @@
 // through and left; a locked door is answered when the road's own swipe through it spent its key.
 // The summary counts the kinds met and answered and what they moved (bought, sold, sent home,
 // keys spent), for the host's results check; a paid continue is followed until it shows applied.
+// Each step of the dungeon's coin counter and each item notice is recorded with the floor, the
+// room the road stood in and what that laid-out room keeps of its served record, for the host's
+// room check. A process that resumes a saved run records from the resume on: what the killed one
+// showed after the run's last save comes again, so its steps are not carried over.
 // Standing on the goal with the input back (the climb was refused), the road taps the magic
 // circle, which asks again.
 //
@@ -129,6 +133,10 @@ private:
     // Reads what a dialog of the run shows: an item notice's item, the results' coins, a
     // reward notice's gems.
     void readDialog(State* top);
+    // Each step of the dungeon's coin counter and each item notice, with the room the road stands
+    // in and what the laid-out room keeps of its served record (see tovra_host_run_road_results).
+    void noteCoinStep(DungeonScene* scene);
+    void noteRoomStep(bool coins, long long amount);
     // The continue offers: a line for each one met, and for a paid one once it has gone (the
     // retry answered); whether the road pays the offer on top.
     void noteContinue(DungeonScene* scene, State* top);
@@ -232,6 +240,13 @@ private:
     long long shownCoins_ = -1;
     std::vector<int> shownItems_;
     unsigned readNotice_ = 0;  // the serial of the notice read last
+    // The coin counter as the road last saw it count (-1 before it showed the run's coins), the
+    // counter it watched (a scene built again counts up from 0), and the steps and notices
+    // recorded with their rooms (JSON objects); whether the avatar wore equipment.
+    long long counterSeen_ = -1;
+    engine::Weak<engine::RefCounted> counterNode_;
+    std::vector<std::string> roomSteps_;
+    bool equipped_ = false;
     int entryPrice_ = 0;
     int creditedCoins_ = 0;
     // The continue offers met and paid, the gems their pay buttons asked, and the gems the
@@ -305,7 +320,12 @@ const char* tovra_host_run_road_where();
 // "before" and "after" (the stored wallet {"coins","gems","items"}, null when not known),
 // "bought", "bought_coins", "sold", "sold_coins", "sent_home", "sent_gems", "keys_used",
 // "continues_offered", "continues_paid", "continues_applied", "continue_gems", "reward_gems"
-// (item lists by master id).
+// (item lists by master id), "equipped" (the avatar wore equipment) and "room_steps": each step
+// of the dungeon's coin counter and each item notice in the order they came, as {"what":"coins"
+// or "item", "amount" (the coins of the step, or the notice's master id), "floor", "x", "y" (the
+// room the road stood in), "signature" (the block the run was served last), "served" (the type
+// the room's served record names, "" without one), "type" (the client's name of the room) and
+// "monsters" (those of its record, a sequence boss's in wave order)}.
 const char* tovra_host_run_road_results();
 // "T turns, C coins, items N [masters]": what the run holds now.
 const char* tovra_host_run_road_standing();

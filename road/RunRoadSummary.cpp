@@ -20,6 +20,7 @@
 #include "manager/UserDataManager.h"
 #include "model/FighterModel.h"
 #include "model/FloorModel.h"
+#include "model/PlayerModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
 #include "platform/engine/EngineTesting.h"
@@ -28,6 +29,8 @@
 #include "road/HostFinger.h"
 #include "road/RoadTap.h"
 #include "road/RunRoadShared.h"
+#include "screen/dungeon/DungeonScene.h"
+#include "ui/MoneyPanel.h"
 
 namespace tovra::host_road {
 
@@ -88,8 +91,81 @@ std::string RunRoad::results() const {
     out += "\"keys_used\":" + ids(keysUsed_) + ",";
     out += field("continues_offered", continuesOffered_) + field("continues_paid", continuesPaid_) +
            field("continues_applied", continuesApplied_) + field("continue_gems", continueGemsPaid_);
-    out += "\"reward_gems\":" + std::to_string(shownRewardGems_) + "}";
+    out += "\"reward_gems\":" + std::to_string(shownRewardGems_) + ",";
+    out += std::string("\"equipped\":") + (equipped_ ? "true" : "false") + ",";
+    std::string steps;
+    for (const auto& step : roomSteps_) steps += (steps.empty() ? "" : ",") + step;
+    out += "\"room_steps\":[" + steps + "]}";
     return out;
+}
+
+void RunRoad::noteCoinStep(DungeonScene* scene) {
+    // The counter counts toward what it shows: its target. A scene built again brings a counter
+    // that counts up from 0 to the run's coins, which is no step.
+    MoneyPanel* counter = scene->getCoinPanel();
+    if (counter != counterNode_.get()) {
+        counterNode_ = counter;
+        counterSeen_ = -1;
+    }
+    const long long shows = counter ? counter->getTarget() : run()->getCoins();
+    if (counterSeen_ < 0) {
+        if (shows == run()->getCoins()) counterSeen_ = shows;
+        return;
+    }
+    if (shows == counterSeen_) return;
+    noteRoomStep(true, shows - counterSeen_);
+    counterSeen_ = shows;
+}
+
+namespace {
+
+// Whether equipment text as a claim sends it ("before_equipments") names any piece.
+bool wearsAny(const std::string& text) {
+    json_t* e = json_loads(text.c_str(), 0, nullptr);
+    const bool any = json_array_size(e) > 0 || json_object_size(e) > 0;
+    json_decref(e);
+    return any;
+}
+
+void appendIds(json_t* from, json_t* into) {
+    if (json_is_integer(from)) json_array_append(into, from);
+    size_t i;
+    json_t* v;
+    json_array_foreach(from, i, v) {
+        if (json_is_array(v))
+            appendIds(v, into);
+        else if (json_is_integer(v))
+            json_array_append(into, v);
+    }
+}
+
+}  // namespace
+
+void RunRoad::noteRoomStep(bool coins, long long amount) {
+    auto room = run()->getCurrentRoom();
+    const auto player = run()->getPlayer();
+    equipped_ = equipped_ || wearsAny(run()->getStartEquipments()) ||
+                (player && wearsAny(player->putModelToSimpleEquipmentsJsonString()));
+    json_t* step = json_object();
+    json_object_set_new(step, "what", json_string(coins ? "coins" : "item"));
+    json_object_set_new(step, "amount", json_integer(amount));
+    json_object_set_new(step, "floor", json_integer(run()->getFloorNum()));
+    json_object_set_new(step, "x", json_integer(run()->getPlayerX()));
+    json_object_set_new(step, "y", json_integer(run()->getPlayerY()));
+    json_object_set_new(step, "signature", json_string(run()->getSignature().c_str()));
+    // What the laid-out room keeps of the record the server served for it.
+    json_t* record = room ? json_loads(room->getData().c_str(), 0, nullptr) : nullptr;
+    const char* served = json_string_value(json_object_get(record, "type"));
+    json_object_set_new(step, "served", json_string(served ? served : ""));
+    json_object_set_new(step, "type", json_string(roomName(room ? room->getType() : 0).c_str()));
+    json_t* monsters = json_array();
+    for (const char* key : {"monster_ids", "boss_id", "seq_monster_ids"}) appendIds(json_object_get(record, key), monsters);
+    json_object_set_new(step, "monsters", monsters);
+    json_decref(record);
+    char* text = json_dumps(step, JSON_COMPACT);
+    json_decref(step);
+    if (text) roomSteps_.push_back(text);
+    std::free(text);
 }
 
 std::string RunRoad::memoryText() const {

@@ -337,6 +337,29 @@ LocalRunServer::PriceLists LocalRunServer::priceLists() const {
     return out;
 }
 
+std::optional<LocalRunServer::ServedFloor> LocalRunServer::servedFloor(const std::string& signature, int floor) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = blocks_.find(signature);
+    if (it == blocks_.end()) return std::nullopt;
+    const Block& block = it->second;
+    const int index = floor - block.firstFloor;
+    if (index < 0 || index >= static_cast<int>(block.floors.size())) return std::nullopt;
+    const FloorBooks& books = block.floors[static_cast<size_t>(index)];
+    ServedFloor out;
+    for (const RoomBooks& room : books.rooms) out.rooms.push_back({room.kind, room.monsters, room.coins, room.item, room.itemForWin});
+    for (const Offer& offer : books.shop) {
+        auto [at, added] = out.shop.emplace(offer.item, offer.price);
+        if (!added) at->second = std::min(at->second, offer.price);
+    }
+    if (books.buyer)
+        for (const Take& take : kBuyerTakes) out.buyer[take.item] = take.pays;
+    return out;
+}
+
+std::pair<int, int> LocalRunServer::battlePays(int drop, bool equipped) {
+    return {drop, equipped ? drop * kMostCoinsPercent / 100 : drop};
+}
+
 std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServerFixture::Request& request) {
     static const char* const kActions[] = {"dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter",
                                            "dungeon/end"};

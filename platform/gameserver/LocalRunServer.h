@@ -71,6 +71,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gameserver/GameServerFixture.h"
@@ -150,6 +151,29 @@ public:
         std::map<int, int> buyer;
     };
     PriceLists priceLists() const;
+    // What it served on floor `floor` of the block `signature`, read-only, for the host to match
+    // what a run showed room by room: each room's type as served ("monster", "item", "boss", ...),
+    // its monsters (a sequence boss's in wave order), the coins beating them drops, the item it
+    // gives and whether only a win gives it; what the floor's dungeon shop sells (master id ->
+    // coins) and what its buyer pays (master id -> coins; empty without a buyer). Nothing when it
+    // never served that block or floor.
+    struct ServedRoom {
+        std::string kind;
+        std::vector<int> monsters;
+        int coins = 0;
+        int item = 0;
+        bool itemForWin = false;
+    };
+    struct ServedFloor {
+        std::vector<ServedRoom> rooms;
+        std::map<int, int> shop;
+        std::map<int, int> buyer;
+    };
+    std::optional<ServedFloor> servedFloor(const std::string& signature, int floor) const;
+    // What a battle won pays for a room's drop of `drop` coins, at least and at most: the drop
+    // itself, or with equipment worn (its coin option, the luck bonus) up to the bound the
+    // server's claims are held to.
+    static std::pair<int, int> battlePays(int drop, bool equipped);
     // Strong monsters: every monster of a served floor's rooms gets its statuses raised by
     // STRONG_STATUS_PERCENT ("status_revision" beside "monster_ids" and "boss_id",
     // "seq_status_revision" per wave beside "seq_monster_ids").

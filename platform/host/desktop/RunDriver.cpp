@@ -220,6 +220,10 @@ int RunDriver::summarize(bool localServer) {
             const auto prices = results.checkPrices(lists.shop, lists.buyer);
             std::printf("  %s\n", prices.line.c_str());
             if (!prices.ok) status = 5;
+            const auto rooms = results.checkRooms(
+                [this](const std::string& signature, int floor) { return server_->servedFloor(signature, floor); });
+            std::printf("  %s\n", rooms.line.c_str());
+            if (!rooms.ok) status = 5;
         }
     }
     return status;

@@ -61,6 +61,35 @@ bool readWallet(json_t* object, const char* key, RunResults::Wallet& into) {
            readIds(wallet, "items", into.items);
 }
 
+bool readText(json_t* object, const char* key, std::string& into) {
+    json_t* value = json_object_get(object, key);
+    if (!json_is_string(value)) return false;
+    into = json_string_value(value);
+    return true;
+}
+
+bool readSteps(json_t* object, const char* key, std::vector<RunResults::RoomStep>& into) {
+    json_t* list = json_object_get(object, key);
+    if (!json_is_array(list)) return false;
+    size_t i;
+    json_t* entry;
+    json_array_foreach(list, i, entry) {
+        RunResults::RoomStep step;
+        std::string what;
+        if (!readText(entry, "what", what) || (what != "coins" && what != "item")) return false;
+        step.coins = what == "coins";
+        if (!readInt(entry, "amount", step.amount) || !readInt(entry, "floor", step.floor) || !readInt(entry, "x", step.x) ||
+            !readInt(entry, "y", step.y) || !readText(entry, "signature", step.signature) ||
+            !readText(entry, "served", step.served) || !readText(entry, "type", step.type) ||
+            !readIds(entry, "monsters", step.monsters))
+            return false;
+        into.push_back(std::move(step));
+    }
+    return true;
+}
+
+std::string signedText(long long v) { return (v > 0 ? "+" : "") + std::to_string(v); }
+
 }  // namespace
 
 bool RunResults::parse(const std::string& json, RunResults& into) {
@@ -82,7 +111,9 @@ bool RunResults::parse(const std::string& json, RunResults& into) {
                     readInt(root, "continues_offered", r.continuesOffered) &&
                     readInt(root, "continues_paid", r.continuesPaid) &&
                     readInt(root, "continues_applied", r.continuesApplied) &&
-                    readInt(root, "continue_gems", r.continueGems) && readInt(root, "reward_gems", r.rewardGems);
+                    readInt(root, "continue_gems", r.continueGems) && readInt(root, "reward_gems", r.rewardGems) &&
+                    json_is_boolean(json_object_get(root, "equipped")) && readSteps(root, "room_steps", r.roomSteps);
+    r.equipped = json_is_true(json_object_get(root, "equipped"));
     json_decref(root);
     if (ok) into = std::move(r);
     return ok;
@@ -176,4 +207,117 @@ RunResults::Verdict RunResults::checkPrices(const std::map<int, int>& shopPrices
                           std::to_string(soldCoins) + ", as the local server's lists price them"};
     fault.resize(fault.size() - 2);
     return {false, "price check      FAILED: " + fault};
+}
+
+RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
+    using ServedFloor = platform::testing::LocalRunServer::ServedFloor;
+    using platform::testing::LocalRunServer;
+    // The books of each floor met, with the rooms whose drop a step took and whose item a notice
+    // showed: a room pays and gives once.
+    struct Books {
+        std::optional<ServedFloor> floor;
+        std::vector<bool> paid;
+        std::vector<bool> given;
+    };
+    std::map<std::pair<std::string, int>, Books> books;
+    std::vector<std::string> faults;
+    int coinSteps = 0, notices = 0;
+    for (const RoomStep& step : roomSteps) {
+        (step.coins ? coinSteps : notices) += 1;
+        const std::string room = "floor " + std::to_string(step.floor) + ", room (" + std::to_string(step.x) + "," +
+                                 std::to_string(step.y) + ")";
+        auto [at, added] = books.try_emplace({step.signature, step.floor});
+        Books& b = at->second;
+        if (added) {
+            b.floor = served(step.signature, step.floor);
+            if (b.floor) b.paid.assign(b.floor->rooms.size(), false), b.given.assign(b.floor->rooms.size(), false);
+        }
+        const std::string what = step.coins ? "the coin counter stepped by " + signedText(step.amount)
+                                            : "an item notice of " + std::to_string(step.amount);
+        if (!b.floor) {
+            faults.push_back(room + ": " + what + ", a floor the local server never served in block " + step.signature);
+            continue;
+        }
+        const ServedFloor& floor = *b.floor;
+        auto priced = [](const std::map<int, int>& list) {
+            std::string text;
+            for (const auto& [item, coins] : list)
+                text += (text.empty() ? "" : ", ") + std::to_string(item) + " at " + std::to_string(coins);
+            return text.empty() ? std::string("nothing") : text;
+        };
+        if (step.served == "dungeon_shop") {
+            // The shop: a purchase's price and its notice, from what the floor's shop sells.
+            bool fits = false;
+            for (const auto& [item, price] : floor.shop)
+                fits = fits || (step.coins ? step.amount == -price : step.amount == item);
+            if (!fits) faults.push_back(room + ": " + what + " in the shop, which sells " + priced(floor.shop));
+            continue;
+        }
+        if (step.served == "buyer" && step.coins) {
+            bool fits = false;
+            for (const auto& [item, pays] : floor.buyer) fits = fits || step.amount == pays;
+            if (!fits) faults.push_back(room + ": " + what + " at the buyer, who pays " + priced(floor.buyer));
+            continue;
+        }
+        // The rooms of the floor the laid-out room's record names: its type and its monsters.
+        std::vector<size_t> same;
+        for (size_t r = 0; r < floor.rooms.size(); ++r)
+            if (!step.served.empty() && floor.rooms[r].kind == step.served && floor.rooms[r].monsters == step.monsters)
+                same.push_back(r);
+        const std::string in = step.served.empty() ? " in the " + step.type + " room (no served record)"
+                                                   : " in the room served as " + step.served;
+        if (same.empty()) {
+            faults.push_back(room + ": " + what + in + ", a room the local server never served on that floor");
+            continue;
+        }
+        if (step.coins) {
+            std::string drops;
+            bool matched = false, paidBefore = false;
+            for (size_t r : same) {
+                const int drop = floor.rooms[r].coins;
+                const auto [least, most] = LocalRunServer::battlePays(drop, equipped);
+                if (drop > 0 && step.amount >= least && step.amount <= most && !b.paid[r]) {
+                    b.paid[r] = matched = true;
+                    break;
+                }
+                if (drop > 0) {
+                    drops += (drops.empty() ? "" : " or ") + std::to_string(drop) +
+                             (least == most ? ""
+                                            : " (a battle pays " + std::to_string(least) + " to " + std::to_string(most) + ")");
+                    paidBefore = paidBefore || (b.paid[r] && step.amount >= least && step.amount <= most);
+                }
+            }
+            if (matched) continue;
+            if (drops.empty())
+                faults.push_back(room + ": " + what + in + ", where the local server served no coins");
+            else if (paidBefore)
+                faults.push_back(room + ": " + what + in + " again, whose drop of " + drops + " the counter took before");
+            else
+                faults.push_back(room + ": " + what + in + ", where the local server served a drop of " + drops);
+            continue;
+        }
+        bool matched = false, shownBefore = false;
+        std::string items;
+        for (size_t r : same) {
+            const int item = floor.rooms[r].item;
+            if (item == step.amount && !b.given[r]) {
+                b.given[r] = matched = true;
+                break;
+            }
+            if (item) items += (items.empty() ? "" : " or ") + std::to_string(item);
+            shownBefore = shownBefore || (item == step.amount && b.given[r]);
+        }
+        if (!matched) {
+            faults.push_back(room + ": " + what + in + ", where the local server served " +
+                             (items.empty() ? std::string("no item") : "item " + items) + (shownBefore ? ", shown before" : ""));
+        }
+    }
+    if (faults.empty()) {
+        return {true, "room check       " + std::to_string(coinSteps) + " coin step" + (coinSteps == 1 ? "" : "s") + " and " +
+                          std::to_string(notices) + " item notice" + (notices == 1 ? "" : "s") +
+                          " matched to the rooms the local server served"};
+    }
+    std::string line = "room check       FAILED: ";
+    for (size_t i = 0; i < faults.size(); ++i) line += (i ? "; " : "") + faults[i];
+    return {false, line};
 }

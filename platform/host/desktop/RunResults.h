@@ -2,13 +2,19 @@
 // (a JSON object from tovra_host_run_road_results: named fields, never the summary's text), and
 // the host's checks of it: the wallet's and the items' change against what the dialogs showed,
 // the gems' change against the continues paid, the porter and the reward notices, and the
-// continues the road paid and saw applied against those the local server charged. Each check
-// gives its verdict and the line the host prints. Plain data; any thread.
+// continues the road paid and saw applied against those the local server charged, and each step
+// of the run's coin counter and each item notice against what the local server served in the
+// room the road stood in. Each check gives its verdict and the line the host prints. Plain data;
+// any thread.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/gameserver/LocalRunServer.h"
 
 class RunResults {
 public:
@@ -18,6 +24,24 @@ public:
         long long gems = 0;
         std::vector<int> items;  // master ids
     };
+    // A step of the dungeon's coin counter (by `amount` coins) or an item notice (of master id
+    // `amount`), with the room the road stood in and what the laid-out room kept of its served
+    // record: its type as served ("" when it keeps none: `type` is then the client's name of the
+    // room), its monsters (a sequence boss's in wave order), and the block it was served in.
+    struct RoomStep {
+        bool coins = false;
+        long long amount = 0;
+        int floor = 0;
+        int x = 0;
+        int y = 0;
+        std::string signature;
+        std::string served;
+        std::string type;
+        std::vector<int> monsters;
+    };
+    // The local server's books of a floor of a block (LocalRunServer::servedFloor).
+    using ServedFloors =
+        std::function<std::optional<platform::testing::LocalRunServer::ServedFloor>(const std::string& signature, int floor)>;
     struct Verdict {
         bool ok = false;
         std::string line;  // "results check    ..." and so on
@@ -42,6 +66,12 @@ public:
     // showed them, against the local server's lists (master id -> coins) for the items bought
     // and sold.
     Verdict checkPrices(const std::map<int, int>& shopPrices, const std::map<int, int>& buyerPays) const;
+    // The room check: each coin step matched to the room it came in, as the server served it: a
+    // battle's to that room's drop (once, within what the server's rule lets a battle pay,
+    // LocalRunServer::battlePays), a shop's to a price of the floor's shop, a buyer's to a pay
+    // of its list; each item notice to a room of that floor giving that item (once), or to what
+    // the floor's shop sells. Every fault names the floor and the room.
+    Verdict checkRooms(const ServedFloors& served) const;
 
     bool finished = false;
     long long shownCoins = -1;  // the results dialog's total; -1 when it never showed
@@ -62,4 +92,6 @@ public:
     int continuesApplied = 0;
     long long continueGems = 0;
     long long rewardGems = 0;
+    bool equipped = false;  // the avatar wore equipment (its coin option may scale a drop)
+    std::vector<RoomStep> roomSteps;
 };

@@ -1105,3 +1105,70 @@ TEST(LocalRunServer, AnEquippedPartyIsPaidWithinItsBonuses) {
         EXPECT_EQ(next->status, c.status) << next->body;
     }
 }
+
+// The served floors the host matches a run's coin steps and item notices with: for each floor of
+// a block it served, the rooms as its answer laid them out (types, monsters, drops, items), the
+// floor's shop and buyer; nothing for a floor or block it never served. Both blocks of a tower.
+TEST(LocalRunServer, ItsServedFloorsAreTheRoomsItsAnswersLaidOut) {
+    OwnRun run;
+    const Served second = run.climb();
+    for (const Served* block : std::vector<const Served*>{&run.first, &second}) {
+        for (int f = 0; f < 3; ++f) {
+            const int floor = block->firstFloor + f;
+            SCOPED_TRACE("floor " + std::to_string(floor));
+            const auto books = run.server.servedFloor(block->signature, floor);
+            ASSERT_TRUE(books.has_value());
+            int drops = 0;
+            std::vector<int> items;
+            std::set<std::string> kinds;
+            std::vector<std::vector<int>> fights, servedFights;
+            for (const auto& room : books->rooms) {
+                drops += room.coins;
+                // (A met player's map is given when asked for; the record does not name it.)
+                if (room.item && room.kind != "meet") items.push_back(room.item);
+                kinds.insert(room.kind);
+                if (!room.monsters.empty()) fights.push_back(room.monsters);
+            }
+            for (const Fight& fight : block->fights)
+                if (fight.floor == floor) servedFights.push_back(fight.monsters);
+            std::set<std::string> servedKinds;
+            for (std::string kind : block->kinds[static_cast<size_t>(f)])
+                servedKinds.insert(kind.rfind("locked ", 0) == 0 ? kind.substr(7) : kind);
+            std::vector<int> servedItems = block->items[static_cast<size_t>(f)];
+            std::sort(items.begin(), items.end());
+            std::sort(servedItems.begin(), servedItems.end());
+            EXPECT_EQ(drops, block->drops[static_cast<size_t>(f)]);
+            EXPECT_EQ(fights, servedFights);
+            EXPECT_EQ(kinds, servedKinds);
+            EXPECT_EQ(items, servedItems);
+            EXPECT_EQ(!books->shop.empty(), servedKinds.count("dungeon_shop") > 0);
+            EXPECT_EQ(!books->buyer.empty(), servedKinds.count("buyer") > 0);
+            if (!books->buyer.empty()) EXPECT_EQ(books->buyer.at(2000001), buyerPays(2000001));
+            if (!books->shop.empty()) EXPECT_EQ(books->shop.at(kShopItem), kShopPrice);
+        }
+    }
+    EXPECT_FALSE(run.server.servedFloor(run.first.signature, 4).has_value());
+    EXPECT_FALSE(run.server.servedFloor(second.signature, 3).has_value());
+    EXPECT_FALSE(run.server.servedFloor("never-served", 1).has_value());
+}
+
+// What battlePays says a battle may pay is what the server credits: a block paid at its most is
+// taken, a coin more is refused, with equipment worn and without.
+TEST(LocalRunServer, ABattlePaysWhatTheClaimsAreHeldTo) {
+    const std::string worn = R"(, "after_equipments": "[{\"part\":\"right\",\"is_user_item\":true,\"item_id\":\"1\",\"level\":1}]")";
+    for (const bool equipped : {false, true}) {
+        for (const int beyond : {0, 1, -1}) {
+            SCOPED_TRACE(std::string(equipped ? "equipped" : "bare") + ", " + std::to_string(beyond) + " beyond");
+            OwnRun run;
+            int coins = beyond;
+            for (const Fight& fight : run.first.fights)
+                coins += beyond < 0 ? LocalRunServer::battlePays(fight.coins, equipped).first
+                                    : LocalRunServer::battlePays(fight.coins, equipped).second;
+            std::string body = claim(run.first, coins, run.first.allItems());
+            if (equipped) body.insert(body.size() - 1, worn);
+            auto next = run.server.answer(action("dungeon/next", body));
+            ASSERT_TRUE(next.has_value());
+            EXPECT_EQ(next->status, beyond == 0 ? 200 : 400) << next->body;
+        }
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace {
 // sold to the buyer for 15 coins, which the results' total holds), a key found and spent on its
 // door, an item bought at the shop (its notice shown), one sent home by the porter for 10 gems,
 // a continue paid (50 gems) and applied, 5 gems rewarded.
+std::vector<RunResults::RoomStep> soundSteps();
+
 RunResults soundRun() {
     RunResults r;
     r.finished = true;
@@ -37,6 +40,7 @@ RunResults soundRun() {
     r.continuesApplied = 1;
     r.continueGems = 50;
     r.rewardGems = 5;
+    r.roomSteps = soundSteps();
     return r;
 }
 
@@ -44,6 +48,61 @@ RunResults soundRun() {
 // pays 15 for 1000002 and 25 for 2000001.
 const std::map<int, int> kShop = {{1000003, 20}, {1000002, 20}};
 const std::map<int, int> kBuyer = {{1000002, 15}, {2000001, 25}};
+
+// The run's coin steps and item notices, with the rooms the road stood in: block b1's floor 1
+// (a monster, a treasure, a boss with its item, the shop, the buyer) and block b2's floor 4 (a
+// boss fought in waves). Its counter took 6, 38, -20, 15 and 10; its notices showed the
+// treasure's, the boss's and the shop's item.
+std::vector<RunResults::RoomStep> soundSteps() {
+    auto coins = [](long long amount, int x, const char* served, std::vector<int> monsters = {}) {
+        return RunResults::RoomStep{true, amount, 1, x, 1, "b1", served, served, std::move(monsters)};
+    };
+    auto notice = [](int item, int x, const char* served, std::vector<int> monsters = {}) {
+        return RunResults::RoomStep{false, item, 1, x, 1, "b1", served, served, std::move(monsters)};
+    };
+    return {coins(6, 1, "monster", {4}),
+            notice(5100001, 2, "item"),
+            coins(38, 3, "boss", {3}),
+            notice(2000001, 3, "boss", {3}),
+            coins(-20, 4, "dungeon_shop"),
+            notice(1000003, 4, "dungeon_shop"),
+            coins(15, 5, "buyer"),
+            {true, 10, 4, 0, 2, "b2", "seq_boss", "sequence boss", {4, 5}}};
+}
+
+// The local server's books of those floors: floor 1 serves a grave besides, a second monster
+// room of another monster, and the treasure's twin item nowhere.
+std::optional<platform::testing::LocalRunServer::ServedFloor> servedBooks(const std::string& signature, int floor) {
+    platform::testing::LocalRunServer::ServedFloor books;
+    if (signature == "b1" && floor == 1) {
+        books.rooms = {{"monster", {4}, 6, 0, false}, {"monster", {5}, 9, 0, false},
+                       {"item", {}, 0, 5100001, false}, {"boss", {3}, 38, 2000001, true},
+                       {"grave", {}, 0, 0, false},      {"dungeon_shop", {}, 0, 0, false},
+                       {"buyer", {}, 0, 0, false}};
+        books.shop = {{1000003, 20}};
+        books.buyer = {{1000002, 15}, {2000001, 25}};
+        return books;
+    }
+    if (signature == "b2" && floor == 4) {
+        books.rooms = {{"seq_boss", {4, 5}, 10, 0, false}};
+        return books;
+    }
+    return std::nullopt;
+}
+
+std::string steps(const std::vector<RunResults::RoomStep>& list) {
+    std::string text;
+    for (const auto& s : list) {
+        std::string monsters;
+        for (int m : s.monsters) monsters += (monsters.empty() ? "" : ",") + std::to_string(m);
+        text += std::string(text.empty() ? "" : ",") + "{\"what\":\"" + (s.coins ? "coins" : "item") +
+                "\",\"amount\":" + std::to_string(s.amount) + ",\"floor\":" + std::to_string(s.floor) +
+                ",\"x\":" + std::to_string(s.x) + ",\"y\":" + std::to_string(s.y) + ",\"signature\":\"" +
+                s.signature + "\",\"served\":\"" + s.served + "\",\"type\":\"" + s.type + "\",\"monsters\":[" +
+                monsters + "]}";
+    }
+    return "[" + text + "]";
+}
 
 std::string json(const RunResults& r) {
     auto ids = [](const std::vector<int>& list) {
@@ -67,7 +126,7 @@ std::string json(const RunResults& r) {
            ",\"continues_paid\":" + std::to_string(r.continuesPaid) +
            ",\"continues_applied\":" + std::to_string(r.continuesApplied) +
            ",\"continue_gems\":" + std::to_string(r.continueGems) + ",\"reward_gems\":" + std::to_string(r.rewardGems) +
-           "}";
+           ",\"equipped\":" + (r.equipped ? "true" : "false") + ",\"room_steps\":" + steps(r.roomSteps) + "}";
 }
 
 }  // namespace
@@ -86,6 +145,82 @@ TEST(RunResults, SoundRunPassesEveryCheckAndReadsBackFromItsFields) {
     EXPECT_TRUE(continues.ok) << continues.line;
     const auto prices = read.checkPrices(kShop, kBuyer);
     EXPECT_TRUE(prices.ok) << prices.line;
+    ASSERT_EQ(read.roomSteps.size(), soundSteps().size());
+    EXPECT_EQ(read.roomSteps.back().monsters, (std::vector<int>{4, 5}));
+    const auto rooms = read.checkRooms(servedBooks);
+    EXPECT_EQ(rooms.line, "room check       5 coin steps and 3 item notices matched to the rooms the local server served");
+}
+
+// Each way a coin step or an item notice can part from what the server served in its room fails
+// the room check, naming the floor and the room.
+TEST(RunResults, EachStepNoServedRoomAccountsForFailsTheRoomCheck) {
+    using Step = RunResults::RoomStep;
+    struct Case {
+        const char* fault;
+        std::function<void(RunResults&)> plant;
+        std::string says;  // "" : the run passes
+    };
+    const std::vector<Case> cases = {
+        {"a battle paying twice", [](RunResults& r) { r.roomSteps[0].amount = 12; },
+         "floor 1, room (1,1): the coin counter stepped by +12 in the room served as monster, where the local server "
+         "served a drop of 6"},
+        {"a battle paying a coin less", [](RunResults& r) { r.roomSteps[2].amount = 37; },
+         "floor 1, room (3,1): the coin counter stepped by +37 in the room served as boss, where the local server served "
+         "a drop of 38"},
+        {"equipment worn, the drop doubled", [](RunResults& r) { r.equipped = true, r.roomSteps[0].amount = 12; }, ""},
+        {"equipment worn, beyond its bound", [](RunResults& r) { r.equipped = true, r.roomSteps[0].amount = 13; },
+         "floor 1, room (1,1): the coin counter stepped by +13 in the room served as monster, where the local server "
+         "served a drop of 6 (a battle pays 6 to 12)"},
+        {"a battle's drop taken twice", [](RunResults& r) { r.roomSteps.push_back(r.roomSteps[0]); },
+         "floor 1, room (1,1): the coin counter stepped by +6 in the room served as monster again, whose drop of 6 the "
+         "counter took before"},
+        {"the other monster's drop in this room", [](RunResults& r) { r.roomSteps[0].amount = 9; },
+         "served a drop of 6"},
+        {"a coin step in a room that served none",
+         [](RunResults& r) { r.roomSteps.push_back(Step{true, 5, 1, 0, 3, "b1", "grave", "grave", {}}); },
+         "floor 1, room (0,3): the coin counter stepped by +5 in the room served as grave, where the local server served "
+         "no coins"},
+        {"a coin step in a room without a record",
+         [](RunResults& r) { r.roomSteps.push_back(Step{true, 5, 1, 0, 0, "b1", "", "start", {}}); },
+         "floor 1, room (0,0): the coin counter stepped by +5 in the start room (no served record), a room the local "
+         "server never served on that floor"},
+        {"a battle against monsters the room was not served",
+         [](RunResults& r) { r.roomSteps[0].monsters = {3}; },
+         "floor 1, room (1,1): the coin counter stepped by +6 in the room served as monster, a room the local server "
+         "never served on that floor"},
+        {"a treasure's notice of an item no room there served", [](RunResults& r) { r.roomSteps[1].amount = 1000002; },
+         "floor 1, room (2,1): an item notice of 1000002 in the room served as item, where the local server served item "
+         "5100001"},
+        {"a treasure's item shown twice", [](RunResults& r) { r.roomSteps.push_back(r.roomSteps[1]); },
+         "floor 1, room (2,1): an item notice of 5100001 in the room served as item, where the local server served item "
+         "5100001, shown before"},
+        {"an item notice in a room that gives none",
+         [](RunResults& r) { r.roomSteps.push_back(Step{false, 2000001, 1, 0, 3, "b1", "grave", "grave", {}}); },
+         "floor 1, room (0,3): an item notice of 2000001 in the room served as grave, where the local server served no "
+         "item"},
+        {"a shop charging 1 less", [](RunResults& r) { r.roomSteps[4].amount = -19; },
+         "floor 1, room (4,1): the coin counter stepped by -19 in the shop, which sells 1000003 at 20"},
+        {"a shop's notice of what it does not sell", [](RunResults& r) { r.roomSteps[5].amount = 2000001; },
+         "floor 1, room (4,1): an item notice of 2000001 in the shop, which sells 1000003 at 20"},
+        {"a buyer paying 1 coin more", [](RunResults& r) { r.roomSteps[6].amount = 16; },
+         "floor 1, room (5,1): the coin counter stepped by +16 at the buyer, who pays 1000002 at 15, 2000001 at 25"},
+        {"a step in a block never served", [](RunResults& r) { r.roomSteps[7].signature = "b9"; },
+         "floor 4, room (0,2): the coin counter stepped by +10, a floor the local server never served in block b9"},
+        {"a step on a floor the block never held", [](RunResults& r) { r.roomSteps[0].floor = 2; },
+         "floor 2, room (1,1): the coin counter stepped by +6, a floor the local server never served in block b1"},
+    };
+    for (const auto& c : cases) {
+        RunResults r = soundRun();
+        c.plant(r);
+        const auto verdict = r.checkRooms(servedBooks);
+        if (c.says.empty()) {
+            EXPECT_TRUE(verdict.ok) << c.fault << ": " << verdict.line;
+            continue;
+        }
+        EXPECT_FALSE(verdict.ok) << c.fault;
+        EXPECT_EQ(verdict.line.rfind("room check       FAILED: ", 0), 0u) << c.fault << ": " << verdict.line;
+        EXPECT_NE(verdict.line.find(c.says), std::string::npos) << c.fault << ": " << verdict.line;
+    }
 }
 
 TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
@@ -140,7 +275,8 @@ TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
 TEST(RunResults, MissingOrRenamedFieldIsRefusedNotReadAsZero) {
     const std::string sound = json(soundRun());
     RunResults read;
-    for (const std::string field : {"\"entry_price\"", "\"shown_coins\"", "\"sold\"", "\"continues_applied\""}) {
+    for (const std::string field : {"\"entry_price\"", "\"shown_coins\"", "\"sold\"", "\"continues_applied\"",
+                                    "\"equipped\"", "\"room_steps\"", "\"served\""}) {
         std::string renamed = sound;
         renamed.replace(renamed.find(field), field.size(), "\"renamed\"");
         EXPECT_FALSE(RunResults::parse(renamed, read)) << field;
