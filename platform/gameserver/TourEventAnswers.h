@@ -4,7 +4,7 @@
 // event tower list), floors of its tower laid out so that one swipe towards the near end leads
 // from each start to what comes next, its boss on the top floor, and the end's answer with the
 // event's ranking and the score pieces of the run.
-// Plain functions of the request; any thread.
+// Plain functions of the request, keeping nothing (a crash loses nothing); any thread.
 #pragma once
 
 #include <optional>
