@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/Clock.h"
+#include "platform/gameserver/TourEventAnswers.h"
 
 namespace platform::testing {
 
@@ -76,6 +77,7 @@ std::string dumped(json_t* value) {
 }  // namespace
 
 std::optional<GameServerFixture::Answer> TourAnswers::answer(const GameServerFixture::Request& request) {
+    if (auto event = TourEventAnswers::answer(request)) return event;  // the event tower's runs
     if (request.action == "dungeon/start")
         return GameServerFixture::Answer::json(dungeonStart(potionsIn(request.body)));
     if (request.action == "dungeon/end" && endsWithTicket(request.body)) return GameServerFixture::Answer::json(dungeonEnd());

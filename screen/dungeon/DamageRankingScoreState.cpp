@@ -102,18 +102,22 @@ bool DamageRankingScoreState::init(int event, int boss, int attack, int guard, i
 
     okButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_ok.png"), EVENT_OK);
     okButton->setScale(0.8f);
+    okButton->setName("score.ok");
     okButton->setPosition(engine::Vec2(kX, 55.f));
     scoreWindow->addChild(okButton);
     closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE_HELP);
     closeButton->setScale(0.8f);
+    closeButton->setName("score.close");
     closeButton->setPosition(engine::Vec2(kX, 55.f));
     closeButton->setVisible(false);
     scoreWindow->addChild(closeButton);
     shareButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_social.png"), EVENT_SHARE);
+    shareButton->setName("score.share");
     shareButton->setPosition(engine::Vec2(Window::DEFAULT_WINDOW_WIDTH - 48.f, 55.f));
     shareButton->setScale(Config::CAMERA_SOCIAL_DEFAULT_SCALE);
     content->addChild(shareButton);
     helpButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_help.png"), EVENT_HELP);
+    helpButton->setName("score.help");
     helpButton->setPosition(engine::Vec2(560.f, 810.f));
     content->addChild(helpButton);
     helpButton->runAction(AnimationFactory::attention(helpButton, 0.6f, 1.5f, 1.0f));

@@ -12,6 +12,7 @@
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
 #include "platform/gameserver/TourAnswers.h"
+#include "platform/gameserver/TourEventAnswers.h"
 #include "rules/DungeonGenerator.h"
 #include "tests/support/JsonHelpers.h"
 
@@ -63,6 +64,40 @@ TEST_F(TourFloorsTest, EveryDrawPutsTheRoomTheTourComesForOneSwipePastTheStart) 
                 EXPECT_EQ(rooms[2]->getType(), c.next) << seed;
                 EXPECT_EQ(rooms[1]->getGate(tovra::DIRECTION_DOWN), c.gate) << seed;
                 EXPECT_EQ(rooms[2]->getIntData("key_id"), c.key) << seed;
+            }
+        }
+    }
+}
+
+// The event tower's floors, built as an event tower's are: one column from the far end, the
+// mural, the start, then the goal on the lower floors, the boss and the goal on the top one.
+TEST_F(TourFloorsTest, EveryDrawOfTheEventTowerPutsWhatComesNextOneSwipePastTheStart) {
+    using platform::testing::TourEventAnswers;
+    tovra::DungeonManager::getInstance()->setTowerType(tovra::TOWER_TYPE_EVENT);
+    const auto answer = testsupport::parseJson(TourEventAnswers::dungeonStart());
+    json_t* floors = json_object_get(answer.get(), "floors");
+    ASSERT_EQ(json_array_size(floors), static_cast<size_t>(TourEventAnswers::kTowerHeight));
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        tovra::RandomManager::getInstance()->rules().seed(seed);
+        for (size_t f = 0; f < 3; ++f) {
+            SCOPED_TRACE("floor " + std::to_string(f + 1) + ", seed " + std::to_string(seed));
+            const bool top = f == 2;
+            const auto floor = FloorModel::create(json_array_get(floors, f));
+            ASSERT_TRUE(floor);
+            const auto rooms = floor->getRooms();
+            ASSERT_EQ(rooms.size(), top ? 4u : 3u);
+            EXPECT_EQ(floor->getStartX(), 0);
+            ASSERT_EQ(floor->getStartY(), 1);
+            EXPECT_EQ(floor->getGoalY(), top ? 3 : 2);
+            EXPECT_EQ(rooms[0]->getType(), tovra::ROOM_TYPE_MURAL);
+            EXPECT_EQ(rooms[1]->getGate(tovra::DIRECTION_DOWN), RoomModel::GATE_OPEN);
+            if (top) {
+                EXPECT_EQ(rooms[2]->getType(), tovra::ROOM_TYPE_BOSS);
+                const auto boss = testsupport::parseJson(rooms[2]->getData());
+                EXPECT_EQ(json_integer_value(json_array_get(json_object_get(boss.get(), "boss_id"), 0)),
+                          TourEventAnswers::kBoss);
+            } else {
+                EXPECT_EQ(rooms[2]->getType(), tovra::ROOM_TYPE_GOAL);
             }
         }
     }

@@ -74,6 +74,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
+#include "platform/gameserver/TourEventAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -775,6 +776,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
                             json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
+        platform::testing::TourEventAnswers::patchMasterVersion(answer, server.baseUrl());  // its event tower
     }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
@@ -850,6 +852,8 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
         using platform::testing::TourAnswers;
         for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
             server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
+        for (const char* table : platform::testing::TourEventAnswers::kTables)
+            server.putFile(TourAnswers::pathOf(table), platform::testing::TourEventAnswers::rowsOf(table));
     }
     return true;
 }
