@@ -4,8 +4,9 @@
 // those towers, and their floors. In the companion's tower the room past the start is a meeting
 // whose player asks to come along (the ally area then lists a joined player); the rival's tower
 // is one floor high, so its first floor is its top and the boss room past the start holds the
-// owner (the battle against the owner, and its result). Plain functions of the request; any
-// thread.
+// owner, whose enhanced sword ends the battle at its first blow (the battle against the owner,
+// lost, and its result). Plain functions of the request, keeping no state (a crash loses
+// nothing); any thread.
 #pragma once
 
 #include <optional>

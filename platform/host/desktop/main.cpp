@@ -772,8 +772,8 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         books->markStart();
     }
     if (args.tour) {
-        platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
         platform::testing::TourOtherTowerAnswers::patchUserData(answer);  // maps to other players' towers
+        platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
                             json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
