@@ -349,6 +349,7 @@ void DungeonScene::setZoomMode(bool on, int event, bool withHeader) {
         }
         if (CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), event)) {
             close->setGlobal(true);
+            close->setName("dungeon.zoom.close");
             close->setPosition(engine::Vec2(320.f, 100.f));
             close->setScale(0.f);
             addChild(close, 90, TAG_ZOOM_CLOSE);

@@ -84,6 +84,8 @@ bool MeetsAvatarState::init(int t, std::shared_ptr<PlayerModel> p) {
     helloButton = AvatarSerifButton::createAlle(EVENT_HELLO, getAlleCount());
     secondButton = type == TYPE_ALLY ? AvatarSerifButton::createTogether(EVENT_TOGETHER) : AvatarSerifButton::createMap(EVENT_GET_MAP);
     if (!helloButton || !secondButton) return false;
+    helloButton->setName("meet.hello");
+    secondButton->setName(type == TYPE_ALLY ? "meet.together" : "meet.map");
     helloButton->setPosition(engine::Vec2(192.f, 220.f));
     secondButton->setPosition(engine::Vec2(448.f, 220.f));
     addChild(helloButton, kBubbleZ);

@@ -75,6 +75,7 @@
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/TourEventAnswers.h"
+#include "platform/gameserver/TourOtherTowerAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -772,6 +773,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         books->markStart();
     }
     if (args.tour) {
+        platform::testing::TourOtherTowerAnswers::patchUserData(answer);  // maps to other players' towers
         platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
@@ -821,6 +823,7 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
         // The tour's own served content: its runs' floors and end (platform/gameserver/TourAnswers.h).
         if (args.tour) {
+            if (auto other = platform::testing::TourOtherTowerAnswers::answer(request)) return *other;
             if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;
         }
         if (books) {
