@@ -74,6 +74,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
+#include "platform/gameserver/TourCentralAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -819,6 +820,7 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
         // The tour's own served content: its runs' floors and end (platform/gameserver/TourAnswers.h).
         if (args.tour) {
+            if (auto central = platform::testing::TourCentralAnswers::answer(request)) return *central;
             if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;
         }
         if (books) {
