@@ -776,6 +776,9 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
                             json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
+        json_t* central = json_loads(platform::testing::TourCentralAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr);
+        json_object_update(json_object_get(answer, "master_version"), central);
+        json_decref(central);
     }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
@@ -852,6 +855,9 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
         using platform::testing::TourAnswers;
         for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
             server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
+        using platform::testing::TourCentralAnswers;
+        for (const char* table : {TourCentralAnswers::kScenario, TourCentralAnswers::kMonster})
+            server.putFile(TourCentralAnswers::pathOf(table), TourCentralAnswers::rowsOf(table));
     }
     return true;
 }
