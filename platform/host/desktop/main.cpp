@@ -670,7 +670,7 @@ bool readTour(Args& args, std::vector<platform::host::TourScreen>& screens, std:
                                                        whys);
 #endif
     // The tour runs until it is done; the frame count only bounds it.
-    if (!args.framesGiven) args.frames = 60L * 60 * 10;
+    if (!args.framesGiven) args.frames = 60L * 60 * 20;
     return true;
 }
 
