@@ -821,7 +821,8 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
     server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
     server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
-        // The tour's own served content: its runs' floors and end (platform/gameserver/TourAnswers.h).
+        // The tour's own served content: its runs' floors and end (platform/gameserver/TourCentralAnswers.h,
+        // TourAnswers.h).
         if (args.tour) {
             if (auto central = platform::testing::TourCentralAnswers::answer(request)) return *central;
             if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;

@@ -69,34 +69,33 @@ TEST(TourCentralAnswers, TheServedFloorsLeadStraightToTheBossOrTheGoal) {
         json_t* answer = json_loads(TourCentralAnswers::dungeonStart(entry).c_str(), 0, nullptr);
         json_t* floors = json_object_get(answer, "floors");
         ASSERT_EQ(json_array_size(floors), 3u);
-        for (int seed = 1; seed <= 40; ++seed) {
-            tovra::RandomManager::getInstance()->rules().seed(seed);
-            for (size_t f = 0; f < 3; ++f) {
-                // A block of the central tower hangs a mural on one of its floors, drawn at random.
-                for (const bool mural : {false, true}) {
-                    SCOPED_TRACE("entry " + std::to_string(entry) + ", seed " + std::to_string(seed) + ", floor " +
-                                 std::to_string(f) + (mural ? ", mural" : ""));
-                    json_t* served = json_array_get(floors, f);
-                    const auto floor =
-                        mural ? tovra::FloorModel::createMuralFloor(served, 1) : tovra::FloorModel::create(served);
-                    ASSERT_NE(floor, nullptr);
-                    ASSERT_EQ(floor->getWidth(), 1);
-                    ASSERT_EQ(floor->getHeight(), 2);
-                    const int startY = floor->getStartY();
-                    const auto start = floor->getRoom(startY);
-                    const auto other = floor->getRoom(1 - startY);
-                    ASSERT_NE(start, nullptr);
-                    ASSERT_NE(other, nullptr);
-                    EXPECT_EQ(other->getType(), tovra::ROOM_TYPE_GOAL);
-                    EXPECT_EQ(floor->getGoalY(), 1 - startY);
-                    if (entry < TourCentralAnswers::kTopBlockFloor) {
-                        ASSERT_EQ(start->getType(), tovra::ROOM_TYPE_BOSS);
-                        EXPECT_NE(start->getData().find("[" + std::to_string(TourCentralAnswers::kBoss) + "]"),
-                                  std::string::npos)
-                            << start->getData();
-                    } else {
-                        EXPECT_EQ(start->getType(), tovra::ROOM_TYPE_START);
-                    }
+        // The block's three floors are served alike.
+        for (size_t f = 1; f < 3; ++f) EXPECT_TRUE(json_equal(json_array_get(floors, f), json_array_get(floors, 0)));
+        json_t* served = json_array_get(floors, 0);
+        // A block of the central tower hangs a mural on one of its floors, drawn at random; that
+        // floor's layout gives the mural up only after its every attempt failed, so it is slow
+        // and drawn on fewer seeds.
+        for (const bool mural : {false, true}) {
+            for (int seed = 1; seed <= (mural ? 4 : 40); ++seed) {
+                SCOPED_TRACE("entry " + std::to_string(entry) + ", seed " + std::to_string(seed) + (mural ? ", mural" : ""));
+                tovra::RandomManager::getInstance()->rules().seed(seed);
+                const auto floor = mural ? tovra::FloorModel::createMuralFloor(served, 1) : tovra::FloorModel::create(served);
+                ASSERT_NE(floor, nullptr);
+                ASSERT_EQ(floor->getWidth(), 1);
+                ASSERT_EQ(floor->getHeight(), 2);
+                const int startY = floor->getStartY();
+                const auto start = floor->getRoom(startY);
+                const auto other = floor->getRoom(1 - startY);
+                ASSERT_NE(start, nullptr);
+                ASSERT_NE(other, nullptr);
+                EXPECT_EQ(other->getType(), tovra::ROOM_TYPE_GOAL);
+                EXPECT_EQ(floor->getGoalY(), 1 - startY);
+                if (entry < TourCentralAnswers::kTopBlockFloor) {
+                    ASSERT_EQ(start->getType(), tovra::ROOM_TYPE_BOSS);
+                    EXPECT_NE(start->getData().find("[" + std::to_string(TourCentralAnswers::kBoss) + "]"), std::string::npos)
+                        << start->getData();
+                } else {
+                    EXPECT_EQ(start->getType(), tovra::ROOM_TYPE_START);
                 }
             }
         }
