@@ -340,6 +340,7 @@ void EndingState::appearButton() {
     CommonButton* close = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE, 0);
     engine::Node* board = getChildByTag(TAG_BOARD);
     if (!close) return;
+    close->setName("close");
     close->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     close->setPosition(engine::Vec2(294.f, -70.f));
     close->setTag(TAG_CLOSE);

@@ -45,8 +45,9 @@ public:
     // The most frames one step waits (a press's node, a screen to open or close).
     static constexpr int kGiveUpFrames = 600;
     // The most frames a press waits for its node to come: longer, as a node may come only once
-    // a battle has played out (the question after a lost boss battle).
-    static constexpr int kAbsentNodeFrames = 3 * kGiveUpFrames;
+    // a battle has played out (the question after a lost boss battle) or the ending's credits
+    // have rolled (its close button, some 95 s after its story).
+    static constexpr int kAbsentNodeFrames = 12 * kGiveUpFrames;
     // The most times a repeated press ("*") is made; its node still shown after them fails the
     // screen.
     static constexpr int kMostRepeats = 40;

@@ -76,6 +76,7 @@
 #include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/TourEventAnswers.h"
 #include "platform/gameserver/TourOtherTowerAnswers.h"
+#include "platform/gameserver/TourCentralAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
@@ -671,7 +672,7 @@ bool readTour(Args& args, std::vector<platform::host::TourScreen>& screens, std:
                                                        whys);
 #endif
     // The tour runs until it is done; the frame count only bounds it.
-    if (!args.framesGiven) args.frames = 60L * 60 * 10;
+    if (!args.framesGiven) args.frames = 60L * 60 * 20;
     return true;
 }
 
@@ -779,6 +780,9 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         json_object_set_new(answer, "master_version",
                             json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
         platform::testing::TourEventAnswers::patchMasterVersion(answer, server.baseUrl());  // its event tower
+        json_t* central = json_loads(platform::testing::TourCentralAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr);
+        json_object_update(json_object_get(answer, "master_version"), central);
+        json_decref(central);
     }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
@@ -821,9 +825,11 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
     server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
     server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
-        // The tour's own served content: its runs' floors and end (platform/gameserver/TourAnswers.h).
+        // The tour's own served content: its runs' floors and end (platform/gameserver/TourCentralAnswers.h,
+        // TourAnswers.h).
         if (args.tour) {
             if (auto other = platform::testing::TourOtherTowerAnswers::answer(request)) return *other;
+            if (auto central = platform::testing::TourCentralAnswers::answer(request)) return *central;
             if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;
         }
         if (books) {
@@ -857,6 +863,9 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
             server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
         for (const char* table : platform::testing::TourEventAnswers::kTables)
             server.putFile(TourAnswers::pathOf(table), platform::testing::TourEventAnswers::rowsOf(table));
+        using platform::testing::TourCentralAnswers;
+        for (const char* table : {TourCentralAnswers::kScenario, TourCentralAnswers::kMonster})
+            server.putFile(TourCentralAnswers::pathOf(table), TourCentralAnswers::rowsOf(table));
     }
     return true;
 }
