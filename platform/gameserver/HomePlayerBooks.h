@@ -23,6 +23,7 @@
 
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/LocalRunServer.h"
+#include "platform/gameserver/ServedMasterRows.h"
 
 namespace platform::testing {
 
@@ -30,6 +31,9 @@ class HomePlayerBooks {
 public:
     // `run` keeps the purse and the records; `stateFile` "" keeps these books in memory only.
     HomePlayerBooks(LocalRunServer& run, std::string stateFile);
+    // The master rows enhancements and material sales are priced by (the "item" table), kept
+    // by the caller for the books' life; without them every such price is 0.
+    void useMasterRows(const ServedMasterRows* rows);
 
     // The answer to a home action, or nothing for an action these books do not keep.
     std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
@@ -86,7 +90,11 @@ private:
     void load();
     void save() const;
 
+    // A column of a master row, 0 when missing or with no rows handed in.
+    long long masterNumber(const char* table, long long id, const char* column) const;
+
     LocalRunServer& run_;
+    const ServedMasterRows* master_ = nullptr;
     std::string file_;
     mutable std::mutex mutex_;
     bool opened_ = false;            // the materials were taken from a sign-in's answer

@@ -30,8 +30,13 @@
 // tower's top is known; another tower's claimed clear needs its boss beaten). Anything else, or a
 // block or floor it never served, is refused with an error list, the player unchanged. What the
 // claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
-// fits), which items went to the buyer (any choice of those no longer carried), and, with
-// equipment worn, a battle's luck and coin bonus (each battle pays its drop up to twice).
+// fits), which items went to the buyer (any choice of those no longer carried), and which of
+// the block's two equipments (the claim's before_ and after_) a battle was fought in when they
+// differ. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
+// multiplier (the coin options of the items it wears, each item's master row and its option)
+// times the luck factor (its luck against the paying monster's; the luck is the items' bonuses
+// on the starting luck of 1), truncated. The claim carries neither the status points a player
+// puts into luck nor the guardians' luck effects: the books count none.
 //
 // A block is credited once: a repeat of the action that credited it (the same signature, and for
 // the end the same explore id) gets the first answer again and changes nothing. A start pays the
@@ -71,9 +76,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/ServedMasterRows.h"
 
 namespace platform::testing {
 
@@ -116,6 +123,9 @@ public:
     // The entry price of a tower type in coins (its entrance's and each potion's), as the master
     // data sets it: a start must pay exactly that. 0 and 0 unless set.
     void setEntryPrice(int towerType, int entryCoins, int potionCoins);
+    // The master rows battles are paid by ("item", "option", "monster"), kept by the caller for
+    // the server's life; without them every item and monster counts as having none.
+    void useMasterRows(const ServedMasterRows* rows);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
     // The next answer to `action` is applied, then cut.
@@ -252,6 +262,24 @@ private:
         std::vector<std::pair<std::string, std::string>> errors;  // (code, message)
     };
     struct Claim;
+    // An item the avatar wore in a claim: a user item (by its id) or a find of the run (by its
+    // master id and the level the claim names).
+    struct Worn {
+        bool userItem = false;
+        std::string id;
+        int masterId = 0;
+        int level = 1;
+    };
+    // What an avatar's equipment makes of a drop: its coin multiplier and its luck, in percent
+    // and points.
+    struct Party {
+        int coinMul = 100;
+        int luck = 1;
+        bool operator<(const Party& o) const { return std::tie(coinMul, luck) < std::tie(o.coinMul, o.luck); }
+    };
+    Party partyOf(const std::vector<Worn>& worn) const;
+    // The coins beating the room's paying monster (the last) gives the party.
+    int battlePays(const RoomBooks& room, const Party& party) const;
 
     // The whole state as the file keeps it: one description, read and written by the same lines.
     template <class F> void stateFields(F& f);
@@ -291,6 +319,7 @@ private:
     void setRecovery(json_t* answer) const;
 
     mutable std::mutex mutex_;
+    const ServedMasterRows* master_ = nullptr;
     std::string file_;
     uint32_t seed_ = 0;
     int coins_ = 100;

@@ -110,29 +110,34 @@ std::string TourAnswers::dungeonEnd() {
                             "end_time", static_cast<json_int_t>(platform::now() + 24 * 60 * 60)));
 }
 
-std::string TourAnswers::rowsOf(const std::string& table) {
-    // The sample master's rows as they are, and the one added.
-    if (table == kScenarioEvent)
-        return R"({"unlock_gems": {"id": "unlock_gems", "tower_type": 1, "target_scenario_id": 2},)"
-               R"("unlock_recipe": {"id": "unlock_recipe", "tower_type": 1, "target_scenario_id": 4},)"
-               R"("mail_local_0": {"id": "mail_local_0", "tower_type": 1, "target_scenario_id": 1, "event_arg1": "1"},)"
-               R"("tower_drama_0": {"id": "tower_drama_0", "tower_type": 1, "target_scenario_id": 2, "event_arg1": "1"},)"
-               R"("tutorial_free_turn": {"id": "tutorial_free_turn", "tower_type": 1, "target_scenario_id": 3}})";
-    if (table == kBossLoseTips)
-        return R"({"1": {"id": 1, "tower_type": 3, "floor_index": 10, "message": 1},)"
-               R"("2": {"id": 2, "tower_type": 5, "tower_id": 1, "floor_index": 5, "item_id_1": 5, "item_id_2": 8},)"
-               R"("3": {"id": 3, "tower_type": 1, "floor_index": 0, "item_id_1": 5, "item_id_2": 8}})";
-    return {};
+std::string TourAnswers::rowsOf(const ServedMasterRows& master, const std::string& table) {
+    // The handed rows as they are, and the one added.
+    json_t* added = nullptr;
+    const char* key = nullptr;
+    if (table == kScenarioEvent) {
+        key = "tutorial_free_turn";
+        added = json_pack("{s:s, s:i, s:i}", "id", key, "tower_type", 1, "target_scenario_id", 3);
+    } else if (table == kBossLoseTips) {
+        key = "3";
+        added = json_pack("{s:i, s:i, s:i, s:i, s:i}", "id", 3, "tower_type", 1, "floor_index", 0, "item_id_1",
+                          kAdvisedItems[0], "item_id_2", kAdvisedItems[1]);
+    } else {
+        return {};
+    }
+    const std::shared_ptr<json_t> handed = master.table(table);
+    json_t* rows = handed ? json_deep_copy(handed.get()) : json_object();
+    json_object_set_new(rows, key, added);
+    return dumped(rows);
 }
 
 std::string TourAnswers::pathOf(const std::string& table) { return "/master/" + table + ".json"; }
 
-std::string TourAnswers::masterVersion(const std::string& baseUrl) {
+std::string TourAnswers::masterVersion(const ServedMasterRows& master, const std::string& baseUrl) {
     std::string url = baseUrl;
     if (!url.empty() && url.back() == '/') url.pop_back();
     json_t* version = json_object();
     for (const char* table : {kScenarioEvent, kBossLoseTips}) {
-        const std::string rows = rowsOf(table);
+        const std::string rows = rowsOf(master, table);
         json_object_set_new(version, table,
                             json_pack("{s:i, s:I, s:s, s:s}", "version", 2, "size", static_cast<json_int_t>(rows.size()),
                                       "hash", GameServerFixture::md5Hex(rows).c_str(), "path",

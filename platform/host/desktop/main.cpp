@@ -73,6 +73,7 @@
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
+#include "platform/gameserver/ServedMasterRows.h"
 #include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
@@ -743,7 +744,8 @@ std::optional<Answer> sampleAnswer(const Request& request) {
 // this server's set, the run's books over it, and (the sync road) a changed master table after
 // the first answer.
 Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixture& server, RunDriver& runDriver,
-                      platform::testing::HomePlayerBooks* books, const Request& request, bool syncRoad) {
+                      platform::testing::HomePlayerBooks* books, const platform::testing::ServedMasterRows& masterRows,
+                      const Request& request, bool syncRoad) {
     static std::atomic<int> userDataAnswers{0};
     // The sample player is past story scenario 2 (no name or face to choose), and its assets
     // are this server's set.
@@ -774,7 +776,8 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
-                            json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
+                            json_loads(platform::testing::TourAnswers::masterVersion(masterRows, server.baseUrl()).c_str(), 0,
+                                       nullptr));
     }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
@@ -809,14 +812,14 @@ Unbooked& unbooked() {
 
 // Starts the local test server and sets its handler; false (with a line why) when it cannot.
 bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver,
-                      platform::testing::HomePlayerBooks* books) {
+                      platform::testing::HomePlayerBooks* books, const platform::testing::ServedMasterRows& masterRows) {
     // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
     server.setSigningRule(platform::testing::GameServerFixture::hmacSha256Hex(
                               configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
                           configValue(args.config, "signature", ""));
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
     server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
-    server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
+    server.setHandler([&server, &args, &runDriver, books, &masterRows, syncRoad](const Request& request) {
         // The tour's own served content: its runs' floors and end (platform/gameserver/TourAnswers.h).
         if (args.tour) {
             if (auto toured = platform::testing::TourAnswers::answer(request)) return *toured;
@@ -833,7 +836,7 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
         if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
         if (auto tour = tourAnswer(args, request)) return *tour;
         if (auto sample = sampleAnswer(request)) return *sample;
-        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, request, syncRoad);
+        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, masterRows, request, syncRoad);
         // The publisher's login check is the fixture's own answer; anything else is unbooked.
         if (request.action != "kivolib/api/verify") unbooked().add(request.action);
         return platform::testing::GameServerFixture::standardAnswer(request);
@@ -846,11 +849,6 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     args.caFile = server.caFile();
     serveSampleAssets(server);
     if (syncRoad) server.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
-    if (args.tour) {
-        using platform::testing::TourAnswers;
-        for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
-            server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
-    }
     return true;
 }
 
@@ -1071,6 +1069,8 @@ struct Session {
     bool useLocalServer;
     platform::testing::GameServerFixture& localServer;
     const platform::testing::HomePlayerBooks* books = nullptr;
+    // The master rows the local server reads, filled from the master data the road installs.
+    platform::testing::ServedMasterRows* masterRows = nullptr;
 
     Watch watch;
     long frame = 0;
@@ -1121,6 +1121,16 @@ void Session::launch() {
         if (args.potionCoins > 0 && road.priceOwnTower) road.priceOwnTower(args.potionCoins);
         std::printf("tovra_host: master data: %s\n", road.installMasterData());
         runDriver.priceEntries(host.packageRoot() + "/master_data/floor_enter.json");
+        // The local server prices by the rows the client installed, and the tour's tables are
+        // those rows with its own added.
+        if (useLocalServer && masterRows) {
+            masterRows->readFolder(host.packageRoot() + "/master_data");
+            if (args.tour) {
+                using platform::testing::TourAnswers;
+                for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
+                    localServer.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(*masterRows, table));
+            }
+        }
     }
     if (road.prepareAssets) {
         const std::string failed = road.prepareAssets();
@@ -1320,7 +1330,8 @@ void printSetting(const Args& args, const platform::testing::HostOptions& option
 // Boots the host, binds the road and plays; the exit status.
 int bootAndPlay(const Args& args, const platform::testing::HostOptions& options, const std::string& roadLibrary,
                 RunDriver& runDriver, platform::testing::GameServerFixture& localServer,
-                const platform::testing::HomePlayerBooks* books, bool useLocalServer,
+                const platform::testing::HomePlayerBooks* books, platform::testing::ServedMasterRows& masterRows,
+                bool useLocalServer,
                 std::vector<platform::host::TourScreen> tourScreens, const std::vector<std::string>& tourLeftOut) {
     int status = 0;
     platform::Host host(options);
@@ -1356,6 +1367,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     Session session(args, host, options, road, runDriver, monkey.get(), tourLeftOut, useLocalServer, localServer);
     session.wallStart = wallStart;
     session.books = books;
+    session.masterRows = &masterRows;
     session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
     return session.play();
 }
@@ -1391,6 +1403,9 @@ int main(int argc, char** argv) {
     }
     setenv("TOVRA_CIPHER_CONFIG", cipherConfig.c_str(), 1);
 
+    // The master rows the local server prices by (filled once the road installed the master
+    // data); made first, so it outlives the server's threads that read it.
+    platform::testing::ServedMasterRows masterRows;
     // The run's side of the local server; its player is kept beside a kept data folder. Made
     // before the server, whose handler holds it, so it outlives the server's threads.
     RunDriver runDriver(args.run, args.dataDir.empty() ? std::string()
@@ -1406,7 +1421,11 @@ int main(int argc, char** argv) {
             runDriver.server(),
             args.dataDir.empty() ? std::string() : (fs::absolute(args.dataDir) / "local-server-home.json").string());
     }
-    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get())) return 2;
+    if (runDriver.enabled()) {
+        runDriver.server().useMasterRows(&masterRows);
+        books->useMasterRows(&masterRows);
+    }
+    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get(), masterRows)) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
     printSetting(args, options, useLocalServer);
@@ -1415,7 +1434,8 @@ int main(int argc, char** argv) {
                     args.answerDelayMax);
 
     const int status =
-        bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), useLocalServer, std::move(tourScreens),
+        bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), masterRows, useLocalServer,
+                    std::move(tourScreens),
                     tourLeftOut);
     std::fflush(stdout);
     dispatch::testing::shutdown();

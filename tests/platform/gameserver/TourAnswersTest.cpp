@@ -12,11 +12,12 @@
 
 #include "master/MasterType.h"
 #include "master/sample/SampleMasterData.h"
-#include "master/sample/SampleRecordRows.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using platform::testing::GameServerFixture;
+using platform::testing::ServedMasterRows;
 using platform::testing::TourAnswers;
 
 GameServerFixture::Request request(const std::string& action, const std::string& body) {
@@ -99,7 +100,8 @@ TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
     json_decref(answer);
 }
 
-// The tables the tour serves are the sample master's, unchanged, with one row added each (the
+// The tables the tour serves are the rows handed to the server (the sample master's, as the
+// host reads them from the folder it installs), unchanged, with one row added each (the
 // free-turn lesson, the own tower's item tip); the version object names each with its size and
 // hash, at the path it is served on.
 TEST(TourAnswers, TheServedTablesAreTheSamplesWithOneRowAdded) {
@@ -108,15 +110,17 @@ TEST(TourAnswers, TheServedTablesAreTheSamplesWithOneRowAdded) {
         int type;
         const char* added;
     };
-    json_t* version = parsed(TourAnswers::masterVersion("https://127.0.0.1:4433/"));
+    testsupport::TempDir dir;
+    ASSERT_TRUE(tovra::SampleMasterData::write(dir.path()));
+    ServedMasterRows master;
+    ASSERT_GT(master.readFolder(dir.path()), 2);
+    json_t* version = parsed(TourAnswers::masterVersion(master, "https://127.0.0.1:4433/"));
     ASSERT_EQ(json_object_size(version), 2u);
     for (const Case& c : {Case{TourAnswers::kScenarioEvent, tovra::MASTER_SCENARIO_EVENT, "tutorial_free_turn"},
                           Case{TourAnswers::kBossLoseTips, tovra::MASTER_BOSS_LOSE_TIPS, "3"}}) {
         SCOPED_TRACE(c.table);
-        json_t* sample = json_object();
-        tovra::SampleRecordRows::addTo(c.type, sample);
-        if (json_object_size(sample) == 0) json_object_update(sample, tovra::SampleMasterData::table(c.type, 0).get());
-        const std::string rows = TourAnswers::rowsOf(c.table);
+        json_t* sample = json_deep_copy(tovra::SampleMasterData::table(c.type, 0).get());
+        const std::string rows = TourAnswers::rowsOf(master, c.table);
         json_t* served = parsed(rows);
         ASSERT_GT(json_object_size(sample), 0u);
         const char* key;
@@ -136,19 +140,19 @@ TEST(TourAnswers, TheServedTablesAreTheSamplesWithOneRowAdded) {
         json_decref(served);
         json_decref(sample);
     }
-    json_t* lesson = parsed(TourAnswers::rowsOf(TourAnswers::kScenarioEvent));
+    json_t* lesson = parsed(TourAnswers::rowsOf(master, TourAnswers::kScenarioEvent));
     json_t* free = json_object_get(lesson, "tutorial_free_turn");
     EXPECT_EQ(json_integer_value(json_object_get(free, "tower_type")), 1);
     EXPECT_EQ(json_integer_value(json_object_get(free, "target_scenario_id")), 3);
     json_decref(lesson);
-    json_t* tips = parsed(TourAnswers::rowsOf(TourAnswers::kBossLoseTips));
+    json_t* tips = parsed(TourAnswers::rowsOf(master, TourAnswers::kBossLoseTips));
     json_t* tip = json_object_get(tips, "3");
     EXPECT_EQ(json_integer_value(json_object_get(tip, "tower_type")), 1);
     EXPECT_EQ(json_integer_value(json_object_get(tip, "floor_index")), 0);
     EXPECT_EQ(json_integer_value(json_object_get(tip, "item_id_1")), TourAnswers::kAdvisedItems[0]);
     EXPECT_EQ(json_integer_value(json_object_get(tip, "item_id_2")), TourAnswers::kAdvisedItems[1]);
     json_decref(tips);
-    EXPECT_EQ(TourAnswers::rowsOf("item"), "");
+    EXPECT_EQ(TourAnswers::rowsOf(master, "item"), "");
     json_decref(version);
 }
 
