@@ -5,8 +5,10 @@
 // and the login bonus. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
-// nothing. A duel ("dungeon/start" of tower type 10) is refused: this server serves no duel
-// (no opponent party, no duel floors).
+// nothing. An enhancement with coins and a material sale are priced by the master item
+// (useMasterRows), as the client's dialogs price them; another payment is refused ("2003"). A
+// duel ("dungeon/start" of tower type 10) is refused: this server serves no duel (no opponent
+// party, no duel floors).
 //
 // The books live in memory and, given a file, in that file (written whole through a temporary
 // file and a rename after every change), so a second host process on the same data folder meets

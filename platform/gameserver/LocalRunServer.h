@@ -36,7 +36,8 @@
 // multiplier (the coin options of the items it wears, each item's master row and its option)
 // times the luck factor (its luck against the paying monster's; the luck is the items' bonuses
 // on the starting luck of 1), truncated. The claim carries neither the status points a player
-// puts into luck nor the guardians' luck effects: the books count none.
+// puts into luck nor the guardians' luck effects: the books count none, so a block whose avatar
+// had them is refused.
 //
 // A block is credited once: a repeat of the action that credited it (the same signature, and for
 // the end the same explore id) gets the first answer again and changes nothing. A start pays the
