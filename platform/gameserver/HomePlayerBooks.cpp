@@ -265,8 +265,10 @@ HomePlayerBooks::Outcome HomePlayerBooks::sellMaterial(json_t* request) {
     if (it == materials_.end() || count < 1 || it->second < count)
         return {"", "2301", "not that many of material " + std::to_string(id) + " owned"};
     if (coins < 0) return {"", "2302", "a sale pays no negative price"};
-    // Each piece sells for the master item's selling coins (its price at level 1).
-    const long long price = masterNumber("item", id, "selling_coins") * count;
+    // Each piece sells for the master item's selling coins at level 1, the level held to the
+    // item's highest as the client's record holds it (a row without one sells for nothing).
+    const long long level = std::min<long long>(1, masterNumber("item", id, "max_level"));
+    const long long price = masterNumber("item", id, "selling_coins") * level * count;
     if (coins != price)
         return {"", "2003", std::to_string(count) + " of material " + std::to_string(id) + " sell for " +
                                 std::to_string(price) + " coins, not " + std::to_string(coins)};
