@@ -1331,8 +1331,8 @@ void printSetting(const Args& args, const platform::testing::HostOptions& option
 int bootAndPlay(const Args& args, const platform::testing::HostOptions& options, const std::string& roadLibrary,
                 RunDriver& runDriver, platform::testing::GameServerFixture& localServer,
                 const platform::testing::HomePlayerBooks* books, platform::testing::ServedMasterRows& masterRows,
-                bool useLocalServer,
-                std::vector<platform::host::TourScreen> tourScreens, const std::vector<std::string>& tourLeftOut) {
+                bool useLocalServer, std::vector<platform::host::TourScreen> tourScreens,
+                const std::vector<std::string>& tourLeftOut) {
     int status = 0;
     platform::Host host(options);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -1435,8 +1435,7 @@ int main(int argc, char** argv) {
 
     const int status =
         bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), masterRows, useLocalServer,
-                    std::move(tourScreens),
-                    tourLeftOut);
+                    std::move(tourScreens), tourLeftOut);
     std::fflush(stdout);
     dispatch::testing::shutdown();
     if (!removeKeyDir.empty()) {
