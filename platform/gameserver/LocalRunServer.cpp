@@ -808,7 +808,9 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
 LocalRunServer::Party LocalRunServer::partyOf(const std::vector<Worn>& worn) const {
     // As the client's battle status: the flat luck bonuses on the starting luck, times the
     // items' luck multipliers combined (a row without one reads 0, as the client reads it); the
-    // coin options' parameters combined on the starting 100 %.
+    // coin options' parameters combined on the starting 100 %. An option is the copy's own: a
+    // find of the run has its master row's, a user item the one its "user_items" record names,
+    // and this server's records name none.
     int luckInc = 0;
     std::vector<int> luckMuls;
     std::vector<int> coinMuls;
@@ -827,7 +829,7 @@ LocalRunServer::Party LocalRunServer::partyOf(const std::vector<Worn>& worn) con
         level = std::min(level, column("max_level"));
         luckInc += scaleBonus(column("luck_inc"), level - 1);
         luckMuls.push_back(scaleMultiplier(column("luck_mul"), level - 1));
-        const std::string option = master_ ? master_->text("item", master, "option") : "";
+        const std::string option = master_ && !w.userItem ? master_->text("item", master, "option") : "";
         if (option.empty()) continue;
         const long long optionId = std::atoll(option.c_str());
         if (master_->has("option", optionId) && master_->number("option", optionId, "option_type") == kCoinOption)

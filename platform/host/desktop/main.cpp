@@ -309,6 +309,8 @@ void usage(FILE* out) {
                  "                    the sample ones (default), or the same made strong enough\n"
                  "                    that the sample party loses its battles, the boss's too (its\n"
                  "                    player then starts with the gems of one continue more)\n"
+                 "  --run-ring        the run's player owns the sample's gold ring (a coin option)\n"
+                 "                    and wears it in its one accessory slot\n"
                  "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
                  "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
                  "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
@@ -486,6 +488,8 @@ int parse(int argc, char** argv, Args& a) {
             }
             a.run.monsters = std::strcmp(v, "strong") == 0 ? platform::testing::LocalRunServer::Monsters::Strong
                                                            : platform::testing::LocalRunServer::Monsters::Sample;
+        } else if (opt == "--run-ring") {
+            a.run.ring = true;
         } else if (opt == "--run-shots") {
             if (!value(v)) return 1;
             a.run.shots = v;
@@ -740,6 +744,21 @@ std::optional<Answer> sampleAnswer(const Request& request) {
     return std::nullopt;
 }
 
+// --run-ring: the player's current preset (1) wears the gold ring in its one accessory slot.
+void wearRing(json_t* answer) {
+    if (json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data")) {
+        json_object_set_new(info, "accessory_slot_count", json_integer(1));
+        json_object_set_new(info, "current_equipment_id", json_integer(1));
+    }
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_equipments"), i, op) {
+        json_t* preset = json_object_get(op, "data");
+        if (json_integer_value(json_object_get(preset, "equipment_id")) == 1)
+            json_object_set_new(preset, "accessory1", json_string(RunDriver::RING_ID));
+    }
+}
+
 // The sign-in's "user_data": the sample player with every block of a full sign-in, its assets
 // this server's set, the run's books over it, and (the sync road) a changed master table after
 // the first answer.
@@ -768,6 +787,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
     json_object_set_new(answer, "assets_version", assets);
     if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
+    if (args.run.ring) wearRing(answer);
     if (books) {
         books->patchUserData(answer);
         books->markStart();

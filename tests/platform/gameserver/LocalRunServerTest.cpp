@@ -1084,15 +1084,18 @@ TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
     EXPECT_EQ(secondBlock(twice, servedBy(started(twice), 1)), met);
 }
 
-// A battle pays its drop as the client counts it from the equipment the player owns and the
-// master rows (seed 2's first block: drops 6 and 10 of luck-1 monsters, 49 of the luck-10
-// boss): the gold ring's coin option of 120 % is a multiplier of 121 (100 x 1.2 rounded up in
-// single precision) and its luck 5 makes the avatar's luck 6, half again against the monsters
-// (10 and 18), not against the boss (59, where 120 % would pay 58); with the luck ring's 3
+// A battle pays its drop as the client counts it from the equipment worn and the master rows
+// (seed 2's first block: drops 6 and 10 of luck-1 monsters, 49 of the luck-10 boss). The gold
+// ring's luck 5 makes the avatar's luck 6, half again against the monsters, not against the
+// boss; its coin option of 120 % counts only on a copy that names it: a ring found in the run
+// (whose copy takes its master's option) multiplies by 121 (100 x 1.2 rounded up in single
+// precision: 10, 18 and 59, where 120 % would pay 58), the player's own ring (whose record, as
+// this server sends it, names no option) not at all (9, 15, 49). With the luck ring's 3
 // besides, the luck of 9 is still below the boss's. With the equipment changed in the block
 // each battle may have been fought in either; an item the player does not own adds nothing.
 TEST(LocalRunServer, AnEquippedPartyIsPaidExactlyByItsItems) {
-    const std::string ring = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1}])";
+    const std::string owned = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1}])";
+    const std::string found = R"([{\"part\":\"accessory1\",\"is_user_item\":false,\"item_id\":\"3000001\",\"level\":1}])";
     const std::string rings = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1},)"
                               R"({\"part\":\"accessory2\",\"is_user_item\":true,\"item_id\":\"902\",\"level\":1}])";
     const std::string foreign = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"99\",\"level\":1}])";
@@ -1105,16 +1108,19 @@ TEST(LocalRunServer, AnEquippedPartyIsPaidExactlyByItsItems) {
     };
     const Case cases[] = {
         {"nothing worn: the drops", "[]", "[]", 6 + 10 + 49, 200},
-        {"the gold ring", ring, ring, 10 + 18 + 59, 200},
-        {"a coin more with the gold ring", ring, ring, 10 + 18 + 59 + 1, 400},
-        {"a coin less with the gold ring (the option's 120 % unrounded)", ring, ring, 10 + 18 + 58, 400},
-        {"the drops alone with the gold ring on", ring, ring, 6 + 10 + 49, 400},
-        {"both rings: luck 9", rings, rings, 10 + 18 + 59, 200},
-        {"both rings paid half again against the boss too", rings, rings, 10 + 18 + 88, 400},
-        {"the gold ring taken off, two battles fought with it", ring, "[]", 10 + 18 + 49, 200},
-        {"the gold ring taken off, a coin beyond it", ring, "[]", 10 + 18 + 59 + 1, 400},
+        {"the player's gold ring: its luck", owned, owned, 9 + 15 + 49, 200},
+        {"the player's gold ring paid with the option its record does not name", owned, owned, 10 + 18 + 59, 400},
+        {"a coin more with the player's gold ring", owned, owned, 9 + 15 + 49 + 1, 400},
+        {"a gold ring found: its luck and option", found, found, 10 + 18 + 59, 200},
+        {"a coin more with the found ring", found, found, 10 + 18 + 59 + 1, 400},
+        {"a coin less with the found ring (the option's 120 % unrounded)", found, found, 10 + 18 + 58, 400},
+        {"the drops alone with the found ring on", found, found, 6 + 10 + 49, 400},
+        {"both rings: luck 9", rings, rings, 9 + 15 + 49, 200},
+        {"both rings paid half again against the boss too", rings, rings, 9 + 15 + 73, 400},
+        {"the found ring taken off, two battles fought with it", found, "[]", 10 + 18 + 49, 200},
+        {"the found ring taken off, a coin beyond it", found, "[]", 10 + 18 + 59 + 1, 400},
         {"a ring not owned", foreign, foreign, 6 + 10 + 49, 200},
-        {"a ring not owned paid as the gold ring", foreign, foreign, 10 + 18 + 59, 400},
+        {"a ring not owned paid as the found ring", foreign, foreign, 10 + 18 + 59, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
