@@ -33,9 +33,10 @@
 // fits), which items went to the buyer (any choice of those no longer carried), and which of
 // the block's two equipments (the claim's before_ and after_) a battle was fought in when they
 // differ. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
-// multiplier (the coin options of the items it wears, each item's master row and its option)
-// times the luck factor (its luck against the paying monster's; the luck is the items' bonuses
-// on the starting luck of 1), truncated. The claim carries neither the status points a player
+// multiplier (the coin options of the items it wears: a find's its master row names, a user
+// item's its record names, and this server's records name none) times the luck factor (its
+// luck against the paying monster's; the luck is the worn items' bonuses, from their master
+// rows, on the starting luck of 1), truncated. The claim carries neither the status points a player
 // puts into luck nor the guardians' luck effects: the books count none, so a block whose avatar
 // had them is refused.
 //
