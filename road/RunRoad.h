@@ -242,11 +242,10 @@ private:
     unsigned readNotice_ = 0;  // the serial of the notice read last
     // The coin counter as the road last saw it count (-1 before it showed the run's coins), the
     // counter it watched (a scene built again counts up from 0), and the steps and notices
-    // recorded with their rooms (JSON objects); whether the avatar wore equipment.
+    // recorded with their rooms (JSON objects).
     long long counterSeen_ = -1;
     engine::Weak<engine::RefCounted> counterNode_;
     std::vector<std::string> roomSteps_;
-    bool equipped_ = false;
     int entryPrice_ = 0;
     int creditedCoins_ = 0;
     // The continue offers met and paid, the gems their pay buttons asked, and the gems the
@@ -320,7 +319,7 @@ const char* tovra_host_run_road_where();
 // "before" and "after" (the stored wallet {"coins","gems","items"}, null when not known),
 // "bought", "bought_coins", "sold", "sold_coins", "sent_home", "sent_gems", "keys_used",
 // "continues_offered", "continues_paid", "continues_applied", "continue_gems", "reward_gems"
-// (item lists by master id), "equipped" (the avatar wore equipment) and "room_steps": each step
+// (item lists by master id) and "room_steps": each step
 // of the dungeon's coin counter and each item notice in the order they came, as {"what":"coins"
 // or "item", "amount" (the coins of the step, or the notice's master id), "floor", "x", "y" (the
 // room the road stood in), "signature" (the block the run was served last), "served" (the type

@@ -92,7 +92,6 @@ std::string RunRoad::results() const {
     out += field("continues_offered", continuesOffered_) + field("continues_paid", continuesPaid_) +
            field("continues_applied", continuesApplied_) + field("continue_gems", continueGemsPaid_);
     out += "\"reward_gems\":" + std::to_string(shownRewardGems_) + ",";
-    out += std::string("\"equipped\":") + (equipped_ ? "true" : "false") + ",";
     std::string steps;
     for (const auto& step : roomSteps_) steps += (steps.empty() ? "" : ",") + step;
     out += "\"room_steps\":[" + steps + "]}";
@@ -119,14 +118,6 @@ void RunRoad::noteCoinStep(DungeonScene* scene) {
 
 namespace {
 
-// Whether equipment text as a claim sends it ("before_equipments") names any piece.
-bool wearsAny(const std::string& text) {
-    json_t* e = json_loads(text.c_str(), 0, nullptr);
-    const bool any = json_array_size(e) > 0 || json_object_size(e) > 0;
-    json_decref(e);
-    return any;
-}
-
 void appendIds(json_t* from, json_t* into) {
     if (json_is_integer(from)) json_array_append(into, from);
     size_t i;
@@ -143,9 +134,6 @@ void appendIds(json_t* from, json_t* into) {
 
 void RunRoad::noteRoomStep(bool coins, long long amount) {
     auto room = run()->getCurrentRoom();
-    const auto player = run()->getPlayer();
-    equipped_ = equipped_ || wearsAny(run()->getStartEquipments()) ||
-                (player && wearsAny(player->putModelToSimpleEquipmentsJsonString()));
     json_t* step = json_object();
     json_object_set_new(step, "what", json_string(coins ? "coins" : "item"));
     json_object_set_new(step, "amount", json_integer(amount));

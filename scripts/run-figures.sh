@@ -18,6 +18,7 @@ runs=(
   "seed-11|--seed 11"
   "strong-yes|--seed 3 --run-monsters strong --continue yes"
   "strong-no|--seed 3 --run-monsters strong --continue no"
+  "seed-7-ring|--seed 7 --run-ring"
 )
 
 # The summary lines of a run's log, as pinned.

@@ -1,6 +1,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -37,10 +38,30 @@ long long onlyOf(const json_t* request, const char* key) {
 // The mail tower type of a duel: this server serves none.
 constexpr int kDuelTower = 10;
 
+// What a gem pays of a price in coins the player's coins do not cover.
+constexpr long long kCoinsPerGem = 1000;
+
+// The coins raising an item of coin unit `unit` from level `from` to `to` cost: the unit times
+// the sum of k squared for k = from + 1 .. to, in 32-bit integers as the client counts it.
+long long enhancingCoins(long long unit, int from, int to) {
+    std::uint32_t squares = 0;  // wraps as the client's signed sum does, without its undefined behaviour
+    for (int k = from + 1; k <= to; ++k) squares += static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(unit) * squares);
+}
+
 }  // namespace
 
 HomePlayerBooks::HomePlayerBooks(LocalRunServer& run, std::string stateFile) : run_(run), file_(std::move(stateFile)) {
     load();
+}
+
+void HomePlayerBooks::useMasterRows(const ServedMasterRows* rows) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    master_ = rows;
+}
+
+long long HomePlayerBooks::masterNumber(const char* table, long long id, const char* column) const {
+    return master_ ? master_->number(table, id, column) : 0;
 }
 
 void HomePlayerBooks::load() {
@@ -244,6 +265,13 @@ HomePlayerBooks::Outcome HomePlayerBooks::sellMaterial(json_t* request) {
     if (it == materials_.end() || count < 1 || it->second < count)
         return {"", "2301", "not that many of material " + std::to_string(id) + " owned"};
     if (coins < 0) return {"", "2302", "a sale pays no negative price"};
+    // Each piece sells for the master item's selling coins at level 1, the level held to the
+    // item's highest as the client's record holds it (a row without one sells for nothing).
+    const long long level = std::min<long long>(1, masterNumber("item", id, "max_level"));
+    const long long price = masterNumber("item", id, "selling_coins") * level * count;
+    if (coins != price)
+        return {"", "2003", std::to_string(count) + " of material " + std::to_string(id) + " sell for " +
+                                std::to_string(price) + " coins, not " + std::to_string(coins)};
     json_t* answer = json_object();
     run_.changePurse(
         [coins](LocalRunServer::Purse& purse) {
@@ -444,29 +472,52 @@ HomePlayerBooks::Outcome HomePlayerBooks::sellItems(json_t* request) {
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::enhanceItems(json_t* request) {
-    // Paid with coins and gems to the level asked (the price is the client's: this server holds
-    // no master data to price it, but it never lets the wallet go below nothing).
+    // Paid with coins and gems to the level asked, at the master item's price: its coin unit
+    // times the sum of k squared for each level k gained. The coin dialog pays that in coins
+    // while they cover it, else every coin and the rest in gems (rounded up); another payment
+    // is refused.
     const std::vector<std::string> ids = idsOf(request, "user_item_ids");
     const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
     const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
     const long long level = onlyOf(request, "items_level_up_to");
     if (ids.empty() || coins < 0 || gems < 0 || level < 1) return {"", "2341", "no enhancement asked"};
-    std::string refusal;
+    Outcome refusal;
     json_t* answer = json_object();
     const bool done = run_.changePurse(
         [&](LocalRunServer::Purse& purse) {
-            if (purse.coins < coins || purse.gems < gems) {
-                refusal = "2002";
+            long long price = 0;
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = {"", "2321", "an item to enhance is not owned"};
+                    return false;
+                }
+                const long long most = masterNumber("item", it->masterId, "max_level");
+                if (level <= it->level || level > most) {
+                    refusal = {"", "2343", "item " + id + " at level " + std::to_string(it->level) + " cannot reach level " +
+                                               std::to_string(level) + " (its highest is " + std::to_string(most) + ")"};
+                    return false;
+                }
+                price += enhancingCoins(masterNumber("item", it->masterId, "enhancing_coins"), it->level,
+                                        static_cast<int>(level));
+            }
+            const long long owedCoins = std::min<long long>(price, purse.coins);
+            const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
+            if (coins != owedCoins || gems != owedGems) {
+                refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " coins: " +
+                                           std::to_string(owedCoins) + " coins and " + std::to_string(owedGems) +
+                                           " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
                 return false;
             }
             for (const std::string& id : ids) {
                 const auto it = std::find_if(purse.items.begin(), purse.items.end(),
                                              [&id](const LocalRunServer::Item& item) { return item.id == id; });
-                if (it == purse.items.end()) {
-                    refusal = "2321";
-                    return false;
-                }
-                it->level = std::max(it->level, static_cast<int>(level));
+                it->level = static_cast<int>(level);
             }
             purse.coins -= static_cast<int>(coins);
             purse.gems -= static_cast<int>(gems);
@@ -475,7 +526,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::enhanceItems(json_t* request) {
         answer);
     if (!done) {
         json_decref(answer);
-        return {"", refusal, refusal == "2002" ? "not enough to pay" : "an item to enhance is not owned"};
+        return refusal;
     }
     return {dumped(answer), "", ""};
 }

@@ -5,8 +5,10 @@
 // and the login bonus. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
-// nothing. A duel ("dungeon/start" of tower type 10) is refused: this server serves no duel
-// (no opponent party, no duel floors).
+// nothing. An enhancement with coins and a material sale are priced by the master item
+// (useMasterRows), as the client's dialogs price them; another payment is refused ("2003"). A
+// duel ("dungeon/start" of tower type 10) is refused: this server serves no duel (no opponent
+// party, no duel floors).
 //
 // The books live in memory and, given a file, in that file (written whole through a temporary
 // file and a rename after every change), so a second host process on the same data folder meets
@@ -23,6 +25,7 @@
 
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/LocalRunServer.h"
+#include "platform/gameserver/ServedMasterRows.h"
 
 namespace platform::testing {
 
@@ -30,6 +33,9 @@ class HomePlayerBooks {
 public:
     // `run` keeps the purse and the records; `stateFile` "" keeps these books in memory only.
     HomePlayerBooks(LocalRunServer& run, std::string stateFile);
+    // The master rows enhancements and material sales are priced by (the "item" table), kept
+    // by the caller for the books' life; without them every such price is 0.
+    void useMasterRows(const ServedMasterRows* rows);
 
     // The answer to a home action, or nothing for an action these books do not keep.
     std::optional<GameServerFixture::Answer> answer(const GameServerFixture::Request& request);
@@ -86,7 +92,11 @@ private:
     void load();
     void save() const;
 
+    // A column of a master row, 0 when missing or with no rows handed in.
+    long long masterNumber(const char* table, long long id, const char* column) const;
+
     LocalRunServer& run_;
+    const ServedMasterRows* master_ = nullptr;
     std::string file_;
     mutable std::mutex mutex_;
     bool opened_ = false;            // the materials were taken from a sign-in's answer

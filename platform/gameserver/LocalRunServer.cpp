@@ -1,6 +1,8 @@
 #include "platform/gameserver/LocalRunServer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,9 +75,34 @@ std::multiset<int> less(std::multiset<int> from, const std::multiset<int>& gone)
     return from;
 }
 
-// A battle pays a room's drop at most this many percent: the luck bonus adds at most half
-// again, and the sample items' coin option 20 %.
-constexpr int kMostCoinsPercent = 200;
+// The client's status arithmetic, as a battle's drop is counted with it: a flat bonus and a
+// multiplier of an item at level 1 + x, percentages combined in descending order, a value
+// scaled by a percentage (rounded up, never below 1).
+int scaleBonus(int bonus, int x) {
+    const float base = static_cast<float>(bonus);
+    return static_cast<int>(base + static_cast<float>(x) * (base * 0.1f));
+}
+int scaleMultiplier(int mul, int x) {
+    if (mul == 100) return mul;
+    const float base = static_cast<float>(mul);
+    return static_cast<int>(base + static_cast<float>(x) * (base * 0.02f));
+}
+int combined(std::vector<int> percentages) {
+    std::sort(percentages.begin(), percentages.end(), std::greater<int>());
+    int base = 100;
+    for (int p : percentages) base = static_cast<std::int32_t>(static_cast<std::int64_t>(base) * p) / 100;
+    return base;
+}
+int scaledBy(int value, int percent) {
+    const volatile float factor = static_cast<float>(percent / 100.0);
+    const volatile float product = static_cast<float>(value) * factor;
+    const float up = std::ceil(product);
+    if (!(up < 2147483648.0f)) return up > 0 ? 2147483647 : 1;
+    const int result = static_cast<int>(up);
+    return result < 1 ? 1 : result;
+}
+// An option of this type multiplies the coins a battle drops by its parameter, in percent.
+constexpr int kCoinOption = 1;
 // Floors a block holds.
 constexpr int kBlockFloors = 3;
 
@@ -214,7 +241,8 @@ struct LocalRunServer::Claim {
     std::multiset<int> carried;    // finds it carries now
     std::vector<std::pair<int, int64_t>> obtained;  // the finds carried now: (master, obtained at; 0 unknown)
     std::vector<int> defeated;     // monsters beaten in the block
-    bool equipped = false;         // the avatar wore equipment (its coin and luck bonuses)
+    std::vector<Worn> wornBefore;  // the avatar's equipment at the block's start
+    std::vector<Worn> wornAfter;   // and now
 
     explicit Claim(json_t* request) {
         beforeCoins = intOf(request, "before_coins");
@@ -241,9 +269,16 @@ struct LocalRunServer::Claim {
             if (monster > 0) defeated.push_back(monster);
         }
         json_decref(beaten);
-        for (const char* key : {"before_equipments", "after_equipments"}) {
+        for (auto [key, worn] : {std::pair{"before_equipments", &wornBefore}, std::pair{"after_equipments", &wornAfter}}) {
             json_t* e = jsonOf(request, key);
-            equipped = equipped || json_array_size(e) > 0 || json_object_size(e) > 0;
+            json_array_foreach(e, i, item) {
+                Worn w;
+                w.userItem = json_is_true(json_object_get(item, "is_user_item"));
+                w.id = textOf(item, "item_id");
+                w.masterId = w.userItem ? 0 : std::atoi(w.id.c_str());
+                w.level = intOf(item, "level", 1);
+                worn->push_back(std::move(w));
+            }
             json_decref(e);
         }
     }
@@ -346,7 +381,14 @@ std::optional<LocalRunServer::ServedFloor> LocalRunServer::servedFloor(const std
     if (index < 0 || index >= static_cast<int>(block.floors.size())) return std::nullopt;
     const FloorBooks& books = block.floors[static_cast<size_t>(index)];
     ServedFloor out;
-    for (const RoomBooks& room : books.rooms) out.rooms.push_back({room.kind, room.monsters, room.coins, room.item, room.itemForWin});
+    const auto credited = creditedParties_.find(signature);
+    const std::set<Party> parties = credited != creditedParties_.end() ? credited->second : std::set<Party>{Party{}};
+    for (const RoomBooks& room : books.rooms) {
+        ServedRoom served{room.kind, room.monsters, room.coins, room.item, room.itemForWin, {}};
+        if (room.coins > 0)
+            for (const Party& party : parties) served.pays.insert(battlePays(room, party));
+        out.rooms.push_back(std::move(served));
+    }
     for (const Offer& offer : books.shop) {
         auto [at, added] = out.shop.emplace(offer.item, offer.price);
         if (!added) at->second = std::min(at->second, offer.price);
@@ -354,10 +396,6 @@ std::optional<LocalRunServer::ServedFloor> LocalRunServer::servedFloor(const std
     if (books.buyer)
         for (const Take& take : kBuyerTakes) out.buyer[take.item] = take.pays;
     return out;
-}
-
-std::pair<int, int> LocalRunServer::battlePays(int drop, bool equipped) {
-    return {drop, equipped ? drop * kMostCoinsPercent / 100 : drop};
 }
 
 std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServerFixture::Request& request) {
@@ -656,6 +694,9 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
     const std::multiset<int> found = claim.found();
     const std::string floors = std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor);
 
+    // What the avatar's equipment makes of a drop, at the block's start and now.
+    std::set<Party> parties{partyOf(claim.wornBefore), partyOf(claim.wornAfter)};
+
     // Every way the claim's beaten monsters cover the rooms that hold them: each room beaten once
     // and whole (a sequence boss may also have lost a later wave, paying nothing).
     std::vector<std::set<const RoomBooks*>> covers;
@@ -705,8 +746,7 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
             }
             if (!won) continue;
             std::set<int> pay;
-            const int most = claim.equipped ? room->coins * kMostCoinsPercent / 100 : room->coins;
-            for (int c = room->coins; c <= most; ++c) pay.insert(c);
+            for (const Party& party : parties) pay.insert(battlePays(*room, party));
             battles = sums(battles, pay);
         }
         given = less(given, ported);
@@ -791,6 +831,67 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
     return errors;
 }
 
+LocalRunServer::Party LocalRunServer::partyOf(const std::vector<Worn>& worn) const {
+    // As the client's battle status: the flat luck bonuses on the starting luck, times the
+    // items' luck multipliers combined (a row without one reads 0, as the client reads it); the
+    // coin options' parameters combined on the starting 100 %. An option is the copy's own: a
+    // find of the run has its master row's, a user item the one its "user_items" record names,
+    // and this server's records name none.
+    int luckInc = 0;
+    std::vector<int> luckMuls;
+    std::vector<int> coinMuls;
+    for (const Worn& w : worn) {
+        int master = w.masterId;
+        int level = w.level;
+        if (w.userItem) {
+            const auto it = std::find_if(items_.begin(), items_.end(), [&w](const OwnedItem& o) { return o.item.id == w.id; });
+            if (it == items_.end()) continue;  // not the player's: it wears nothing there
+            master = it->item.masterId;
+            level = it->item.level;
+        }
+        auto column = [this, master](const char* name) {
+            return master_ ? static_cast<int>(master_->number("item", master, name)) : 0;
+        };
+        level = std::min(level, column("max_level"));
+        luckInc += scaleBonus(column("luck_inc"), level - 1);
+        luckMuls.push_back(scaleMultiplier(column("luck_mul"), level - 1));
+        const std::string option = master_ && !w.userItem ? master_->text("item", master, "option") : "";
+        if (option.empty()) continue;
+        const long long optionId = std::atoll(option.c_str());
+        if (master_->has("option", optionId) && master_->number("option", optionId, "option_type") == kCoinOption)
+            coinMuls.push_back(static_cast<int>(master_->number("option", optionId, "param")));
+    }
+    Party party;
+    party.luck = scaledBy(1 + luckInc, luckMuls.empty() ? 100 : combined(luckMuls));
+    party.coinMul = scaledBy(100, coinMuls.empty() ? 100 : combined(coinMuls));
+    return party;
+}
+
+int LocalRunServer::battlePays(const RoomBooks& room, const Party& party) const {
+    if (room.monsters.empty()) return 0;
+    // The monster that pays: a sequence boss's last wave, else the room's one monster; strong
+    // monsters have every status, luck too, raised.
+    int enemyLuck = master_ ? static_cast<int>(master_->number("monster", room.monsters.back(), "luck")) : 0;
+    if (monsters_ == Monsters::Strong) {
+        const float product = static_cast<float>(enemyLuck) * (static_cast<float>(STRONG_STATUS_PERCENT + 100) / 100.0f);
+        enemyLuck = static_cast<int>(product);
+    }
+    // The luck factor: 1 against a luckier monster, else half the ratio's excess over 1 (the
+    // ratio at most 2) added to 1.
+    float factor = 1.0f;
+    if (enemyLuck <= party.luck) {
+        factor = enemyLuck > 0 ? static_cast<float>(party.luck) / static_cast<float>(enemyLuck) : (party.luck > 0 ? 2.0f : 1.0f);
+        if (factor > 2.0f) factor = 2.0f;
+        factor = (factor - 1.0f) * 0.5f + 1.0f;
+    }
+    return static_cast<int>(static_cast<float>(party.coinMul) * 0.01f * factor * static_cast<float>(room.coins));
+}
+
+void LocalRunServer::useMasterRows(const ServedMasterRows* rows) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    master_ = rows;
+}
+
 void LocalRunServer::creditBlock(const Claim& claim, json_t* answer) {
     coins_ = std::max(0, coins_ + claim.gained());
     std::vector<Item> added;
@@ -812,6 +913,7 @@ LocalRunServer::Outcome LocalRunServer::answerNext(json_t* request) {
     const int last = block.firstFloor + static_cast<int>(block.floors.size()) - 1;
     const Claim claim(request);
     if (auto errors = checkClaim(claim, block, last, nullptr); !errors.empty()) return {"", errors};
+    creditedParties_[signature] = {partyOf(claim.wornBefore), partyOf(claim.wornAfter)};
     json_t* answer = json_object();
     creditBlock(claim, answer);
     const int first = last + 1;
@@ -986,6 +1088,7 @@ LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
     const Claim claim(request);
     bool bossBeaten = false;
     if (auto errors = checkClaim(claim, block, floor, &bossBeaten); !errors.empty()) return {"", errors};
+    creditedParties_[block.signature] = {partyOf(claim.wornBefore), partyOf(claim.wornAfter)};
     // The tower is cleared when the run beat the boss of its top floor: the own tower's top is
     // known; of another tower only a claimed clear is checked (its boss beaten).
     const auto key = std::make_pair(block.towerType, block.towerId);

@@ -30,8 +30,15 @@
 // tower's top is known; another tower's claimed clear needs its boss beaten). Anything else, or a
 // block or floor it never served, is refused with an error list, the player unchanged. What the
 // claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
-// fits), which items went to the buyer (any choice of those no longer carried), and, with
-// equipment worn, a battle's luck and coin bonus (each battle pays its drop up to twice).
+// fits), which items went to the buyer (any choice of those no longer carried), and which of
+// the block's two equipments (the claim's before_ and after_) a battle was fought in when they
+// differ. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
+// multiplier (the coin options of the items it wears: a find's its master row names, a user
+// item's its record names, and this server's records name none) times the luck factor (its
+// luck against the paying monster's; the luck is the worn items' bonuses, from their master
+// rows, on the starting luck of 1), truncated. The claim carries neither the status points a player
+// puts into luck nor the guardians' luck effects: the books count none, so a block whose avatar
+// had them is refused.
 //
 // A block is credited once: a repeat of the action that credited it (the same signature, and for
 // the end the same explore id) gets the first answer again and changes nothing. A start pays the
@@ -71,10 +78,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/ServedMasterRows.h"
 
 namespace platform::testing {
 
@@ -117,6 +126,9 @@ public:
     // The entry price of a tower type in coins (its entrance's and each potion's), as the master
     // data sets it: a start must pay exactly that. 0 and 0 unless set.
     void setEntryPrice(int towerType, int entryCoins, int potionCoins);
+    // The master rows battles are paid by ("item", "option", "monster"), kept by the caller for
+    // the server's life; without them every item and monster counts as having none.
+    void useMasterRows(const ServedMasterRows* rows);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
     // The next answer to `action` is applied, then cut.
@@ -163,6 +175,10 @@ public:
         int coins = 0;
         int item = 0;
         bool itemForWin = false;
+        // What beating the room's monsters paid, exactly as the server credits it: one amount for
+        // each equipment the avatar wore in the block (at its start, at its claim) once a claim
+        // credited the block, or with nothing worn while the block is open.
+        std::set<int> pays;
     };
     struct ServedFloor {
         std::vector<ServedRoom> rooms;
@@ -170,10 +186,6 @@ public:
         std::map<int, int> buyer;
     };
     std::optional<ServedFloor> servedFloor(const std::string& signature, int floor) const;
-    // What a battle won pays for a room's drop of `drop` coins, at least and at most: the drop
-    // itself, or with equipment worn (its coin option, the luck bonus) up to the bound the
-    // server's claims are held to.
-    static std::pair<int, int> battlePays(int drop, bool equipped);
     // Strong monsters: every monster of a served floor's rooms gets its statuses raised by
     // STRONG_STATUS_PERCENT ("status_revision" beside "monster_ids" and "boss_id",
     // "seq_status_revision" per wave beside "seq_monster_ids").
@@ -276,6 +288,27 @@ private:
         std::vector<std::pair<std::string, std::string>> errors;  // (code, message)
     };
     struct Claim;
+    // An item the avatar wore in a claim: a user item (by its id) or a find of the run (by its
+    // master id and the level the claim names).
+    struct Worn {
+        bool userItem = false;
+        std::string id;
+        int masterId = 0;
+        int level = 1;
+    };
+    // What an avatar's equipment makes of a drop: its coin multiplier and its luck, in percent
+    // and points.
+    struct Party {
+        int coinMul = 100;
+        int luck = 1;
+        bool operator<(const Party& o) const { return std::tie(coinMul, luck) < std::tie(o.coinMul, o.luck); }
+    };
+    Party partyOf(const std::vector<Worn>& worn) const;
+    // The coins beating the room's paying monster (the last) gives the party.
+    int battlePays(const RoomBooks& room, const Party& party) const;
+    // The equipment each credited block's claim wore (signature -> parties), for servedFloor's
+    // pays. Memory only: a host resumed after a kill checks the blocks it credits itself.
+    std::map<std::string, std::set<Party>> creditedParties_;
 
     // The whole state as the file keeps it: one description, read and written by the same lines.
     template <class F> void stateFields(F& f);
@@ -315,6 +348,7 @@ private:
     void setRecovery(json_t* answer) const;
 
     mutable std::mutex mutex_;
+    const ServedMasterRows* master_ = nullptr;
     std::string file_;
     uint32_t seed_ = 0;
     int coins_ = 100;

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/base/Clock.h"
+#include "platform/gameserver/TourCentralAnswers.h"
 #include "platform/gameserver/TourEventAnswers.h"
 
 namespace platform::testing {
@@ -112,30 +116,48 @@ std::string TourAnswers::dungeonEnd() {
                             "end_time", static_cast<json_int_t>(platform::now() + 24 * 60 * 60)));
 }
 
-std::string TourAnswers::rowsOf(const std::string& table) {
-    // The sample master's rows as they are, and the one added.
-    if (table == kScenarioEvent)
-        return R"({"unlock_gems": {"id": "unlock_gems", "tower_type": 1, "target_scenario_id": 2},)"
-               R"("unlock_recipe": {"id": "unlock_recipe", "tower_type": 1, "target_scenario_id": 4},)"
-               R"("mail_local_0": {"id": "mail_local_0", "tower_type": 1, "target_scenario_id": 1, "event_arg1": "1"},)"
-               R"("tower_drama_0": {"id": "tower_drama_0", "tower_type": 1, "target_scenario_id": 2, "event_arg1": "1"},)"
-               R"("tutorial_free_turn": {"id": "tutorial_free_turn", "tower_type": 1, "target_scenario_id": 3}})";
-    if (table == kBossLoseTips)
-        return R"({"1": {"id": 1, "tower_type": 3, "floor_index": 10, "message": 1},)"
-               R"("2": {"id": 2, "tower_type": 5, "tower_id": 1, "floor_index": 5, "item_id_1": 5, "item_id_2": 8},)"
-               R"("3": {"id": 3, "tower_type": 1, "floor_index": 0, "item_id_1": 5, "item_id_2": 8}})";
-    return {};
+bool TourAnswers::amend(const std::string& table, json_t* rows) {
+    if (table == kScenarioEvent) {
+        json_object_set_new(rows, "tutorial_free_turn",
+                            json_pack("{s:s, s:i, s:i}", "id", "tutorial_free_turn", "tower_type", 1, "target_scenario_id", 3));
+        return true;
+    }
+    if (table == kBossLoseTips) {
+        json_object_set_new(rows, "3",
+                            json_pack("{s:i, s:i, s:i, s:i, s:i}", "id", 3, "tower_type", 1, "floor_index", 0, "item_id_1",
+                                      kAdvisedItems[0], "item_id_2", kAdvisedItems[1]));
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> TourAnswers::servedTables() {
+    std::vector<std::string> tables = {kScenarioEvent, kBossLoseTips};
+    tables.insert(tables.end(), std::begin(TourEventAnswers::kTables), std::end(TourEventAnswers::kTables));
+    tables.insert(tables.end(), std::begin(TourCentralAnswers::kTables), std::end(TourCentralAnswers::kTables));
+    return tables;
+}
+
+std::string TourAnswers::rowsOf(const ServedMasterRows& master, const std::string& table) {
+    // The handed rows, amended by whichever of the tour's answers serves the table.
+    const std::shared_ptr<json_t> handed = master.table(table);
+    json_t* rows = handed ? json_deep_copy(handed.get()) : json_object();
+    if (!amend(table, rows) && !TourEventAnswers::amend(table, rows) && !TourCentralAnswers::amend(table, rows)) {
+        json_decref(rows);
+        return {};
+    }
+    return dumped(rows);
 }
 
 std::string TourAnswers::pathOf(const std::string& table) { return "/master/" + table + ".json"; }
 
-std::string TourAnswers::masterVersion(const std::string& baseUrl) {
+std::string TourAnswers::masterVersion(const ServedMasterRows& master, const std::string& baseUrl) {
     std::string url = baseUrl;
     if (!url.empty() && url.back() == '/') url.pop_back();
     json_t* version = json_object();
-    for (const char* table : {kScenarioEvent, kBossLoseTips}) {
-        const std::string rows = rowsOf(table);
-        json_object_set_new(version, table,
+    for (const std::string& table : servedTables()) {
+        const std::string rows = rowsOf(master, table);
+        json_object_set_new(version, table.c_str(),
                             json_pack("{s:i, s:I, s:s, s:s}", "version", 2, "size", static_cast<json_int_t>(rows.size()),
                                       "hash", GameServerFixture::md5Hex(rows).c_str(), "path",
                                       (url + pathOf(table)).c_str()));

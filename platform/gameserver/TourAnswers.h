@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <jansson.h>
 
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/ServedMasterRows.h"
 
 namespace platform::testing {
 
@@ -44,19 +46,25 @@ public:
     // The potions a run buys at the entry for floors whose boss it cannot beat.
     static constexpr int kPotionsForTheStrongBoss = 3;
 
-    // The master tables the tour's player is served in place of the sample's (rows keyed by id
-    // or name): the sample's rows with one added each. The story events ("scenario_event") add
-    // the free-turn lesson, due while the own tower's story is before its third step, so that a
-    // tour run whose turns run out is offered free turns; the boss tips ("boss_lose_tips") add
-    // the own tower's first block, whose lost boss battle advises two items. The sign-in
-    // downloads and installs them as the tables the server changed, named by the "user_data"
-    // answer's masterVersion and served at pathOf.
+    // The master tables the tour's player is served in place of the installed ones (rows keyed
+    // by id or name): the rows `master` holds of each (the host hands it the sample's), amended
+    // by the tour's answers that serve the table: these two, and those of its event tower
+    // (TourEventAnswers) and its central tower (TourCentralAnswers). The story events
+    // ("scenario_event") add the free-turn lesson, due while the own tower's story is before its
+    // third step, so that a tour run whose turns run out is offered free turns; the boss tips
+    // ("boss_lose_tips") add the own tower's first block, whose lost boss battle advises two
+    // items. The sign-in downloads and installs them as the tables the server changed, named by
+    // the "user_data" answer's masterVersion and served at pathOf.
     static constexpr const char* kScenarioEvent = "scenario_event";
     static constexpr const char* kBossLoseTips = "boss_lose_tips";
-    static std::string rowsOf(const std::string& table);  // "" for a table not served
+    static std::vector<std::string> servedTables();
+    static std::string rowsOf(const ServedMasterRows& master, const std::string& table);  // "" for a table not served
     static std::string pathOf(const std::string& table);  // "/master/<table>.json"
-    // The "master_version" object of the tour's "user_data": the tables above, at baseUrl.
-    static std::string masterVersion(const std::string& baseUrl);
+    // The "master_version" object of the tour's "user_data": every served table, at baseUrl.
+    static std::string masterVersion(const ServedMasterRows& master, const std::string& baseUrl);
+    // Amends `rows`, the handed rows of `table`, with this class's row; false for a table it
+    // does not amend.
+    static bool amend(const std::string& table, json_t* rows);
     // The suggested items of the added boss tip.
     static constexpr int kAdvisedItems[] = {5, 8};
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <jansson.h>
+
 #include "platform/gameserver/GameServerFixture.h"
 
 namespace platform::testing {
@@ -36,17 +38,15 @@ public:
     // but the start and the goal next to it, one step up or down.
     static std::string dungeonStart(int floor);
 
-    // The master tables the tour's player is served in place of the sample's (rows keyed by
-    // id): the sample's rows, with the central tower's story row letting it climb kTowerHeight
-    // ("scenario") and the final floor's two bosses added, weak ones ("monster"). The sign-in
-    // installs them as tables the server changed, named by the "user_data" answer's
-    // masterVersion and served at pathOf.
+    // The master tables the tour's player is served amended (TourAnswers::rowsOf): the central
+    // tower's story row lets it climb kTowerHeight ("scenario"), and the final floor's two
+    // bosses are added, weak ones ("monster").
     static constexpr const char* kScenario = "scenario";
     static constexpr const char* kMonster = "monster";
-    static std::string rowsOf(const std::string& table);  // "" for a table not served
-    static std::string pathOf(const std::string& table);  // "/master/<table>.json"
-    // The "master_version" members of the tour's "user_data" for the tables above, at baseUrl.
-    static std::string masterVersion(const std::string& baseUrl);
+    static constexpr const char* kTables[] = {kScenario, kMonster};
+    // Amends `rows`, the handed rows of `table` (a JSON object keyed by id); false for a table
+    // it does not amend.
+    static bool amend(const std::string& table, json_t* rows);
 };
 
 }  // namespace platform::testing

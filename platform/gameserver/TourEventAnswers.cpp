@@ -1,5 +1,6 @@
 #include "platform/gameserver/TourEventAnswers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,54 +75,34 @@ std::string TourEventAnswers::dungeonEnd(const std::string& body) {
                             "turn", turn));
 }
 
-std::string TourEventAnswers::rowsOf(const std::string& table) {
-    // The sample master's rows as they are, and the one added.
-    if (table == kEvent)
-        return R"({"1": {"id": 1, "priority": 1, "max_tower_height": 30, "max_tower_level": 3, "character_id": 2,)"
-               R"( "weekday": 127, "available": true, "start_time": "2024-01-01 00:00:00",)"
-               R"( "end_time": "2030-01-01 00:00:00", "wallpaper_path": "image/event/1/wall.png"},)"
-               R"("2": {"id": 2, "priority": 2, "weekday": 62, "event_span_group_id": 1, "available": true,)"
-               R"( "required_event_id": 1},)"
-               R"("3": {"id": 3, "priority": 3, "max_tower_height": 3, "max_tower_level": 1, "ranking_type": 2,)"
-               R"( "tower_level_pattern_id": 9999,)"
-               R"( "weekday": 127, "available": true, "start_time": "2024-01-01 00:00:00",)"
-               R"( "end_time": "2030-01-01 00:00:00"}})";
-    if (table == kTowerConfig)
-        return R"({"1": {"id": 1, "priority": 1, "tower_type": 1, "my_tower": true, "start_turn": 30, "floor_bonus_turn": 10,)"
-               R"( "win_bonus_turn": 2, "lose_penalty_turn": 3, "ally_type": 1, "map_show_all": true},)"
-               R"("2": {"id": 2, "priority": 1, "tower_type": 1, "my_tower": false, "start_turn": 20, "ally_type": 2,)"
-               R"( "revisit_limit_count": 3, "revisit_cool_down_seconds": 3600},)"
-               R"("3": {"id": 3, "priority": 1, "tower_type": 3, "start_turn": 25, "ally_type": 1},)"
-               R"("4": {"id": 4, "priority": 5, "tower_type": 3, "start_turn": 50, "free_turn": true,)"
-               R"( "start_time": "2024-12-24 00:00:00", "end_time": "2024-12-26 23:59:59"},)"
-               R"("5": {"id": 5, "priority": 1, "tower_type": 2, "dungeon_level": 1, "start_turn": 40, "map_show_stencil": true},)"
-               R"("6": {"id": 6, "priority": 1, "tower_type": 5, "tower_id": 1, "start_turn": 35, "time_limit": 1800},)"
-               R"("7": {"id": 7, "priority": 1, "tower_type": 10, "start_turn": 15, "big_tower": true},)"
-               R"("8": {"id": 8, "priority": 2, "tower_type": 1, "my_tower": true, "scenario_from": 10, "start_turn": 45,)"
-               R"( "down": true},)"
-               R"("9": {"id": 9, "priority": 1, "tower_type": 5, "tower_id": 3, "start_turn": 30, "ally_type": 1}})";
-    if (table == kEventText)
-        return R"({"1": {"id": 1, "message_en": "Winter Tower", "message_ja": "冬の塔"},)"
-               R"("2": {"id": 2, "message_en": "Weekday Rush", "message_ja": "平日ラッシュ"},)"
-               R"("3": {"id": 3, "message_en": "Boss Rush", "message_ja": "ボスラッシュ"}})";
-    return {};
-}
-
-void TourEventAnswers::patchMasterVersion(json_t* answer, const std::string& baseUrl) {
-    std::string url = baseUrl;
-    if (!url.empty() && url.back() == '/') url.pop_back();
-    json_t* version = json_object_get(answer, "master_version");
-    if (!json_is_object(version)) {
-        version = json_object();
-        json_object_set_new(answer, "master_version", version);
+bool TourEventAnswers::amend(const std::string& table, json_t* rows) {
+    const std::string id = std::to_string(kEventId);
+    if (table == kEvent) {
+        json_object_set_new(rows, id.c_str(),
+                            json_pack("{s:i, s:i, s:i, s:i, s:i, s:i, s:i, s:b, s:s, s:s}", "id", kEventId, "priority", 3,
+                                      "max_tower_height", kTowerHeight, "max_tower_level", 1, "ranking_type", 2,
+                                      "tower_level_pattern_id", 9999, "weekday", 127, "available", 1, "start_time",
+                                      "2024-01-01 00:00:00", "end_time", "2030-01-01 00:00:00"));
+        return true;
     }
-    for (const char* table : kTables) {
-        const std::string rows = rowsOf(table);
-        json_object_set_new(version, table,
-                            json_pack("{s:i, s:I, s:s, s:s}", "version", 2, "size", static_cast<json_int_t>(rows.size()),
-                                      "hash", GameServerFixture::md5Hex(rows).c_str(), "path",
-                                      (url + TourAnswers::pathOf(table)).c_str()));
+    if (table == kEventText) {
+        json_object_set_new(rows, id.c_str(),
+                            json_pack("{s:i, s:s, s:s}", "id", kEventId, "message_en", "Boss Rush", "message_ja",
+                                      "ボスラッシュ"));
+        return true;
     }
+    if (table == kTowerConfig) {
+        // A row of its own, after every row the table holds.
+        json_int_t next = 1;
+        const char* key;
+        json_t* row;
+        json_object_foreach(rows, key, row) next = std::max(next, json_integer_value(json_object_get(row, "id")) + 1);
+        json_object_set_new(rows, std::to_string(next).c_str(),
+                            json_pack("{s:I, s:i, s:i, s:i, s:i, s:i}", "id", next, "priority", 1, "tower_type", 5,
+                                      "tower_id", kEventId, "start_turn", 30, "ally_type", 1));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace platform::testing

@@ -42,18 +42,17 @@ public:
     // and turn pieces as the numbers the battle sent for them.
     static std::string dungeonEnd(const std::string& body);
 
-    // The master tables served to the tour's player in place of the sample's (rows keyed by
-    // id): the sample's rows with one added each, the event ("event": the damage-ranking
-    // kind, kTowerHeight high, listed first), its name ("event_text") and its tower's
-    // configuration ("tower_config": its turns, and the chosen deck's guardians as allies).
+    // The master tables the tour's player is served amended (TourAnswers::rowsOf), a row added
+    // to each: the event ("event": the damage-ranking kind, kTowerHeight high, listed first), its
+    // name ("event_text") and its tower's configuration ("tower_config": its turns, and the
+    // chosen deck's guardians as allies).
     static constexpr const char* kEvent = "event";
     static constexpr const char* kEventText = "event_text";
     static constexpr const char* kTowerConfig = "tower_config";
     static constexpr const char* kTables[] = {kEvent, kEventText, kTowerConfig};
-    static std::string rowsOf(const std::string& table);  // "" for a table not served
-    // Names the tables above in a "user_data" answer's "master_version" (made if absent), at
-    // baseUrl with the path TourAnswers::pathOf gives, so the sign-in installs them.
-    static void patchMasterVersion(json_t* answer, const std::string& baseUrl);
+    // Amends `rows`, the handed rows of `table` (a JSON object keyed by id); false for a table
+    // it does not amend.
+    static bool amend(const std::string& table, json_t* rows);
 };
 
 }  // namespace platform::testing

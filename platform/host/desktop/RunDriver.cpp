@@ -34,6 +34,18 @@ void towerOf(const std::string& text, int& type, std::string& id) {
 RunDriver::RunDriver(const Options& options, const std::string& stateFile) : options_(options) {
     if (!options_.seeded) options_.seed = std::random_device("default")();
     server_ = std::make_unique<platform::testing::LocalRunServer>(stateFile, options_.seed, options_.monsters);
+    if (options_.ring) {
+        json_t* changed = json_object();
+        server_->changePurse(
+            [](platform::testing::LocalRunServer::Purse& purse) {
+                for (const auto& item : purse.items)
+                    if (item.id == RING_ID) return false;  // a kept player owns it already
+                purse.items.push_back({RING_ID, RING_MASTER_ID, 1});
+                return true;
+            },
+            changed);
+        json_decref(changed);
+    }
     if (!options_.fault.empty()) {
         const size_t eq = options_.fault.find('=');
         const std::string action = options_.fault.substr(0, eq), kind = options_.fault.substr(eq + 1);

@@ -34,7 +34,13 @@ public:
         std::string fault;       // "ACTION=error", "=cut" or "=commit-cut": that action's first answer
         // The monsters the local server's floors serve (--run-monsters).
         platform::testing::LocalRunServer::Monsters monsters = platform::testing::LocalRunServer::Monsters::Sample;
+        // The player owns the sample's gold ring (its coin option of 120 %) and wears it in its
+        // one accessory slot (--run-ring).
+        bool ring = false;
     };
+    // The gold ring's user item id and master id (--run-ring).
+    static constexpr const char* RING_ID = "90900";
+    static constexpr int RING_MASTER_ID = 3000001;
 
     // `stateFile` keeps the local server's player ("" in memory only); a bad fault is refused
     // by parseFault before.

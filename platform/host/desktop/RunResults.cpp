@@ -112,8 +112,7 @@ bool RunResults::parse(const std::string& json, RunResults& into) {
                     readInt(root, "continues_paid", r.continuesPaid) &&
                     readInt(root, "continues_applied", r.continuesApplied) &&
                     readInt(root, "continue_gems", r.continueGems) && readInt(root, "reward_gems", r.rewardGems) &&
-                    json_is_boolean(json_object_get(root, "equipped")) && readSteps(root, "room_steps", r.roomSteps);
-    r.equipped = json_is_true(json_object_get(root, "equipped"));
+                    readSteps(root, "room_steps", r.roomSteps);
     json_decref(root);
     if (ok) into = std::move(r);
     return ok;
@@ -275,16 +274,18 @@ RunResults::Verdict RunResults::checkRooms(const ServedFloors& served) const {
             bool matched = false, paidBefore = false;
             for (size_t r : same) {
                 const int drop = floor.rooms[r].coins;
-                const auto [least, most] = LocalRunServer::battlePays(drop, equipped);
-                if (drop > 0 && step.amount >= least && step.amount <= most && !b.paid[r]) {
+                const std::set<int>& pays = floor.rooms[r].pays;
+                const bool pays_this = pays.count(step.amount) > 0;
+                if (drop > 0 && pays_this && !b.paid[r]) {
                     b.paid[r] = matched = true;
                     break;
                 }
                 if (drop > 0) {
+                    std::string paid;
+                    for (int p : pays) paid += (paid.empty() ? "" : " or ") + std::to_string(p);
                     drops += (drops.empty() ? "" : " or ") + std::to_string(drop) +
-                             (least == most ? ""
-                                            : " (a battle pays " + std::to_string(least) + " to " + std::to_string(most) + ")");
-                    paidBefore = paidBefore || (b.paid[r] && step.amount >= least && step.amount <= most);
+                             (pays == std::set<int>{drop} ? "" : " (the battle paid " + paid + ")");
+                    paidBefore = paidBefore || (b.paid[r] && pays_this);
                 }
             }
             if (matched) continue;

@@ -67,8 +67,7 @@ public:
     // and sold.
     Verdict checkPrices(const std::map<int, int>& shopPrices, const std::map<int, int>& buyerPays) const;
     // The room check: each coin step matched to the room it came in, as the server served it: a
-    // battle's to that room's drop (once, within what the server's rule lets a battle pay,
-    // LocalRunServer::battlePays), a shop's to a price of the floor's shop, a buyer's to a pay
+    // battle's to what the server credited for that room's drop (once; ServedRoom::pays), a shop's to a price of the floor's shop, a buyer's to a pay
     // of its list; each item notice to a room of that floor giving that item (once), or to what
     // the floor's shop sells. Every fault names the floor and the room.
     Verdict checkRooms(const ServedFloors& served) const;
@@ -92,6 +91,5 @@ public:
     int continuesApplied = 0;
     long long continueGems = 0;
     long long rewardGems = 0;
-    bool equipped = false;  // the avatar wore equipment (its coin option may scale a drop)
     std::vector<RoomStep> roomSteps;
 };

@@ -73,8 +73,8 @@
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
+#include "platform/gameserver/ServedMasterRows.h"
 #include "platform/gameserver/TourAnswers.h"
-#include "platform/gameserver/TourEventAnswers.h"
 #include "platform/gameserver/TourOtherTowerAnswers.h"
 #include "platform/gameserver/TourCentralAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
@@ -311,6 +311,8 @@ void usage(FILE* out) {
                  "                    the sample ones (default), or the same made strong enough\n"
                  "                    that the sample party loses its battles, the boss's too (its\n"
                  "                    player then starts with the gems of one continue more)\n"
+                 "  --run-ring        the run's player owns the sample's gold ring (a coin option)\n"
+                 "                    and wears it in its one accessory slot\n"
                  "  --run-shots PREFIX  pictures of the run: PREFIX-dungeon.png (the first floor),\n"
                  "                    PREFIX-battle.png (a command phase), PREFIX-results.png\n"
                  "  --run-fault ACTION=error|cut|commit-cut  the local server's first answer to\n"
@@ -488,6 +490,8 @@ int parse(int argc, char** argv, Args& a) {
             }
             a.run.monsters = std::strcmp(v, "strong") == 0 ? platform::testing::LocalRunServer::Monsters::Strong
                                                            : platform::testing::LocalRunServer::Monsters::Sample;
+        } else if (opt == "--run-ring") {
+            a.run.ring = true;
         } else if (opt == "--run-shots") {
             if (!value(v)) return 1;
             a.run.shots = v;
@@ -742,11 +746,27 @@ std::optional<Answer> sampleAnswer(const Request& request) {
     return std::nullopt;
 }
 
+// --run-ring: the player's current preset (1) wears the gold ring in its one accessory slot.
+void wearRing(json_t* answer) {
+    if (json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data")) {
+        json_object_set_new(info, "accessory_slot_count", json_integer(1));
+        json_object_set_new(info, "current_equipment_id", json_integer(1));
+    }
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_equipments"), i, op) {
+        json_t* preset = json_object_get(op, "data");
+        if (json_integer_value(json_object_get(preset, "equipment_id")) == 1)
+            json_object_set_new(preset, "accessory1", json_string(RunDriver::RING_ID));
+    }
+}
+
 // The sign-in's "user_data": the sample player with every block of a full sign-in, its assets
 // this server's set, the run's books over it, and (the sync road) a changed master table after
 // the first answer.
 Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixture& server, RunDriver& runDriver,
-                      platform::testing::HomePlayerBooks* books, const Request& request, bool syncRoad) {
+                      platform::testing::HomePlayerBooks* books, const platform::testing::ServedMasterRows& masterRows,
+                      const Request& request, bool syncRoad) {
     static std::atomic<int> userDataAnswers{0};
     // The sample player is past story scenario 2 (no name or face to choose), and its assets
     // are this server's set.
@@ -769,6 +789,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     json_object_set_new(assets, "version", json_integer(kSampleAssetVersion));
     json_object_set_new(answer, "assets_version", assets);
     if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
+    if (args.run.ring) wearRing(answer);
     if (books) {
         books->patchUserData(answer);
         books->markStart();
@@ -778,11 +799,8 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
-                            json_loads(platform::testing::TourAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr));
-        platform::testing::TourEventAnswers::patchMasterVersion(answer, server.baseUrl());  // its event tower
-        json_t* central = json_loads(platform::testing::TourCentralAnswers::masterVersion(server.baseUrl()).c_str(), 0, nullptr);
-        json_object_update(json_object_get(answer, "master_version"), central);
-        json_decref(central);
+                            json_loads(platform::testing::TourAnswers::masterVersion(masterRows, server.baseUrl()).c_str(), 0,
+                                       nullptr));
     }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
@@ -817,16 +835,16 @@ Unbooked& unbooked() {
 
 // Starts the local test server and sets its handler; false (with a line why) when it cannot.
 bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver,
-                      platform::testing::HomePlayerBooks* books) {
+                      platform::testing::HomePlayerBooks* books, const platform::testing::ServedMasterRows& masterRows) {
     // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
     server.setSigningRule(platform::testing::GameServerFixture::hmacSha256Hex(
                               configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
                           configValue(args.config, "signature", ""));
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
     server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
-    server.setHandler([&server, &args, &runDriver, books, syncRoad](const Request& request) {
-        // The tour's own served content: its runs' floors and end (platform/gameserver/TourCentralAnswers.h,
-        // TourAnswers.h).
+    server.setHandler([&server, &args, &runDriver, books, &masterRows, syncRoad](const Request& request) {
+        // The tour's own served content: its runs' floors and ends (platform/gameserver/TourAnswers.h
+        // and the tour's other towers: TourOtherTowerAnswers.h, TourCentralAnswers.h, TourEventAnswers.h).
         if (args.tour) {
             if (auto other = platform::testing::TourOtherTowerAnswers::answer(request)) return *other;
             if (auto central = platform::testing::TourCentralAnswers::answer(request)) return *central;
@@ -844,7 +862,7 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
         if (auto screens = platform::testing::HomeScreenAnswers::answer(request)) return *screens;
         if (auto tour = tourAnswer(args, request)) return *tour;
         if (auto sample = sampleAnswer(request)) return *sample;
-        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, request, syncRoad);
+        if (request.action == "user_data") return userDataAnswer(args, server, runDriver, books, masterRows, request, syncRoad);
         // The publisher's login check is the fixture's own answer; anything else is unbooked.
         if (request.action != "kivolib/api/verify") unbooked().add(request.action);
         return platform::testing::GameServerFixture::standardAnswer(request);
@@ -857,16 +875,6 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     args.caFile = server.caFile();
     serveSampleAssets(server);
     if (syncRoad) server.putFile(std::string("/master/") + kSyncTable + ".json", kSyncRows);
-    if (args.tour) {
-        using platform::testing::TourAnswers;
-        for (const char* table : {TourAnswers::kScenarioEvent, TourAnswers::kBossLoseTips})
-            server.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(table));
-        for (const char* table : platform::testing::TourEventAnswers::kTables)
-            server.putFile(TourAnswers::pathOf(table), platform::testing::TourEventAnswers::rowsOf(table));
-        using platform::testing::TourCentralAnswers;
-        for (const char* table : {TourCentralAnswers::kScenario, TourCentralAnswers::kMonster})
-            server.putFile(TourCentralAnswers::pathOf(table), TourCentralAnswers::rowsOf(table));
-    }
     return true;
 }
 
@@ -1087,6 +1095,8 @@ struct Session {
     bool useLocalServer;
     platform::testing::GameServerFixture& localServer;
     const platform::testing::HomePlayerBooks* books = nullptr;
+    // The master rows the local server reads, filled from the master data the road installs.
+    platform::testing::ServedMasterRows* masterRows = nullptr;
 
     Watch watch;
     long frame = 0;
@@ -1137,6 +1147,16 @@ void Session::launch() {
         if (args.potionCoins > 0 && road.priceOwnTower) road.priceOwnTower(args.potionCoins);
         std::printf("tovra_host: master data: %s\n", road.installMasterData());
         runDriver.priceEntries(host.packageRoot() + "/master_data/floor_enter.json");
+        // The local server prices by the rows the client installed, and the tour's tables are
+        // those rows with its own added.
+        if (useLocalServer && masterRows) {
+            masterRows->readFolder(host.packageRoot() + "/master_data");
+            if (args.tour) {
+                using platform::testing::TourAnswers;
+                for (const std::string& table : TourAnswers::servedTables())
+                    localServer.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(*masterRows, table));
+            }
+        }
     }
     if (road.prepareAssets) {
         const std::string failed = road.prepareAssets();
@@ -1336,8 +1356,9 @@ void printSetting(const Args& args, const platform::testing::HostOptions& option
 // Boots the host, binds the road and plays; the exit status.
 int bootAndPlay(const Args& args, const platform::testing::HostOptions& options, const std::string& roadLibrary,
                 RunDriver& runDriver, platform::testing::GameServerFixture& localServer,
-                const platform::testing::HomePlayerBooks* books, bool useLocalServer,
-                std::vector<platform::host::TourScreen> tourScreens, const std::vector<std::string>& tourLeftOut) {
+                const platform::testing::HomePlayerBooks* books, platform::testing::ServedMasterRows& masterRows,
+                bool useLocalServer, std::vector<platform::host::TourScreen> tourScreens,
+                const std::vector<std::string>& tourLeftOut) {
     int status = 0;
     platform::Host host(options);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -1372,6 +1393,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     Session session(args, host, options, road, runDriver, monkey.get(), tourLeftOut, useLocalServer, localServer);
     session.wallStart = wallStart;
     session.books = books;
+    session.masterRows = &masterRows;
     session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
     return session.play();
 }
@@ -1407,6 +1429,9 @@ int main(int argc, char** argv) {
     }
     setenv("TOVRA_CIPHER_CONFIG", cipherConfig.c_str(), 1);
 
+    // The master rows the local server prices by (filled once the road installed the master
+    // data); made first, so it outlives the server's threads that read it.
+    platform::testing::ServedMasterRows masterRows;
     // The run's side of the local server; its player is kept beside a kept data folder. Made
     // before the server, whose handler holds it, so it outlives the server's threads.
     RunDriver runDriver(args.run, args.dataDir.empty() ? std::string()
@@ -1422,7 +1447,11 @@ int main(int argc, char** argv) {
             runDriver.server(),
             args.dataDir.empty() ? std::string() : (fs::absolute(args.dataDir) / "local-server-home.json").string());
     }
-    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get())) return 2;
+    if (runDriver.enabled()) {
+        runDriver.server().useMasterRows(&masterRows);
+        books->useMasterRows(&masterRows);
+    }
+    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get(), masterRows)) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
     printSetting(args, options, useLocalServer);
@@ -1431,8 +1460,8 @@ int main(int argc, char** argv) {
                     args.answerDelayMax);
 
     const int status =
-        bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), useLocalServer, std::move(tourScreens),
-                    tourLeftOut);
+        bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), masterRows, useLocalServer,
+                    std::move(tourScreens), tourLeftOut);
     std::fflush(stdout);
     dispatch::testing::shutdown();
     if (!removeKeyDir.empty()) {

@@ -10,6 +10,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/LocalRunServer.h"
 #include "platform/gameserver/UserDataAnswer.h"
+#include "tests/platform/gameserver/SampleMasterRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -41,6 +42,8 @@ struct Player {
     HomePlayerBooks books;
     explicit Player(const std::string& dir = "")
         : run(dir.empty() ? "" : dir + "/run.json", 7), books(run, dir.empty() ? "" : dir + "/home.json") {
+        run.useMasterRows(&testsupport::SampleMasterRows::get());
+        books.useMasterRows(&testsupport::SampleMasterRows::get());
         json_t* answer = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
         run.patchUserData(answer, "u1");
         books.patchUserData(answer);
@@ -68,8 +71,8 @@ TEST(HomePlayerBooks, RefusesWhatThePlayerCannotDoAndKeepsThePlayer) {
         {"an item not owned sold", "item/sell", R"({"user_item_ids":["77"],"selling_coins":5})", "2321"},
         {"an item not owned locked", "item/lock/update", R"({"lock_user_item_ids":["77"],"unlock_user_item_ids":[]})",
          "2321"},
-        {"an enhancement the wallet cannot pay", "item/enhance",
-         R"({"user_item_ids":["1"],"paying_coins":101,"paying_gems":0,"items_level_up_to":[2]})", "2002"},
+        {"an enhancement of an item at its highest level", "item/enhance",
+         R"({"user_item_ids":["1"],"paying_coins":0,"paying_gems":0,"items_level_up_to":[2]})", "2343"},
         {"an item fed to itself", "item/enhance/items", R"({"user_item_id":"1","used_user_item_ids":["1"]})", "2342"},
         {"a mail not in the box", "mail/read", R"({"id":"7999"})", "2311"},
         {"a preset of an item not owned", "equipment/set", R"({"equipment_id":1,"right":"77"})", "2321"},
@@ -124,7 +127,7 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
             R"({"user_items":[{"operation":"update","data":{"id":"1","item_id":1001,"level":1}}]})");
         player.books.stampLocks(run);
         EXPECT_NE(run.body.find(R"("locked":true)"), std::string::npos) << run.body;
-        EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[2],"material_sell_count":[1],"selling_coins":10})"),
+        EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[2],"material_sell_count":[1],"selling_coins":12})"),
                   "");
         // The headdress goes on the preset as it stands.
         EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":2,"right":"2"})"), "");
@@ -143,8 +146,69 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
     }
     Player again(dir.path());
     EXPECT_EQ(again.books.describe(),
-              "coins 110; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
+              "coins 112; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
               "decks [1 Front: 2 - 1 -]; title 0; towers [1/u1 cleared 3, reached 3]");
+}
+
+// An enhancement and a material sale are priced by the master item: the sword's coin unit 10
+// times the squares of the levels gained, paid in coins while they cover it, else every coin
+// and the rest in gems at 1000 coins a gem, rounded up; a material piece at its selling coins
+// (material 1's 10). Any other payment, a level beyond the item's highest or not above its
+// own, or gems short, is refused and changes nothing.
+TEST(HomePlayerBooks, EnhancementsAndMaterialSalesArePricedByTheMasterItem) {
+    struct Case {
+        const char* what;
+        const char* action;
+        const char* body;  // SWORD stands for the bought sword's user item id
+        const char* code;
+        const char* player;  // coins and gems after, and the sword's level
+    } cases[] = {
+        {"a level for its price", "item/enhance", R"({"user_item_ids":["SWORD"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})",
+         "", "coins 100 -> 60, gems 20 -> 20, sword at 2"},
+        {"a level for a coin less", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":39,"paying_gems":0,"items_level_up_to":[2]})", "2003",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+        {"three levels, the coins short by 190: a gem", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":100,"paying_gems":1,"items_level_up_to":[4]})", "",
+         "coins 100 -> 0, gems 20 -> 19, sword at 4"},
+        {"three levels without the gem", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":100,"paying_gems":0,"items_level_up_to":[4]})", "2003",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+        {"three levels in coins not owned", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":290,"paying_gems":0,"items_level_up_to":[4]})", "2003",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+        {"beyond its highest level", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":100,"paying_gems":29,"items_level_up_to":[21]})", "2343",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+        {"to its own level", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":0,"paying_gems":0,"items_level_up_to":[1]})", "2343",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+        {"to its highest with too few gems", "item/enhance",
+         R"({"user_item_ids":["SWORD"],"paying_coins":100,"paying_gems":29,"items_level_up_to":[20]})", "2002",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+        {"three pieces for their price", "item/material/sell",
+         R"({"material_item_ids":[1],"material_sell_count":[3],"selling_coins":30})", "",
+         "coins 100 -> 130, gems 20 -> 20, sword at 1"},
+        {"three pieces for a coin less", "item/material/sell",
+         R"({"material_item_ids":[1],"material_sell_count":[3],"selling_coins":29})", "2003",
+         "coins 100 -> 100, gems 20 -> 20, sword at 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player;
+        ASSERT_EQ(player.ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"), "");
+        const LocalRunServer::Purse bought = player.run.purse();
+        const std::string sword = bought.items.back().id;
+        ASSERT_EQ(bought.items.back().masterId, UserDataAnswer::SHOP_ITEM_MASTER_ID);
+        std::string body = c.body;
+        if (const size_t at = body.find("SWORD"); at != std::string::npos) body.replace(at, 5, sword);
+        EXPECT_EQ(player.ask(c.action, body), c.code);
+        const LocalRunServer::Purse after = player.run.purse();
+        EXPECT_EQ("coins " + std::to_string(bought.coins) + " -> " + std::to_string(after.coins) + ", gems " +
+                      std::to_string(bought.gems) + " -> " + std::to_string(after.gems) + ", sword at " +
+                      std::to_string(after.items.back().level),
+                  c.player);
+    }
 }
 
 }  // namespace

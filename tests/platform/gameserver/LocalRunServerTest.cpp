@@ -12,16 +12,25 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Clock.h"
 #include "platform/gameserver/LocalRunServer.h"
+#include "tests/platform/gameserver/SampleMasterRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using platform::testing::GameServerFixture;
 using platform::testing::LocalRunServer;
+
+// The server as the host runs it: its battles paid by the sample master rows.
+struct Server : LocalRunServer {
+    template <class... A> explicit Server(A&&... a) : LocalRunServer(std::forward<A>(a)...) {
+        useMasterRows(&testsupport::SampleMasterRows::get());
+    }
+};
 
 GameServerFixture::Request action(const std::string& name, const std::string& body) {
     GameServerFixture::Request r;
@@ -217,7 +226,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     const std::string file = dir.file("player.json");
     Served block;
     {
-        LocalRunServer server(file, 7);
+        Server server(file, 7);
         server.setEntryPrice(1, 30, 0);
         EXPECT_FALSE(server.answer(action("user_data", "{}")).has_value());
         // Paying more than the wallet holds is refused and changes nothing.
@@ -241,7 +250,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
     // A second server on the same file (a host started again on the data folder) meets the same
     // player and knows the block the first one served: the top floor's clear brings its coins
     // (what the three floors drop) and the first floor's find, and pays 5 gems.
-    LocalRunServer again(file, 8);
+    Server again(file, 8);
     EXPECT_EQ(again.describe(1, "u1"), "coins 70; gems 30; items 2 [1001 1002]; tower 1/u1 cleared 0, reached 0");
     const int coins = block.pays(3);
     auto end = again.answer(action("dungeon/end", endClaim(block, 3, true, coins, {block.items[0][0]})));
@@ -267,7 +276,7 @@ TEST(LocalRunServer, KeepsTheBooksOfARunAndAnswersWithTheChangedBlocks) {
 // A whole run of two blocks: the next credits the first block and serves floors 4 to 6, whose
 // end credits the second.
 TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     const Served first = servedBy(started(server), 1);
     const std::vector<int> firstFinds = {first.items[2].front(), first.items[0].front()};
     auto next = server.answer(action("dungeon/next", claim(first, first.pays(3), firstFinds)));
@@ -327,7 +336,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LocalRunServer server("", 7);
+        Server server("", 7);
         const Served block = servedBy(started(server), 1);
         const std::string before = server.describe(1, "u1");
         auto refused = server.answer(action("dungeon/end", c.body(block)));
@@ -342,7 +351,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
         EXPECT_EQ(honest->status, 200) << honest->body;
     }
     // A next is held to its block the same way.
-    LocalRunServer server("", 7);
+    Server server("", 7);
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
     std::vector<int> forged = block.allItems();
@@ -360,7 +369,7 @@ TEST(LocalRunServer, RefusesAClaimTheServedFloorsCannotGive) {
 TEST(LocalRunServer, CreditsABlockOnce) {
     for (const char* name : {"dungeon/next", "dungeon/end"}) {
         SCOPED_TRACE(name);
-        LocalRunServer server("", 7);
+        Server server("", 7);
         const Served block = servedBy(started(server), 1);
         const std::string body = std::string(name) == "dungeon/next"
                                      ? claim(block, block.pays(3), {block.items[0][0]})
@@ -386,7 +395,7 @@ TEST(LocalRunServer, CreditsABlockOnce) {
 // A commit-cut applies the action and cuts its answer; the client's retry is answered as the
 // first time, so the player is credited once.
 TEST(LocalRunServer, AnAnswerCutAfterTheCommitIsGivenAgainToTheRetry) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
     server.cutNextAfterApplying("dungeon/end");
@@ -404,7 +413,7 @@ TEST(LocalRunServer, AnAnswerCutAfterTheCommitIsGivenAgainToTheRetry) {
 }
 
 TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     const Served block = servedBy(started(server), 1);
     const std::string before = server.describe(1, "u1");
     const std::string body = endClaim(block, 3, true, block.pays(3), {});
@@ -426,7 +435,7 @@ TEST(LocalRunServer, AnArmedFaultIsAnsweredOnceAndLeavesThePlayer) {
 
 // Porters are paid in gems; what the porter carries home becomes owned items.
 TEST(LocalRunServer, PortersPayGemsAndThePorterBringsItemsHome) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     const Served block = servedBy(started(server), 1);
     const int sent = block.items[0][0];
     auto porter = server.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost, {{sent, false}})));
@@ -452,7 +461,7 @@ TEST(LocalRunServer, ChargesAContinueItsPriceWhileTheRunIsOpen) {
     const std::string file = dir.file("player.json");
     constexpr int kPrice = LocalRunServer::CONTINUE_GEMS;
     constexpr int kGems = 30 + kPrice;
-    LocalRunServer server(file, 7, LocalRunServer::Monsters::Strong);
+    Server server(file, 7, LocalRunServer::Monsters::Strong);
     const std::string home = "coins 100; gems " + std::to_string(kGems) + "; items 2 [1001 1002]";
     ASSERT_EQ(server.describe(0, ""), home);
     auto beforeStart = server.answer(action("dungeon/retry", retry(kPrice)));
@@ -488,7 +497,7 @@ TEST(LocalRunServer, ChargesAContinueItsPriceWhileTheRunIsOpen) {
     EXPECT_EQ(server.continuesCharged(), 1);
     // The open run is kept in the file: a second server on it (a host started again) charges the
     // run's next continue, and refuses the one the gems no longer reach.
-    LocalRunServer again(file, 8, LocalRunServer::Monsters::Strong);
+    Server again(file, 8, LocalRunServer::Monsters::Strong);
     const std::string paidOnce = "coins 100; gems " + std::to_string(kGems - kPrice) + "; items 2 [1001 1002]";
     EXPECT_EQ(again.describe(0, ""), paidOnce);
     auto turnForm = again.answer(action("dungeon/retry", retry(kPrice, 1)));
@@ -501,7 +510,7 @@ TEST(LocalRunServer, ChargesAContinueItsPriceWhileTheRunIsOpen) {
     auto end = again.answer(action("dungeon/end", endClaim(block, 2, false, 0, {}, kOwn, 0)));
     ASSERT_TRUE(end.has_value());
     ASSERT_EQ(end->status, 200) << end->body;
-    LocalRunServer rich(file, 9, LocalRunServer::Monsters::Strong);
+    Server rich(file, 9, LocalRunServer::Monsters::Strong);
     auto afterEnd = rich.answer(action("dungeon/retry", retry(kPrice)));
     ASSERT_TRUE(afterEnd.has_value());
     EXPECT_NE(afterEnd->body.find("2202"), std::string::npos) << afterEnd->body;
@@ -518,8 +527,8 @@ json_t* floorsOf(const GameServerFixture::Answer& answer) {
 // one raise per monster of each monster and boss room, nothing else changed, and the block's
 // books the same.
 TEST(LocalRunServer, StrongFloorsRaiseEveryMonsterOfTheSampleFloors) {
-    LocalRunServer sample("", 7);
-    LocalRunServer strong("", 7, LocalRunServer::Monsters::Strong);
+    Server sample("", 7);
+    Server strong("", 7, LocalRunServer::Monsters::Strong);
     const auto sampleStart = started(sample);
     const auto strongStart = started(strong);
     json_t* plain = floorsOf(sampleStart);
@@ -579,7 +588,7 @@ TEST(LocalRunServer, StrengthenRaisesEachWaveOfASequentialBoss) {
 // The two blocks of the sample player's tower hold every room a player meets on a tower floor,
 // and each top floor's boss waits behind the door of a key the floor holds.
 TEST(LocalRunServer, TheFloorsOfATowerHoldEveryRoomAPlayerMeets) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     const Served first = servedBy(started(server), 1);
     auto next = server.answer(action("dungeon/next", claim(first, 0, {}, kOwn, 0)));
     ASSERT_TRUE(next.has_value());
@@ -643,7 +652,7 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LocalRunServer server("", 7);
+        Server server("", 7);
         Served block = servedBy(started(server), 1);
         if (c.block == 2) {
             auto next = server.answer(action("dungeon/next", claim(block, 0, {}, kOwn, 0)));
@@ -664,7 +673,7 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
 // The price lists the host reads off the books: a buyer's pay once a floor with a buyer was
 // served (block 1), the shop's price once its floor was (block 2), nothing before a start.
 TEST(LocalRunServer, ItsPriceListsAreThoseOfTheFloorsItServed) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     EXPECT_TRUE(server.priceLists().shop.empty());
     EXPECT_TRUE(server.priceLists().buyer.empty());
     Served block = servedBy(started(server), 1);
@@ -707,7 +716,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
-        LocalRunServer server("", 7);
+        Server server("", 7);
         const Served block = servedBy(started(server), 1);
         ASSERT_EQ(block.porters.size(), 1u);
         const std::string before = server.describe(0, "");
@@ -723,7 +732,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
     std::string sentAnswer;
     const int sent = 0;  // index into the block's items: the first floor's find goes home
     {
-        LocalRunServer server(file, 7);
+        Server server(file, 7);
         block = servedBy(started(server), 1);
         auto porter = server.answer(action("dungeon/porter", porterBody(block, block.porters[0], kPorterCost,
                                                                         {{block.items[0][sent], false}})));
@@ -732,7 +741,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
         EXPECT_EQ(gemsOf(*porter), 20);
         sentAnswer = porter->body;
     }
-    LocalRunServer again(file, 8);
+    Server again(file, 8);
     const std::string owned = again.describe(0, "");
     EXPECT_NE(owned.find("gems 20; items 3 ["), std::string::npos) << owned;
     EXPECT_NE(owned.find(std::to_string(block.items[0][sent])), std::string::npos) << owned;
@@ -758,7 +767,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
 
     // A find the block carried in is owned since the block before: it goes home for its price,
     // and no new item comes of it.
-    LocalRunServer fresh("", 7);
+    Server fresh("", 7);
     const Served other = servedBy(started(fresh), 1);
     auto carried = fresh.answer(action("dungeon/porter", porterBody(other, other.porters[0], kPorterCost,
                                                                     {{kNeverServed, false}}, {kNeverServed})));
@@ -770,7 +779,7 @@ TEST(LocalRunServer, APorterIsPaidPerItemAndTakesOnlyWhatItsBlockServed) {
 // The same seed gives the same floors; another seed other floors.
 TEST(LocalRunServer, TheSeedFixesTheFloors) {
     auto floors = [](uint32_t seed) {
-        LocalRunServer server("", seed);
+        Server server("", seed);
         auto start = server.answer(action("dungeon/start", "{" + kOwn + "}"));
         return start ? start->body : std::string();
     };
@@ -784,9 +793,9 @@ namespace {
 
 // The sample player's own tower ("u1", signed in), its first block served.
 struct OwnRun {
-    LocalRunServer server{"", 7};
+    Server server;
     Served first;
-    OwnRun() {
+    explicit OwnRun(uint32_t seed = 7) : server("", seed) {
         json_t* login = json_object();
         server.patchUserData(login, "u1");
         json_decref(login);
@@ -945,7 +954,7 @@ TEST(LocalRunServer, APortedItemIsNotFoundAgainThroughItsTwin) {
 // run a start gives the open run up and opens another; the entrance costs the price the master
 // data sets, no coin less.
 TEST(LocalRunServer, AStartIsAnsweredOnceAndPaysTheEntrancePrice) {
-    LocalRunServer server("", 7);
+    Server server("", 7);
     server.setEntryPrice(1, 30, 5);
     const std::string start = "{" + kOwn + R"(, "tower_floor": 1, "potion_count": 2, "paying_coins": )";
     for (const char* coins : {"0", "39", "41"}) {
@@ -996,7 +1005,7 @@ TEST(LocalRunServer, TheLoginCarriesTheRunsRecovery) {
     Served block;
     std::string startBody;
     {
-        LocalRunServer server(file, 7);
+        Server server(file, 7);
         json_t* none = login(server);
         EXPECT_EQ(json_object_get(none, "dungeon_start_cache"), nullptr);
         json_decref(none);
@@ -1005,7 +1014,7 @@ TEST(LocalRunServer, TheLoginCarriesTheRunsRecovery) {
         block = servedBy(start, 1);
     }
     // A new server on the file (the host started again after the cut).
-    LocalRunServer server(file, 7);
+    Server server(file, 7);
     json_t* afterStart = login(server);
     json_t* cache = json_object_get(afterStart, "dungeon_start_cache");
     ASSERT_TRUE(json_is_object(cache));
@@ -1055,19 +1064,19 @@ TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
         json_decref(floors);
         return text;
     };
-    LocalRunServer straight("", 7);
+    Server straight("", 7);
     const std::string met = secondBlock(straight, servedBy(started(straight), 1));
     testsupport::TempDir dir;
     const std::string file = dir.file("player.json");
     Served first;
     {
-        LocalRunServer killed(file, 7);
+        Server killed(file, 7);
         first = servedBy(started(killed), 1);
     }
-    LocalRunServer resumed(file, 7);
+    Server resumed(file, 7);
     EXPECT_EQ(secondBlock(resumed, first), met);
     // And another run of the same server meets the same blocks again.
-    LocalRunServer twice("", 7);
+    Server twice("", 7);
     const Served one = servedBy(started(twice), 1);
     auto end = twice.answer(action("dungeon/end", endClaim(one, 1, false, 0, {}, kOwn, 0)));
     ASSERT_TRUE(end.has_value());
@@ -1075,31 +1084,59 @@ TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
     EXPECT_EQ(secondBlock(twice, servedBy(started(twice), 1)), met);
 }
 
-// With equipment worn a battle's luck and coin bonuses are not in the claim: each battle pays
-// from its drop up to twice it, no coin more, no coin less.
-TEST(LocalRunServer, AnEquippedPartyIsPaidWithinItsBonuses) {
-    const std::string worn = R"(, "after_equipments": "[{\"part\":\"right\",\"is_user_item\":true,\"item_id\":\"1\",\"level\":1}]")";
+// A battle pays its drop as the client counts it from the equipment worn and the master rows
+// (seed 2's first block: drops 6 and 10 of luck-1 monsters, 49 of the luck-10 boss). The gold
+// ring's luck 5 makes the avatar's luck 6, half again against the monsters, not against the
+// boss; its coin option of 120 % counts only on a copy that names it: a ring found in the run
+// (whose copy takes its master's option) multiplies by 121 (100 x 1.2 rounded up in single
+// precision: 10, 18 and 59, where 120 % would pay 58), the player's own ring (whose record, as
+// this server sends it, names no option) not at all (9, 15, 49). With the luck ring's 3
+// besides, the luck of 9 is still below the boss's. With the equipment changed in the block
+// each battle may have been fought in either; an item the player does not own adds nothing.
+TEST(LocalRunServer, AnEquippedPartyIsPaidExactlyByItsItems) {
+    const std::string owned = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1}])";
+    const std::string found = R"([{\"part\":\"accessory1\",\"is_user_item\":false,\"item_id\":\"3000001\",\"level\":1}])";
+    const std::string rings = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1},)"
+                              R"({\"part\":\"accessory2\",\"is_user_item\":true,\"item_id\":\"902\",\"level\":1}])";
+    const std::string foreign = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"99\",\"level\":1}])";
     struct Case {
         const char* what;
-        int extraPercent;  // over every drop
-        int plus;          // coins beyond that
+        std::string before;
+        std::string after;
+        int coins;
         int status;
     };
     const Case cases[] = {
-        {"the drops alone", 0, 0, 200},
-        {"half again", 50, 0, 200},
-        {"twice", 100, 0, 200},
-        {"a coin above twice", 100, 1, 400},
-        {"a coin below the drops", 0, -1, 400},
+        {"nothing worn: the drops", "[]", "[]", 6 + 10 + 49, 200},
+        {"the player's gold ring: its luck", owned, owned, 9 + 15 + 49, 200},
+        {"the player's gold ring paid with the option its record does not name", owned, owned, 10 + 18 + 59, 400},
+        {"a coin more with the player's gold ring", owned, owned, 9 + 15 + 49 + 1, 400},
+        {"a gold ring found: its luck and option", found, found, 10 + 18 + 59, 200},
+        {"a coin more with the found ring", found, found, 10 + 18 + 59 + 1, 400},
+        {"a coin less with the found ring (the option's 120 % unrounded)", found, found, 10 + 18 + 58, 400},
+        {"the drops alone with the found ring on", found, found, 6 + 10 + 49, 400},
+        {"both rings: luck 9", rings, rings, 9 + 15 + 49, 200},
+        {"both rings paid half again against the boss too", rings, rings, 9 + 15 + 73, 400},
+        {"the found ring taken off, two battles fought with it", found, "[]", 10 + 18 + 49, 200},
+        {"the found ring taken off, a coin beyond it", found, "[]", 10 + 18 + 59 + 1, 400},
+        {"a ring not owned", foreign, foreign, 6 + 10 + 49, 200},
+        {"a ring not owned paid as the found ring", foreign, foreign, 10 + 18 + 59, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OwnRun run;
-        // Every battle's drop raised alike: the sum of each drop's raise, truncated per battle.
-        int coins = c.plus;
-        for (const Fight& fight : run.first.fights) coins += fight.coins + fight.coins * c.extraPercent / 100;
-        std::string body = claim(run.first, coins, run.first.allItems());
-        body.insert(body.size() - 1, worn);
+        OwnRun run(2);
+        ASSERT_EQ(run.first.fights.size(), 3u);
+        json_t* owned = json_object();
+        run.server.changePurse(
+            [](LocalRunServer::Purse& purse) {
+                purse.items.push_back({"901", 3000001, 1});
+                purse.items.push_back({"902", 4, 1});
+                return true;
+            },
+            owned);
+        json_decref(owned);
+        std::string body = claim(run.first, c.coins, run.first.allItems());
+        body.insert(body.size() - 1, R"(, "before_equipments": ")" + c.before + R"(", "after_equipments": ")" + c.after + "\"");
         auto next = run.server.answer(action("dungeon/next", body));
         ASSERT_TRUE(next.has_value());
         EXPECT_EQ(next->status, c.status) << next->body;
@@ -1143,8 +1180,12 @@ TEST(LocalRunServer, ItsServedFloorsAreTheRoomsItsAnswersLaidOut) {
             EXPECT_EQ(items, servedItems);
             EXPECT_EQ(!books->shop.empty(), servedKinds.count("dungeon_shop") > 0);
             EXPECT_EQ(!books->buyer.empty(), servedKinds.count("buyer") > 0);
-            if (!books->buyer.empty()) EXPECT_EQ(books->buyer.at(2000001), buyerPays(2000001));
-            if (!books->shop.empty()) EXPECT_EQ(books->shop.at(kShopItem), kShopPrice);
+            if (!books->buyer.empty()) {
+                EXPECT_EQ(books->buyer.at(2000001), buyerPays(2000001));
+            }
+            if (!books->shop.empty()) {
+                EXPECT_EQ(books->shop.at(kShopItem), kShopPrice);
+            }
         }
     }
     EXPECT_FALSE(run.server.servedFloor(run.first.signature, 4).has_value());
@@ -1152,23 +1193,41 @@ TEST(LocalRunServer, ItsServedFloorsAreTheRoomsItsAnswersLaidOut) {
     EXPECT_FALSE(run.server.servedFloor("never-served", 1).has_value());
 }
 
-// What battlePays says a battle may pay is what the server credits: a block paid at its most is
-// taken, a coin more is refused, with equipment worn and without.
-TEST(LocalRunServer, ABattlePaysWhatTheClaimsAreHeldTo) {
-    const std::string worn = R"(, "after_equipments": "[{\"part\":\"right\",\"is_user_item\":true,\"item_id\":\"1\",\"level\":1}]")";
-    for (const bool equipped : {false, true}) {
-        for (const int beyond : {0, 1, -1}) {
-            SCOPED_TRACE(std::string(equipped ? "equipped" : "bare") + ", " + std::to_string(beyond) + " beyond");
-            OwnRun run;
-            int coins = beyond;
-            for (const Fight& fight : run.first.fights)
-                coins += beyond < 0 ? LocalRunServer::battlePays(fight.coins, equipped).first
-                                    : LocalRunServer::battlePays(fight.coins, equipped).second;
-            std::string body = claim(run.first, coins, run.first.allItems());
-            if (equipped) body.insert(body.size() - 1, worn);
-            auto next = run.server.answer(action("dungeon/next", body));
-            ASSERT_TRUE(next.has_value());
-            EXPECT_EQ(next->status, beyond == 0 ? 200 : 400) << next->body;
+// What the served floors say a battle paid is what the server credited: the drop while the block
+// is open; once its claim is taken, what each equipment the claim wore (the found gold ring at the
+// block's start, nothing at its claim) made of it (seed 2's first block, as above).
+TEST(LocalRunServer, TheServedFloorsPayWhatTheBlocksClaimWasCreditedWith) {
+    const std::string found = R"([{\"part\":\"accessory1\",\"is_user_item\":false,\"item_id\":\"3000001\",\"level\":1}])";
+    OwnRun run(2);
+    auto paid = [&run] {
+        std::vector<std::set<int>> pays;
+        for (int floor = 1; floor <= 3; ++floor) {
+            const auto books = run.server.servedFloor(run.first.signature, floor);
+            if (!books) continue;
+            for (const auto& room : books->rooms)
+                if (room.coins > 0) pays.push_back(room.pays);
         }
+        return pays;
+    };
+    const std::vector<std::set<int>> open = paid();
+    ASSERT_EQ(open.size(), 3u);
+    int drops = 0;
+    for (const auto& pays : open) {
+        ASSERT_EQ(pays.size(), 1u);
+        drops += *pays.begin();
     }
+    EXPECT_EQ(drops, 6 + 10 + 49);
+    std::string body = claim(run.first, 10 + 18 + 59, run.first.allItems());
+    body.insert(body.size() - 1, R"(, "before_equipments": ")" + found + R"(", "after_equipments": "[]")");
+    auto next = run.server.answer(action("dungeon/next", body));
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->status, 200) << next->body;
+    int bare = 0, ringed = 0;
+    for (const auto& pays : paid()) {
+        ASSERT_EQ(pays.size(), 2u);
+        bare += *pays.begin();
+        ringed += *pays.rbegin();
+    }
+    EXPECT_EQ(bare, 6 + 10 + 49);
+    EXPECT_EQ(ringed, 10 + 18 + 59);
 }

@@ -5,6 +5,8 @@
 #include <jansson.h>
 
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/base/Clock.h"
@@ -12,11 +14,12 @@
 
 #include "master/MasterType.h"
 #include "master/sample/SampleMasterData.h"
-#include "master/sample/SampleRecordRows.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using platform::testing::GameServerFixture;
+using platform::testing::ServedMasterRows;
 using platform::testing::TourAnswers;
 
 GameServerFixture::Request request(const std::string& action, const std::string& body) {
@@ -99,34 +102,41 @@ TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
     json_decref(answer);
 }
 
-// The tables the tour serves are the sample master's, unchanged, with one row added each (the
-// free-turn lesson, the own tower's item tip); the version object names each with its size and
-// hash, at the path it is served on.
-TEST(TourAnswers, TheServedTablesAreTheSamplesWithOneRowAdded) {
+// The tables the tour serves are the rows handed to the server (the sample master's, as the
+// host reads them from the folder it installs), unchanged but for the rows the tour's answers add
+// or amend: the free-turn lesson, the own tower's item tip, the event tower's event, name and
+// turns, the central tower's story row and its last boss's two waves. The version object names
+// each served table with its size and hash, at the path it is served on.
+TEST(TourAnswers, TheServedTablesAreTheHandedRowsWithTheToursOwn) {
     struct Case {
         const char* table;
-        int type;
-        const char* added;
+        size_t added;         // rows beyond the handed ones
+        const char* changed;  // a handed row amended, or null
     };
-    json_t* version = parsed(TourAnswers::masterVersion("https://127.0.0.1:4433/"));
-    ASSERT_EQ(json_object_size(version), 2u);
-    for (const Case& c : {Case{TourAnswers::kScenarioEvent, tovra::MASTER_SCENARIO_EVENT, "tutorial_free_turn"},
-                          Case{TourAnswers::kBossLoseTips, tovra::MASTER_BOSS_LOSE_TIPS, "3"}}) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(tovra::SampleMasterData::write(dir.path()));
+    ServedMasterRows master;
+    ASSERT_GT(master.readFolder(dir.path()), 2);
+    json_t* version = parsed(TourAnswers::masterVersion(master, "https://127.0.0.1:4433/"));
+    const Case cases[] = {{TourAnswers::kScenarioEvent, 1, nullptr}, {TourAnswers::kBossLoseTips, 1, nullptr},
+                          {"event", 1, nullptr},   {"event_text", 1, nullptr},
+                          {"tower_config", 1, nullptr}, {"scenario", 0, "3"},
+                          {"monster", 2, nullptr}};
+    ASSERT_EQ(TourAnswers::servedTables().size(), std::size(cases));
+    ASSERT_EQ(json_object_size(version), std::size(cases));
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        json_t* sample = json_object();
-        tovra::SampleRecordRows::addTo(c.type, sample);
-        if (json_object_size(sample) == 0) json_object_update(sample, tovra::SampleMasterData::table(c.type, 0).get());
-        const std::string rows = TourAnswers::rowsOf(c.table);
+        const std::shared_ptr<json_t> handed = master.table(c.table);
+        ASSERT_TRUE(handed && json_object_size(handed.get()) > 0);
+        const std::string rows = TourAnswers::rowsOf(master, c.table);
         json_t* served = parsed(rows);
-        ASSERT_GT(json_object_size(sample), 0u);
         const char* key;
         json_t* row;
-        json_object_foreach(sample, key, row) {
+        json_object_foreach(handed.get(), key, row) {
             SCOPED_TRACE(key);
-            EXPECT_TRUE(json_equal(row, json_object_get(served, key)));
+            EXPECT_EQ(json_equal(row, json_object_get(served, key)) != 0, !c.changed || std::string(key) != c.changed);
         }
-        EXPECT_EQ(json_object_size(served), json_object_size(sample) + 1);
-        EXPECT_NE(json_object_get(served, c.added), nullptr);
+        EXPECT_EQ(json_object_size(served), json_object_size(handed.get()) + c.added);
 
         json_t* table = json_object_get(version, c.table);
         EXPECT_EQ(json_integer_value(json_object_get(table, "size")), static_cast<json_int_t>(rows.size()));
@@ -134,21 +144,20 @@ TEST(TourAnswers, TheServedTablesAreTheSamplesWithOneRowAdded) {
         EXPECT_EQ(std::string(json_string_value(json_object_get(table, "path"))),
                   "https://127.0.0.1:4433" + TourAnswers::pathOf(c.table));
         json_decref(served);
-        json_decref(sample);
     }
-    json_t* lesson = parsed(TourAnswers::rowsOf(TourAnswers::kScenarioEvent));
+    json_t* lesson = parsed(TourAnswers::rowsOf(master, TourAnswers::kScenarioEvent));
     json_t* free = json_object_get(lesson, "tutorial_free_turn");
     EXPECT_EQ(json_integer_value(json_object_get(free, "tower_type")), 1);
     EXPECT_EQ(json_integer_value(json_object_get(free, "target_scenario_id")), 3);
     json_decref(lesson);
-    json_t* tips = parsed(TourAnswers::rowsOf(TourAnswers::kBossLoseTips));
+    json_t* tips = parsed(TourAnswers::rowsOf(master, TourAnswers::kBossLoseTips));
     json_t* tip = json_object_get(tips, "3");
     EXPECT_EQ(json_integer_value(json_object_get(tip, "tower_type")), 1);
     EXPECT_EQ(json_integer_value(json_object_get(tip, "floor_index")), 0);
     EXPECT_EQ(json_integer_value(json_object_get(tip, "item_id_1")), TourAnswers::kAdvisedItems[0]);
     EXPECT_EQ(json_integer_value(json_object_get(tip, "item_id_2")), TourAnswers::kAdvisedItems[1]);
     json_decref(tips);
-    EXPECT_EQ(TourAnswers::rowsOf("item"), "");
+    EXPECT_EQ(TourAnswers::rowsOf(master, "item"), "");
     json_decref(version);
 }
 

@@ -9,18 +9,21 @@
 #include <string>
 
 #include "app/RandomManager.h"
-#include "master/MasterType.h"
 #include "master/sample/SampleMasterData.h"
-#include "master/sample/SampleRecordRows.h"
 #include "manager/DungeonManager.h"
 #include "model/FloorModel.h"
 #include "model/RoomModel.h"
+#include "platform/gameserver/ServedMasterRows.h"
+#include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/TourCentralAnswers.h"
 #include "rules/DungeonGenerator.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using platform::testing::GameServerFixture;
+using platform::testing::ServedMasterRows;
+using platform::testing::TourAnswers;
 using platform::testing::TourCentralAnswers;
 
 GameServerFixture::Request request(const std::string& action, const std::string& body) {
@@ -104,62 +107,32 @@ TEST(TourCentralAnswers, TheServedFloorsLeadStraightToTheBossOrTheGoal) {
     tovra::DungeonManager::getInstance()->setTowerType(tovra::TOWER_TYPE_NONE);
 }
 
-// The tables are the sample master's, but for the central tower's story row, which lets the
-// player climb to the tower's top, and the last boss's two waves, added; the version object names
-// each with its size and hash, at the path it is served on.
-TEST(TourCentralAnswers, TheServedTablesAreTheSamplesWithTheTopAndTheLastBoss) {
-    struct Case {
-        const char* table;
-        int type;
-        const char* changed;  // the row that differs from the sample's, or is added
-    };
-    json_t* version = json_loads(TourCentralAnswers::masterVersion("https://127.0.0.1:4433/").c_str(), 0, nullptr);
-    ASSERT_EQ(json_object_size(version), 2u);
-    for (const Case& c : {Case{TourCentralAnswers::kScenario, tovra::MASTER_SCENARIO, "3"},
-                          Case{TourCentralAnswers::kMonster, tovra::MASTER_MONSTER, nullptr}}) {
-        SCOPED_TRACE(c.table);
-        json_t* sample = json_object();
-        tovra::SampleRecordRows::addTo(c.type, sample);
-        if (json_object_size(sample) == 0) json_object_update(sample, tovra::SampleMasterData::table(c.type, 0).get());
-        ASSERT_GT(json_object_size(sample), 0u);
-        const std::string rows = TourCentralAnswers::rowsOf(c.table);
-        json_t* served = json_loads(rows.c_str(), 0, nullptr);
-        ASSERT_NE(served, nullptr) << rows;
-        const char* key;
-        json_t* row;
-        json_object_foreach(sample, key, row) {
-            SCOPED_TRACE(key);
-            if (c.changed && std::string(key) == c.changed) continue;
-            EXPECT_TRUE(json_equal(row, json_object_get(served, key)));
-        }
-        json_t* table = json_object_get(version, c.table);
-        EXPECT_EQ(json_integer_value(json_object_get(table, "size")), static_cast<json_int_t>(rows.size()));
-        EXPECT_STREQ(json_string_value(json_object_get(table, "hash")), GameServerFixture::md5Hex(rows).c_str());
-        EXPECT_EQ(std::string(json_string_value(json_object_get(table, "path"))),
-                  "https://127.0.0.1:4433" + TourCentralAnswers::pathOf(c.table));
-        if (c.type == tovra::MASTER_SCENARIO) {
-            EXPECT_EQ(json_object_size(served), json_object_size(sample));
-            json_t* central = json_object_get(served, "3");
-            EXPECT_EQ(json_integer_value(json_object_get(central, "tower_type")), 3);
-            EXPECT_EQ(json_integer_value(json_object_get(central, "available_height")), TourCentralAnswers::kTowerHeight);
-        } else {
-            EXPECT_EQ(json_object_size(served), json_object_size(sample) + 2);
-            for (const int boss : TourCentralAnswers::kFinalBosses) {
-                json_t* added = json_object_get(served, std::to_string(boss).c_str());
-                ASSERT_NE(added, nullptr) << boss;
-                EXPECT_EQ(json_integer_value(json_object_get(added, "id")), boss);
-                // Weaker than the sample's boss, which the tour's party beats.
-                json_t* sampleBoss = json_object_get(sample, std::to_string(TourCentralAnswers::kBoss).c_str());
-                EXPECT_LE(json_integer_value(json_object_get(added, "hp")), json_integer_value(json_object_get(sampleBoss, "hp")));
-                EXPECT_LE(json_integer_value(json_object_get(added, "attack")),
-                          json_integer_value(json_object_get(sampleBoss, "attack")));
-            }
-        }
-        json_decref(served);
-        json_decref(sample);
+// The tables the tour's player is served (the sample's, as the host hands them in, amended): the
+// central tower's story row lets the player climb to the tower's top, and the last boss's two
+// waves are added, weaker than the sample boss the tour's party beats.
+TEST(TourCentralAnswers, TheServedTablesLetThePlayerClimbToTheTopAndBeatTheLastBoss) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(tovra::SampleMasterData::write(dir.path()));
+    ServedMasterRows master;
+    ASSERT_GT(master.readFolder(dir.path()), 2);
+    json_t* story = json_loads(TourAnswers::rowsOf(master, TourCentralAnswers::kScenario).c_str(), 0, nullptr);
+    json_t* central = json_object_get(story, "3");
+    EXPECT_EQ(json_integer_value(json_object_get(central, "tower_type")), TourCentralAnswers::kCentralTower);
+    EXPECT_EQ(json_integer_value(json_object_get(central, "available_height")), TourCentralAnswers::kTowerHeight);
+    json_decref(story);
+    json_t* monsters = json_loads(TourAnswers::rowsOf(master, TourCentralAnswers::kMonster).c_str(), 0, nullptr);
+    json_t* sampleBoss = json_object_get(monsters, std::to_string(TourCentralAnswers::kBoss).c_str());
+    ASSERT_NE(sampleBoss, nullptr);
+    for (const int boss : TourCentralAnswers::kFinalBosses) {
+        SCOPED_TRACE(boss);
+        json_t* added = json_object_get(monsters, std::to_string(boss).c_str());
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(json_integer_value(json_object_get(added, "id")), boss);
+        EXPECT_LE(json_integer_value(json_object_get(added, "hp")), json_integer_value(json_object_get(sampleBoss, "hp")));
+        EXPECT_LE(json_integer_value(json_object_get(added, "attack")),
+                  json_integer_value(json_object_get(sampleBoss, "attack")));
     }
-    EXPECT_EQ(TourCentralAnswers::rowsOf("item"), "");
-    json_decref(version);
+    json_decref(monsters);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The event tower the local server serves only the desktop host's tour: which requests it takes
 // (the runs of its own tower, nothing else), the end's ranking from the run's score pieces, and
-// the master tables that define it, the sample's with one row added each.
+// the master tables that define it.
 #include <gtest/gtest.h>
 #include <jansson.h>
 
@@ -12,10 +12,12 @@
 #include "master/MasterType.h"
 #include "master/sample/SampleMasterData.h"
 #include "master/sample/SampleRecordRows.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using platform::testing::GameServerFixture;
+using platform::testing::ServedMasterRows;
 using platform::testing::TourAnswers;
 using platform::testing::TourEventAnswers;
 
@@ -101,37 +103,17 @@ TEST(TourEventAnswers, TheEndRanksTheRunByTheScorePiecesItSent) {
     json_decref(root);
 }
 
-// The tables the tour's player is served are the sample master's, unchanged, with the event's
-// row added to each; the sign-in's version object names them beside the tour's other tables.
-TEST(TourEventAnswers, TheServedTablesAreTheSamplesWithTheEventsRowAdded) {
-    struct Case {
-        const char* table;
-        int type;
-    };
+// The event the tour's player is served (its rows added to the sample's, as the host hands them
+// in): of the damage-ranking kind, one block high, listed above the sample's, its levels a pattern
+// the tower levels have (without one its entry refuses every weapon), its tower with turns of its
+// own.
+TEST(TourEventAnswers, TheServedEventIsADamageRankingTowerWithLevelsAndTurns) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(tovra::SampleMasterData::write(dir.path()));
+    ServedMasterRows master;
+    ASSERT_GT(master.readFolder(dir.path()), 2);
     const std::string id = std::to_string(TourEventAnswers::kEventId);
-    for (const Case& c : {Case{TourEventAnswers::kEvent, tovra::MASTER_EVENT},
-                          Case{TourEventAnswers::kEventText, tovra::MASTER_EVENT_TEXT},
-                          Case{TourEventAnswers::kTowerConfig, tovra::MASTER_TOWER_CONFIG}}) {
-        SCOPED_TRACE(c.table);
-        json_t* sample = json_object();
-        tovra::SampleRecordRows::addTo(c.type, sample);
-        if (json_object_size(sample) == 0) json_object_update(sample, tovra::SampleMasterData::table(c.type, 0).get());
-        ASSERT_GT(json_object_size(sample), 0u);
-        json_t* served = parsed(TourEventAnswers::rowsOf(c.table));
-        const char* key;
-        json_t* row;
-        json_object_foreach(sample, key, row) {
-            SCOPED_TRACE(key);
-            EXPECT_TRUE(json_equal(row, json_object_get(served, key)));
-        }
-        EXPECT_EQ(json_object_size(served), json_object_size(sample) + 1);
-        json_decref(served);
-        json_decref(sample);
-    }
-
-    // The event: of the damage-ranking kind, one block high, listed above the sample's, its
-    // levels a pattern the tower levels have (without one its entry refuses every weapon).
-    json_t* events = parsed(TourEventAnswers::rowsOf(TourEventAnswers::kEvent));
+    json_t* events = parsed(TourAnswers::rowsOf(master, TourEventAnswers::kEvent));
     json_t* event = json_object_get(events, id.c_str());
     EXPECT_EQ(json_integer_value(json_object_get(event, "ranking_type")), 2);
     EXPECT_EQ(json_integer_value(json_object_get(event, "max_tower_height")), TourEventAnswers::kTowerHeight);
@@ -150,7 +132,7 @@ TEST(TourEventAnswers, TheServedTablesAreTheSamplesWithTheEventsRowAdded) {
     EXPECT_TRUE(patterned);
     json_decref(levels);
     json_decref(events);
-    json_t* configs = parsed(TourEventAnswers::rowsOf(TourEventAnswers::kTowerConfig));
+    json_t* configs = parsed(TourAnswers::rowsOf(master, TourEventAnswers::kTowerConfig));
     bool configured = false;
     json_t* config;
     json_object_foreach(configs, key, config) {
@@ -160,23 +142,6 @@ TEST(TourEventAnswers, TheServedTablesAreTheSamplesWithTheEventsRowAdded) {
     }
     EXPECT_TRUE(configured) << "the event's tower has turns of its own";
     json_decref(configs);
-    EXPECT_EQ(TourEventAnswers::rowsOf("item"), "");
-
-    json_t* answer = parsed(R"({"user_info": []})");
-    json_object_set_new(answer, "master_version", parsed(TourAnswers::masterVersion("https://127.0.0.1:4433/")));
-    TourEventAnswers::patchMasterVersion(answer, "https://127.0.0.1:4433/");
-    json_t* version = json_object_get(answer, "master_version");
-    EXPECT_NE(json_object_get(version, TourAnswers::kScenarioEvent), nullptr) << "the tour's other tables stay";
-    for (const char* table : TourEventAnswers::kTables) {
-        SCOPED_TRACE(table);
-        const std::string rows = TourEventAnswers::rowsOf(table);
-        json_t* named = json_object_get(version, table);
-        EXPECT_EQ(json_integer_value(json_object_get(named, "size")), static_cast<json_int_t>(rows.size()));
-        EXPECT_STREQ(json_string_value(json_object_get(named, "hash")), GameServerFixture::md5Hex(rows).c_str());
-        EXPECT_EQ(std::string(json_string_value(json_object_get(named, "path"))),
-                  "https://127.0.0.1:4433" + TourAnswers::pathOf(table));
-    }
-    json_decref(answer);
 }
 
 }  // namespace

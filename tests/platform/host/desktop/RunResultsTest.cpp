@@ -75,16 +75,18 @@ std::vector<RunResults::RoomStep> soundSteps() {
 std::optional<platform::testing::LocalRunServer::ServedFloor> servedBooks(const std::string& signature, int floor) {
     platform::testing::LocalRunServer::ServedFloor books;
     if (signature == "b1" && floor == 1) {
-        books.rooms = {{"monster", {4}, 6, 0, false}, {"monster", {5}, 9, 0, false},
-                       {"item", {}, 0, 5100001, false}, {"boss", {3}, 38, 2000001, true},
-                       {"grave", {}, 0, 0, false},      {"dungeon_shop", {}, 0, 0, false},
-                       {"buyer", {}, 0, 0, false}};
+        // A battle pays what the server credited for it: its drop, or with the equipment worn at
+        // the block's start and at its claim what each made of it (the room of monster 2).
+        books.rooms = {{"monster", {4}, 6, 0, false, {6}},         {"monster", {5}, 9, 0, false, {9}},
+                       {"item", {}, 0, 5100001, false, {}},        {"boss", {3}, 38, 2000001, true, {38}},
+                       {"grave", {}, 0, 0, false, {}},             {"dungeon_shop", {}, 0, 0, false, {}},
+                       {"buyer", {}, 0, 0, false, {}},             {"monster", {2}, 10, 0, false, {10, 12}}};
         books.shop = {{1000003, 20}};
         books.buyer = {{1000002, 15}, {2000001, 25}};
         return books;
     }
     if (signature == "b2" && floor == 4) {
-        books.rooms = {{"seq_boss", {4, 5}, 10, 0, false}};
+        books.rooms = {{"seq_boss", {4, 5}, 10, 0, false, {10}}};
         return books;
     }
     return std::nullopt;
@@ -126,7 +128,7 @@ std::string json(const RunResults& r) {
            ",\"continues_paid\":" + std::to_string(r.continuesPaid) +
            ",\"continues_applied\":" + std::to_string(r.continuesApplied) +
            ",\"continue_gems\":" + std::to_string(r.continueGems) + ",\"reward_gems\":" + std::to_string(r.rewardGems) +
-           ",\"equipped\":" + (r.equipped ? "true" : "false") + ",\"room_steps\":" + steps(r.roomSteps) + "}";
+           ",\"room_steps\":" + steps(r.roomSteps) + "}";
 }
 
 }  // namespace
@@ -167,10 +169,12 @@ TEST(RunResults, EachStepNoServedRoomAccountsForFailsTheRoomCheck) {
         {"a battle paying a coin less", [](RunResults& r) { r.roomSteps[2].amount = 37; },
          "floor 1, room (3,1): the coin counter stepped by +37 in the room served as boss, where the local server served "
          "a drop of 38"},
-        {"equipment worn, the drop doubled", [](RunResults& r) { r.equipped = true, r.roomSteps[0].amount = 12; }, ""},
-        {"equipment worn, beyond its bound", [](RunResults& r) { r.equipped = true, r.roomSteps[0].amount = 13; },
-         "floor 1, room (1,1): the coin counter stepped by +13 in the room served as monster, where the local server "
-         "served a drop of 6 (a battle pays 6 to 12)"},
+        {"a battle paying what the equipment made of its drop",
+         [](RunResults& r) { r.roomSteps.push_back(Step{true, 12, 1, 2, 2, "b1", "monster", "monster", {2}}); }, ""},
+        {"a battle paying a coin beyond what the equipment made of its drop",
+         [](RunResults& r) { r.roomSteps.push_back(Step{true, 13, 1, 2, 2, "b1", "monster", "monster", {2}}); },
+         "floor 1, room (2,2): the coin counter stepped by +13 in the room served as monster, where the local server "
+         "served a drop of 10 (the battle paid 10 or 12)"},
         {"a battle's drop taken twice", [](RunResults& r) { r.roomSteps.push_back(r.roomSteps[0]); },
          "floor 1, room (1,1): the coin counter stepped by +6 in the room served as monster again, whose drop of 6 the "
          "counter took before"},
@@ -276,7 +280,7 @@ TEST(RunResults, MissingOrRenamedFieldIsRefusedNotReadAsZero) {
     const std::string sound = json(soundRun());
     RunResults read;
     for (const std::string field : {"\"entry_price\"", "\"shown_coins\"", "\"sold\"", "\"continues_applied\"",
-                                    "\"equipped\"", "\"room_steps\"", "\"served\""}) {
+                                    "\"room_steps\"", "\"served\""}) {
         std::string renamed = sound;
         renamed.replace(renamed.find(field), field.size(), "\"renamed\"");
         EXPECT_FALSE(RunResults::parse(renamed, read)) << field;
