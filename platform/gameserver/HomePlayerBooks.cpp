@@ -18,16 +18,7 @@ using namespace answer_json;
 namespace {
 
 // An integer member given as a number or as decimal text; `fallback` when neither.
-long long intOf(const json_t* value, long long fallback = -1) {
-    if (json_is_integer(value)) return json_integer_value(value);
-    if (json_is_string(value)) {
-        const char* text = json_string_value(value);
-        char* end = nullptr;
-        const long long n = std::strtoll(text, &end, 10);
-        if (*text && !*end) return n;
-    }
-    return fallback;
-}
+long long intOf(const json_t* value, long long fallback = -1) { return answer_json::wholeNumber(value, fallback); }
 
 // The one element of a one-element list member ("[3001]"), or `fallback`.
 long long onlyOf(const json_t* request, const char* key) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/gameserver/AnswerJson.h"
+
 namespace platform::testing {
 
 void ServedMasterRows::put(const std::string& table, json_t* rows) {
@@ -44,15 +46,7 @@ json_t* ServedMasterRows::rowOf(const std::shared_ptr<json_t>& rows, long long i
 
 long long ServedMasterRows::number(const std::string& table, long long id, const char* column, long long fallback) const {
     const std::shared_ptr<json_t> rows = this->table(table);
-    const json_t* value = json_object_get(rowOf(rows, id), column);
-    if (json_is_integer(value)) return json_integer_value(value);
-    if (json_is_string(value)) {
-        const char* text = json_string_value(value);
-        char* end = nullptr;
-        const long long n = std::strtoll(text, &end, 10);
-        if (*text && !*end) return n;
-    }
-    return fallback;
+    return answer_json::wholeNumber(json_object_get(rowOf(rows, id), column), fallback);
 }
 
 std::string ServedMasterRows::text(const std::string& table, long long id, const char* column) const {

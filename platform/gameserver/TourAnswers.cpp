@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "platform/base/Clock.h"
+#include "platform/gameserver/AnswerJson.h"
 #include "platform/gameserver/TourCentralAnswers.h"
 #include "platform/gameserver/TourEventAnswers.h"
 
 namespace platform::testing {
 
 namespace {
+
+using answer_json::dumped;
 
 // The sample master's monsters: a plain one (too little experience for a level and no drop, so
 // its battle ends without the level screen), the boss, and one no party of the sample player's
@@ -39,15 +42,7 @@ json_t* floor(json_t* next) {
     return json_pack("{s:i, s:i, s:o}", "width", 1, "height", 4, "rooms", rooms);
 }
 
-int potionsIn(const std::string& body) {
-    json_t* request = json_loads(body.c_str(), 0, nullptr);
-    const json_t* count = json_object_get(request, "potion_count");
-    const long potions = json_is_integer(count)  ? static_cast<long>(json_integer_value(count))
-                         : json_is_string(count) ? std::strtol(json_string_value(count), nullptr, 10)
-                                                 : 0;
-    json_decref(request);
-    return static_cast<int>(potions);
-}
+int potionsIn(const std::string& body) { return static_cast<int>(answer_json::bodyNumber(body, "potion_count")); }
 
 // Whether the run's bag at its end ("after_items", a JSON text of items) holds the ticket.
 bool endsWithTicket(const std::string& body) {
@@ -59,24 +54,13 @@ bool endsWithTicket(const std::string& body) {
     size_t i;
     json_t* item;
     json_array_foreach(items, i, item) {
-        const json_t* id = json_object_get(item, "item_id");
-        const long value = json_is_integer(id)  ? static_cast<long>(json_integer_value(id))
-                           : json_is_string(id) ? std::strtol(json_string_value(id), nullptr, 10)
-                                                : 0;
-        found = found || value == TourAnswers::kTicketId;
+        found = found || answer_json::wholeNumber(json_object_get(item, "item_id")) == TourAnswers::kTicketId;
     }
     json_decref(items);
     json_decref(request);
     return found;
 }
 
-std::string dumped(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT);
-    std::string out = text ? text : "{}";
-    std::free(text);
-    json_decref(value);
-    return out;
-}
 
 }  // namespace
 

@@ -4,34 +4,15 @@
 
 #include <jansson.h>
 
+#include "platform/gameserver/AnswerJson.h"
+
 namespace platform::testing {
 
-namespace {
-
-// A request's integer field, sent as a number or as its text; 0 when absent.
-long intOf(const std::string& body, const char* key) {
-    json_t* request = json_loads(body.c_str(), 0, nullptr);
-    const json_t* value = json_object_get(request, key);
-    const long out = json_is_integer(value)  ? static_cast<long>(json_integer_value(value))
-                     : json_is_string(value) ? std::strtol(json_string_value(value), nullptr, 10)
-                                             : 0;
-    json_decref(request);
-    return out;
-}
-
-std::string dumped(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT);
-    std::string out = text ? text : "{}";
-    std::free(text);
-    json_decref(value);
-    return out;
-}
-
-}  // namespace
+using answer_json::dumped;
 
 std::optional<GameServerFixture::Answer> TourCentralAnswers::answer(const GameServerFixture::Request& request) {
-    if (request.action == "dungeon/start" && intOf(request.body, "tower_type") == kCentralTower)
-        return GameServerFixture::Answer::json(dungeonStart(static_cast<int>(intOf(request.body, "tower_floor"))));
+    if (request.action == "dungeon/start" && answer_json::bodyNumber(request.body, "tower_type") == kCentralTower)
+        return GameServerFixture::Answer::json(dungeonStart(static_cast<int>(answer_json::bodyNumber(request.body, "tower_floor"))));
     return std::nullopt;
 }
 

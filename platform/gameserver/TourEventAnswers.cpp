@@ -4,20 +4,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gameserver/AnswerJson.h"
 #include "platform/gameserver/TourAnswers.h"
 
 namespace platform::testing {
 
 namespace {
 
+using answer_json::dumped;
+
 constexpr int kEventTowerType = 5;
 
-// A whole number the client sends as a number or as decimal text; 0 otherwise.
-long wholeNumber(const json_t* value) {
-    if (json_is_integer(value)) return static_cast<long>(json_integer_value(value));
-    if (json_is_string(value)) return std::strtol(json_string_value(value), nullptr, 10);
-    return 0;
-}
+using answer_json::wholeNumber;
 
 // Whether the request is about the event's tower.
 bool forTheEventTower(const json_t* request) {
@@ -32,13 +30,6 @@ json_t* floor(int height, json_t* next) {
     return json_pack("{s:i, s:i, s:o}", "width", 1, "height", height, "rooms", rooms);
 }
 
-std::string dumped(json_t* value) {
-    char* text = json_dumps(value, JSON_COMPACT);
-    std::string out = text ? text : "{}";
-    std::free(text);
-    json_decref(value);
-    return out;
-}
 
 }  // namespace
 
