@@ -143,7 +143,8 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
             if (id > 0) materials_[static_cast<int>(id)] = static_cast<int>(intOf(json_object_get(data, "quantity"), 0));
         }
         json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
-            const json_t* gid = json_object_get(json_object_get(op, "data"), "id");
+            // Decks name a guardian by its guardian id.
+            const json_t* gid = json_object_get(json_object_get(op, "data"), "guardian_id");
             if (gid) guardians_.insert(json_is_string(gid) ? json_string_value(gid) : std::to_string(intOf(gid)));
         }
         json_array_foreach(json_object_get(answer, "user_headdresses"), i, op) {
