@@ -1,5 +1,7 @@
 #include "road/MonkeyHook.h"
 
+#include <jansson.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -12,6 +14,7 @@
 #include "manager/DungeonManager.h"
 #include "manager/GuardianDeckManager.h"
 #include "model/GuardianDeckModel.h"
+#include "model/GuardianInfoModel.h"
 #include "manager/UserDataManager.h"
 #include "model/UserItemModel.h"
 #include "model/UserMaterialModel.h"
@@ -194,6 +197,35 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
         }
         if (!any) continue;
         text += (first ? "" : "; ") + std::to_string(id) + " " + deck->getName() + ":" + positions;
+        first = false;
+    }
+    // The guardians by guardian id, and the presets as the store keeps them: each filled slot's
+    // text (a user item id; the head slot as the headdress answer set it), an empty slot (no
+    // text, or the empty text, as the slot readers take it) and an empty preset left out.
+    std::set<std::string> guardians;
+    for (const auto& guardian : user->getGuardiansInfo(false))
+        if (guardian && !guardian->getGuardianId().empty()) guardians.insert(guardian->getGuardianId());
+    text += "]; guardians [";
+    first = true;
+    for (const std::string& id : guardians) {
+        text += (first ? "" : " ") + id;
+        first = false;
+    }
+    text += "]; presets [";
+    first = true;
+    for (int id = 1; id <= 5; ++id) {
+        const auto preset = user->findByIdentifier(tovra::UserDataManager::BLOCK_EQUIPMENTS, std::to_string(id));
+        if (!json_is_object(preset.get())) continue;
+        std::map<std::string, std::string> slots;
+        const char* slot;
+        json_t* item;
+        json_object_foreach(preset.get(), slot, item) {
+            if (std::string(slot) != "equipment_id" && json_is_string(item) && json_string_length(item) > 0)
+                slots[slot] = json_string_value(item);
+        }
+        if (slots.empty()) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + ":";
+        for (const auto& [key, value] : slots) text += " " + key + "=" + value;
         first = false;
     }
     const auto info = user->getUserInfo();

@@ -190,6 +190,16 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     json_t* decks = json_array();
     for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
     json_object_set_new(answer, "user_guardian_decks", decks);
+    // The presets as the books hold them (a later sign-in's sample would undo every change), and
+    // only the guardians the player still owns.
+    json_t* presets = json_array();
+    for (const auto& [id, preset] : presets_) json_array_append_new(presets, update(presetJson(id)));
+    json_object_set_new(answer, "user_equipments", presets);
+    json_t* guardians = json_object_get(answer, "user_guardian_infos");
+    for (size_t g = json_array_size(guardians); g-- > 0;) {
+        const json_t* gid = json_object_get(json_object_get(json_array_get(guardians, g), "data"), "guardian_id");
+        if (!json_is_string(gid) || !guardians_.count(json_string_value(gid))) json_array_remove(guardians, g);
+    }
 }
 
 void HomePlayerBooks::takeUserInfo(json_t* answer) {
@@ -758,6 +768,24 @@ std::string HomePlayerBooks::describe() const {
         if (deck.empty()) continue;
         text += (first ? "" : "; ") + std::to_string(id) + " " + deck.name + ":";
         for (const std::string& position : deck.positions) text += " " + (position.empty() ? std::string("-") : position);
+        first = false;
+    }
+    // The guardians by guardian id; the presets by number, each with its filled slots by key
+    // ("N: slot=item ..."; an empty slot, and a preset with none filled, left out).
+    text += "]; guardians [";
+    first = true;
+    for (const std::string& id : guardians_) {
+        text += (first ? "" : " ") + id;
+        first = false;
+    }
+    text += "]; presets [";
+    first = true;
+    for (const auto& [id, preset] : presets_) {
+        std::string slots;
+        for (const auto& [slot, item] : preset)
+            if (!item.empty()) slots += " " + slot + "=" + item;
+        if (slots.empty()) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + ":" + slots;
         first = false;
     }
     text += "]; title " + std::to_string(std::max(titleKey_, 0));
