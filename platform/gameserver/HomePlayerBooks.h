@@ -1,7 +1,7 @@
 // HomePlayerBooks: the local game server's books of the player for the home's actions, beside
 // the run's (LocalRunServer, which keeps the coins, gems, owned items and tower records: one
 // player serves both, through its purse). These books keep what only the home's screens change:
-// the materials, the items' locks, the equipment presets, the guardian decks, the mail box (each mail read or not, its gift received once), the coin barrel
+// the materials, the items' locks, the equipment presets, the guardians and their decks, the mail box (each mail read or not, its gift received once), the coin barrel
 // and the login bonus. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
@@ -108,7 +108,11 @@ private:
     std::map<int, std::map<std::string, std::string>> presets_;
     std::set<int> headdresses_;  // master item ids owned, from the sign-in's answer
     json_t* presetJson(int id) const;
-    std::set<std::string> guardians_;
+    // The guardians owned, by guardian id: each one's "user_guardian_infos" record (JSON text),
+    // from the sign-in's answer.
+    std::map<std::string, std::string> guardians_;
+    Outcome dismissGuardians(json_t* request);
+    Outcome lockGuardians(json_t* request);
     json_t* deckJson(int id) const;
     int barrelCoins_ = 0;
     int loginBonusDay_ = 0;
