@@ -199,12 +199,13 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
         text += (first ? "" : "; ") + std::to_string(id) + " " + deck->getName() + ":" + positions;
         first = false;
     }
-    // The guardians by guardian id, and the presets as the store keeps them: each filled slot's
+    // The guardians by guardian id (a locked one marked "*"), and the presets as the store keeps them: each filled slot's
     // text (a user item id; the head slot as the headdress answer set it), an empty slot (no
     // text, or the empty text, as the slot readers take it) and an empty preset left out.
     std::set<std::string> guardians;
     for (const auto& guardian : user->getGuardiansInfo(false))
-        if (guardian && !guardian->getGuardianId().empty()) guardians.insert(guardian->getGuardianId());
+        if (guardian && !guardian->getGuardianId().empty())
+            guardians.insert(guardian->getGuardianId() + (guardian->getIsLocked() ? "*" : ""));
     text += "]; guardians [";
     first = true;
     for (const std::string& id : guardians) {

@@ -38,7 +38,7 @@ public:
     void patchUserData(json_t* answer);
     // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
     // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); guardians
-    // [guardian ids]; presets [N: SLOT=ITEM ...; ...] (the filled slots of each preset not empty); title K;
+    // [guardian ids, a locked one marked "*"]; presets [N: SLOT=ITEM ...; ...] (the filled slots of each preset not empty); title K;
     // towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
