@@ -25,11 +25,13 @@
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/RetireDialog.h"
+#include "screen/guardians/GuardianListState.h"
 #include "screen/home/HomeScene.h"
 #include "road/RunRoad.h"
 #include "screen/items/EquipmentState.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
 #include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
@@ -104,8 +106,19 @@ Button* tovra::host_road::monkeyEscapeButton(std::string& what) {
     State* top = states->getCurrent();
     if (!layer || !top) return nullptr;
     if (auto* scene = dynamic_cast<DungeonScene*>(layer)) return runEscape(scene, top, what);
-    // Outside a run: a window's close, a question's no, a back button, by the names the screens
-    // give them; else the button the run road answers the screen with.
+    // Outside a run: the guardian list's multi-release mode hides the window's close, and its
+    // cancel leads back to the list that has one; else a window's close, a question's no, a back
+    // button, by the names the screens give them; else the button the run road answers the
+    // screen with.
+    if (dynamic_cast<tovra::GuardianListState*>(top)) {
+        if (Button* cancel = tovra::RoadTap::findButton(top, [](Button* b) {
+                auto* m = dynamic_cast<MessageButton*>(b);
+                return m && m->getEvent() == tovra::GuardianListState::EVENT_MULTI_SELL_CANCEL;
+            })) {
+            what = "its multi-release cancel";
+            return cancel;
+        }
+    }
     for (const char* name : {"close", "cancel", "no", "back"}) {
         if (Button* button = byName(top, name)) {
             what = std::string("its ") + name + " button";
