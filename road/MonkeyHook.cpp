@@ -1,5 +1,7 @@
 #include "road/MonkeyHook.h"
 
+#include <jansson.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -12,6 +14,7 @@
 #include "manager/DungeonManager.h"
 #include "manager/GuardianDeckManager.h"
 #include "model/GuardianDeckModel.h"
+#include "model/GuardianInfoModel.h"
 #include "manager/UserDataManager.h"
 #include "model/UserItemModel.h"
 #include "model/UserMaterialModel.h"
@@ -22,11 +25,13 @@
 #include "screen/dungeon/DungeonScene.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/RetireDialog.h"
+#include "screen/guardians/GuardianListState.h"
 #include "screen/home/HomeScene.h"
 #include "road/RunRoad.h"
 #include "screen/items/EquipmentState.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/MessageButton.h"
 #include "ui/MessageDialog.h"
 #include "road/RoadTap.h"
 #include "ui/ScreenButton.h"
@@ -101,8 +106,19 @@ Button* tovra::host_road::monkeyEscapeButton(std::string& what) {
     State* top = states->getCurrent();
     if (!layer || !top) return nullptr;
     if (auto* scene = dynamic_cast<DungeonScene*>(layer)) return runEscape(scene, top, what);
-    // Outside a run: a window's close, a question's no, a back button, by the names the screens
-    // give them; else the button the run road answers the screen with.
+    // Outside a run: the guardian list's multi-release mode hides the window's close, and its
+    // cancel leads back to the list that has one; else a window's close, a question's no, a back
+    // button, by the names the screens give them; else the button the run road answers the
+    // screen with.
+    if (dynamic_cast<tovra::GuardianListState*>(top)) {
+        if (Button* cancel = tovra::RoadTap::findButton(top, [](Button* b) {
+                auto* m = dynamic_cast<MessageButton*>(b);
+                return m && m->getEvent() == tovra::GuardianListState::EVENT_MULTI_SELL_CANCEL;
+            })) {
+            what = "its multi-release cancel";
+            return cancel;
+        }
+    }
     for (const char* name : {"close", "cancel", "no", "back"}) {
         if (Button* button = byName(top, name)) {
             what = std::string("its ") + name + " button";
@@ -194,6 +210,36 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
         }
         if (!any) continue;
         text += (first ? "" : "; ") + std::to_string(id) + " " + deck->getName() + ":" + positions;
+        first = false;
+    }
+    // The guardians by guardian id (a locked one marked "*"), and the presets as the store keeps them: each filled slot's
+    // text (a user item id; the head slot as the headdress answer set it), an empty slot (no
+    // text, or the empty text, as the slot readers take it) and an empty preset left out.
+    std::set<std::string> guardians;
+    for (const auto& guardian : user->getGuardiansInfo(false))
+        if (guardian && !guardian->getGuardianId().empty())
+            guardians.insert(guardian->getGuardianId() + (guardian->getIsLocked() ? "*" : ""));
+    text += "]; guardians [";
+    first = true;
+    for (const std::string& id : guardians) {
+        text += (first ? "" : " ") + id;
+        first = false;
+    }
+    text += "]; presets [";
+    first = true;
+    for (int id = 1; id <= 5; ++id) {
+        const auto preset = user->findByIdentifier(tovra::UserDataManager::BLOCK_EQUIPMENTS, std::to_string(id));
+        if (!json_is_object(preset.get())) continue;
+        std::map<std::string, std::string> slots;
+        const char* slot;
+        json_t* item;
+        json_object_foreach(preset.get(), slot, item) {
+            if (std::string(slot) != "equipment_id" && json_is_string(item) && json_string_length(item) > 0)
+                slots[slot] = json_string_value(item);
+        }
+        if (slots.empty()) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + ":";
+        for (const auto& [key, value] : slots) text += " " + key + "=" + value;
         first = false;
     }
     const auto info = user->getUserInfo();

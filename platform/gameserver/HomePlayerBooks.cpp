@@ -68,8 +68,8 @@ void HomePlayerBooks::load() {
     json_array_foreach(json_object_get(state, "locked"), i, value) {
         if (json_is_string(value)) locked_.insert(json_string_value(value));
     }
-    json_array_foreach(json_object_get(state, "guardians"), i, value) {
-        if (json_is_string(value)) guardians_.insert(json_string_value(value));
+    json_object_foreach(json_object_get(state, "guardians"), key, value) {
+        if (json_is_object(value)) guardians_[key] = dumped(json_incref(value));
     }
     json_object_foreach(json_object_get(state, "decks"), key, value) {
         Deck& deck = decks_[std::atoi(key)];
@@ -108,8 +108,8 @@ void HomePlayerBooks::save() const {
     json_t* locked = json_array();
     for (const std::string& id : locked_) json_array_append_new(locked, json_string(id.c_str()));
     json_object_set_new(state, "locked", locked);
-    json_t* guardians = json_array();
-    for (const std::string& id : guardians_) json_array_append_new(guardians, json_string(id.c_str()));
+    json_t* guardians = json_object();
+    for (const auto& [id, record] : guardians_) json_object_set_new(guardians, id.c_str(), json_loads(record.c_str(), 0, nullptr));
     json_object_set_new(state, "guardians", guardians);
     json_t* decks = json_object();
     for (const auto& [id, deck] : decks_) json_object_set_new(decks, std::to_string(id).c_str(), deckJson(id));
@@ -155,8 +155,11 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
             if (id > 0) materials_[static_cast<int>(id)] = static_cast<int>(intOf(json_object_get(data, "quantity"), 0));
         }
         json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
-            const json_t* gid = json_object_get(json_object_get(op, "data"), "id");
-            if (gid) guardians_.insert(json_is_string(gid) ? json_string_value(gid) : std::to_string(intOf(gid)));
+            // Decks name a guardian by its guardian id.
+            json_t* data = json_object_get(op, "data");
+            const json_t* gid = json_object_get(data, "guardian_id");
+            if (json_is_string(gid) && *json_string_value(gid))
+                guardians_[json_string_value(gid)] = dumped(json_incref(data));
         }
         json_array_foreach(json_object_get(answer, "user_headdresses"), i, op) {
             const long long id = intOf(json_object_get(json_object_get(op, "data"), "item_id"));
@@ -201,6 +204,22 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     json_t* decks = json_array();
     for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
     json_object_set_new(answer, "user_guardian_decks", decks);
+    // The presets as the books hold them (a later sign-in's sample would undo every change), and
+    // only the guardians the player still owns.
+    json_t* presets = json_array();
+    for (const auto& [id, preset] : presets_) json_array_append_new(presets, update(presetJson(id)));
+    json_object_set_new(answer, "user_equipments", presets);
+    // (In the answer's order, which the guardian list keeps.)
+    json_t* guardians = json_object_get(answer, "user_guardian_infos");
+    for (size_t g = json_array_size(guardians); g-- > 0;) {
+        json_t* op = json_array_get(guardians, g);
+        const json_t* gid = json_object_get(json_object_get(op, "data"), "guardian_id");
+        const auto it = json_is_string(gid) ? guardians_.find(json_string_value(gid)) : guardians_.end();
+        if (it == guardians_.end())
+            json_array_remove(guardians, g);
+        else
+            json_object_set_new(op, "data", json_loads(it->second.c_str(), 0, nullptr));
+    }
 }
 
 void HomePlayerBooks::takeUserInfo(json_t* answer) {
@@ -651,6 +670,68 @@ HomePlayerBooks::Outcome HomePlayerBooks::changeDeck(const std::string& action, 
     return {dumped(answer), "", ""};
 }
 
+HomePlayerBooks::Outcome HomePlayerBooks::dismissGuardians(json_t* request) {
+    // One guardian ("guardian_id") or several ("guardian_ids"), each owned, unlocked and in no
+    // deck, go for the coins the request names; their records are deleted.
+    std::vector<std::string> ids = idsOf(request, "guardian_ids");
+    if (const json_t* one = json_object_get(request, "guardian_id"); json_is_string(one)) ids.push_back(json_string_value(one));
+    const long long coins = intOf(json_object_get(request, "selling_coins"));
+    if (ids.empty()) return {"", "2391", "no guardian named"};
+    if (coins < 0) return {"", "2302", "a sale pays no negative price"};
+    std::set<std::string> named;
+    for (const std::string& id : ids) {
+        const auto it = guardians_.find(id);
+        if (it == guardians_.end() || !named.insert(id).second) return {"", "2362", "no guardian " + id + " owned"};
+        json_t* record = json_loads(it->second.c_str(), 0, nullptr);
+        const bool locked = json_is_true(json_object_get(record, "locked"));
+        json_decref(record);
+        if (locked) return {"", "2392", "guardian " + id + " is locked"};
+        for (const auto& [deckId, deck] : decks_) {
+            for (const std::string& position : deck.positions)
+                if (position == id) return {"", "2393", "guardian " + id + " stands in deck " + std::to_string(deckId)};
+        }
+    }
+    json_t* answer = json_object();
+    run_.changePurse(
+        [coins](LocalRunServer::Purse& purse) {
+            purse.coins += static_cast<int>(coins);
+            return true;
+        },
+        answer);
+    json_t* block = json_array();
+    for (const std::string& id : ids) {
+        json_t* record = json_loads(guardians_[id].c_str(), 0, nullptr);
+        const json_t* recordId = json_object_get(record, "id");
+        json_array_append_new(block, deleted(json_is_string(recordId) ? json_string_value(recordId)
+                                                                      : std::to_string(intOf(recordId))));
+        json_decref(record);
+        guardians_.erase(id);
+    }
+    json_object_set_new(answer, "user_guardian_infos", block);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::lockGuardians(json_t* request) {
+    // Each guardian named is owned; the answer carries the changed records whole.
+    std::map<std::string, bool> changes;
+    for (const std::string& id : idsOf(request, "lock_guardian_ids")) changes[id] = true;
+    for (const std::string& id : idsOf(request, "unlock_guardian_ids")) changes[id] = false;
+    for (const auto& [id, lock] : changes)
+        if (!guardians_.count(id)) return {"", "2362", "no guardian " + id + " owned"};
+    json_t* block = json_array();
+    for (const auto& [id, lock] : changes) {
+        json_t* record = json_loads(guardians_[id].c_str(), 0, nullptr);
+        json_object_set_new(record, "locked", json_boolean(lock));
+        guardians_[id] = dumped(json_incref(record));
+        json_array_append_new(block, update(record));
+    }
+    save();
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_guardian_infos", block);
+    return {dumped(answer), "", ""};
+}
+
 HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
     // The barrel's coins go into the wallet; the summary and the barrel are emptied.
     const int coins = barrelCoins_;
@@ -696,6 +777,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "item/lock/update", "item/sell", "item/enhance",
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
+                                               "guardian/dismiss", "guardian/lock/update",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -726,6 +808,10 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = readAllMail(body);
     } else if (action == "item/lock/update") {
         outcome = lockItem(body);
+    } else if (action == "guardian/dismiss") {
+        outcome = dismissGuardians(body);
+    } else if (action == "guardian/lock/update") {
+        outcome = lockGuardians(body);
     } else if (action.rfind("guardian/deck/", 0) == 0) {
         outcome = changeDeck(action, body);
     } else if (action == "title/set") {
@@ -799,6 +885,26 @@ std::string HomePlayerBooks::describe() const {
         if (deck.empty()) continue;
         text += (first ? "" : "; ") + std::to_string(id) + " " + deck.name + ":";
         for (const std::string& position : deck.positions) text += " " + (position.empty() ? std::string("-") : position);
+        first = false;
+    }
+    // The guardians by guardian id; the presets by number, each with its filled slots by key
+    // ("N: slot=item ..."; an empty slot, and a preset with none filled, left out).
+    text += "]; guardians [";
+    first = true;
+    for (const auto& [id, record] : guardians_) {
+        json_t* guardian = json_loads(record.c_str(), 0, nullptr);
+        text += (first ? "" : " ") + id + (json_is_true(json_object_get(guardian, "locked")) ? "*" : "");
+        json_decref(guardian);
+        first = false;
+    }
+    text += "]; presets [";
+    first = true;
+    for (const auto& [id, preset] : presets_) {
+        std::string slots;
+        for (const auto& [slot, item] : preset)
+            if (!item.empty()) slots += " " + slot + "=" + item;
+        if (slots.empty()) continue;
+        text += (first ? "" : "; ") + std::to_string(id) + ":" + slots;
         first = false;
     }
     text += "]; title " + std::to_string(std::max(titleKey_, 0));

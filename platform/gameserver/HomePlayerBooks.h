@@ -1,7 +1,7 @@
 // HomePlayerBooks: the local game server's books of the player for the home's actions, beside
 // the run's (LocalRunServer, which keeps the coins, gems, owned items and tower records: one
 // player serves both, through its purse). These books keep what only the home's screens change:
-// the materials, the items' locks, the equipment presets, the guardian decks, the mail box (each mail read or not, its gift received once), the coin barrel
+// the materials, the items' locks, the equipment presets, the guardians and their decks, the mail box (each mail read or not, its gift received once), the coin barrel
 // and the login bonus. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
@@ -43,7 +43,8 @@ public:
     // materials open the books when they hold none yet.
     void patchUserData(json_t* answer);
     // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
-    // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); title K;
+    // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); guardians
+    // [guardian ids, a locked one marked "*"]; presets [N: SLOT=ITEM ...; ...] (the filled slots of each preset not empty); title K;
     // towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
@@ -117,7 +118,11 @@ private:
     std::map<int, std::map<std::string, std::string>> presets_;
     std::set<int> headdresses_;  // master item ids owned, from the sign-in's answer
     json_t* presetJson(int id) const;
-    std::set<std::string> guardians_;
+    // The guardians owned, by guardian id: each one's "user_guardian_infos" record (JSON text),
+    // from the sign-in's answer.
+    std::map<std::string, std::string> guardians_;
+    Outcome dismissGuardians(json_t* request);
+    Outcome lockGuardians(json_t* request);
     json_t* deckJson(int id) const;
     int barrelCoins_ = 0;
     int loginBonusDay_ = 0;

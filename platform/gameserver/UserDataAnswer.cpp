@@ -41,7 +41,16 @@ const std::vector<RecordShape>& shapes() {
         {"user_achievements", [](json_t* d, int id) { setInt(d, "achievement_id", id); setInt(d, "progress", 1); setText(d, "count", "1"); }},
         byId("user_maps", "id"),
         {"user_tower_visits", [](json_t* d, int id) { setInt(d, "tower_type", 1); setInt(d, "tower_id", id); }},
-        byId("user_guardian_infos", "id"),
+        // A guardian is found by its guardian id (decks and equipment records name it); the
+        // sample's guardian n has guardian id "n".
+        {"user_guardian_infos", [](json_t* d, int id) {
+             const std::string number = std::to_string(id);
+             setInt(d, "id", id);
+             setText(d, "guardian_id", number);
+             setText(d, "name", "Guardian " + number);
+             setInt(d, "stamina", 10);
+             setInt(d, "rarity", 1);
+         }},
         {"user_guardian_equipments", [](json_t* d, int id) { setInt(d, "id", id); setText(d, "guardian_id", std::to_string(id)); }},
         byId("user_guardian_items", "id"),
         {"user_tickets", [](json_t* d, int id) { setText(d, "id", "t" + std::to_string(id)); setInt(d, "ticket_id", id); setInt(d, "quantity", 1); }},
@@ -117,6 +126,7 @@ std::string UserDataAnswer::make(const Options& options) {
             setText(info, "name", "Sample Player");
             setInt(info, "floor_count", 3);
             setInt(info, "current_equipment_id", 1);
+            setInt(info, "current_guardian_deck_id", 1);
             // As the real server always sends it: room for the sample items, so a tower entry
             // does not stop at the full item box.
             setInt(info, "max_item_count", 100);

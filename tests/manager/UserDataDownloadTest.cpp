@@ -16,7 +16,10 @@
 #include "net/HttpHeaderUtil.h"
 #include "net/ServerSettings.h"
 #include "platform/dispatch/Dispatch.h"
+#include "model/GuardianInfoModel.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/HomePlayerBooks.h"
+#include "platform/gameserver/LocalRunServer.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
@@ -185,6 +188,53 @@ TEST_F(UserDataDownload, TwoStoresWithTheSameRecordsInAnotherOrderGiveOneDigest)
     const std::string one = apply("[" + a + "," + b + "]");
     m()->deleteByType("user_invitations");
     EXPECT_EQ(apply("[" + b + "," + a + "]"), one);
+}
+
+// The local server's sample player, as its books answer it: the client finds each guardian by
+// the guardian id the decks name, and a lock and a release answered from the books change just
+// those guardians in the store, which then holds what the books hold.
+TEST_F(UserDataDownload, TheSamplePlayersGuardiansAreFoundLockedAndReleasedAsTheBooksHoldThem) {
+    platform::testing::LocalRunServer run("", 7);
+    platform::testing::HomePlayerBooks books(run, "");
+    UserDataAnswer::Options player;
+    player.recordsOf["user_guardian_infos"] = 4;
+    server.setHandler([&](const Server::Request& request) {
+        if (request.action != "user_data") {
+            const auto answer = books.answer(request);
+            return answer ? *answer : Server::Answer::json("{}");
+        }
+        json_t* answer = json_loads(UserDataAnswer::make(player).c_str(), 0, nullptr);
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        char* text = json_dumps(answer, JSON_COMPACT);
+        const std::string body = text;
+        std::free(text);
+        json_decref(answer);
+        return Server::Answer::json(body);
+    });
+    int status = 99;
+    m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "social-1", true, false, 1);
+    dispatch::testing::settle();
+    ASSERT_EQ(status, 0);
+    const auto third = m()->getGuardianInfo("3");
+    ASSERT_NE(third, nullptr) << "no guardian found by its guardian id";
+    EXPECT_EQ(third->getName(), "Guardian 3");
+    EXPECT_EQ(m()->getUserInfo()->getCurrentGuardianDeckId(), 1);
+
+    int locked = 99;
+    int released = 99;
+    m()->updateGuardianLockAsync("1", true, [&](int s) { locked = s; });
+    dispatch::testing::settle();
+    m()->sellGuardianAsync("3", 1, [&](int s) { released = s; });
+    dispatch::testing::settle();
+    ASSERT_EQ(locked, 0);
+    ASSERT_EQ(released, 0);
+    std::string ids;
+    for (const auto& guardian : m()->getGuardiansInfo(false))
+        ids += (ids.empty() ? "" : " ") + guardian->getGuardianId() + (guardian->getIsLocked() ? "*" : "");
+    EXPECT_EQ(ids, "1* 2 4");
+    EXPECT_NE(books.describe().find("; guardians [" + ids + "]; "), std::string::npos) << books.describe();
+    EXPECT_EQ(m()->getCoins(), 101);
 }
 
 TEST_F(UserDataDownload, AFailedDownloadStillEndsTheFullAnswerPhase) {

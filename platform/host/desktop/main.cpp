@@ -775,6 +775,8 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     player.centralClearedFloor = 3;
     player.sampleWeapon = args.equipment;
     player.sampleDeck = args.mainRoad || args.tour || runDriver.enabled();  // the own tower takes guardian allies
+    // Four guardians, two of them in no deck: the guardian list offers those two for release.
+    player.recordsOf["user_guardian_infos"] = 4;
     if (args.tour) {
         // Coins in the barrel, and the own tower climbed to its top so it may grow.
         player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;

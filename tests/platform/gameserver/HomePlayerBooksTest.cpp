@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/gameserver/HomePlayerBooks.h"
@@ -40,11 +41,11 @@ std::string errorOf(const GameServerFixture::Answer& answer) {
 struct Player {
     LocalRunServer run;
     HomePlayerBooks books;
-    explicit Player(const std::string& dir = "")
+    explicit Player(const std::string& dir = "", const UserDataAnswer::Options& signIn = {})
         : run(dir.empty() ? "" : dir + "/run.json", 7), books(run, dir.empty() ? "" : dir + "/home.json") {
         run.useMasterRows(&testsupport::SampleMasterRows::get());
         books.useMasterRows(&testsupport::SampleMasterRows::get());
-        json_t* answer = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+        json_t* answer = json_loads(UserDataAnswer::make(signIn).c_str(), 0, nullptr);
         run.patchUserData(answer, "u1");
         books.patchUserData(answer);
         json_decref(answer);
@@ -78,6 +79,11 @@ TEST(HomePlayerBooks, RefusesWhatThePlayerCannotDoAndKeepsThePlayer) {
         {"a preset of an item not owned", "equipment/set", R"({"equipment_id":1,"right":"77"})", "2321"},
         {"a headdress not owned", "equipment/headdress/set", R"({"equipment_id":1,"item_id":6000100})", "2371"},
         {"a duel", "dungeon/start", R"({"tower_type":10,"tower_id":"0"})", "9002"},
+        {"a guardian not owned released", "guardian/dismiss", R"({"guardian_id":"9","selling_coins":1})", "2362"},
+        {"one guardian released twice at once", "guardian/dismiss", R"({"guardian_ids":["1","1"],"selling_coins":2})",
+         "2362"},
+        {"a guardian not owned locked", "guardian/lock/update", R"({"lock_guardian_ids":["9"],"unlock_guardian_ids":[]})",
+         "2362"},
     };
     for (const Case& c : cases) {
         Player player;
@@ -103,7 +109,7 @@ TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
     EXPECT_EQ(player.run.describe(0, ""), "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
     EXPECT_EQ(player.books.describe(),
               "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
-              "decks []; title 0; towers [1/u1 cleared 3, reached 3]");
+              "decks []; guardians [1 2]; presets []; title 0; towers [1/u1 cleared 3, reached 3]");
     // The mail box says which were read.
     const auto mail = player.books.answer(action("mail/get", "{}"));
     ASSERT_TRUE(mail);
@@ -147,7 +153,8 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
     Player again(dir.path());
     EXPECT_EQ(again.books.describe(),
               "coins 112; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
-              "decks [1 Front: 2 - 1 -]; title 0; towers [1/u1 cleared 3, reached 3]");
+              "decks [1 Front: 2 - 1 -]; guardians [1 2]; presets [2: head=1 right=2]; title 0; "
+              "towers [1/u1 cleared 3, reached 3]");
 }
 
 // An enhancement and a material sale are priced by the master item: the sword's coin unit 10
@@ -244,5 +251,46 @@ TEST(HomePlayerBooks, ATitleIsSetFromOwnedTitlesAndShownAtTheNextSignIn) {
     EXPECT_EQ(json_integer_value(json_object_get(
                   json_object_get(json_array_get(json_object_get(again, "user_info"), 0), "data"), "title_key")),
               owned * 1000);
+    json_decref(again);
+}
+
+// A guardian is released for the coins the request names unless it is locked or stands in a
+// deck; the released one, a preset and a lock stay so at the next sign-in, whose sample answer
+// still holds the player's first guardians and empty presets.
+TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
+    UserDataAnswer::Options three;
+    three.recordsOf["user_guardian_infos"] = 3;
+    Player player("", three);
+    EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":2,"name":"Back","position1":"3"})"), "");
+    EXPECT_EQ(player.ask("guardian/lock/update", R"({"lock_guardian_ids":["1"],"unlock_guardian_ids":[]})"), "");
+    const std::string before = player.books.describe();
+    EXPECT_EQ(player.ask("guardian/dismiss", R"({"guardian_id":"1","selling_coins":5})"), "2392");
+    EXPECT_EQ(player.ask("guardian/dismiss", R"({"guardian_ids":["2","3"],"selling_coins":10})"), "2393");
+    EXPECT_EQ(player.books.describe(), before);
+
+    const auto released = player.books.answer(action("guardian/dismiss", R"({"guardian_id":"2","selling_coins":5})"));
+    ASSERT_TRUE(released);
+    EXPECT_NE(released->body.find(R"("user_guardian_infos":[{"operation":"delete","data":{"id":"2"}}])"),
+              std::string::npos)
+        << released->body;
+    EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":3,"left":"1"})"), "");
+    EXPECT_EQ(player.books.describe(),
+              "coins 105; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x3]; decks [2 Back: 3 - - -]; "
+              "guardians [1* 3]; presets [3: left=1]; title 0; towers [1/u1 cleared 3, reached 3]");
+
+    json_t* again = json_loads(UserDataAnswer::make(three).c_str(), 0, nullptr);
+    player.books.patchUserData(again);
+    auto blockOf = [again](const char* name) {
+        char* dump = json_dumps(json_object_get(again, name), JSON_COMPACT);
+        const std::string text = dump ? dump : "";
+        std::free(dump);
+        return text;
+    };
+    const std::string guardians = blockOf("user_guardian_infos");
+    EXPECT_EQ(guardians.find(R"("guardian_id":"2")"), std::string::npos) << "the released guardian came back";
+    EXPECT_NE(guardians.find(R"("locked":true)"), std::string::npos) << "the lock was lost";
+    EXPECT_NE(guardians.find(R"("guardian_id":"3")"), std::string::npos) << guardians;
+    EXPECT_NE(blockOf("user_equipments").find(R"({"equipment_id":3,"left":"1"})"), std::string::npos)
+        << "the preset was lost";
     json_decref(again);
 }
