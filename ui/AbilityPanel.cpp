@@ -50,6 +50,7 @@ bool AbilityPanel::init(int abilityId, int level) {
     if (card == nullptr) {
         return false;
     }
+    card->setName("ability.card");
     addChild(card);
     levelLabel = leftLabel("Lv." + std::to_string(level), 20.f, 85.f);
     nameLabel = leftLabel(abilityName(abilityId), 20.f, 45.f);
@@ -65,6 +66,7 @@ bool AbilityPanel::init(int abilityId, int level) {
     if (powerUpButton == nullptr) {
         return false;
     }
+    powerUpButton->setName("ability.power-up");
     auto* caption = DefaultLabel::create(MasterTextLookup::gameText("txt_power_up"), 24.f);
     caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     caption->setColor(ColorCode::ITEM_OPTION_BUTTON);

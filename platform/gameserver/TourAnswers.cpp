@@ -161,6 +161,10 @@ void TourAnswers::patchUserData(json_t* answer) {
         json_object_set_new(info, "name", json_string(("Guardian " + number).c_str()));
         json_object_set_new(info, "stamina", json_integer(10));
         json_object_set_new(info, "rarity", json_integer(1));
+        // A guardian with a face of its own and an ability: its sheet edits the face and opens
+        // the ability's detail.
+        json_object_set_new(info, "guardian_type", json_integer(1));
+        json_object_set_new(info, "ability_id", json_integer(1));
     }
 }
 
