@@ -66,7 +66,6 @@ bool AbilityPanel::init(int abilityId, int level) {
     if (powerUpButton == nullptr) {
         return false;
     }
-    powerUpButton->setName("ability.power-up");
     auto* caption = DefaultLabel::create(MasterTextLookup::gameText("txt_power_up"), 24.f);
     caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     caption->setColor(ColorCode::ITEM_OPTION_BUTTON);

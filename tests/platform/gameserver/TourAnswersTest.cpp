@@ -95,6 +95,9 @@ TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
     for (size_t i = 0; i < 2; ++i) {
         json_t* guardian = json_object_get(json_array_get(json_object_get(answer, "user_guardian_infos"), i), "data");
         EXPECT_EQ(json_string_value(json_object_get(guardian, "guardian_id")), std::to_string(i + 1));
+        // Their sheets edit a face of their own and open an ability the sample master holds.
+        EXPECT_EQ(json_integer_value(json_object_get(guardian, "guardian_type")), 1);
+        EXPECT_EQ(json_integer_value(json_object_get(guardian, "ability_id")), 1);
     }
     json_decref(answer);
 }
