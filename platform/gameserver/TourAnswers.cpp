@@ -147,8 +147,11 @@ void TourAnswers::patchUserData(json_t* answer) {
     size_t i;
     json_t* op;
     json_array_foreach(json_object_get(answer, "user_info"), i, op) {
-        if (json_t* info = json_object_get(op, "data"); json_is_object(info))
+        if (json_t* info = json_object_get(op, "data"); json_is_object(info)) {
             json_object_set_new(info, "current_guardian_deck_id", json_integer(1));
+            // One accessory slot open, so the sheet's next one shows its unlock price.
+            json_object_set_new(info, "accessory_slot_count", json_integer(1));
+        }
     }
     // The guardians the deck's positions name ("1", "2", ...): a guardian is found by its
     // "guardian_id", which the sample records lack.
