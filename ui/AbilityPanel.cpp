@@ -50,6 +50,7 @@ bool AbilityPanel::init(int abilityId, int level) {
     if (card == nullptr) {
         return false;
     }
+    card->setName("ability.card");
     addChild(card);
     levelLabel = leftLabel("Lv." + std::to_string(level), 20.f, 85.f);
     nameLabel = leftLabel(abilityName(abilityId), 20.f, 45.f);

@@ -69,7 +69,8 @@ public:
     static constexpr int kAdvisedItems[] = {5, 8};
 
     // Makes a "user_data" answer the tour's player: its guardian deck 1 chosen, so a run of the
-    // own tower (whose allies are guardians) starts with the deck's two guardians beside it.
+    // own tower (whose allies are guardians) starts with the deck's two guardians beside it;
+    // those guardians have faces of their own and ability 1, and one accessory slot is open.
     static void patchUserData(json_t* answer);
 };
 

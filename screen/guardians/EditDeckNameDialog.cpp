@@ -40,6 +40,8 @@ bool EditDeckNameDialog::init() {
     noButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_no.png"), EVENT_NO, 0, false);
     yesButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_yes.png"), EVENT_YES, 0, false);
     if (!dialogWindow || !title || !subtitle || !editBox || !noButton || !yesButton) return false;
+    noButton->setName("no");
+    yesButton->setName("yes");
     dialogWindow->setPosition(engine::Vec2(320.f, 480.f));
     addChild(dialogWindow);
     const float width = dialogWindow->getSize().width;

@@ -100,6 +100,7 @@ void GuardianDeckCell::reload() {
         select_->setActive(GuardianDeckManager::getInstance()->isAvailableDeck(deckId_));
     }
     edit_ = button("image/ui/btn_sell.png", EVENT_EDIT, "txt_equip_preset_edit_button", 540.f);
+    if (edit_) edit_->setName("deck.edit");
 }
 
 void GuardianDeckCell::setDeckId(int deckId) {

@@ -226,6 +226,7 @@ bool GuardianListState::init(ListType type, ListTarget target) {
         deckNameButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_edit.png"), EVENT_DECK_NAME);
         if (deckNameButton) {
             deckNameButton->setPosition(engine::Vec2(564.f, 832.f));
+            deckNameButton->setName("deck.name");
             listWindow->addChild(deckNameButton, 5);
         }
         resetButton = footerButton("txt_equip_preset_reset", EVENT_DECK_RESET, kCentreX + 200.f, engine::Size(170.f, 50.f));

@@ -169,6 +169,7 @@ void LuckyBoxDialog::buildBanner() {
         tap->setPosition(size.width / 2.f, size.height / 2.f);
         tap->setColliderSize(size);
         tap->setSwallow(false);
+        tap->setName("luckybox.items");
         background->addChild(tap);
     }
     bannerString = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/banner_string.png"), EVENT_BANNER_STRING);

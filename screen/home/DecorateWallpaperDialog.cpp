@@ -75,6 +75,7 @@ bool DecorateWallpaperDialog::init() {
     closeButton = CommonButton::create(AssetPathLookup::getAssetPath("image/ui/btn_close.png"), EVENT_CLOSE);
     if (!closeButton) return false;
     closeButton->setPosition(320.f, 60.f);
+    closeButton->setName("close");
     window->addChild(closeButton, 2);
 
     scrollView->setCascadeOpacityEnabled(true);

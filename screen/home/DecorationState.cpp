@@ -65,6 +65,7 @@ bool DecorationState::init() {
     wallpaperButton = addButton(this, "image/ui/btn_select.png", EVENT_WALLPAPER, 0, 320.f, 370.f);
     removeWallpaperButton = addButton(this, "image/ui/btn_select.png", EVENT_REMOVE_WALLPAPER, 0, 180.f, 395.f);
     if (!wallpaperButton || !removeWallpaperButton) return false;
+    wallpaperButton->setName("decoration.wallpaper");
     wallpaperButton->setScale(WALLPAPER_SCALE);
     addIcon(wallpaperButton, "image/ui/btn_spin.png", WALLPAPER_SCALE);
     removeWallpaperButton->setScale(REMOVE_WALLPAPER_SCALE);

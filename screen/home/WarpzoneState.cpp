@@ -212,6 +212,7 @@ bool WarpzoneState::init() {
                                              engine::Size(200.f, 55.f), false);
     if (!towerCodeButton_) return false;
     towerCodeButton_->setFontSize(24);
+    towerCodeButton_->setName("warp.code");
     towerCodeButton_->setPosition(engine::Vec2(120.f, 50.f));
     towerCodeButton_->setEnabled(scenario->checkUnlockTowerCode());
     window_->addChild(towerCodeButton_, 10);

@@ -21,6 +21,7 @@ void BookCell::build(const Look& look, bool isNew, const engine::Rect& clip, Cle
         button->setColliderSize(engine::Size(look.colliderSide, look.colliderSide));
     }
     button->setSwallow(false);
+    button->setName("book.entry");
     if (look.pixelArt) {
         button->setAntiAlias(false);
     }

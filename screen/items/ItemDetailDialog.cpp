@@ -482,6 +482,7 @@ void ItemDetailDialog::addSkillRow(float& cursor, bool lowersCursor, SkillEntry 
         button->setPosition(engine::Vec2(area.width / 2.f + 150.f, y - 2.f));
         detailWindow->addChild(button);
         button->setTag(TAG_SKILL_BUTTON + index);
+        button->setName("item.skill");
     }
     skillEntries.push_back(std::move(entry));
     if (lowersCursor) {

@@ -142,6 +142,7 @@ bool ItemListState::init() {
     countNumber->setTag(COUNT_TAG);
     listWindow->addChild(countNumber);
     plusButton->setScale(0.9f);
+    plusButton->setName("items.plus");
     listWindow->addChild(plusButton);
 
     if (isBox()) {
@@ -155,6 +156,7 @@ bool ItemListState::init() {
         listWindow->addChild(sortLabel);
         sortButton->setColliderSize(engine::Size(250.f, 50.f));
         sortButton->setTag(SORT_BUTTON_TAG);
+        sortButton->setName("items.sort");
         sortButton->setPosition(engine::Vec2(560.f, kHeaderY));
         listWindow->addChild(sortButton);
         if (current != nullptr) {

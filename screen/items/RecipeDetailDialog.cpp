@@ -148,6 +148,7 @@ void RecipeDetailDialog::addProductRow() {
         tap->setIsColliderFromParentPos(true);
         tap->setColliderSize(engine::Size(612.f, 120.f));
         tap->setPosition(engine::Vec2(306.f, 580.f));
+        tap->setName("recipe.product");
         window->addChild(tap);
     }
     std::string mark;

@@ -95,9 +95,13 @@ TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
     TourAnswers::patchUserData(answer);
     json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
     EXPECT_EQ(json_integer_value(json_object_get(info, "current_guardian_deck_id")), 1);
+    EXPECT_EQ(json_integer_value(json_object_get(info, "accessory_slot_count")), 1) << "the second slot shows its price";
     for (size_t i = 0; i < 2; ++i) {
         json_t* guardian = json_object_get(json_array_get(json_object_get(answer, "user_guardian_infos"), i), "data");
         EXPECT_EQ(json_string_value(json_object_get(guardian, "guardian_id")), std::to_string(i + 1));
+        // Their sheets edit a face of their own and open an ability the sample master holds.
+        EXPECT_EQ(json_integer_value(json_object_get(guardian, "guardian_type")), 1);
+        EXPECT_EQ(json_integer_value(json_object_get(guardian, "ability_id")), 1);
     }
     json_decref(answer);
 }
