@@ -244,6 +244,8 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
     }
     const auto info = user->getUserInfo();
     text += "]; title " + std::to_string(info ? info->getTitleKey() : 0);
+    const std::string face = info ? info->getFaceImageName() : std::string();
+    text += "; name " + (info ? info->getName() : std::string()) + "; face " + (face.empty() ? std::string("-") : face);
     text += "; towers [";
     std::istringstream names(towers ? towers : "");
     std::string name;

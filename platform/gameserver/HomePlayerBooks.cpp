@@ -32,6 +32,34 @@ constexpr int kDuelTower = 10;
 // What a gem pays of a price in coins the player's coins do not cover.
 constexpr long long kCoinsPerGem = 1000;
 
+// How the client's price panel pays a price in coins: in coins while they cover it, else every
+// coin and the rest in gems, rounded up.
+struct Payment {
+    long long coins;
+    long long gems;
+};
+Payment paymentOf(long long price, long long coinsHeld) {
+    const long long coins = std::min(price, coinsHeld);
+    return {coins, (price - coins + kCoinsPerGem - 1) / kCoinsPerGem};
+}
+
+// The preset faces a player may choose, 1 to kPresetFaces.
+constexpr long long kPresetFaces = 16;
+
+// Whether a name is nothing but white space (ASCII, and the ideographic space U+3000).
+bool blankName(const std::string& name) {
+    for (size_t i = 0; i < name.size();) {
+        if (std::strchr(" \t\n\v\f\r", name[i]) && name[i] != '\0') {
+            ++i;
+        } else if (name.compare(i, 3, "\xE3\x80\x80") == 0) {
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The coins raising an item of coin unit `unit` from level `from` to `to` cost: the unit times
 // the sum of k squared for k = from + 1 .. to, in 32-bit integers as the client counts it.
 long long enhancingCoins(long long unit, int from, int to) {
@@ -53,6 +81,10 @@ void HomePlayerBooks::useMasterRows(const ServedMasterRows* rows) {
 
 long long HomePlayerBooks::masterNumber(const char* table, long long id, const char* column) const {
     return master_ ? master_->number(table, id, column) : 0;
+}
+
+long long HomePlayerBooks::masterNumber(const char* table, const std::string& key, const char* column) const {
+    return master_ ? master_->number(table, key, column) : 0;
 }
 
 void HomePlayerBooks::load() {
@@ -92,6 +124,8 @@ void HomePlayerBooks::load() {
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
+    if (const json_t* name = json_object_get(state, "name"); json_is_string(name)) name_ = json_string_value(name);
+    if (const json_t* face = json_object_get(state, "face"); json_is_string(face)) face_ = json_string_value(face);
     json_decref(state);
 }
 
@@ -123,6 +157,8 @@ void HomePlayerBooks::save() const {
     setInt(state, "barrel_coins", barrelCoins_);
     setInt(state, "login_bonus_day", loginBonusDay_);
     setInt(state, "title_key", titleKey_);
+    if (name_) setText(state, "name", *name_);
+    if (face_) setText(state, "face", *face_);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
@@ -232,15 +268,34 @@ void HomePlayerBooks::takeUserInfo(json_t* answer) {
     }
     json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
     if (!json_is_object(info)) return;
-    if (titleKey_ < 0) {
-        titleKey_ = static_cast<int>(intOf(json_object_get(info, "title_key"), 0));
+    if (titleKey_ < 0 || !name_ || !face_) {
+        if (titleKey_ < 0) titleKey_ = static_cast<int>(intOf(json_object_get(info, "title_key"), 0));
+        const json_t* name = json_object_get(info, "name");
+        const json_t* face = json_object_get(info, "face_image_name");
+        if (!name_) name_ = json_is_string(name) ? json_string_value(name) : "";
+        if (!face_) face_ = json_is_string(face) ? json_string_value(face) : "";
         save();
-    } else {
-        setInt(info, "title_key", titleKey_);
     }
+    applyProfile(info);
     char* text = json_dumps(info, JSON_COMPACT);
     userInfo_ = text ? text : "";
     std::free(text);
+}
+
+void HomePlayerBooks::applyProfile(json_t* info) const {
+    if (titleKey_ >= 0) setInt(info, "title_key", titleKey_);
+    if (name_) setText(info, "name", *name_);
+    if (face_) setText(info, "face_image_name", *face_);
+}
+
+json_t* HomePlayerBooks::userInfo() const {
+    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
+    if (!json_is_object(info)) {
+        json_decref(info);
+        return nullptr;
+    }
+    applyProfile(info);
+    return info;
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::setTitle(json_t* request) {
@@ -252,15 +307,87 @@ HomePlayerBooks::Outcome HomePlayerBooks::setTitle(json_t* request) {
         if (id < 0) return {"", "2381", "no title part named"};
         if (id > 0 && !titles_.count(static_cast<int>(id))) return {"", "2382", "title " + std::to_string(id) + " not owned"};
     }
-    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
-    if (!json_is_object(info)) {
-        json_decref(info);
-        return {"", "2383", "no player signed in"};
-    }
+    json_t* info = userInfo();
+    if (!info) return {"", "2383", "no player signed in"};
     titleKey_ = static_cast<int>(front * 1000 + back);
     save();
     setInt(info, "title_key", titleKey_);
     json_t* answer = json_object();
+    json_t* block = json_array();
+    json_array_append_new(block, update(info));
+    json_object_set_new(answer, "user_info", block);
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::changeProfile(json_t* request) {
+    // Type 1 a name, 2 an uploaded face picture, 3 a preset face; paid as the price panel pays
+    // the price "change_name" or "change_face" (nothing at the first set-up). The answer is the
+    // player's user_info record with the change, and the purse's blocks.
+    const long long type = intOf(json_object_get(request, "profile_type"));
+    const json_t* nameValue = json_object_get(request, "name");
+    const std::string name = json_is_string(nameValue) ? json_string_value(nameValue) : "";
+    const json_t* image = json_object_get(request, "image");
+    const long long preset = intOf(json_object_get(request, "preset_id"), 0);
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    const bool startup = intOf(json_object_get(request, "is_startup"), 0) == 1;
+    json_t* info = userInfo();
+    if (!info) return {"", "2383", "no player signed in"};
+    std::string face;
+    if (type == 1) {
+        if (blankName(name)) {
+            json_decref(info);
+            return {"", "2401", "no name given"};
+        }
+    } else if (type == 2) {
+        if (!json_is_string(image) || json_string_length(image) == 0) {
+            json_decref(info);
+            return {"", "2402", "no face picture sent"};
+        }
+        const json_t* uid = json_object_get(info, "id");
+        face = "face_" + std::string(json_is_string(uid) ? json_string_value(uid) : "player") + ".png";
+    } else if (type == 3) {
+        if (preset < 1 || preset > kPresetFaces) {
+            json_decref(info);
+            return {"", "2402", "no preset face " + std::to_string(preset)};
+        }
+        face = "preset://face_image/" + std::to_string(preset);
+    } else {
+        json_decref(info);
+        return {"", "2403", "no profile type " + std::to_string(type)};
+    }
+    const long long price = startup ? 0 : masterNumber("price", type == 1 ? "change_name" : "change_face", "value");
+    Outcome refusal;
+    json_t* answer = json_object();
+    const bool paid = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            const Payment owed = paymentOf(price, purse.coins);
+            if (coins != owed.coins || gems != owed.gems) {
+                refusal = {"", "2003", "the change costs " + std::to_string(price) + " coins: " + std::to_string(owed.coins) +
+                                           " coins and " + std::to_string(owed.gems) + " gems are paid, not " +
+                                           std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+    if (!paid) {
+        json_decref(answer);
+        json_decref(info);
+        return refusal;
+    }
+    if (type == 1)
+        name_ = name;
+    else
+        face_ = face;
+    save();
+    applyProfile(info);
     json_t* block = json_array();
     json_array_append_new(block, update(info));
     json_object_set_new(answer, "user_info", block);
@@ -512,11 +639,10 @@ HomePlayerBooks::Outcome HomePlayerBooks::enhanceItems(json_t* request) {
                 price += enhancingCoins(masterNumber("item", it->masterId, "enhancing_coins"), it->level,
                                         static_cast<int>(level));
             }
-            const long long owedCoins = std::min<long long>(price, purse.coins);
-            const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
-            if (coins != owedCoins || gems != owedGems) {
+            const Payment owed = paymentOf(price, purse.coins);
+            if (coins != owed.coins || gems != owed.gems) {
                 refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " coins: " +
-                                           std::to_string(owedCoins) + " coins and " + std::to_string(owedGems) +
+                                           std::to_string(owed.coins) + " coins and " + std::to_string(owed.gems) +
                                            " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
                 return false;
             }
@@ -777,7 +903,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "item/lock/update", "item/sell", "item/enhance",
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
-                                               "guardian/dismiss", "guardian/lock/update",
+                                               "guardian/dismiss", "guardian/lock/update", "profile/change",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -816,6 +942,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = changeDeck(action, body);
     } else if (action == "title/set") {
         outcome = setTitle(body);
+    } else if (action == "profile/change") {
+        outcome = changeProfile(body);
     } else if (action == "equipment/headdress/set") {
         outcome = setHeaddress(body);
     } else if (action == "equipment/set") {
@@ -908,6 +1036,7 @@ std::string HomePlayerBooks::describe() const {
         first = false;
     }
     text += "]; title " + std::to_string(std::max(titleKey_, 0));
+    text += "; name " + name_.value_or("") + "; face " + (face_.value_or("").empty() ? std::string("-") : *face_);
     text += "; towers [";
     first = true;
     for (const auto& [key, visit] : run_.visits()) {

@@ -1,12 +1,14 @@
 // HomePlayerBooks: the local game server's books of the player for the home's actions, beside
 // the run's (LocalRunServer, which keeps the coins, gems, owned items and tower records: one
 // player serves both, through its purse). These books keep what only the home's screens change:
-// the materials, the items' locks, the equipment presets, the guardians and their decks, the mail box (each mail read or not, its gift received once), the coin barrel
-// and the login bonus. Every answer is made from the books, with the changed blocks as the
+// the materials, the items' locks, the equipment presets, the guardians and their decks, the mail box (each mail read or not, its gift received once), the coin barrel,
+// the login bonus, and the player's title, name and face. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
 // nothing. An enhancement with coins and a material sale are priced by the master item
-// (useMasterRows), as the client's dialogs price them; another payment is refused ("2003"). A
+// (useMasterRows), as the client's dialogs price them, and so is a change of name or face (the
+// "price" table's "change_name" and "change_face", free at the first set-up); another payment
+// is refused ("2003"). A
 // duel ("dungeon/start" of tower type 10) is refused: this server serves no duel (no opponent
 // party, no duel floors).
 //
@@ -45,7 +47,8 @@ public:
     // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
     // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); guardians
     // [guardian ids, a locked one marked "*"]; presets [N: SLOT=ITEM ...; ...] (the filled slots of each preset not empty); title K;
-    // towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it with the client's store.
+    // name NAME; face FACE ("-" for none); towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it
+    // with the client's store.
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
     // hold it, so an answer that carries the items whole keeps the player's locks.
@@ -82,8 +85,13 @@ private:
     Outcome setHeaddress(json_t* request);
     Outcome changeDeck(const std::string& action, json_t* request);
     Outcome setTitle(json_t* request);
-    // Keeps the answer's user_info record and owned titles, its title the books' own.
+    Outcome changeProfile(json_t* request);
+    // Keeps the answer's user_info record and owned titles, its title, name and face the books' own.
     void takeUserInfo(json_t* answer);
+    // Sets the books' title, name and face (those they hold) on a user_info record.
+    void applyProfile(json_t* info) const;
+    // The latest user_info record with the books' title, name and face, or null before a sign-in.
+    json_t* userInfo() const;
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
     std::string mailList() const;
@@ -95,6 +103,7 @@ private:
 
     // A column of a master row, 0 when missing or with no rows handed in.
     long long masterNumber(const char* table, long long id, const char* column) const;
+    long long masterNumber(const char* table, const std::string& key, const char* column) const;
 
     LocalRunServer& run_;
     const ServedMasterRows* master_ = nullptr;
@@ -129,6 +138,10 @@ private:
     // The player's title (its front part's id times 1000 plus its back part's, as the client
     // makes the key); -1 until a sign-in's answer gave it.
     int titleKey_ = -1;
+    // The player's name and face picture name ("preset://face_image/N" or an uploaded ".png"),
+    // unset until a sign-in's answer gave them.
+    std::optional<std::string> name_;
+    std::optional<std::string> face_;
     std::set<int> titles_;   // the title ids the player owns, from the latest "user_data" answer
     std::string userInfo_;   // the latest "user_data" answer's user_info record, as served
     std::map<std::string, int> counts_;

@@ -40,18 +40,23 @@ std::shared_ptr<json_t> ServedMasterRows::table(const std::string& table) const 
     return it == tables_.end() ? nullptr : it->second;
 }
 
-json_t* ServedMasterRows::rowOf(const std::shared_ptr<json_t>& rows, long long id) const {
-    return rows ? json_object_get(rows.get(), std::to_string(id).c_str()) : nullptr;
+json_t* ServedMasterRows::rowOf(const std::shared_ptr<json_t>& rows, const std::string& key) const {
+    return rows ? json_object_get(rows.get(), key.c_str()) : nullptr;
 }
 
 long long ServedMasterRows::number(const std::string& table, long long id, const char* column, long long fallback) const {
+    return number(table, std::to_string(id), column, fallback);
+}
+
+long long ServedMasterRows::number(const std::string& table, const std::string& key, const char* column,
+                                   long long fallback) const {
     const std::shared_ptr<json_t> rows = this->table(table);
-    return answer_json::wholeNumber(json_object_get(rowOf(rows, id), column), fallback);
+    return answer_json::wholeNumber(json_object_get(rowOf(rows, key), column), fallback);
 }
 
 std::string ServedMasterRows::text(const std::string& table, long long id, const char* column) const {
     const std::shared_ptr<json_t> rows = this->table(table);
-    const json_t* value = json_object_get(rowOf(rows, id), column);
+    const json_t* value = json_object_get(rowOf(rows, std::to_string(id)), column);
     if (json_is_string(value)) return json_string_value(value);
     if (json_is_integer(value)) return std::to_string(json_integer_value(value));
     return {};
@@ -59,7 +64,7 @@ std::string ServedMasterRows::text(const std::string& table, long long id, const
 
 bool ServedMasterRows::has(const std::string& table, long long id) const {
     const std::shared_ptr<json_t> rows = this->table(table);
-    return rowOf(rows, id) != nullptr;
+    return rowOf(rows, std::to_string(id)) != nullptr;
 }
 
 }  // namespace platform::testing

@@ -31,13 +31,15 @@ public:
     // A column of the row with that id as a number (a number, or decimal text), or `fallback`
     // for a table, row or column missing or not numeric.
     long long number(const std::string& table, long long id, const char* column, long long fallback = 0) const;
+    // The same of the row keyed by text ("change_name" of the "price" table).
+    long long number(const std::string& table, const std::string& key, const char* column, long long fallback = 0) const;
     // A column of the row as text (a number written in decimal), "" when missing.
     std::string text(const std::string& table, long long id, const char* column) const;
     // Whether the table holds a row with that id.
     bool has(const std::string& table, long long id) const;
 
 private:
-    json_t* rowOf(const std::shared_ptr<json_t>& rows, long long id) const;
+    json_t* rowOf(const std::shared_ptr<json_t>& rows, const std::string& key) const;
 
     mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<json_t>> tables_;

@@ -109,7 +109,7 @@ TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
     EXPECT_EQ(player.run.describe(0, ""), "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
     EXPECT_EQ(player.books.describe(),
               "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
-              "decks []; guardians [1 2]; presets []; title 0; towers [1/u1 cleared 3, reached 3]");
+              "decks []; guardians [1 2]; presets []; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
     // The mail box says which were read.
     const auto mail = player.books.answer(action("mail/get", "{}"));
     ASSERT_TRUE(mail);
@@ -153,7 +153,7 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
     Player again(dir.path());
     EXPECT_EQ(again.books.describe(),
               "coins 112; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
-              "decks [1 Front: 2 - 1 -]; guardians [1 2]; presets [2: head=1 right=2]; title 0; "
+              "decks [1 Front: 2 - 1 -]; guardians [1 2]; presets [2: head=1 right=2]; title 0; name Sample Player; face -; "
               "towers [1/u1 cleared 3, reached 3]");
 }
 
@@ -276,7 +276,7 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":3,"left":"1"})"), "");
     EXPECT_EQ(player.books.describe(),
               "coins 105; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x3]; decks [2 Back: 3 - - -]; "
-              "guardians [1* 3]; presets [3: left=1]; title 0; towers [1/u1 cleared 3, reached 3]");
+              "guardians [1* 3]; presets [3: left=1]; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
 
     json_t* again = json_loads(UserDataAnswer::make(three).c_str(), 0, nullptr);
     player.books.patchUserData(again);
@@ -293,4 +293,82 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     EXPECT_NE(blockOf("user_equipments").find(R"({"equipment_id":3,"left":"1"})"), std::string::npos)
         << "the preset was lost";
     json_decref(again);
+}
+
+// A name or face is changed for the price "change_name" or "change_face" (the sample's 1000
+// coins: the player's 100 coins and a gem for the rest), free at the first set-up; a payment
+// other than the price panel's, gems short, an empty name or a face not offered is refused and
+// changes nothing. The change is the user_info record the answer carries, and it holds at a
+// later sign-in of new server objects on the same folder.
+TEST(HomePlayerBooks, ANameOrFaceChangeIsPricedAndHoldsAtTheNextSignIn) {
+    struct Case {
+        const char* what;
+        int gemsSpent;  // gems spent on the shop's offer first
+        const char* body;
+        const char* code;
+        const char* player;  // the purse and the profile after
+    } cases[] = {
+        {"a name for its price", 0, R"({"profile_type":1,"name":"Ann","paying_coins":100,"paying_gems":1,"is_startup":0})",
+         "", "coins 0; gems 29; name Ann; face -"},
+        {"a name for a coin less", 0,
+         R"({"profile_type":1,"name":"Ann","paying_coins":99,"paying_gems":1,"is_startup":0})", "2003",
+         "coins 100; gems 30; name Sample Player; face -"},
+        {"a name in coins not owned", 0,
+         R"({"profile_type":1,"name":"Ann","paying_coins":1000,"paying_gems":0,"is_startup":0})", "2003",
+         "coins 100; gems 30; name Sample Player; face -"},
+        {"a name with the gems short", 30,
+         R"({"profile_type":1,"name":"Ann","paying_coins":100,"paying_gems":1,"is_startup":0})", "2002",
+         "coins 100; gems 0; name Sample Player; face -"},
+        {"a name at the first set-up", 0, R"({"profile_type":1,"name":"Ann","paying_coins":0,"paying_gems":0,"is_startup":1})",
+         "", "coins 100; gems 30; name Ann; face -"},
+        {"a blank name", 0, R"({"profile_type":1,"name":" \u3000 ","paying_coins":0,"paying_gems":0,"is_startup":1})",
+         "2401", "coins 100; gems 30; name Sample Player; face -"},
+        {"a preset face for its price", 0,
+         R"({"profile_type":3,"preset_id":12,"paying_coins":100,"paying_gems":1,"is_startup":0})", "",
+         "coins 0; gems 29; name Sample Player; face preset://face_image/12"},
+        {"a preset face not offered", 0,
+         R"({"profile_type":3,"preset_id":17,"paying_coins":0,"paying_gems":0,"is_startup":1})", "2402",
+         "coins 100; gems 30; name Sample Player; face -"},
+        {"an uploaded picture", 0, R"({"profile_type":2,"image":"iVBORw0K","paying_coins":0,"paying_gems":0,"is_startup":"1"})",
+         "", "coins 100; gems 30; name Sample Player; face face_u1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player;
+        for (int spent = 0; spent < c.gemsSpent; spent += UserDataAnswer::SHOP_ITEM_PRICE)
+            ASSERT_EQ(player.ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"), "");
+        EXPECT_EQ(player.ask("profile/change", c.body), c.code);
+        const std::string now = player.books.describe();
+        const size_t name = now.find("; name ");
+        ASSERT_NE(name, std::string::npos) << now;
+        const LocalRunServer::Purse purse = player.run.purse();
+        EXPECT_EQ("coins " + std::to_string(purse.coins) + "; gems " + std::to_string(purse.gems) +
+                      now.substr(name, now.find("; towers") - name),
+                  c.player);
+    }
+
+    testsupport::TempDir dir("tovra-books");
+    {
+        Player player(dir.path());
+        const auto answer = player.books.answer(action(
+            "profile/change", R"({"profile_type":1,"name":"Ann","paying_coins":100,"paying_gems":1,"is_startup":0})"));
+        ASSERT_TRUE(answer);
+        json_t* body = json_loads(answer->body.c_str(), 0, nullptr);
+        const json_t* info = json_object_get(json_array_get(json_object_get(body, "user_info"), 0), "data");
+        EXPECT_STREQ(json_string_value(json_object_get(info, "name")), "Ann") << answer->body;
+        EXPECT_STREQ(json_string_value(json_object_get(info, "tower_code")), "TWR-u1") << "the record is the player's whole user_info";
+        EXPECT_EQ(json_integer_value(json_object_get(json_object_get(json_array_get(json_object_get(body, "user_wallet"), 0), "data"), "coins")), 0) << answer->body;
+        json_decref(body);
+        EXPECT_EQ(player.ask("profile/change", R"({"profile_type":3,"preset_id":4,"paying_coins":0,"paying_gems":1,"is_startup":0})"),
+                  "");
+    }
+    Player again(dir.path());
+    EXPECT_NE(again.books.describe().find("; name Ann; face preset://face_image/4;"), std::string::npos)
+        << again.books.describe();
+    json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+    again.books.patchUserData(signIn);
+    const json_t* info = json_object_get(json_array_get(json_object_get(signIn, "user_info"), 0), "data");
+    EXPECT_STREQ(json_string_value(json_object_get(info, "name")), "Ann");
+    EXPECT_STREQ(json_string_value(json_object_get(info, "face_image_name")), "preset://face_image/4");
+    json_decref(signIn);
 }
