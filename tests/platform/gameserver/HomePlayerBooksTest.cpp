@@ -327,6 +327,7 @@ struct GuardianPlayer {
         json_object_set_new(worn, "item_id", json_integer(1000001));
         json_object_set_new(worn, "level", json_integer(1));
         json_object_set_new(worn, "guardian_id", json_string("1"));
+        json_object_set_new(worn, "plus", json_pack("{s:i}", "attack_inc", 98));
         json_t* seed = json_pack("{s:s,s:{s:i,s:i}}", "operation", "update", "data", "item_id", 5110002, "quantity", 3);
         json_array_append_new(json_object_get(answer, "user_materials"), seed);
         return answer;
@@ -374,7 +375,7 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
         {"two guardians fed (levels 2 and 1: 20 and 10 points)", "", "guardian/enhance",
          R"({"user_guardian_id":"1","used_user_guardian_ids":["3","4"]})", "",
          "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2]; "
-         "ability points 30, face preset://face_image/1; worn at 1 -"},
+         "ability points 30, face preset://face_image/1; worn at 1 {\"attack_inc\":98}"},
         {"a guardian of a deck fed", "", "guardian/enhance", R"({"user_guardian_id":"1","used_user_guardian_ids":["3","2"]})",
          "2393", ""},
         {"a locked guardian fed", "guardian/lock/update {\"lock_guardian_ids\":[\"4\"],\"unlock_guardian_ids\":[]}",
@@ -387,16 +388,16 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
          R"({"user_guardian_id":"3","used_user_guardian_ids":["4"]})", "2396", ""},
         {"a preset face", "", "guardian/face/change", R"({"preset_id":3,"guardian_id":1})", "",
          "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
-         "ability points 0, face preset://face_image/3; worn at 1 -"},
+         "ability points 0, face preset://face_image/3; worn at 1 {\"attack_inc\":98}"},
         {"its own picture", "", "guardian/face/change", R"({"preset_id":0,"guardian_id":1})", "",
          "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
-         "ability points 0, face guardian_1.png; worn at 1 -"},
+         "ability points 0, face guardian_1.png; worn at 1 {\"attack_inc\":98}"},
         {"the own picture of a guardian without one", "", "guardian/face/change", R"({"preset_id":0,"guardian_id":2})", "2399", ""},
         {"the face of a guardian not owned", "", "guardian/face/change", R"({"preset_id":2,"guardian_id":9})", "2362", ""},
         {"the worn item a level for its price", "", "guardian/item/enhance",
          R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})", "",
          "coins 60; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
-         "ability points 0, face preset://face_image/1; worn at 2 -"},
+         "ability points 0, face preset://face_image/1; worn at 2 {\"attack_inc\":98}"},
         {"the worn item a level for a coin less", "", "guardian/item/enhance",
          R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_coins":39,"paying_gems":0,"items_level_up_to":[2]})", "2003", ""},
         {"an item another guardian wears", "", "guardian/item/enhance",
@@ -404,7 +405,7 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
         {"the worn item fed the player's item", "", "guardian/item/enhance/items",
          R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "",
          "coins 100; gems 30; items 1 [1001]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
-         "ability points 0, face preset://face_image/1; worn at 2 -"},
+         "ability points 0, face preset://face_image/1; worn at 2 {\"attack_inc\":98}"},
         {"the worn item fed a locked item", "item/lock/update {\"lock_user_item_ids\":[\"2\"],\"unlock_user_item_ids\":[]}",
          "guardian/item/enhance/items", R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "2332", ""},
         {"the worn item fed an item not owned", "", "guardian/item/enhance/items",
@@ -412,10 +413,12 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
         {"two seeds", "", "guardian/item/enhance/materials",
          R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002],"spending_material_counts":[2]})", "",
          "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x1]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
-         "ability points 0, face preset://face_image/1; worn at 1 {\"attack_inc\":2}"},
+         "ability points 0, face preset://face_image/1; worn at 1 {\"attack_inc\":100}"},
         {"more seeds than owned", "", "guardian/item/enhance/materials",
          R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002,5110002],"spending_material_counts":[2,2]})",
          "2301", ""},
+        {"seeds past the most of a status", "", "guardian/item/enhance/materials",
+         R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002],"spending_material_counts":[3]})", "2346", ""},
         {"a material that is no seed", "", "guardian/item/enhance/materials",
          R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[1],"spending_material_counts":[1]})", "2345", ""},
         {"power stones at their price, more than the wallet's", "", "guardian/item/enhance/stones",
