@@ -126,6 +126,7 @@ void HomePlayerBooks::load() {
     titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
     if (const json_t* name = json_object_get(state, "name"); json_is_string(name)) name_ = json_string_value(name);
     if (const json_t* face = json_object_get(state, "face"); json_is_string(face)) face_ = json_string_value(face);
+    loadGuardianItems(state);
     json_decref(state);
 }
 
@@ -159,6 +160,7 @@ void HomePlayerBooks::save() const {
     setInt(state, "title_key", titleKey_);
     if (name_) setText(state, "name", *name_);
     if (face_) setText(state, "face", *face_);
+    saveGuardianItems(state);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
@@ -237,6 +239,7 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     materialsBlock(answer, ids);
     stamp(answer);
     takeUserInfo(answer);
+    patchGuardianItems(answer);
     json_t* decks = json_array();
     for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
     json_object_set_new(answer, "user_guardian_decks", decks);
@@ -904,6 +907,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "guardian/dismiss", "guardian/lock/update", "profile/change",
+                                               "guardian/enhance", "guardian/face/change", "guardian/item/enhance", "guardian/item/enhance/items", "guardian/item/enhance/materials", "guardian/item/enhance/stones", "guardian/summon",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -958,6 +962,15 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = confirmBarrel();
     } else if (action == "login_bonus/receive") {
         outcome = receiveLoginBonus();
+    } else if (action == "guardian/enhance") {
+        outcome = enhanceGuardian(body);
+    } else if (action == "guardian/face/change") {
+        outcome = changeGuardianFace(body);
+    } else if (action.rfind("guardian/item/enhance", 0) == 0) {
+        outcome = enhanceGuardianItems(action, body);
+    } else if (action == "guardian/summon") {
+        // The shop lists no guardian box: there is none to summon from.
+        outcome = {"", "2001", "no such offer"};
     } else if (action == "achievement/find") {
         // No achievement moved since the sign-in's block: the block, unchanged.
         outcome.text = "{\"user_achievements\":[]}";
@@ -1068,6 +1081,385 @@ std::string HomePlayerBooks::towers() const {
 std::map<std::string, int> HomePlayerBooks::counts() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return counts_;
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+namespace {
+
+// The text of an id given as text or as a number ("" for neither).
+std::string idText(const json_t* value) {
+    if (json_is_string(value)) return json_string_value(value);
+    const long long n = intOf(value);
+    return n < 0 ? "" : std::to_string(n);
+}
+
+// The most guardians one enhancement feeds, as the ability dialog offers them.
+constexpr size_t kMostFedGuardians = 50;
+
+// The face name of a numbered preset face.
+constexpr const char* kPresetFace = "preset://face_image/";
+
+// The power stones raising an item of stone unit `unit` from level `from` to `to` cost: the
+// sum over each level k gained of unit + unit * k cubed / 5, in 32-bit integers as the client
+// counts it.
+long long enhancingStones(long long unit, int from, int to) {
+    std::uint32_t sum = 0;  // wraps as the client's signed sum does
+    for (int k = from + 1; k <= to; ++k) {
+        const auto cube = static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k);
+        const auto scaled = static_cast<std::int32_t>(static_cast<std::uint32_t>(unit) * cube);
+        sum += static_cast<std::uint32_t>(unit) + static_cast<std::uint32_t>(scaled / 5);
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+// The power stones the player's wallet holds: the run's wallet block is fixed at these.
+constexpr long long kWalletStones = 2;
+
+// The status key a seed material adds to, or "" for a material that is no seed.
+std::string seedKey(long long material) {
+    static const char* const keys[] = {"hp_inc",    "hp_mul",   "attack_inc", "attack_mul", "defense_inc",
+                                       "defense_mul", "speed_inc", "speed_mul", "luck_inc",   "luck_mul"};
+    const long long index = material - 5110000;
+    return index >= 0 && index < 10 ? keys[index] : "";
+}
+
+// The most seeds of one status key an item holds.
+constexpr long long kMostSeeds = 100;
+
+}  // namespace
+
+int HomePlayerBooks::abilityLevel(long long ability, long long exp) const {
+    // The growth rows by level: the level whose required points are reached (one below when
+    // they are passed), the highest level once reached.
+    const long long most = masterNumber("ability", ability, "max_level");
+    std::map<long long, long long> required;
+    if (const auto rows = master_ ? master_->table("ability_growth") : nullptr) {
+        const char* key;
+        json_t* row;
+        json_object_foreach(rows.get(), key, row) {
+            if (intOf(json_object_get(row, "ability_id")) == ability)
+                required[intOf(json_object_get(row, "ability_level"))] = intOf(json_object_get(row, "required_exp"), 0);
+        }
+    }
+    for (const auto& [level, needed] : required) {
+        if (needed >= exp) return static_cast<int>(needed == exp ? level : level - 1);
+        if (level == most) return static_cast<int>(most);
+    }
+    return 1;
+}
+
+long long HomePlayerBooks::abilityGrowth(long long ability, int level, const char* column) const {
+    if (const auto rows = master_ ? master_->table("ability_growth") : nullptr) {
+        const char* key;
+        json_t* row;
+        json_object_foreach(rows.get(), key, row) {
+            if (intOf(json_object_get(row, "ability_id")) == ability && intOf(json_object_get(row, "ability_level")) == level)
+                return intOf(json_object_get(row, column), 0);
+        }
+    }
+    return 0;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceGuardian(json_t* request) {
+    // The fed guardians (owned, not the one enhanced, unlocked, in no deck, at most 50) go; the
+    // enhanced guardian's ability gains, for each, the growth row's points of its own ability
+    // at the level the fed guardian's points reach, as the dialog counts them.
+    const std::string target = idText(json_object_get(request, "user_guardian_id"));
+    const std::vector<std::string> fed = idsOf(request, "used_user_guardian_ids");
+    const auto it = guardians_.find(target);
+    if (it == guardians_.end()) return {"", "2362", "no guardian " + target + " owned"};
+    if (fed.empty()) return {"", "2394", "no guardian to feed"};
+    if (fed.size() > kMostFedGuardians)
+        return {"", "2395", "at most " + std::to_string(kMostFedGuardians) + " guardians are fed at once"};
+    json_t* record = json_loads(it->second.c_str(), 0, nullptr);
+    const long long ability = intOf(json_object_get(record, "ability_id"), 0);
+    if (ability < 1 || !master_ || !master_->has("ability", ability)) {
+        json_decref(record);
+        return {"", "2396", "guardian " + target + " has no ability to enhance"};
+    }
+    long long points = 0;
+    std::set<std::string> named;
+    for (const std::string& id : fed) {
+        const auto one = guardians_.find(id);
+        Outcome refusal;
+        if (id == target) {
+            refusal = {"", "2397", "a guardian cannot feed itself"};
+        } else if (one == guardians_.end() || !named.insert(id).second) {
+            refusal = {"", "2362", "no guardian " + id + " owned"};
+        } else {
+            json_t* eaten = json_loads(one->second.c_str(), 0, nullptr);
+            const bool locked = json_is_true(json_object_get(eaten, "locked"));
+            points += abilityGrowth(ability, abilityLevel(ability, intOf(json_object_get(eaten, "ability_exp"), 0)), "unite_exp");
+            json_decref(eaten);
+            if (locked) refusal = {"", "2392", "guardian " + id + " is locked"};
+            for (const auto& [deckId, deck] : decks_) {
+                for (const std::string& position : deck.positions)
+                    if (refusal.code.empty() && position == id)
+                        refusal = {"", "2393", "guardian " + id + " stands in deck " + std::to_string(deckId)};
+            }
+        }
+        if (!refusal.code.empty()) {
+            json_decref(record);
+            return refusal;
+        }
+    }
+    setInt(record, "ability_exp", intOf(json_object_get(record, "ability_exp"), 0) + points);
+    it->second = dumped(json_incref(record));
+    json_t* block = json_array();
+    json_array_append_new(block, update(record));
+    for (const std::string& id : fed) {
+        json_t* eaten = json_loads(guardians_[id].c_str(), 0, nullptr);
+        json_array_append_new(block, deleted(idText(json_object_get(eaten, "id"))));
+        json_decref(eaten);
+        guardians_.erase(id);
+    }
+    save();
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_guardian_infos", block);
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::changeGuardianFace(json_t* request) {
+    // A numbered preset face, or 0 for the guardian's own picture (only a guardian whose own
+    // face is a picture has one); the answer is the guardian's record whole.
+    const long long face = intOf(json_object_get(request, "preset_id"));
+    const std::string id = idText(json_object_get(request, "guardian_id"));
+    const auto it = guardians_.find(id);
+    if (it == guardians_.end()) return {"", "2362", "no guardian " + id + " owned"};
+    if (face < 0) return {"", "2398", "no face named"};
+    json_t* record = json_loads(it->second.c_str(), 0, nullptr);
+    std::string name = kPresetFace + std::to_string(face);
+    if (face == 0) {
+        const json_t* own = json_object_get(record, "original_face_image_name");
+        name = json_is_string(own) ? json_string_value(own) : "";
+        if (name.rfind("preset://", 0) == 0 || name.find(".png") == std::string::npos) {
+            json_decref(record);
+            return {"", "2399", "guardian " + id + " has no picture of its own"};
+        }
+    }
+    setText(record, "face_image_name", name);
+    it->second = dumped(json_incref(record));
+    save();
+    json_t* block = json_array();
+    json_array_append_new(block, update(record));
+    json_t* answer = json_object();
+    json_object_set_new(answer, "user_guardian_infos", block);
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceGuardianItems(const std::string& action, json_t* request) {
+    // The items a guardian wears, enhanced as the player's own are: with coins and gems (priced
+    // by the master item), by feeding the player's items, with power stones, or with seeds.
+    // Each item named is one the guardian named wears; the answer carries the changed records.
+    const std::string guardian = idText(json_object_get(request, "guardian_id"));
+    if (!guardians_.count(guardian)) return {"", "2362", "no guardian " + guardian + " owned"};
+    std::vector<std::string> ids;
+    if (action == "guardian/item/enhance/items")
+        ids.push_back(idText(json_object_get(request, "user_guardian_item_id")));
+    else if (action == "guardian/item/enhance/materials")
+        ids.push_back(idText(json_object_get(request, "guardian_item_id")));
+    else
+        ids = idsOf(request, "guardian_item_ids");
+    if (ids.empty()) return {"", "2341", "no enhancement asked"};
+    std::map<std::string, json_t*> records;  // owned references, released at the end
+    auto release = [&records] {
+        for (auto& [id, record] : records) json_decref(record);
+    };
+    for (const std::string& id : ids) {
+        const auto it = guardianItems_.find(id);
+        json_t* record = it == guardianItems_.end() ? nullptr : json_loads(it->second.c_str(), 0, nullptr);
+        if (!record || idText(json_object_get(record, "guardian_id")) != guardian || records.count(id)) {
+            json_decref(record);
+            release();
+            return {"", "2344", "guardian " + guardian + " wears no item " + id};
+        }
+        records[id] = record;
+    }
+    auto levelOf = [](const json_t* record) { return static_cast<int>(intOf(json_object_get(record, "level"), 1)); };
+    auto masterOf = [](const json_t* record) { return intOf(json_object_get(record, "item_id"), 0); };
+    json_t* answer = json_object();
+    Outcome refusal;
+    if (action == "guardian/item/enhance" || action == "guardian/item/enhance/stones") {
+        const bool stones = action == "guardian/item/enhance/stones";
+        const long long level = onlyOf(request, "items_level_up_to");
+        const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+        const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+        const long long paying = intOf(json_object_get(request, "paying_stones"), 0);
+        if (level < 1 || coins < 0 || gems < 0 || paying < 0) refusal = {"", "2341", "no enhancement asked"};
+        long long price = 0;
+        for (const auto& [id, record] : records) {
+            if (!refusal.code.empty()) break;
+            const long long most = masterNumber("item", masterOf(record), "max_level");
+            if (level <= levelOf(record) || level > most) {
+                refusal = {"", "2343", "item " + id + " at level " + std::to_string(levelOf(record)) + " cannot reach level " +
+                                           std::to_string(level) + " (its highest is " + std::to_string(most) + ")"};
+                break;
+            }
+            price += stones ? enhancingStones(masterNumber("item", masterOf(record), "enhancing_power_stones"), levelOf(record),
+                                              static_cast<int>(level))
+                            : enhancingCoins(masterNumber("item", masterOf(record), "enhancing_coins"), levelOf(record),
+                                             static_cast<int>(level));
+        }
+        if (refusal.code.empty() && stones) {
+            // The wallet's stones never change on this server: a price they would cover is not
+            // taken either.
+            if (paying != price)
+                refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " power stones, not " + std::to_string(paying)};
+            else
+                refusal = {"", "2002", "not enough to pay: " + std::to_string(kWalletStones) + " power stones held, none spent here"};
+        }
+        if (refusal.code.empty()) {
+            const bool paid = run_.changePurse(
+                [&](LocalRunServer::Purse& purse) {
+                    const long long owedCoins = std::min<long long>(price, purse.coins);
+                    const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
+                    if (coins != owedCoins || gems != owedGems) {
+                        refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " coins: " +
+                                                   std::to_string(owedCoins) + " coins and " + std::to_string(owedGems) +
+                                                   " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
+                        return false;
+                    }
+                    if (purse.gems < gems) {
+                        refusal = {"", "2002", "not enough to pay"};
+                        return false;
+                    }
+                    purse.coins -= static_cast<int>(coins);
+                    purse.gems -= static_cast<int>(gems);
+                    return true;
+                },
+                answer);
+            if (paid) {
+                for (auto& [id, record] : records) setInt(record, "level", level);
+            }
+        }
+    } else if (action == "guardian/item/enhance/items") {
+        // The fed items (owned, unlocked) are used up; the item gains a level for each.
+        const std::vector<std::string> used = idsOf(request, "used_user_item_ids");
+        if (used.empty()) refusal = {"", "2341", "no item to feed"};
+        for (const std::string& fed : used) {
+            if (refusal.code.empty() && locked_.count(fed)) refusal = {"", "2332", "item " + fed + " is locked"};
+        }
+        if (refusal.code.empty()) {
+            const bool done = run_.changePurse(
+                [&](LocalRunServer::Purse& purse) {
+                    std::vector<LocalRunServer::Item> left = purse.items;
+                    for (const std::string& fed : used) {
+                        const auto it = std::find_if(left.begin(), left.end(),
+                                                     [&fed](const LocalRunServer::Item& item) { return item.id == fed; });
+                        if (it == left.end()) return false;
+                        left.erase(it);
+                    }
+                    purse.items = std::move(left);
+                    return true;
+                },
+                answer);
+            if (!done) {
+                refusal = {"", "2321", "an item named is not owned"};
+            } else {
+                json_t* record = records.begin()->second;
+                setInt(record, "level", levelOf(record) + static_cast<int>(used.size()));
+                json_t* items = json_object_get(answer, "user_items");
+                for (const std::string& fed : used) json_array_append_new(items, deleted(fed));
+            }
+        }
+    } else {
+        // Seeds (owned materials) add to the item's statuses, at most 100 of a status.
+        const json_t* materials = json_object_get(request, "spending_material_ids");
+        const json_t* counts = json_object_get(request, "spending_material_counts");
+        json_t* record = records.begin()->second;
+        json_t* plus = json_object_get(record, "plus");
+        plus = json_is_object(plus) ? json_deep_copy(plus) : json_object();
+        std::map<int, int> spent;
+        if (!json_is_array(materials) || json_array_size(materials) == 0 || json_array_size(materials) != json_array_size(counts))
+            refusal = {"", "2341", "no seeds named"};
+        for (size_t i = 0; refusal.code.empty() && i < json_array_size(materials); ++i) {
+            const long long material = intOf(json_array_get(materials, i));
+            const long long count = intOf(json_array_get(counts, i));
+            const std::string key = seedKey(material);
+            const auto owned = materials_.find(static_cast<int>(material));
+            const long long have = intOf(json_object_get(plus, key.c_str()), 0);
+            if (key.empty()) {
+                refusal = {"", "2345", "material " + std::to_string(material) + " is no seed"};
+            } else if (count < 1 || owned == materials_.end() || owned->second < spent[static_cast<int>(material)] + count) {
+                refusal = {"", "2301", "not that many of material " + std::to_string(material) + " owned"};
+            } else if (have + count > kMostSeeds) {
+                refusal = {"", "2346", "item " + ids.front() + " holds at most " + std::to_string(kMostSeeds) + " seeds of " + key};
+            } else {
+                spent[static_cast<int>(material)] += static_cast<int>(count);
+                setInt(plus, key.c_str(), have + count);
+            }
+        }
+        if (refusal.code.empty()) {
+            json_object_set_new(record, "plus", plus);
+            std::set<int> changed;
+            for (const auto& [material, count] : spent) {
+                materials_[material] -= count;
+                changed.insert(material);
+            }
+            materialsBlock(answer, changed);
+            for (int material : changed)
+                if (materials_[material] == 0) materials_.erase(material);
+        } else {
+            json_decref(plus);
+        }
+    }
+    if (!refusal.code.empty()) {
+        json_decref(answer);
+        release();
+        return refusal;
+    }
+    json_t* block = json_array();
+    for (auto& [id, record] : records) {
+        guardianItems_[id] = dumped(json_incref(record));
+        json_array_append_new(block, update(json_incref(record)));
+    }
+    json_object_set_new(answer, "user_guardian_items", block);
+    release();
+    save();
+    return {dumped(answer), "", ""};
+}
+
+void HomePlayerBooks::patchGuardianItems(json_t* answer) {
+    json_t* block = json_object_get(answer, "user_guardian_items");
+    if (!guardianItemsOpened_) {
+        size_t i;
+        json_t* op;
+        json_array_foreach(block, i, op) {
+            json_t* data = json_object_get(op, "data");
+            const std::string id = idText(json_object_get(data, "id"));
+            if (json_is_object(data) && !id.empty()) guardianItems_[id] = dumped(json_incref(data));
+        }
+        guardianItemsOpened_ = true;
+        save();
+    }
+    if (!json_is_array(block)) return;
+    // The records as the books hold them, in the answer's order.
+    for (size_t g = 0; g < json_array_size(block); ++g) {
+        json_t* op = json_array_get(block, g);
+        const auto it = guardianItems_.find(idText(json_object_get(json_object_get(op, "data"), "id")));
+        if (it != guardianItems_.end()) json_object_set_new(op, "data", json_loads(it->second.c_str(), 0, nullptr));
+    }
+}
+
+void HomePlayerBooks::loadGuardianItems(const json_t* state) {
+    const json_t* items = json_object_get(state, "guardian_items");
+    if (!json_is_object(items)) return;  // a file from before they were kept: the next sign-in opens them
+    guardianItemsOpened_ = true;
+    const char* key;
+    json_t* value;
+    json_object_foreach(const_cast<json_t*>(items), key, value) {
+        if (json_is_object(value)) guardianItems_[key] = dumped(json_incref(value));
+    }
+}
+
+void HomePlayerBooks::saveGuardianItems(json_t* state) const {
+    if (!guardianItemsOpened_) return;
+    json_t* items = json_object();
+    for (const auto& [id, record] : guardianItems_) json_object_set_new(items, id.c_str(), json_loads(record.c_str(), 0, nullptr));
+    json_object_set_new(state, "guardian_items", items);
 }
 
 }  // namespace platform::testing

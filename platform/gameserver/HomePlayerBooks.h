@@ -146,6 +146,22 @@ private:
     std::string userInfo_;   // the latest "user_data" answer's user_info record, as served
     std::map<std::string, int> counts_;
     std::string start_;
+    // The guardians' own actions: feeding guardians to one, its face, and the items it wears
+    // (their records from the sign-in's answer, by record id, as JSON text).
+    std::map<std::string, std::string> guardianItems_;
+    bool guardianItemsOpened_ = false;  // taken from a sign-in's answer
+    // Takes the worn items from the first sign-in's answer and puts the books' records into
+    // every "user_data" answer; reads and writes them in the state file.
+    void patchGuardianItems(json_t* answer);
+    void loadGuardianItems(const json_t* state);
+    void saveGuardianItems(json_t* state) const;
+    Outcome enhanceGuardian(json_t* request);
+    Outcome changeGuardianFace(json_t* request);
+    Outcome enhanceGuardianItems(const std::string& action, json_t* request);
+    // The ability level an ability of that id has at `exp`, as the client counts it from the
+    // master growth rows (1 without rows), and the growth row's column at that level.
+    int abilityLevel(long long ability, long long exp) const;
+    long long abilityGrowth(long long ability, int level, const char* column) const;
 };
 
 }  // namespace platform::testing

@@ -237,6 +237,76 @@ TEST_F(UserDataDownload, TheSamplePlayersGuardiansAreFoundLockedAndReleasedAsThe
     EXPECT_EQ(m()->getCoins(), 101);
 }
 
+// A guardian's own actions answered from the local server's books reach the client's store as
+// the books hold them: the fed guardians are gone and their points joined the ability, the face
+// is the preset chosen, and the worn item has the level paid for, the coins paid.
+TEST_F(UserDataDownload, AGuardiansEnhancementFaceAndWornItemReachTheStoreAsTheBooksHoldThem) {
+    platform::testing::ServedMasterRows rows;
+    auto table = [](const char* text) { return json_loads(text, 0, nullptr); };  // put takes the reference
+    rows.put("ability", table(R"({"1": {"id": 1, "max_level": 3}})"));
+    rows.put("ability_growth", table(R"({"1": {"id": 1, "ability_id": 1, "ability_level": 1, "required_exp": 0, "unite_exp": 10},
+        "2": {"id": 2, "ability_id": 1, "ability_level": 2, "required_exp": 100, "unite_exp": 20},
+        "3": {"id": 3, "ability_id": 1, "ability_level": 3, "required_exp": 250, "unite_exp": 40}})"));
+    rows.put("item", table(R"({"1000001": {"id": 1000001, "max_level": 20, "enhancing_coins": 10}})"));
+    platform::testing::LocalRunServer run("", 7);
+    platform::testing::HomePlayerBooks books(run, "");
+    books.useMasterRows(&rows);
+    UserDataAnswer::Options player;
+    player.recordsOf["user_guardian_infos"] = 4;
+    server.setHandler([&](const Server::Request& request) {
+        if (request.action != "user_data") {
+            const auto answer = books.answer(request);
+            return answer ? *answer : Server::Answer::json("{}");
+        }
+        json_t* answer = json_loads(UserDataAnswer::make(player).c_str(), 0, nullptr);
+        json_t* guardians = json_object_get(answer, "user_guardian_infos");
+        json_object_set_new(json_object_get(json_array_get(guardians, 0), "data"), "ability_id", json_integer(1));
+        json_object_set_new(json_object_get(json_array_get(guardians, 2), "data"), "ability_exp", json_integer(100));
+        json_t* worn = json_object_get(json_array_get(json_object_get(answer, "user_guardian_items"), 0), "data");
+        json_object_set_new(worn, "id", json_string("1"));  // as the client reads an item's id
+        json_object_set_new(worn, "item_id", json_integer(1000001));
+        json_object_set_new(worn, "level", json_integer(1));
+        json_object_set_new(worn, "guardian_id", json_string("1"));
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        char* text = json_dumps(answer, JSON_COMPACT);
+        const std::string body = text;
+        std::free(text);
+        json_decref(answer);
+        return Server::Answer::json(body);
+    });
+    int status = 99;
+    m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "social-1", true, false, 1);
+    dispatch::testing::settle();
+    ASSERT_EQ(status, 0);
+
+    int fed = 99;
+    int faced = 99;
+    int raised = 99;
+    m()->enhanceGuardianByGuardiansAsync("1", {3, 4}, [&](int s) { fed = s; });
+    dispatch::testing::settle();
+    m()->changeGuardianFaceAsync(3, "1", [&](int s) { faced = s; });
+    dispatch::testing::settle();
+    m()->enhanceGuardianItemsAsync("1", {"1"}, 40, 0, 2, [&](int s) { raised = s; });
+    dispatch::testing::settle();
+    ASSERT_EQ(fed, 0);
+    ASSERT_EQ(faced, 0);
+    ASSERT_EQ(raised, 0);
+    std::string ids;
+    for (const auto& guardian : m()->getGuardiansInfo(false)) ids += (ids.empty() ? "" : " ") + guardian->getGuardianId();
+    EXPECT_EQ(ids, "1 2");
+    const auto first = m()->getGuardianInfo("1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAbilityExp(), 30);  // level 2's 20 points and level 1's 10
+    EXPECT_EQ(first->getFaceImageName(), "preset://face_image/3");
+    int level = -1;
+    for (const auto& item : m()->getGuardianItems("1"))
+        if (item->getUserItemId() == "1") level = item->getLevel();
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(m()->getCoins(), 60);
+    EXPECT_NE(books.describe().find("; guardians [" + ids + "]; "), std::string::npos) << books.describe();
+}
+
 TEST_F(UserDataDownload, AFailedDownloadStillEndsTheFullAnswerPhase) {
     server.queueAnswer("user_data", Server::Answer::errorList("20300001"));
     int status = 99;

@@ -372,3 +372,149 @@ TEST(HomePlayerBooks, ANameOrFaceChangeIsPricedAndHoldsAtTheNextSignIn) {
     EXPECT_STREQ(json_string_value(json_object_get(info, "face_image_name")), "preset://face_image/4");
     json_decref(signIn);
 }
+
+namespace {
+
+// The sample player with four guardians (deck 1 holding "1" and "2"), guardian "1" of ability
+// 1 with a picture of its own and wearing item "1" (master 1000001, level 1), guardian "3"
+// with 100 ability points (level 2 of the ability's growth rows), and three attack seeds.
+struct GuardianPlayer {
+    LocalRunServer run{"", 7};
+    HomePlayerBooks books{run, ""};
+    UserDataAnswer::Options options;
+    GuardianPlayer() {
+        options.recordsOf["user_guardian_infos"] = 4;
+        options.sampleDeck = true;
+        run.useMasterRows(&testsupport::SampleMasterRows::get());
+        books.useMasterRows(&testsupport::SampleMasterRows::get());
+        json_t* answer = signIn();
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        json_decref(answer);
+    }
+    json_t* signIn() const {
+        json_t* answer = json_loads(UserDataAnswer::make(options).c_str(), 0, nullptr);
+        json_t* guardians = json_object_get(answer, "user_guardian_infos");
+        json_t* first = json_object_get(json_array_get(guardians, 0), "data");
+        json_object_set_new(first, "ability_id", json_integer(1));
+        json_object_set_new(first, "ability_exp", json_integer(0));
+        json_object_set_new(first, "original_face_image_name", json_string("guardian_1.png"));
+        json_object_set_new(first, "face_image_name", json_string("preset://face_image/1"));
+        json_object_set_new(json_object_get(json_array_get(guardians, 2), "data"), "ability_exp", json_integer(100));
+        json_t* worn = json_object_get(json_array_get(json_object_get(answer, "user_guardian_items"), 0), "data");
+        json_object_set_new(worn, "item_id", json_integer(1000001));
+        json_object_set_new(worn, "level", json_integer(1));
+        json_object_set_new(worn, "guardian_id", json_string("1"));
+        json_object_set_new(worn, "plus", json_pack("{s:i}", "attack_inc", 98));
+        json_t* seed = json_pack("{s:s,s:{s:i,s:i}}", "operation", "update", "data", "item_id", 5110002, "quantity", 3);
+        json_array_append_new(json_object_get(answer, "user_materials"), seed);
+        return answer;
+    }
+    std::string ask(const std::string& name, const std::string& body) {
+        const auto answer = books.answer(action(name, body));
+        return answer ? errorOf(*answer) : "(not answered)";
+    }
+    // The wallet, the items, materials and guardians, then guardian "1" and its worn item as a
+    // later sign-in's answer carries them.
+    std::string shown() {
+        std::string text = books.describe();
+        text = text.substr(0, text.find("; locked")) + text.substr(text.find("; materials"), text.find("; presets") - text.find("; materials"));
+        json_t* again = signIn();
+        books.patchUserData(again);
+        const json_t* first = json_object_get(json_array_get(json_object_get(again, "user_guardian_infos"), 0), "data");
+        const json_t* worn = json_object_get(json_array_get(json_object_get(again, "user_guardian_items"), 0), "data");
+        char* plus = json_dumps(json_object_get(worn, "plus"), JSON_COMPACT | JSON_ENCODE_ANY);
+        text += "; ability points " + std::to_string(json_integer_value(json_object_get(first, "ability_exp"))) + ", face " +
+                json_string_value(json_object_get(first, "face_image_name")) + "; worn at " +
+                std::to_string(json_integer_value(json_object_get(worn, "level"))) + " " + (plus ? plus : "-");
+        std::free(plus);
+        json_decref(again);
+        return text;
+    }
+};
+
+}  // namespace
+
+// A guardian's own actions move the player as the books hold it (and a later sign-in shows it):
+// fed guardians go and their growth points join the ability, a face is a preset or the
+// guardian's own picture, the item it wears is enhanced by coins, by the player's items or by
+// seeds; what the player cannot do is refused and changes nothing.
+TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
+    const std::string start = "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; "
+                              "guardians [1 2 3 4";  // (a guardian locked first is marked)
+    struct Case {
+        const char* what;
+        const char* first;  // an action body asked first ("" none): "ACTION BODY"
+        const char* action;
+        const char* body;
+        const char* code;
+        const char* after;  // the player after, "" for unchanged
+    } cases[] = {
+        {"two guardians fed (levels 2 and 1: 20 and 10 points)", "", "guardian/enhance",
+         R"({"user_guardian_id":"1","used_user_guardian_ids":["3","4"]})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2]; "
+         "ability points 30, face preset://face_image/1; worn at 1 {\"attack_inc\":98}"},
+        {"a guardian of a deck fed", "", "guardian/enhance", R"({"user_guardian_id":"1","used_user_guardian_ids":["3","2"]})",
+         "2393", ""},
+        {"a locked guardian fed", "guardian/lock/update {\"lock_guardian_ids\":[\"4\"],\"unlock_guardian_ids\":[]}",
+         "guardian/enhance", R"({"user_guardian_id":"1","used_user_guardian_ids":["4"]})", "2392", ""},
+        {"a guardian fed to itself", "", "guardian/enhance", R"({"user_guardian_id":"1","used_user_guardian_ids":["1"]})",
+         "2397", ""},
+        {"a guardian not owned fed", "", "guardian/enhance", R"({"user_guardian_id":"1","used_user_guardian_ids":["9"]})",
+         "2362", ""},
+        {"a guardian without an ability enhanced", "", "guardian/enhance",
+         R"({"user_guardian_id":"3","used_user_guardian_ids":["4"]})", "2396", ""},
+        {"a preset face", "", "guardian/face/change", R"({"preset_id":3,"guardian_id":1})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
+         "ability points 0, face preset://face_image/3; worn at 1 {\"attack_inc\":98}"},
+        {"its own picture", "", "guardian/face/change", R"({"preset_id":0,"guardian_id":1})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
+         "ability points 0, face guardian_1.png; worn at 1 {\"attack_inc\":98}"},
+        {"the own picture of a guardian without one", "", "guardian/face/change", R"({"preset_id":0,"guardian_id":2})", "2399", ""},
+        {"the face of a guardian not owned", "", "guardian/face/change", R"({"preset_id":2,"guardian_id":9})", "2362", ""},
+        {"the worn item a level for its price", "", "guardian/item/enhance",
+         R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})", "",
+         "coins 60; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
+         "ability points 0, face preset://face_image/1; worn at 2 {\"attack_inc\":98}"},
+        {"the worn item a level for a coin less", "", "guardian/item/enhance",
+         R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_coins":39,"paying_gems":0,"items_level_up_to":[2]})", "2003", ""},
+        {"an item another guardian wears", "", "guardian/item/enhance",
+         R"({"guardian_id":"2","guardian_item_ids":["1"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})", "2344", ""},
+        {"the worn item fed the player's item", "", "guardian/item/enhance/items",
+         R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "",
+         "coins 100; gems 30; items 1 [1001]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
+         "ability points 0, face preset://face_image/1; worn at 2 {\"attack_inc\":98}"},
+        {"the worn item fed a locked item", "item/lock/update {\"lock_user_item_ids\":[\"2\"],\"unlock_user_item_ids\":[]}",
+         "guardian/item/enhance/items", R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "2332", ""},
+        {"the worn item fed an item not owned", "", "guardian/item/enhance/items",
+         R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2","7"]})", "2321", ""},
+        {"two seeds", "", "guardian/item/enhance/materials",
+         R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002],"spending_material_counts":[2]})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x1]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
+         "ability points 0, face preset://face_image/1; worn at 1 {\"attack_inc\":100}"},
+        {"more seeds than owned", "", "guardian/item/enhance/materials",
+         R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002,5110002],"spending_material_counts":[2,2]})",
+         "2301", ""},
+        {"seeds past the most of a status", "", "guardian/item/enhance/materials",
+         R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002],"spending_material_counts":[3]})", "2346", ""},
+        {"a material that is no seed", "", "guardian/item/enhance/materials",
+         R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[1],"spending_material_counts":[1]})", "2345", ""},
+        {"power stones at their price, more than the wallet's", "", "guardian/item/enhance/stones",
+         R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_stones":5,"items_level_up_to":[2]})", "2002", ""},
+        {"power stones at another price", "", "guardian/item/enhance/stones",
+         R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_stones":4,"items_level_up_to":[2]})", "2003", ""},
+        {"a summon: the shop lists no guardian box", "", "guardian/summon", R"({"guardian_box_id":1,"box_button_id":1})", "2001", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuardianPlayer player;
+        if (*c.first) {
+            const std::string first = c.first;
+            ASSERT_EQ(player.ask(first.substr(0, first.find(' ')), first.substr(first.find(' ') + 1)), "");
+        }
+        const std::string before = player.shown();
+        ASSERT_EQ(before.substr(0, start.size()), start);
+        EXPECT_EQ(player.ask(c.action, c.body), c.code);
+        EXPECT_EQ(player.shown(), *c.after ? c.after : before);
+    }
+}
