@@ -778,6 +778,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "guardian/dismiss", "guardian/lock/update",
+                                               "item/combine", "item/enhance/materials",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -830,6 +831,10 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = confirmBarrel();
     } else if (action == "login_bonus/receive") {
         outcome = receiveLoginBonus();
+    } else if (action == "item/combine") {
+        outcome = combineItems(body);
+    } else if (action == "item/enhance/materials") {
+        outcome = enhanceWithMaterials(body);
     } else if (action == "achievement/find") {
         // No achievement moved since the sign-in's block: the block, unchanged.
         outcome.text = "{\"user_achievements\":[]}";
@@ -939,6 +944,172 @@ std::string HomePlayerBooks::towers() const {
 std::map<std::string, int> HomePlayerBooks::counts() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return counts_;
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+namespace {
+
+// A material's master id, as the client tells a material from an item.
+bool isMaterialId(long long id) { return id >= 5100000 && id <= 5199998; }
+
+}  // namespace
+
+bool HomePlayerBooks::worn(const std::string& userItemId) const {
+    for (const auto& [number, preset] : presets_) {
+        for (const auto& [slot, item] : preset)
+            if (slot != "head" && item == userItemId) return true;
+    }
+    return false;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::combineItems(json_t* request) {
+    // The recipe's ingredients are spent (its materials from the books, its items the ones the
+    // request names, each free: owned, unlocked, worn in no preset, at the slot's level or
+    // above, exactly the counts the recipe asks) and its required coins paid as the coin
+    // dialog's panel pays them; the product joins the items at level 1.
+    const long long recipe = intOf(json_object_get(request, "recipe_id"));
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long product = masterNumber("recipe", recipe, "product_id");
+    if (product < 1) return {"", "2351", "no recipe " + std::to_string(recipe)};
+    if (coins < 0 || gems < 0) return {"", "2003", "a combination pays no negative price"};
+    struct Slot {
+        long long item, level, count;
+    };
+    std::vector<Slot> slots;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        const long long item = masterNumber("recipe", recipe, ("ingredients_" + n).c_str());
+        if (item < 1) continue;
+        slots.push_back({item, masterNumber("recipe", recipe, ("ingredients_level_" + n).c_str()),
+                         masterNumber("recipe", recipe, ("ingredients_count_" + n).c_str())});
+    }
+    std::map<int, int> spent;  // material -> pieces
+    for (const Slot& slot : slots) {
+        if (!isMaterialId(slot.item)) continue;
+        spent[static_cast<int>(slot.item)] += static_cast<int>(slot.count);
+    }
+    for (const auto& [material, pieces] : spent) {
+        const auto it = materials_.find(material);
+        if (it == materials_.end() || it->second < pieces)
+            return {"", "2301", "not " + std::to_string(pieces) + " of material " + std::to_string(material) + " owned"};
+    }
+    std::set<std::string> named;
+    for (const std::string& id : ids) {
+        if (!named.insert(id).second) return {"", "2352", "item " + id + " named twice"};
+        if (locked_.count(id)) return {"", "2332", "item " + id + " is locked"};
+        if (worn(id)) return {"", "2353", "item " + id + " is worn"};
+    }
+    const long long price = masterNumber("recipe", recipe, "required_coins");
+    Outcome refusal;
+    std::string made;
+    json_t* answer = json_object();
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            // Each named item fills the first slot of its master id still short of its count.
+            std::vector<long long> filled(slots.size(), 0);
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = {"", "2321", "no item " + id + " owned"};
+                    return false;
+                }
+                size_t k = 0;
+                while (k < slots.size() && (isMaterialId(slots[k].item) || slots[k].item != it->masterId ||
+                                            it->level < slots[k].level || filled[k] >= slots[k].count))
+                    ++k;
+                if (k == slots.size()) {
+                    refusal = {"", "2354", "item " + id + " is no ingredient the recipe still needs"};
+                    return false;
+                }
+                ++filled[k];
+            }
+            for (size_t k = 0; k < slots.size(); ++k) {
+                if (!isMaterialId(slots[k].item) && filled[k] < slots[k].count) {
+                    refusal = {"", "2354", "the recipe needs " + std::to_string(slots[k].count) + " of item " +
+                                               std::to_string(slots[k].item)};
+                    return false;
+                }
+            }
+            const long long owedCoins = std::min<long long>(price, purse.coins);
+            const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
+            if (coins != owedCoins || gems != owedGems) {
+                refusal = {"", "2003", "the combination costs " + std::to_string(price) + " coins: " +
+                                           std::to_string(owedCoins) + " coins and " + std::to_string(owedGems) +
+                                           " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            for (const std::string& id : ids) {
+                purse.items.erase(std::find_if(purse.items.begin(), purse.items.end(),
+                                               [&id](const LocalRunServer::Item& item) { return item.id == id; }));
+            }
+            made = std::to_string(purse.nextItemId++);
+            purse.items.push_back({made, static_cast<int>(product), 1});
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return refusal;
+    }
+    std::set<int> changed;
+    for (const auto& [material, pieces] : spent) {
+        materials_[material] -= pieces;
+        changed.insert(material);
+    }
+    if (!changed.empty()) materialsBlock(answer, changed);
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+    setText(answer, "result_user_item_id", made);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceWithMaterials(json_t* request) {
+    // The item is owned; the seed materials named (parallel ids and counts, each a material the
+    // books hold enough of) are spent.
+    const json_t* target = json_object_get(request, "user_item_id");
+    const std::string id = json_is_string(target) ? json_string_value(target) : std::to_string(intOf(target));
+    const json_t* idList = json_object_get(request, "spending_material_ids");
+    const json_t* countList = json_object_get(request, "spending_material_counts");
+    if (!json_is_array(idList) || !json_is_array(countList) || json_array_size(idList) == 0 ||
+        json_array_size(idList) != json_array_size(countList))
+        return {"", "2341", "no material to spend"};
+    const std::vector<LocalRunServer::Item> items = run_.purse().items;
+    if (std::none_of(items.begin(), items.end(), [&id](const LocalRunServer::Item& item) { return item.id == id; }))
+        return {"", "2321", "no item " + id + " owned"};
+    std::map<int, long long> spent;
+    for (size_t i = 0; i < json_array_size(idList); ++i) {
+        const long long material = intOf(json_array_get(idList, i));
+        const long long count = intOf(json_array_get(countList, i));
+        if (material < 1 || count < 1) return {"", "2341", "no material to spend"};
+        spent[static_cast<int>(material)] += count;
+    }
+    for (const auto& [material, count] : spent) {
+        const auto it = materials_.find(material);
+        if (it == materials_.end() || it->second < count)
+            return {"", "2301", "not that many of material " + std::to_string(material) + " owned"};
+    }
+    std::set<int> changed;
+    for (const auto& [material, count] : spent) {
+        materials_[material] -= static_cast<int>(count);
+        changed.insert(material);
+    }
+    save();
+    json_t* answer = json_object();
+    materialsBlock(answer, changed);
+    return {dumped(answer), "", ""};
 }
 
 }  // namespace platform::testing

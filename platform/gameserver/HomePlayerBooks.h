@@ -133,6 +133,11 @@ private:
     std::string userInfo_;   // the latest "user_data" answer's user_info record, as served
     std::map<std::string, int> counts_;
     std::string start_;
+    // The item actions of the combination and the seed strengthening; the presets' slots
+    // (the headdress aside) hold the worn items.
+    bool worn(const std::string& userItemId) const;
+    Outcome combineItems(json_t* request);
+    Outcome enhanceWithMaterials(json_t* request);
 };
 
 }  // namespace platform::testing

@@ -294,3 +294,92 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
         << "the preset was lost";
     json_decref(again);
 }
+
+// A combination spends the recipe's materials and exactly its free ingredient items and pays
+// its coins as the coin dialog's panel does (every coin, the rest in gems at 1000 coins a
+// gem); the product joins the items and the answer names it. A seed strengthening spends the
+// materials named. Whatever the player could not do is refused and changes nothing.
+TEST(HomePlayerBooks, CombinationsAndSeedStrengtheningSpendWhatTheRecipeAndTheRequestName) {
+    // The sample's items, and recipes of the sample player's items and iron ore.
+    platform::testing::ServedMasterRows rows;
+    rows.put("item", json_deep_copy(testsupport::SampleMasterRows::get().table("item").get()));
+    json_t* recipes = json_loads(R"({
+        "7": {"id": 7, "product_id": 1000002, "required_coins": 300, "ingredients_1": 5100001,
+              "ingredients_count_1": 2, "ingredients_2": 1001, "ingredients_level_2": 1, "ingredients_count_2": 1},
+        "8": {"id": 8, "product_id": 1000002, "required_coins": 50, "ingredients_1": 1002,
+              "ingredients_level_1": 2, "ingredients_count_1": 1},
+        "9": {"id": 9, "product_id": 1000002, "required_coins": 50, "ingredients_1": 5100001,
+              "ingredients_count_1": 4}})",
+                                 0, nullptr);
+    rows.put("recipe", recipes);  // the rows keep it
+    struct Case {
+        const char* what;
+        const char* first;  // an action of the player's before ("" none): "ACTION BODY"
+        const char* action;
+        const char* body;
+        const char* code;
+        const char* after;   // the player after an answer (its items and materials); "" unchanged
+        const char* answer;  // a part of the answer
+    } cases[] = {
+        {"a combination paid with every coin and a gem", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "",
+         "coins 0; gems 29; items 2 [1002 1000002]; locked []; materials [1 x3 2 x3 5100001 x1]",
+         R"("id":"91001","item_id":1000002,"level":1,"locked":false}},{"operation":"delete","data":{"id":"1",)"
+         R"("locked":false}}],"user_materials":[{"operation":"update","data":{"item_id":5100001,"quantity":1}}],)"
+         R"("result_user_item_id":"91001")"},
+        {"a combination without its gem", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":0,"user_item_ids":["1"]})", "2003", "", ""},
+        {"a combination naming an item more", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1","2"]})", "2354", "", ""},
+        {"a combination short of its item", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":[]})", "2354", "", ""},
+        {"a combination of a locked item", R"(item/lock/update {"lock_user_item_ids":["1"],"unlock_user_item_ids":[]})",
+         "item/combine", R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2332", "", ""},
+        {"a combination of a worn item", R"(equipment/set {"equipment_id":1,"right":"1"})", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2353", "", ""},
+        {"a combination of an item below the recipe's level", "", "item/combine",
+         R"({"recipe_id":"8","paying_coins":50,"paying_gems":0,"user_item_ids":["2"]})", "2354", "", ""},
+        {"a combination short of its material", "", "item/combine",
+         R"({"recipe_id":"9","paying_coins":50,"paying_gems":0,"user_item_ids":[]})", "2301", "", ""},
+        {"a combination of no recipe", "", "item/combine",
+         R"({"recipe_id":"99","paying_coins":0,"paying_gems":0,"user_item_ids":[]})", "2351", "", ""},
+        {"seeds spent on an item", "", "item/enhance/materials",
+         R"({"user_item_id":"1","spending_material_ids":[5100001,2],"spending_material_counts":[2,1]})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x2 5100001 x1]",
+         R"("user_materials":[{"operation":"update","data":{"item_id":2,"quantity":2}},)"},
+        {"more seeds than owned", "", "item/enhance/materials",
+         R"({"user_item_id":"1","spending_material_ids":[5100001],"spending_material_counts":[4]})", "2301", "", ""},
+        {"seeds on an item not owned", "", "item/enhance/materials",
+         R"({"user_item_id":"77","spending_material_ids":[2],"spending_material_counts":[1]})", "2321", "", ""},
+        {"seeds without their counts", "", "item/enhance/materials",
+         R"({"user_item_id":"1","spending_material_ids":[2],"spending_material_counts":[]})", "2341", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalRunServer run("", 7);
+        HomePlayerBooks books(run, "");
+        run.useMasterRows(&rows);
+        books.useMasterRows(&rows);
+        json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+        json_array_append_new(json_object_get(signIn, "user_materials"),
+                              json_loads(R"({"operation":"update","data":{"item_id":5100001,"quantity":3}})", 0, nullptr));
+        run.patchUserData(signIn, "u1");
+        books.patchUserData(signIn);
+        json_decref(signIn);
+        if (*c.first) {
+            const std::string first = c.first;
+            const auto answered = books.answer(action(first.substr(0, first.find(' ')), first.substr(first.find(' ') + 1)));
+            ASSERT_TRUE(answered && errorOf(*answered).empty());
+        }
+        const std::string before = books.describe();
+        const auto answered = books.answer(action(c.action, c.body));
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(errorOf(*answered), c.code) << answered->body;
+        const std::string after = books.describe();
+        if (*c.after)
+            EXPECT_EQ(after.substr(0, after.find("; decks")), c.after);
+        else
+            EXPECT_EQ(after, before);
+        EXPECT_NE(answered->body.find(c.answer), std::string::npos) << answered->body;
+    }
+}
