@@ -92,6 +92,7 @@ void HomePlayerBooks::load() {
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
+    json_object_foreach(json_object_get(state, "user_info_numbers"), key, value) infoNumbers_[key] = intOf(value, 0);
     json_decref(state);
 }
 
@@ -123,6 +124,9 @@ void HomePlayerBooks::save() const {
     setInt(state, "barrel_coins", barrelCoins_);
     setInt(state, "login_bonus_day", loginBonusDay_);
     setInt(state, "title_key", titleKey_);
+    json_t* numbers = json_object();
+    for (const auto& [name, number] : infoNumbers_) json_object_set_new(numbers, name.c_str(), json_integer(number));
+    json_object_set_new(state, "user_info_numbers", numbers);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
@@ -200,6 +204,7 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     for (const auto& [id, count] : materials_) ids.insert(id);
     materialsBlock(answer, ids);
     stamp(answer);
+    applyInfoNumbers(answer);
     takeUserInfo(answer);
     json_t* decks = json_array();
     for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
@@ -778,7 +783,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "guardian/dismiss", "guardian/lock/update",
-                                               "item/combine", "item/enhance/materials",
+                                               "item/combine", "item/enhance/materials", "equipment/change", "equipment/accessory/unlock", "shop/user_quota/buy",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -835,6 +840,12 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = combineItems(body);
     } else if (action == "item/enhance/materials") {
         outcome = enhanceWithMaterials(body);
+    } else if (action == "equipment/change") {
+        outcome = changeCurrentPreset(body);
+    } else if (action == "equipment/accessory/unlock") {
+        outcome = unlockAccessory(body);
+    } else if (action == "shop/user_quota/buy") {
+        outcome = buyUserQuota(body);
     } else if (action == "achievement/find") {
         // No achievement moved since the sign-in's block: the block, unchanged.
         outcome.text = "{\"user_achievements\":[]}";
@@ -1110,6 +1121,161 @@ HomePlayerBooks::Outcome HomePlayerBooks::enhanceWithMaterials(json_t* request) 
     json_t* answer = json_object();
     materialsBlock(answer, changed);
     return {dumped(answer), "", ""};
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+namespace {
+
+// The equipment presets a player holds.
+constexpr int kPresets = 5;
+// The accessory slots an avatar can open.
+constexpr int kAccessorySlots = 6;
+
+}  // namespace
+
+long long HomePlayerBooks::infoNumber(const std::string& key, long long fallback) const {
+    const auto it = infoNumbers_.find(key);
+    if (it != infoNumbers_.end()) return it->second;
+    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
+    const long long value = intOf(json_object_get(info, key.c_str()), fallback);
+    json_decref(info);
+    return value;
+}
+
+void HomePlayerBooks::applyInfoNumbers(json_t* answer) const {
+    json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
+    if (!json_is_object(info)) return;
+    for (const auto& [key, value] : infoNumbers_) setInt(info, key.c_str(), value);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::setInfoNumber(const std::string& key, long long value, json_t* answer) {
+    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
+    if (!json_is_object(info)) {
+        json_decref(info);
+        json_decref(answer);
+        return {"", "2383", "no player signed in"};
+    }
+    infoNumbers_[key] = value;
+    setInt(info, key.c_str(), value);
+    userInfo_ = dumped(json_incref(info));
+    save();
+    json_t* block = json_array();
+    json_array_append_new(block, update(info));
+    json_object_set_new(answer, "user_info", block);
+    return {dumped(answer), "", ""};
+}
+
+bool HomePlayerBooks::payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer) {
+    // As the coin dialog's panel pays: the coins while they cover the price, else every coin and
+    // the rest in gems, rounded up.
+    return run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            const long long owedCoins = std::min<long long>(price, purse.coins);
+            const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
+            if (coins != owedCoins || gems != owedGems) {
+                refusal = {"", "2003", "the price is " + std::to_string(price) + " coins: " + std::to_string(owedCoins) +
+                                           " coins and " + std::to_string(owedGems) + " gems are paid, not " +
+                                           std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::changeCurrentPreset(json_t* request) {
+    // One of the player's presets becomes the current one (the user_info record's).
+    const long long id = intOf(json_object_get(request, "equipment_id"));
+    if (id < 1 || id > kPresets) return {"", "2372", "no preset " + std::to_string(id)};
+    return setInfoNumber("current_equipment_id", id, json_object());
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::unlockAccessory(json_t* request) {
+    // The next accessory slot opens at the master price "accessory_unlock_<count - 1>" (count the
+    // slots open after it), paid as the coin dialog's panel pays.
+    const long long count = intOf(json_object_get(request, "accessory_slot_count"));
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    if (userInfo_.empty()) return {"", "2383", "no player signed in"};
+    const long long open = std::max<long long>(1, infoNumber("accessory_slot_count", 1));
+    if (count != open + 1 || count > kAccessorySlots)
+        return {"", "2373", "slot " + std::to_string(count) + " is not the next to open (" + std::to_string(open) + " open)"};
+    long long price = 0;
+    if (master_) {
+        const std::shared_ptr<json_t> prices = master_->table("price");
+        const std::string key = "accessory_unlock_" + std::to_string(count - 1);
+        price = intOf(json_object_get(json_object_get(prices.get(), key.c_str()), "value"), 0);
+    }
+    Outcome refusal;
+    json_t* answer = json_object();
+    if (!payPrice(price, coins, gems, refusal, answer)) {
+        json_decref(answer);
+        return refusal;
+    }
+    return setInfoNumber("accessory_slot_count", count, answer);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::buyUserQuota(json_t* request) {
+    // A step of a player limit, as a purchase row of its type and unit sells it: a row of a limit
+    // above the player's limit, paid in gems (purchase type 1) at its price, or (type 2) its price
+    // in coins as the coin dialog's panel pays it. The limit rises by the unit.
+    const json_t* typeValue = json_object_get(request, "quota_type");
+    const std::string type = json_is_string(typeValue) ? json_string_value(typeValue) : "";
+    const long long unit = intOf(json_object_get(request, "quota_unit"));
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    if (userInfo_.empty()) return {"", "2383", "no player signed in"};
+    const long long current = infoNumber(type, 0);
+    const std::shared_ptr<json_t> rows = master_ ? master_->table("user_quota_purchase") : nullptr;
+    // The rows on sale, lowest limit first.
+    std::vector<std::pair<long long, const json_t*>> offers;
+    const char* key;
+    json_t* row;
+    json_object_foreach(rows.get(), key, row) {
+        const json_t* rowType = json_object_get(row, "quota_type");
+        if (type.empty() || !json_is_string(rowType) || type != json_string_value(rowType)) continue;
+        if (intOf(json_object_get(row, "unit")) != unit || intOf(json_object_get(row, "limit"), 0) <= current) continue;
+        offers.emplace_back(intOf(json_object_get(row, "limit"), 0), row);
+    }
+    std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (unit < 1 || offers.empty()) return {"", "2001", "no such offer"};
+    Outcome refusal;
+    for (const auto& [limit, offer] : offers) {
+        const long long price = intOf(json_object_get(offer, "price"), 0);
+        json_t* answer = json_object();
+        bool paid = false;
+        if (intOf(json_object_get(offer, "purchase_type")) == 1) {
+            if (coins != 0 || gems != price) {
+                refusal = {"", "2003", "the step costs " + std::to_string(price) + " gems"};
+            } else {
+                paid = run_.changePurse(
+                    [&](LocalRunServer::Purse& purse) {
+                        if (purse.gems < price) {
+                            refusal = {"", "2002", "not enough to pay"};
+                            return false;
+                        }
+                        purse.gems -= static_cast<int>(price);
+                        return true;
+                    },
+                    answer);
+            }
+        } else {
+            paid = payPrice(price, coins, gems, refusal, answer);
+        }
+        if (paid) return setInfoNumber(type, current + unit, answer);
+        json_decref(answer);
+        if (refusal.code == "2002") break;
+    }
+    return refusal;
 }
 
 }  // namespace platform::testing

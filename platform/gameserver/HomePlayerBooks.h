@@ -138,6 +138,18 @@ private:
     bool worn(const std::string& userItemId) const;
     Outcome combineItems(json_t* request);
     Outcome enhanceWithMaterials(json_t* request);
+    // The user_info numbers the home's actions changed (the current preset, the accessory slots
+    // open, a player limit bought), laid over every sign-in's record.
+    std::map<std::string, long long> infoNumbers_;
+    long long infoNumber(const std::string& key, long long fallback) const;
+    void applyInfoNumbers(json_t* answer) const;
+    // Keeps the number and answers the user_info record with it on `answer` (taken).
+    Outcome setInfoNumber(const std::string& key, long long value, json_t* answer);
+    // Pays a price in coins as the coin dialog's panel pays it, through the purse.
+    bool payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer);
+    Outcome changeCurrentPreset(json_t* request);
+    Outcome unlockAccessory(json_t* request);
+    Outcome buyUserQuota(json_t* request);
 };
 
 }  // namespace platform::testing
