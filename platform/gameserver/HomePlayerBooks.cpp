@@ -93,6 +93,7 @@ void HomePlayerBooks::load() {
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
     json_object_foreach(json_object_get(state, "user_info_numbers"), key, value) infoNumbers_[key] = intOf(value, 0);
+    stones_ = static_cast<int>(intOf(json_object_get(state, "power_stones"), -1));
     json_decref(state);
 }
 
@@ -127,6 +128,7 @@ void HomePlayerBooks::save() const {
     json_t* numbers = json_object();
     for (const auto& [name, number] : infoNumbers_) json_object_set_new(numbers, name.c_str(), json_integer(number));
     json_object_set_new(state, "user_info_numbers", numbers);
+    setInt(state, "power_stones", stones_);
     const std::string temporary = file_ + ".tmp";
     if (json_dump_file(state, temporary.c_str(), JSON_COMPACT) == 0) {
         std::error_code ec;
@@ -205,6 +207,7 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     materialsBlock(answer, ids);
     stamp(answer);
     applyInfoNumbers(answer);
+    stampStones(answer);
     takeUserInfo(answer);
     json_t* decks = json_array();
     for (const auto& [id, deck] : decks_) json_array_append_new(decks, update(deckJson(id)));
@@ -377,7 +380,20 @@ void HomePlayerBooks::stamp(json_t* answer) const {
     }
 }
 
-void HomePlayerBooks::stampLocks(GameServerFixture::Answer& answer) const {
+void HomePlayerBooks::stampLocks(GameServerFixture::Answer& answer) {
+    if (answer.body.find("\"user_wallet\"") != std::string::npos) {
+        // (And the wallet's power stones, the books'.)
+        json_t* body = json_loads(answer.body.c_str(), 0, nullptr);
+        if (json_is_object(body)) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                stampStones(body);
+            }
+            answer.body = dumped(body);
+        } else {
+            json_decref(body);
+        }
+    }
     if (answer.body.find("\"user_items\"") == std::string::npos) return;
     json_t* body = json_loads(answer.body.c_str(), 0, nullptr);
     if (!json_is_object(body)) {
@@ -784,6 +800,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "guardian/dismiss", "guardian/lock/update",
                                                "item/combine", "item/enhance/materials", "equipment/change", "equipment/accessory/unlock", "shop/user_quota/buy",
+                                               "item/enhance/stones",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -846,6 +863,8 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         outcome = unlockAccessory(body);
     } else if (action == "shop/user_quota/buy") {
         outcome = buyUserQuota(body);
+    } else if (action == "item/enhance/stones") {
+        outcome = enhanceWithStones(body);
     } else if (action == "achievement/find") {
         // No achievement moved since the sign-in's block: the block, unchanged.
         outcome.text = "{\"user_achievements\":[]}";
@@ -865,6 +884,12 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         return GameServerFixture::Answer::errorList(outcome.code, 400, outcome.message);
     }
     ++counts_[action];
+    if (outcome.text.find("\"user_wallet\"") != std::string::npos) {
+        // A wallet answered carries the books' power stones.
+        json_t* text = json_loads(outcome.text.c_str(), 0, nullptr);
+        stampStones(text);
+        outcome.text = dumped(text);
+    }
     GameServerFixture::Answer answer = GameServerFixture::Answer::json(outcome.text);
     if (outcome.text.find("\"user_items\"") != std::string::npos) {
         // Items credited through the purse come whole: with their locks.
@@ -1276,6 +1301,79 @@ HomePlayerBooks::Outcome HomePlayerBooks::buyUserQuota(json_t* request) {
         if (refusal.code == "2002") break;
     }
     return refusal;
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+void HomePlayerBooks::stampStones(json_t* answer) {
+    // The sign-in's wallet opens the stones; every wallet answered after carries the books'.
+    json_t* wallet = json_object_get(json_array_get(json_object_get(answer, "user_wallet"), 0), "data");
+    if (!json_is_object(wallet)) return;
+    if (stones_ < 0) {
+        stones_ = static_cast<int>(intOf(json_object_get(wallet, "power_stones"), 0));
+        save();
+    }
+    setInt(wallet, "power_stones", stones_);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceWithStones(json_t* request) {
+    // Power stones raise the items to the level asked, at the master item's stone price: for
+    // each level k gained its stone unit plus the unit times k cubed over 5, as the stone dialog
+    // counts it; another payment, or stones short, is refused.
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long paying = intOf(json_object_get(request, "paying_stones"));
+    const long long level = onlyOf(request, "items_level_up_to");
+    if (ids.empty() || paying < 0 || level < 1) return {"", "2341", "no enhancement asked"};
+    if (stones_ < 0) return {"", "2383", "no player signed in"};
+    Outcome refusal;
+    json_t* answer = json_object();
+    const int stones = stones_;
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            std::int64_t price = 0;
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = {"", "2321", "no item " + id + " owned"};
+                    return false;
+                }
+                const long long most = masterNumber("item", it->masterId, "max_level");
+                if (level <= it->level || level > most) {
+                    refusal = {"", "2343", "item " + id + " at level " + std::to_string(it->level) + " cannot reach level " +
+                                               std::to_string(level) + " (its highest is " + std::to_string(most) + ")"};
+                    return false;
+                }
+                const std::int64_t unit = masterNumber("item", it->masterId, "enhancing_power_stones");
+                for (std::int64_t k = it->level + 1; k <= level; ++k) price += unit + unit * k * k * k / 5;
+            }
+            if (paying != price) {
+                refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " power stones, not " +
+                                           std::to_string(paying)};
+                return false;
+            }
+            if (stones < price) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            for (const std::string& id : ids) {
+                std::find_if(purse.items.begin(), purse.items.end(),
+                             [&id](const LocalRunServer::Item& item) { return item.id == id; })
+                    ->level = static_cast<int>(level);
+            }
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return refusal;
+    }
+    stones_ -= static_cast<int>(paying);
+    save();
+    stampStones(answer);
+    return {dumped(answer), "", ""};
 }
 
 }  // namespace platform::testing

@@ -49,7 +49,8 @@ public:
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
     // hold it, so an answer that carries the items whole keeps the player's locks.
-    void stampLocks(GameServerFixture::Answer& answer) const;
+    // A wallet of the answer carries the books' power stones.
+    void stampLocks(GameServerFixture::Answer& answer);
 
     // Keeps describe() as the player's start, once (at the first sign-in's answer).
     void markStart();
@@ -150,6 +151,10 @@ private:
     Outcome changeCurrentPreset(json_t* request);
     Outcome unlockAccessory(json_t* request);
     Outcome buyUserQuota(json_t* request);
+    // The power stones (-1 until a sign-in's wallet gave them); every wallet answered carries them.
+    int stones_ = -1;
+    void stampStones(json_t* answer);
+    Outcome enhanceWithStones(json_t* request);
 };
 
 }  // namespace platform::testing

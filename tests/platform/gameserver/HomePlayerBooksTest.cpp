@@ -329,82 +329,95 @@ TEST(HomePlayerBooks, ItemEquipmentAndLimitActionsSpendWhatTheMasterAndTheReques
         const char* code;
         const char* after;   // the player after an answer (its items and materials); "" unchanged
         const char* answer;  // a part of the answer
-        const char* record;  // the next sign-in's record: current preset, accessory slots, item box
+        const char* record;  // the next sign-in's record: current preset, accessory slots, item box, stones
     } cases[] = {
         {"a combination paid with every coin and a gem", "", "item/combine",
          R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "",
          "coins 0; gems 29; items 2 [1002 1000002]; locked []; materials [1 x3 2 x3 5100001 x1]",
          R"("id":"91001","item_id":1000002,"level":1,"locked":false}},{"operation":"delete","data":{"id":"1",)"
          R"("locked":false}}],"user_materials":[{"operation":"update","data":{"item_id":5100001,"quantity":1}}],)"
-         R"("result_user_item_id":"91001")", "1 0 100"},
+         R"("result_user_item_id":"91001")", "1 0 100 20"},
         {"a combination without its gem", "", "item/combine",
-         R"({"recipe_id":"7","paying_coins":100,"paying_gems":0,"user_item_ids":["1"]})", "2003", "", "", "1 0 100"},
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":0,"user_item_ids":["1"]})", "2003", "", "", "1 0 100 20"},
         {"a combination naming an item more", "", "item/combine",
-         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1","2"]})", "2354", "", "", "1 0 100"},
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1","2"]})", "2354", "", "", "1 0 100 20"},
         {"a combination short of its item", "", "item/combine",
-         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":[]})", "2354", "", "", "1 0 100"},
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":[]})", "2354", "", "", "1 0 100 20"},
         {"a combination of a locked item", R"(item/lock/update {"lock_user_item_ids":["1"],"unlock_user_item_ids":[]})",
          "item/combine", R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2332", "", "",
-         "1 0 100"},
+         "1 0 100 20"},
         {"a combination of a worn item", R"(equipment/set {"equipment_id":1,"right":"1"})", "item/combine",
-         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2353", "", "", "1 0 100"},
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2353", "", "", "1 0 100 20"},
         {"a combination of an item below the recipe's level", "", "item/combine",
-         R"({"recipe_id":"8","paying_coins":50,"paying_gems":0,"user_item_ids":["2"]})", "2354", "", "", "1 0 100"},
+         R"({"recipe_id":"8","paying_coins":50,"paying_gems":0,"user_item_ids":["2"]})", "2354", "", "", "1 0 100 20"},
         {"a combination short of its material", "", "item/combine",
-         R"({"recipe_id":"9","paying_coins":50,"paying_gems":0,"user_item_ids":[]})", "2301", "", "", "1 0 100"},
+         R"({"recipe_id":"9","paying_coins":50,"paying_gems":0,"user_item_ids":[]})", "2301", "", "", "1 0 100 20"},
         {"a combination of no recipe", "", "item/combine",
-         R"({"recipe_id":"99","paying_coins":0,"paying_gems":0,"user_item_ids":[]})", "2351", "", "", "1 0 100"},
+         R"({"recipe_id":"99","paying_coins":0,"paying_gems":0,"user_item_ids":[]})", "2351", "", "", "1 0 100 20"},
         {"seeds spent on an item", "", "item/enhance/materials",
          R"({"user_item_id":"1","spending_material_ids":[5100001,2],"spending_material_counts":[2,1]})", "",
          "coins 100; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x2 5100001 x1]",
-         R"("user_materials":[{"operation":"update","data":{"item_id":2,"quantity":2}},)", "1 0 100"},
+         R"("user_materials":[{"operation":"update","data":{"item_id":2,"quantity":2}},)", "1 0 100 20"},
         {"more seeds than owned", "", "item/enhance/materials",
          R"({"user_item_id":"1","spending_material_ids":[5100001],"spending_material_counts":[4]})", "2301", "", "",
-         "1 0 100"},
+         "1 0 100 20"},
         {"seeds on an item not owned", "", "item/enhance/materials",
-         R"({"user_item_id":"77","spending_material_ids":[2],"spending_material_counts":[1]})", "2321", "", "", "1 0 100"},
+         R"({"user_item_id":"77","spending_material_ids":[2],"spending_material_counts":[1]})", "2321", "", "", "1 0 100 20"},
         {"seeds without their counts", "", "item/enhance/materials",
-         R"({"user_item_id":"1","spending_material_ids":[2],"spending_material_counts":[]})", "2341", "", "", "1 0 100"},
+         R"({"user_item_id":"1","spending_material_ids":[2],"spending_material_counts":[]})", "2341", "", "", "1 0 100 20"},
         {"another preset made current", "", "equipment/change", R"({"equipment_id":3})", "",
          "coins 100; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
-         R"("current_equipment_id":3,)", "3 0 100"},
+         R"("current_equipment_id":3,)", "3 0 100 20"},
         {"a preset beyond the last made current", "", "equipment/change", R"({"equipment_id":6})", "2372", "", "",
-         "1 0 100"},
+         "1 0 100 20"},
         {"the second accessory slot for 1000 coins: every coin and a gem", "", "equipment/accessory/unlock",
          R"({"accessory_slot_count":2,"paying_coins":100,"paying_gems":1})", "",
          "coins 0; gems 29; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
-         R"("accessory_slot_count":2)", "1 2 100"},
+         R"("accessory_slot_count":2)", "1 2 100 20"},
         {"the second accessory slot without its gem", "", "equipment/accessory/unlock",
-         R"({"accessory_slot_count":2,"paying_coins":100,"paying_gems":0})", "2003", "", "", "1 0 100"},
+         R"({"accessory_slot_count":2,"paying_coins":100,"paying_gems":0})", "2003", "", "", "1 0 100 20"},
         {"the third accessory slot before the second", "", "equipment/accessory/unlock",
-         R"({"accessory_slot_count":3,"paying_coins":100,"paying_gems":5})", "2373", "", "", "1 0 100"},
+         R"({"accessory_slot_count":3,"paying_coins":100,"paying_gems":5})", "2373", "", "", "1 0 100 20"},
         {"ten places of the item box for 20 gems", "", "shop/user_quota/buy",
          R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":0,"paying_gems":20})", "",
          "coins 100; gems 10; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
-         R"("max_item_count":110)", "1 0 110"},
+         R"("max_item_count":110)", "1 0 110 20"},
         {"five places for 150 coins: every coin and a gem", "", "shop/user_quota/buy",
          R"({"quota_type":"max_item_count","quota_unit":5,"paying_coins":100,"paying_gems":1})", "",
          "coins 0; gems 29; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
-         R"("max_item_count":105)", "1 0 105"},
+         R"("max_item_count":105)", "1 0 105 20"},
         {"ten places for a gem less", "", "shop/user_quota/buy",
-         R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":0,"paying_gems":19})", "2003", "", "", "1 0 100"},
+         R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":0,"paying_gems":19})", "2003", "", "", "1 0 100 20"},
         {"ten places at the price of a step below the player's limit", "", "shop/user_quota/buy",
          R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":100,"paying_gems":5})", "2003", "", "",
-         "1 0 100"},
+         "1 0 100 20"},
+        {"the bought sword raised two levels for 17 power stones", R"(shop/shop_item/buy {"shop_item_id":"501","paying_gems":10})",
+         "item/enhance/stones", R"({"user_item_ids":["91001"],"paying_stones":17,"items_level_up_to":[3]})", "",
+         "coins 100; gems 20; items 3 [1001 1002 1000001]; locked []; materials [1 x3 2 x3 5100001 x3]",
+         R"("power_stones":3}}])", "1 0 100 3"},
+        {"two levels for a stone less", R"(shop/shop_item/buy {"shop_item_id":"501","paying_gems":10})",
+         "item/enhance/stones", R"({"user_item_ids":["91001"],"paying_stones":16,"items_level_up_to":[3]})", "2003", "", "",
+         "1 0 100 20"},
+        {"more levels than the stones pay", R"(shop/shop_item/buy {"shop_item_id":"501","paying_gems":10})",
+         "item/enhance/stones", R"({"user_item_ids":["91001"],"paying_stones":44,"items_level_up_to":[4]})", "2002", "", "",
+         "1 0 100 20"},
         {"a step of no row", "", "shop/user_quota/buy",
-         R"({"quota_type":"max_item_count","quota_unit":7,"paying_coins":0,"paying_gems":1})", "2001", "", "", "1 0 100"},
+         R"({"quota_type":"max_item_count","quota_unit":7,"paying_coins":0,"paying_gems":1})", "2001", "", "", "1 0 100 20"},
     };
-    // The sample player's sign-in, with three pieces of iron ore.
+    // The sample player's sign-in, with three pieces of iron ore and 20 power stones.
     auto signIn = [](LocalRunServer& run, HomePlayerBooks& books) {
         json_t* answer = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
         json_array_append_new(json_object_get(answer, "user_materials"),
                               json_loads(R"({"operation":"update","data":{"item_id":5100001,"quantity":3}})", 0, nullptr));
         run.patchUserData(answer, "u1");
+        json_t* wallet = json_object_get(json_array_get(json_object_get(answer, "user_wallet"), 0), "data");
+        json_object_set_new(wallet, "power_stones", json_integer(20));  // the served wallet's, 20 stones
         books.patchUserData(answer);
         json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
         const std::string record = std::to_string(json_integer_value(json_object_get(info, "current_equipment_id"))) + " " +
                                    std::to_string(json_integer_value(json_object_get(info, "accessory_slot_count"))) + " " +
-                                   std::to_string(json_integer_value(json_object_get(info, "max_item_count")));
+                                   std::to_string(json_integer_value(json_object_get(info, "max_item_count"))) + " " +
+                                   std::to_string(json_integer_value(json_object_get(wallet, "power_stones")));
         json_decref(answer);
         return record;
     };
@@ -440,4 +453,13 @@ TEST(HomePlayerBooks, ItemEquipmentAndLimitActionsSpendWhatTheMasterAndTheReques
         else
             EXPECT_EQ(after, before);
     }
+    // A run's answer, whose wallet the run's books write, carries the stones once stamped.
+    LocalRunServer run("", 7);
+    HomePlayerBooks books(run, "");
+    books.useMasterRows(&rows);
+    signIn(run, books);
+    GameServerFixture::Answer next = GameServerFixture::Answer::json(
+        R"({"user_wallet":[{"operation":"update","data":{"coins":130,"power_stones":2}}]})");
+    books.stampLocks(next);
+    EXPECT_NE(next.body.find(R"("power_stones":20)"), std::string::npos) << next.body;
 }
