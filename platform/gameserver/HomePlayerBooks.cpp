@@ -799,8 +799,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "item/enhance/items", "equipment/set", "equipment/headdress/set", "guardian/deck/set",
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "guardian/dismiss", "guardian/lock/update",
-                                               "item/combine", "item/enhance/materials", "equipment/change", "equipment/accessory/unlock", "shop/user_quota/buy",
-                                               "item/enhance/stones",
+                                               "item/combine", "item/enhance/materials", "equipment/change", "equipment/accessory/unlock", "shop/user_quota/buy", "item/enhance/stones",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
