@@ -68,6 +68,19 @@ long long enhancingCoins(long long unit, int from, int to) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(unit) * squares);
 }
 
+// The power stones raising an item of stone unit `unit` from level `from` to `to` cost: the
+// sum over each level k gained of unit + unit * k cubed / 5, in 32-bit integers as the client
+// counts it.
+long long enhancingStones(long long unit, int from, int to) {
+    std::uint32_t sum = 0;  // wraps as the client's signed sum does
+    for (int k = from + 1; k <= to; ++k) {
+        const auto cube = static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k);
+        const auto scaled = static_cast<std::int32_t>(static_cast<std::uint32_t>(unit) * cube);
+        sum += static_cast<std::uint32_t>(unit) + static_cast<std::uint32_t>(scaled / 5);
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
 }  // namespace
 
 HomePlayerBooks::HomePlayerBooks(LocalRunServer& run, std::string stateFile) : run_(run), file_(std::move(stateFile)) {
@@ -124,6 +137,8 @@ void HomePlayerBooks::load() {
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
+    json_object_foreach(json_object_get(state, "user_info_numbers"), key, value) infoNumbers_[key] = intOf(value, 0);
+    stones_ = static_cast<int>(intOf(json_object_get(state, "power_stones"), -1));
     if (const json_t* name = json_object_get(state, "name"); json_is_string(name)) name_ = json_string_value(name);
     if (const json_t* face = json_object_get(state, "face"); json_is_string(face)) face_ = json_string_value(face);
     loadGuardianItems(state);
@@ -158,6 +173,10 @@ void HomePlayerBooks::save() const {
     setInt(state, "barrel_coins", barrelCoins_);
     setInt(state, "login_bonus_day", loginBonusDay_);
     setInt(state, "title_key", titleKey_);
+    json_t* numbers = json_object();
+    for (const auto& [name, number] : infoNumbers_) json_object_set_new(numbers, name.c_str(), json_integer(number));
+    json_object_set_new(state, "user_info_numbers", numbers);
+    setInt(state, "power_stones", stones_);
     if (name_) setText(state, "name", *name_);
     if (face_) setText(state, "face", *face_);
     saveGuardianItems(state);
@@ -238,6 +257,8 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     for (const auto& [id, count] : materials_) ids.insert(id);
     materialsBlock(answer, ids);
     stamp(answer);
+    applyInfoNumbers(answer);
+    stampStones(answer);
     takeUserInfo(answer);
     patchGuardianItems(answer);
     json_t* decks = json_array();
@@ -502,7 +523,20 @@ void HomePlayerBooks::stamp(json_t* answer) const {
     }
 }
 
-void HomePlayerBooks::stampLocks(GameServerFixture::Answer& answer) const {
+void HomePlayerBooks::stampLocks(GameServerFixture::Answer& answer) {
+    if (answer.body.find("\"user_wallet\"") != std::string::npos) {
+        // (And the wallet's power stones, the books'.)
+        json_t* body = json_loads(answer.body.c_str(), 0, nullptr);
+        if (json_is_object(body)) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                stampStones(body);
+            }
+            answer.body = dumped(body);
+        } else {
+            json_decref(body);
+        }
+    }
     if (answer.body.find("\"user_items\"") == std::string::npos) return;
     json_t* body = json_loads(answer.body.c_str(), 0, nullptr);
     if (!json_is_object(body)) {
@@ -908,6 +942,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
                                                "guardian/deck/name", "guardian/deck/change", "guardian/deck/delete", "title/set",
                                                "guardian/dismiss", "guardian/lock/update", "profile/change",
                                                "guardian/enhance", "guardian/face/change", "guardian/item/enhance", "guardian/item/enhance/items", "guardian/item/enhance/materials", "guardian/item/enhance/stones", "guardian/summon",
+                                               "item/combine", "item/enhance/materials", "equipment/change", "equipment/accessory/unlock", "shop/user_quota/buy", "item/enhance/stones",
                                                "dungeon/start"};
     if (!kept.count(action)) return std::nullopt;
     json_t* body = json_loads(request.body.c_str(), 0, nullptr);
@@ -971,6 +1006,18 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
     } else if (action == "guardian/summon") {
         // The shop lists no guardian box: there is none to summon from.
         outcome = {"", "2001", "no such offer"};
+    } else if (action == "item/combine") {
+        outcome = combineItems(body);
+    } else if (action == "item/enhance/materials") {
+        outcome = enhanceWithMaterials(body);
+    } else if (action == "equipment/change") {
+        outcome = changeCurrentPreset(body);
+    } else if (action == "equipment/accessory/unlock") {
+        outcome = unlockAccessory(body);
+    } else if (action == "shop/user_quota/buy") {
+        outcome = buyUserQuota(body);
+    } else if (action == "item/enhance/stones") {
+        outcome = enhanceWithStones(body);
     } else if (action == "achievement/find") {
         // No achievement moved since the sign-in's block: the block, unchanged.
         outcome.text = "{\"user_achievements\":[]}";
@@ -990,6 +1037,12 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         return GameServerFixture::Answer::errorList(outcome.code, 400, outcome.message);
     }
     ++counts_[action];
+    if (outcome.text.find("\"user_wallet\"") != std::string::npos) {
+        // A wallet answered carries the books' power stones.
+        json_t* text = json_loads(outcome.text.c_str(), 0, nullptr);
+        stampStones(text);
+        outcome.text = dumped(text);
+    }
     GameServerFixture::Answer answer = GameServerFixture::Answer::json(outcome.text);
     if (outcome.text.find("\"user_items\"") != std::string::npos) {
         // Items credited through the purse come whole: with their locks.
@@ -1102,21 +1155,7 @@ constexpr size_t kMostFedGuardians = 50;
 // The face name of a numbered preset face.
 constexpr const char* kPresetFace = "preset://face_image/";
 
-// The power stones raising an item of stone unit `unit` from level `from` to `to` cost: the
-// sum over each level k gained of unit + unit * k cubed / 5, in 32-bit integers as the client
-// counts it.
-long long enhancingStones(long long unit, int from, int to) {
-    std::uint32_t sum = 0;  // wraps as the client's signed sum does
-    for (int k = from + 1; k <= to; ++k) {
-        const auto cube = static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(k);
-        const auto scaled = static_cast<std::int32_t>(static_cast<std::uint32_t>(unit) * cube);
-        sum += static_cast<std::uint32_t>(unit) + static_cast<std::uint32_t>(scaled / 5);
-    }
-    return static_cast<std::int32_t>(sum);
-}
-
 // The power stones the player's wallet holds: the run's wallet block is fixed at these.
-constexpr long long kWalletStones = 2;
 
 // The status key a seed material adds to, or "" for a material that is no seed.
 std::string seedKey(long long material) {
@@ -1304,34 +1343,20 @@ HomePlayerBooks::Outcome HomePlayerBooks::enhanceGuardianItems(const std::string
                                              static_cast<int>(level));
         }
         if (refusal.code.empty() && stones) {
-            // The wallet's stones never change on this server: a price they would cover is not
-            // taken either.
             if (paying != price)
                 refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " power stones, not " + std::to_string(paying)};
-            else
-                refusal = {"", "2002", "not enough to pay: " + std::to_string(kWalletStones) + " power stones held, none spent here"};
+            else if (stones_ < 0)
+                refusal = {"", "2383", "no player signed in"};
+            else if (stones_ < price)
+                refusal = {"", "2002", "not enough to pay: " + std::to_string(stones_) + " power stones held"};
         }
         if (refusal.code.empty()) {
-            const bool paid = run_.changePurse(
-                [&](LocalRunServer::Purse& purse) {
-                    const long long owedCoins = std::min<long long>(price, purse.coins);
-                    const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
-                    if (coins != owedCoins || gems != owedGems) {
-                        refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " coins: " +
-                                                   std::to_string(owedCoins) + " coins and " + std::to_string(owedGems) +
-                                                   " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
-                        return false;
-                    }
-                    if (purse.gems < gems) {
-                        refusal = {"", "2002", "not enough to pay"};
-                        return false;
-                    }
-                    purse.coins -= static_cast<int>(coins);
-                    purse.gems -= static_cast<int>(gems);
-                    return true;
-                },
-                answer);
+            const bool paid = stones || payPrice(price, coins, gems, refusal, answer);
             if (paid) {
+                if (stones) {
+                    stones_ -= static_cast<int>(price);
+                    stampStones(answer);
+                }
                 for (auto& [id, record] : records) setInt(record, "level", level);
             }
         }
@@ -1460,6 +1485,399 @@ void HomePlayerBooks::saveGuardianItems(json_t* state) const {
     json_t* items = json_object();
     for (const auto& [id, record] : guardianItems_) json_object_set_new(items, id.c_str(), json_loads(record.c_str(), 0, nullptr));
     json_object_set_new(state, "guardian_items", items);
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+namespace {
+
+// A material's master id, as the client tells a material from an item.
+bool isMaterialId(long long id) { return id >= 5100000 && id <= 5199998; }
+
+}  // namespace
+
+bool HomePlayerBooks::worn(const std::string& userItemId) const {
+    for (const auto& [number, preset] : presets_) {
+        for (const auto& [slot, item] : preset)
+            if (slot != "head" && item == userItemId) return true;
+    }
+    return false;
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::combineItems(json_t* request) {
+    // The recipe's ingredients are spent (its materials from the books, its items the ones the
+    // request names, each free: owned, unlocked, worn in no preset, at the slot's level or
+    // above, exactly the counts the recipe asks) and its required coins paid as the coin
+    // dialog's panel pays them; the product joins the items at level 1.
+    const long long recipe = intOf(json_object_get(request, "recipe_id"));
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long product = masterNumber("recipe", recipe, "product_id");
+    if (product < 1) return {"", "2351", "no recipe " + std::to_string(recipe)};
+    if (coins < 0 || gems < 0) return {"", "2003", "a combination pays no negative price"};
+    struct Slot {
+        long long item, level, count;
+    };
+    std::vector<Slot> slots;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        const long long item = masterNumber("recipe", recipe, ("ingredients_" + n).c_str());
+        if (item < 1) continue;
+        slots.push_back({item, masterNumber("recipe", recipe, ("ingredients_level_" + n).c_str()),
+                         masterNumber("recipe", recipe, ("ingredients_count_" + n).c_str())});
+    }
+    std::map<int, int> spent;  // material -> pieces
+    for (const Slot& slot : slots) {
+        if (!isMaterialId(slot.item)) continue;
+        spent[static_cast<int>(slot.item)] += static_cast<int>(slot.count);
+    }
+    for (const auto& [material, pieces] : spent) {
+        const auto it = materials_.find(material);
+        if (it == materials_.end() || it->second < pieces)
+            return {"", "2301", "not " + std::to_string(pieces) + " of material " + std::to_string(material) + " owned"};
+    }
+    std::set<std::string> named;
+    for (const std::string& id : ids) {
+        if (!named.insert(id).second) return {"", "2352", "item " + id + " named twice"};
+        if (locked_.count(id)) return {"", "2332", "item " + id + " is locked"};
+        if (worn(id)) return {"", "2353", "item " + id + " is worn"};
+    }
+    const long long price = masterNumber("recipe", recipe, "required_coins");
+    Outcome refusal;
+    std::string made;
+    json_t* answer = json_object();
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            // Each named item fills the first slot of its master id still short of its count.
+            std::vector<long long> filled(slots.size(), 0);
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = {"", "2321", "no item " + id + " owned"};
+                    return false;
+                }
+                size_t k = 0;
+                while (k < slots.size() && (isMaterialId(slots[k].item) || slots[k].item != it->masterId ||
+                                            it->level < slots[k].level || filled[k] >= slots[k].count))
+                    ++k;
+                if (k == slots.size()) {
+                    refusal = {"", "2354", "item " + id + " is no ingredient the recipe still needs"};
+                    return false;
+                }
+                ++filled[k];
+            }
+            for (size_t k = 0; k < slots.size(); ++k) {
+                if (!isMaterialId(slots[k].item) && filled[k] < slots[k].count) {
+                    refusal = {"", "2354", "the recipe needs " + std::to_string(slots[k].count) + " of item " +
+                                               std::to_string(slots[k].item)};
+                    return false;
+                }
+            }
+            const long long owedCoins = std::min<long long>(price, purse.coins);
+            const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
+            if (coins != owedCoins || gems != owedGems) {
+                refusal = {"", "2003", "the combination costs " + std::to_string(price) + " coins: " +
+                                           std::to_string(owedCoins) + " coins and " + std::to_string(owedGems) +
+                                           " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            for (const std::string& id : ids) {
+                purse.items.erase(std::find_if(purse.items.begin(), purse.items.end(),
+                                               [&id](const LocalRunServer::Item& item) { return item.id == id; }));
+            }
+            made = std::to_string(purse.nextItemId++);
+            purse.items.push_back({made, static_cast<int>(product), 1});
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return refusal;
+    }
+    std::set<int> changed;
+    for (const auto& [material, pieces] : spent) {
+        materials_[material] -= pieces;
+        changed.insert(material);
+    }
+    if (!changed.empty()) materialsBlock(answer, changed);
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+    setText(answer, "result_user_item_id", made);
+    save();
+    return {dumped(answer), "", ""};
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceWithMaterials(json_t* request) {
+    // The item is owned; the seed materials named (parallel ids and counts, each a material the
+    // books hold enough of) are spent.
+    const json_t* target = json_object_get(request, "user_item_id");
+    const std::string id = json_is_string(target) ? json_string_value(target) : std::to_string(intOf(target));
+    const json_t* idList = json_object_get(request, "spending_material_ids");
+    const json_t* countList = json_object_get(request, "spending_material_counts");
+    if (!json_is_array(idList) || !json_is_array(countList) || json_array_size(idList) == 0 ||
+        json_array_size(idList) != json_array_size(countList))
+        return {"", "2341", "no material to spend"};
+    const std::vector<LocalRunServer::Item> items = run_.purse().items;
+    if (std::none_of(items.begin(), items.end(), [&id](const LocalRunServer::Item& item) { return item.id == id; }))
+        return {"", "2321", "no item " + id + " owned"};
+    std::map<int, long long> spent;
+    for (size_t i = 0; i < json_array_size(idList); ++i) {
+        const long long material = intOf(json_array_get(idList, i));
+        const long long count = intOf(json_array_get(countList, i));
+        if (material < 1 || count < 1) return {"", "2341", "no material to spend"};
+        spent[static_cast<int>(material)] += count;
+    }
+    for (const auto& [material, count] : spent) {
+        const auto it = materials_.find(material);
+        if (it == materials_.end() || it->second < count)
+            return {"", "2301", "not that many of material " + std::to_string(material) + " owned"};
+    }
+    std::set<int> changed;
+    for (const auto& [material, count] : spent) {
+        materials_[material] -= static_cast<int>(count);
+        changed.insert(material);
+    }
+    save();
+    json_t* answer = json_object();
+    materialsBlock(answer, changed);
+    return {dumped(answer), "", ""};
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+namespace {
+
+// The equipment presets a player holds.
+constexpr int kPresets = 5;
+// The accessory slots an avatar can open.
+constexpr int kAccessorySlots = 6;
+
+}  // namespace
+
+long long HomePlayerBooks::infoNumber(const std::string& key, long long fallback) const {
+    const auto it = infoNumbers_.find(key);
+    if (it != infoNumbers_.end()) return it->second;
+    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
+    const long long value = intOf(json_object_get(info, key.c_str()), fallback);
+    json_decref(info);
+    return value;
+}
+
+void HomePlayerBooks::applyInfoNumbers(json_t* answer) const {
+    json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
+    if (!json_is_object(info)) return;
+    for (const auto& [key, value] : infoNumbers_) setInt(info, key.c_str(), value);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::setInfoNumber(const std::string& key, long long value, json_t* answer) {
+    json_t* info = json_loads(userInfo_.c_str(), 0, nullptr);
+    if (!json_is_object(info)) {
+        json_decref(info);
+        json_decref(answer);
+        return {"", "2383", "no player signed in"};
+    }
+    infoNumbers_[key] = value;
+    setInt(info, key.c_str(), value);
+    userInfo_ = dumped(json_incref(info));
+    save();
+    json_t* block = json_array();
+    json_array_append_new(block, update(info));
+    json_object_set_new(answer, "user_info", block);
+    return {dumped(answer), "", ""};
+}
+
+bool HomePlayerBooks::payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer) {
+    // As the coin dialog's panel pays: the coins while they cover the price, else every coin and
+    // the rest in gems, rounded up.
+    return run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            const Payment owed = paymentOf(price, purse.coins);
+            if (coins != owed.coins || gems != owed.gems) {
+                refusal = {"", "2003", "the price is " + std::to_string(price) + " coins: " + std::to_string(owed.coins) +
+                                           " coins and " + std::to_string(owed.gems) + " gems are paid, not " +
+                                           std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::changeCurrentPreset(json_t* request) {
+    // One of the player's presets becomes the current one (the user_info record's).
+    const long long id = intOf(json_object_get(request, "equipment_id"));
+    if (id < 1 || id > kPresets) return {"", "2372", "no preset " + std::to_string(id)};
+    return setInfoNumber("current_equipment_id", id, json_object());
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::unlockAccessory(json_t* request) {
+    // The next accessory slot opens at the master price "accessory_unlock_<count - 1>" (count the
+    // slots open after it), paid as the coin dialog's panel pays.
+    const long long count = intOf(json_object_get(request, "accessory_slot_count"));
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    if (userInfo_.empty()) return {"", "2383", "no player signed in"};
+    const long long open = std::max<long long>(1, infoNumber("accessory_slot_count", 1));
+    if (count != open + 1 || count > kAccessorySlots)
+        return {"", "2373", "slot " + std::to_string(count) + " is not the next to open (" + std::to_string(open) + " open)"};
+    long long price = 0;
+    if (master_) {
+        const std::shared_ptr<json_t> prices = master_->table("price");
+        const std::string key = "accessory_unlock_" + std::to_string(count - 1);
+        price = intOf(json_object_get(json_object_get(prices.get(), key.c_str()), "value"), 0);
+    }
+    Outcome refusal;
+    json_t* answer = json_object();
+    if (!payPrice(price, coins, gems, refusal, answer)) {
+        json_decref(answer);
+        return refusal;
+    }
+    return setInfoNumber("accessory_slot_count", count, answer);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::buyUserQuota(json_t* request) {
+    // A step of a player limit, as a purchase row of its type and unit sells it: a row of a limit
+    // above the player's limit, paid in gems (purchase type 1) at its price, or (type 2) its price
+    // in coins as the coin dialog's panel pays it. The limit rises by the unit.
+    const json_t* typeValue = json_object_get(request, "quota_type");
+    const std::string type = json_is_string(typeValue) ? json_string_value(typeValue) : "";
+    const long long unit = intOf(json_object_get(request, "quota_unit"));
+    const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
+    const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
+    if (userInfo_.empty()) return {"", "2383", "no player signed in"};
+    const long long current = infoNumber(type, 0);
+    const std::shared_ptr<json_t> rows = master_ ? master_->table("user_quota_purchase") : nullptr;
+    // The rows on sale, lowest limit first.
+    std::vector<std::pair<long long, const json_t*>> offers;
+    const char* key;
+    json_t* row;
+    json_object_foreach(rows.get(), key, row) {
+        const json_t* rowType = json_object_get(row, "quota_type");
+        if (type.empty() || !json_is_string(rowType) || type != json_string_value(rowType)) continue;
+        if (intOf(json_object_get(row, "unit")) != unit || intOf(json_object_get(row, "limit"), 0) <= current) continue;
+        offers.emplace_back(intOf(json_object_get(row, "limit"), 0), row);
+    }
+    std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (unit < 1 || offers.empty()) return {"", "2001", "no such offer"};
+    Outcome refusal;
+    for (const auto& [limit, offer] : offers) {
+        const long long price = intOf(json_object_get(offer, "price"), 0);
+        json_t* answer = json_object();
+        bool paid = false;
+        if (intOf(json_object_get(offer, "purchase_type")) == 1) {
+            if (coins != 0 || gems != price) {
+                refusal = {"", "2003", "the step costs " + std::to_string(price) + " gems"};
+            } else {
+                paid = run_.changePurse(
+                    [&](LocalRunServer::Purse& purse) {
+                        if (purse.gems < price) {
+                            refusal = {"", "2002", "not enough to pay"};
+                            return false;
+                        }
+                        purse.gems -= static_cast<int>(price);
+                        return true;
+                    },
+                    answer);
+            }
+        } else {
+            paid = payPrice(price, coins, gems, refusal, answer);
+        }
+        if (paid) return setInfoNumber(type, current + unit, answer);
+        json_decref(answer);
+        if (refusal.code == "2002") break;
+    }
+    return refusal;
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+void HomePlayerBooks::stampStones(json_t* answer) {
+    // The sign-in's wallet opens the stones; every wallet answered after carries the books'.
+    json_t* wallet = json_object_get(json_array_get(json_object_get(answer, "user_wallet"), 0), "data");
+    if (!json_is_object(wallet)) return;
+    if (stones_ < 0) {
+        stones_ = static_cast<int>(intOf(json_object_get(wallet, "power_stones"), 0));
+        save();
+    }
+    setInt(wallet, "power_stones", stones_);
+}
+
+HomePlayerBooks::Outcome HomePlayerBooks::enhanceWithStones(json_t* request) {
+    // Power stones raise the items to the level asked, at the master item's stone price: for
+    // each level k gained its stone unit plus the unit times k cubed over 5, as the stone dialog
+    // counts it; another payment, or stones short, is refused.
+    const std::vector<std::string> ids = idsOf(request, "user_item_ids");
+    const long long paying = intOf(json_object_get(request, "paying_stones"));
+    const long long level = onlyOf(request, "items_level_up_to");
+    if (ids.empty() || paying < 0 || level < 1) return {"", "2341", "no enhancement asked"};
+    if (stones_ < 0) return {"", "2383", "no player signed in"};
+    Outcome refusal;
+    json_t* answer = json_object();
+    const int stones = stones_;
+    const bool done = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            std::int64_t price = 0;
+            for (const std::string& id : ids) {
+                const auto it = std::find_if(purse.items.begin(), purse.items.end(),
+                                             [&id](const LocalRunServer::Item& item) { return item.id == id; });
+                if (it == purse.items.end()) {
+                    refusal = {"", "2321", "no item " + id + " owned"};
+                    return false;
+                }
+                const long long most = masterNumber("item", it->masterId, "max_level");
+                if (level <= it->level || level > most) {
+                    refusal = {"", "2343", "item " + id + " at level " + std::to_string(it->level) + " cannot reach level " +
+                                               std::to_string(level) + " (its highest is " + std::to_string(most) + ")"};
+                    return false;
+                }
+                price += enhancingStones(masterNumber("item", it->masterId, "enhancing_power_stones"), it->level,
+                                         static_cast<int>(level));
+            }
+            if (paying != price) {
+                refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " power stones, not " +
+                                           std::to_string(paying)};
+                return false;
+            }
+            if (stones < price) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            for (const std::string& id : ids) {
+                std::find_if(purse.items.begin(), purse.items.end(),
+                             [&id](const LocalRunServer::Item& item) { return item.id == id; })
+                    ->level = static_cast<int>(level);
+            }
+            return true;
+        },
+        answer);
+    if (!done) {
+        json_decref(answer);
+        return refusal;
+    }
+    stones_ -= static_cast<int>(paying);
+    save();
+    stampStones(answer);
+    return {dumped(answer), "", ""};
 }
 
 }  // namespace platform::testing

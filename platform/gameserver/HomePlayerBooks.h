@@ -52,7 +52,8 @@ public:
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
     // hold it, so an answer that carries the items whole keeps the player's locks.
-    void stampLocks(GameServerFixture::Answer& answer) const;
+    // A wallet of the answer carries the books' power stones.
+    void stampLocks(GameServerFixture::Answer& answer);
 
     // Keeps describe() as the player's start, once (at the first sign-in's answer).
     void markStart();
@@ -162,6 +163,27 @@ private:
     // master growth rows (1 without rows), and the growth row's column at that level.
     int abilityLevel(long long ability, long long exp) const;
     long long abilityGrowth(long long ability, int level, const char* column) const;
+    // The item actions of the combination and the seed strengthening; the presets' slots
+    // (the headdress aside) hold the worn items.
+    bool worn(const std::string& userItemId) const;
+    Outcome combineItems(json_t* request);
+    Outcome enhanceWithMaterials(json_t* request);
+    // The user_info numbers the home's actions changed (the current preset, the accessory slots
+    // open, a player limit bought), laid over every sign-in's record.
+    std::map<std::string, long long> infoNumbers_;
+    long long infoNumber(const std::string& key, long long fallback) const;
+    void applyInfoNumbers(json_t* answer) const;
+    // Keeps the number and answers the user_info record with it on `answer` (taken).
+    Outcome setInfoNumber(const std::string& key, long long value, json_t* answer);
+    // Pays a price in coins as the coin dialog's panel pays it, through the purse.
+    bool payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer);
+    Outcome changeCurrentPreset(json_t* request);
+    Outcome unlockAccessory(json_t* request);
+    Outcome buyUserQuota(json_t* request);
+    // The power stones (-1 until a sign-in's wallet gave them); every wallet answered carries them.
+    int stones_ = -1;
+    void stampStones(json_t* answer);
+    Outcome enhanceWithStones(json_t* request);
 };
 
 }  // namespace platform::testing

@@ -499,7 +499,7 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
          R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002],"spending_material_counts":[3]})", "2346", ""},
         {"a material that is no seed", "", "guardian/item/enhance/materials",
          R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[1],"spending_material_counts":[1]})", "2345", ""},
-        {"power stones at their price, more than the wallet's", "", "guardian/item/enhance/stones",
+        {"power stones at their price, more than the books hold", "", "guardian/item/enhance/stones",
          R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_stones":5,"items_level_up_to":[2]})", "2002", ""},
         {"power stones at another price", "", "guardian/item/enhance/stones",
          R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_stones":4,"items_level_up_to":[2]})", "2003", ""},
@@ -517,4 +517,173 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
         EXPECT_EQ(player.ask(c.action, c.body), c.code);
         EXPECT_EQ(player.shown(), *c.after ? c.after : before);
     }
+}
+
+// A combination spends the recipe's materials and exactly its free ingredient items and pays
+// its coins as the coin dialog's panel does (every coin, the rest in gems at 1000 coins a
+// gem); the product joins the items and the answer names it. A seed strengthening spends the
+// materials named. A preset made current, an accessory slot opened at its master price and a
+// step of the item box bought from a purchase row above the player's limit change the player's
+// record, which the next sign-in shows and another server object on the same file keeps.
+// Whatever the player could not do is refused and changes nothing.
+TEST(HomePlayerBooks, ItemEquipmentAndLimitActionsSpendWhatTheMasterAndTheRequestName) {
+    // The sample's items and prices, recipes of the sample player's items and iron ore, and
+    // steps of the item box (the first at the player's own limit, so not on sale).
+    platform::testing::ServedMasterRows rows;
+    for (const char* table : {"item", "price"})
+        rows.put(table, json_deep_copy(testsupport::SampleMasterRows::get().table(table).get()));
+    rows.put("recipe", json_loads(R"({
+        "7": {"id": 7, "product_id": 1000002, "required_coins": 300, "ingredients_1": 5100001,
+              "ingredients_count_1": 2, "ingredients_2": 1001, "ingredients_level_2": 1, "ingredients_count_2": 1},
+        "8": {"id": 8, "product_id": 1000002, "required_coins": 50, "ingredients_1": 1002,
+              "ingredients_level_1": 2, "ingredients_count_1": 1},
+        "9": {"id": 9, "product_id": 1000002, "required_coins": 50, "ingredients_1": 5100001,
+              "ingredients_count_1": 4}})",
+                                  0, nullptr));
+    rows.put("user_quota_purchase", json_loads(R"({
+        "1": {"id": 1, "quota_type": "max_item_count", "purchase_type": 2, "unit": 10, "price": 5000, "limit": 100},
+        "2": {"id": 2, "quota_type": "max_item_count", "purchase_type": 1, "unit": 10, "price": 20, "limit": 200},
+        "4": {"id": 4, "quota_type": "max_item_count", "purchase_type": 2, "unit": 5, "price": 150, "limit": 200}})",
+                                               0, nullptr));
+    struct Case {
+        const char* what;
+        const char* first;  // an action of the player's before ("" none): "ACTION BODY"
+        const char* action;
+        const char* body;
+        const char* code;
+        const char* after;   // the player after an answer (its items and materials); "" unchanged
+        const char* answer;  // a part of the answer
+        const char* record;  // the next sign-in's record: current preset, accessory slots, item box, stones
+    } cases[] = {
+        {"a combination paid with every coin and a gem", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "",
+         "coins 0; gems 29; items 2 [1002 1000002]; locked []; materials [1 x3 2 x3 5100001 x1]",
+         R"("id":"91001","item_id":1000002,"level":1,"locked":false}},{"operation":"delete","data":{"id":"1",)"
+         R"("locked":false}}],"user_materials":[{"operation":"update","data":{"item_id":5100001,"quantity":1}}],)"
+         R"("result_user_item_id":"91001")", "1 0 100 20"},
+        {"a combination without its gem", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":0,"user_item_ids":["1"]})", "2003", "", "", "1 0 100 20"},
+        {"a combination naming an item more", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1","2"]})", "2354", "", "", "1 0 100 20"},
+        {"a combination short of its item", "", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":[]})", "2354", "", "", "1 0 100 20"},
+        {"a combination of a locked item", R"(item/lock/update {"lock_user_item_ids":["1"],"unlock_user_item_ids":[]})",
+         "item/combine", R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2332", "", "",
+         "1 0 100 20"},
+        {"a combination of a worn item", R"(equipment/set {"equipment_id":1,"right":"1"})", "item/combine",
+         R"({"recipe_id":"7","paying_coins":100,"paying_gems":1,"user_item_ids":["1"]})", "2353", "", "", "1 0 100 20"},
+        {"a combination of an item below the recipe's level", "", "item/combine",
+         R"({"recipe_id":"8","paying_coins":50,"paying_gems":0,"user_item_ids":["2"]})", "2354", "", "", "1 0 100 20"},
+        {"a combination short of its material", "", "item/combine",
+         R"({"recipe_id":"9","paying_coins":50,"paying_gems":0,"user_item_ids":[]})", "2301", "", "", "1 0 100 20"},
+        {"a combination of no recipe", "", "item/combine",
+         R"({"recipe_id":"99","paying_coins":0,"paying_gems":0,"user_item_ids":[]})", "2351", "", "", "1 0 100 20"},
+        {"seeds spent on an item", "", "item/enhance/materials",
+         R"({"user_item_id":"1","spending_material_ids":[5100001,2],"spending_material_counts":[2,1]})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x2 5100001 x1]",
+         R"("user_materials":[{"operation":"update","data":{"item_id":2,"quantity":2}},)", "1 0 100 20"},
+        {"more seeds than owned", "", "item/enhance/materials",
+         R"({"user_item_id":"1","spending_material_ids":[5100001],"spending_material_counts":[4]})", "2301", "", "",
+         "1 0 100 20"},
+        {"seeds on an item not owned", "", "item/enhance/materials",
+         R"({"user_item_id":"77","spending_material_ids":[2],"spending_material_counts":[1]})", "2321", "", "", "1 0 100 20"},
+        {"seeds without their counts", "", "item/enhance/materials",
+         R"({"user_item_id":"1","spending_material_ids":[2],"spending_material_counts":[]})", "2341", "", "", "1 0 100 20"},
+        {"another preset made current", "", "equipment/change", R"({"equipment_id":3})", "",
+         "coins 100; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
+         R"("current_equipment_id":3,)", "3 0 100 20"},
+        {"a preset beyond the last made current", "", "equipment/change", R"({"equipment_id":6})", "2372", "", "",
+         "1 0 100 20"},
+        {"the second accessory slot for 1000 coins: every coin and a gem", "", "equipment/accessory/unlock",
+         R"({"accessory_slot_count":2,"paying_coins":100,"paying_gems":1})", "",
+         "coins 0; gems 29; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
+         R"("accessory_slot_count":2)", "1 2 100 20"},
+        {"the second accessory slot without its gem", "", "equipment/accessory/unlock",
+         R"({"accessory_slot_count":2,"paying_coins":100,"paying_gems":0})", "2003", "", "", "1 0 100 20"},
+        {"the third accessory slot before the second", "", "equipment/accessory/unlock",
+         R"({"accessory_slot_count":3,"paying_coins":100,"paying_gems":5})", "2373", "", "", "1 0 100 20"},
+        {"ten places of the item box for 20 gems", "", "shop/user_quota/buy",
+         R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":0,"paying_gems":20})", "",
+         "coins 100; gems 10; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
+         R"("max_item_count":110)", "1 0 110 20"},
+        {"five places for 150 coins: every coin and a gem", "", "shop/user_quota/buy",
+         R"({"quota_type":"max_item_count","quota_unit":5,"paying_coins":100,"paying_gems":1})", "",
+         "coins 0; gems 29; items 2 [1001 1002]; locked []; materials [1 x3 2 x3 5100001 x3]",
+         R"("max_item_count":105)", "1 0 105 20"},
+        {"ten places for a gem less", "", "shop/user_quota/buy",
+         R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":0,"paying_gems":19})", "2003", "", "", "1 0 100 20"},
+        {"ten places at the price of a step below the player's limit", "", "shop/user_quota/buy",
+         R"({"quota_type":"max_item_count","quota_unit":10,"paying_coins":100,"paying_gems":5})", "2003", "", "",
+         "1 0 100 20"},
+        {"the bought sword raised two levels for 17 power stones", R"(shop/shop_item/buy {"shop_item_id":"501","paying_gems":10})",
+         "item/enhance/stones", R"({"user_item_ids":["91001"],"paying_stones":17,"items_level_up_to":[3]})", "",
+         "coins 100; gems 20; items 3 [1001 1002 1000001]; locked []; materials [1 x3 2 x3 5100001 x3]",
+         R"("power_stones":3}}])", "1 0 100 3"},
+        {"two levels for a stone less", R"(shop/shop_item/buy {"shop_item_id":"501","paying_gems":10})",
+         "item/enhance/stones", R"({"user_item_ids":["91001"],"paying_stones":16,"items_level_up_to":[3]})", "2003", "", "",
+         "1 0 100 20"},
+        {"more levels than the stones pay", R"(shop/shop_item/buy {"shop_item_id":"501","paying_gems":10})",
+         "item/enhance/stones", R"({"user_item_ids":["91001"],"paying_stones":44,"items_level_up_to":[4]})", "2002", "", "",
+         "1 0 100 20"},
+        {"a step of no row", "", "shop/user_quota/buy",
+         R"({"quota_type":"max_item_count","quota_unit":7,"paying_coins":0,"paying_gems":1})", "2001", "", "", "1 0 100 20"},
+    };
+    // The sample player's sign-in, with three pieces of iron ore and 20 power stones.
+    auto signIn = [](LocalRunServer& run, HomePlayerBooks& books) {
+        json_t* answer = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+        json_array_append_new(json_object_get(answer, "user_materials"),
+                              json_loads(R"({"operation":"update","data":{"item_id":5100001,"quantity":3}})", 0, nullptr));
+        run.patchUserData(answer, "u1");
+        json_t* wallet = json_object_get(json_array_get(json_object_get(answer, "user_wallet"), 0), "data");
+        json_object_set_new(wallet, "power_stones", json_integer(20));  // the served wallet's, 20 stones
+        books.patchUserData(answer);
+        json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
+        const std::string record = std::to_string(json_integer_value(json_object_get(info, "current_equipment_id"))) + " " +
+                                   std::to_string(json_integer_value(json_object_get(info, "accessory_slot_count"))) + " " +
+                                   std::to_string(json_integer_value(json_object_get(info, "max_item_count"))) + " " +
+                                   std::to_string(json_integer_value(json_object_get(wallet, "power_stones")));
+        json_decref(answer);
+        return record;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        std::string before;
+        {
+            LocalRunServer run(dir.path() + "/run.json", 7);
+            HomePlayerBooks books(run, dir.path() + "/home.json");
+            run.useMasterRows(&rows);
+            books.useMasterRows(&rows);
+            signIn(run, books);
+            if (*c.first) {
+                const std::string first = c.first;
+                const auto answered =
+                    books.answer(action(first.substr(0, first.find(' ')), first.substr(first.find(' ') + 1)));
+                ASSERT_TRUE(answered && errorOf(*answered).empty());
+            }
+            before = books.describe();
+            const auto answered = books.answer(action(c.action, c.body));
+            ASSERT_TRUE(answered);
+            EXPECT_EQ(errorOf(*answered), c.code) << answered->body;
+            EXPECT_NE(answered->body.find(c.answer), std::string::npos) << answered->body;
+        }
+        // Another server object on the same files: the player as the action left it.
+        LocalRunServer run(dir.path() + "/run.json", 7);
+        HomePlayerBooks books(run, dir.path() + "/home.json");
+        EXPECT_EQ(signIn(run, books), c.record);
+        const std::string after = books.describe();
+        if (*c.after)
+            EXPECT_EQ(after.substr(0, after.find("; decks")), c.after);
+        else
+            EXPECT_EQ(after, before);
+    }
+    // A run's answer, whose wallet the run's books write, carries the stones once stamped.
+    LocalRunServer run("", 7);
+    HomePlayerBooks books(run, "");
+    books.useMasterRows(&rows);
+    signIn(run, books);
+    GameServerFixture::Answer next = GameServerFixture::Answer::json(
+        R"({"user_wallet":[{"operation":"update","data":{"coins":130,"power_stones":2}}]})");
+    books.stampLocks(next);
+    EXPECT_NE(next.body.find(R"("power_stones":20)"), std::string::npos) << next.body;
 }
