@@ -1375,7 +1375,7 @@ std::string HomePlayerBooks::socialBooks() const {
         for (const auto& item : items) out += (out.empty() ? "" : " ") + text(item);
         return out;
     };
-    std::string out = "bookmarks [" + joined(bookmarks_, [](const auto& b) { return b.first; }) + "]; decorations [";
+    std::string out = "bookmarks [" + joined(bookmarks_, [](const auto& b) { return b.first + "=" + std::to_string(b.second); }) + "]; decorations [";
     out += joined(decorations_, [](const auto& d) {
         json_t* record = json_loads(d.second.c_str(), 0, nullptr);
         std::string text = std::to_string(d.first) + ":preset " + std::to_string(intOf(json_object_get(record, "preset_id"), 0));

@@ -142,7 +142,7 @@ private:
     // change as the books are (a crash loses at most the change being written); opened on first
     // use, from the file, else from the sign-in's answer. Under the books' lock.
 public:
-    // "bookmarks [USER ...]; decorations [FLOOR:preset P ...]; achievements [ID=PROGRESS ...];
+    // "bookmarks [USER=RECORD ...]; decorations [FLOOR:preset P ...]; achievements [ID=PROGRESS ...];
     // stones shared [SOCIAL ...] of N; invited [SOCIAL ...]; supports [TYPE/BLOCK SOCIAL ...];
     // item shares N".
     std::string socialBooks() const;

@@ -313,10 +313,10 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
         const char* books;        // "" when the books stay at their start
     } cases[] = {
         {"a bookmark", {{"bookmark/add", R"({"user_id":"p7"})", ""}},
-         "bookmarks [p7]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
+         "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
         {"a bookmark removed", {{"bookmark/add", R"({"user_id":"p7"})", ""}, {"bookmark/delete", R"({"user_id":"p7"})", ""}}, ""},
         {"a second bookmark of one player", {{"bookmark/add", R"({"user_id":"p7"})", ""}, {"bookmark/add", R"({"user_id":"p7"})", "2403"}},
-         "bookmarks [p7]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
+         "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
         {"the own tower bookmarked", {{"bookmark/add", R"({"user_id":"u1"})", "2402"}}, ""},
         {"a bookmark not held removed", {{"bookmark/delete", R"({"user_id":"p7"})", "2404"}}, ""},
         {"the own tower's code", {{"tower/code/set", R"({"tower_code":"TWR-u1"})", "2412"}}, ""},
@@ -407,7 +407,7 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
     }
     Player again(dir.path());
     EXPECT_EQ(again.books.socialBooks(),
-              "bookmarks [p7]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1]; supports []; item shares 0");
+              "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1]; supports []; item shares 0");
     json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
     again.books.patchUserData(signIn);
     char* text = json_dumps(signIn, JSON_COMPACT);
