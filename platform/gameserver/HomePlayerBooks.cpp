@@ -1213,14 +1213,41 @@ HomePlayerBooks::Outcome HomePlayerBooks::setTowerCode(json_t* request) {
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::changeDecoration(json_t* request) {
-    // One floor block of the own tower, its parts as sent ("" a part removed); the change is
-    // free (the master data holds no decoration price), so any payment is refused.
+    // One floor block of the own tower, its parts as sent ("" a part removed), for the master
+    // price "change_deco": paid in coins while the player's cover it, else every coin and the
+    // rest in gems, 1000 coins a gem, rounded up (as the coin dialog's panel pays).
     const long long floor = intOf(json_object_get(request, "floor_block_index"));
     if (floor < 1) return {"", "2421", "no floor block " + std::to_string(floor)};
     const long long coins = intOf(json_object_get(request, "paying_coins"), 0);
     const long long gems = intOf(json_object_get(request, "paying_gems"), 0);
-    if (coins != 0 || gems != 0)
-        return {"", "2003", "a decoration costs nothing, not " + std::to_string(coins) + " coins and " + std::to_string(gems) + " gems"};
+    long long price = 0;
+    if (const std::shared_ptr<json_t> prices = master_ ? master_->table("price") : nullptr)
+        price = intOf(json_object_get(json_object_get(prices.get(), "change_deco"), "value"), 0);
+    Outcome refusal;
+    json_t* answer = json_object();
+    const bool paid = run_.changePurse(
+        [&](LocalRunServer::Purse& purse) {
+            const long long owedCoins = std::min<long long>(price, std::max(0, purse.coins));
+            const long long owedGems = (price - owedCoins + kCoinsPerGem - 1) / kCoinsPerGem;
+            if (coins != owedCoins || gems != owedGems) {
+                refusal = {"", "2003", "a decoration costs " + std::to_string(price) + " coins: " + std::to_string(owedCoins) +
+                                           " coins and " + std::to_string(owedGems) + " gems are paid, not " +
+                                           std::to_string(coins) + " and " + std::to_string(gems)};
+                return false;
+            }
+            if (purse.gems < gems) {
+                refusal = {"", "2002", "not enough to pay"};
+                return false;
+            }
+            purse.coins -= static_cast<int>(coins);
+            purse.gems -= static_cast<int>(gems);
+            return true;
+        },
+        answer);
+    if (!paid) {
+        json_decref(answer);
+        return refusal;
+    }
     json_t* record = nullptr;
     if (const auto it = decorations_.find(static_cast<int>(floor)); it != decorations_.end())
         record = json_loads(it->second.c_str(), 0, nullptr);
@@ -1238,7 +1265,6 @@ HomePlayerBooks::Outcome HomePlayerBooks::changeDecoration(json_t* request) {
     if (const json_t* preset = json_object_get(request, "preset_id")) setInt(record, "preset_id", intOf(preset, 0));
     decorations_[static_cast<int>(floor)] = dumped(json_incref(record));
     saveSocial();
-    json_t* answer = json_object();
     json_t* block = json_array();
     json_array_append_new(block, update(record));
     json_object_set_new(answer, "user_tower_decorations", block);

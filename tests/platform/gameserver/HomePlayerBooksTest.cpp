@@ -311,6 +311,7 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
         const char* what;
         std::vector<Step> steps;  // the last one is the case; the earlier ones set it up
         const char* books;        // "" when the books stay at their start
+        const char* purse = "";   // the purse after, "" when the case left it as it was
     } cases[] = {
         {"a bookmark", {{"bookmark/add", R"({"user_id":"p7"})", ""}},
          "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
@@ -321,9 +322,16 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
         {"a bookmark not held removed", {{"bookmark/delete", R"({"user_id":"p7"})", "2404"}}, ""},
         {"the own tower's code", {{"tower/code/set", R"({"tower_code":"TWR-u1"})", "2412"}}, ""},
         {"a code no tower has", {{"tower/code/set", R"({"tower_code":"AB12"})", "2413"}}, ""},
-        {"a floor decorated", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"wallpaper":"QUJD","paying_coins":0,"paying_gems":0})", ""}},
-         "bookmarks []; decorations [2:preset 4 wallpaper]; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
-        {"a decoration paid for", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":10,"paying_gems":0})", "2003"}}, ""},
+        // The master price is 3000 coins: the sample's 100, and 3 gems for the other 2900.
+        {"a floor decorated", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"wallpaper":"QUJD","paying_coins":100,"paying_gems":3})", ""}},
+         "bookmarks []; decorations [2:preset 4 wallpaper]; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0",
+         "coins 0; gems 27; items 2 [1001 1002]"},
+        {"a decoration for a gem less", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":100,"paying_gems":2})", "2003"}}, ""},
+        {"a decoration for nothing", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":0,"paying_gems":0})", "2003"}}, ""},
+        {"a decoration with the gems short",
+         {{"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})", ""}, {"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})", ""},
+          {"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})", ""},
+          {"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":100,"paying_gems":3})", "2002"}}, ""},
         {"a reward not achieved", {{"achievement/reward", R"({"achievement_ids":[1]})", "2442"}}, ""},
         {"friends invited", {{"invitation/send", R"({"social_ids":["f1","f2"]})", ""}},
          "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1 f2]; supports []; item shares 0"},
@@ -352,7 +360,10 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
         const std::string before = player.books.describe();
         const std::string booksBefore = player.books.socialBooks();
         EXPECT_EQ(player.ask(c.steps.back().action, c.steps.back().body), c.steps.back().code);
-        EXPECT_EQ(player.books.describe(), before);
+        if (*c.purse)
+            EXPECT_EQ(player.run.describe(0, ""), c.purse);
+        else
+            EXPECT_EQ(player.books.describe(), before);
         if (*c.steps.back().code) {
             EXPECT_EQ(player.books.socialBooks(), booksBefore) << "a refusal changed the books";
         }
