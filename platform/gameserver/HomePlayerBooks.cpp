@@ -1003,6 +1003,7 @@ void HomePlayerBooks::openSocial(const json_t* signIn) {
             stoneShares_ = static_cast<int>(intOf(json_object_get(state, "stone_shares"), 0));
             lastSharedAt_ = intOf(json_object_get(state, "last_shared_at"), 0);
             json_object_foreach(json_object_get(state, "invited"), key, value) invited_[key] = intOf(value, 0);
+            nextInvitation_ = intOf(json_object_get(state, "next_invitation"), 1);
             json_array_foreach(json_object_get(state, "supports"), i, value) {
                 if (json_is_string(value)) supports_.insert(json_string_value(value));
             }
@@ -1052,7 +1053,9 @@ void HomePlayerBooks::openSocial(const json_t* signIn) {
     json_array_foreach(json_object_get(signIn, "user_invitations"), i, op) {
         const json_t* data = json_object_get(op, "data");
         const json_t* social = json_object_get(data, "social_id");
-        if (json_is_string(social) && *json_string_value(social)) invited_[json_string_value(social)] = intOf(json_object_get(data, "id"), 0);
+        const long long id = intOf(json_object_get(data, "id"), 0);
+        nextInvitation_ = std::max(nextInvitation_, id + 1);
+        if (json_is_string(social) && *json_string_value(social)) invited_[json_string_value(social)] = id;
     }
     saveSocial();
 }
@@ -1085,6 +1088,7 @@ void HomePlayerBooks::saveSocial() const {
     json_t* invited = json_object();
     for (const auto& [social, id] : invited_) setInt(invited, social.c_str(), id);
     json_object_set_new(state, "invited", invited);
+    setInt(state, "next_invitation", nextInvitation_);
     json_t* supports = json_array();
     for (const std::string& s : supports_) json_array_append_new(supports, json_string(s.c_str()));
     json_object_set_new(state, "supports", supports);
@@ -1341,13 +1345,11 @@ HomePlayerBooks::Outcome HomePlayerBooks::inviteFriends(json_t* request) {
     if (ids.empty()) return {"", "2451", "no friend named, or one named twice"};
     for (const std::string& id : ids)
         if (invited_.count(id)) return {"", "2452", "friend " + id + " was invited already"};
-    long long next = 1;
-    for (const auto& [social, id] : invited_) next = std::max(next, id + 1);
     json_t* answer = json_object();
     json_t* block = json_array();
     for (const std::string& id : ids) {
-        invited_[id] = next;
-        json_array_append_new(block, update(invitationRecord(next++, id)));
+        invited_[id] = nextInvitation_;
+        json_array_append_new(block, update(invitationRecord(nextInvitation_++, id)));
     }
     json_object_set_new(answer, "user_invitations", block);
     saveSocial();
@@ -1416,7 +1418,7 @@ std::string HomePlayerBooks::socialBooks() const {
            joined(achievements_, [](const auto& a) { return std::to_string(a.first) + "=" + std::to_string(a.second.progress); });
     out += "]; stones shared [" + joined(stoneRecipients_, [](const std::string& s) { return s; }) + "] of " +
            std::to_string(stoneShares_);
-    out += "; invited [" + joined(invited_, [](const auto& i) { return i.first; }) + "]; supports [" +
+    out += "; invited [" + joined(invited_, [](const auto& i) { return i.first + "=" + std::to_string(i.second); }) + "]; supports [" +
            joined(supports_, [](const std::string& s) { return s; }) + "]; item shares " + std::to_string(itemShares_);
     return out;
 }

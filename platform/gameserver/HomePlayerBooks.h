@@ -143,7 +143,7 @@ private:
     // use, from the file, else from the sign-in's answer. Under the books' lock.
 public:
     // "bookmarks [USER=RECORD ...]; decorations [FLOOR:preset P ...]; achievements [ID=PROGRESS ...];
-    // stones shared [SOCIAL ...] of N; invited [SOCIAL ...]; supports [TYPE/BLOCK SOCIAL ...];
+    // stones shared [SOCIAL ...] of N; invited [SOCIAL=RECORD ...]; supports [TYPE/BLOCK SOCIAL ...];
     // item shares N".
     std::string socialBooks() const;
 
@@ -166,7 +166,7 @@ private:
     void saveSocial() const;
     std::string socialFile() const;
     bool socialOpened_ = false;
-    bool socialFromSignIn_ = false;  // the sign-in's answer filled them (not only the file)
+    bool socialFromSignIn_ = false;  // filled, from their file or a sign-in's answer
     std::map<std::string, long long> bookmarks_;  // bookmarked user id -> its record id
     long long nextBookmark_ = 1;
     std::map<int, std::string> decorations_;  // floor block index -> its record (JSON text)
@@ -179,6 +179,7 @@ private:
     int stoneShares_ = 0;                       // the shares the sign-in's answer allows
     long long lastSharedAt_ = 0;
     std::map<std::string, long long> invited_;  // social id -> its invitation record id
+    long long nextInvitation_ = 1;              // past every invitation record id taken
     std::set<std::string> supports_;            // "TYPE/BLOCK SOCIAL" asked for support
     int itemShares_ = 0;
     std::string userId_;                        // the player's own, from the sign-in's answer

@@ -334,9 +334,9 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
           {"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":100,"paying_gems":3})", "2002"}}, ""},
         {"a reward not achieved", {{"achievement/reward", R"({"achievement_ids":[1]})", "2442"}}, ""},
         {"friends invited", {{"invitation/send", R"({"social_ids":["f1","f2"]})", ""}},
-         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1 f2]; supports []; item shares 0"},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1=3 f2=4]; supports []; item shares 0"},
         {"a friend invited twice", {{"invitation/send", R"({"social_ids":["f1"]})", ""}, {"invitation/send", R"({"social_ids":["f2","f1"]})", "2452"}},
-         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1]; supports []; item shares 0"},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1=3]; supports []; item shares 0"},
         {"stones shared", {{"social/stone/share", R"({"social_ids":["f1","f2"]})", ""}},
          "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [f1 f2] of 3; invited []; supports []; item shares 0"},
         {"more stones than the shares left", {{"social/stone/share", R"({"social_ids":["f1","f2"]})", ""}, {"social/stone/share", R"({"social_ids":["f3","f4"]})", "2473"}},
@@ -418,7 +418,7 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
     }
     Player again(dir.path());
     EXPECT_EQ(again.books.socialBooks(),
-              "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1]; supports []; item shares 0");
+              "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1=3]; supports []; item shares 0");
     json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
     again.books.patchUserData(signIn);
     char* text = json_dumps(signIn, JSON_COMPACT);
