@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/LocalRunServer.h"
@@ -184,6 +185,56 @@ private:
     int stones_ = -1;
     void stampStones(json_t* answer);
     Outcome enhanceWithStones(json_t* request);
+
+    // The social side of the books: bookmarks, the own tower's decorations, the achievements'
+    // rewards, the power stones shared, the friends invited and asked for support (social ids
+    // as the platform names the friends; the books cannot see the friends, so they take them
+    // as named). Kept beside the books' file in "<file>-social.json", written whole after every
+    // change as the books are (a crash loses at most the change being written); opened on first
+    // use, from the file, else from the sign-in's answer. Under the books' lock.
+public:
+    // "bookmarks [USER=RECORD ...]; decorations [FLOOR:preset P ...]; achievements [ID=PROGRESS ...];
+    // stones shared [SOCIAL ...] of N; invited [SOCIAL=RECORD ...]; supports [TYPE/BLOCK SOCIAL ...];
+    // item shares N".
+    std::string socialBooks() const;
+
+private:
+    Outcome addBookmark(json_t* request);
+    Outcome deleteBookmark(json_t* request);
+    Outcome setTowerCode(json_t* request);
+    Outcome changeDecoration(json_t* request);
+    Outcome requestSupport(json_t* request);
+    Outcome mailState() const;
+    Outcome rewardAchievements(json_t* request);
+    Outcome inviteFriends(json_t* request);
+    Outcome shareItem(json_t* request);
+    Outcome shareStones(json_t* request);
+    Outcome sharedStones() const;
+    // Opens the social books once: from their file, else from `signIn` (may be null).
+    void openSocial(const json_t* signIn);
+    // Opens them from a "user_data" answer and puts their blocks into it, over the sample's.
+    void patchSocial(json_t* answer);
+    void saveSocial() const;
+    std::string socialFile() const;
+    bool socialOpened_ = false;
+    bool socialFromSignIn_ = false;  // filled, from their file or a sign-in's answer
+    std::map<std::string, long long> bookmarks_;  // bookmarked user id -> its record id
+    long long nextBookmark_ = 1;
+    std::map<int, std::string> decorations_;  // floor block index -> its record (JSON text)
+    struct Achievement {
+        int progress = 1;
+        std::string count = "0";
+    };
+    std::map<int, Achievement> achievements_;
+    std::vector<std::string> stoneRecipients_;  // social ids shared with, in order
+    int stoneShares_ = 0;                       // the shares the sign-in's answer allows
+    long long lastSharedAt_ = 0;
+    std::map<std::string, long long> invited_;  // social id -> its invitation record id
+    long long nextInvitation_ = 1;              // past every invitation record id taken
+    std::set<std::string> supports_;            // "TYPE/BLOCK SOCIAL" asked for support
+    int itemShares_ = 0;
+    std::string userId_;                        // the player's own, from the sign-in's answer
+    std::string towerCode_;                     // the own tower's code, from the same
 };
 
 }  // namespace platform::testing

@@ -16,7 +16,10 @@
 #include "net/HttpHeaderUtil.h"
 #include "net/ServerSettings.h"
 #include "platform/dispatch/Dispatch.h"
+#include "model/DecorationModel.h"
 #include "model/GuardianInfoModel.h"
+#include "model/PlayerModel.h"
+#include "Classes/Util/RequestParam.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/LocalRunServer.h"
@@ -24,6 +27,9 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/manager/UserDataStoreSetUp.h"
+#include "master/sample/SampleMasterData.h"
+#include "platform/gameserver/ServedMasterRows.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/JsonHelpers.h"
 
 namespace tovra {
@@ -315,6 +321,71 @@ TEST_F(UserDataDownload, AFailedDownloadStillEndsTheFullAnswerPhase) {
     EXPECT_EQ(status, 20300001);
     EXPECT_TRUE(m()->getHasFullUserData());
     EXPECT_EQ(UserDefaultManager::getInstance()->getStringForKey(UserDefaultKeys::LAST_APPLICATION_VERSION, ""), "2.1.0");
+}
+
+// The bookmarks and a decoration as the local server's books answer them: the client's store
+// lists the player bookmarked and drops it again, and holds the decorated floor and the price
+// paid for it (the master's 3000 coins: the sample's 100 and 3 gems), as the books do.
+TEST_F(UserDataDownload, TheBooksBookmarksAndDecorationReachTheClientsStore) {
+    platform::testing::LocalRunServer run("", 7);
+    platform::testing::HomePlayerBooks books(run, "");
+    platform::testing::ServedMasterRows rows;
+    testsupport::TempDir masterDir("tovra-master");
+    ASSERT_TRUE(SampleMasterData::write(masterDir.path()));
+    ASSERT_GT(rows.readFolder(masterDir.path()), 3);
+    run.useMasterRows(&rows);
+    books.useMasterRows(&rows);
+    server.setHandler([&](const Server::Request& request) {
+        if (request.action != "user_data") {
+            const auto answer = books.answer(request);
+            return answer ? *answer : Server::Answer::json("{}");
+        }
+        json_t* answer = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        char* text = json_dumps(answer, JSON_COMPACT);
+        const std::string body = text;
+        std::free(text);
+        json_decref(answer);
+        return Server::Answer::json(body);
+    });
+    int status = 99;
+    m()->requestUserData([&](int s, std::shared_ptr<json_t>) { status = s; }, "social-1", true, false, 1);
+    dispatch::testing::settle();
+    ASSERT_EQ(status, 0);
+    auto bookmarked = [&] {
+        std::string ids;
+        for (const auto& player : m()->getBookmarkPlayers()) ids += (ids.empty() ? "" : " ") + player->getId();
+        return ids;
+    };
+    int added = 99;
+    int again = 99;
+    m()->addBookmarkUserAsync("p7", [&](int s) { added = s; });
+    dispatch::testing::settle();
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(bookmarked(), "p7");
+    m()->addBookmarkUserAsync("p8", [&](int s) { again = s; });
+    dispatch::testing::settle();
+    EXPECT_EQ(again, 0);
+    int removed = 99;
+    m()->removeBookmarkUserAsync("p7", [&](int s) { removed = s; });
+    dispatch::testing::settle();
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(bookmarked(), "p8");
+
+    int decorated = 99;
+    RequestParamMap parts;
+    parts.insert(RequestParam::createInt("floor_block_index", 2));
+    parts.insert(RequestParam::createInt("preset_id", 4));
+    m()->changeDecorationAsync(100, 3, parts, [&](int s) { decorated = s; });
+    dispatch::testing::settle();
+    EXPECT_EQ(decorated, 0);
+    const auto floor = m()->getDecorationModel(2);
+    ASSERT_NE(floor, nullptr) << "the decorated floor is not in the store";
+    EXPECT_EQ(floor->getPresetId(), 4);
+    EXPECT_EQ(m()->getCoins(), 0);
+    EXPECT_EQ(m()->getTotalGems(), 27);
+    EXPECT_EQ(books.socialBooks().rfind("bookmarks [p8=4]; decorations [2:preset 4]; ", 0), 0u) << books.socialBooks();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/LocalRunServer.h"
@@ -686,4 +687,137 @@ TEST(HomePlayerBooks, ItemEquipmentAndLimitActionsSpendWhatTheMasterAndTheReques
         R"({"user_wallet":[{"operation":"update","data":{"coins":130,"power_stones":2}}]})");
     books.stampLocks(next);
     EXPECT_NE(next.body.find(R"("power_stones":20)"), std::string::npos) << next.body;
+}
+
+// The social actions answered from the books: each answered one moves the player's social
+// books (and the purse, for a reward), each refusal leaves the player as it was, and what they
+// hold comes back in their file and in a later sign-in's answer.
+TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
+    const std::string start =
+        "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0";
+    struct Step {
+        const char* action;
+        const char* body;
+        const char* code;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;  // the last one is the case; the earlier ones set it up
+        const char* books;        // "" when the books stay at their start
+        const char* purse = "";   // the purse after, "" when the case left it as it was
+    } cases[] = {
+        {"a bookmark", {{"bookmark/add", R"({"user_id":"p7"})", ""}},
+         "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
+        {"a bookmark removed", {{"bookmark/add", R"({"user_id":"p7"})", ""}, {"bookmark/delete", R"({"user_id":"p7"})", ""}}, ""},
+        {"a second bookmark of one player", {{"bookmark/add", R"({"user_id":"p7"})", ""}, {"bookmark/add", R"({"user_id":"p7"})", "2403"}},
+         "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0"},
+        {"the own tower bookmarked", {{"bookmark/add", R"({"user_id":"u1"})", "2402"}}, ""},
+        {"a bookmark not held removed", {{"bookmark/delete", R"({"user_id":"p7"})", "2404"}}, ""},
+        {"the own tower's code", {{"tower/code/set", R"({"tower_code":"TWR-u1"})", "2412"}}, ""},
+        {"a code no tower has", {{"tower/code/set", R"({"tower_code":"AB12"})", "2413"}}, ""},
+        // The master price is 3000 coins: the sample's 100, and 3 gems for the other 2900.
+        {"a floor decorated", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"wallpaper":"QUJD","paying_coins":100,"paying_gems":3})", ""}},
+         "bookmarks []; decorations [2:preset 4 wallpaper]; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 0",
+         "coins 0; gems 27; items 2 [1001 1002]"},
+        {"a decoration for a gem less", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":100,"paying_gems":2})", "2003"}}, ""},
+        {"a decoration for nothing", {{"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":0,"paying_gems":0})", "2003"}}, ""},
+        {"a decoration with the gems short",
+         {{"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})", ""}, {"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})", ""},
+          {"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})", ""},
+          {"tower/decoration/change", R"({"floor_block_index":2,"preset_id":4,"paying_coins":100,"paying_gems":3})", "2002"}}, ""},
+        {"a reward not achieved", {{"achievement/reward", R"({"achievement_ids":[1]})", "2442"}}, ""},
+        {"friends invited", {{"invitation/send", R"({"social_ids":["f1","f2"]})", ""}},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1=3 f2=4]; supports []; item shares 0"},
+        {"a friend invited twice", {{"invitation/send", R"({"social_ids":["f1"]})", ""}, {"invitation/send", R"({"social_ids":["f2","f1"]})", "2452"}},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1=3]; supports []; item shares 0"},
+        {"stones shared", {{"social/stone/share", R"({"social_ids":["f1","f2"]})", ""}},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [f1 f2] of 3; invited []; supports []; item shares 0"},
+        {"more stones than the shares left", {{"social/stone/share", R"({"social_ids":["f1","f2"]})", ""}, {"social/stone/share", R"({"social_ids":["f3","f4"]})", "2473"}},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [f1 f2] of 3; invited []; supports []; item shares 0"},
+        {"a support asked", {{"tower/support/request", R"({"tower_type":1,"floor_block_index":2,"social_ids":["f1"]})", ""}},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports [1/2 f1]; item shares 0"},
+        {"an item shared", {{"social/item/share", R"({"social_ids":["f1"],"sharing_pattern_id":12,"end_time":1700000000})", ""}},
+         "bookmarks []; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited []; supports []; item shares 1"},
+        {"an item shared with nobody", {{"social/item/share", R"({"social_ids":[],"sharing_pattern_id":12,"end_time":1})", "2461"}}, ""},
+        {"a coupon", {{"coupon/accept", R"({"coupon_id":9,"coupon_code":"C0DE"})", "2481"}}, ""},
+        {"a campaign code", {{"code_campaign/input", R"({"code_campaign_id":3,"code":"XYZ"})", "2481"}}, ""},
+        {"an invitation code", {{"invitation_campaign/get", R"({"invitation_campaign_id":4,"code":"INV"})", "2481"}}, ""},
+        {"the campaigns listed", {{"code_campaign/get", "{}", ""}}, ""},
+        {"the mail state", {{"mail/state", "{}", ""}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player;
+        ASSERT_EQ(player.books.socialBooks(), start);
+        for (size_t s = 0; s + 1 < c.steps.size(); ++s) ASSERT_EQ(player.ask(c.steps[s].action, c.steps[s].body), c.steps[s].code);
+        const std::string before = player.books.describe();
+        const std::string booksBefore = player.books.socialBooks();
+        EXPECT_EQ(player.ask(c.steps.back().action, c.steps.back().body), c.steps.back().code);
+        if (*c.purse)
+            EXPECT_EQ(player.run.describe(0, ""), c.purse);
+        else
+            EXPECT_EQ(player.books.describe(), before);
+        if (*c.steps.back().code) {
+            EXPECT_EQ(player.books.socialBooks(), booksBefore) << "a refusal changed the books";
+        }
+        EXPECT_EQ(player.books.socialBooks(), *c.books ? std::string(c.books) : start);
+    }
+
+    // A mail read shows in the mail state; the shared stones in their list.
+    {
+        Player player;
+        const auto state = player.books.answer(action("mail/state", "{}"));
+        ASSERT_TRUE(state);
+        ASSERT_EQ(player.ask("mail/read", R"({"id":"7002"})"), "");
+        const auto after = player.books.answer(action("mail/state", "{}"));
+        ASSERT_TRUE(after);
+        EXPECT_NE(state->body, after->body) << after->body;
+        ASSERT_EQ(player.ask("social/stone/share", R"({"social_ids":["f1"]})"), "");
+        const auto list = player.books.answer(action("social/stone/shared_list", "{}"));
+        ASSERT_TRUE(list);
+        EXPECT_NE(list->body.find(R"("recipients":["f1"])"), std::string::npos) << list->body;
+        EXPECT_NE(list->body.find(R"("available":2)"), std::string::npos) << list->body;
+    }
+
+    // An achieved achievement's reward: its master gems (5) once, then completed.
+    {
+        LocalRunServer run("", 7);
+        HomePlayerBooks books(run, "");
+        run.useMasterRows(&testsupport::SampleMasterRows::get());
+        books.useMasterRows(&testsupport::SampleMasterRows::get());
+        json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+        json_object_set_new(json_object_get(json_array_get(json_object_get(signIn, "user_achievements"), 0), "data"), "progress",
+                            json_integer(2));
+        run.patchUserData(signIn, "u1");
+        books.patchUserData(signIn);
+        json_decref(signIn);
+        const auto reward = books.answer(action("achievement/reward", R"({"achievement_ids":[1]})"));
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(errorOf(*reward), "");
+        EXPECT_NE(reward->body.find(R"("progress":3)"), std::string::npos) << reward->body;
+        EXPECT_EQ(run.purse().gems, 35);
+        const auto again = books.answer(action("achievement/reward", R"({"achievement_ids":[1]})"));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(errorOf(*again), "2442");
+        EXPECT_EQ(run.purse().gems, 35);
+    }
+
+    // Kept in their file, and shown by a later sign-in's answer.
+    testsupport::TempDir dir;
+    {
+        Player player(dir.path());
+        ASSERT_EQ(player.ask("bookmark/add", R"({"user_id":"p7"})"), "");
+        ASSERT_EQ(player.ask("invitation/send", R"({"social_ids":["f1"]})"), "");
+    }
+    Player again(dir.path());
+    EXPECT_EQ(again.books.socialBooks(),
+              "bookmarks [p7=3]; decorations []; achievements [1=1 2=1]; stones shared [] of 3; invited [f1=3]; supports []; item shares 0");
+    json_t* signIn = json_loads(UserDataAnswer::make({}).c_str(), 0, nullptr);
+    again.books.patchUserData(signIn);
+    char* text = json_dumps(signIn, JSON_COMPACT);
+    const std::string shown = text;
+    std::free(text);
+    json_decref(signIn);
+    EXPECT_NE(shown.find(R"("player":{"user_id":"p7"})"), std::string::npos) << "the bookmark was lost";
+    EXPECT_NE(shown.find(R"("social_id":"f1")"), std::string::npos) << "the invitation was lost";
 }
