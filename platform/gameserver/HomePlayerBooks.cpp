@@ -385,24 +385,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::changeProfile(json_t* request) {
     const long long price = startup ? 0 : masterNumber("price", type == 1 ? "change_name" : "change_face", "value");
     Outcome refusal;
     json_t* answer = json_object();
-    const bool paid = run_.changePurse(
-        [&](LocalRunServer::Purse& purse) {
-            const Payment owed = paymentOf(price, purse.coins);
-            if (coins != owed.coins || gems != owed.gems) {
-                refusal = {"", "2003", "the change costs " + std::to_string(price) + " coins: " + std::to_string(owed.coins) +
-                                           " coins and " + std::to_string(owed.gems) + " gems are paid, not " +
-                                           std::to_string(coins) + " and " + std::to_string(gems)};
-                return false;
-            }
-            if (purse.gems < gems) {
-                refusal = {"", "2002", "not enough to pay"};
-                return false;
-            }
-            purse.coins -= static_cast<int>(coins);
-            purse.gems -= static_cast<int>(gems);
-            return true;
-        },
-        answer);
+    const bool paid = payPrice(price, coins, gems, refusal, answer);
     if (!paid) {
         json_decref(answer);
         json_decref(info);
@@ -678,24 +661,12 @@ HomePlayerBooks::Outcome HomePlayerBooks::enhanceItems(json_t* request) {
                 price += enhancingCoins(masterNumber("item", it->masterId, "enhancing_coins"), it->level,
                                         static_cast<int>(level));
             }
-            const Payment owed = paymentOf(price, purse.coins);
-            if (coins != owed.coins || gems != owed.gems) {
-                refusal = {"", "2003", "the enhancement costs " + std::to_string(price) + " coins: " +
-                                           std::to_string(owed.coins) + " coins and " + std::to_string(owed.gems) +
-                                           " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
-                return false;
-            }
-            if (purse.gems < gems) {
-                refusal = {"", "2002", "not enough to pay"};
-                return false;
-            }
+            if (!takePayment(purse, price, coins, gems, "the enhancement", refusal)) return false;
             for (const std::string& id : ids) {
                 const auto it = std::find_if(purse.items.begin(), purse.items.end(),
                                              [&id](const LocalRunServer::Item& item) { return item.id == id; });
                 it->level = static_cast<int>(level);
             }
-            purse.coins -= static_cast<int>(coins);
-            purse.gems -= static_cast<int>(gems);
             return true;
         },
         answer);
@@ -1601,25 +1572,13 @@ HomePlayerBooks::Outcome HomePlayerBooks::combineItems(json_t* request) {
                     return false;
                 }
             }
-            const Payment owed = paymentOf(price, purse.coins);
-            if (coins != owed.coins || gems != owed.gems) {
-                refusal = {"", "2003", "the combination costs " + std::to_string(price) + " coins: " +
-                                           std::to_string(owed.coins) + " coins and " + std::to_string(owed.gems) +
-                                           " gems are paid, not " + std::to_string(coins) + " and " + std::to_string(gems)};
-                return false;
-            }
-            if (purse.gems < gems) {
-                refusal = {"", "2002", "not enough to pay"};
-                return false;
-            }
+            if (!takePayment(purse, price, coins, gems, "the combination", refusal)) return false;
             for (const std::string& id : ids) {
                 purse.items.erase(std::find_if(purse.items.begin(), purse.items.end(),
                                                [&id](const LocalRunServer::Item& item) { return item.id == id; }));
             }
             made = std::to_string(purse.nextItemId++);
             purse.items.push_back({made, static_cast<int>(product), 1});
-            purse.coins -= static_cast<int>(coins);
-            purse.gems -= static_cast<int>(gems);
             return true;
         },
         answer);
@@ -1721,27 +1680,29 @@ HomePlayerBooks::Outcome HomePlayerBooks::setInfoNumber(const std::string& key, 
     return {dumped(answer), "", ""};
 }
 
-bool HomePlayerBooks::payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer) {
+bool HomePlayerBooks::takePayment(LocalRunServer::Purse& purse, long long price, long long coins, long long gems,
+                                  const char* what, Outcome& refusal) {
     // As the coin dialog's panel pays: the coins while they cover the price, else every coin and
     // the rest in gems, rounded up.
+    const Payment owed = paymentOf(price, purse.coins);
+    if (coins != owed.coins || gems != owed.gems) {
+        refusal = {"", "2003", std::string(what) + " costs " + std::to_string(price) + " coins: " + std::to_string(owed.coins) +
+                                   " coins and " + std::to_string(owed.gems) + " gems are paid, not " + std::to_string(coins) +
+                                   " and " + std::to_string(gems)};
+        return false;
+    }
+    if (purse.gems < gems) {
+        refusal = {"", "2002", "not enough to pay"};
+        return false;
+    }
+    purse.coins -= static_cast<int>(coins);
+    purse.gems -= static_cast<int>(gems);
+    return true;
+}
+
+bool HomePlayerBooks::payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer) {
     return run_.changePurse(
-        [&](LocalRunServer::Purse& purse) {
-            const Payment owed = paymentOf(price, purse.coins);
-            if (coins != owed.coins || gems != owed.gems) {
-                refusal = {"", "2003", "the price is " + std::to_string(price) + " coins: " + std::to_string(owed.coins) +
-                                           " coins and " + std::to_string(owed.gems) + " gems are paid, not " +
-                                           std::to_string(coins) + " and " + std::to_string(gems)};
-                return false;
-            }
-            if (purse.gems < gems) {
-                refusal = {"", "2002", "not enough to pay"};
-                return false;
-            }
-            purse.coins -= static_cast<int>(coins);
-            purse.gems -= static_cast<int>(gems);
-            return true;
-        },
-        answer);
+        [&](LocalRunServer::Purse& purse) { return takePayment(purse, price, coins, gems, "the price", refusal); }, answer);
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::changeCurrentPreset(json_t* request) {

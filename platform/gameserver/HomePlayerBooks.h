@@ -176,8 +176,12 @@ private:
     void applyInfoNumbers(json_t* answer) const;
     // Keeps the number and answers the user_info record with it on `answer` (taken).
     Outcome setInfoNumber(const std::string& key, long long value, json_t* answer);
-    // Pays a price in coins as the coin dialog's panel pays it, through the purse.
+    // Pays a price in coins as the coin dialog's panel pays it, through the purse; takePayment
+    // checks and takes it inside a purse change of its own ("2003" for another payment, "2002"
+    // for gems short; `what` names the price in the refusal).
     bool payPrice(long long price, long long coins, long long gems, Outcome& refusal, json_t* answer);
+    static bool takePayment(LocalRunServer::Purse& purse, long long price, long long coins, long long gems, const char* what,
+                            Outcome& refusal);
     Outcome changeCurrentPreset(json_t* request);
     Outcome unlockAccessory(json_t* request);
     Outcome buyUserQuota(json_t* request);
