@@ -152,26 +152,17 @@ std::string TourAnswers::masterVersion(const ServedMasterRows& master, const std
 void TourAnswers::patchUserData(json_t* answer) {
     size_t i;
     json_t* op;
+    // One accessory slot open, so the sheet's next one shows its unlock price.
     json_array_foreach(json_object_get(answer, "user_info"), i, op) {
-        if (json_t* info = json_object_get(op, "data"); json_is_object(info)) {
-            json_object_set_new(info, "current_guardian_deck_id", json_integer(1));
-            // One accessory slot open, so the sheet's next one shows its unlock price.
+        if (json_t* info = json_object_get(op, "data"); json_is_object(info))
             json_object_set_new(info, "accessory_slot_count", json_integer(1));
-        }
     }
-    // The guardians the deck's positions name ("1", "2", ...): a guardian is found by its
-    // "guardian_id", which the sample records lack.
+    // Guardians with faces of their own and an ability: a guardian's sheet edits the face and
+    // opens the ability's detail. (The sample's guardians carry their guardian ids, and its
+    // player has deck 1 chosen.)
     json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
         json_t* info = json_object_get(op, "data");
-        const json_t* id = json_object_get(info, "id");
-        if (!json_is_object(info) || !json_is_integer(id)) continue;
-        const std::string number = std::to_string(json_integer_value(id));
-        json_object_set_new(info, "guardian_id", json_string(number.c_str()));
-        json_object_set_new(info, "name", json_string(("Guardian " + number).c_str()));
-        json_object_set_new(info, "stamina", json_integer(10));
-        json_object_set_new(info, "rarity", json_integer(1));
-        // A guardian with a face of its own and an ability: its sheet edits the face and opens
-        // the ability's detail.
+        if (!json_is_object(info)) continue;
         json_object_set_new(info, "guardian_type", json_integer(1));
         json_object_set_new(info, "ability_id", json_integer(1));
     }

@@ -68,9 +68,9 @@ public:
     // The suggested items of the added boss tip.
     static constexpr int kAdvisedItems[] = {5, 8};
 
-    // Makes a "user_data" answer the tour's player: its guardian deck 1 chosen, so a run of the
-    // own tower (whose allies are guardians) starts with the deck's two guardians beside it;
-    // those guardians have faces of their own and ability 1, and one accessory slot is open.
+    // Makes a "user_data" answer the tour's player: its guardians have faces of their own and
+    // ability 1, and one accessory slot is open. (The sample player has deck 1 chosen, so a run
+    // of the own tower, whose allies are guardians, starts with the deck's two guardians.)
     static void patchUserData(json_t* answer);
 };
 

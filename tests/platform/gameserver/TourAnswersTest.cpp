@@ -11,6 +11,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/gameserver/TourAnswers.h"
+#include "platform/gameserver/UserDataAnswer.h"
 
 #include "master/MasterType.h"
 #include "master/sample/SampleMasterData.h"
@@ -90,14 +91,16 @@ TEST(TourAnswers, ARunEndNamesTheSharingEventOnlyForTheTicketInItsBag) {
 }
 
 TEST(TourAnswers, ThePlayersDeckIsChosenAndItsGuardiansFoundById) {
-    json_t* answer = parsed(R"({"user_info": [{"op": "update", "data": {"id": "u1"}}],
-        "user_guardian_infos": [{"op": "update", "data": {"id": 1}}, {"op": "update", "data": {"id": 2}}]})");
+    // The sample player's sign-in, as the tour's player is served it.
+    json_t* answer = parsed(platform::testing::UserDataAnswer::make({}));
     TourAnswers::patchUserData(answer);
     json_t* info = json_object_get(json_array_get(json_object_get(answer, "user_info"), 0), "data");
     EXPECT_EQ(json_integer_value(json_object_get(info, "current_guardian_deck_id")), 1);
     EXPECT_EQ(json_integer_value(json_object_get(info, "accessory_slot_count")), 1) << "the second slot shows its price";
+    json_t* guardians = json_object_get(answer, "user_guardian_infos");
+    ASSERT_GE(json_array_size(guardians), 2u);
     for (size_t i = 0; i < 2; ++i) {
-        json_t* guardian = json_object_get(json_array_get(json_object_get(answer, "user_guardian_infos"), i), "data");
+        json_t* guardian = json_object_get(json_array_get(guardians, i), "data");
         EXPECT_EQ(json_string_value(json_object_get(guardian, "guardian_id")), std::to_string(i + 1));
         // Their sheets edit a face of their own and open an ability the sample master holds.
         EXPECT_EQ(json_integer_value(json_object_get(guardian, "guardian_type")), 1);
