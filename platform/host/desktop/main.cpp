@@ -798,7 +798,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     }
     if (args.tour) {
         platform::testing::TourOtherTowerAnswers::patchUserData(answer);  // maps to other players' towers
-        platform::testing::TourAnswers::patchUserData(answer);  // its deck chosen
+        platform::testing::TourAnswers::patchUserData(answer);  // its guardians' faces and ability
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
                             json_loads(platform::testing::TourAnswers::masterVersion(masterRows, server.baseUrl()).c_str(), 0,
