@@ -28,7 +28,7 @@ void RetireDialog::close(bool retire) {
     closing_ = true;
     if (yesButton) yesButton->animOut();
     if (noButton) noButton->animOut();
-    AnimOut([this, retire] {
+    AnimOut([retire] {
         if (retire) {
             DungeonManager::getInstance()->setResultType(RESULT_TYPE_RETIRED);
             EventManager::getInstance()->setEvent(GLOBAL_EVENT_RETIRED, 0);

@@ -291,7 +291,9 @@ protected:
             seen = top;
             frames = 0;
         }
-        if (++frames == 40) EXPECT_TRUE(test_support::tap(top, confirm ? tovra::YesNoDialog::EVENT_YES : kDialogOk)) << where();
+        if (++frames == 40) {
+            EXPECT_TRUE(test_support::tap(top, confirm ? tovra::YesNoDialog::EVENT_YES : kDialogOk)) << where();
+        }
     }
     static tovra::DungeonScene* dungeonScene() {
         return dynamic_cast<tovra::DungeonScene*>(StateManager::getInstance()->getScene());
@@ -336,8 +338,9 @@ TEST_F(TitleFlowTest, ANewPlayerSignsInDownloadsChoosesNameAndFaceAndArrivesHome
             dialogFrames = 0;
         }
         // Each dialog's OK (the name's confirmation: yes) once it has come in.
-        if ((dialog || confirm) && ++dialogFrames == 40)
+        if ((dialog || confirm) && ++dialogFrames == 40) {
             EXPECT_TRUE(test_support::tap(top, confirm ? tovra::YesNoDialog::EVENT_YES : kDialogOk)) << where();
+        }
         return home() != nullptr;
     })) << where();
     EXPECT_EQ(dialogs, (std::vector<std::string>{"tovra::UserNameDialog", "tovra::ConfirmDialog",
