@@ -64,6 +64,16 @@ public:
     std::string towers() const;
     // Home actions answered so far, by action (refusals counted as "ACTION refused").
     std::map<std::string, int> counts() const;
+    // The power stones the books hold (-1 before a sign-in's wallet gave them), and the
+    // materials (master item id -> pieces): what the home's priced actions spend and credit.
+    int powerStones() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stones_;
+    }
+    std::map<int, int> materials() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return materials_;
+    }
 
     // The error code of a second "mail/read" of a mail already read.
     static constexpr const char* kAlreadyRead = "20810102";

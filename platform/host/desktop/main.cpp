@@ -74,6 +74,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/ServedMasterRows.h"
+#include "platform/gameserver/PricedItemsAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/TourOtherTowerAnswers.h"
 #include "platform/gameserver/TourCentralAnswers.h"
@@ -120,6 +121,11 @@ constexpr const char* kEquipmentStateHook = "tovra_host_describe_equipment";
 // Optional road exports of the shop road (--shop): one step a frame, and whether it ended.
 constexpr const char* kShopRoadHook = "tovra_host_shop_road";
 constexpr const char* kShopRoadDoneHook = "tovra_host_shop_road_done";
+// Optional road exports of the priced-items road (--priced-items): the books' callback it prices
+// against, the road (played once home) and its status.
+constexpr const char* kPricedItemsBooksHook = "tovra_host_priced_items_books";
+constexpr const char* kPricedItemsHook = "tovra_host_priced_items_road";
+constexpr const char* kPricedItemsStatusHook = "tovra_host_priced_items_status";
 // Seeds the rules' and the views' random streams (the run's driver calls it for the run and the
 // monkey; the host for every other mode).
 constexpr const char* kSeedRandomHook = "tovra_host_seed_random";
@@ -222,6 +228,7 @@ struct Args {
     bool mainRoad = false;      // enter the own tower from the home and start the run
     bool equipment = false;     // equip a weapon on the home sheet once signed in
     bool shop = false;          // buy an item for gems in the flying shop once home
+    bool pricedItems = false;   // every priced item action by taps, priced against the books
     bool debugMenu = false;     // push a developer test scene once signed in
     std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
@@ -277,6 +284,11 @@ void usage(FILE* out) {
                  "                    weapon through the game server (with --screenshot: the sheet)\n"
                  "  --shop            once home, taps the flying shop, buys the local server's\n"
                  "                    item for gems and reports the wallet before and after\n"
+                 "  --priced-items    once home, plays every priced item action by taps (stones,\n"
+                 "                    seeds, an item sale, an item box step, a material sale, a\n"
+                 "                    combination, an accessory slot), each price shown compared\n"
+                 "                    with the local server's books; then the data check (exit\n"
+                 "                    status 5 when one is not done, refused or priced otherwise)\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
@@ -534,6 +546,8 @@ int parse(int argc, char** argv, Args& a) {
             a.equipment = true;
         } else if (opt == "--shop") {
             a.shop = true;
+        } else if (opt == "--priced-items") {
+            a.pricedItems = true;
         } else if (opt == "--debug-menu") {
             a.debugMenu = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') a.debugScene = argv[++i];
@@ -570,6 +584,12 @@ int parse(int argc, char** argv, Args& a) {
         std::fprintf(stderr, "tovra_host: --kill-at-frame counts the frames of the run road, which the monkey does "
                              "not play: give one or the other\n");
         return 1;
+    }
+    if (a.pricedItems) {
+        // Its road presses; the books price what it does, and the data check follows it.
+        a.run.enabled = true;
+        a.run.playRun = false;
+        if (!a.framesGiven) a.frames = 3000;
     }
     if (a.monkey > 0) {
         // The monkey presses; the run's side of the local server answers a run it starts, and
@@ -792,6 +812,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     json_object_set_new(answer, "assets_version", assets);
     if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
     if (args.run.ring) wearRing(answer);
+    if (args.pricedItems) platform::testing::PricedItemsAnswers::patchUserData(answer);  // before the books open
     if (books) {
         books->patchUserData(answer);
         books->markStart();
@@ -880,6 +901,23 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     return true;
 }
 
+// What the priced-items road prices against: the local server's books, read by the road through
+// pricedHoldings (main thread, while the server's threads answer under the books' locks).
+struct PricedBooks {
+    platform::testing::LocalRunServer* run = nullptr;
+    const platform::testing::HomePlayerBooks* books = nullptr;
+    std::string text;
+};
+PricedBooks& pricedBooks() {
+    static PricedBooks instance;
+    return instance;
+}
+const char* pricedHoldings(const char* action) {
+    PricedBooks& p = pricedBooks();
+    p.text = p.run && p.books ? platform::testing::PricedItemsAnswers::holdings(*p.run, *p.books, action) : "";
+    return p.text.c_str();
+}
+
 // --- the road library's hooks ---
 // Each null when the road offers none.
 struct RoadHooks {
@@ -903,6 +941,9 @@ struct RoadHooks {
     OpenSceneFn openDebugMenu = nullptr;
     DescribeFn shopRoad = nullptr;
     ProgressFn shopRoadDone = nullptr;
+    void (*pricedItemsBooks)(const char* (*)(const char*)) = nullptr;
+    DescribeFn pricedItems = nullptr;
+    ProgressFn pricedItemsStatus = nullptr;
     void (*seedRandom)(unsigned) = nullptr;
 
     void bind(void* road) {
@@ -926,6 +967,9 @@ struct RoadHooks {
         openDebugMenu = reinterpret_cast<OpenSceneFn>(dlsym(road, kDebugMenuHook));
         shopRoad = reinterpret_cast<DescribeFn>(dlsym(road, kShopRoadHook));
         shopRoadDone = reinterpret_cast<ProgressFn>(dlsym(road, kShopRoadDoneHook));
+        pricedItemsBooks = reinterpret_cast<void (*)(const char* (*)(const char*))>(dlsym(road, kPricedItemsBooksHook));
+        pricedItems = reinterpret_cast<DescribeFn>(dlsym(road, kPricedItemsHook));
+        pricedItemsStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedItemsStatusHook));
         seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
     }
     std::string stack() const {
@@ -1024,6 +1068,8 @@ struct Roads {
     bool battlePending = false;
     bool equipmentPending = false;
     bool debugMenuPending = false;
+    bool pricedItemsPending = false;
+    bool pricedItemsPlayed = false;
 
     Roads(const Args& args, const RoadHooks& road) {
         dungeonPending = args.dungeon && road.openDungeon;
@@ -1034,6 +1080,8 @@ struct Roads {
         if (args.debugMenu && !road.openDebugMenu) std::printf("tovra_host: the road offers no debug menu\n");
         if (args.mainRoad && !road.mainRoad) std::printf("tovra_host: the road offers no main-road hook\n");
         if (args.shop && !road.shopRoad) std::printf("tovra_host: the road offers no shop-road hook\n");
+        pricedItemsPending = args.pricedItems && road.pricedItems && road.pricedItemsBooks && road.pricedItemsStatus;
+        if (args.pricedItems && !pricedItemsPending) std::printf("tovra_host: the road offers no priced-items road\n");
     }
 
     // The stepped roads; true when the main road's entry window just opened (its picture).
@@ -1073,6 +1121,18 @@ struct Roads {
             equipmentPending = false;
             std::printf("[frame %ld] %s\n", frame, road.openEquipment());
         }
+        if (pricedItemsPending && road.home()) {
+            pricedItemsPending = false;
+            pricedItemsPlayed = true;
+            road.pricedItemsBooks(&pricedHoldings);
+            const std::string lines = road.pricedItems();
+            for (size_t start = 0; start < lines.size();) {
+                size_t end = lines.find('\n', start);
+                if (end == std::string::npos) end = lines.size();
+                std::printf("[frame %ld] %s\n", frame, lines.substr(start, end - start).c_str());
+                start = end + 1;
+            }
+        }
     }
 };
 
@@ -1092,6 +1152,9 @@ struct Session {
     const RoadHooks& road;
     RunDriver& runDriver;
     platform::host::Monkey* monkey;
+    // The priced-items road's data check (a monkey that sends no touch), and whether it played.
+    platform::host::Monkey* pricedCheck = nullptr;
+    bool pricedItemsPlayed = false;
     std::unique_ptr<platform::host::Tour> tour;
     const std::vector<std::string>& tourLeftOut;
     bool useLocalServer;
@@ -1249,6 +1312,10 @@ void Session::frames() {
             if (monkey->done()) break;
         }
         roads.openOnce(frame, args, road, homeReached);
+        if (roads.pricedItemsPlayed) {
+            pricedItemsPlayed = true;  // the road played its frames itself
+            break;
+        }
         if (args.frames == 0) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
@@ -1309,6 +1376,19 @@ int Session::summarize() {
             actions += (actions.empty() ? "" : ", ") + action + " " + std::to_string(count);
         std::printf("  home actions     %s\n", actions.empty() ? "none" : actions.c_str());
         std::printf("  not booked       %s\n", unbooked().text().c_str());
+    }
+    if (args.pricedItems) {
+        // The road's own lines said what was done; it fails the host unless every action was.
+        const int roadStatus = pricedItemsPlayed && road.pricedItemsStatus ? road.pricedItemsStatus() : 5;
+        std::printf("  priced items     %s\n", !pricedItemsPlayed ? "not played (the home never came)"
+                                             : roadStatus == 0 ? "every action done and priced as the books price it"
+                                                               : "FAILED (see the road's lines)");
+        if (roadStatus != 0 && status == 0) status = roadStatus;
+        if (pricedCheck && books && useLocalServer) {
+            if (const int dataStatus = pricedCheck->checkData(books->start(), books->describe(), books->towers());
+                dataStatus != 0 && status == 0)
+                status = dataStatus;
+        }
     }
     if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
     if (!downloadShotPath.empty()) {
@@ -1381,6 +1461,12 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
                 return road.stack() + " / " + (road.describeTitle ? road.describeTitle() : "");
             });
     }
+    // The priced-items road's data check: the monkey's comparison of the client's store with the
+    // books, without its touches.
+    std::unique_ptr<platform::host::Monkey> pricedCheck;
+    if (args.pricedItems)
+        pricedCheck = std::make_unique<platform::host::Monkey>(platform::host::Monkey::Options{0, runDriver.seed()},
+                                                               [] { return std::string(); });
     // The road stays loaded for the rest of the process: its hooks are called every frame.
     if (void* library = status == 0 ? openRoad(roadLibrary) : nullptr) {
         road.bind(library);
@@ -1390,11 +1476,13 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
             status = 5;
         }
         if (monkey) monkey->armCrashNote();
+        if (pricedCheck && !pricedCheck->bind(library)) pricedCheck.reset();
     }
     if (status != 0) return status;
     Session session(args, host, options, road, runDriver, monkey.get(), tourLeftOut, useLocalServer, localServer);
     session.wallStart = wallStart;
     session.books = books;
+    session.pricedCheck = pricedCheck.get();
     session.masterRows = &masterRows;
     session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
     return session.play();
@@ -1452,6 +1540,11 @@ int main(int argc, char** argv) {
     if (runDriver.enabled()) {
         runDriver.server().useMasterRows(&masterRows);
         books->useMasterRows(&masterRows);
+    }
+    if (args.pricedItems && books) {
+        platform::testing::PricedItemsAnswers::fillPurse(runDriver.server());
+        pricedBooks().run = &runDriver.server();
+        pricedBooks().books = books.get();
     }
     if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get(), masterRows)) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);

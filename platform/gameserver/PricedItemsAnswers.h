@@ -1,0 +1,41 @@
+// PricedItemsAnswers: the player of the desktop host's priced-items road (--priced-items): the
+// sample player amended with what each priced item action of the home needs, so that the road
+// can play every one of them by taps, while every other run keeps the sample player (their
+// pinned figures and the monkey's runs stay as they are). Its purse (the run's books) holds
+// coins for every coin price, gems, an item to raise with power stones and seeds, the level-5
+// ingredient of recipe 1, and an item to sell; its "user_data" answer adds the power stones,
+// the recipe's and the sale's materials, the seeds, one accessory slot open, an item box limit
+// below the coin-priced step, and invitations on (the stones' method is offered with them).
+// And it reports what the books hold, the figures the road prices each action against.
+// Plain functions; any thread.
+#pragma once
+
+#include <string>
+
+#include <jansson.h>
+
+#include "platform/gameserver/HomePlayerBooks.h"
+#include "platform/gameserver/LocalRunServer.h"
+
+namespace platform::testing {
+
+class PricedItemsAnswers {
+public:
+    // The user item ids the road acts on.
+    static constexpr const char* kRaisedItem = "91001";      // raised with stones, then seeds
+    static constexpr const char* kIngredientItem = "91003";  // recipe 1's level-5 ingredient
+    static constexpr const char* kSoldItem = "91004";        // sold from the item box
+    // The recipe the road combines.
+    static constexpr int kRecipe = 1;
+
+    // Puts the road's items and coins into the run's purse (once: a kept player holding the
+    // raised item is left as it is).
+    static void fillPurse(LocalRunServer& run);
+    // Makes a "user_data" answer the road's player (before the books open from it).
+    static void patchUserData(json_t* answer);
+    // "coins C gems G stones S items N answered A refused R materials ID=N ID=N ...": what the
+    // books hold now, and how often they answered and refused `action`.
+    static std::string holdings(LocalRunServer& run, const HomePlayerBooks& books, const std::string& action);
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,366 @@
+#include "road/PricedItemsRoad.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/SceneBase.h"
+#include "app/StateManager.h"
+#include "manager/UserDataManager.h"
+#include "model/HomeMenuItemModel.h"
+#include "model/UserItemModel.h"
+#include "road/RoadSteps.h"
+#include "road/RoadTap.h"
+#include "screen/home/HomeMainState.h"
+#include "screen/home/HomeMenuWindow.h"
+#include "screen/home/HomeScene.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/items/ItemGetDialog.h"
+#include "screen/items/ItemListState.h"
+#include "screen/items/ItemStrengthenPowerStonesDialog.h"
+#include "screen/items/ItemStrengthenSelectState.h"
+#include "screen/items/ItemStrengthenTaneDialog.h"
+#include "screen/items/ItemTrashDialog.h"
+#include "screen/items/MaterialListState.h"
+#include "screen/items/MaterialSellDialog.h"
+#include "screen/items/RecipeConfirmListDialog.h"
+#include "screen/items/RecipeDetailDialog.h"
+#include "screen/items/RecipeListState.h"
+#include "screen/items/UnlockAccessoryDialog.h"
+#include "screen/shop/UserQuotaBuyDialog.h"
+#include "ui/Button.h"
+#include "ui/CircleButton.h"
+#include "ui/CommonButton.h"
+#include "ui/CounterButton.h"
+#include "ui/MessageButton.h"
+#include "ui/MoneyPanel.h"
+#include "ui/Number.h"
+#include "ui/PayingCoinsDialogPanel.h"
+
+namespace tovra::host_road {
+
+namespace {
+
+// The sample's items the road acts on, by master id: the sword raised with stones and seeds,
+// the bow sold; recipe 1 and the ore it takes and the box sells.
+constexpr int kRaisedMaster = 1000001;
+constexpr int kSoldMaster = 9;
+constexpr int kRecipe = 1;
+constexpr int kOre = 5100001;
+
+// The first item of the box of master `master`, or null.
+std::shared_ptr<UserItemModel> boxItem(ItemListState* list, int master) {
+    for (const auto& item : list->getAllItems())
+        if (item->getMasterItemId() == master) return item;
+    return nullptr;
+}
+
+// The item box, opened from the home; null with `why` set when it did not open.
+ItemListState* itemBox(std::string& why);
+
+}  // namespace
+
+PricedItemsRoad::BooksFn PricedItemsRoad::books_ = nullptr;
+int PricedItemsRoad::status_ = 5;
+
+long long PricedItemsRoad::Holdings::materialPieces() const {
+    long long pieces = 0;
+    for (const auto& [id, count] : materials) pieces += count;
+    return pieces;
+}
+
+PricedItemsRoad::Holdings PricedItemsRoad::holdings(const std::string& action) {
+    Holdings h;
+    std::istringstream in(books_ ? books_(action.c_str()) : "");
+    std::string word;
+    while (in >> word) {
+        if (word == "materials") {
+            while (in >> word) {
+                const size_t eq = word.find('=');
+                if (eq != std::string::npos)
+                    h.materials[std::atoi(word.substr(0, eq).c_str())] = std::atoll(word.substr(eq + 1).c_str());
+            }
+            break;
+        }
+        long long value = 0;
+        in >> value;
+        if (word == "coins") h.coins = value;
+        else if (word == "gems") h.gems = value;
+        else if (word == "stones") h.stones = value;
+        else if (word == "items") h.items = value;
+        else if (word == "answered") h.answered = value;
+        else if (word == "refused") h.refused = value;
+    }
+    return h;
+}
+
+std::string PricedItemsRoad::confirm(const std::string& action, ::Button* yes, const std::string& what, Holdings& before,
+                                     Holdings& after) {
+    before = holdings(action);
+    if (const std::string why = RoadSteps::press(yes, what); !why.empty()) return why;
+    const bool came = RoadSteps::waitFor([&] {
+        after = holdings(action);
+        return after.answered + after.refused > before.answered + before.refused;
+    });
+    if (!came) return "the local server's books never saw " + action;
+    if (after.refused > before.refused) return "the books refused " + action;
+    return "";
+}
+
+std::string PricedItemsRoad::openMenu(int entry) {
+    auto* scene = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
+    if (scene == nullptr || RoadSteps::settled<HomeMainState>() == nullptr) return "the home is not on top";
+    if (const std::string why = RoadSteps::press(scene->getMenuButton(), "the home's menu button"); !why.empty())
+        return why;
+    auto* menu = RoadSteps::settled<HomeMenuWindow>();
+    if (menu == nullptr) return "the home menu did not open";
+    return RoadSteps::press(RoadTap::find(menu, HomeMenuWindow::EVENT_ENTRY, entry),
+                            "the menu's entry " + std::to_string(entry));
+}
+
+namespace {
+
+ItemListState* itemBox(std::string& why) {
+    auto* list = dynamic_cast<ItemListState*>(RoadSteps::top());
+    if (list == nullptr) {
+        // Opened from the home through its menu.
+        why = RoadSteps::backHome();
+        if (why.empty()) {
+            auto* scene = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
+            why = RoadSteps::press(scene ? scene->getMenuButton() : nullptr, "the home's menu button");
+        }
+        auto* menu = why.empty() ? RoadSteps::settled<HomeMenuWindow>() : nullptr;
+        if (why.empty() && menu == nullptr) why = "the home menu did not open";
+        if (why.empty())
+            why = RoadSteps::press(RoadTap::find(menu, HomeMenuWindow::EVENT_ENTRY, HomeMenuItemModel::ITEM_BOX),
+                                   "the menu's item box entry");
+        if (!why.empty()) return nullptr;
+    }
+    list = RoadSteps::settled<ItemListState>();
+    if (list == nullptr) why = "the item box did not open";
+    return list;
+}
+
+// The price a coin panel shows; false when it shows none.
+bool panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
+    return panel != nullptr && RoadSteps::shownNumber(panel->getPriceMoney(), shown);
+}
+
+// The item's strengthening screen from the item box, its method `method` pressed.
+std::string openMethod(int method, std::string& itemId) {
+    std::string why;
+    ItemListState* list = itemBox(why);
+    if (list == nullptr) return why;
+    const auto item = boxItem(list, kRaisedMaster);
+    if (item == nullptr) return "the box holds no item " + std::to_string(kRaisedMaster);
+    itemId = item->getUserItemId();
+    if (why = RoadSteps::press(RoadTap::find(list, ItemListState::EVENT_POWER_UP, std::atoi(itemId.c_str())),
+                               "the power-up button of item " + itemId);
+        !why.empty())
+        return why;
+    auto* select = RoadSteps::settled<ItemStrengthenSelectState>();
+    if (select == nullptr) return "the strengthening screen did not open";
+    return RoadSteps::press(select->getMethodButton(method), "the method button " + std::to_string(method));
+}
+
+}  // namespace
+
+PricedItemsRoad::Priced PricedItemsRoad::stones() {
+    Priced p{"stone strengthening", "power stones", -1, -1, ""};
+    std::string itemId;
+    if (p.failure = openMethod(ItemStrengthenSelectState::EVENT_STONES, itemId); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<ItemStrengthenPowerStonesDialog>();
+    if (dialog == nullptr) return p.failure = "the stone dialog did not open", p;
+    // The dialog shows the balance and what is left after paying: the price is between them.
+    long long balance = 0, left = 0;
+    if (!RoadSteps::shownNumber(dialog->getStoneCounter(), balance) || !RoadSteps::shownNumber(dialog->getRemaining(), left))
+        return p.failure = "the stone dialog shows no balance or remainder", p;
+    p.shown = balance - left;
+    Holdings before, after;
+    if (p.failure = confirm("item/enhance/stones", dialog->getYesButton(), "the stone dialog's yes", before, after);
+        !p.failure.empty())
+        return p;
+    p.books = before.stones - after.stones;
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::seeds() {
+    Priced p{"seed strengthening", "seeds", -1, -1, ""};
+    std::string itemId;
+    if (p.failure = openMethod(ItemStrengthenSelectState::EVENT_SEEDS, itemId); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<ItemStrengthenTaneDialog>();
+    if (dialog == nullptr) return p.failure = "the seed dialog did not open", p;
+    // One seed of the first status, as its plus button gives it.
+    if (p.failure = RoadSteps::press(RoadTap::find(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_FIRST), "the seeds' plus");
+        !p.failure.empty())
+        return p;
+    if (RoadSteps::settled<ItemStrengthenTaneDialog>() != dialog) return p.failure = "the seed dialog went away", p;
+    long long first = 0, second = 0;
+    if (!RoadSteps::shownNumber(dialog->getGroup(0).chosenCounter, first))
+        return p.failure = "the seed dialog shows no count chosen", p;
+    if (dialog->getGroup(1).chosenCounter != nullptr) RoadSteps::shownNumber(dialog->getGroup(1).chosenCounter, second);
+    p.shown = first + second;
+    Holdings before, after;
+    if (p.failure = confirm("item/enhance/materials", dialog->getYesButton(), "the seed dialog's yes", before, after);
+        !p.failure.empty())
+        return p;
+    p.books = before.materialPieces() - after.materialPieces();
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::itemSale() {
+    Priced p{"item sale", "coins", -1, -1, ""};
+    ItemListState* list = itemBox(p.failure);
+    if (list == nullptr) return p;
+    const auto item = boxItem(list, kSoldMaster);
+    if (item == nullptr) return p.failure = "the box holds no item " + std::to_string(kSoldMaster), p;
+    const std::string id = item->getUserItemId();
+    if (p.failure = RoadSteps::press(RoadTap::find(list, ItemListState::EVENT_SELL, std::atoi(id.c_str())),
+                                     "the sell button of item " + id);
+        !p.failure.empty())
+        return p;
+    auto* dialog = RoadSteps::settled<ItemTrashDialog>();
+    if (dialog == nullptr) return p.failure = "the sale dialog did not open", p;
+    if (!RoadSteps::shownNumber(dialog->getCoinCounter(), p.shown)) return p.failure = "the sale dialog shows no coins", p;
+    Holdings before, after;
+    if (p.failure = confirm("item/sell", RoadSteps::yes(dialog), "the sale dialog's yes", before, after); !p.failure.empty())
+        return p;
+    p.books = after.coins - before.coins;
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::quotaStep() {
+    Priced p{"item box limit step", "coins", -1, -1, ""};
+    ItemListState* list = itemBox(p.failure);
+    if (list == nullptr) return p;
+    if (p.failure = RoadSteps::press(list->getPlusButton(), "the item box's plus button"); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<UserQuotaBuyDialog>();
+    if (dialog == nullptr) return p.failure = "the limit dialog did not open", p;
+    if (dialog->getPaymentMode() != UserQuotaBuyDialog::PAY_COINS)
+        return p.failure = "the limit's next step is not sold for coins", p;
+    if (!panelPrice(dialog->getCoinPanel(), p.shown)) return p.failure = "the limit dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("shop/user_quota/buy", dialog->getCoinPanel()->getYesButton(), "the limit dialog's yes",
+                            before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a step priced in coins", p;
+    p.books = before.coins - after.coins;
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::materialSale() {
+    Priced p{"material sale", "coins", -1, -1, ""};
+    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
+    if (p.failure = openMenu(HomeMenuItemModel::MATERIAL_BOX); !p.failure.empty()) return p;
+    auto* list = RoadSteps::settled<MaterialListState>();
+    if (list == nullptr) return p.failure = "the material box did not open", p;
+    if (p.failure = RoadSteps::press(RoadTap::find(list, MaterialListState::EVENT_SELL, kOre),
+                                     "the sell button of material " + std::to_string(kOre));
+        !p.failure.empty())
+        return p;
+    auto* dialog = RoadSteps::settled<MaterialSellDialog>();
+    if (dialog == nullptr) return p.failure = "the material sale dialog did not open", p;
+    if (!RoadSteps::shownNumber(dialog->getCoinCounter(), p.shown))
+        return p.failure = "the material sale dialog shows no coins", p;
+    Holdings before, after;
+    if (p.failure = confirm("item/material/sell", RoadSteps::yes(dialog), "the material sale's yes", before, after);
+        !p.failure.empty())
+        return p;
+    p.books = after.coins - before.coins;
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::combination() {
+    Priced p{"combination", "coins", -1, -1, ""};
+    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
+    if (p.failure = openMenu(HomeMenuItemModel::RECIPE); !p.failure.empty()) return p;
+    auto* list = RoadSteps::settled<RecipeListState>();
+    if (list == nullptr) return p.failure = "the recipe list did not open", p;
+    if (p.failure = RoadSteps::press(RoadTap::find(list, RecipeListState::EVENT_RECIPE, kRecipe),
+                                     "the row of recipe " + std::to_string(kRecipe));
+        !p.failure.empty())
+        return p;
+    auto* detail = RoadSteps::settled<RecipeDetailDialog>();
+    if (detail == nullptr) return p.failure = "the recipe dialog did not open", p;
+    if (!panelPrice(detail->getPaymentPanel(), p.shown)) return p.failure = "the recipe dialog shows no price", p;
+    if (p.failure = RoadSteps::press(detail->getPaymentPanel()->getYesButton(), "the recipe dialog's yes");
+        !p.failure.empty())
+        return p;
+    auto* question = RoadSteps::settled<RecipeConfirmListDialog>();
+    if (question == nullptr) return p.failure = "the combination's confirmation did not open", p;
+    Holdings before, after;
+    if (p.failure = confirm("item/combine", RoadTap::find(question, RecipeConfirmListDialog::EVENT_YES),
+                            "the confirmation's yes", before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a combination priced in coins", p;
+    p.books = before.coins - after.coins;
+    // The product's notice, closed as its tap area closes it.
+    if (auto* notice = RoadSteps::settled<ItemGetDialog>())
+        RoadSteps::press(RoadTap::find(notice, ItemGetDialog::EVENT_TAP), "the item notice's tap area");
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::accessorySlot() {
+    Priced p{"accessory slot", "coins", -1, -1, ""};
+    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
+    if (p.failure = openMenu(HomeMenuItemModel::EQUIPMENT); !p.failure.empty()) return p;
+    auto* sheet = RoadSteps::settled<EquipmentState>();
+    if (sheet == nullptr) return p.failure = "the equipment sheet did not open", p;
+    if (p.failure = RoadSteps::press(RoadTap::find(sheet, EquipmentState::EVENT_UNLOCK_ACCESSORY), "the slot's unlock button");
+        !p.failure.empty())
+        return p;
+    auto* dialog = RoadSteps::settled<UnlockAccessoryDialog>();
+    if (dialog == nullptr) return p.failure = "the slot dialog did not open", p;
+    if (!panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the slot dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("equipment/accessory/unlock", dialog->getPanel()->getYesButton(), "the slot dialog's yes",
+                            before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a slot priced in coins", p;
+    p.books = before.coins - after.coins;
+    return p;
+}
+
+std::string PricedItemsRoad::play() {
+    status_ = 5;
+    if (books_ == nullptr) return "priced items: the host gave no books to price against";
+    std::string lines;
+    int done = 0, total = 0;
+    for (Priced (*action)() : {&stones, &seeds, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}) {
+        Priced p = action();
+        ++total;
+        if (p.failure.empty() && p.shown != p.books)
+            p.failure = "the dialog showed " + std::to_string(p.shown) + ", the books took " + std::to_string(p.books);
+        std::string line = "priced items: " + p.name + ": shown " + (p.shown < 0 ? "-" : std::to_string(p.shown)) +
+                           " " + p.unit + ", books " + (p.books < 0 ? "-" : std::to_string(p.books));
+        if (p.failure.empty()) {
+            ++done;
+            line += ": done";
+        } else {
+            line += ": FAILED: " + p.failure;
+        }
+        lines += line + "\n";
+    }
+    const std::string home = RoadSteps::backHome();
+    if (!home.empty()) lines += "priced items: FAILED: not back home: " + home + "\n";
+    lines += "priced items: " + std::to_string(done) + " of " + std::to_string(total) +
+             " actions done, answered and priced as the books price them";
+    status_ = done == total && home.empty() ? 0 : 5;
+    return lines;
+}
+
+}  // namespace tovra::host_road
+
+extern "C" void tovra_host_priced_items_books(tovra::host_road::PricedItemsRoad::BooksFn books) {
+    tovra::host_road::PricedItemsRoad::useBooks(books);
+}
+
+extern "C" const char* tovra_host_priced_items_road() {
+    static std::string text;
+    text = tovra::host_road::PricedItemsRoad::play();
+    return text.c_str();
+}
+
+extern "C" int tovra_host_priced_items_status() { return tovra::host_road::PricedItemsRoad::status(); }

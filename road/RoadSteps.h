@@ -1,0 +1,69 @@
+// RoadSteps: the small steps of a host road that is called once and steps the frames it waits
+// through itself (the equipment road, the priced roads): wait for a screen to stand on top, press
+// a button found by its event or by the name the screens give it (the tour's names: "home.menu",
+// "menu.entry.N", "close", "yes", ...), and read the text or the number a label shows. Every
+// press is RoadTap::press: a tap at the button's place through the engine's real touch dispatch.
+// Between frames the background work (the requests) is waited for, so an answer lands at the
+// frame after its request. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Button;
+class State;
+
+namespace engine {
+class Node;
+}
+
+namespace tovra::host_road {
+
+class RoadSteps {
+public:
+    // The most frames a wait takes before the road gives up on it.
+    static constexpr int kGiveUpFrames = 1500;
+
+    // Waits for the background work, then steps one frame.
+    static void stepFrame();
+    // Steps frames until `done` holds (looked at before each frame); false when they ran out.
+    static bool waitFor(const std::function<bool()>& done, int frames = kGiveUpFrames);
+    // Steps frames until a state `accept` takes stands on top and has settled (ScreenSettle);
+    // that state, or null when none came.
+    static State* settledTop(const std::function<bool(State*)>& accept, int frames = kGiveUpFrames);
+    // The same for a state of class T (and `more`, when given).
+    template <class T>
+    static T* settled(const std::function<bool(T*)>& more = {}, int frames = kGiveUpFrames) {
+        return static_cast<T*>(settledTop(
+            [&more](State* s) {
+                auto* t = dynamic_cast<T*>(s);
+                return t != nullptr && (!more || more(t));
+            },
+            frames));
+    }
+    // The state on top now, or null.
+    static State* top();
+
+    // Presses `button` (named `what` in the answer): "" when the button took the touch, else
+    // why not.
+    static std::string press(Button* button, const std::string& what);
+    // The topmost pressable button named `name` under `root` (the running scene when null).
+    static Button* named(const std::string& name, engine::Node* root = nullptr);
+    // The topmost pressable round yes button under `root`, or null.
+    static Button* yes(engine::Node* root);
+    // Presses the screens' way back (their close, back, OK or no buttons) until the home's root
+    // state stands on top; "" once it does, else why not.
+    static std::string backHome();
+
+    // The text the label shows: the first label under `node` (itself included, in drawing
+    // order), "" without one.
+    static std::string labelText(const engine::Node* node);
+    // The number that text shows (its digits, a leading minus; separators skipped); false when
+    // it shows no digit.
+    static bool shownNumber(const engine::Node* node, long long& value);
+
+private:
+    RoadSteps() = delete;
+};
+
+}  // namespace tovra::host_road
