@@ -142,7 +142,11 @@ ItemListState* itemBox(std::string& why) {
 
 // The price a coin panel shows; false when it shows none.
 bool panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
-    return panel != nullptr && RoadSteps::shownNumber(panel->getPriceMoney(), shown);
+    // The panel shows the price as what leaves the wallet: with a minus.
+    long long leaving = 0;
+    if (panel == nullptr || !RoadSteps::shownNumber(panel->getPriceMoney(), leaving)) return false;
+    shown = -leaving;
+    return true;
 }
 
 // The item's strengthening screen from the item box, its method `method` pressed.
@@ -260,6 +264,11 @@ PricedItemsRoad::Priced PricedItemsRoad::materialSale() {
         return p;
     auto* dialog = RoadSteps::settled<MaterialSellDialog>();
     if (dialog == nullptr) return p.failure = "the material sale dialog did not open", p;
+    // One piece, as its plus button adds it.
+    if (p.failure = RoadSteps::press(RoadTap::find(dialog, MaterialSellDialog::EVENT_PLUS), "the material sale's plus");
+        !p.failure.empty())
+        return p;
+    if (RoadSteps::settled<MaterialSellDialog>() != dialog) return p.failure = "the material sale dialog went away", p;
     if (!RoadSteps::shownNumber(dialog->getCoinCounter(), p.shown))
         return p.failure = "the material sale dialog shows no coins", p;
     Holdings before, after;
@@ -328,7 +337,7 @@ std::string PricedItemsRoad::play() {
     if (books_ == nullptr) return "priced items: the host gave no books to price against";
     std::string lines;
     int done = 0, total = 0;
-    for (Priced (*action)() : {&stones, &seeds, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}) {
+    for (Priced (*action)() : {&seeds, &stones, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}) {
         Priced p = action();
         ++total;
         if (p.failure.empty() && p.shown != p.books)

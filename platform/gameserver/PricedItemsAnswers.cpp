@@ -1,6 +1,7 @@
 #include "platform/gameserver/PricedItemsAnswers.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/gameserver/AnswerJson.h"
 
@@ -22,6 +23,14 @@ constexpr int kOrePieces = 10;
 // The seeds.
 constexpr int kSeeds[] = {5110000, 5110003};
 constexpr int kSeedPieces = 5;
+// The recipe the road combines.
+constexpr int kRecipe = 1;
+// The road's items, by master id: the sword raised with stones and seeds, recipe 1's level-5
+// ingredient, the bow sold.
+constexpr int kRaisedMaster = 1000001;
+constexpr int kIngredientMaster = 1000002;
+constexpr int kIngredientLevel = 5;
+constexpr int kSoldMaster = 9;
 
 void setMaterial(json_t* block, int id, int pieces) {
     size_t i;
@@ -45,13 +54,15 @@ void PricedItemsAnswers::fillPurse(LocalRunServer& run) {
     json_t* changed = json_object();
     run.changePurse(
         [](LocalRunServer::Purse& purse) {
+            // A kept player who still holds the recipe's ingredient has them already.
             for (const auto& item : purse.items)
-                if (item.id == kRaisedItem) return false;  // a kept player has them already
+                if (item.masterId == kIngredientMaster && item.level >= kIngredientLevel) return false;
             purse.coins = kCoins;
             purse.gems = kGems;
-            purse.items.push_back({kRaisedItem, 1000001, 1});
-            purse.items.push_back({kIngredientItem, 1000002, 5});
-            purse.items.push_back({kSoldItem, 9, 1});
+            // Numbered as the purse numbers every item it gains.
+            for (const auto& [master, level] : {std::pair{kRaisedMaster, 1}, {kIngredientMaster, kIngredientLevel},
+                                                {kSoldMaster, 1}})
+                purse.items.push_back({std::to_string(purse.nextItemId++), master, level});
             return true;
         },
         changed);

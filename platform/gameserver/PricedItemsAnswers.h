@@ -4,7 +4,7 @@
 // pinned figures and the monkey's runs stay as they are). Its purse (the run's books) holds
 // coins for every coin price, gems, an item to raise with power stones and seeds, the level-5
 // ingredient of recipe 1, and an item to sell; its "user_data" answer adds the power stones,
-// the recipe's and the sale's materials, the seeds, one accessory slot open, an item box limit
+// recipe 1 in the recipe book, the recipe's and the sale's ore, the seeds, one accessory slot open, an item box limit
 // below the coin-priced step, and invitations on (the stones' method is offered with them).
 // And it reports what the books hold, the figures the road prices each action against.
 // Plain functions; any thread.
@@ -21,15 +21,8 @@ namespace platform::testing {
 
 class PricedItemsAnswers {
 public:
-    // The user item ids the road acts on.
-    static constexpr const char* kRaisedItem = "91001";      // raised with stones, then seeds
-    static constexpr const char* kIngredientItem = "91003";  // recipe 1's level-5 ingredient
-    static constexpr const char* kSoldItem = "91004";        // sold from the item box
-    // The recipe the road combines.
-    static constexpr int kRecipe = 1;
-
-    // Puts the road's items and coins into the run's purse (once: a kept player holding the
-    // raised item is left as it is).
+    // Puts the road's items and coins into the run's purse (once: a kept player still holding
+    // the recipe's ingredient is left as it is).
     static void fillPurse(LocalRunServer& run);
     // Makes a "user_data" answer the road's player (before the books open from it).
     static void patchUserData(json_t* answer);
