@@ -193,10 +193,10 @@ PricedItemsRoad::Priced PricedItemsRoad::seeds() {
     if (p.failure = openMethod(ItemStrengthenSelectState::EVENT_SEEDS, itemId); !p.failure.empty()) return p;
     auto* dialog = RoadSteps::settled<ItemStrengthenTaneDialog>();
     if (dialog == nullptr) return p.failure = "the seed dialog did not open", p;
-    // One seed of the first status, as its plus button gives it.
-    if (p.failure = RoadSteps::press(RoadTap::find(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_FIRST), "the seeds' plus");
-        !p.failure.empty())
-        return p;
+    // One seed, as the plus button of the first status the player holds seeds for gives it.
+    ::Button* plus = RoadTap::find(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_FIRST);
+    if (plus == nullptr) plus = RoadTap::find(dialog, ItemStrengthenTaneDialog::EVENT_PLUS_SECOND);
+    if (p.failure = RoadSteps::press(plus, "a seed status's plus"); !p.failure.empty()) return p;
     if (RoadSteps::settled<ItemStrengthenTaneDialog>() != dialog) return p.failure = "the seed dialog went away", p;
     long long first = 0, second = 0;
     if (!RoadSteps::shownNumber(dialog->getGroup(0).chosenCounter, first))

@@ -100,6 +100,13 @@ void PricedItemsAnswers::patchUserData(json_t* answer) {
         setInt(data, "recipe_id", kRecipe);
         json_array_append_new(recipes, update(data));
     }
+    // The items' seeds: none put in yet, as the game server tells every item's (the run's books
+    // keep no seeds, and an item without the block offers no seed strengthening).
+    json_array_foreach(json_object_get(answer, "user_items"), i, op) {
+        json_t* item = json_object_get(op, "data");
+        if (json_is_object(item) && !json_is_object(json_object_get(item, "plus")))
+            json_object_set_new(item, "plus", json_object());
+    }
     // Invitations on: the stones' method is offered with them.
     json_t* environment = json_object_get(answer, "game_environment");
     if (json_is_object(environment)) {
