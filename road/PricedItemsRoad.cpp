@@ -8,6 +8,7 @@
 #include "manager/UserDataManager.h"
 #include "model/HomeMenuItemModel.h"
 #include "model/UserItemModel.h"
+#include "platform/engine/EngineTesting.h"
 #include "road/RoadSteps.h"
 #include "road/RoadTap.h"
 #include "screen/home/HomeMainState.h"
@@ -15,7 +16,11 @@
 #include "screen/home/HomeScene.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/ItemGetDialog.h"
+#include "screen/items/ItemHorizontalListCell.h"
+#include "screen/items/ItemHorizontalListTable.h"
 #include "screen/items/ItemListState.h"
+#include "screen/items/ItemStrengthenCoinDialog.h"
+#include "screen/items/ItemStrengthenItemDialog.h"
 #include "screen/items/ItemStrengthenPowerStonesDialog.h"
 #include "screen/items/ItemStrengthenSelectState.h"
 #include "screen/items/ItemStrengthenTaneDialog.h"
@@ -35,6 +40,7 @@
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/PayingCoinsDialogPanel.h"
+#include "ui/ScreenButton.h"
 
 namespace tovra::host_road {
 
@@ -47,10 +53,22 @@ constexpr int kSoldMaster = 9;
 constexpr int kRecipe = 1;
 constexpr int kOre = 5100001;
 
-// The first item of the box of master `master`, or null.
-std::shared_ptr<UserItemModel> boxItem(ItemListState* list, int master) {
-    for (const auto& item : list->getAllItems())
-        if (item->getMasterItemId() == master) return item;
+// The button posting `event` on the row of an item of master `master` in the box that a finger
+// can reach, the list swiped up a row at a time (as a player looks down the list) until one
+// shows; null when none does. `itemId` is its item's.
+::Button* rowButton(ItemListState* list, int master, int event, std::string& itemId) {
+    for (int swipes = 0; swipes < 10; ++swipes) {
+        for (const auto& item : list->getShownItems()) {
+            if (item->getMasterItemId() != master) continue;
+            ::Button* button = RoadTap::find(list, event, std::atoi(item->getUserItemId().c_str()));
+            engine::Vec2 at;
+            if (button != nullptr && RoadTap::aimOf(button, at) && engine::testing::visibleWorldRect(button).size.height > 0.f) {
+                itemId = item->getUserItemId();
+                return button;
+            }
+        }
+        if (!RoadSteps::swipe(list->getScrollView(), 0.f, 150.f)) break;
+    }
     return nullptr;
 }
 
@@ -154,13 +172,9 @@ std::string openMethod(int method, std::string& itemId) {
     std::string why;
     ItemListState* list = itemBox(why);
     if (list == nullptr) return why;
-    const auto item = boxItem(list, kRaisedMaster);
-    if (item == nullptr) return "the box holds no item " + std::to_string(kRaisedMaster);
-    itemId = item->getUserItemId();
-    if (why = RoadSteps::press(RoadTap::find(list, ItemListState::EVENT_POWER_UP, std::atoi(itemId.c_str())),
-                               "the power-up button of item " + itemId);
-        !why.empty())
-        return why;
+    ::Button* powerUp = rowButton(list, kRaisedMaster, ItemListState::EVENT_POWER_UP, itemId);
+    if (powerUp == nullptr) return "the box shows no power-up button of an item " + std::to_string(kRaisedMaster);
+    if (why = RoadSteps::press(powerUp, "the power-up button of item " + itemId); !why.empty()) return why;
     auto* select = RoadSteps::settled<ItemStrengthenSelectState>();
     if (select == nullptr) return "the strengthening screen did not open";
     return RoadSteps::press(select->getMethodButton(method), "the method button " + std::to_string(method));
@@ -211,17 +225,57 @@ PricedItemsRoad::Priced PricedItemsRoad::seeds() {
     return p;
 }
 
+PricedItemsRoad::Priced PricedItemsRoad::coins() {
+    Priced p{"coin strengthening", "coins", -1, -1, ""};
+    std::string itemId;
+    if (p.failure = openMethod(ItemStrengthenSelectState::EVENT_COINS, itemId); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<ItemStrengthenCoinDialog>();
+    if (dialog == nullptr) return p.failure = "the coin dialog did not open", p;
+    if (!panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the coin dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("item/enhance", dialog->getPanel()->getYesButton(), "the coin dialog's yes", before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a strengthening priced in coins", p;
+    p.books = before.coins - after.coins;
+    return p;
+}
+
+PricedItemsRoad::Priced PricedItemsRoad::fusion() {
+    Priced p{"material strengthening", "items", -1, -1, ""};
+    std::string itemId;
+    if (p.failure = openMethod(ItemStrengthenSelectState::EVENT_ITEMS, itemId); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<ItemStrengthenItemDialog>();
+    if (dialog == nullptr) return p.failure = "the material dialog did not open", p;
+    // The first copy on the strip chosen as the material, as a tap on it chooses it.
+    ItemHorizontalListTable* strip = dialog->getStrip();
+    ItemHorizontalListCell* first = strip != nullptr ? strip->getCell(0) : nullptr;
+    if (p.failure = RoadSteps::press(first != nullptr ? first->getLongPressArea() : nullptr, "the strip's first copy");
+        !p.failure.empty())
+        return p;
+    if (RoadSteps::settled<ItemStrengthenItemDialog>() != dialog) return p.failure = "the material dialog went away", p;
+    // The copies the strip shows chosen (framed).
+    p.shown = 0;
+    for (int i = 0; i < static_cast<int>(dialog->getCandidates().size()); ++i) {
+        ItemHorizontalListCell* cell = strip->getCell(i);
+        if (cell != nullptr && cell->getFrame() != nullptr && RoadTap::shown(cell->getFrame())) ++p.shown;
+    }
+    Holdings before, after;
+    if (p.failure = confirm("item/enhance/items", dialog->getYesButton(), "the material dialog's yes", before, after);
+        !p.failure.empty())
+        return p;
+    p.books = before.items - after.items;
+    return p;
+}
+
 PricedItemsRoad::Priced PricedItemsRoad::itemSale() {
     Priced p{"item sale", "coins", -1, -1, ""};
     ItemListState* list = itemBox(p.failure);
     if (list == nullptr) return p;
-    const auto item = boxItem(list, kSoldMaster);
-    if (item == nullptr) return p.failure = "the box holds no item " + std::to_string(kSoldMaster), p;
-    const std::string id = item->getUserItemId();
-    if (p.failure = RoadSteps::press(RoadTap::find(list, ItemListState::EVENT_SELL, std::atoi(id.c_str())),
-                                     "the sell button of item " + id);
-        !p.failure.empty())
-        return p;
+    std::string id;
+    ::Button* sell = rowButton(list, kSoldMaster, ItemListState::EVENT_SELL, id);
+    if (sell == nullptr) return p.failure = "the box shows no sell button of an item " + std::to_string(kSoldMaster), p;
+    if (p.failure = RoadSteps::press(sell, "the sell button of item " + id); !p.failure.empty()) return p;
     auto* dialog = RoadSteps::settled<ItemTrashDialog>();
     if (dialog == nullptr) return p.failure = "the sale dialog did not open", p;
     if (!RoadSteps::shownNumber(dialog->getCoinCounter(), p.shown)) return p.failure = "the sale dialog shows no coins", p;
@@ -337,7 +391,7 @@ std::string PricedItemsRoad::play() {
     if (books_ == nullptr) return "priced items: the host gave no books to price against";
     std::string lines;
     int done = 0, total = 0;
-    for (Priced (*action)() : {&seeds, &stones, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}) {
+    for (Priced (*action)() : {&seeds, &stones, &coins, &fusion, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}) {
         Priced p = action();
         ++total;
         if (p.failure.empty() && p.shown != p.books)

@@ -1,7 +1,7 @@
 // PricedItemsRoad: the desktop host's priced-items road (--priced-items), looked up by name in
 // the road library. Once the signed-in player stands on the own home, it plays each priced
-// action of the items by a player's taps through the real screens (RoadSteps, RoadTap): power
-// stones and seeds on an item of the box, the sale of an item, a step of the item box limit,
+// action of the items by a player's taps through the real screens (RoadSteps, RoadTap): seeds,
+// power stones, coins and a copy of the same item as its material on an item of the box, the sale of an item, a step of the item box limit,
 // the sale of a material, a combination and the next accessory slot. For each it reads the
 // price the dialog shows, confirms it as its yes button does and waits for the local server's
 // answer; then it asks the host what the server's books took or credited for it (the books
@@ -56,6 +56,8 @@ private:
     static std::string openMenu(int entry);
 
     static Priced stones();
+    static Priced coins();
+    static Priced fusion();
     static Priced seeds();
     static Priced itemSale();
     static Priced quotaStep();

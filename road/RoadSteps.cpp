@@ -66,6 +66,22 @@ Button* RoadSteps::yes(engine::Node* root) {
     });
 }
 
+bool RoadSteps::swipe(const engine::Node* node, float dx, float dy) {
+    const engine::Rect seen = node != nullptr ? engine::testing::visibleWorldRect(node) : engine::Rect();
+    if (seen.size.width <= 0.f || seen.size.height <= 0.f) return false;
+    constexpr int kMoves = 8;
+    const engine::Vec2 from(seen.midX(), seen.midY());
+    engine::testing::touchDown(0, from);
+    stepFrame();
+    for (int i = 1; i <= kMoves; ++i) {
+        engine::testing::touchMove(0, engine::Vec2(from.x + dx * float(i) / kMoves, from.y + dy * float(i) / kMoves));
+        stepFrame();
+    }
+    engine::testing::touchUp(0, engine::Vec2(from.x + dx, from.y + dy));
+    for (int i = 0; i < 60; ++i) stepFrame();  // the list's fling runs out
+    return true;
+}
+
 std::string RoadSteps::backHome() {
     // A screen's way back, as a player leaves it: its close or back picture, an OK, a no.
     auto wayBack = [](State* screen) -> Button* {

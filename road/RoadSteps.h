@@ -51,6 +51,10 @@ public:
     static Button* named(const std::string& name, engine::Node* root = nullptr);
     // The topmost pressable round yes button under `root`, or null.
     static Button* yes(engine::Node* root);
+    // Swipes `node`'s visible part from its middle by `delta` (world units), a move a frame, as
+    // a finger drags a list; false when the node cannot be seen. The frames after it are stepped
+    // until the list stands still.
+    static bool swipe(const engine::Node* node, float dx, float dy);
     // Presses the screens' way back (their close, back, OK or no buttons) until the home's root
     // state stands on top; "" once it does, else why not.
     static std::string backHome();

@@ -25,8 +25,8 @@ constexpr int kSeeds[] = {5110000, 5110003};
 constexpr int kSeedPieces = 5;
 // The recipe the road combines.
 constexpr int kRecipe = 1;
-// The road's items, by master id: the sword raised with stones and seeds, recipe 1's level-5
-// ingredient, the bow sold.
+// The road's items, by master id: two swords (one raised with seeds, stones and coins, the other
+// its material), recipe 1's level-5 ingredient, the bow sold.
 constexpr int kRaisedMaster = 1000001;
 constexpr int kIngredientMaster = 1000002;
 constexpr int kIngredientLevel = 5;
@@ -60,8 +60,8 @@ void PricedItemsAnswers::fillPurse(LocalRunServer& run) {
             purse.coins = kCoins;
             purse.gems = kGems;
             // Numbered as the purse numbers every item it gains.
-            for (const auto& [master, level] : {std::pair{kRaisedMaster, 1}, {kIngredientMaster, kIngredientLevel},
-                                                {kSoldMaster, 1}})
+            for (const auto& [master, level] : {std::pair{kRaisedMaster, 1}, {kRaisedMaster, 1},
+                                                {kIngredientMaster, kIngredientLevel}, {kSoldMaster, 1}})
                 purse.items.push_back({std::to_string(purse.nextItemId++), master, level});
             return true;
         },

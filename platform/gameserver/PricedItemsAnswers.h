@@ -2,7 +2,7 @@
 // sample player amended with what each priced item action of the home needs, so that the road
 // can play every one of them by taps, while every other run keeps the sample player (their
 // pinned figures and the monkey's runs stay as they are). Its purse (the run's books) holds
-// coins for every coin price, gems, an item to raise with power stones and seeds, the level-5
+// coins for every coin price, gems, an item to raise with seeds, power stones and coins and a copy of it to feed it, the level-5
 // ingredient of recipe 1, and an item to sell; its "user_data" answer adds the power stones,
 // recipe 1 in the recipe book, the recipe's and the sale's ore, the seeds, one accessory slot open, its items' seed blocks (none put in yet), an item box limit
 // below the coin-priced step, and invitations on (the stones' method is offered with them).
