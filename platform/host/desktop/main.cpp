@@ -344,7 +344,7 @@ void usage(FILE* out) {
                  "  --potions K       the run road takes K potions at the entry window (default 0)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
-                 "--debug-menu and --tour the host plays one whole run (the main job): the own\n"
+                 "--priced-items, --debug-menu and --tour the host plays one whole run (the main job): the own\n"
                  "tower's entry, every floor walked, fought and climbed by taps and swipes, the\n"
                  "end request, the results and the way home; then it compares the player data the\n"
                  "client stored with the local server's (exit status 5 when the run did not finish\n"
