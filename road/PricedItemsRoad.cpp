@@ -72,9 +72,6 @@ constexpr int kOre = 5100001;
     return nullptr;
 }
 
-// The item box, opened from the home; null with `why` set when it did not open.
-ItemListState* itemBox(std::string& why);
-
 }  // namespace
 
 PricedItemsRoad::BooksFn PricedItemsRoad::books_ = nullptr;
@@ -125,38 +122,28 @@ std::string PricedItemsRoad::confirm(const std::string& action, ::Button* yes, c
 }
 
 std::string PricedItemsRoad::openMenu(int entry) {
-    auto* scene = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
-    if (scene == nullptr || RoadSteps::settled<HomeMainState>() == nullptr) return "the home is not on top";
-    if (const std::string why = RoadSteps::press(scene->getMenuButton(), "the home's menu button"); !why.empty())
+    // From wherever the last action left the player, back home first; then the menu by the
+    // names the home gives its buttons (the tour's names).
+    if (const std::string why = RoadSteps::backHome(); !why.empty()) return why;
+    if (const std::string why = RoadSteps::press(RoadSteps::named("home.menu"), "the home's menu button"); !why.empty())
         return why;
     auto* menu = RoadSteps::settled<HomeMenuWindow>();
     if (menu == nullptr) return "the home menu did not open";
-    return RoadSteps::press(RoadTap::find(menu, HomeMenuWindow::EVENT_ENTRY, entry),
-                            "the menu's entry " + std::to_string(entry));
+    const std::string name = "menu.entry." + std::to_string(entry);
+    return RoadSteps::press(RoadSteps::named(name, menu), "the menu's entry " + name);
 }
 
-namespace {
-
-ItemListState* itemBox(std::string& why) {
-    auto* list = dynamic_cast<ItemListState*>(RoadSteps::top());
-    if (list == nullptr) {
-        // Opened from the home through its menu.
-        why = RoadSteps::backHome();
-        if (why.empty()) {
-            auto* scene = dynamic_cast<HomeScene*>(StateManager::getInstance()->getScene());
-            why = RoadSteps::press(scene ? scene->getMenuButton() : nullptr, "the home's menu button");
-        }
-        auto* menu = why.empty() ? RoadSteps::settled<HomeMenuWindow>() : nullptr;
-        if (why.empty() && menu == nullptr) why = "the home menu did not open";
-        if (why.empty())
-            why = RoadSteps::press(RoadTap::find(menu, HomeMenuWindow::EVENT_ENTRY, HomeMenuItemModel::ITEM_BOX),
-                                   "the menu's item box entry");
-        if (!why.empty()) return nullptr;
+ItemListState* PricedItemsRoad::itemBox(std::string& why) {
+    // The box on top stays open from one action to the next, as a player keeps it open.
+    if (dynamic_cast<ItemListState*>(RoadSteps::top()) == nullptr) {
+        if (why = openMenu(HomeMenuItemModel::ITEM_BOX); !why.empty()) return nullptr;
     }
-    list = RoadSteps::settled<ItemListState>();
+    auto* list = RoadSteps::settled<ItemListState>();
     if (list == nullptr) why = "the item box did not open";
     return list;
 }
+
+namespace {
 
 // The price a coin panel shows; false when it shows none.
 bool panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
@@ -167,8 +154,9 @@ bool panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
     return true;
 }
 
-// The item's strengthening screen from the item box, its method `method` pressed.
-std::string openMethod(int method, std::string& itemId) {
+}  // namespace
+
+std::string PricedItemsRoad::openMethod(int method, std::string& itemId) {
     std::string why;
     ItemListState* list = itemBox(why);
     if (list == nullptr) return why;
@@ -179,8 +167,6 @@ std::string openMethod(int method, std::string& itemId) {
     if (select == nullptr) return "the strengthening screen did not open";
     return RoadSteps::press(select->getMethodButton(method), "the method button " + std::to_string(method));
 }
-
-}  // namespace
 
 PricedItemsRoad::Priced PricedItemsRoad::stones() {
     Priced p{"stone strengthening", "power stones", -1, -1, ""};
@@ -308,7 +294,6 @@ PricedItemsRoad::Priced PricedItemsRoad::quotaStep() {
 
 PricedItemsRoad::Priced PricedItemsRoad::materialSale() {
     Priced p{"material sale", "coins", -1, -1, ""};
-    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
     if (p.failure = openMenu(HomeMenuItemModel::MATERIAL_BOX); !p.failure.empty()) return p;
     auto* list = RoadSteps::settled<MaterialListState>();
     if (list == nullptr) return p.failure = "the material box did not open", p;
@@ -335,7 +320,6 @@ PricedItemsRoad::Priced PricedItemsRoad::materialSale() {
 
 PricedItemsRoad::Priced PricedItemsRoad::combination() {
     Priced p{"combination", "coins", -1, -1, ""};
-    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
     if (p.failure = openMenu(HomeMenuItemModel::RECIPE); !p.failure.empty()) return p;
     auto* list = RoadSteps::settled<RecipeListState>();
     if (list == nullptr) return p.failure = "the recipe list did not open", p;
@@ -366,7 +350,6 @@ PricedItemsRoad::Priced PricedItemsRoad::combination() {
 
 PricedItemsRoad::Priced PricedItemsRoad::accessorySlot() {
     Priced p{"accessory slot", "coins", -1, -1, ""};
-    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
     if (p.failure = openMenu(HomeMenuItemModel::EQUIPMENT); !p.failure.empty()) return p;
     auto* sheet = RoadSteps::settled<EquipmentState>();
     if (sheet == nullptr) return p.failure = "the equipment sheet did not open", p;

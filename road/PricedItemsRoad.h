@@ -16,6 +16,10 @@
 
 class Button;
 
+namespace tovra {
+class ItemListState;
+}
+
 namespace tovra::host_road {
 
 class PricedItemsRoad {
@@ -52,8 +56,14 @@ private:
     // and fills `before` and `after`; "" when it was answered, else why not.
     static std::string confirm(const std::string& action, ::Button* yes, const std::string& what, Holdings& before,
                                Holdings& after);
-    // From the home: the menu's entry `entry` pressed; "" or why not.
+    // Back home, then the home menu's entry `entry` pressed; "" or why not.
     static std::string openMenu(int entry);
+    // The item box on top (opened through the menu unless it is on top already); null with
+    // `why` set when it did not open.
+    static ItemListState* itemBox(std::string& why);
+    // From the item box, the strengthening screen of the item raised, its method `method` (an
+    // ItemStrengthenSelectState event) pressed; "" or why not. `itemId` is the item's.
+    static std::string openMethod(int method, std::string& itemId);
 
     static Priced stones();
     static Priced coins();

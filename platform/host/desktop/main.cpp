@@ -1388,6 +1388,9 @@ int Session::summarize() {
             if (const int dataStatus = pricedCheck->checkData(books->start(), books->describe(), books->towers());
                 dataStatus != 0 && status == 0)
                 status = dataStatus;
+        } else {
+            std::printf("  monkey data      not compared: %s\n", pricedCheck ? "no local server's books" : "the road offers no store hook");
+            status = 5;
         }
     }
     if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
