@@ -5,7 +5,6 @@
 
 #include "app/SceneBase.h"
 #include "app/StateManager.h"
-#include "manager/UserDataManager.h"
 #include "model/HomeMenuItemModel.h"
 #include "model/UserItemModel.h"
 #include "platform/engine/EngineTesting.h"
@@ -35,7 +34,6 @@
 #include "ui/Button.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
-#include "ui/CounterButton.h"
 #include "ui/MessageButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
@@ -46,8 +44,8 @@ namespace tovra::host_road {
 
 namespace {
 
-// The sample's items the road acts on, by master id: the sword raised with stones and seeds,
-// the bow sold; recipe 1 and the ore it takes and the box sells.
+// The sample's items the road acts on, by master id: the sword raised (its copy fed to it), the
+// bow sold; recipe 1, and the ore it takes and the material box sells.
 constexpr int kRaisedMaster = 1000001;
 constexpr int kSoldMaster = 9;
 constexpr int kRecipe = 1;
@@ -61,8 +59,8 @@ constexpr int kOre = 5100001;
         for (const auto& item : list->getShownItems()) {
             if (item->getMasterItemId() != master) continue;
             ::Button* button = RoadTap::find(list, event, std::atoi(item->getUserItemId().c_str()));
-            engine::Vec2 at;
-            if (button != nullptr && RoadTap::aimOf(button, at) && engine::testing::visibleWorldRect(button).size.height > 0.f) {
+            // Shown in the list's visible part, not clipped away below it.
+            if (button != nullptr && engine::testing::visibleWorldRect(button).size.height > 0.f) {
                 itemId = item->getUserItemId();
                 return button;
             }
