@@ -1452,6 +1452,8 @@ int main(int argc, char** argv) {
     if (runDriver.enabled()) {
         runDriver.server().useMasterRows(&masterRows);
         books->useMasterRows(&masterRows);
+        // A run starts in what the home's books say the avatar wears.
+        runDriver.server().useEquipment([home = books.get()] { return home->currentEquipment(); });
     }
     if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get(), masterRows)) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
