@@ -31,8 +31,12 @@
 // block or floor it never served, is refused with an error list, the player unchanged. What the
 // claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
 // fits), which items went to the buyer (any choice of those no longer carried), and which of
-// the block's two equipments (the claim's before_ and after_) a battle was fought in when they
-// differ. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
+// the block's two equipments (its start's, as the books hold it, and the claim's after_) a
+// battle was fought in when they differ. The equipment is the books': a run starts in the home's
+// current preset (useEquipment), its items as the player's records hold them, and a block in what
+// the claim before it ended in; a claim that starts a block in anything else, or ends it wearing
+// a user item the run did not start in (or not at its record's level), is refused. A find worn
+// counts with the bag's finds. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
 // multiplier (the coin options of the items it wears: a find's its master row names, a user
 // item's its record names, and this server's records name none) times the luck factor (its
 // luck against the paying monster's; the luck is the worn items' bonuses, from their master
@@ -42,7 +46,9 @@
 //
 // A block is credited once: a repeat of the action that credited it (the same signature, and for
 // the end the same explore id) gets the first answer again and changes nothing. A start pays the
-// tower's entry price (setEntryPrice) exactly; a start sent again while its run is open and
+// tower's entry price (setEntryPrice) exactly, in coins while they cover it and what they leave
+// unpaid in gems (as the home's prices), on a block's first floor no higher than one past the
+// tower's cleared record; a start sent again while its run is open and
 // nothing more of it was asked gets its first answer and pays nothing; a start after more of the
 // run gives that run up (nothing of its open block credited) and opens another. A porter is
 // answered only for a porter room of the run's open block, paid its price in gems for every
