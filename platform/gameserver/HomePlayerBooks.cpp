@@ -2305,3 +2305,23 @@ std::string HomePlayerBooks::socialBooks() const {
 }
 
 }  // namespace platform::testing
+
+namespace platform::testing {
+
+// What a run starts in: the current preset (the user_info record's, as the home's actions left
+// it) and the accessory slots open; the run's books read its items from their records.
+LocalRunServer::Equipment HomePlayerBooks::currentEquipment() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    LocalRunServer::Equipment out;
+    const auto preset = presets_.find(static_cast<int>(infoNumber("current_equipment_id", 0)));
+    if (preset != presets_.end()) out.slots = preset->second;
+    out.accessorySlots = static_cast<int>(infoNumber("accessory_slot_count", 0));
+    return out;
+}
+
+std::pair<long long, long long> HomePlayerBooks::coinsThenGems(long long price, long long coinsHeld) {
+    const Payment paid = paymentOf(price, coinsHeld);
+    return {paid.coins, paid.gems};
+}
+
+}  // namespace platform::testing

@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gameserver/GameServerFixture.h"
@@ -74,6 +75,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return materials_;
     }
+    // What the avatar wears as the books hold it: the current preset's slots and the accessory
+    // slots open (what a run starts in: LocalRunServer::useEquipment).
+    LocalRunServer::Equipment currentEquipment() const;
+    // A price in coins as the client's price panel pays it: (coins, gems), the coins while they
+    // cover it, else every coin held and the rest in gems.
+    static std::pair<long long, long long> coinsThenGems(long long price, long long coinsHeld);
 
     // The error code of a second "mail/read" of a mail already read.
     static constexpr const char* kAlreadyRead = "20810102";

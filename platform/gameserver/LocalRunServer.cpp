@@ -13,6 +13,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/gameserver/AnswerJson.h"
+#include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/UserDataAnswer.h"
 
 namespace platform::testing {
@@ -105,6 +106,16 @@ int scaledBy(int value, int percent) {
 constexpr int kCoinOption = 1;
 // Floors a block holds.
 constexpr int kBlockFloors = 3;
+// The avatar's slots, in the order the client lists what it wears: the hands, the body, the head,
+// then the accessory slots 1 to kAccessorySlots.
+constexpr const char* kFixedParts[] = {"right", "left", "body", "head"};
+constexpr int kAccessorySlots = 6;
+bool isPart(const std::string& part) {
+    if (std::find(std::begin(kFixedParts), std::end(kFixedParts), part) != std::end(kFixedParts)) return true;
+    for (int slot = 1; slot <= kAccessorySlots; ++slot)
+        if (part == "accessory" + std::to_string(slot)) return true;
+    return false;
+}
 
 // Monsters of the sample master data: two floor monsters, and the boss of the top floor.
 constexpr int kMonsters[] = {4, 5};
@@ -241,7 +252,7 @@ struct LocalRunServer::Claim {
     std::multiset<int> carried;    // finds it carries now
     std::vector<std::pair<int, int64_t>> obtained;  // the finds carried now: (master, obtained at; 0 unknown)
     std::vector<int> defeated;     // monsters beaten in the block
-    std::vector<Worn> wornBefore;  // the avatar's equipment at the block's start
+    std::vector<Worn> wornBefore;  // the avatar's equipment at the block's start, as claimed
     std::vector<Worn> wornAfter;   // and now
 
     explicit Claim(json_t* request) {
@@ -269,18 +280,14 @@ struct LocalRunServer::Claim {
             if (monster > 0) defeated.push_back(monster);
         }
         json_decref(beaten);
-        for (auto [key, worn] : {std::pair{"before_equipments", &wornBefore}, std::pair{"after_equipments", &wornAfter}}) {
-            json_t* e = jsonOf(request, key);
-            json_array_foreach(e, i, item) {
-                Worn w;
-                w.userItem = json_is_true(json_object_get(item, "is_user_item"));
-                w.id = textOf(item, "item_id");
-                w.masterId = w.userItem ? 0 : std::atoi(w.id.c_str());
-                w.level = intOf(item, "level", 1);
-                worn->push_back(std::move(w));
-            }
-            json_decref(e);
-        }
+        wornBefore = wornIn(request, "before_equipments");
+        wornAfter = wornIn(request, "after_equipments");
+        // A find the avatar put on is still one the run holds: the finds carried are those in
+        // the bag and those worn, so one equipped is found, bought or carried in like the rest.
+        for (const Worn& w : wornBefore)
+            if (!w.userItem && w.masterId > 0) carriedIn.insert(w.masterId);
+        for (const Worn& w : wornAfter)
+            if (!w.userItem && w.masterId > 0) carried.insert(w.masterId);
     }
     std::multiset<int> found() const { return less(carried, carriedIn); }
     std::multiset<int> gone() const { return less(carriedIn, carried); }
@@ -381,8 +388,7 @@ std::optional<LocalRunServer::ServedFloor> LocalRunServer::servedFloor(const std
     if (index < 0 || index >= static_cast<int>(block.floors.size())) return std::nullopt;
     const FloorBooks& books = block.floors[static_cast<size_t>(index)];
     ServedFloor out;
-    const auto credited = creditedParties_.find(signature);
-    const std::set<Party> parties = credited != creditedParties_.end() ? credited->second : std::set<Party>{Party{}};
+    const std::set<Party> parties = partiesOf(block);
     for (const RoomBooks& room : books.rooms) {
         ServedRoom served{room.kind, room.monsters, room.coins, room.item, room.itemForWin, {}};
         if (room.coins > 0)
@@ -402,6 +408,17 @@ std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServer
     static const char* const kActions[] = {"dungeon/start", "dungeon/next", "dungeon/retry", "dungeon/porter",
                                            "dungeon/end"};
     if (std::find(std::begin(kActions), std::end(kActions), request.action) == std::end(kActions)) return std::nullopt;
+    // What the avatar wears, from the home's books: asked before this server's lock is taken, as
+    // the home's actions change the purse under their own lock.
+    Equipment books;
+    if (request.action == "dungeon/start") {
+        std::function<Equipment()> current;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            current = equipment_;
+        }
+        if (current) books = current();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     ++counts_[request.action];
     if (auto fault = faults_.find(request.action); fault != faults_.end()) {
@@ -415,7 +432,7 @@ std::optional<GameServerFixture::Answer> LocalRunServer::answer(const GameServer
         return GameServerFixture::Answer::errorList("1001", 400, "unreadable parameters");
     }
     Outcome out;
-    if (request.action == "dungeon/start") out = answerStart(body);
+    if (request.action == "dungeon/start") out = answerStart(body, books);
     if (request.action == "dungeon/next") out = answerNext(body);
     if (request.action == "dungeon/retry") out = answerRetry(body);
     if (request.action == "dungeon/porter") out = answerPorter(body);
@@ -555,8 +572,8 @@ void LocalRunServer::addEventRooms(int floor, json_t* rooms, json_t* boss, Floor
     }
 }
 
-void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId,
-                                int first) {
+LocalRunServer::Block& LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int towerType,
+                                                  const std::string& towerId, int first) {
     // Block n is drawn from the seed's stream after the draws of the n blocks below it, whatever
     // this process served before: a server restarted in the middle of a run serves the blocks the
     // straight run meets.
@@ -584,7 +601,9 @@ void LocalRunServer::serveBlock(json_t* answer, const std::string& explore, int 
     // Unique over the server's books: the run, the block's first floor and a draw.
     block.signature = explore + "-" + std::to_string(first) + "-" + std::to_string(random() % 100000);
     setText(answer, "signature", block.signature);
-    blocks_[block.signature] = std::move(block);
+    Block& kept = blocks_[block.signature];
+    kept = std::move(block);
+    return kept;
 }
 
 LocalRunServer::OpenRun* LocalRunServer::openRun(int towerType, const std::string& towerId) {
@@ -592,7 +611,7 @@ LocalRunServer::OpenRun* LocalRunServer::openRun(int towerType, const std::strin
     return it == openRuns_.end() ? nullptr : &it->second;
 }
 
-LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
+LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request, const Equipment& books) {
     const int towerType = intOf(request, "tower_type");
     const std::string towerId = textOf(request, "tower_id");
     const int payingCoins = intOf(request, "paying_coins");
@@ -612,19 +631,40 @@ LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request) {
                          : price->second.first + price->second.second * std::max(0, intOf(request, "potion_count"));
     if (payingCoins < 0 || payingGems < 0 || payingCoins > coins_ || payingGems > gems_)
         return {"", {{"2002", "not enough to pay"}}};
-    // The entrance costs its price in coins; what the coins lack may be paid in gems.
-    if (payingCoins > owed || (payingCoins < owed && payingGems == 0)) {
-        return {"", {{"2003", "the entrance costs " + std::to_string(owed) + " coins, not " + std::to_string(payingCoins)}}};
+    std::vector<std::pair<std::string, std::string>> errors;
+    // The entrance costs its price in coins while the coins cover it, else every coin and what
+    // they leave unpaid in gems, as the home's prices are paid.
+    const auto [dueCoins, dueGems] = HomePlayerBooks::coinsThenGems(owed, coins_);
+    if (payingCoins != dueCoins || payingGems != dueGems) {
+        errors.emplace_back("2003", "the entrance costs " + std::to_string(owed) + " coins: " + std::to_string(dueCoins) +
+                                        " coins and " + std::to_string(dueGems) + " gems are paid, not " +
+                                        std::to_string(payingCoins) + " and " + std::to_string(payingGems));
     }
+    // The avatar enters in the current preset, its items as the player's records hold them.
+    const std::vector<Worn> worn = startEquipment(books);
+    if (const std::vector<Worn> claimed = wornIn(request, "equipments"); wornText(claimed) != wornText(worn)) {
+        errors.emplace_back("2113", "the avatar wears " + wornText(worn) + " (the current preset), not " + wornText(claimed));
+    }
+    // A run starts on a block's first floor no higher than one past the tower's cleared record.
+    const int first = intOf(request, "tower_floor", 1);
+    const auto record = visits_.find({towerType, towerId});
+    const int cleared = record == visits_.end() ? 0 : record->second.visit.cleared;
+    if (first < 1 || (first - 1) % kBlockFloors != 0 || first > cleared + 1) {
+        errors.emplace_back("2114", "floor " + std::to_string(first) + " is no start of tower " + std::to_string(towerType) +
+                                        "/" + towerId + ", cleared to floor " + std::to_string(cleared) +
+                                        " (a block's first floor up to " + std::to_string(cleared + 1) + ")");
+    }
+    if (!errors.empty()) return {"", errors};
     coins_ -= payingCoins;
     gems_ -= payingGems;
-    const int first = std::max(1, intOf(request, "tower_floor", 1));
     const std::string explore = "local-" + std::to_string(nextExplore_++);
     json_t* answer = json_object();
     setText(answer, "explore_id", explore);
     setText(answer, "cool_time", "0");
     setInt(answer, "visit_chain_count", 0);
-    serveBlock(answer, explore, towerType, towerId, first);
+    Block& block = serveBlock(answer, explore, towerType, towerId, first);
+    block.worn = worn;
+    block.runWorn = worn;
     json_t* balcony = json_array();
     json_t* spa = json_object();
     setText(spa, "type", "spa");
@@ -694,8 +734,9 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
     const std::multiset<int> found = claim.found();
     const std::string floors = std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor);
 
-    // What the avatar's equipment makes of a drop, at the block's start and now.
-    std::set<Party> parties{partyOf(claim.wornBefore), partyOf(claim.wornAfter)};
+    // What the avatar's equipment makes of a drop, at the block's start (as the books hold it)
+    // and at its claim.
+    std::set<Party> parties{partyOf(block.worn), partyOf(claim.wornAfter)};
 
     // Every way the claim's beaten monsters cover the rooms that hold them: each room beaten once
     // and whole (a sequence boss may also have lost a later wave, paying nothing).
@@ -867,6 +908,98 @@ LocalRunServer::Party LocalRunServer::partyOf(const std::vector<Worn>& worn) con
     return party;
 }
 
+std::set<LocalRunServer::Party> LocalRunServer::partiesOf(const Block& block) const {
+    std::set<Party> parties{partyOf(block.worn)};
+    if (block.creditedBy == "dungeon/next" || block.creditedBy == "dungeon/end") parties.insert(partyOf(block.wornAtClaim));
+    return parties;
+}
+
+std::vector<LocalRunServer::Worn> LocalRunServer::startEquipment(const Equipment& books) const {
+    std::vector<std::string> parts(std::begin(kFixedParts), std::end(kFixedParts));
+    for (int slot = 1; slot <= std::min(books.accessorySlots, kAccessorySlots); ++slot)
+        parts.push_back("accessory" + std::to_string(slot));
+    std::vector<Worn> worn;
+    for (const std::string& part : parts) {
+        const auto slot = books.slots.find(part);
+        if (slot == books.slots.end()) continue;
+        // A slot naming no item the player owns (a headdress's master id, an item since sold)
+        // wears nothing, as the client finds no record for it.
+        const auto it = std::find_if(items_.begin(), items_.end(),
+                                     [&slot](const OwnedItem& o) { return o.item.id == slot->second; });
+        if (it != items_.end()) worn.push_back({part, true, it->item.id, it->item.masterId, it->item.level});
+    }
+    return worn;
+}
+
+std::vector<LocalRunServer::Worn> LocalRunServer::wornIn(json_t* request, const char* key) {
+    std::vector<Worn> out;
+    json_t* list = jsonOf(request, key);
+    size_t i;
+    json_t* item;
+    json_array_foreach(list, i, item) {
+        Worn w;
+        w.part = textOf(item, "part");
+        w.userItem = json_is_true(json_object_get(item, "is_user_item"));
+        w.id = textOf(item, "item_id");
+        w.masterId = w.userItem ? 0 : std::atoi(w.id.c_str());
+        w.level = intOf(item, "level", 1);
+        out.push_back(std::move(w));
+    }
+    json_decref(list);
+    return out;
+}
+
+std::string LocalRunServer::wornText(const std::vector<Worn>& worn) {
+    std::vector<std::string> each;
+    for (const Worn& w : worn)
+        each.push_back(w.part + "=" + (w.userItem ? w.id : "#" + std::to_string(w.masterId)) + "@" + std::to_string(w.level));
+    std::sort(each.begin(), each.end());
+    std::string text;
+    for (const std::string& e : each) text += (text.empty() ? "" : " ") + e;
+    return "[" + text + "]";
+}
+
+std::vector<std::pair<std::string, std::string>> LocalRunServer::checkEquipment(const Claim& claim, const Block& block) const {
+    std::vector<std::pair<std::string, std::string>> errors;
+    if (wornText(claim.wornBefore) != wornText(block.worn)) {
+        errors.emplace_back("2115", "the block started with the avatar wearing " + wornText(block.worn) + ", not " +
+                                        wornText(claim.wornBefore));
+    }
+    // At its end the avatar wears what the run started in, or finds put on (found, bought or
+    // carried in: the item books check them with the bag's), each in one slot.
+    std::set<std::string> parts;
+    std::set<std::string> userItems;
+    for (const Worn& w : claim.wornAfter) {
+        const std::string what = "item " + (w.userItem ? w.id : std::to_string(w.masterId)) + " worn in " + w.part;
+        if (!isPart(w.part) || !parts.insert(w.part).second) {
+            errors.emplace_back("2116", what + ": no slot, or a slot worn twice");
+            continue;
+        }
+        if (!w.userItem) {
+            if (w.masterId <= 0) errors.emplace_back("2116", what + ": no item");
+            continue;
+        }
+        const bool started = std::any_of(block.runWorn.begin(), block.runWorn.end(),
+                                         [&w](const Worn& s) { return s.userItem && s.id == w.id; });
+        const auto record = std::find_if(items_.begin(), items_.end(), [&w](const OwnedItem& o) { return o.item.id == w.id; });
+        if (!started || record == items_.end()) {
+            errors.emplace_back("2116", what + " at the block's end is none of the run's: it started wearing " +
+                                            wornText(block.runWorn));
+        } else if (record->item.level != w.level) {
+            errors.emplace_back("2116", what + " at level " + std::to_string(w.level) + ", its record's is " +
+                                            std::to_string(record->item.level));
+        } else if (!userItems.insert(w.id).second) {
+            errors.emplace_back("2116", what + ": worn in two slots");
+        }
+    }
+    return errors;
+}
+
+void LocalRunServer::useEquipment(std::function<Equipment()> current) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    equipment_ = std::move(current);
+}
+
 int LocalRunServer::battlePays(const RoomBooks& room, const Party& party) const {
     if (room.monsters.empty()) return 0;
     // The monster that pays: a sequence boss's last wave, else the room's one monster; strong
@@ -912,15 +1045,19 @@ LocalRunServer::Outcome LocalRunServer::answerNext(json_t* request) {
     if (!block.creditedBy.empty()) return {"", {{"2104", "the block was already credited by " + block.creditedBy}}};
     const int last = block.firstFloor + static_cast<int>(block.floors.size()) - 1;
     const Claim claim(request);
+    if (auto errors = checkEquipment(claim, block); !errors.empty()) return {"", errors};
     if (auto errors = checkClaim(claim, block, last, nullptr); !errors.empty()) return {"", errors};
-    creditedParties_[signature] = {partyOf(claim.wornBefore), partyOf(claim.wornAfter)};
+    block.wornAtClaim = claim.wornAfter;
     json_t* answer = json_object();
     creditBlock(claim, answer);
     const int first = last + 1;
     const std::string explore = block.explore;
     const auto key = std::make_pair(block.towerType, block.towerId);
     if (OpenRun* open = openRun(key.first, key.second); open && open->explore == explore) open->moved = true;
-    serveBlock(answer, explore, key.first, key.second, first);
+    // The next block starts in what this one's claim ended in.
+    Block& following = serveBlock(answer, explore, key.first, key.second, first);
+    following.worn = block.wornAtClaim;
+    following.runWorn = block.runWorn;
     json_object_set_new(answer, "balcony", json_array());
     Visit& visit = visitOf(key.first, key.second);
     visit.reached = std::max(visit.reached, first);
@@ -1087,8 +1224,9 @@ LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
     }
     const Claim claim(request);
     bool bossBeaten = false;
+    if (auto errors = checkEquipment(claim, block); !errors.empty()) return {"", errors};
     if (auto errors = checkClaim(claim, block, floor, &bossBeaten); !errors.empty()) return {"", errors};
-    creditedParties_[block.signature] = {partyOf(claim.wornBefore), partyOf(claim.wornAfter)};
+    block.wornAtClaim = claim.wornAfter;
     // The tower is cleared when the run beat the boss of its top floor: the own tower's top is
     // known; of another tower only a claimed clear is checked (its boss beaten).
     const auto key = std::make_pair(block.towerType, block.towerId);

@@ -31,8 +31,12 @@
 // block or floor it never served, is refused with an error list, the player unchanged. What the
 // claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
 // fits), which items went to the buyer (any choice of those no longer carried), and which of
-// the block's two equipments (the claim's before_ and after_) a battle was fought in when they
-// differ. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
+// the block's two equipments (its start's, as the books hold it, and the claim's after_) a
+// battle was fought in when they differ. The equipment is the books': a run starts in the home's
+// current preset (useEquipment), its items as the player's records hold them, and a block in what
+// the claim before it ended in; a claim that starts a block in anything else, or ends it wearing
+// a user item the run did not start in (or not at its record's level), is refused. A find worn
+// counts with the bag's finds. A battle pays its drop as the client counts it (useMasterRows): the avatar's coin
 // multiplier (the coin options of the items it wears: a find's its master row names, a user
 // item's its record names, and this server's records name none) times the luck factor (its
 // luck against the paying monster's; the luck is the worn items' bonuses, from their master
@@ -42,7 +46,9 @@
 //
 // A block is credited once: a repeat of the action that credited it (the same signature, and for
 // the end the same explore id) gets the first answer again and changes nothing. A start pays the
-// tower's entry price (setEntryPrice) exactly; a start sent again while its run is open and
+// tower's entry price (setEntryPrice) exactly, in coins while they cover it and what they leave
+// unpaid in gems (as the home's prices), on a block's first floor no higher than one past the
+// tower's cleared record; a start sent again while its run is open and
 // nothing more of it was asked gets its first answer and pays nothing; a start after more of the
 // run gives that run up (nothing of its open block credited) and opens another. A porter is
 // answered only for a porter room of the run's open block, paid its price in gems for every
@@ -129,6 +135,15 @@ public:
     // The master rows battles are paid by ("item", "option", "monster"), kept by the caller for
     // the server's life; without them every item and monster counts as having none.
     void useMasterRows(const ServedMasterRows* rows);
+    // The avatar's equipment as the home's books hold it: the current preset's slots (slot key,
+    // "right" ... "accessory6" -> user item id) and the accessory slots open.
+    struct Equipment {
+        std::map<std::string, std::string> slots;
+        int accessorySlots = 0;
+    };
+    // Where a start reads what the avatar wears (the home's books, HomePlayerBooks::currentEquipment),
+    // asked outside this server's lock; without it the avatar wears nothing.
+    void useEquipment(std::function<Equipment()> current);
     // The next answer to `action` is `fault` instead of the real one.
     void failNext(const std::string& action, GameServerFixture::Answer fault);
     // The next answer to `action` is applied, then cut.
@@ -192,6 +207,18 @@ public:
     static void strengthen(json_t* floor);
 
 private:
+    // An item the avatar wore: a user item (by its id; its master id and level its record's) or
+    // a find of the run (by its master id and the level the claim names), in its slot.
+    struct Worn {
+        std::string part;
+        bool userItem = false;
+        std::string id;
+        int masterId = 0;
+        int level = 1;
+        template <class F> void fields(F& f) {
+            f("part", part), f("is_user_item", userItem), f("item_id", id), f("master_id", masterId), f("level", level);
+        }
+    };
     // One room of a served floor as the books keep it: its type, the monsters that guard it (a
     // sequence boss's in wave order), the coins beating them drops, and the item it gives (a
     // treasure's, a key room's, a met player's map; a boss's or key monster's only when beaten).
@@ -248,10 +275,17 @@ private:
         std::string creditedBy;  // the action that credited it, "" while open
         std::string answer;      // that action's answer, given again to a repeat
         std::vector<PorterVisit> porters;
+        // What the avatar wore at the block's start as the books know it (the run's first block:
+        // the current preset's items as their records hold them; a later one: what the claim
+        // before it was credited wearing), the user items the run started wearing (the only ones
+        // a block may wear), and, once credited, what its claim wore at its end.
+        std::vector<Worn> worn;
+        std::vector<Worn> runWorn;
+        std::vector<Worn> wornAtClaim;
         template <class F> void fields(F& f) {
             f("signature", signature), f("explore_id", explore), f("tower_type", towerType), f("tower_id", towerId),
                 f("first_floor", firstFloor), f("floors", floors), f("credited_by", creditedBy), f("answer", answer),
-                f("porters", porters);
+                f("porters", porters), f("worn", worn), f("run_worn", runWorn), f("worn_at_claim", wornAtClaim);
         }
     };
     // A run started and not ended: its tower, explore id, the continues it paid, its start's
@@ -288,14 +322,6 @@ private:
         std::vector<std::pair<std::string, std::string>> errors;  // (code, message)
     };
     struct Claim;
-    // An item the avatar wore in a claim: a user item (by its id) or a find of the run (by its
-    // master id and the level the claim names).
-    struct Worn {
-        bool userItem = false;
-        std::string id;
-        int masterId = 0;
-        int level = 1;
-    };
     // What an avatar's equipment makes of a drop: its coin multiplier and its luck, in percent
     // and points.
     struct Party {
@@ -306,15 +332,26 @@ private:
     Party partyOf(const std::vector<Worn>& worn) const;
     // The coins beating the room's paying monster (the last) gives the party.
     int battlePays(const RoomBooks& room, const Party& party) const;
-    // The equipment each credited block's claim wore (signature -> parties), for servedFloor's
-    // pays. Memory only: a host resumed after a kill checks the blocks it credits itself.
-    std::map<std::string, std::set<Party>> creditedParties_;
+    // What each equipment a block was played in makes of a drop: the block's start's, and once
+    // credited its claim's end's.
+    std::set<Party> partiesOf(const Block& block) const;
+    // The avatar's equipment at a start: the books' current preset (equipment_) read against the
+    // player's item records, in the client's order (hands, body, head, the open accessory slots).
+    std::vector<Worn> startEquipment(const Equipment& books) const;
+    // The errors of a claim's equipment against the block's books: at its start exactly what the
+    // books hold, at its end the run's own user items (at their records' levels) and finds, each
+    // item in one slot ("before_equipments", "after_equipments").
+    std::vector<std::pair<std::string, std::string>> checkEquipment(const Claim& claim, const Block& block) const;
+    // The equipment list of a request's member (the client's short form), and its text in one
+    // order ("[part=#master@level part=user-item-id@level ...]"), as two equipments are compared.
+    static std::vector<Worn> wornIn(json_t* request, const char* key);
+    static std::string wornText(const std::vector<Worn>& worn);
 
     // The whole state as the file keeps it: one description, read and written by the same lines.
     template <class F> void stateFields(F& f);
     void load();
     void save();
-    Outcome answerStart(json_t* request);
+    Outcome answerStart(json_t* request, const Equipment& books);
     Outcome answerNext(json_t* request);
     Outcome answerRetry(json_t* request);
     Outcome answerPorter(json_t* request);
@@ -328,7 +365,7 @@ private:
     // Serves the block of three floors from `first` for the run `explore`: its floors and
     // signature set on `answer`, its books kept. Each block is drawn from the seed and the
     // block's number alone, so a restarted server serves a run the floors it would have.
-    void serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);
+    Block& serveBlock(json_t* answer, const std::string& explore, int towerType, const std::string& towerId, int first);
     // The errors of a block's claim over its floors up to `lastFloor`: coins, items and what the
     // run beat, priced from the books; none when the floors give exactly that. `topBossBeaten`
     // is set when the claim's battles beat the boss of `lastFloor`.
@@ -349,6 +386,7 @@ private:
 
     mutable std::mutex mutex_;
     const ServedMasterRows* master_ = nullptr;
+    std::function<Equipment()> equipment_;
     std::string file_;
     uint32_t seed_ = 0;
     int coins_ = 100;

@@ -1543,6 +1543,8 @@ int main(int argc, char** argv) {
     if (runDriver.enabled()) {
         runDriver.server().useMasterRows(&masterRows);
         books->useMasterRows(&masterRows);
+        // A run starts in what the home's books say the avatar wears.
+        runDriver.server().useEquipment([home = books.get()] { return home->currentEquipment(); });
     }
     if (args.pricedItems && books) {
         platform::testing::PricedItemsAnswers::fillPurse(runDriver.server());

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/Clock.h"
+#include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/LocalRunServer.h"
 #include "tests/platform/gameserver/SampleMasterRows.h"
 #include "tests/support/TempDir.h"
@@ -1084,50 +1086,46 @@ TEST(LocalRunServer, ABlockIsDrawnFromTheSeedAndItsNumber) {
     EXPECT_EQ(secondBlock(twice, servedBy(started(twice), 1)), met);
 }
 
-// A battle pays its drop as the client counts it from the equipment worn and the master rows
-// (seed 2's first block: drops 6 and 10 of luck-1 monsters, 49 of the luck-10 boss). The gold
-// ring's luck 5 makes the avatar's luck 6, half again against the monsters, not against the
-// boss; its coin option of 120 % counts only on a copy that names it: a ring found in the run
-// (whose copy takes its master's option) multiplies by 121 (100 x 1.2 rounded up in single
-// precision: 10, 18 and 59, where 120 % would pay 58), the player's own ring (whose record, as
-// this server sends it, names no option) not at all (9, 15, 49). With the luck ring's 3
-// besides, the luck of 9 is still below the boss's. With the equipment changed in the block
-// each battle may have been fought in either; an item the player does not own adds nothing.
-TEST(LocalRunServer, AnEquippedPartyIsPaidExactlyByItsItems) {
-    const std::string owned = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1}])";
-    const std::string found = R"([{\"part\":\"accessory1\",\"is_user_item\":false,\"item_id\":\"3000001\",\"level\":1}])";
-    const std::string rings = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"901\",\"level\":1},)"
-                              R"({\"part\":\"accessory2\",\"is_user_item\":true,\"item_id\":\"902\",\"level\":1}])";
-    const std::string foreign = R"([{\"part\":\"accessory1\",\"is_user_item\":true,\"item_id\":\"99\",\"level\":1}])";
-    struct Case {
-        const char* what;
-        std::string before;
-        std::string after;
-        int coins;
-        int status;
-    };
-    const Case cases[] = {
-        {"nothing worn: the drops", "[]", "[]", 6 + 10 + 49, 200},
-        {"the player's gold ring: its luck", owned, owned, 9 + 15 + 49, 200},
-        {"the player's gold ring paid with the option its record does not name", owned, owned, 10 + 18 + 59, 400},
-        {"a coin more with the player's gold ring", owned, owned, 9 + 15 + 49 + 1, 400},
-        {"a gold ring found: its luck and option", found, found, 10 + 18 + 59, 200},
-        {"a coin more with the found ring", found, found, 10 + 18 + 59 + 1, 400},
-        {"a coin less with the found ring (the option's 120 % unrounded)", found, found, 10 + 18 + 58, 400},
-        {"the drops alone with the found ring on", found, found, 6 + 10 + 49, 400},
-        {"both rings: luck 9", rings, rings, 9 + 15 + 49, 200},
-        {"both rings paid half again against the boss too", rings, rings, 9 + 15 + 73, 400},
-        {"the found ring taken off, two battles fought with it", found, "[]", 10 + 18 + 49, 200},
-        {"the found ring taken off, a coin beyond it", found, "[]", 10 + 18 + 59 + 1, 400},
-        {"a ring not owned", foreign, foreign, 6 + 10 + 49, 200},
-        {"a ring not owned paid as the found ring", foreign, foreign, 10 + 18 + 59, 400},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        OwnRun run(2);
-        ASSERT_EQ(run.first.fights.size(), 3u);
+namespace {
+
+// The avatar's equipment in the client's short form: (slot, user item id or the master id of a
+// find, whether a user item, level).
+struct Wearing {
+    std::string part;
+    std::string id;
+    bool userItem = true;
+    int level = 1;
+};
+std::string worn(const std::vector<Wearing>& items) {
+    std::string text = "[";
+    for (size_t i = 0; i < items.size(); ++i) {
+        text += std::string(i ? "," : "") + R"({\"part\":\")" + items[i].part + R"(\",\"is_user_item\":)" +
+                (items[i].userItem ? "true" : "false") + R"(,\"item_id\":\")" + items[i].id + R"(\",\"level\":)" +
+                std::to_string(items[i].level) + "}";
+    }
+    return text + "]";
+}
+// The player's gold ring (a user item, master 3000001) and its luck ring (master 4).
+const Wearing kRing{"accessory1", "901"};
+const Wearing kLuckRing{"accessory2", "902"};
+
+// A claim wearing `before` at the block's start and `after` at its end.
+std::string wearing(std::string body, const std::vector<Wearing>& before, const std::vector<Wearing>& after) {
+    body.insert(body.size() - 1, R"(, "before_equipments": ")" + worn(before) + R"(", "after_equipments": ")" + worn(after) + "\"");
+    return body;
+}
+
+// The run's server as the host wires it to the home's books: the player signed in with the
+// presets `presets` (number -> slot -> user item id), `current` the current one, two accessory
+// slots open, and owning the gold ring ("901") and the luck ring ("902") besides the sample's
+// items "1" and "2"; a start reads its equipment from the books (currentEquipment).
+struct HomeRun {
+    Server server;
+    platform::testing::HomePlayerBooks books{server, ""};
+    HomeRun(const std::map<int, std::map<std::string, std::string>>& presets, int current, uint32_t seed = 7)
+        : server("", seed) {
         json_t* owned = json_object();
-        run.server.changePurse(
+        server.changePurse(
             [](LocalRunServer::Purse& purse) {
                 purse.items.push_back({"901", 3000001, 1});
                 purse.items.push_back({"902", 4, 1});
@@ -1135,11 +1133,189 @@ TEST(LocalRunServer, AnEquippedPartyIsPaidExactlyByItsItems) {
             },
             owned);
         json_decref(owned);
-        std::string body = claim(run.first, c.coins, run.first.allItems());
-        body.insert(body.size() - 1, R"(, "before_equipments": ")" + c.before + R"(", "after_equipments": ")" + c.after + "\"");
-        auto next = run.server.answer(action("dungeon/next", body));
+        json_t* login = json_object();
+        json_t* info = json_pack("{s:s, s:i, s:i}", "id", "u1", "current_equipment_id", current, "accessory_slot_count", 2);
+        json_object_set_new(login, "user_info", json_pack("[{s:o}]", "data", info));
+        json_t* equipments = json_array();
+        for (const auto& [number, slots] : presets) {
+            json_t* preset = json_pack("{s:i}", "equipment_id", number);
+            for (const auto& [slot, item] : slots) json_object_set_new(preset, slot.c_str(), json_string(item.c_str()));
+            json_array_append_new(equipments, json_pack("{s:o}", "data", preset));
+        }
+        json_object_set_new(login, "user_equipments", equipments);
+        server.patchUserData(login, "u1");
+        books.patchUserData(login);
+        json_decref(login);
+        server.useEquipment([this] { return books.currentEquipment(); });
+    }
+    GameServerFixture::Answer start(const std::vector<Wearing>& equipments, const std::string& more = R"("tower_floor": 1)") {
+        auto answer = server.answer(action("dungeon/start", "{" + kOwn + ", " + more + R"(, "equipments": ")" + worn(equipments) + "\"}"));
+        EXPECT_TRUE(answer.has_value());
+        return answer.value_or(GameServerFixture::Answer::errorList("0"));
+    }
+    // What the served floors of a block say its battles paid, while it is open: one amount each,
+    // for the equipment the books say it started in.
+    int pays(const Served& block) const {
+        int sum = 0;
+        for (int floor = block.firstFloor; floor < block.firstFloor + 3; ++floor) {
+            const auto books = server.servedFloor(block.signature, floor);
+            if (!books) continue;
+            for (const auto& room : books->rooms) {
+                EXPECT_LE(room.pays.size(), 1u);
+                if (room.coins > 0 && !room.pays.empty()) sum += *room.pays.begin();
+            }
+        }
+        return sum;
+    }
+};
+
+}  // namespace
+
+// A battle pays its drop as the client counts it from the equipment worn and the master rows
+// (seed 2's first block: drops 6 and 10 of luck-1 monsters, 49 of the luck-10 boss). The gold
+// ring's luck 5 makes the avatar's luck 6, half again against the monsters, not against the
+// boss (9, 15, 49); its coin option of 120 % counts only on a copy that names it, and the
+// player's own ring's record, as this server sends it, names none: paid with the option (10, 18,
+// 59) the claim is refused. With the luck ring's 3 besides, the luck of 9 is still below the
+// boss's. With the equipment changed in the block each battle may have been fought in either.
+// The equipment is the books' current preset, whatever the claim names.
+TEST(LocalRunServer, AnEquippedPartyIsPaidExactlyByItsItems) {
+    using Wear = std::vector<Wearing>;
+    struct Case {
+        const char* what;
+        Wear preset;
+        Wear after;
+        int coins;
+        int status;
+    };
+    const Case cases[] = {
+        {"nothing worn: the drops", {}, {}, 6 + 10 + 49, 200},
+        {"the player's gold ring: its luck", {kRing}, {kRing}, 9 + 15 + 49, 200},
+        {"the player's gold ring paid with the option its record does not name", {kRing}, {kRing}, 10 + 18 + 59, 400},
+        {"a coin more with the player's gold ring", {kRing}, {kRing}, 9 + 15 + 49 + 1, 400},
+        {"the drops alone with the gold ring on", {kRing}, {kRing}, 6 + 10 + 49, 400},
+        {"both rings: luck 9", {kRing, kLuckRing}, {kRing, kLuckRing}, 9 + 15 + 49, 200},
+        {"both rings paid half again against the boss too", {kRing, kLuckRing}, {kRing, kLuckRing}, 9 + 15 + 73, 400},
+        {"the ring taken off, the first battle fought without it", {kRing}, {}, 6 + 15 + 49, 200},
+        {"the ring taken off, a coin beyond both", {kRing}, {}, 9 + 15 + 49 + 1, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> slots;
+        for (const Wearing& w : c.preset) slots[w.part] = w.id;
+        HomeRun run({{1, slots}}, 1, 2);
+        const Served block = servedBy(run.start(c.preset), 1);
+        ASSERT_EQ(block.fights.size(), 3u);
+        auto next = run.server.answer(action("dungeon/next", wearing(claim(block, c.coins, block.allItems()), c.preset, c.after)));
         ASSERT_TRUE(next.has_value());
         EXPECT_EQ(next->status, c.status) << next->body;
+    }
+}
+
+// The run's claim is checked against the books: the start's equipment is the current preset's
+// items as the player's records hold them, its floor one the tower's record opens, its price
+// paid in coins and, for what the coins leave unpaid, in gems; a block starts in what the books
+// say and ends in what the run started in or found. Each bad claim is refused with its code and
+// the player unchanged; the honest claims of the same runs are credited.
+TEST(LocalRunServer, TheRunsClaimIsCheckedAgainstTheBooks) {
+    const std::map<int, std::map<std::string, std::string>> ringed{{1, {{"accessory1", "901"}}}, {2, {{"right", "1"}}}};
+    const std::map<int, std::map<std::string, std::string>> bare{{1, {}}, {2, {{"right", "1"}}}};
+    const Wearing sword{"right", "1"};
+    using Wear = std::vector<Wearing>;
+    struct Case {
+        const char* what;
+        const std::map<int, std::map<std::string, std::string>>* presets;
+        std::function<GameServerFixture::Answer(HomeRun&)> play;  // the last answer, refused
+        const char* code;
+    };
+    auto nextOf = [](HomeRun& run, const Wear& before, const Wear& after, const std::vector<Wearing>& started) {
+        const Served block = servedBy(run.start(started), 1);
+        const std::string body = wearing(claim(block, run.pays(block), block.allItems()), before, after);
+        return run.server.answer(action("dungeon/next", body)).value_or(GameServerFixture::Answer::errorList("0"));
+    };
+    const Case cases[] = {
+        {"the ring claimed but not worn", &bare, [](HomeRun& run) { return run.start({kRing}); }, "2113"},
+        {"the ring claimed at a level its record does not hold", &ringed,
+         [](HomeRun& run) { return run.start({{"accessory1", "901", true, 5}}); }, "2113"},
+        {"a preset other than the current", &ringed,
+         [](HomeRun& run) {
+             run.books.answer(action("equipment/change", R"({"equipment_id": 2})"));
+             return run.start({kRing});
+         },
+         "2113"},
+        {"a start floor above the record", &bare, [](HomeRun& run) { return run.start({}, R"("tower_floor": 7)"); }, "2114"},
+        {"a start floor within a block", &bare, [](HomeRun& run) { return run.start({}, R"("tower_floor": 2)"); }, "2114"},
+        {"gems more than the coins leave unpaid", &bare,
+         [](HomeRun& run) {
+             run.server.setEntryPrice(1, 130, 0);
+             return run.start({}, R"("tower_floor": 1, "paying_coins": 100, "paying_gems": 2)");
+         },
+         "2003"},
+        {"gems less than the coins leave unpaid", &bare,
+         [](HomeRun& run) {
+             run.server.setEntryPrice(1, 1130, 0);
+             return run.start({}, R"("tower_floor": 1, "paying_coins": 100, "paying_gems": 1)");
+         },
+         "2003"},
+        {"gems where the coins pay it all", &bare,
+         [](HomeRun& run) {
+             run.server.setEntryPrice(1, 30, 0);
+             return run.start({}, R"("tower_floor": 1, "paying_coins": 30, "paying_gems": 1)");
+         },
+         "2003"},
+        {"the block's start claimed without the ring the books say it wore", &ringed,
+         [&](HomeRun& run) { return nextOf(run, {}, {kRing}, {kRing}); }, "2115"},
+        {"the block's start claimed with the ring not worn", &bare,
+         [&](HomeRun& run) { return nextOf(run, {kRing}, {}, {}); }, "2115"},
+        {"an owned item put on that the run never carried", &ringed,
+         [&](HomeRun& run) { return nextOf(run, {kRing}, {kRing, sword}, {kRing}); }, "2116"},
+        {"the ring at the end at a level its record does not hold", &ringed,
+         [&](HomeRun& run) { return nextOf(run, {kRing}, {{"accessory1", "901", true, 2}}, {kRing}); }, "2116"},
+        {"the ring in two slots", &ringed,
+         [&](HomeRun& run) { return nextOf(run, {kRing}, {kRing, {"accessory2", "901"}}, {kRing}); }, "2116"},
+        {"a gold ring put on that no room gave", &bare,
+         [&](HomeRun& run) { return nextOf(run, {}, {{"accessory1", "3000001", false}}, {}); }, "2102"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeRun run(*c.presets, 1);
+        const std::string before = run.server.describe(1, "u1");
+        // (The starts of the refused claims cost nothing.)
+        const GameServerFixture::Answer refused = c.play(run);
+        EXPECT_EQ(refused.status, 400) << refused.body;
+        EXPECT_EQ(errorCodes(refused), c.code) << refused.body;
+        EXPECT_EQ(run.server.describe(1, "u1"), before);
+    }
+
+    // The honest claims: the ring worn as the current preset, on floor 4 (the record's block) and
+    // on floor 1, the price paid in coins and what they leave unpaid in gems (1,130 coins: the
+    // 100 held and 2 gems); a run that ends with the ring taken off, and one that climbs both
+    // blocks wearing it.
+    {
+        HomeRun run(ringed, 1);
+        run.server.setEntryPrice(1, 1130, 0);
+        auto start = run.start({kRing}, R"("tower_floor": 4, "paying_coins": 100, "paying_gems": 2)");
+        ASSERT_EQ(start.status, 200) << start.body;
+        EXPECT_EQ(run.server.describe(0, ""), "coins 0; gems 28; items 4 [4 1001 1002 3000001]");
+        const Served block = servedBy(start, 4);
+        auto end = run.server.answer(action("dungeon/end", wearing(endClaim(block, 6, true, run.pays(block), block.allItems()),
+                                                                   {kRing}, {})));
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->status, 200) << end->body;
+    }
+    {
+        HomeRun run(ringed, 1);
+        run.server.setEntryPrice(1, 30, 0);
+        const Served first = servedBy(run.start({kRing}, R"("tower_floor": 1, "paying_coins": 30)"), 1);
+        auto next = run.server.answer(action("dungeon/next", wearing(claim(first, run.pays(first), first.allItems()), {kRing}, {kRing})));
+        ASSERT_TRUE(next.has_value());
+        ASSERT_EQ(next->status, 200) << next->body;
+        // The second block starts in what the first ended in.
+        const Served second = servedBy(*next, 4, first.explore);
+        auto end = run.server.answer(
+            action("dungeon/end", wearing(endClaim(second, 6, true, run.pays(second), second.allItems()), {kRing}, {kRing})));
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->status, 200) << end->body;
     }
 }
 
@@ -1193,16 +1369,17 @@ TEST(LocalRunServer, ItsServedFloorsAreTheRoomsItsAnswersLaidOut) {
     EXPECT_FALSE(run.server.servedFloor("never-served", 1).has_value());
 }
 
-// What the served floors say a battle paid is what the server credited: the drop while the block
-// is open; once its claim is taken, what each equipment the claim wore (the found gold ring at the
-// block's start, nothing at its claim) made of it (seed 2's first block, as above).
+// What the served floors say a battle paid is what the server credited, from the books'
+// equipment: while the block is open, what the ring the current preset wears made of each drop;
+// once its claim is taken, that and what the equipment it ended in (the ring taken off) made of
+// it (seed 2's first block, as above).
 TEST(LocalRunServer, TheServedFloorsPayWhatTheBlocksClaimWasCreditedWith) {
-    const std::string found = R"([{\"part\":\"accessory1\",\"is_user_item\":false,\"item_id\":\"3000001\",\"level\":1}])";
-    OwnRun run(2);
-    auto paid = [&run] {
+    HomeRun run({{1, {{"accessory1", "901"}}}}, 1, 2);
+    const Served block = servedBy(run.start({kRing}), 1);
+    auto paid = [&run, &block] {
         std::vector<std::set<int>> pays;
         for (int floor = 1; floor <= 3; ++floor) {
-            const auto books = run.server.servedFloor(run.first.signature, floor);
+            const auto books = run.server.servedFloor(block.signature, floor);
             if (!books) continue;
             for (const auto& room : books->rooms)
                 if (room.coins > 0) pays.push_back(room.pays);
@@ -1211,23 +1388,22 @@ TEST(LocalRunServer, TheServedFloorsPayWhatTheBlocksClaimWasCreditedWith) {
     };
     const std::vector<std::set<int>> open = paid();
     ASSERT_EQ(open.size(), 3u);
-    int drops = 0;
+    int ringed = 0;
     for (const auto& pays : open) {
         ASSERT_EQ(pays.size(), 1u);
-        drops += *pays.begin();
+        ringed += *pays.begin();
     }
-    EXPECT_EQ(drops, 6 + 10 + 49);
-    std::string body = claim(run.first, 10 + 18 + 59, run.first.allItems());
-    body.insert(body.size() - 1, R"(, "before_equipments": ")" + found + R"(", "after_equipments": "[]")");
-    auto next = run.server.answer(action("dungeon/next", body));
+    EXPECT_EQ(ringed, 9 + 15 + 49);
+    auto next = run.server.answer(action("dungeon/next", wearing(claim(block, 6 + 15 + 49, block.allItems()), {kRing}, {})));
     ASSERT_TRUE(next.has_value());
     ASSERT_EQ(next->status, 200) << next->body;
-    int bare = 0, ringed = 0;
-    for (const auto& pays : paid()) {
-        ASSERT_EQ(pays.size(), 2u);
+    int bare = 0;
+    ringed = 0;
+    for (const auto& pays : paid()) {  // (the boss pays the same either way)
+        ASSERT_LE(pays.size(), 2u);
         bare += *pays.begin();
         ringed += *pays.rbegin();
     }
     EXPECT_EQ(bare, 6 + 10 + 49);
-    EXPECT_EQ(ringed, 10 + 18 + 59);
+    EXPECT_EQ(ringed, 9 + 15 + 49);
 }
