@@ -144,6 +144,12 @@ bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::s
 }
 
 void RunRoad::roomAnswered() {
+    if (aimRoom_ == "key item" || aimRoom_ == "meeting") {
+        // Answered once the room shows it (noteAnswer), which is what the run saves.
+        awaitAnswer(aimRoom_);
+        aimRoom_.clear();
+        return;
+    }
     if (aimRoom_.empty() || !roomsDone_.insert(aimKey_).second) return;
     ++roomsAnswered_[aimRoom_];
     // The sales wait for their screens to say what they moved.
@@ -167,7 +173,7 @@ bool RunRoad::tapRoomEvent(DungeonScene* scene) {
             return t && !t->getOpened();
         });
         if (!box || !finger()->press(box)) return false;
-        aim_ = Aim::Room;  // answered once the box takes the finger
+        aim_ = Aim::Room;  // awaited once the box takes the finger, answered once it opened
         aimRoom_ = kind;
         aimKey_ = roomKey(kind);
         cooldown_ = kPressFrames;

@@ -184,7 +184,9 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_YES);
     }
     if (dynamic_cast<MeetsAvatarState*>(top)) {
-        if (done("meeting")) return nullptr;
+        // Greeted once a screen; answered once the room shows the avatar met, so a meeting shown
+        // again after a resume (the greeting never saved) is greeted again.
+        if (done("meeting") || greetedScreen_ == topSeen_.serial) return nullptr;
         what = "the meeting: greeted";
         nextAimRoom_ = "meeting";
         return tovra::RoadTap::findButton(top, [](Button* b) {
