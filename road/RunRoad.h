@@ -184,8 +184,10 @@ private:
     // carried-in finds are the server's since the block before), for the buyer one it takes;
     // "" when there is none.
     std::string chooseItem(bool forBuyer) const;
-    // What a sale or a porter moved, once its screen has closed.
+    // What a sale or a porter moved, once its screen has closed; the room counts answered then.
     void noteRoomMoves();
+    // Whether the room the road stands in was answered as `kind`, or its sale is on its way.
+    bool answeredHere(const std::string& kind) const;
     // A treasure box tapped (a treasure's or a key's) and a meeting greeted: counted opened or
     // answered once the room the road stands in shows the answer (its type changed: the box
     // opened, the avatar met), not when the box or the button took the finger. The room's
@@ -314,6 +316,9 @@ private:
     int chosenMaster_ = 0;
     int pendingSale_ = 0;      // master id of an item sold or sent, until its screen closes
     std::string pendingKind_;
+    std::string pendingKey_;  // the room of that sale
+    // The shop offers tried by this process (a resumed one tries again what a kill cut).
+    std::set<std::string> offersTried_;
     int coinsBefore_ = 0;
     int gemsBefore_ = 0;
     std::vector<int> bought_;

@@ -150,14 +150,20 @@ void RunRoad::roomAnswered() {
         aimRoom_.clear();
         return;
     }
+    // The sales are answered once the run shows what they moved (noteRoomMoves): a sale a kill
+    // cut before it was saved is made again after the resume, as a player would.
+    if (aimRoom_ == "shop" || aimRoom_ == "buyer" || aimRoom_ == "porter") {
+        if (!roomsDone_.count(aimKey_)) {
+            pendingKind_ = aimRoom_;
+            pendingKey_ = aimKey_;
+            coinsBefore_ = run()->getCoins();
+            gemsBefore_ = UserDataManager::getInstance()->getTotalGems();
+        }
+        aimRoom_.clear();
+        return;
+    }
     if (aimRoom_.empty() || !roomsDone_.insert(aimKey_).second) return;
     ++roomsAnswered_[aimRoom_];
-    // The sales wait for their screens to say what they moved.
-    if (aimRoom_ == "shop" || aimRoom_ == "buyer" || aimRoom_ == "porter") {
-        pendingKind_ = aimRoom_;
-        coinsBefore_ = run()->getCoins();
-        gemsBefore_ = UserDataManager::getInstance()->getTotalGems();
-    }
     aimRoom_.clear();
 }
 
