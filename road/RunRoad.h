@@ -22,7 +22,11 @@
 // room check. A process that resumes a saved run records from the resume on: what the killed one
 // showed after the run's last save comes again, so its steps are not carried over.
 // Standing on the goal with the input back (the climb was refused), the road taps the magic
-// circle, which asks again.
+// circle, which asks again. With the bag full, a treasure's item is kept by throwing the least
+// useful carried find away, or its box is left shut (RunRoadBag.cpp).
+//
+// A box, a meeting and a sale count answered once the run shows the answer (the room changed,
+// the coins or gems moved), which is what the run saves, not when their button took the finger.
 //
 // What the road met and answered, the cells of the floor it stood in and the continues it paid
 // are kept in the data folder (run-road-memory.json, written beside and renamed over at the end
