@@ -171,7 +171,7 @@ const std::string& RunRoad::step() {
     if (!miss.empty()) say(miss);
     if (finger()->takeClaim()) {
         if (aim_ == Aim::Entry) entered_ = true;
-        if (aim_ == Aim::Treasure) ++treasures_;
+        if (aim_ == Aim::Treasure) awaitAnswer("treasure");
         if (aim_ == Aim::Room) roomAnswered();
         aim_ = Aim::None;
     } else if (!miss.empty()) {
@@ -367,6 +367,7 @@ void RunRoad::onDungeon(DungeonScene* scene) {
     noteContinue(scene, top);
     noteContinueApplied(top);
     noteRoomKind();
+    noteAnswer();
     noteRoomMoves();
     noteCoinStep(scene);
     if (auto* battle = dynamic_cast<BattleState*>(top)) return onBattle(battle);
@@ -409,13 +410,13 @@ void RunRoad::noteRoom() {
 void RunRoad::explore(DungeonScene* scene) {
     if (tapRoomEvent(scene)) return;
     auto room = run()->getCurrentRoom();
-    if (room && room->getType() == ROOM_TYPE_ITEM) {
+    if (room && room->getType() == ROOM_TYPE_ITEM && !roomsDone_.count(roomKey("left treasure"))) {
         ClickableNode* box = HostFinger::findClickable(scene->getCurrentRoom(), [](ClickableNode* c) {
             auto* t = dynamic_cast<Treasure*>(c);
             return t && !t->getOpened();
         });
         if (box && finger()->press(box)) {
-            aim_ = Aim::Treasure;  // opened once the box takes the finger
+            aim_ = Aim::Treasure;  // awaited once the box takes the finger
             cooldown_ = kPressFrames;
             settle_.hold();
             say(where() + ": tapped the treasure box");
@@ -513,7 +514,9 @@ int RunRoad::nextDirection(std::string& why, std::string& target) {
         auto room = at(cell);
         if (!room || cell == startCell) continue;
         if (goal < 0 && room->getType() == ROOM_TYPE_GOAL) goal = cell;
-        if (treasure < 0 && room->getType() == ROOM_TYPE_ITEM) treasure = cell;
+        if (treasure < 0 && room->getType() == ROOM_TYPE_ITEM &&
+            !roomsDone_.count(cellKey(cell % width, cell / width, "left treasure")))
+            treasure = cell;
         if (key < 0 && isKeyRoom(room->getType()) && !room->getFinished()) key = cell;
         if (event < 0 && wantsVisit(cell, room->getType())) event = cell;
         if (monster < 0 && room->getType() == ROOM_TYPE_MONSTER && !room->getBoolData("is_mimic")) monster = cell;
@@ -648,6 +651,8 @@ void RunRoad::pressDialog(State* top) {
         dealPresses_ = 0;
     }
     nextAimRoom_.clear();
+    if (scrollSack(top)) return;
+    if (!button) button = bagButton(top, what);
     if (!button) button = roomScreenButton(top, what);
     if (!button) button = answerButton(top, paysContinue(top), what);
     if (auto* notice = dynamic_cast<ItemGetDialog*>(top); notice && what.empty())
@@ -665,6 +670,7 @@ void RunRoad::pressDialog(State* top) {
     noButtonFrames_ = 0;
     if (!mayPress(name, button)) return;
     if (!finger()->press(button)) return;  // none of it shows yet
+    if (nextAimRoom_ == "meeting") greetedScreen_ = topSeen_.serial;  // greeted once a screen
     if (!nextAimRoom_.empty()) {
         aim_ = Aim::Room;  // answered once the button takes the finger
         aimRoom_ = nextAimRoom_;

@@ -22,7 +22,11 @@
 // room check. A process that resumes a saved run records from the resume on: what the killed one
 // showed after the run's last save comes again, so its steps are not carried over.
 // Standing on the goal with the input back (the climb was refused), the road taps the magic
-// circle, which asks again.
+// circle, which asks again. With the bag full, a treasure's item is kept by throwing the least
+// useful carried find away, or its box is left shut (RunRoadBag.cpp).
+//
+// A box, a meeting and a sale count answered once the run shows the answer (the room changed,
+// the coins or gems moved), which is what the run saves, not when their button took the finger.
 //
 // What the road met and answered, the cells of the floor it stood in and the continues it paid
 // are kept in the data folder (run-road-memory.json, written beside and renamed over at the end
@@ -184,8 +188,34 @@ private:
     // carried-in finds are the server's since the block before), for the buyer one it takes;
     // "" when there is none.
     std::string chooseItem(bool forBuyer) const;
-    // What a sale or a porter moved, once its screen has closed.
+    // What a sale or a porter moved, once its screen has closed; the room counts answered then.
     void noteRoomMoves();
+    // Whether the room the road stands in was answered as `kind`, or its sale is on its way.
+    bool answeredHere(const std::string& kind) const;
+    // A treasure box tapped (a treasure's or a key's) and a meeting greeted: counted opened or
+    // answered once the room the road stands in shows the answer (its type changed: the box
+    // opened, the avatar met), not when the box or the button took the finger. The room's
+    // answer is what the run saves, so a kill before it leaves the box to tap and the meeting to
+    // greet again after the resume. A box left shut is passed by.
+    void awaitAnswer(const std::string& kind);
+    void noteAnswer();
+    // The key of a cell of the present floor: "F/x,y/kind".
+    static std::string cellKey(int x, int y, const std::string& kind);
+    // A full bag, as a player meets it: the notice of an item beyond the bag's limit (keep it and
+    // throw the least useful carried item away, or leave the box), the carried items' list it
+    // opens to throw from, and the throw's question. Null for the other screens.
+    Button* bagButton(State* top, std::string& what);
+    // On that list, a stroke toward the row of the item chosen while it is off the view; true
+    // when it stroked.
+    bool scrollSack(State* top);
+    // The carried item a player would throw away for the master `incoming`: a find of the run
+    // (never the player's own item nor a key, a ticket or a map) of the lowest selling price,
+    // the present block's finds first and the newest of them; "" when none is worth less than
+    // `incoming` (a key, a ticket or a map is worth more than any find).
+    std::string leastUseful(int incoming) const;
+    // Whether a carried item is a find of the present block (not one carried in from the block
+    // before, which the server holds already).
+    bool foundThisBlock(const std::string& userItemId) const;
     std::string roomsSummary() const;
 
     Options options_;
@@ -290,6 +320,9 @@ private:
     int chosenMaster_ = 0;
     int pendingSale_ = 0;      // master id of an item sold or sent, until its screen closes
     std::string pendingKind_;
+    std::string pendingKey_;  // the room of that sale
+    // The shop offers tried by this process (a resumed one tries again what a kill cut).
+    std::set<std::string> offersTried_;
     int coinsBefore_ = 0;
     int gemsBefore_ = 0;
     std::vector<int> bought_;
@@ -299,6 +332,22 @@ private:
     int boughtCoins_ = 0;
     int soldCoins_ = 0;
     int sentGems_ = 0;
+    // The answer awaited: its room's key, its kind ("treasure", "key item" or "meeting") and
+    // the room type it had; the meeting screen greeted (by its serial); the item beyond the bag's limit the road chose to keep and the carried item
+    // chosen to make room for it (with its master and whether the present block found it); the
+    // present block's finds thrown away, and every item thrown and box left, for the lines.
+    std::string awaitKey_;
+    std::string awaitKind_;
+    int awaitType_ = 0;
+    unsigned greetedScreen_ = 0;
+    int keptItem_ = 0;
+    std::string throwItem_;
+    int throwMaster_ = 0;
+    bool throwFound_ = false;
+    std::vector<int> thrownFinds_;
+    std::vector<int> thrown_;
+    int boxesLeft_ = 0;
+    int sackStrokes_ = 0;
 };
 
 }  // namespace tovra::host_road
@@ -317,7 +366,8 @@ const char* tovra_host_run_road_where();
 // What the road read off the run's screens, for the host's checks: a JSON object of "finished",
 // "shown_coins" (-1 before the results showed), "entry_price", "credited_before", "shown_items",
 // "before" and "after" (the stored wallet {"coins","gems","items"}, null when not known),
-// "bought", "bought_coins", "sold", "sold_coins", "sent_home", "sent_gems", "keys_used",
+// "bought", "bought_coins", "sold", "sold_coins", "sent_home", "sent_gems", "keys_used", "thrown"
+// (the present block's finds thrown away to make room in a full bag),
 // "continues_offered", "continues_paid", "continues_applied", "continue_gems", "reward_gems"
 // (item lists by master id) and "room_steps": each step
 // of the dungeon's coin counter and each item notice in the order they came, as {"what":"coins"

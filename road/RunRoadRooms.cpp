@@ -144,14 +144,26 @@ bool RunRoad::pressForRoom(Button* button, const std::string& kind, const std::s
 }
 
 void RunRoad::roomAnswered() {
+    if (aimRoom_ == "key item" || aimRoom_ == "meeting") {
+        // Answered once the room shows it (noteAnswer), which is what the run saves.
+        awaitAnswer(aimRoom_);
+        aimRoom_.clear();
+        return;
+    }
+    // The sales are answered once the run shows what they moved (noteRoomMoves): a sale a kill
+    // cut before it was saved is made again after the resume, as a player would.
+    if (aimRoom_ == "shop" || aimRoom_ == "buyer" || aimRoom_ == "porter") {
+        if (!roomsDone_.count(aimKey_)) {
+            pendingKind_ = aimRoom_;
+            pendingKey_ = aimKey_;
+            coinsBefore_ = run()->getCoins();
+            gemsBefore_ = UserDataManager::getInstance()->getTotalGems();
+        }
+        aimRoom_.clear();
+        return;
+    }
     if (aimRoom_.empty() || !roomsDone_.insert(aimKey_).second) return;
     ++roomsAnswered_[aimRoom_];
-    // The sales wait for their screens to say what they moved.
-    if (aimRoom_ == "shop" || aimRoom_ == "buyer" || aimRoom_ == "porter") {
-        pendingKind_ = aimRoom_;
-        coinsBefore_ = run()->getCoins();
-        gemsBefore_ = UserDataManager::getInstance()->getTotalGems();
-    }
     aimRoom_.clear();
 }
 
@@ -167,7 +179,7 @@ bool RunRoad::tapRoomEvent(DungeonScene* scene) {
             return t && !t->getOpened();
         });
         if (!box || !finger()->press(box)) return false;
-        aim_ = Aim::Room;  // answered once the box takes the finger
+        aim_ = Aim::Room;  // awaited once the box takes the finger, answered once it opened
         aimRoom_ = kind;
         aimKey_ = roomKey(kind);
         cooldown_ = kPressFrames;

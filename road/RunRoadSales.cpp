@@ -49,6 +49,11 @@
 
 namespace tovra::host_road {
 
+bool RunRoad::answeredHere(const std::string& kind) const {
+    const std::string key = roomKey(kind);
+    return roomsDone_.count(key) > 0 || (!pendingKind_.empty() && pendingKey_ == key);
+}
+
 std::string RunRoad::chooseItem(bool forBuyer) const {
     // The finds the block carried in, by master id.
     std::map<int, int> carriedIn;
@@ -88,7 +93,7 @@ std::string RunRoad::chooseItem(bool forBuyer) const {
 Button* RunRoad::listButton(State* top, const ListEvents& events, bool forBuyer, std::string& what) {
     // A list: tick the chosen item, then OK; once answered, or with nothing to tick, cancel.
     const char* kind = forBuyer ? "buyer" : "porter";
-    if (roomsDone_.count(roomKey(kind))) return tovra::RoadTap::find(top, events.cancel);
+    if (answeredHere(kind)) return tovra::RoadTap::find(top, events.cancel);
     if (!chosenItem_.empty()) {
         if (Button* ok = tovra::RoadTap::find(top, events.ok)) return ok;
     }
@@ -119,7 +124,7 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
     // a confirm dialog asks.
     State* under = nullptr;
     if (top == layer->getCurrentState() && !layer->getStack().empty()) under = layer->getStack().back();
-    auto done = [this](const char* kind) { return roomsDone_.count(roomKey(kind)) > 0; };
+    auto done = [this](const char* kind) { return answeredHere(kind); };
     if (dynamic_cast<DungeonShopOpenDialog*>(top)) {
         what = done("shop") ? "the shop: passed by again" : "the shop: came in";
         return circle(done("shop") ? CircleButton::NO : CircleButton::YES);
@@ -135,7 +140,7 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         if (!done("shop") && !full) {
             Button* buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_NORMAL);
             if (!buy) buy = tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_BUY_DAILY);
-            if (buy && !roomsSeen_.count(roomKey("shop offer"))) {  // one offer tried
+            if (buy && !offersTried_.count(roomKey("shop offer"))) {  // one offer tried
                 what = "the shop: the first offer";
                 return buy;
             }
@@ -144,7 +149,7 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         return tovra::RoadTap::find(top, DungeonShopItemListState::EVENT_CLOSE);
     }
     if (auto* buy = dynamic_cast<ShopItemBuyDialog*>(top); buy && buy->getMode() == ShopItemBuyDialog::MODE_DUNGEON) {
-        roomsSeen_.insert(roomKey("shop offer"));
+        offersTried_.insert(roomKey("shop offer"));
         if (Button* yes = circle(CircleButton::YES)) {
             const auto offer = buy->getDungeonOffer();
             pendingSale_ = offer ? offer->getItemId() : 0;
@@ -184,7 +189,9 @@ Button* RunRoad::roomScreenButton(State* top, std::string& what) {
         return tovra::RoadTap::find(top, DungeonPorterConfirmDialog::EVENT_YES);
     }
     if (dynamic_cast<MeetsAvatarState*>(top)) {
-        if (done("meeting")) return nullptr;
+        // Greeted once a screen; answered once the room shows the avatar met, so a meeting shown
+        // again after a resume (the greeting never saved) is greeted again.
+        if (done("meeting") || greetedScreen_ == topSeen_.serial) return nullptr;
         what = "the meeting: greeted";
         nextAimRoom_ = "meeting";
         return tovra::RoadTap::findButton(top, [](Button* b) {
@@ -225,7 +232,9 @@ void RunRoad::noteRoomMoves() {
     } else {
         return;
     }
+    if (roomsDone_.insert(pendingKey_).second) ++roomsAnswered_[pendingKind_];
     pendingKind_.clear();
+    pendingKey_.clear();
     chosenItem_.clear();
 }
 

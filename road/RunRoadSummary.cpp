@@ -89,6 +89,7 @@ std::string RunRoad::results() const {
     out += "\"sold\":" + ids(sold_) + "," + field("sold_coins", soldCoins_);
     out += "\"sent_home\":" + ids(sentHome_) + "," + field("sent_gems", sentGems_);
     out += "\"keys_used\":" + ids(keysUsed_) + ",";
+    out += "\"thrown\":" + ids(thrownFinds_) + ",";
     out += field("continues_offered", continuesOffered_) + field("continues_paid", continuesPaid_) +
            field("continues_applied", continuesApplied_) + field("continue_gems", continueGemsPaid_);
     out += "\"reward_gems\":" + std::to_string(shownRewardGems_) + ",";
@@ -236,6 +237,10 @@ std::string RunRoad::roomsSummary() const {
     out << "  rooms moved      bought " << itemsText(bought_) << " for " << boughtCoins_ << " coins, sold "
         << itemsText(sold_) << " for " << soldCoins_ << " coins, sent home " << itemsText(sentHome_) << " for "
         << sentGems_ << " gems, keys used " << itemsText(keysUsed_) << "\n";
+    // A full bag met: what the road threw away to keep a find, and the boxes it left shut.
+    if (!thrown_.empty() || boxesLeft_ > 0)
+        out << "  full bag         thrown away " << itemsText(thrown_) << ", " << boxesLeft_ << " box"
+            << (boxesLeft_ == 1 ? "" : "es") << " left shut\n";
     return out.str();
 }
 

@@ -125,5 +125,26 @@ TEST_F(RunRoadRoomsTest, ALockedDoorCountsOnceWhenTheRoadsSwipeSpentItsKey) {
     EXPECT_NE(summaryLine("rooms moved").find("keys used 0 []"), std::string::npos) << road()->summary();
 }
 
+// A key's box counts answered once it opened and the key is carried, not when the box took the
+// finger: a process killed between the two leaves the road that resumes the run a box to tap,
+// never a box it takes for answered while the key is still inside.
+TEST_F(RunRoadRoomsTest, AKeysBoxCountsAnsweredOnceItOpened) {
+    ASSERT_EQ(startRun(tovra::TOWER_TYPE_PLAYER, "1", 1, 3), 0);
+    openFloor(3, 1, 0, 0);
+    roomAt(0, 0)->setType(tovra::ROOM_TYPE_KEY_ITEM);
+    roomAt(0, 0)->setData(R"({"item_id": 5040001})");
+    roomAt(2, 0)->setType(tovra::ROOM_TYPE_GOAL);
+    ASSERT_NE(enter(), nullptr);
+
+    play(40 * kWait, [&] { return said("tapped the key's treasure box"); });
+    play(20, [] { return false; });  // the tap delivered, the box's notice not come yet
+    ASSERT_FALSE(d()->hasItemByMasterId(5040001)) << lines;
+    EXPECT_EQ(summaryLine("rooms answered").find("key item"), std::string::npos) << road()->summary();
+
+    play(40 * kWait, [&] { return d()->getPlayerX() == 2; });
+    EXPECT_TRUE(d()->hasItemByMasterId(5040001)) << lines;
+    EXPECT_NE(summaryLine("rooms answered").find("key item 1"), std::string::npos) << road()->summary();
+}
+
 }  // namespace
 }  // namespace battle_screen_test

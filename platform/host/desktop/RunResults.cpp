@@ -108,6 +108,7 @@ bool RunResults::parse(const std::string& json, RunResults& into) {
                     readInt(root, "bought_coins", r.boughtCoins) && readIds(root, "sold", r.sold) &&
                     readInt(root, "sold_coins", r.soldCoins) && readIds(root, "sent_home", r.sentHome) &&
                     readInt(root, "sent_gems", r.sentGems) && readIds(root, "keys_used", r.keysUsed) &&
+                    readIds(root, "thrown", r.thrown) &&
                     readInt(root, "continues_offered", r.continuesOffered) &&
                     readInt(root, "continues_paid", r.continuesPaid) &&
                     readInt(root, "continues_applied", r.continuesApplied) &&
@@ -135,12 +136,13 @@ RunResults::Verdict RunResults::checkResults() const {
         else
             lost.push_back(id);
     }
-    // The floor's rooms moved some of what the notices showed: an item sold to the buyer or a
-    // key spent on its door left the run; what the shop sold was shown by its notice, and what
-    // the porter took home is among the items gained.
+    // The floor's rooms moved some of what the notices showed: an item sold to the buyer, a
+    // key spent on its door or a find thrown away from a full bag left the run; what the shop
+    // sold was shown by its notice, and what the porter took home is among the items gained.
     std::vector<int> kept = shownItems;
     std::vector<int> leftRun = sold;
     leftRun.insert(leftRun.end(), keysUsed.begin(), keysUsed.end());
+    leftRun.insert(leftRun.end(), thrown.begin(), thrown.end());
     if (!takeOut(leftRun, kept)) fault += "sold or spent " + idsText(leftRun) + " never shown; ";
     std::vector<int> notices = shownItems;
     if (!takeOut(bought, notices)) fault += "bought " + idsText(bought) + " without its notice; ";

@@ -86,6 +86,7 @@ public:
     std::vector<int> sentHome;
     long long sentGems = 0;
     std::vector<int> keysUsed;
+    std::vector<int> thrown;  // the present block's finds thrown away from a full bag
     int continuesOffered = 0;
     int continuesPaid = 0;
     int continuesApplied = 0;

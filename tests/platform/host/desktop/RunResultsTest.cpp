@@ -17,7 +17,7 @@ namespace {
 // A sound run: 100 coins shown at the results less an entry price of 10, two finds shown (one
 // sold to the buyer for 15 coins, which the results' total holds), a key found and spent on its
 // door, an item bought at the shop (its notice shown), one sent home by the porter for 10 gems,
-// a continue paid (50 gems) and applied, 5 gems rewarded.
+// a find thrown away from a full bag, a continue paid (50 gems) and applied, 5 gems rewarded.
 std::vector<RunResults::RoomStep> soundSteps();
 
 RunResults soundRun() {
@@ -25,12 +25,13 @@ RunResults soundRun() {
     r.finished = true;
     r.shownCoins = 100;
     r.entryPrice = 10;
-    r.shownItems = {2000001, 1000002, 5040001, 1000003, 2000002};
+    r.shownItems = {2000001, 1000002, 5040001, 1000003, 2000002, 5100001};
     r.before = {true, 200, 80, {1001}};
     r.after = {true, 290, 25, {1001, 2000001, 1000003, 2000002}};
     r.sold = {1000002};
     r.soldCoins = 15;
     r.keysUsed = {5040001};
+    r.thrown = {5100001};
     r.bought = {1000003};
     r.boughtCoins = 20;
     r.sentHome = {2000002};
@@ -123,7 +124,7 @@ std::string json(const RunResults& r) {
            ",\"before\":" + wallet(r.before) + ",\"after\":" + wallet(r.after) + ",\"bought\":" + ids(r.bought) +
            ",\"bought_coins\":" + std::to_string(r.boughtCoins) + ",\"sold\":" + ids(r.sold) +
            ",\"sold_coins\":" + std::to_string(r.soldCoins) + ",\"sent_home\":" + ids(r.sentHome) +
-           ",\"sent_gems\":" + std::to_string(r.sentGems) + ",\"keys_used\":" + ids(r.keysUsed) +
+           ",\"sent_gems\":" + std::to_string(r.sentGems) + ",\"keys_used\":" + ids(r.keysUsed) + ",\"thrown\":" + ids(r.thrown) +
            ",\"continues_offered\":" + std::to_string(r.continuesOffered) +
            ",\"continues_paid\":" + std::to_string(r.continuesPaid) +
            ",\"continues_applied\":" + std::to_string(r.continuesApplied) +
@@ -245,6 +246,9 @@ TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
          "shown and kept"},
         {"a key spent twice", [](RunResults& r) { r.keysUsed.push_back(5040001); }, "results", "never shown"},
         {"a sale never shown", [](RunResults& r) { r.sold = {1000009}; }, "results", "sold or spent"},
+        {"a find thrown away and credited", [](RunResults& r) { r.after.items.push_back(5100001); }, "results",
+         "items gained"},
+        {"a throw never shown", [](RunResults& r) { r.thrown.push_back(1000009); }, "results", "never shown"},
         {"a purchase without its notice", [](RunResults& r) { r.bought = {1000009}; }, "results", "without its notice"},
         {"an item ported but not gained", [](RunResults& r) { r.sentHome = {1000009}; }, "results", "not among the items gained"},
         {"a reward shown, not given", [](RunResults& r) { r.after.gems -= 5; }, "gems", "the dialogs showed -55"},
@@ -279,7 +283,7 @@ TEST(RunResults, EachFaultOfTheBooksFailsItsCheck) {
 TEST(RunResults, MissingOrRenamedFieldIsRefusedNotReadAsZero) {
     const std::string sound = json(soundRun());
     RunResults read;
-    for (const std::string field : {"\"entry_price\"", "\"shown_coins\"", "\"sold\"", "\"continues_applied\"",
+    for (const std::string field : {"\"entry_price\"", "\"shown_coins\"", "\"sold\"", "\"thrown\"", "\"continues_applied\"",
                                     "\"room_steps\"", "\"served\""}) {
         std::string renamed = sound;
         renamed.replace(renamed.find(field), field.size(), "\"renamed\"");
