@@ -5,10 +5,12 @@
 // the login bonus, and the player's title, name and face. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
-// nothing. An enhancement with coins and a material sale are priced by the master item
-// (useMasterRows), as the client's dialogs price them, and so is a change of name or face (the
-// "price" table's "change_name" and "change_face", free at the first set-up); another payment
-// is refused ("2003"). A
+// nothing. An enhancement with coins, an item, material or guardian sale are priced by the
+// master rows (useMasterRows), as the client's dialogs price them, never by the request's
+// figure, and so is a change of name or face (the "price" table's "change_name" and
+// "change_face", free at the first set-up); another payment is refused ("2003"). The refusal
+// codes are HomeRefusalCodes.h's; the actions' sources are split by concern (HomePlayerBooks,
+// -Items, -Guardians, -Social, -Shop). A
 // duel ("dungeon/start" of tower type 10) is refused: this server serves no duel (no opponent
 // party, no duel floors).
 //
