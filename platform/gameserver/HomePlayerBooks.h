@@ -5,10 +5,12 @@
 // the login bonus, and the player's title, name and face. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
 // short, a mail not in the box, a second read) is refused with an error list and changes
-// nothing. An enhancement with coins and a material sale are priced by the master item
-// (useMasterRows), as the client's dialogs price them, and so is a change of name or face (the
-// "price" table's "change_name" and "change_face", free at the first set-up); another payment
-// is refused ("2003"). A
+// nothing. An enhancement with coins, an item, material or guardian sale are priced by the
+// master rows (useMasterRows), as the client's dialogs price them, never by the request's
+// figure, and so is a change of name or face (the "price" table's "change_name" and
+// "change_face", free at the first set-up); another payment is refused ("2003"). The refusal
+// codes are HomeRefusalCodes.h's; the actions' sources are split by concern (HomePlayerBooks,
+// -Items, -Guardians, -Social, -Shop). A
 // duel ("dungeon/start" of tower type 10) is refused: this server serves no duel (no opponent
 // party, no duel floors).
 //
@@ -19,6 +21,7 @@
 
 #include <jansson.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "platform/gameserver/GameServerFixture.h"
+#include "platform/gameserver/HomeRefusalCodes.h"
 #include "platform/gameserver/LocalRunServer.h"
 #include "platform/gameserver/ServedMasterRows.h"
 
@@ -83,7 +87,7 @@ public:
     static std::pair<long long, long long> coinsThenGems(long long price, long long coinsHeld);
 
     // The error code of a second "mail/read" of a mail already read.
-    static constexpr const char* kAlreadyRead = "20810102";
+    static constexpr const char* kAlreadyRead = home_refusal::kAlreadyRead;
 
 private:
     struct Outcome {
@@ -169,11 +173,21 @@ private:
     // (their records from the sign-in's answer, by record id, as JSON text).
     std::map<std::string, std::string> guardianItems_;
     bool guardianItemsOpened_ = false;  // taken from a sign-in's answer
-    // Takes the worn items from the first sign-in's answer and puts the books' records into
-    // every "user_data" answer; reads and writes them in the state file.
+    // Takes the worn items and the guardians' equipment records from the first sign-in's answer
+    // and puts the books' records into every "user_data" answer; reads and writes them in the
+    // state file.
     void patchGuardianItems(json_t* answer);
     void loadGuardianItems(const json_t* state);
     void saveGuardianItems(json_t* state) const;
+    // The guardians' equipment records ("user_guardian_equipments", by guardian id, as JSON
+    // text), taken from the first sign-in's answer beside the worn items: a release is priced by
+    // what each guardian wears.
+    std::map<std::string, std::string> guardianEquipments_;
+    bool guardianEquipmentsOpened_ = false;
+    // What a guardian sells for, as the client's release dialogs count it: 70 % of the selling
+    // coins of what it wears (its headdress at level 1, the rest at their levels), rounded up, at
+    // least 1.
+    long long guardianSellingCoins(const std::string& guardian) const;
     Outcome enhanceGuardian(json_t* request);
     Outcome changeGuardianFace(json_t* request);
     Outcome enhanceGuardianItems(const std::string& action, json_t* request);
@@ -206,6 +220,34 @@ private:
     int stones_ = -1;
     void stampStones(json_t* answer);
     Outcome enhanceWithStones(json_t* request);
+    // What an item of that master item sells for at `level`: the row's selling coins times the
+    // level held to the item's highest, as the client's record of the item counts it.
+    long long itemSellingCoins(long long master, long long level) const;
+    // An item an enhancement raises: its id, master item and level now.
+    struct Raise {
+        std::string id;
+        long long master = 0;
+        int level = 0;
+    };
+    // The items to raise and their price, or the refusal: the items `ids` names, each found by
+    // `find` (which sets the refusal of an item not found) and named once, raised to `level`,
+    // above its own level and at most its master item's highest; the price is the coin dialog's
+    // (or, with `stones`, the stone dialog's) for all of them.
+    struct Raising {
+        std::vector<Raise> items;
+        long long price = 0;
+    };
+    std::optional<Raising> itemsToRaise(const std::vector<std::string>& ids, long long level, bool stones,
+                                        const std::function<std::optional<Raise>(const std::string&, Outcome&)>& find,
+                                        Outcome& refusal) const;
+    // An owned item of the purse to raise, or nothing with the refusal.
+    static std::optional<Raise> ownedToRaise(const LocalRunServer::Purse& purse, const std::string& id, Outcome& refusal);
+    // The refusal of items fed to `target` that are not free (locked, worn, named twice, the
+    // target itself), or none.
+    Outcome freeToFeed(const std::vector<std::string>& used, const std::string& target) const;
+    // The level an item of that master item at `level` reaches fed items of `levels` levels in
+    // all: at most its highest, never below its own.
+    int raisedLevel(long long master, int level, long long levels) const;
 
     // The social side of the books: bookmarks, the own tower's decorations, the achievements'
     // rewards, the power stones shared, the friends invited and asked for support (social ids

@@ -17,7 +17,7 @@ std::string mail(int id, int category, const std::string& title, const std::stri
            "\",\"body\":\"" + body + "\",\"mailFrom\":\"" + from + "\",\"sender_text\":\"" + from +
            "\",\"gift_type\":" + std::to_string(giftType) + ",\"gift_id\":" + std::to_string(giftId) +
            ",\"gift_amount\":" + std::to_string(giftAmount) + ",\"received_at\":\"" +
-           std::to_string(platform::now() - kMailAgeSeconds) + "\",\"is_read\":" + (read ? "true" : "false") + "}";
+           std::to_string(platform::now() - kMailAgeSeconds) + "\",\"read\":" + (read ? "true" : "false") + "}";
 }
 
 // Schedule windows that hold the sample player's clock whatever the day: from 2023 to 2033.

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gameserver/HomePlayerBooks.h"
@@ -102,20 +103,21 @@ TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
     EXPECT_EQ(player.ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"), "2002");
     EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[1],"material_sell_count":[3],"selling_coins":30})"),
               "");
-    EXPECT_EQ(player.ask("item/sell", R"({"user_item_ids":["2"],"selling_coins":25})"), "");
+    // (The sample's item 2 has no master row: it sells for nothing.)
+    EXPECT_EQ(player.ask("item/sell", R"({"user_item_ids":["2"],"selling_coins":0})"), "");
     // The friend's gift is received by the first read only, whichever way the mail is read.
     EXPECT_EQ(player.ask("mail/read", R"({"id":"7002"})"), "");
     EXPECT_EQ(player.ask("mail/read", R"({"id":"7002"})"), HomePlayerBooks::kAlreadyRead);
     EXPECT_EQ(player.ask("mail/read/all", R"({"category":2})"), "");
-    EXPECT_EQ(player.run.describe(0, ""), "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
+    EXPECT_EQ(player.run.describe(0, ""), "coins 130; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
     EXPECT_EQ(player.books.describe(),
-              "coins 155; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
+              "coins 130; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
               "decks []; guardians [1 2]; presets []; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
-    // The mail box says which were read.
+    // The mail box says which were read, by the key the client reads.
     const auto mail = player.books.answer(action("mail/get", "{}"));
     ASSERT_TRUE(mail);
     EXPECT_NE(mail->body.find(R"("id":"7002","category":2)"), std::string::npos);
-    EXPECT_NE(mail->body.find(R"("is_read":true)"), std::string::npos);
+    EXPECT_NE(mail->body.find(R"("read":true)"), std::string::npos) << mail->body;
 }
 
 TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObject) {
@@ -136,12 +138,12 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
         EXPECT_NE(run.body.find(R"("locked":true)"), std::string::npos) << run.body;
         EXPECT_EQ(player.ask("item/material/sell", R"({"material_item_ids":[2],"material_sell_count":[1],"selling_coins":12})"),
                   "");
-        // The headdress goes on the preset as it stands.
-        EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":2,"right":"2"})"), "");
+        // The headdress goes on the preset as it stands (the right hand the bought sword).
+        EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":2,"right":"91001"})"), "");
         // (The sample player owns headdresses 1 and 2.)
         const auto head = player.books.answer(action("equipment/headdress/set", R"({"equipment_id":2,"item_id":1})"));
         ASSERT_TRUE(head);
-        EXPECT_NE(head->body.find(R"("data":{"equipment_id":2,"head":"1","right":"2"})"), std::string::npos)
+        EXPECT_NE(head->body.find(R"("data":{"equipment_id":2,"head":"1","right":"91001"})"), std::string::npos)
             << head->body;
         // A deck of the guardians owned, once each.
         EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":1,"name":"Front","position1":"2","position2":"9"})"),
@@ -154,7 +156,7 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
     Player again(dir.path());
     EXPECT_EQ(again.books.describe(),
               "coins 112; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
-              "decks [1 Front: 2 - 1 -]; guardians [1 2]; presets [2: head=1 right=2]; title 0; name Sample Player; face -; "
+              "decks [1 Front: 2 - 1 -]; guardians [1 2]; presets [2: head=1 right=91001]; title 0; name Sample Player; face -; "
               "towers [1/u1 cleared 3, reached 3]");
 }
 
@@ -255,9 +257,9 @@ TEST(HomePlayerBooks, ATitleIsSetFromOwnedTitlesAndShownAtTheNextSignIn) {
     json_decref(again);
 }
 
-// A guardian is released for the coins the request names unless it is locked or stands in a
-// deck; the released one, a preset and a lock stay so at the next sign-in, whose sample answer
-// still holds the player's first guardians and empty presets.
+// A guardian is released for what it sells for (a guardian wearing nothing for 1 coin) unless
+// it is locked or stands in a deck; the released one, a preset and a lock stay so at the next
+// sign-in, whose sample answer still holds the player's first guardians and empty presets.
 TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     UserDataAnswer::Options three;
     three.recordsOf["user_guardian_infos"] = 3;
@@ -265,19 +267,20 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     EXPECT_EQ(player.ask("guardian/deck/set", R"({"guardian_deck_id":2,"name":"Back","position1":"3"})"), "");
     EXPECT_EQ(player.ask("guardian/lock/update", R"({"lock_guardian_ids":["1"],"unlock_guardian_ids":[]})"), "");
     const std::string before = player.books.describe();
-    EXPECT_EQ(player.ask("guardian/dismiss", R"({"guardian_id":"1","selling_coins":5})"), "2392");
-    EXPECT_EQ(player.ask("guardian/dismiss", R"({"guardian_ids":["2","3"],"selling_coins":10})"), "2393");
+    EXPECT_EQ(player.ask("guardian/dismiss", R"({"guardian_id":"1","selling_coins":1})"), "2392");
+    EXPECT_EQ(player.ask("guardian/dismiss", R"({"guardian_ids":["2","3"],"selling_coins":2})"), "2393");
     EXPECT_EQ(player.books.describe(), before);
 
-    const auto released = player.books.answer(action("guardian/dismiss", R"({"guardian_id":"2","selling_coins":5})"));
+    const auto released = player.books.answer(action("guardian/dismiss", R"({"guardian_id":"2","selling_coins":1})"));
     ASSERT_TRUE(released);
     EXPECT_NE(released->body.find(R"("user_guardian_infos":[{"operation":"delete","data":{"id":"2"}}])"),
               std::string::npos)
         << released->body;
-    EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":3,"left":"1"})"), "");
+    EXPECT_EQ(player.ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"), "");
+    EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":3,"right":"91001"})"), "");
     EXPECT_EQ(player.books.describe(),
-              "coins 105; gems 30; items 2 [1001 1002]; locked []; materials [1 x3 2 x3]; decks [2 Back: 3 - - -]; "
-              "guardians [1* 3]; presets [3: left=1]; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
+              "coins 101; gems 20; items 3 [1001 1002 1000001]; locked []; materials [1 x3 2 x3]; decks [2 Back: 3 - - -]; "
+              "guardians [1* 3]; presets [3: right=91001]; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
 
     json_t* again = json_loads(UserDataAnswer::make(three).c_str(), 0, nullptr);
     player.books.patchUserData(again);
@@ -291,7 +294,7 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     EXPECT_EQ(guardians.find(R"("guardian_id":"2")"), std::string::npos) << "the released guardian came back";
     EXPECT_NE(guardians.find(R"("locked":true)"), std::string::npos) << "the lock was lost";
     EXPECT_NE(guardians.find(R"("guardian_id":"3")"), std::string::npos) << guardians;
-    EXPECT_NE(blockOf("user_equipments").find(R"({"equipment_id":3,"left":"1"})"), std::string::npos)
+    EXPECT_NE(blockOf("user_equipments").find(R"({"equipment_id":3,"right":"91001"})"), std::string::npos)
         << "the preset was lost";
     json_decref(again);
 }
@@ -323,12 +326,12 @@ TEST(HomePlayerBooks, ANameOrFaceChangeIsPricedAndHoldsAtTheNextSignIn) {
         {"a name at the first set-up", 0, R"({"profile_type":1,"name":"Ann","paying_coins":0,"paying_gems":0,"is_startup":1})",
          "", "coins 100; gems 30; name Ann; face -"},
         {"a blank name", 0, R"({"profile_type":1,"name":" \u3000 ","paying_coins":0,"paying_gems":0,"is_startup":1})",
-         "2401", "coins 100; gems 30; name Sample Player; face -"},
+         "2384", "coins 100; gems 30; name Sample Player; face -"},
         {"a preset face for its price", 0,
          R"({"profile_type":3,"preset_id":12,"paying_coins":100,"paying_gems":1,"is_startup":0})", "",
          "coins 0; gems 29; name Sample Player; face preset://face_image/12"},
         {"a preset face not offered", 0,
-         R"({"profile_type":3,"preset_id":17,"paying_coins":0,"paying_gems":0,"is_startup":1})", "2402",
+         R"({"profile_type":3,"preset_id":17,"paying_coins":0,"paying_gems":0,"is_startup":1})", "2385",
          "coins 100; gems 30; name Sample Player; face -"},
         {"an uploaded picture", 0, R"({"profile_type":2,"image":"iVBORw0K","paying_coins":0,"paying_gems":0,"is_startup":"1"})",
          "", "coins 100; gems 30; name Sample Player; face face_u1.png"},
@@ -481,14 +484,16 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
          R"({"guardian_id":"1","guardian_item_ids":["1"],"paying_coins":39,"paying_gems":0,"items_level_up_to":[2]})", "2003", ""},
         {"an item another guardian wears", "", "guardian/item/enhance",
          R"({"guardian_id":"2","guardian_item_ids":["1"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})", "2344", ""},
-        {"the worn item fed the player's item", "", "guardian/item/enhance/items",
-         R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "",
-         "coins 100; gems 30; items 1 [1001]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
+        {"the worn item fed the player's sword", "shop/shop_item/buy {\"shop_item_id\":\"501\",\"paying_gems\":10}",
+         "guardian/item/enhance/items", R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["91001"]})", "",
+         "coins 100; gems 20; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x3]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
          "ability points 0, face preset://face_image/1; worn at 2 {\"attack_inc\":98}"},
+        {"the worn item fed an item of another kind", "", "guardian/item/enhance/items",
+         R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "2347", ""},
         {"the worn item fed a locked item", "item/lock/update {\"lock_user_item_ids\":[\"2\"],\"unlock_user_item_ids\":[]}",
          "guardian/item/enhance/items", R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2"]})", "2332", ""},
         {"the worn item fed an item not owned", "", "guardian/item/enhance/items",
-         R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["2","7"]})", "2321", ""},
+         R"({"guardian_id":"1","user_guardian_item_id":"1","used_user_item_ids":["7"]})", "2321", ""},
         {"two seeds", "", "guardian/item/enhance/materials",
          R"({"guardian_id":"1","guardian_item_id":"1","spending_material_ids":[5110002],"spending_material_counts":[2]})", "",
          "coins 100; gems 30; items 2 [1001 1002]; materials [1 x3 2 x3 5110002 x1]; decks [1 : 1 2 - -]; guardians [1 2 3 4]; "
@@ -514,7 +519,9 @@ TEST(HomePlayerBooks, AGuardiansEnhancementsFaceAndWornItemMoveThePlayer) {
             ASSERT_EQ(player.ask(first.substr(0, first.find(' ')), first.substr(first.find(' ') + 1)), "");
         }
         const std::string before = player.shown();
-        ASSERT_EQ(before.substr(0, start.size()), start);
+        if (std::string(c.first).rfind("shop/", 0) != 0) {
+            ASSERT_EQ(before.substr(0, start.size()), start);
+        }
         EXPECT_EQ(player.ask(c.action, c.body), c.code);
         EXPECT_EQ(player.shown(), *c.after ? c.after : before);
     }
@@ -531,8 +538,10 @@ TEST(HomePlayerBooks, ItemEquipmentAndLimitActionsSpendWhatTheMasterAndTheReques
     // The sample's items and prices, recipes of the sample player's items and iron ore, and
     // steps of the item box (the first at the player's own limit, so not on sale).
     platform::testing::ServedMasterRows rows;
-    for (const char* table : {"item", "price"})
-        rows.put(table, json_deep_copy(testsupport::SampleMasterRows::get().table(table).get()));
+    json_t* items = json_deep_copy(testsupport::SampleMasterRows::get().table("item").get());
+    json_object_set_new(items, "1001", json_pack("{s:i,s:i,s:i}", "id", 1001, "type", 1, "max_level", 10));  // a weapon to wear
+    rows.put("item", items);
+    rows.put("price", json_deep_copy(testsupport::SampleMasterRows::get().table("price").get()));
     rows.put("recipe", json_loads(R"({
         "7": {"id": 7, "product_id": 1000002, "required_coins": 300, "ingredients_1": 5100001,
               "ingredients_count_1": 2, "ingredients_2": 1001, "ingredients_level_2": 1, "ingredients_count_2": 1},
@@ -820,4 +829,166 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
     json_decref(signIn);
     EXPECT_NE(shown.find(R"("player":{"user_id":"p7"})"), std::string::npos) << "the bookmark was lost";
     EXPECT_NE(shown.find(R"("social_id":"f1")"), std::string::npos) << "the invitation was lost";
+}
+
+namespace {
+
+// The sample player with two steel swords bought ("91001" and "91002": 40 coins each at level 1,
+// the row's selling coins times the level, at most its highest, here 3), and guardian "3"
+// dressed: a sword at level 2 in the right hand (80), a shield at level 5 on the head (30: a
+// headdress sells at level 1), armour at level 12 on the body (500: held to its highest, 10)
+// and item 7 as the first accessory (25).
+struct PricedPlayer {
+    platform::testing::ServedMasterRows rows;
+    LocalRunServer run{"", 7};
+    HomePlayerBooks books{run, ""};
+    PricedPlayer() {
+        json_t* items = json_deep_copy(testsupport::SampleMasterRows::get().table("item").get());
+        json_object_set_new(json_object_get(items, "1000001"), "max_level", json_integer(3));
+        rows.put("item", items);
+        rows.put("price", json_deep_copy(testsupport::SampleMasterRows::get().table("price").get()));
+        run.useMasterRows(&rows);
+        books.useMasterRows(&rows);
+        UserDataAnswer::Options options;
+        options.recordsOf["user_guardian_infos"] = 4;
+        options.recordsOf["user_guardian_equipments"] = 4;
+        json_t* answer = json_loads(UserDataAnswer::make(options).c_str(), 0, nullptr);
+        size_t i;
+        json_t* op;
+        json_array_foreach(json_object_get(answer, "user_guardian_equipments"), i, op) {
+            json_t* data = json_object_get(op, "data");
+            if (std::string(json_string_value(json_object_get(data, "guardian_id"))) != "3") continue;
+            for (const auto& [slot, item] : {std::pair<const char*, const char*>{"right", "g1"}, {"head", "g2"}, {"body", "g3"},
+                                             {"accessory1", "g4"}})
+                json_object_set_new(data, slot, json_string(item));
+        }
+        for (const auto& [id, master, level] : {std::tuple<const char*, int, int>{"g1", 1000001, 2}, {"g2", 1000002, 5},
+                                                {"g3", 2000001, 12}, {"g4", 7, 1}})
+            json_array_append_new(json_object_get(answer, "user_guardian_items"),
+                                  json_pack("{s:s,s:{s:s,s:s,s:i,s:i}}", "operation", "update", "data", "id", id, "guardian_id",
+                                            "3", "item_id", master, "level", level));
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        json_decref(answer);
+        for (int n = 0; n < 2; ++n) ask("shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})");
+    }
+    std::string ask(const std::string& name, const std::string& body) {
+        const auto answer = books.answer(action(name, body));
+        return answer ? errorOf(*answer) : "(not answered)";
+    }
+    // The purse, sword "91001"'s level, the presets and the guardians.
+    std::string shown() const {
+        const std::string text = books.describe();
+        std::string sword = "gone";
+        for (const auto& item : run.purse().items)
+            if (item.id == "91001") sword = "at " + std::to_string(item.level);
+        auto part = [&text](const char* name) {
+            const size_t at = text.find(name);
+            return text.substr(at, text.find(']', at) + 1 - at);
+        };
+        return run.describe(0, "") + "; 91001 " + sword + "; " + part("presets [") + "; " + part("guardians [");
+    }
+};
+
+}  // namespace
+
+// A sale pays the books' price of what is sold, never the request's figure, which must be that
+// price; a fed item gains each fed one's level up to its highest, from free items of its own
+// kind; a preset slot takes only its kind of item and no item twice; and a request naming what
+// the player does not own, a count or price out of bounds, or repeated after its answer, is
+// refused with the player unchanged.
+TEST(HomePlayerBooks, SalesFeedingAndPresetsFollowTheBooksNotTheRequest) {
+    struct Step {
+        const char* action;
+        const char* body;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;  // the last is the case; the earlier ones set it up
+        const char* code;
+        const char* after;  // the player after an answer ("" for a refusal: unchanged)
+    } cases[] = {
+        // Item sales.
+        {"a sword for its master price", {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":40})"}}, "",
+         "coins 140; gems 10; items 3 [1001 1002 1000001]; 91001 gone; presets []; guardians [1 2 3 4]"},
+        {"a sword for a coin more", {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":41})"}}, "2003", ""},
+        {"a sword for a coin less", {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":39})"}}, "2003", ""},
+        {"a sword credited twice", {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":80})"}}, "2003", ""},
+        {"a sword raised to level 3 and one at level 1: each at its level",
+         {{"item/enhance", R"({"user_item_ids":["91001"],"paying_coins":100,"paying_gems":1,"items_level_up_to":[3]})"},
+          {"item/sell", R"({"user_item_ids":["91001","91002"],"selling_coins":160})"}},
+         "", "coins 160; gems 9; items 2 [1001 1002]; 91001 gone; presets []; guardians [1 2 3 4]"},
+        {"one sword named twice", {{"item/sell", R"({"user_item_ids":["91001","91001"],"selling_coins":80})"}}, "2352", ""},
+        {"a negative price", {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":-40})"}}, "2302", ""},
+        {"a price past any purse", {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":9223372036854775807})"}}, "2003", ""},
+        {"a sale repeated after its answer",
+         {{"item/sell", R"({"user_item_ids":["91001"],"selling_coins":40})"}, {"item/sell", R"({"user_item_ids":["91001"],"selling_coins":40})"}},
+         "2321", ""},
+        {"a material count below one", {{"item/material/sell", R"({"material_item_ids":[1],"material_sell_count":[-1],"selling_coins":-10})"}},
+         "2301", ""},
+        {"a material count past any store",
+         {{"item/material/sell", R"({"material_item_ids":[1],"material_sell_count":[1000000000000],"selling_coins":10000000000000})"}},
+         "2301", ""},
+        // Guardian releases: (80 + 30 + 500 + 25) x 0.7 = 444.5, rounded up.
+        {"guardian 3 for what it wears", {{"guardian/dismiss", R"({"guardian_id":"3","selling_coins":445})"}}, "",
+         "coins 545; gems 10; items 4 [1001 1002 1000001 1000001]; 91001 at 1; presets []; guardians [1 2 4]"},
+        {"guardian 3 for a coin less", {{"guardian/dismiss", R"({"guardian_id":"3","selling_coins":444})"}}, "2003", ""},
+        {"guardian 3 for a coin more", {{"guardian/dismiss", R"({"guardian_id":"3","selling_coins":446})"}}, "2003", ""},
+        {"guardian 3 at twice its price", {{"guardian/dismiss", R"({"guardian_id":"3","selling_coins":890})"}}, "2003", ""},
+        {"guardians 3 and 4, one wearing nothing (1 coin)", {{"guardian/dismiss", R"({"guardian_ids":["3","4"],"selling_coins":446})"}},
+         "", "coins 546; gems 10; items 4 [1001 1002 1000001 1000001]; 91001 at 1; presets []; guardians [1 2]"},
+        {"a release repeated after its answer",
+         {{"guardian/dismiss", R"({"guardian_id":"3","selling_coins":445})"}, {"guardian/dismiss", R"({"guardian_id":"3","selling_coins":445})"}},
+         "2362", ""},
+        {"a release at a negative price", {{"guardian/dismiss", R"({"guardian_id":"4","selling_coins":-1})"}}, "2302", ""},
+        // Feeding (the sword's highest level is 3).
+        {"a sword fed a level-2 sword gains two levels",
+         {{"item/enhance", R"({"user_item_ids":["91002"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})"},
+          {"item/enhance/items", R"({"user_item_id":"91001","used_user_item_ids":["91002"]})"}},
+         "", "coins 60; gems 10; items 3 [1001 1002 1000001]; 91001 at 3; presets []; guardians [1 2 3 4]"},
+        {"a sword fed past its highest level stops there",
+         {{"item/enhance", R"({"user_item_ids":["91001"],"paying_coins":40,"paying_gems":0,"items_level_up_to":[2]})"},
+          {"shop/shop_item/buy", R"({"shop_item_id":"501","paying_gems":10})"},
+          {"item/enhance/items", R"({"user_item_id":"91001","used_user_item_ids":["91002","91003"]})"}},
+         "", "coins 60; gems 0; items 3 [1001 1002 1000001]; 91001 at 3; presets []; guardians [1 2 3 4]"},
+        {"one sword fed twice", {{"item/enhance/items", R"({"user_item_id":"91001","used_user_item_ids":["91002","91002"]})"}}, "2352", ""},
+        {"a sword worn in a preset fed",
+         {{"equipment/set", R"({"equipment_id":1,"right":"91002"})"},
+          {"item/enhance/items", R"({"user_item_id":"91001","used_user_item_ids":["91002"]})"}},
+         "2353", ""},
+        {"an item of another kind fed", {{"item/enhance/items", R"({"user_item_id":"91001","used_user_item_ids":["1"]})"}}, "2347", ""},
+        {"an item not owned fed", {{"item/enhance/items", R"({"user_item_id":"91001","used_user_item_ids":["99"]})"}}, "2321", ""},
+        {"a sword fed to an item not owned", {{"item/enhance/items", R"({"user_item_id":"99","used_user_item_ids":["91002"]})"}}, "2321", ""},
+        {"one sword raised twice in one enhancement, paid twice",
+         {{"item/enhance", R"({"user_item_ids":["91001","91001"],"paying_coins":80,"paying_gems":0,"items_level_up_to":[2]})"}}, "2352", ""},
+        // Presets.
+        {"a sword in the right hand", {{"equipment/set", R"({"equipment_id":1,"right":"91001"})"}}, "",
+         "coins 100; gems 10; items 4 [1001 1002 1000001 1000001]; 91001 at 1; presets [1: right=91001]; guardians [1 2 3 4]"},
+        {"a sword in the left hand", {{"equipment/set", R"({"equipment_id":1,"left":"91001"})"}}, "2374", ""},
+        {"a sword as an accessory", {{"equipment/set", R"({"equipment_id":1,"accessory1":"91001"})"}}, "2374", ""},
+        {"one sword in both hands", {{"equipment/set", R"({"equipment_id":1,"right":"91001","left":"91001"})"}}, "2352", ""},
+        {"a slot no preset has", {{"equipment/set", R"({"equipment_id":1,"hat":"91001"})"}}, "2375", ""},
+        {"a preset beyond the last", {{"equipment/set", R"({"equipment_id":6,"right":"91001"})"}}, "2372", ""},
+        {"the head the preset holds, sent back as it stands",
+         {{"equipment/set", R"({"equipment_id":1,"right":"91001"})"}, {"equipment/headdress/set", R"({"equipment_id":1,"item_id":1})"},
+          {"equipment/set", R"({"equipment_id":1,"head":"1","right":"91002"})"}},
+         "", "coins 100; gems 10; items 4 [1001 1002 1000001 1000001]; 91001 at 1; presets [1: head=1 right=91002]; guardians [1 2 3 4]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PricedPlayer player;
+        ASSERT_EQ(player.run.purse().items.back().id, "91002");
+        for (size_t s = 0; s + 1 < c.steps.size(); ++s) ASSERT_EQ(player.ask(c.steps[s].action, c.steps[s].body), "");
+        const std::string before = player.books.describe();
+        const std::string shownBefore = player.shown();
+        const auto answered = player.books.answer(action(c.steps.back().action, c.steps.back().body));
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(errorOf(*answered), c.code) << answered->body;
+        if (*c.code) {
+            EXPECT_EQ(player.books.describe(), before);
+            EXPECT_EQ(player.shown(), shownBefore);
+        } else {
+            EXPECT_EQ(player.shown(), c.after);
+        }
+    }
 }
