@@ -1,5 +1,6 @@
 #include "app/LayerBase.h"
 
+#include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "ui/ScreenButton.h"
 
@@ -35,8 +36,27 @@ void LayerBase::lockScreen(bool lock) {
     lockCount = 0;
 }
 
+int LayerBase::inputHolds = 0;
+bool LayerBase::switchOnWaiting = false;
+
 void LayerBase::recursiveLock(engine::Node* node, bool enabled) {
     engine::Node* target = node != nullptr ? node : this;
+    if (enabled && inputHolds > 0) {
+        switchOnWaiting = true;
+        return;
+    }
+    switchOnWaiting = false;
     target->eventDispatcher()->setEnabled(enabled);
+}
+
+void LayerBase::holdInput() { ++inputHolds; }
+
+void LayerBase::releaseInput() {
+    if (inputHolds <= 0) return;
+    if (--inputHolds > 0 || !switchOnWaiting) return;
+    switchOnWaiting = false;
+    if (engine::EventDispatcher* dispatcher = engine::Director::instance()->eventDispatcher()) {
+        dispatcher->setEnabled(true);
+    }
 }
 

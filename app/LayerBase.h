@@ -6,6 +6,11 @@
 // unlock the same layer. Surplus unlocks never drive the count below 0; each one switches input
 // back on.
 //
+// Input hold: while a state's exit runs (State::AnimOut) input is held off for every layer. An
+// unlock meanwhile (another state's animation ending, a dialog closing) does not switch input
+// on; the switch-on waits for the last hold to go, and a lock taken in between cancels it.
+// Otherwise a tap would reach a global button (the home's gem "+") over a state on its way out.
+//
 // Operable switch: as for ViewBase (see app/OperableWalk.h); hiding the layer also switches it
 // and its subtree off.
 #pragma once
@@ -34,8 +39,14 @@ public:
     // since the layer was made, so that tests can show no flow gives back a lock it did not take.
     int getSurplusUnlockCount() const { return surplusUnlocks; }
 
-    // Switches the (global) event dispatcher for `node` and, with it, every node.
+    // Switches the (global) event dispatcher for `node` and, with it, every node. Switching on
+    // waits while input is held.
     void recursiveLock(engine::Node* node, bool enabled);
+
+    // One hold more or less (see above); the last release carries out a waiting switch-on.
+    static void holdInput();
+    static void releaseInput();
+    static int getInputHolds() { return inputHolds; }
 
 
     // Called by the application when the app leaves and re-enters the foreground; scenes
@@ -50,6 +61,9 @@ protected:
     LayerBase() = default;
 
 private:
+    static int inputHolds;
+    static bool switchOnWaiting;  // an unlock came while input was held
+
     int lockCount = 0;
     int surplusUnlocks = 0;
     tovra::ScreenButton* blocker = nullptr;  // held by the engine's child reference

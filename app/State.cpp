@@ -15,7 +15,10 @@
 #include "platform/engine/Touch.h"
 #include "platform/engine/TouchListener.h"
 
-State::~State() = default;
+State::~State() {
+    // A hold whose exit never reached its end (the state went without leaving the stage).
+    while (exitHolds > 0) releaseExitHold();
+}
 
 bool State::init() { return initView(true); }
 
@@ -80,6 +83,12 @@ void State::AnimOut(std::function<void()> done) {
     namespace act = engine::act;
     animating = true;
     takeAnimationLock();
+    // Until the exit is over no other state's unlock gives input back (LayerBase).
+    const bool held = isRunning();
+    if (held) {
+        ++exitHolds;
+        LayerBase::holdInput();
+    }
     setOperable(false);
     // The completion (usually a pop) may remove this state; the unlock after it still runs in
     // the same action step, while the action runner keeps the state alive.
@@ -89,10 +98,21 @@ void State::AnimOut(std::function<void()> done) {
         act::call([this] { animating = false; }),
         // The state's own close: a pop in it closes this state, even from under another one.
         act::call([this, done = std::move(done)] {
+            ++exitsCompleting;
             StateManager::getInstance()->runClosing(this, [this, &done] { runCompletion(done); });
+            --exitsCompleting;
         }),
-        act::call([this] { releaseAnimationLock(); }),
+        act::call([this, held] {
+            if (held) releaseExitHold();
+            releaseAnimationLock();
+        }),
     }));
+}
+
+void State::releaseExitHold() {
+    if (exitHolds <= 0) return;
+    --exitHolds;
+    LayerBase::releaseInput();
 }
 
 void State::discardUnshown() {
@@ -136,6 +156,8 @@ void State::releaseCutOffAnimationLocks() {
     // unlock in this action step; every other running animation was stopped with the state's
     // actions and never will, so its lock is given back here.
     const int stillReleased = completionsRunning > 0 ? 1 : 0;
+    // Likewise the input holds of exits: only the one whose completion runs still gives its own.
+    while (exitHolds > (exitsCompleting > 0 ? 1 : 0)) releaseExitHold();
     if (animationLocks <= stillReleased) return;
     while (animationLocks > stillReleased) {
         --animationLocks;
@@ -146,7 +168,7 @@ void State::releaseCutOffAnimationLocks() {
 
 void State::applyInputSwitch() {
     State* current = StateManager::getInstance()->getCurrent();
-    eventDispatcher()->setEnabled(!(current && current->isLock()));
+    recursiveLock(this, !(current && current->isLock()));
 }
 
 void State::addTouchListener(bool swallow) {

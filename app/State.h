@@ -19,6 +19,8 @@
 //     made and never shown locks nothing. Its waiting actions keep it alive, though (the
 //     engine's action runner holds a node while its actions run, on stage or not): whoever
 //     makes a state and then does not show it lets go of it with discardUnshown().
+//   - While AnimOut runs no unlock anywhere gives input back (LayerBase's input hold): a tap
+//     cannot reach a global button, or the state below, over a state on its way out.
 //   - The state's own touch listeners claim every remaining first-finger touch, so states lower
 //     in the stack never receive input. Second fingers are refused everywhere.
 #pragma once
@@ -132,6 +134,7 @@ private:
     void releaseAnimationLock();
     void runCompletion(const std::function<void()>& done);
     void releaseCutOffAnimationLocks();
+    void releaseExitHold();
 
     bool flick = false;
     Callback callback;
@@ -143,4 +146,6 @@ private:
     int animationLocks = 0;      // locks taken by AnimIn/AnimOut, not yet released
     int locksAwaitingStage = 0;  // of those, the ones asked for off stage, taken on entering
     int completionsRunning = 0;  // > 0 while an animation's completion runs
+    int exitHolds = 0;           // input holds of this state's running exits (LayerBase)
+    int exitsCompleting = 0;     // > 0 while an exit's completion runs
 };

@@ -25,6 +25,7 @@
 #include "ui/CoinBarrelSlider.h"
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
+#include "ui/Number.h"
 #include "ui/WindowFactory.h"
 #include "ui/ScrollViewClip.h"
 #include "view/Avatar.h"
@@ -120,8 +121,8 @@ bool GuardianAbilityStrengthenDialog::init(const std::string& guardianId) {
     figure_->animIn(0.6f);
 
     DefaultLabel* name = DefaultLabel::create(ability_->getName(), 28.f);
-    DefaultLabel* current = DefaultLabel::create("L" + std::to_string(currentLevel_), 40.f);
-    previewLabel_ = DefaultLabel::create("", 40.f);
+    currentNumber_ = Number::create();
+    previewNumber_ = Number::create();
     gaugeView_ = CoinBarrelSlider::create(742);
     toNextLabel_ = DefaultLabel::create("", 20.f);
     descriptionLabel_ = DefaultLabel::create("", 24.f);
@@ -130,7 +131,7 @@ bool GuardianAbilityStrengthenDialog::init(const std::string& guardianId) {
     totalLabel_ = DefaultLabel::create("", 22.f);
     noButton_ = CircleButton::create(CircleButton::NO, EVENT_CANCEL);
     yesButton_ = CircleButton::create(CircleButton::YES, EVENT_STRENGTHEN);
-    if (name == nullptr || current == nullptr || previewLabel_ == nullptr || gaugeView_ == nullptr ||
+    if (name == nullptr || currentNumber_ == nullptr || previewNumber_ == nullptr || gaugeView_ == nullptr ||
         toNextLabel_ == nullptr || descriptionLabel_ == nullptr || notice == nullptr || maxMark_ == nullptr ||
         totalLabel_ == nullptr || noButton_ == nullptr || yesButton_ == nullptr) {
         return false;
@@ -142,17 +143,20 @@ bool GuardianAbilityStrengthenDialog::init(const std::string& guardianId) {
         icon->setPosition(306.f - name->getContentSize().width / 2.f - 20.f, 475.f);
         window->addChild(icon);
     }
-    current->setAnchorPoint(engine::Vec2(1.f, 0.5f));
-    current->setPosition(266.f, 435.f);
-    window->addChild(current);
+    currentNumber_->setString("L" + std::to_string(currentLevel_));
+    currentNumber_->setAlign(Number::RIGHT);
+    currentNumber_->setScale(2.f);
+    currentNumber_->setPosition(266.f, 435.f);
+    window->addChild(currentNumber_);
     if (engine::Sprite* arrow = engine::Sprite::create(AssetPathLookup::getAssetPath("image/ui/btn_triangle.png"))) {
         arrow->setRotation(270.f);
         arrow->setPosition(306.f, 415.f);
         window->addChild(arrow);
     }
-    previewLabel_->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    previewLabel_->setPosition(346.f, 435.f);
-    window->addChild(previewLabel_);
+    previewNumber_->setAlign(Number::LEFT);
+    previewNumber_->setScale(2.f);
+    previewNumber_->setPosition(346.f, 435.f);
+    window->addChild(previewNumber_);
     gaugeView_->setScale(0.7f);
     gaugeView_->setPosition(306.f, 355.f);
     window->addChild(gaugeView_);
@@ -160,6 +164,7 @@ bool GuardianAbilityStrengthenDialog::init(const std::string& guardianId) {
     toNextLabel_->setPosition(562.f, 320.f);
     window->addChild(toNextLabel_);
     descriptionLabel_->setColor(ColorCode::YELLOW);
+    descriptionLabel_->setDimensions(500.f, 0.f);
     descriptionLabel_->setAnchorPoint(engine::Vec2(0.f, 1.f));
     descriptionLabel_->setPosition(18.f, 290.f);
     window->addChild(descriptionLabel_);
@@ -254,14 +259,15 @@ void GuardianAbilityStrengthenDialog::updateUI() {
     gaugeView_->setValueFront(gauge_.front);
     gaugeView_->setValueBack(gauge_.back);
     toNextLabel_->setString(lvupText(gauge_.toNext));
-    previewLabel_->setColor(previewLevel_ == currentLevel_ ? ColorCode::WHITE : ColorCode::YELLOW);
-    previewLabel_->setString("L" + std::to_string(previewLevel_));
+    previewNumber_->setColor(previewLevel_ == currentLevel_ ? ColorCode::WHITE : ColorCode::YELLOW);
+    previewNumber_->setString("L" + std::to_string(previewLevel_));
     auto totalText = TemplateModel::create(MasterGameTextModel::get("txt_ability_strengthen_amount_point"));
     totalText->assign("#1#", std::to_string(points_));
     totalLabel_->setString(totalText->toString());
     descriptionLabel_->setString(ability_->getFormattedDescription(previewLevel_));
-    maxMark_->setPosition(previewLabel_->getPositionX() + previewLabel_->getContentSize().width + 5.f,
-                          previewLabel_->getPositionY());
+    // The preview figure stands left-aligned at its position; its size includes its scale.
+    maxMark_->setPosition(previewNumber_->getPositionX() + previewNumber_->getContentSize().width + 5.f,
+                          previewNumber_->getPositionY());
     maxMark_->setVisible(atMax);
     yesButton_->setEnabled(!selectedIds_.empty());
 }

@@ -16,6 +16,7 @@
 
 class CircleButton;
 class CoinBarrelSlider;
+class Number;
 
 namespace vantor {
 class FastScrollView;
@@ -70,7 +71,9 @@ public:
     const Gauge& getGauge() const { return gauge_; }
     DefaultLabel* getToNextLabel() const { return toNextLabel_; }
     DefaultLabel* getDescriptionLabel() const { return descriptionLabel_; }
-    DefaultLabel* getPreviewLabel() const { return previewLabel_; }
+    // The level figures: "L" and the level, right of the arrow the preview.
+    Number* getCurrentNumber() const { return currentNumber_; }
+    Number* getPreviewNumber() const { return previewNumber_; }
     engine::Sprite* getMaxMark() const { return maxMark_; }
     CircleButton* getStrengthenButton() const { return yesButton_; }
     GuardianHorizontalListTable* getCandidateList() const { return list_; }
@@ -100,7 +103,8 @@ private:
     bool busy_ = false;
     Gauge gauge_;
     engine::Node* window_ = nullptr;  // children
-    DefaultLabel* previewLabel_ = nullptr;
+    Number* currentNumber_ = nullptr;
+    Number* previewNumber_ = nullptr;
     DefaultLabel* toNextLabel_ = nullptr;
     DefaultLabel* descriptionLabel_ = nullptr;
     DefaultLabel* totalLabel_ = nullptr;

@@ -39,17 +39,15 @@ bool GuardianBoxResultListState::init(const std::vector<std::string>& guardianId
     table->prepare();
     table->setOnTouchCallback([](engine::Node*, std::string) {});
     reloadCells();
+    scrollView->setScrollSize(engine::Size(scrollView->getContentSize().width, table->getContentSize().height));
+    scrollView->scrollToTop();
 
     SE::play("se_open", 0.2f);
     AnimIn(nullptr);
     return true;
 }
 
-void GuardianBoxResultListState::reloadCells() {
-    table->setData(ids);
-    scrollView->setScrollSize(engine::Size(scrollView->getContentSize().width, table->getContentSize().height));
-    scrollView->scrollToTop();
-}
+void GuardianBoxResultListState::reloadCells() { table->setData(ids); }
 
 void GuardianBoxResultListState::update(float dt) {
     State::update(dt);

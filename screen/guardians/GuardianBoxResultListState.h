@@ -38,6 +38,7 @@ protected:
 
 private:
     void openSheet(int value);
+    // Every cell rebuilt from the guardians' current data, at the same scroll.
     void reloadCells();
 
     std::vector<std::string> ids;

@@ -34,6 +34,7 @@ bool GuardianDeckCell::init(int deckId, const engine::Rect& clip) {
     name_ = DefaultLabel::create("", 30.f);
     if (!name_) return false;
     name_->setDimensions(120.f, 0.f);
+    name_->setWrapAnywhere(true);  // a long name breaks wherever the box ends, not only at spaces
     name_->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     name_->setPosition(engine::Vec2(30.f, 90.f));
     name_->setColor(ColorCode::TEXT);

@@ -69,10 +69,8 @@ void GuardianDeckSelectState::update(float dt) {
     switch (pending.event) {
     case EVENT_CLOSE: {
         closing = true;
-        engine::Weak<GuardianDeckSelectState> self(this);
-        AnimOut([self] {
-            if (self && StateManager::getInstance()->getCurrent() == self.get()) StateManager::getInstance()->popState();
-        });
+        // The exit's own pop: covered meanwhile, the list leaves once it is on top again.
+        AnimOut([] { StateManager::getInstance()->popState(); });
         break;
     }
     case EVENT_SELECT: {

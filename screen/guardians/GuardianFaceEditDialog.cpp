@@ -1,8 +1,5 @@
 #include "screen/guardians/GuardianFaceEditDialog.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <vector>
 
 #include "app/SE.h"
@@ -10,7 +7,6 @@
 #include "manager/UserDataManager.h"
 #include "model/GuardianInfoModel.h"
 #include "model/PlayerModel.h"
-#include "platform/base/Log.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/TwoPhaseCreate.h"
@@ -24,19 +20,7 @@ namespace tovra {
 
 namespace {
 
-constexpr const char* kTag = "GuardianFaceEditDialog";
 constexpr int kOwnPictureFace = 2;
-
-// The guardian id as the integer the server takes: decimal digits within 32 bits, else false.
-bool guardianIdValue(const std::string& id) {
-    if (id.empty() || id.size() > 10) return false;
-    for (char c : id) {
-        if (c < '0' || c > '9') return false;
-    }
-    errno = 0;
-    const long long value = std::strtoll(id.c_str(), nullptr, 10);
-    return errno == 0 && value <= INT32_MAX;
-}
 
 }  // namespace
 
@@ -139,7 +123,7 @@ void GuardianFaceEditDialog::update(float dt) {
         chosenFaceId_ = 0;
         break;
     case EVENT_OK: confirm(); break;
-    case EVENT_CANCEL: close(); break;
+    case EVENT_CANCEL: close(false); break;
     default: break;
     }
 }
@@ -147,33 +131,34 @@ void GuardianFaceEditDialog::update(float dt) {
 void GuardianFaceEditDialog::confirm() {
     if (requesting_ || closing_) return;
     if (chosenFaceId_ == startingFaceId_) {
-        close();
-        return;
-    }
-    const std::string id = guardian_->getGuardianId();
-    if (!guardianIdValue(id)) {
-        platform::log(platform::Priority::Error, kTag, "a guardian id outside 32 bits cannot be sent; nothing changed");
+        close(false);
         return;
     }
     requesting_ = true;
     engine::Weak<GuardianFaceEditDialog> self(this);
-    UserDataManager::getInstance()->changeGuardianFaceAsync(chosenFaceId_, id, [self](int status) {
+    UserDataManager::getInstance()->changeGuardianFaceAsync(chosenFaceId_, guardian_->getGuardianId(), [self](int status) {
         GuardianFaceEditDialog* dialog = self.get();
         if (dialog == nullptr || dialog->getParent() == nullptr) return;
         dialog->requesting_ = false;
-        if (status == 0) dialog->close();  // otherwise the error was shown; the dialog stays
+        if (status == 0) dialog->close(true);  // otherwise the error was shown; the dialog stays
     });
 }
 
-void GuardianFaceEditDialog::close() {
+void GuardianFaceEditDialog::close(bool afterChange) {
     if (closing_) return;
     closing_ = true;
     okButton_->animOut();
     cancelButton_->animOut();
+    namespace act = engine::act;
     vantor::FastScrollView* strip = scrollView_;
+    if (!afterChange) {
+        strip->runAction(act::ease(engine::EaseKind::QuadOut, act::fadeOut(0.05f)));
+        AnimOut([] { StateManager::getInstance()->popState(); });
+        return;
+    }
     AnimOut([strip] {
-        strip->runAction(engine::act::sequence({engine::act::ease(engine::EaseKind::QuadOut, engine::act::fadeOut(0.05f)),
-                                                engine::act::call([] { StateManager::getInstance()->popState(); })}));
+        strip->runAction(act::sequence({act::ease(engine::EaseKind::QuadOut, act::fadeOut(0.05f)),
+                                        act::call([] { StateManager::getInstance()->popState(); })}));
     });
 }
 

@@ -3,8 +3,8 @@
 // face is a picture, then the preset faces). A tap puts the face on the figure at once;
 // confirming sends "guardian/face/change" only when the choice differs from the face worn at
 // opening (0 standing for the own picture), and closes on success; a failed request leaves
-// the dialog open. A guardian id that is not a decimal number within 32 bits is refused with
-// a logged failure and nothing is sent.
+// the dialog open. Cancelling (or confirming the face worn at opening) fades the strip out with
+// the window's exit and pops; after a sent change the strip fades once the window has gone.
 // Events: 1 confirm, 2 cancel, 3 a preset face (its id), 4 the own picture. Main thread only.
 #pragma once
 
@@ -39,6 +39,7 @@ public:
 
     std::shared_ptr<GuardianInfoModel> getGuardian() const { return guardian_; }
     FaceEditHorizontalListTable* getStrip() const { return strip_; }
+    vantor::FastScrollView* getStripView() const { return scrollView_; }
     Avatar* getFigure() const;
     int getStartingFaceId() const { return startingFaceId_; }
     int getChosenFaceId() const { return chosenFaceId_; }
@@ -50,7 +51,8 @@ protected:
 
 private:
     void confirm();
-    void close();
+    // With `afterChange`, the strip fades out after the window's exit, else together with it.
+    void close(bool afterChange);
 
     std::shared_ptr<GuardianInfoModel> guardian_;
     int startingFaceId_ = 0;

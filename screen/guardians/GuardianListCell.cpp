@@ -188,13 +188,14 @@ CommonButton* GuardianListCell::addButton(const char* texture, int event, int va
 }
 
 void GuardianListCell::addTapCatcher(int tapEvent, int tapValue, int longEvent, int longValue) {
-    const float height = getContentSize().height;
+    // The list's row size, also on a deck position row that stands 170 high: its top 20 take
+    // no touch.
     tapCatcher_ = keep(ScreenButton::create(ScreenButton::TOUCH_MODE_TAP_AND_LONG_PRESS,
-                                            engine::Rect(0.f, 0.f, WIDTH, height), tapEvent, tapValue, longEvent,
+                                            engine::Rect(0.f, 0.f, WIDTH, HEIGHT), tapEvent, tapValue, longEvent,
                                             longValue),
                        1);
     if (!tapCatcher_) return;
-    tapCatcher_->setPosition(engine::Vec2(WIDTH / 2.f, height / 2.f));
+    tapCatcher_->setPosition(engine::Vec2(WIDTH / 2.f, HEIGHT / 2.f));
     tapCatcher_->setIsColliderFromParentPos(true);
     tapCatcher_->setSwallow(false);
     tapCatcher_->setClippingArea(clip_);
@@ -308,8 +309,9 @@ void GuardianListCell::setSelectModel(const Row& row, const std::shared_ptr<Guar
         figure_->setHealth(1);
         figure_->setState(3, false);
     } else {
+        // A fit guardian keeps the stand-by it entered with its model; a defeated one lies down.
         figure_->setHealth(0);
-        figure_->setState(std::get<3>(row) ? 10 : 3, false);
+        if (std::get<3>(row)) figure_->setState(10, false);
     }
     const int id = eventValue(guardianId_);
     if (!std::get<1>(row)) {

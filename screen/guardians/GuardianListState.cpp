@@ -453,10 +453,9 @@ void GuardianListState::update(float dt) {
 }
 
 void GuardianListState::eventClose() {
-    engine::Weak<GuardianListState> self(this);
-    AnimOut([self] {
-        if (self && StateManager::getInstance()->getCurrent() == self.get()) StateManager::getInstance()->popState();
-    });
+    // The exit's own pop (StateManager::runClosing): when a state was pushed over the list
+    // meanwhile, the list leaves once it is on top again instead of standing inert under it.
+    AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
 void GuardianListState::eventSell(const std::string& guardianId) {

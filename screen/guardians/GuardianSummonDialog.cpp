@@ -381,9 +381,9 @@ void GuardianSummonDialog::reveal() {
     rarity = RarityPanel::create(info != nullptr ? info->getRarity() : 0, RarityPanel::CENTER);
     if (rarity != nullptr) {
         rarity->setPosition(320.f, 750.f);
-        rarity->setScale(0.f);
+        rarity->setScale(1.7f);
         addChild(rarity, 6);
-        rarity->runAction(engine::act::ease(engine::EaseKind::BackOut, engine::act::scaleTo(0.3f, 1.7f)));
+        rarity->animPlay();  // the stars pop in one after another
     }
     if (info != nullptr && info->getRarity() >= 4) twinkle->play();
     refreshGuardianCount();

@@ -21,6 +21,10 @@
 #include "ui/ScreenButton.h"
 #include "ui/StaminaPanel.h"
 #include "view/Avatar.h"
+#include "app/EventManager.h"
+#include "screen/items/EquipmentState.h"
+#include "tests/support/ScreenDevices.h"
+#include "ui/UseGemPanel.h"
 
 namespace guardian_screen_test {
 namespace {
@@ -277,11 +281,14 @@ TEST_F(DeckEditTest, TheBattleChoiceListsTheCurrentDeckAndMapsPostedValuesToList
         return r;
     };
     table->setRegulars({{"i1", record("1", 0)}, {"i2", record("2", 2)}});
+    // The figure: tired and still (state 3, reset) when exhausted, down (10) when defeated, in
+    // its stand-by (4) otherwise; a defeated guardian stays selectable.
     const struct {
         int index;
         int shown, maximum;
         int health;
-    } cells[] = {{0, 0, 5, 1}, {1, 2, 5, 0}, {2, 5, 5, 0}};
+        int state;
+    } cells[] = {{0, 0, 5, 1, 3}, {1, 2, 5, 0, 4}, {2, 5, 5, 0, 10}};
     for (const auto& c : cells) {
         SCOPED_TRACE(c.index);
         auto* cell = dynamic_cast<GuardianListCell*>(table->getItem(nullptr, c.index));
@@ -290,16 +297,115 @@ TEST_F(DeckEditTest, TheBattleChoiceListsTheCurrentDeckAndMapsPostedValuesToList
         EXPECT_EQ(cell->getStaminaPanel()->getStamina(), c.shown);
         EXPECT_EQ(cell->getStaminaPanel()->getMaxStamina(), c.maximum);
         EXPECT_EQ(cell->getFigure()->getHealth(), c.health);
+        EXPECT_EQ(cell->getFigure()->getState(), c.state);
         EXPECT_EQ(cell->getTapCatcher()->getEvent(), GuardianListCell::EVENT_SELECT);
     }
-    auto* defeated = dynamic_cast<GuardianListCell*>(table->getItem(nullptr, 2));
-    EXPECT_EQ(defeated->getFigure()->getState(), 10) << "drawn down, still selectable";
     // Position 4 of the deck has no row here: the row is left empty.
     auto* empty = dynamic_cast<GuardianListCell*>(table->getItem(nullptr, 3));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getTapCatcher(), nullptr);
     EXPECT_FALSE(empty->getFigure()->isVisible());
 }
+
+TEST_F(DeckEditTest, ARefusedSaveClosesTheChoiceWithNoTapReachingTheGemButtonMeanwhile) {
+    givePlayer(roster(4));
+    giveDecks({R"({"guardian_deck_id": 2, "position1": "1", "position2": "2"})"});
+    GuardianListState* deck = openDeck(2);
+    // The home's gem "+", a global button standing above every state as on the home.
+    tovra::UseGemPanel* gems = tovra::UseGemPanel::create();
+    ASSERT_NE(gems, nullptr);
+    gems->setPosition(engine::Vec2(600.f, 900.f));
+    StateManager::getInstance()->getScene()->addChild(gems, 100000);
+    const engine::Vec2 plus = gems->getPlusButton()->convertToWorldSpaceAR(engine::Vec2::Zero);
+    tovra::EventManager::getInstance()->clear();
+
+    post(deck, GuardianListState::EVENT_CHANGE_POSITION, 2);
+    engine::Weak<GuardianListState> choice(currentAs<GuardianListState>());
+    ASSERT_NE(choice.get(), deck);
+    server.queueAnswer("guardian/deck/set", Answer::errorList("12345"));
+    post(choice.get(), GuardianListState::EVENT_PUT_AT_POSITION, 3);
+    settle(60);
+    closeErrorDialog();
+    // Closing the error starts the choice's exit; a tap on the "+" while it runs reaches nothing.
+    pump([&] { return choice && current() == choice.get() && choice->isAnimating(); }, 120);
+    ASSERT_TRUE(choice && current() == choice.get() && choice->isAnimating());
+    tapAt(plus);
+    EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 0)
+        << "the gem shop was asked for over a closing list";
+    settle(60);
+    EXPECT_EQ(choice.get(), nullptr) << "the choice stands inert";
+    EXPECT_EQ(current(), deck);
+    EXPECT_EQ(deck->getLockCount(), 0);
+    EXPECT_EQ(State::getInputHolds(), 0);
+    // Once it is gone the "+" works again.
+    tapAt(plus);
+    EXPECT_EQ(int(tovra::EventManager::getInstance()->getEvent().event), 49);
+    tovra::EventManager::getInstance()->clear();
+    gems->removeFromParent();
+}
+
+TEST_F(DeckEditTest, AChoiceCoveredWhileItClosesLeavesOnceOnTopAgain) {
+    givePlayer(roster(4));
+    giveDecks({R"({"guardian_deck_id": 2, "position1": "1", "position2": "2"})"});
+    GuardianListState* deck = openDeck(2);
+    post(deck, GuardianListState::EVENT_CHANGE_POSITION, 2);
+    engine::Weak<GuardianListState> choice(currentAs<GuardianListState>());
+    ASSERT_NE(choice.get(), deck);
+    server.queueAnswer("guardian/deck/set",
+                       decksAnswer(R"({"guardian_deck_id": 2, "position1": "1", "position2": "2", "position3": "3"})"));
+    ASSERT_TRUE(test_support::tap(choice.get(), GuardianListState::EVENT_PUT_AT_POSITION, 3));
+    pump([&] { return choice && choice->isAnimating(); }, 120);
+    ASSERT_TRUE(choice && choice->isAnimating());
+    // A notice pushed over the choice during its exit (as an answer or a timer may).
+    auto* notice = tovra::MessageDialog::create("Notice", tovra::GRAVITY_DEFAULT);
+    ASSERT_NE(notice, nullptr);
+    StateManager::getInstance()->pushState(notice, nullptr);
+    settle(60);
+    ASSERT_EQ(current(), notice);
+    ASSERT_NE(choice.get(), nullptr) << "covered: it waits under the notice";
+    StateManager::getInstance()->popState();
+    settle(30);
+    EXPECT_EQ(choice.get(), nullptr);
+    EXPECT_EQ(current(), deck);
+    EXPECT_EQ(positions(2), "1,2,3,");
+}
+
+// The deck position rows stand 170 high; their whole-row area is the list's 150-high row, so
+// the row's top 20 take no long press. At the row's own position on each device.
+class DeckRowsOnDevices : public DeckEditTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        DeckEditTest::SetUp();
+    }
+};
+
+TEST_P(DeckRowsOnDevices, APositionRowTakesLongPressesOnItsLowerOneHundredAndFifty) {
+    givePlayer(roster(2));
+    giveDecks({R"({"guardian_deck_id": 2, "position1": "1", "position2": "2"})"});
+    GuardianListState* deck = openDeck(2);
+    const struct {
+        float y;  // in the row
+        bool opens;
+    } presses[] = {{160.f, false}, {152.f, false}, {146.f, true}, {10.f, true}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.y);
+        GuardianListCell* first = row(deck, 0);  // the list reloads its rows on return
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->getGuardianId(), "1");
+        EXPECT_EQ(first->getContentSize().height, 170.f);
+        holdAt(first->convertToWorldSpace(engine::Vec2(305.f, p.y)));
+        settle(30);
+        EXPECT_EQ(currentAs<tovra::EquipmentState>() != nullptr, p.opens);
+        if (current() != deck) {
+            StateManager::getInstance()->popState();
+            settle(30);
+        }
+        ASSERT_EQ(current(), deck);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DeckRowsOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace
 }  // namespace guardian_screen_test

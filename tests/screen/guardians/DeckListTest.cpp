@@ -43,7 +43,8 @@ TEST_F(DeckListTest, RowsShowTheDecksAndOnlyAvailableOtherDecksCanBeChosen) {
     givePlayer({guardian("1", ",\"ability_id\":1"), guardian("2"), guardian("3")}, 50, 2);
     giveDecks({R"({"guardian_deck_id": 1, "position1": "1"})",
                R"({"guardian_deck_id": 2, "position1": "1", "position2": "2"})",
-               R"({"guardian_deck_id": 3, "name": "Duo", "position1": "2", "position2": "3"})"});
+               R"({"guardian_deck_id": 3, "name": "Duo", "position1": "2", "position2": "3"})",
+               R"({"guardian_deck_id": 4, "name": "Team Alpha"})"});
     auto* list = GuardianDeckSelectState::create();
     push(list);
     EXPECT_EQ(list->getTitleLabel()->getString(), "Decks");
@@ -57,7 +58,7 @@ TEST_F(DeckListTest, RowsShowTheDecksAndOnlyAvailableOtherDecksCanBeChosen) {
         {0, "Deck 1", false, false, {4, 999, 999, 999}},  // one position only
         {1, "Deck 2", false, true, {4, 4, 999, 999}},     // the current deck
         {2, "Duo", true, false, {4, 4, 999, 999}},
-        {3, "Deck 4", false, false, {999, 999, 999, 999}},
+        {3, "Team Alpha", false, false, {999, 999, 999, 999}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -74,6 +75,15 @@ TEST_F(DeckListTest, RowsShowTheDecksAndOnlyAvailableOtherDecksCanBeChosen) {
             EXPECT_EQ(cell->getFigure(slot)->isVisible(), r.longPress[size_t(slot)] == 4) << slot;
         }
     }
+    // The name's 120-wide box breaks between any two letters (eight of 15 to a row), not only
+    // at the space.
+    std::vector<std::string> nameRows;
+    for (const auto& line : deckRow(list, 3)->getNameLabel()->layout().lines) {
+        std::string text;
+        for (const auto& glyph : line.glyphs) text += static_cast<char>(glyph.codePoint);
+        nameRows.push_back(text);
+    }
+    EXPECT_EQ(nameRows, (std::vector<std::string>{"Team Alp", "ha"}));
     EXPECT_TRUE(deckRow(list, 0)->getAbilityMark(0)->isVisible());
     EXPECT_EQ(deckRow(list, 2)->getSlotButton(1)->getLongPressParam(), 3);
 

@@ -20,6 +20,8 @@
 #include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
+#include "ui/Number.h"
+#include "platform/engine/Label.h"
 
 using tovra::GuardianAbilityDetailDialog;
 using tovra::GuardianAbilityStrengthenDialog;
@@ -111,6 +113,26 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
     EXPECT_FLOAT_EQ(d->getCandidateView()->getScrollSize().width, 3.f * 132.f);
     EXPECT_FLOAT_EQ(d->getFigure()->getScale(), 0.6f);
     EXPECT_FALSE(d->getStrengthenButton()->getEnabled());
+    // The window's figures: the two level numbers either side of the arrow, the description box.
+    const struct {
+        const char* what;
+        Number* number;
+        float x, y, anchorX;
+        const char* text;
+    } figures[] = {
+        {"current level", d->getCurrentNumber(), 266.f, 435.f, 1.f, "L1"},
+        {"preview level", d->getPreviewNumber(), 346.f, 435.f, 0.f, "L1"},
+    };
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.what);
+        ASSERT_NE(f.number, nullptr);
+        EXPECT_EQ(f.number->getPosition(), engine::Vec2(f.x, f.y));
+        EXPECT_FLOAT_EQ(f.number->getScale(), 2.f);
+        EXPECT_FLOAT_EQ(f.number->getFront()->getAnchorPoint().x, f.anchorX);
+        EXPECT_EQ(f.number->getFront()->getString(), f.text);
+    }
+    EXPECT_FLOAT_EQ(d->getDescriptionLabel()->getContentSize().width, 500.f);
+    EXPECT_EQ(d->getDescriptionLabel()->getPosition(), engine::Vec2(18.f, 290.f));
     struct Step {
         int tap;
         int points, level;
@@ -131,7 +153,7 @@ TEST_F(GuardianAbilityTest, PicksPreviewTheLevelGaugeAndPointsToGo) {
         EXPECT_FLOAT_EQ(d->getGauge().front, s.front);
         EXPECT_FLOAT_EQ(d->getGauge().back, s.back);
         EXPECT_EQ(d->getToNextLabel()->getString(), s.toNext);
-        EXPECT_EQ(d->getPreviewLabel()->getString(), "L" + std::to_string(s.level));
+        EXPECT_EQ(d->getPreviewNumber()->getFront()->getString(), "L" + std::to_string(s.level));
         EXPECT_FALSE(d->getMaxMark()->isVisible());
         EXPECT_EQ(framed(d), s.framed);
     }

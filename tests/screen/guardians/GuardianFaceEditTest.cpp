@@ -7,6 +7,8 @@
 #include <string>
 
 #include "model/GuardianInfoModel.h"
+#include "platform/engine/RefCounted.h"
+#include "ui/FastScrollView.h"
 #include "screen/guardians/GuardianFaceEditDialog.h"
 #include "screen/items/FaceEditHorizontalListTable.h"
 #include "tests/screen/items/EquipmentFixture.h"
@@ -97,13 +99,49 @@ TEST_F(GuardianFaceEditTest, TheOwnPictureIsPresetZeroAndARefusalKeepsTheDialog)
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[1], sorted(R"({"guardian_id":63,"preset_id":0})"));
 
-    // An id the server's integer cannot hold is never sent, nor cut short.
+    // An id past 32 bits goes whole, as the request layer writes 64-bit ids.
     GuardianFaceEditDialog* huge = open(guardian(kLongId, "preset://face_image/2", ""));
     pick(huge, 5);
+    server.queueAnswer("guardian/face/change", Answer::json("{}"));
     confirm(huge);
-    settle(30);
-    EXPECT_EQ(current(), huge);
-    EXPECT_EQ(bodiesOf("guardian/face/change").size(), 2u);
+    pump([&] { return current() != huge; });
+    EXPECT_NE(current(), huge);
+    const auto all = bodiesOf("guardian/face/change");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2], sorted(std::string("{\"guardian_id\":") + kLongId + ",\"preset_id\":6}"));
+}
+
+TEST_F(GuardianFaceEditTest, LeavingUnchangedFadesTheStripWithTheWindowAndAChangeAfterIt) {
+    // Cancel, and a confirm of the face worn at opening: the strip is gone while the window
+    // still shrinks. A sent change: the strip stays until the window has gone.
+    const struct {
+        const char* what;
+        int event;
+        bool change;
+        bool stripGoneDuringExit;
+    } cases[] = {
+        {"cancel", GuardianFaceEditDialog::EVENT_CANCEL, false, true},
+        {"confirm unchanged", GuardianFaceEditDialog::EVENT_OK, false, true},
+        {"confirm a change", GuardianFaceEditDialog::EVENT_OK, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Weak<GuardianFaceEditDialog> dialog(open(guardian("64", "preset://face_image/3", "")));
+        ASSERT_NE(dialog.get(), nullptr);
+        if (c.change) {
+            pick(dialog.get(), 0);
+            server.queueAnswer("guardian/face/change", Answer::json("{}"));
+        }
+        ASSERT_TRUE(test_support::tap(dialog.get(), c.event));
+        pump([&] { return dialog && dialog->isAnimating(); });
+        ASSERT_TRUE(dialog && dialog->isAnimating()) << "the exit runs";
+        settle(5);  // 0.08 s of the 0.2 s exit
+        ASSERT_NE(dialog.get(), nullptr);
+        EXPECT_TRUE(dialog->isAnimating());
+        EXPECT_EQ(dialog->getStripView()->getOpacity() == 0, c.stripGoneDuringExit);
+        settle(30);
+        EXPECT_EQ(dialog.get(), nullptr);
+    }
 }
 
 }  // namespace

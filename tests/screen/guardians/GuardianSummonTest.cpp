@@ -24,6 +24,8 @@
 #include "ui/CommonButton.h"
 #include "ui/GachaButton.h"
 #include "ui/MessageButton.h"
+#include "ui/RarityPanel.h"
+#include "platform/engine/Sprite.h"
 
 namespace equipment_test {
 namespace {
@@ -169,7 +171,23 @@ TEST_F(GuardianSummonTest, OneButtonIsWideAndAFreeGemDrawOfOneShowsDetail) {
 
     server.queueAnswer("guardian/summon", Answer::json(reply({"3"}, 2)));
     drawWith(dialog, GuardianSummonDialog::EVENT_DRAW_2, 4);
+    // The reveal: the three stars (rarity 3) pop in one after another, 0.1 s apart.
+    pump([&] { return dialog->getOkButton()->isVisible(); });
+    RarityPanel* stars = dialog->getRarity();
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->getStars().size(), 3u);
+    EXPECT_FLOAT_EQ(stars->getScale(), 1.7f);
+    EXPECT_EQ(stars->getPosition(), engine::Vec2(320.f, 750.f));
+    EXPECT_FALSE(stars->getStars()[2]->isVisible()) << "the last star is still to come";
+    seconds(0.15f);
+    EXPECT_TRUE(stars->getStars()[0]->isVisible());
+    EXPECT_TRUE(stars->getStars()[1]->isVisible());
+    EXPECT_FALSE(stars->getStars()[2]->isVisible());
     seconds(1.5f);
+    for (engine::Sprite* star : stars->getStars()) {
+        EXPECT_TRUE(star->isVisible());
+        EXPECT_FLOAT_EQ(star->getScale(), RarityPanel::STAR_SCALE);
+    }
     EXPECT_EQ(dialog->getCurrentGuardianId(), "3");
     EXPECT_TRUE(dialog->getDetailButton()->isVisible());
     EXPECT_FALSE(dialog->getSkipButton()->isVisible());
@@ -269,6 +287,24 @@ TEST_F(GuardianSummonTest, ResultGridRowsSparklesAndScrolling) {
         EXPECT_NE(first->getSparkles(), nullptr);
         EXPECT_EQ(second->getSparkles(), nullptr);
         EXPECT_EQ(list->getTable()->getVisibleCell(8) != nullptr, true);
+        if (scrolls) {
+            // Scrolled down to the last guardian, whose sheet is opened by a tap on it: back from
+            // the sheet the list stands where it was.
+            engine::Layer* layer = list->getScrollView()->getScrollLayer();
+            list->getScrollView()->scrollToPoint(engine::Vec2(0.f, layer->getPositionY() + 80.f), false);
+            settle(3);
+            const float scrolled = layer->getPositionY();
+            auto* last = list->getTable()->getVisibleCell(16);
+            ASSERT_NE(last, nullptr);
+            tapAt(last->convertToWorldSpace(engine::Vec2(76.f, 76.f)));
+            settle(30);
+            ASSERT_NE(currentAs<EquipmentState>(), nullptr);
+            StateManager::getInstance()->popState();
+            settle(30);
+            ASSERT_EQ(current(), list);
+            EXPECT_FLOAT_EQ(layer->getPositionY(), scrolled);
+            EXPECT_NE(list->getTable()->getVisibleCell(16), nullptr);
+        }
         StateManager::getInstance()->popState();
         settle(2);
     }
