@@ -1096,11 +1096,12 @@ struct Roads {
     }
 
     // Whether each road asked for did what it set out to do, once the frames ran: "" when it
-    // did, else the line why (its last line or what is missing). `scene` is the running scene.
-    std::string failure(const Args& args, const RoadHooks& road, bool homeReached, const std::string& scene) const;
+    // did, else the line why (its last line or what is missing). `stack` is the state stack on top
+    // at the end ("LAYER: TOP covering N").
+    std::string failure(const Args& args, const RoadHooks& road, bool homeReached, const std::string& stack) const;
 };
 
-std::string Roads::failure(const Args& args, const RoadHooks& road, bool homeReached, const std::string& scene) const {
+std::string Roads::failure(const Args& args, const RoadHooks& road, bool homeReached, const std::string& stack) const {
     auto last = [](const std::string& line) { return line.empty() ? std::string("no line") : "last: " + line; };
     if (!homeReached) {
         const char* title = road.describeTitle ? road.describeTitle() : "";
@@ -1129,14 +1130,16 @@ std::string Roads::failure(const Args& args, const RoadHooks& road, bool homeRea
         return "--dungeon opened no sample run (" + last(dungeonLine) + ")";
     if (args.battle && battleLine.find(" sample monsters over the first room") == std::string::npos)
         return "--battle pushed no sample battle (" + last(battleLine) + ")";
-    if ((args.dungeon || args.battle) && !args.debugMenu && scene.find("DungeonScene") == std::string::npos)
-        return "the sample run's dungeon scene is not running at the end (" + scene + ")";
+    if (args.dungeon && !args.debugMenu && stack.rfind("tovra::DungeonScene: ", 0) != 0)
+        return "the sample run's dungeon scene is not on top at the end (" + stack + ")";
+    if (args.battle && !args.debugMenu && stack.rfind("tovra::DungeonScene: tovra::BattleState ", 0) != 0)
+        return "the sample battle is not on top at the end (" + stack + ")";
     if (args.debugMenu) {
         const std::string name = args.debugScene.empty() ? "StateTestScene" : args.debugScene;
         if (debugMenuLine.find(" pushed over the running scene") == std::string::npos ||
             debugMenuLine.find("cannot press") != std::string::npos)
             return "--debug-menu pushed no " + name + " (" + last(debugMenuLine) + ")";
-        if (scene.find(name) == std::string::npos) return "--debug-menu: " + name + " is not running at the end (" + scene + ")";
+        if (stack.rfind(name + ": ", 0) != 0) return "--debug-menu: " + name + " is not on top at the end (" + stack + ")";
         if (name == "UserInfoSyncTestScene") {
             const std::string installed = road.syncInstalled ? road.syncInstalled() : "";
             if (installed.find(kSyncTable) == std::string::npos)
@@ -1330,7 +1333,7 @@ void Session::frames() {
         }
     }
     director->setAfterInputHook(nullptr);
-    if (!runDriver.enabled() && !tour) roadFailure = roads.failure(args, road, homeReached, sceneName(director->runningScene()));
+    if (!runDriver.enabled() && !tour) roadFailure = roads.failure(args, road, homeReached, road.stack());
     dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
     if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
 }
