@@ -31,7 +31,10 @@
 // 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
 // close a screen, or write its contact sheet, or when the run was not played (there is no run
 // road), did not finish or its data check failed, or when the monkey (--monkey) met a crash, a
-// hang, a screen it could not leave, an endless error dialog or a difference in the data.
+// hang, a screen it could not leave, an endless error dialog or a difference in the data, or
+// when another road (--home-only, --shop, --equipment, --main-road, --dungeon, --battle,
+// --debug-menu) did not do what it set out to do, or, in any mode, when the local server refused
+// something no host run should meet (expected-refusals.txt lists those it may).
 //
 // --seed (or --clock) pins the wall clock the core and the in-process local server read and
 // advances it with the frame time, and every frame waits for the background work (the local
