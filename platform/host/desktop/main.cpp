@@ -342,7 +342,10 @@ void usage(FILE* out) {
                  "tower's entry, every floor walked, fought and climbed by taps and swipes, the\n"
                  "end request, the results and the way home; then it compares the player data the\n"
                  "client stored with the local server's (exit status 5 when the run did not finish\n"
-                 "or they differ). --frames then only caps the run (default 36000).\n");
+                 "or they differ). --frames then only caps the run (default 36000). Any other road\n"
+                 "exits 5 when it did not do what it set out to do (the summary's road check),\n"
+                 "and every mode exits 5 when the local server refused something no host run\n"
+                 "should meet (platform/host/desktop/expected-refusals.txt lists those it may).\n");
 }
 
 // "2026-12-27T09:00:00Z" (UTC; the Z may be left off) or unix seconds.
