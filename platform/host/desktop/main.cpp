@@ -1061,14 +1061,18 @@ struct Roads {
         bool entryOpen = false;
         if (args.mainRoad && road.mainRoad && !(road.mainRoadDone && road.mainRoadDone())) {
             const std::string line = road.mainRoad();
-            if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
-            if (!line.empty()) mainRoadLine = line;
+            if (!line.empty()) {
+                std::printf("[frame %ld] %s\n", frame, line.c_str());
+                mainRoadLine = line;
+            }
             entryOpen = line.rfind("main road: entry window open", 0) == 0;
         }
         if (args.shop && road.shopRoad && !(road.shopRoadDone && road.shopRoadDone())) {
             const std::string line = road.shopRoad();
-            if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
-            if (!line.empty()) shopRoadLine = line;
+            if (!line.empty()) {
+                std::printf("[frame %ld] %s\n", frame, line.c_str());
+                shopRoadLine = line;
+            }
         }
         if (battlePending) {
             battlePending = false;
