@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,7 +17,9 @@
 #include "model/GuardianDeckModel.h"
 #include "model/GuardianInfoModel.h"
 #include "manager/UserDataManager.h"
+#include "model/MailCategoryStateModel.h"
 #include "model/UserItemModel.h"
+#include "model/VisitorSummaryModel.h"
 #include "model/UserMaterialModel.h"
 #include "model/UserTowerVisitsModel.h"
 #include "platform/engine/Scene.h"
@@ -167,6 +170,142 @@ extern "C" const char* tovra_host_monkey_message() {
     return text.c_str();
 }
 
+namespace {
+
+std::string textOf(const json_t* value) {
+    if (json_is_string(value)) return json_string_value(value);
+    if (json_is_integer(value)) return std::to_string(json_integer_value(value));
+    return "";
+}
+
+long long numberOf(const json_t* value, long long fallback) {
+    if (json_is_integer(value)) return json_integer_value(value);
+    if (json_is_string(value)) {
+        char* end = nullptr;
+        const long long n = std::strtoll(json_string_value(value), &end, 10);
+        if (*json_string_value(value) && !*end) return n;
+    }
+    return fallback;
+}
+
+std::string numberOr(long long value) { return value < 0 ? std::string("-") : std::to_string(value); }
+
+// Each record of a stored table (a book's records unwrapped), by identifier.
+std::map<std::string, json_t*> recordsOf(tovra::UserDataManager* user, const std::string& type, bool book,
+                                         std::shared_ptr<json_t>& keep) {
+    std::map<std::string, json_t*> records;
+    keep = user->findByType(type);
+    const char* key;
+    json_t* record;
+    json_object_foreach(keep.get(), key, record) {
+        json_t* data = book ? json_object_get(record, "json_value") : record;
+        if (json_is_object(data)) records[key] = data;
+    }
+    return records;
+}
+
+// The tables the store keeps beside those above, in the books' form (HomePlayerBooksDescribe.cpp
+// of the local server): the items' levels, the power stones, what the guardians wear, their
+// abilities and faces, the user_info numbers the home's actions change, the social books, the
+// unread mail of the server's categories, the coin barrel and the login bonus.
+std::string storeRecords(tovra::UserDataManager* user) {
+    std::map<std::string, std::string> levels;
+    for (const auto& item : user->getAllItems())
+        if (item) levels[item->getUserItemId()] = std::to_string(item->getMasterItemId()) + "/" + std::to_string(item->getLevel());
+    std::string text = "; item_levels [";
+    bool first = true;
+    for (const auto& [id, level] : levels) {
+        text += (first ? "" : " ") + id + "=" + level;
+        first = false;
+    }
+    text += "]; stones " + std::to_string(user->getPowerStones());
+    std::shared_ptr<json_t> keep;
+    text += "; guardian_items [";
+    first = true;
+    for (const auto& [id, record] : recordsOf(user, tovra::UserDataManager::BLOCK_GUARDIAN_ITEMS, false, keep)) {
+        text += (first ? "" : ", ") + id + "=" + textOf(json_object_get(record, "guardian_id")) + "/" +
+                textOf(json_object_get(record, "item_id")) + " lv" + std::to_string(numberOf(json_object_get(record, "level"), 1));
+        std::map<std::string, long long> seeds;
+        const char* key;
+        json_t* value;
+        json_object_foreach(json_object_get(record, "plus"), key, value) {
+            if (numberOf(value, 0) != 0) seeds[key] = numberOf(value, 0);
+        }
+        for (const auto& [name, count] : seeds) text += " " + name + "+" + std::to_string(count);
+        first = false;
+    }
+    std::map<std::string, std::string> abilities;
+    std::map<std::string, std::string> faces;
+    for (const auto& [id, record] : recordsOf(user, tovra::UserDataManager::BLOCK_GUARDIAN_INFO, false, keep)) {
+        const std::string guardian = textOf(json_object_get(record, "guardian_id"));
+        if (guardian.empty()) continue;
+        const std::string face = textOf(json_object_get(record, "face_image_name"));
+        abilities[guardian] = std::to_string(numberOf(json_object_get(record, "ability_id"), 0)) + "/" +
+                              std::to_string(numberOf(json_object_get(record, "ability_exp"), 0));
+        faces[guardian] = face.empty() ? "-" : face;
+    }
+    auto joined = [](const std::map<std::string, std::string>& pairs, const char* between) {
+        std::string out;
+        for (const auto& [key, value] : pairs) out += (out.empty() ? "" : between) + key + "=" + value;
+        return out;
+    };
+    text += "]; guardian_abilities [" + joined(abilities, " ") + "]; guardian_faces [" + joined(faces, " ") + "]";
+    const auto info = user->findByIdentifier(tovra::UserDataManager::BLOCK_INFO, user->getUid());
+    auto infoNumber = [&info](const char* key) { return numberOr(numberOf(json_object_get(info.get(), key), -1)); };
+    text += "; current_preset " + infoNumber("current_equipment_id") + "; accessory_slots " +
+            infoNumber("accessory_slot_count") + "; limits [max_guardian_count=" + infoNumber("max_guardian_count") +
+            " max_item_count=" + infoNumber("max_item_count") + "]";
+    // The bookmarks naming a player, the decorated floor blocks, the achievements, the
+    // invitations naming a friend.
+    std::map<std::string, std::string> bookmarks;
+    for (const auto& [id, record] : recordsOf(user, tovra::UserDataManager::BLOCK_BOOKMARKS, false, keep)) {
+        const std::string player = textOf(json_object_get(json_object_get(record, "player"), "user_id"));
+        if (!player.empty()) bookmarks[player] = textOf(json_object_get(record, "id"));
+    }
+    text += "; bookmarks [" + joined(bookmarks, " ") + "]";
+    std::map<long long, std::string> decorations;
+    for (const auto& [id, record] : recordsOf(user, tovra::UserDataManager::BLOCK_DECORATIONS, false, keep)) {
+        if (!json_object_get(record, "floor_block_index")) continue;
+        std::string parts = "preset " + std::to_string(numberOf(json_object_get(record, "preset_id"), 0));
+        for (const char* part : {"wallpaper", "exterior", "picture1", "picture2"})
+            parts += std::string(" ") + part + "=" + textOf(json_object_get(record, part));
+        decorations[numberOf(json_object_get(record, "floor_block_index"), 0)] = parts;
+    }
+    text += "; decorations [";
+    first = true;
+    for (const auto& [floor, parts] : decorations) {
+        text += (first ? "" : ", ") + std::to_string(floor) + ":" + parts;
+        first = false;
+    }
+    std::map<long long, long long> achievements;
+    for (const auto& [id, record] : recordsOf(user, tovra::UserDataManager::BLOCK_ACHIEVEMENT_PROGRESS, true, keep)) {
+        const long long achievement = numberOf(json_object_get(record, "achievement_id"), 0);
+        if (achievement > 0) achievements[achievement] = numberOf(json_object_get(record, "progress"), 1);
+    }
+    text += "]; achievements [";
+    first = true;
+    for (const auto& [id, progress] : achievements) {
+        text += (first ? "" : " ") + std::to_string(id) + "=" + std::to_string(progress);
+        first = false;
+    }
+    std::map<std::string, std::string> invitations;
+    for (const auto& [id, record] : recordsOf(user, tovra::UserDataManager::BLOCK_USER_INVITATIONS, false, keep)) {
+        const std::string social = textOf(json_object_get(record, "social_id"));
+        if (!social.empty()) invitations[social] = textOf(json_object_get(record, "id"));
+    }
+    text += "]; invitations [" + joined(invitations, " ") + "]";
+    text += std::string("; stone_shares_left ") + (user->getIsPowerStoneShareAvailable() ? "all" : "not all");
+    const auto mail = user->getMailCategoryState();
+    text += "; unread_mail [1=" + std::to_string(mail ? mail->getUnreadNoticeCount() : 0) +
+            " 2=" + std::to_string(mail ? mail->getUnreadFriendCount() : 0) + "]";
+    const auto barrel = user->getVisitorSummary();
+    text += "; barrel " + std::to_string(barrel ? barrel->getGetCoins() : 0);
+    text += std::string("; login_bonus ") + (user->getHasLoginBonus() ? "waiting" : "none");
+    return text;
+}
+
+}  // namespace
+
 extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
     static std::string text;
     tovra::UserDataManager* user = tovra::UserDataManager::getInstance();
@@ -261,5 +400,6 @@ extern "C" const char* tovra_host_monkey_player_data(const char* towers) {
         first = false;
     }
     text += "]";
+    text += storeRecords(user);
     return text.c_str();
 }

@@ -230,6 +230,11 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
             json_object_set_new(op, "data", json_loads(it->second.c_str(), 0, nullptr));
     }
     patchSocial(answer);
+    loginBonusWaiting_ = json_is_true(json_object_get(answer, "has_login_bonus"));
+    json_object_set_new(answer, "mail_category_states", mailCategoryStates());
+    // The barrel as the books hold it (emptied by a confirmation), not the sample's.
+    if (json_t* summary = json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data"))
+        setInt(summary, "entry_fee_coins", barrelCoins_);
 }
 
 void HomePlayerBooks::takeUserInfo(json_t* answer) {
@@ -410,7 +415,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         json_decref(body);
         if (!duel) return std::nullopt;  // the run's books answer it
         std::lock_guard<std::mutex> lock(mutex_);
-        ++counts_[action + " refused"];
+        ++counts_[action + " refused " + home_refusal::kNoDuel];
         return GameServerFixture::Answer::errorList(home_refusal::kNoDuel, 400, "no duel on the local server");
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -513,7 +518,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
     }
     json_decref(body);
     if (!outcome.code.empty()) {
-        ++counts_[action + " refused"];
+        ++counts_[action + " refused " + outcome.code];
         return GameServerFixture::Answer::errorList(outcome.code, 400, outcome.message);
     }
     ++counts_[action];
@@ -531,66 +536,6 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
         answer.body = dumped(text);
     }
     return answer;
-}
-
-std::string HomePlayerBooks::describe() const {
-    // The run's books' part ("coins C; gems G; items N [...]"), then the materials and records.
-    std::string text = run_.describe(0, "");
-    std::lock_guard<std::mutex> lock(mutex_);
-    // A lock of an item no longer owned (sold on a run's floor) is no lock.
-    std::set<std::string> owned;
-    for (const auto& item : run_.purse().items) owned.insert(item.id);
-    text += "; locked [";
-    bool first = true;
-    for (const std::string& id : locked_) {
-        if (!owned.count(id)) continue;
-        text += (first ? "" : " ") + id;
-        first = false;
-    }
-    text += "]; materials [";
-    first = true;
-    for (const auto& [id, count] : materials_) {
-        text += (first ? "" : " ") + std::to_string(id) + " x" + std::to_string(count);
-        first = false;
-    }
-    text += "]; decks [";
-    first = true;
-    for (const auto& [id, deck] : decks_) {
-        if (deck.empty()) continue;
-        text += (first ? "" : "; ") + std::to_string(id) + " " + deck.name + ":";
-        for (const std::string& position : deck.positions) text += " " + (position.empty() ? std::string("-") : position);
-        first = false;
-    }
-    // The guardians by guardian id; the presets by number, each with its filled slots by key
-    // ("N: slot=item ..."; an empty slot, and a preset with none filled, left out).
-    text += "]; guardians [";
-    first = true;
-    for (const auto& [id, record] : guardians_) {
-        json_t* guardian = json_loads(record.c_str(), 0, nullptr);
-        text += (first ? "" : " ") + id + (json_is_true(json_object_get(guardian, "locked")) ? "*" : "");
-        json_decref(guardian);
-        first = false;
-    }
-    text += "]; presets [";
-    first = true;
-    for (const auto& [id, preset] : presets_) {
-        std::string slots;
-        for (const auto& [slot, item] : preset)
-            if (!item.empty()) slots += " " + slot + "=" + item;
-        if (slots.empty()) continue;
-        text += (first ? "" : "; ") + std::to_string(id) + ":" + slots;
-        first = false;
-    }
-    text += "]; title " + std::to_string(std::max(titleKey_, 0));
-    text += "; name " + name_.value_or("") + "; face " + (face_.value_or("").empty() ? std::string("-") : *face_);
-    text += "; towers [";
-    first = true;
-    for (const auto& [key, visit] : run_.visits()) {
-        text += (first ? "" : "; ") + std::to_string(key.first) + "/" + key.second + " cleared " +
-                std::to_string(visit.cleared) + ", reached " + std::to_string(visit.reached);
-        first = false;
-    }
-    return text + "]";
 }
 
 void HomePlayerBooks::markStart() {

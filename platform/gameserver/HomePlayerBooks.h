@@ -53,8 +53,9 @@ public:
     // "coins C; gems G; items N [master ids]; locked [user item ids]; materials [id xN ...];
     // decks [ID NAME: P1 P2 P3 P4; ...] (the decks not empty, "-" an empty position); guardians
     // [guardian ids, a locked one marked "*"]; presets [N: SLOT=ITEM ...; ...] (the filled slots of each preset not empty); title K;
-    // name NAME; face FACE ("-" for none); towers [T/ID cleared C, reached R; ...]", as the monkey's check compares it
-    // with the client's store.
+    // name NAME; face FACE ("-" for none); towers [T/ID cleared C, reached R; ...]", then the item and guardian
+    // records, the user_info numbers, the social books, the unread mail, the barrel and the login bonus
+    // (HomePlayerBooksDescribe.cpp names each table), as the monkey's check compares it with the client's store.
     std::string describe() const;
     // Sets each "user_items" record of an answer's body (the run's too) locked as the books
     // hold it, so an answer that carries the items whole keeps the player's locks.
@@ -67,7 +68,7 @@ public:
     std::string start() const;
     // "T/ID T/ID ..." of every tower record the run's books hold.
     std::string towers() const;
-    // Home actions answered so far, by action (refusals counted as "ACTION refused").
+    // Home actions answered so far, by action (refusals counted as "ACTION refused CODE").
     std::map<std::string, int> counts() const;
     // The power stones the books hold (-1 before a sign-in's wallet gave them), and the
     // materials (master item id -> pieces): what the home's priced actions spend and credit.
@@ -117,6 +118,11 @@ private:
     json_t* userInfo() const;
     void stamp(json_t* answer) const;
     Outcome receiveLoginBonus();
+    // Whether a login bonus waits: the latest sign-in's answer said so and none was received since.
+    bool loginBonusWaiting_ = false;
+    // The "mail_category_states" block of the server's categories, their unread counts as the
+    // books hold the reads (the sign-in's answer and every read carry it).
+    json_t* mailCategoryStates() const;
     std::string mailList() const;
     void materialsBlock(json_t* answer, const std::set<int>& ids) const;
     // Credits the gifts of `mails` (their ids) through the purse; the blocks set on `answer`.

@@ -91,6 +91,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
 HomePlayerBooks::Outcome HomePlayerBooks::receiveLoginBonus() {
     // One day of the calendar a receipt, from the sample master's day with an item reward.
     loginBonusDay_ = loginBonusDay_ == 0 ? HomeScreenAnswers::kLoginBonusDay : loginBonusDay_ + 1;
+    loginBonusWaiting_ = false;
     save();
     return {"{\"user_login_bonus\":{\"progress\":" + std::to_string(loginBonusDay_) + "}}", "", ""};
 }

@@ -44,6 +44,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::readMail(json_t* request) {
     readMails_.insert(static_cast<int>(id));
     json_t* answer = json_object();
     creditGifts({static_cast<int>(id)}, answer);
+    json_object_set_new(answer, "mail_category_states", mailCategoryStates());
     save();
     return {dumped(answer), "", ""};
 }
@@ -57,6 +58,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::readAllMail(json_t* request) {
     readMails_.insert(fresh.begin(), fresh.end());
     json_t* answer = json_object();
     creditGifts(fresh, answer);
+    json_object_set_new(answer, "mail_category_states", mailCategoryStates());
     save();
     return {dumped(answer), "", ""};
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
+#include "app/StateManager.h"
 #include "ui/Button.h"
 #include "road/RoadTap.h"
 
@@ -87,5 +88,14 @@ extern "C" const char* tovra_host_open_debug_menu(const char* scene) {
         }
         text += ", \"Sync start\" tapped";
     }
+    return text.c_str();
+}
+
+extern "C" const char* tovra_host_sync_test_installed() {
+    static std::string text;
+    text.clear();
+    const auto* sync = dynamic_cast<const tovra::UserInfoSyncTestState*>(StateManager::getInstance()->getCurrent());
+    if (sync == nullptr) return text.c_str();
+    for (const std::string& table : sync->getInstalledTables()) text += (text.empty() ? "" : " ") + table;
     return text.c_str();
 }

@@ -9,4 +9,7 @@ extern "C" {
 // scene's own pop returns to it; the sync scene gets its "Sync start" tapped at once. Returns
 // one line on what it pushed, or why it did not.
 const char* tovra_host_open_debug_menu(const char* scene);
+// The master tables the sync test state on top installed, space-separated ("" when that state
+// is not on top).
+const char* tovra_host_sync_test_installed();
 }

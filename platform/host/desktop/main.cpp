@@ -31,7 +31,10 @@
 // 4 when the screenshot could not be written, 5 when the tour (--tour) could not open, capture or
 // close a screen, or write its contact sheet, or when the run was not played (there is no run
 // road), did not finish or its data check failed, or when the monkey (--monkey) met a crash, a
-// hang, a screen it could not leave, an endless error dialog or a difference in the data.
+// hang, a screen it could not leave, an endless error dialog or a difference in the data, or
+// when another road (--home-only, --shop, --equipment, --main-road, --dungeon, --battle,
+// --debug-menu) did not do what it set out to do, or, in any mode, when the local server refused
+// something no host run should meet (expected-refusals.txt lists those it may).
 //
 // --seed (or --clock) pins the wall clock the core and the in-process local server read and
 // advances it with the frame time, and every frame waits for the background work (the local
@@ -84,6 +87,7 @@
 #include "platform/host/desktop/ScreenCatalog.h"
 #include "platform/host/desktop/Tour.h"
 #include "platform/host/desktop/Monkey.h"
+#include "platform/host/desktop/RefusalCheck.h"
 #include "platform/host/desktop/RunDriver.h"
 #include "platform/jni_host/StaticCall.h"
 
@@ -132,6 +136,8 @@ constexpr const char* kSeedRandomHook = "tovra_host_seed_random";
 // Optional road export that pushes a developer test scene over the running scene (--debug-menu).
 using OpenSceneFn = const char* (*)(const char*);
 constexpr const char* kDebugMenuHook = "tovra_host_open_debug_menu";
+// Optional road export naming the master tables the sync test scene on top installed.
+constexpr const char* kSyncInstalledHook = "tovra_host_sync_test_installed";
 using DescribeFn = const char* (*)();
 // The library of the host's roads and hooks (road/), loaded once the Java side has loaded the
 // core it drives; null (and a line why) when there is none, as in a release build.
@@ -348,7 +354,10 @@ void usage(FILE* out) {
                  "tower's entry, every floor walked, fought and climbed by taps and swipes, the\n"
                  "end request, the results and the way home; then it compares the player data the\n"
                  "client stored with the local server's (exit status 5 when the run did not finish\n"
-                 "or they differ). --frames then only caps the run (default 36000).\n");
+                 "or they differ). --frames then only caps the run (default 36000). Any other road\n"
+                 "exits 5 when it did not do what it set out to do (the summary's road check),\n"
+                 "and every mode exits 5 when the local server refused something no host run\n"
+                 "should meet (platform/host/desktop/expected-refusals.txt lists those it may).\n");
 }
 
 // "2026-12-27T09:00:00Z" (UTC; the Z may be left off) or unix seconds.
@@ -858,14 +867,15 @@ Unbooked& unbooked() {
 
 // Starts the local test server and sets its handler; false (with a line why) when it cannot.
 bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, RunDriver& runDriver,
-                      platform::testing::HomePlayerBooks* books, const platform::testing::ServedMasterRows& masterRows) {
+                      platform::testing::HomePlayerBooks* books, const platform::testing::ServedMasterRows& masterRows,
+                      platform::host::RefusalCheck& refusals) {
     // It checks signatures by the stand-in parent SDK's rule and the activity's client key.
     server.setSigningRule(platform::testing::GameServerFixture::hmacSha256Hex(
                               configValue(args.config, "moderationSigningKey", "stand-in-signing-key")),
                           configValue(args.config, "signature", ""));
     const bool syncRoad = args.debugMenu && args.debugScene == "UserInfoSyncTestScene";
     server.setAnswerDelay(args.answerDelayMin, args.answerDelayMax, runDriver.seed() ^ 0x5bd1e995u);
-    server.setHandler([&server, &args, &runDriver, books, &masterRows, syncRoad](const Request& request) {
+    auto answerOf = [&server, &args, &runDriver, books, &masterRows, syncRoad](const Request& request) {
         // The tour's own served content: its runs' floors and ends (platform/gameserver/TourAnswers.h
         // and the tour's other towers: TourOtherTowerAnswers.h, TourCentralAnswers.h, TourEventAnswers.h).
         if (args.tour) {
@@ -889,6 +899,12 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
         // The publisher's login check is the fixture's own answer; anything else is unbooked.
         if (request.action != "kivolib/api/verify") unbooked().add(request.action);
         return platform::testing::GameServerFixture::standardAnswer(request);
+    };
+    // Every error list it answers is a refusal the run's summary checks against the list.
+    server.setHandler([answerOf, &refusals](const Request& request) {
+        Answer answer = answerOf(request);
+        refusals.note(request.action, answer.body);
+        return answer;
     });
     if (!server.start()) {
         std::fprintf(stderr, "tovra_host: the local game server could not start: %s\n", server.lastError().c_str());
@@ -945,6 +961,7 @@ struct RoadHooks {
     DescribeFn pricedItems = nullptr;
     ProgressFn pricedItemsStatus = nullptr;
     void (*seedRandom)(unsigned) = nullptr;
+    DescribeFn syncInstalled = nullptr;
 
     void bind(void* road) {
         describeStack = reinterpret_cast<DescribeFn>(dlsym(road, kStateStackHook));
@@ -971,6 +988,7 @@ struct RoadHooks {
         pricedItems = reinterpret_cast<DescribeFn>(dlsym(road, kPricedItemsHook));
         pricedItemsStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedItemsStatusHook));
         seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
+        syncInstalled = reinterpret_cast<DescribeFn>(dlsym(road, kSyncInstalledHook));
     }
     std::string stack() const {
         const char* text = describeStack ? describeStack() : nullptr;
@@ -1070,6 +1088,8 @@ struct Roads {
     bool debugMenuPending = false;
     bool pricedItemsPending = false;
     bool pricedItemsPlayed = false;
+    // The last line of each road, for its verdict.
+    std::string mainRoadLine, shopRoadLine, equipmentLine, debugMenuLine, dungeonLine, battleLine;
 
     Roads(const Args& args, const RoadHooks& road) {
         dungeonPending = args.dungeon && road.openDungeon;
@@ -1089,16 +1109,23 @@ struct Roads {
         bool entryOpen = false;
         if (args.mainRoad && road.mainRoad && !(road.mainRoadDone && road.mainRoadDone())) {
             const std::string line = road.mainRoad();
-            if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+            if (!line.empty()) {
+                std::printf("[frame %ld] %s\n", frame, line.c_str());
+                mainRoadLine = line;
+            }
             entryOpen = line.rfind("main road: entry window open", 0) == 0;
         }
         if (args.shop && road.shopRoad && !(road.shopRoadDone && road.shopRoadDone())) {
             const std::string line = road.shopRoad();
-            if (!line.empty()) std::printf("[frame %ld] %s\n", frame, line.c_str());
+            if (!line.empty()) {
+                std::printf("[frame %ld] %s\n", frame, line.c_str());
+                shopRoadLine = line;
+            }
         }
         if (battlePending) {
             battlePending = false;
-            std::printf("[frame %ld] %s\n", frame, road.openBattle());
+            battleLine = road.openBattle();
+            std::printf("[frame %ld] %s\n", frame, battleLine.c_str());
         }
         return entryOpen;
     }
@@ -1108,18 +1135,21 @@ struct Roads {
         if (debugMenuPending && homeReached && !dungeonPending && !battlePending) {
             // Over the home scene, or over the sample run's room a frame after it opened.
             debugMenuPending = false;
-            std::printf("[frame %ld] %s\n", frame, road.openDebugMenu(args.debugScene.c_str()));
+            debugMenuLine = road.openDebugMenu(args.debugScene.c_str());
+            std::printf("[frame %ld] %s\n", frame, debugMenuLine.c_str());
         }
         if (dungeonPending && road.home()) {
             // The run needs the signed-in player's avatar: it opens once the title has handed
             // over to the home scene.
             dungeonPending = false;
-            std::printf("[frame %ld] %s\n", frame, road.openDungeon());
+            dungeonLine = road.openDungeon();
+            std::printf("[frame %ld] %s\n", frame, dungeonLine.c_str());
             battlePending = args.battle && road.openBattle;
         }
         if (equipmentPending && road.home()) {
             equipmentPending = false;
-            std::printf("[frame %ld] %s\n", frame, road.openEquipment());
+            equipmentLine = road.openEquipment();
+            std::printf("[frame %ld] %s\n", frame, equipmentLine.c_str());
         }
         if (pricedItemsPending && road.home()) {
             pricedItemsPending = false;
@@ -1134,7 +1164,61 @@ struct Roads {
             }
         }
     }
+
+    // Whether each road asked for did what it set out to do, once the frames ran: "" when it
+    // did, else the line why (its last line or what is missing). `stack` is the state stack on top
+    // at the end ("LAYER: TOP covering N").
+    std::string failure(const Args& args, const RoadHooks& road, bool homeReached, const std::string& stack) const;
 };
+
+std::string Roads::failure(const Args& args, const RoadHooks& road, bool homeReached, const std::string& stack) const {
+    auto last = [](const std::string& line) { return line.empty() ? std::string("no line") : "last: " + line; };
+    if (!homeReached) {
+        const char* title = road.describeTitle ? road.describeTitle() : "";
+        return std::string("the sign-in did not reach the home (title: ") + (*title ? title : "none") + ")";
+    }
+    if (args.mainRoad && mainRoadLine.rfind("main road: dungeon scene reached", 0) != 0)
+        return "--main-road did not reach the dungeon scene (" + last(mainRoadLine) + ")";
+    if (args.shop) {
+        int item = 0, price = 0, before = 0, after = 0, shown = 0;
+        if (std::sscanf(shopRoadLine.c_str(), "shop road: bought item %d for %d gems, wallet %d -> %d, home shows %d", &item,
+                        &price, &before, &after, &shown) != 5)
+            return "--shop bought nothing (" + last(shopRoadLine) + ")";
+        if (after != before - price || shown != after)
+            return "--shop: the wallet did not follow the price (" + shopRoadLine + ")";
+    }
+    if (args.equipment) {
+        const size_t at = equipmentLine.find("right hand <- item ");
+        const std::string sent = at == std::string::npos ? "" : equipmentLine.substr(at + 19, equipmentLine.find(' ', at + 19) - at - 19);
+        const std::string shown = road.describeEquipment ? road.describeEquipment() : "";
+        if (sent.empty() || equipmentLine.find("(sent)") == std::string::npos)
+            return "--equipment equipped nothing (" + last(equipmentLine) + ")";
+        if (shown != "equipment: sheet on top, right hand " + sent)
+            return "--equipment: item " + sent + " was sent, but " + (shown.empty() ? "nothing is shown" : shown);
+    }
+    if (args.dungeon && dungeonLine.rfind("dungeon: central tower floor", 0) != 0)
+        return "--dungeon opened no sample run (" + last(dungeonLine) + ")";
+    if (args.battle && battleLine.find(" sample monsters over the first room") == std::string::npos)
+        return "--battle pushed no sample battle (" + last(battleLine) + ")";
+    if (args.dungeon && !args.debugMenu && stack.rfind("tovra::DungeonScene: ", 0) != 0)
+        return "the sample run's dungeon scene is not on top at the end (" + stack + ")";
+    if (args.battle && !args.debugMenu && stack.rfind("tovra::DungeonScene: tovra::BattleState ", 0) != 0)
+        return "the sample battle is not on top at the end (" + stack + ")";
+    if (args.debugMenu) {
+        const std::string name = args.debugScene.empty() ? "StateTestScene" : args.debugScene;
+        if (debugMenuLine.find(" pushed over the running scene") == std::string::npos ||
+            debugMenuLine.find("cannot press") != std::string::npos)
+            return "--debug-menu pushed no " + name + " (" + last(debugMenuLine) + ")";
+        if (stack.rfind(name + ": ", 0) != 0) return "--debug-menu: " + name + " is not on top at the end (" + stack + ")";
+        if (name == "UserInfoSyncTestScene") {
+            const std::string installed = road.syncInstalled ? road.syncInstalled() : "";
+            if (installed.find(kSyncTable) == std::string::npos)
+                return std::string("--debug-menu: the sync test installed ") + (installed.empty() ? "no table" : installed) +
+                       ", not the changed " + kSyncTable;
+        }
+    }
+    return "";
+}
 
 enum class Shot { None, Asked, Written, Failed };
 
@@ -1160,10 +1244,14 @@ struct Session {
     bool useLocalServer;
     platform::testing::GameServerFixture& localServer;
     const platform::testing::HomePlayerBooks* books = nullptr;
+    // The refusals the local server answered, checked against the list of those a run may meet.
+    const platform::host::RefusalCheck* refusals = nullptr;
     // The master rows the local server reads, filled from the master data the road installs.
     platform::testing::ServedMasterRows* masterRows = nullptr;
 
     Watch watch;
+    // The roads' verdict once the frames ran ("" when each did what it set out to do).
+    std::string roadFailure;
     long frame = 0;
     long shotFrame = -1;
     Shot shot = Shot::None;
@@ -1322,6 +1410,7 @@ void Session::frames() {
         }
     }
     director->setAfterInputHook(nullptr);
+    if (!runDriver.enabled() && !tour) roadFailure = roads.failure(args, road, homeReached, road.stack());
     dispatch::testing::waitBackgroundIdle(std::chrono::seconds(10));
     if (shot == Shot::Asked) dispatch::testing::drainMain();  // the completion of the last frame's capture
 }
@@ -1393,6 +1482,18 @@ int Session::summarize() {
             status = 5;
         }
     }
+    if (useLocalServer && refusals) {
+        if (const int refusalStatus = refusals->summarize(); refusalStatus != 0 && status == 0) status = refusalStatus;
+    }
+    if (!runDriver.enabled() && !tour) {
+        // The roads and --home-only: each says whether it did what it set out to do.
+        if (roadFailure.empty()) {
+            std::printf("  road check       done\n");
+        } else {
+            std::printf("  road check       FAILED: %s\n", roadFailure.c_str());
+            if (status == 0) status = 5;
+        }
+    }
     if (const int runStatus = runDriver.summarize(useLocalServer); runStatus != 0 && status == 0) status = runStatus;
     if (!downloadShotPath.empty()) {
         if (downloadShot == Shot::Written) {
@@ -1443,7 +1544,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
                 RunDriver& runDriver, platform::testing::GameServerFixture& localServer,
                 const platform::testing::HomePlayerBooks* books, platform::testing::ServedMasterRows& masterRows,
                 bool useLocalServer, std::vector<platform::host::TourScreen> tourScreens,
-                const std::vector<std::string>& tourLeftOut) {
+                const std::vector<std::string>& tourLeftOut, const platform::host::RefusalCheck& refusals) {
     int status = 0;
     platform::Host host(options);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -1486,6 +1587,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     session.wallStart = wallStart;
     session.books = books;
     session.pricedCheck = pricedCheck.get();
+    session.refusals = &refusals;
     session.masterRows = &masterRows;
     session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
     return session.play();
@@ -1525,6 +1627,19 @@ int main(int argc, char** argv) {
     // The master rows the local server prices by (filled once the road installed the master
     // data); made first, so it outlives the server's threads that read it.
     platform::testing::ServedMasterRows masterRows;
+    // The refusals a host run may meet, against which every error list the local server answers
+    // is checked (made before the server, whose threads note them). A planted error list
+    // (--run-fault ACTION=error) is one of them.
+    std::vector<platform::host::RefusalCheck::Expected> expectedRefusals;
+    std::string refusalError;
+    if (!platform::host::RefusalCheck::read(TOVRA_EXPECTED_REFUSALS, expectedRefusals, refusalError)) {
+        std::fprintf(stderr, "tovra_host: expected refusals: %s\n", refusalError.c_str());
+        return 1;
+    }
+    const size_t faultEq = args.run.fault.find('=');
+    platform::host::RefusalCheck refusals(
+        std::move(expectedRefusals),
+        faultEq != std::string::npos && args.run.fault.substr(faultEq + 1) == "error" ? args.run.fault.substr(0, faultEq) : "");
     // The run's side of the local server; its player is kept beside a kept data folder. Made
     // before the server, whose handler holds it, so it outlives the server's threads.
     RunDriver runDriver(args.run, args.dataDir.empty() ? std::string()
@@ -1551,7 +1666,7 @@ int main(int argc, char** argv) {
         pricedBooks().run = &runDriver.server();
         pricedBooks().books = books.get();
     }
-    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get(), masterRows)) return 2;
+    if (useLocalServer && !startLocalServer(localServer, args, runDriver, books.get(), masterRows, refusals)) return 2;
     if (!args.serverUrl.empty()) setenv("TOVRA_SERVER_URL", args.serverUrl.c_str(), 1);
     if (!args.caFile.empty()) setenv("TOVRA_CA_FILE", args.caFile.c_str(), 1);
     printSetting(args, options, useLocalServer);
@@ -1561,7 +1676,7 @@ int main(int argc, char** argv) {
 
     const int status =
         bootAndPlay(args, options, roadLibrary, runDriver, localServer, books.get(), masterRows, useLocalServer,
-                    std::move(tourScreens), tourLeftOut);
+                    std::move(tourScreens), tourLeftOut, refusals);
     std::fflush(stdout);
     dispatch::testing::shutdown();
     if (!removeKeyDir.empty()) {

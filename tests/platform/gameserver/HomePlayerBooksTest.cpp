@@ -112,7 +112,11 @@ TEST(HomePlayerBooks, ThePurchasesSalesAndGiftsMoveThePlayerTheRunKeeps) {
     EXPECT_EQ(player.run.describe(0, ""), "coins 130; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]");
     EXPECT_EQ(player.books.describe(),
               "coins 130; gems 0; items 5 [1001 1000001 1000001 1000001 1000001]; locked []; materials [2 x3]; "
-              "decks []; guardians [1 2]; presets []; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
+              "decks []; guardians [1 2]; presets []; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]; "
+              "item_levels [1=1001/1 91001=1000001/1 91002=1000001/1 91003=1000001/1 91004=1000001/1]; stones 2; "
+              "guardian_items [1=/ lv1, 2=/ lv1]; guardian_abilities [1=0/0 2=0/0]; guardian_faces [1=- 2=-]; current_preset 1; "
+              "accessory_slots -; limits [max_guardian_count=- max_item_count=100]; bookmarks []; decorations []; "
+              "achievements [1=1 2=1]; invitations []; stone_shares_left all; unread_mail [1=2 2=0]; barrel 0; login_bonus none");
     // The mail box says which were read, by the key the client reads.
     const auto mail = player.books.answer(action("mail/get", "{}"));
     ASSERT_TRUE(mail);
@@ -157,7 +161,10 @@ TEST(HomePlayerBooks, TheLocksSurviveAnAnswerOfTheItemsWholeAndAnotherServerObje
     EXPECT_EQ(again.books.describe(),
               "coins 112; gems 20; items 3 [1001 1002 1000001]; locked [1]; materials [1 x3 2 x2]; "
               "decks [1 Front: 2 - 1 -]; guardians [1 2]; presets [2: head=1 right=91001]; title 0; name Sample Player; face -; "
-              "towers [1/u1 cleared 3, reached 3]");
+              "towers [1/u1 cleared 3, reached 3]; item_levels [1=1001/1 2=1002/1 91001=1000001/1]; stones 2; "
+              "guardian_items [1=/ lv1, 2=/ lv1]; guardian_abilities [1=0/0 2=0/0]; guardian_faces [1=- 2=-]; current_preset 1; "
+              "accessory_slots -; limits [max_guardian_count=- max_item_count=100]; bookmarks []; decorations []; "
+              "achievements [1=1 2=1]; invitations []; stone_shares_left all; unread_mail [1=2 2=1]; barrel 0; login_bonus none");
 }
 
 // An enhancement and a material sale are priced by the master item: the sword's coin unit 10
@@ -280,7 +287,11 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     EXPECT_EQ(player.ask("equipment/set", R"({"equipment_id":3,"right":"91001"})"), "");
     EXPECT_EQ(player.books.describe(),
               "coins 101; gems 20; items 3 [1001 1002 1000001]; locked []; materials [1 x3 2 x3]; decks [2 Back: 3 - - -]; "
-              "guardians [1* 3]; presets [3: right=91001]; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]");
+              "guardians [1* 3]; presets [3: right=91001]; title 0; name Sample Player; face -; towers [1/u1 cleared 3, reached 3]; "
+              "item_levels [1=1001/1 2=1002/1 91001=1000001/1]; stones 2; guardian_items [1=/ lv1, 2=/ lv1]; guardian_abilities [1=0/0 3=0/0]; "
+              "guardian_faces [1=- 3=-]; current_preset 1; accessory_slots -; limits [max_guardian_count=- max_item_count=100]; "
+              "bookmarks []; decorations []; achievements [1=1 2=1]; invitations []; stone_shares_left all; "
+              "unread_mail [1=2 2=1]; barrel 0; login_bonus none");
 
     json_t* again = json_loads(UserDataAnswer::make(three).c_str(), 0, nullptr);
     player.books.patchUserData(again);
@@ -759,13 +770,20 @@ TEST(HomePlayerBooks, TheSocialActionsMoveTheBooksOrAreRefused) {
         Player player;
         ASSERT_EQ(player.books.socialBooks(), start);
         for (size_t s = 0; s + 1 < c.steps.size(); ++s) ASSERT_EQ(player.ask(c.steps[s].action, c.steps[s].body), c.steps[s].code);
-        const std::string before = player.books.describe();
+        // The player outside the social books (which socialBooks() shows whole).
+        auto outsideSocial = [&player] {
+            const std::string text = player.books.describe();
+            const size_t from = text.find("; bookmarks [");
+            const size_t to = text.find("; unread_mail [");
+            return from == std::string::npos || to == std::string::npos ? text : text.substr(0, from) + text.substr(to);
+        };
+        const std::string before = outsideSocial();
         const std::string booksBefore = player.books.socialBooks();
         EXPECT_EQ(player.ask(c.steps.back().action, c.steps.back().body), c.steps.back().code);
         if (*c.purse)
             EXPECT_EQ(player.run.describe(0, ""), c.purse);
         else
-            EXPECT_EQ(player.books.describe(), before);
+            EXPECT_EQ(outsideSocial(), before);
         if (*c.steps.back().code) {
             EXPECT_EQ(player.books.socialBooks(), booksBefore) << "a refusal changed the books";
         }

@@ -189,23 +189,75 @@ TEST_F(MonkeyTest, AnErrorThatKeepsComingBackOnTheWayHomeFails) {
 TEST_F(MonkeyTest, TheDataCheckNamesEveryTableThatDiffersAndSaysWhatMoved) {
     Monkey monkey = make(1, 3);
     run(monkey, 1);
-    const std::string start = "coins 100; gems 30; items 1 [5]; materials [1 x3]; towers [1/u cleared 3, reached 3]";
-    const std::string books = "coins 100; gems 20; items 2 [5 7]; materials [1 x2]; towers [1/u cleared 3, reached 4]";
+    // The tables both keep beyond the wallet and the records: the items' levels, the stones, what
+    // guardians wear, their abilities and faces, the user_info numbers, the social books, the
+    // unread mail, the barrel and the login bonus, as the books describe them.
+    const std::string kept =
+        "; item_levels [5=1001/3 7=1002/1]; stones 4; guardian_items [11=2/91001 lv2 atk+3, 12=2/91002 lv1]; "
+        "guardian_abilities [1=0/0 2=7/40]; guardian_faces [1=- 2=preset://face_image/3]; current_preset 2; "
+        "accessory_slots 2; limits [max_guardian_count=- max_item_count=110]; bookmarks [p9=4]; "
+        "decorations [1:preset 2 wallpaper=w1 exterior= picture1= picture2=]; achievements [1=3 2=1]; "
+        "invitations [s7=2]; stone_shares_left not all; unread_mail [1=1 2=0]; barrel 0; login_bonus none";
+    const std::string start = "coins 100; gems 30; items 1 [5]; materials [1 x3]; towers [1/u cleared 3, reached 3]" + kept;
+    const std::string books = "coins 100; gems 20; items 2 [5 7]; materials [1 x2]; towers [1/u cleared 3, reached 4]" + kept;
+    const std::string same = "coins 100; gems 20; items 2 [5 7]; materials [1 x2]; towers [1/u cleared 3, reached 4]";
+    // The store as the books hold it, but for `from` in `kept` held as `to`.
+    auto storeWith = [&same, &kept](const std::string& from, const std::string& to) {
+        std::string text = kept;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return same + text;
+    };
     struct Case {
-        const char* store;
+        std::string store;
         int status;
-        const char* line;
+        std::string line;
     } cases[] = {
-        {"coins 100; gems 20; items 2 [5 7]; materials [1 x2]; towers [1/u cleared 3, reached 4]", 0,
-         "  monkey data      the client's store and the local server agree on every table (coins, gems, items, "
-         "materials, towers)"},
+        {same + kept, 0,
+         "  monkey data      the client's store and the local server agree on every table (accessory_slots, achievements, "
+         "barrel, bookmarks, coins, current_preset, decorations, gems, guardian_abilities, guardian_faces, guardian_items, "
+         "invitations, item_levels, items, limits, login_bonus, materials, stone_shares_left, stones, towers, unread_mail)"},
         // A sale's block lost: only the materials differ.
-        {"coins 100; gems 20; items 2 [5 7]; materials [1 x3]; towers [1/u cleared 3, reached 4]", 5,
+        {"coins 100; gems 20; items 2 [5 7]; materials [1 x3]; towers [1/u cleared 3, reached 4]" + kept, 5,
          "  monkey data      FAILED: materials [1 x3] in the store, [1 x2] in the books"},
         // The record not stored, and a table the store lacks.
-        {"coins 100; gems 20; items 2 [5 7]; towers [1/u cleared 3, reached 3]", 5,
+        {"coins 100; gems 20; items 2 [5 7]; towers [1/u cleared 3, reached 3]" + kept, 5,
          "  monkey data      FAILED: materials (none) in the store, [1 x2] in the books; towers [1/u cleared 3, "
          "reached 3] in the store, [1/u cleared 3, reached 4] in the books"},
+        // An enhancement's level not stored; the power stones of a wallet not stored.
+        {storeWith("5=1001/3", "5=1001/1"), 5,
+         "  monkey data      FAILED: item_levels [5=1001/1 7=1002/1] in the store, [5=1001/3 7=1002/1] in the books"},
+        {storeWith("stones 4", "stones 2"), 5, "  monkey data      FAILED: stones 2 in the store, 4 in the books"},
+        // A guardian's worn item without its seeds; its ability's points and its face lost.
+        {storeWith(" atk+3", ""), 5,
+         "  monkey data      FAILED: guardian_items [11=2/91001 lv2, 12=2/91002 lv1] in the store, [11=2/91001 lv2 atk+3, "
+         "12=2/91002 lv1] in the books"},
+        {storeWith("2=7/40", "2=7/0"), 5,
+         "  monkey data      FAILED: guardian_abilities [1=0/0 2=7/0] in the store, [1=0/0 2=7/40] in the books"},
+        {storeWith("2=preset://face_image/3", "2=-"), 5,
+         "  monkey data      FAILED: guardian_faces [1=- 2=-] in the store, [1=- 2=preset://face_image/3] in the books"},
+        // The user_info numbers: the preset chosen, a slot opened, a limit bought.
+        {storeWith("current_preset 2", "current_preset 1"), 5, "  monkey data      FAILED: current_preset 1 in the store, 2 in the books"},
+        {storeWith("accessory_slots 2", "accessory_slots 1"), 5, "  monkey data      FAILED: accessory_slots 1 in the store, 2 in the books"},
+        {storeWith("max_item_count=110", "max_item_count=100"), 5,
+         "  monkey data      FAILED: limits [max_guardian_count=- max_item_count=100] in the store, [max_guardian_count=- "
+         "max_item_count=110] in the books"},
+        // The social books.
+        {storeWith("[p9=4]", "[]"), 5, "  monkey data      FAILED: bookmarks [] in the store, [p9=4] in the books"},
+        {storeWith("[1:preset 2 wallpaper=w1 exterior= picture1= picture2=]", "[]"), 5,
+         "  monkey data      FAILED: decorations [] in the store, [1:preset 2 wallpaper=w1 exterior= picture1= picture2=] in "
+         "the books"},
+        {storeWith("1=3 2=1", "1=2 2=1"), 5,
+         "  monkey data      FAILED: achievements [1=2 2=1] in the store, [1=3 2=1] in the books"},
+        {storeWith("[s7=2]", "[]"), 5, "  monkey data      FAILED: invitations [] in the store, [s7=2] in the books"},
+        {storeWith("left not all", "left all"), 5,
+         "  monkey data      FAILED: stone_shares_left all in the store, not all in the books"},
+        // A mail read whose counts were not taken, the barrel not emptied, a bonus still waiting.
+        {storeWith("[1=1 2=0]", "[1=2 2=0]"), 5,
+         "  monkey data      FAILED: unread_mail [1=2 2=0] in the store, [1=1 2=0] in the books"},
+        {storeWith("barrel 0", "barrel 120"), 5, "  monkey data      FAILED: barrel 120 in the store, 0 in the books"},
+        {storeWith("login_bonus none", "login_bonus waiting"), 5, "  monkey data      FAILED: login_bonus waiting in the store, none in the books"},
     };
     for (const Case& c : cases) {
         g_core.player = c.store;
@@ -214,7 +266,7 @@ TEST_F(MonkeyTest, TheDataCheckNamesEveryTableThatDiffersAndSaysWhatMoved) {
         std::fflush(stdout);
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, c.status) << c.store;
-        EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find(c.line + "\n"), std::string::npos) << out;
         EXPECT_NE(out.find("  moved            gems 30 -> 20; items 1 [5] -> 2 [5 7]; materials [1 x3] -> [1 x2]; towers "
                            "[1/u cleared 3, reached 3] -> [1/u cleared 3, reached 4]\n"),
                   std::string::npos)
