@@ -171,11 +171,18 @@ bool AssetFileUtils::createDirectory(const std::string& path)
     const size_t slash = copy.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !createDirectory(copy.substr(0, slash))) return false;
     if (copy.empty()) return true;
-    const mode_t previous = umask(0);
-    const int rc = mkdir(copy.c_str(), 0777);
-    umask(previous);
+    if (mkdir(copy.c_str(), 0777) == 0) {
+        // The whole 0777 that the file-creation mask took off, set on the folder just made
+        // (never through a link in its place) rather than by clearing the mask every thread shares.
+        const int fd = ::open(copy.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::fchmod(fd, 0777);
+            ::close(fd);
+        }
+        return true;
+    }
     struct stat st {};
-    return rc == 0 || (stat(copy.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    return stat(copy.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string AssetFileUtils::calculateChecksum(const std::string& path)

@@ -26,15 +26,15 @@ public:
     Transaction& operator=(const Transaction&) = default;
     virtual ~Transaction() = default;
 
-    TransactionType type() { return type_; }
-    std::string date() { return date_; }
-    std::string reason() { return reason_; }
-    int32_t balanceFree() { return balanceFree_; }
-    int32_t balanceCharge() { return balanceCharge_; }
-    double price() { return price_; }
-    std::string freeExpiredDate() { return freeExpiredDate_; }
-    std::string chargeExpiredDate() { return chargeExpiredDate_; }
-    std::string formattedPrice() { return formattedPrice_; }
+    TransactionType type() const { return type_; }
+    std::string date() const { return date_; }
+    std::string reason() const { return reason_; }
+    int32_t balanceFree() const { return balanceFree_; }
+    int32_t balanceCharge() const { return balanceCharge_; }
+    double price() const { return price_; }
+    std::string freeExpiredDate() const { return freeExpiredDate_; }
+    std::string chargeExpiredDate() const { return chargeExpiredDate_; }
+    std::string formattedPrice() const { return formattedPrice_; }
 
 private:
     TransactionType type_;

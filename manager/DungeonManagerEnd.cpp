@@ -125,7 +125,8 @@ void DungeonManager::endAsync(EndCallback callback, bool forceEnd) {
     }
     addInt(params, "tower_level", towerLevel_);
     addInt(params, "is_shared", isSocialShared_ ? 1 : 0);
-    addString(params, "dungeon_timer", std::to_string(static_cast<long long>(std::max(0.0f, dungeonTime_))));
+    // The play time as the run's save writes it (12.7 goes as "12.7"), never below 0.
+    addString(params, "dungeon_timer", Converter::toString(std::max(0.0f, dungeonTime_)));
     addJsonText(params, "floors", startFloors_);
     addJsonText(params, "balcony", startBalcony_);
     addJsonText(params, "roof", startRoof_);

@@ -291,7 +291,8 @@ void DungeonManager::autoLoad() {
 
 bool DungeonManager::restoreRun() {
     auto* store = settings();
-    // What the run cannot go on without is read first, so a refused run changes nothing.
+    // What the run cannot go on without is read and built first, so a refused run changes
+    // nothing: neither the run's fields nor the floors in hand.
     const std::string playerText = store->getStringForKey(K::KEY_PLAYER, "");
     const std::string floorText = store->getStringForKey(K::KEY_CURRENT_FLOOR, "");
     // Each parsed once, for the check and the model.
@@ -308,10 +309,26 @@ bool DungeonManager::restoreRun() {
         return false;
     }
 
+    // The floors of the current block are built before any field of the run changes: the
+    // building reads the stored tower (kind and id), which is put back when the block does not
+    // build, and a built block replaces the floor manager's only once it is whole.
+    auto* floors = FloorManager::getInstance();
+    {
+        const TowerType previousType = towerType_;
+        const std::string previousId = towerId_;
+        towerType_ = static_cast<TowerType>(store->getIntegerForKey(K::KEY_TOWER_TYPE, 0));
+        towerId_ = store->getStringForKey(K::KEY_TOWER_ID, "0");
+        const auto startFloors =
+            adoptJson(json_loads(store->getStringForKey(K::KEY_START_FLOORS, "").c_str(), 0, nullptr));
+        if (!floors->generateFloor(store->getIntegerForKey(K::KEY_FLOOR_NEXT_SYNC_NUM, 0) - 3, startFloors.get())) {
+            towerType_ = previousType;
+            towerId_ = previousId;
+            return false;
+        }
+    }
+
     DuelManager::getInstance()->setReboot(true);
-    towerType_ = static_cast<TowerType>(store->getIntegerForKey(K::KEY_TOWER_TYPE, 0));
     towerPlayerName_ = store->getStringForKey(K::KEY_TOWER_OWNER_NAME, "0");
-    towerId_ = store->getStringForKey(K::KEY_TOWER_ID, "0");
     towerLevel_ = store->getIntegerForKey(K::KEY_TOWER_LEVEL, 1);
     floorMaxNum_ = store->getIntegerForKey(K::KEY_FLOOR_MAX_NUM, 0);
     enterTowerDate_ = store->getStringForKey(K::KEY_ENTER_TOWER_DATE, "0");
@@ -348,10 +365,7 @@ bool DungeonManager::restoreRun() {
     isInRoof_ = store->getIntegerForKey(K::KEY_IN_ROOF, 0) != 0;
     isSocialShared_ = store->getBoolForKey(K::KEY_IS_SOCIAL_SHARED, false);
 
-    // The floors of the current block, its balcony and the boss roof.
-    auto* floors = FloorManager::getInstance();
-    auto startFloors = adoptJson(json_loads(startFloors_.c_str(), 0, nullptr));
-    if (!floors->generateFloor(floorNextSyncNum_ - 3, startFloors.get())) return false;
+    // The block's balcony and the boss roof.
     const auto wrapped = [](const char* name, const std::string& text) {
         auto object = adoptJson(json_object());
         if (json_t* parsed = json_loads(text.c_str(), 0, nullptr)) json_object_set_new(object.get(), name, parsed);

@@ -25,11 +25,6 @@ public:
     // The row of the id (the record keeps the given id) with its reward records attached.
     static std::shared_ptr<MasterAchievementModel> create(int id);
 
-    virtual std::shared_ptr<MasterRecipeModel> getMasterRecipeModel() const { return m_recipe; }
-    virtual std::shared_ptr<MasterItemModel> getMasterItemModel() const { return m_item; }
-    virtual std::shared_ptr<MasterTitleModel> getMasterTitleModel() const { return m_title; }
-    virtual std::shared_ptr<MasterLotteryTicketModel> getMasterLotteryTicketModel() const { return m_lotteryTicket; }
-
     // The localised description, read on first use and kept once it is not empty.
     std::string getDescription();
     // The game text naming the limit raised (item, guardian, barrel, wallet); "" for none.
@@ -87,6 +82,11 @@ public:
     virtual void setVisibleInProgress(bool value) { m_visibleInProgress = value; }
     virtual int getEventId() const { return m_eventId; }
     virtual void setEventId(int value) { m_eventId = value; }
+    // The reward records, after the fields in the virtual table; empty for an id below 1.
+    virtual std::shared_ptr<MasterRecipeModel> getMasterRecipeModel() const { return m_recipe; }
+    virtual std::shared_ptr<MasterItemModel> getMasterItemModel() const { return m_item; }
+    virtual std::shared_ptr<MasterTitleModel> getMasterTitleModel() const { return m_title; }
+    virtual std::shared_ptr<MasterLotteryTicketModel> getMasterLotteryTicketModel() const { return m_lotteryTicket; }
 
 protected:
     MasterAchievementModel() = default;

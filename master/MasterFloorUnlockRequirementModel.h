@@ -16,8 +16,9 @@ class MasterFloorUnlockRequirementModel : public MasterModelBase {
 public:
     // Reads every column of the row; absent columns give the defaults.
     static std::shared_ptr<MasterFloorUnlockRequirementModel> parse(const Row& row);
-    // The first row in ascending id of the unlock; null when none. Its use-support flag is the
-    // one flag of the master rows read as a number (not 0), not from "true".
+    // The first row in ascending id whose floor_unlock_id is the value given (the add-floor window
+    // gives the floor block index); null when none. Its use-support flag is the one flag of the
+    // master rows read as a number (not 0), not from "true".
     static std::shared_ptr<MasterFloorUnlockRequirementModel> create(int floorUnlockId);
 
     virtual ~MasterFloorUnlockRequirementModel() = default;

@@ -323,7 +323,9 @@ std::string PlayerModel::putModelToSimpleEquipmentsJsonString() const {
     add(KEY_LEFT, leftHand_);
     add(KEY_BODY, body_);
     add(KEY_HEAD, head_);
-    for (int slot = 1; slot <= accessoryCount_; ++slot) {
+    // Up to the slots there are: a stored count is read as it is, and a damaged one (a resumed
+    // save's "slot" 2147483647) must not walk past them.
+    for (int slot = 1; slot <= kMaxAccessorySlots && slot <= accessoryCount_; ++slot) {
         const auto it = accessories_.find(slot);
         if (it == accessories_.end()) continue;
         std::string key = "accessory";

@@ -149,7 +149,16 @@ bool LocalStorage::createDirectory(const std::string& path) {
     const std::string parent = parentOf(path);
     if (!parent.empty() && !createDirectory(parent)) return false;
     const std::string dir = path.substr(0, std::min(path.size(), kMaxPath));
-    return ::mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
+    if (::mkdir(dir.c_str(), 0777) != 0) return errno == EEXIST;
+    // mkdir takes the process's file-creation mask off 0777; the folder gets the whole mode
+    // afterwards instead of a cleared mask, which every other thread shares. Set through the
+    // folder just made, never through a link put in its place.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fchmod(fd, 0777);
+        ::close(fd);
+    }
+    return true;
 }
 
 bool LocalStorage::writeJsonToPath(json_t* document, const std::string& path) {

@@ -189,13 +189,17 @@ bool LocalStorageAndroid::copyResource(const std::string& sourceDir, const std::
     int dir = ::open(destinationDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return false;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        if (::mkdirat(dir, parts[i].c_str(), 0777) != 0 && errno != EEXIST) {
+        const bool made = ::mkdirat(dir, parts[i].c_str(), 0777) == 0;
+        if (!made && errno != EEXIST) {
             ::close(dir);
             return false;
         }
         const int next = ::openat(dir, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ::close(dir);
         if (next < 0) return false;
+        // A folder made here gets the whole 0777 that the file-creation mask took off, set on
+        // the folder itself rather than by clearing the mask every thread shares.
+        if (made) (void)::fchmod(next, 0777);
         dir = next;
     }
     const std::string& leaf = parts.back();

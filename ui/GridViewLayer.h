@@ -159,16 +159,18 @@ public:
         const float lo = -scrollY - offsetBottom - getPositionY();
         const float hi = lo + view->getContentSize().height;
 
-        int first = 0;
-        int last = 0;
+        // No rows (an empty list): no band at all, and no clamp to the empty range 0..-1.
+        int first = -1;
+        int last = -1;
         if (rows >= 1) {
+            first = 0;
+            last = 0;
             if (const int r = rowAt(lo); r >= 0) last = r;
             if (const int r = rowAt(hi); r >= 0) first = r;
+            first = std::clamp(first, 0, rows - 1);
+            if (lo <= 0.f) last = rows - 1;
+            last = std::clamp(last, 0, rows - 1);
         }
-        first = std::clamp(first, 0, rows - 1);
-        if (lo <= 0.f) last = rows - 1;
-        last = std::clamp(last, 0, rows - 1);
-        if (rows < 1) first = last = -1;
 
         if (lastVisibleRow >= 0 && lastVisibleRow > last) {
             for (int r = lastVisibleRow; r > last; --r) recycleRow(r, columns);

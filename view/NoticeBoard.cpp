@@ -320,18 +320,12 @@ void NoticeBoard::refreshOwnTower() {
 }
 
 void NoticeBoard::updatePowerStoneTwinkle() {
-    const bool wanted = powerStoneButton->isVisible() &&
-                        UserDefaultManager::getInstance()->getBoolForKey(
-                            UserDefaultKeys::KEY_NOTICEBOARD_IS_POWER_STONE_FIEST_SHOW, true);
-    if (!wanted) {
-        // The twinkle invites only until the player has seen the invitation.
-        if (twinkle) {
-            twinkle->removeFromParent();
-            twinkle = nullptr;
-        }
+    // Made once, while the invitation is new; a twinkle once made stays with the board.
+    if (twinkle || !powerStoneButton->isVisible() ||
+        !UserDefaultManager::getInstance()->getBoolForKey(UserDefaultKeys::KEY_NOTICEBOARD_IS_POWER_STONE_FIEST_SHOW,
+                                                          true)) {
         return;
     }
-    if (twinkle) return;
     twinkle = TwinkleEffect::create();
     const engine::Size size = powerStoneButton->getMainTextureSize();
     const float width = size.width * powerStoneButton->getScaleX();

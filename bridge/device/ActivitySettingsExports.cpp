@@ -85,9 +85,8 @@ JNIEXPORT void JNICALL Java_net_corvane_tovra_TovraActivity_setUpBreakpad(JNIEnv
     platform::CrashHandler::install(jni_host::toString(env, directory), &printDumpPath);
 }
 
-#ifndef NDEBUG
-// Debug builds only: a fatal fault in native code, so that the crash handler writes a dump.
+// A fatal fault in native code, so that the crash handler writes a dump. Every build has it:
+// the activity binds it whatever the core was built as.
 JNIEXPORT void JNICALL Java_net_corvane_tovra_TovraActivity_nativeCrash(JNIEnv*, jclass) { std::raise(SIGSEGV); }
-#endif
 
 }  // extern "C"

@@ -122,7 +122,7 @@ const std::map<std::string_view, const char*>& sampleRows()
                   "potion_coins": 80, "enter_level": 10, "ticket_count": 1, "required_scenario_id": 3}})"},
         {"floor_unlock", R"({"1": {"id": 1, "tower_type": 1, "floor_block_index": 2, "required_coins": 5000},
                             "2": {"id": 2, "tower_type": 1, "floor_block_index": 3, "required_coins": 20000}})"},
-        {"floor_unlock_requirement", R"({"1": {"id": 1, "floor_unlock_id": 2, "type": "friend", "target_id": 0,
+        {"floor_unlock_requirement", R"({"1": {"id": 1, "floor_unlock_id": 3, "type": "friend", "target_id": 0,
                                               "amount": 3, "use_support": 1}})"},
         {"floor_status_lock", R"({"1": {"id": 1, "tower_type": 3, "floor_block_index": 5, "priority": 1, "status_lock": 19},
                                  "2": {"id": 2, "tower_type": 1, "my_tower": true, "priority": 1, "auto_status_lock": true}})"},

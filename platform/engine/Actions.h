@@ -14,9 +14,12 @@
 //     starts no timed member.
 //   - repeat runs the inner action n times, restarting it (instants fire once per loop);
 //     repeatForever restarts with the leftover time and never completes.
-// Moves, jumps, rotateBy and scaleBy are relative: each step adds delta × (t - t_prev), so moves in
-// one parallel group add up. moveTo/jumpTo/rotateTo/scaleTo capture their start values at start;
-// rotateTo takes the shorter way (difference normalised to (-180, 180]).
+// Moves, jumps and rotateBy are relative: each step adds delta × (t - t_prev), so moves in one
+// parallel group add up. scaleBy is not: it heads for start scale × factor, the start taken when
+// it starts, and sets the scale on each step, so of two scaleBys in one parallel group the last
+// one's end wins (scale once by the product instead). moveTo/jumpTo/rotateTo/scaleTo capture
+// their start values at start; rotateTo takes the shorter way (difference normalised to
+// (-180, 180]).
 #pragma once
 
 #include <functional>

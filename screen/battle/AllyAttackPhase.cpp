@@ -202,9 +202,13 @@ void AllyAttackPhase::postAttack()
                 battle_hud::play(effect, target, at, 2, nullptr);
             }
 
+            // The effect and the number are children of the figure: undo its scale (a party
+            // battle's figures stand at 0.7). The number takes it before its animation starts,
+            // so that a blood attack's growth starts from the number as it shows.
+            const float scale = partyRoom ? 0.7f : target->getScale();
             auto* number = Number::createWithBorder(true);
             number->setAlign(1);
-            number->setScale(kNumberScale);
+            number->setScale(scale != 0.f ? kNumberScale / scale : kNumberScale);
             number->setNumber(hit->getDamage());
             number->setPosition(at);
             target->addChild(number, 3);
@@ -212,9 +216,12 @@ void AllyAttackPhase::postAttack()
             auto removeNumber = engine::act::call([keep] { keep->remove(); });
             if (blood) {
                 const float d = 0.25f * ratio;
+                // 1.2 times, and again 1.2 or 1.5 times by the effect type: one scale of the
+                // product, since two scaleBys side by side would each head for their own end.
                 const float second = blood->getEffectType() == 1 ? 1.2f : blood->getEffectType() == 2 ? 1.5f : 1.0f;
+                const float growth = 1.2f * second;
                 number->runAction(engine::act::sequence(
-                    {engine::act::parallel({engine::act::scaleBy(d, 1.2f, 1.2f), engine::act::scaleBy(d, second, second),
+                    {engine::act::parallel({engine::act::scaleBy(d, growth, growth),
                                             engine::act::moveBy(d, engine::Vec2(0.f, 50.f)),
                                             engine::act::sequence({engine::act::delay(d),
                                                                    engine::act::moveBy(d, engine::Vec2(0.f, 5.f))}),
@@ -232,13 +239,7 @@ void AllyAttackPhase::postAttack()
                      engine::act::delay(7.f * t), removeNumber}));
             }
 
-            // The effect and the number are children of the figure: undo its scale (a party
-            // battle's figures stand at 0.7).
-            const float scale = partyRoom ? 0.7f : target->getScale();
-            if (scale != 0.f) {
-                if (damageEffect) damageEffect->setScale(1.f / scale);
-                number->setScale(number->getScale() / scale);
-            }
+            if (damageEffect && scale != 0.f) damageEffect->setScale(1.f / scale);
             if (auto* figure = dynamic_cast<Fighter*>(target)) figure->runAction(figure->getDamagedAction());
         }
         if (bar) {

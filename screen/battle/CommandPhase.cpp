@@ -56,7 +56,6 @@ ScreenButton* makeTapArea(BattleState* screen, int tag, int mode, const engine::
 {
     screen->removeChildByTag(tag);
     auto* area = ScreenButton::create(mode, rect, event, 0);
-    area->setSwallow(false);
     area->setGlobal(true);
     area->setIsColliderFromParentPos(true);
     area->setColliderSize(collider);
@@ -93,6 +92,9 @@ void CommandPhase::buildNodes()
     auto* tap = makeTapArea(screen, TAG_TAP_AREA, ScreenButton::TOUCH_MODE_PRESS, engine::Rect(0, 0, 160, 120),
                             EVENT_FIGHT, engine::Vec2(320.f, 550.f),
                             engine::Size(battle->getEnemyCount() >= 2 ? 700.f : 400.f, 500.f));
+    // The press that starts the fight also reaches the battle screen (a held finger speeds the
+    // fight up); the ally areas keep their presses.
+    tap->setSwallow(false);
     tap->setOperable(false);
     const bool guardians = usesGuardianAllies();
     makeTapArea(screen, TAG_RIGHT_ALLY_AREA, ScreenButton::TOUCH_MODE_TAP, engine::Rect(0, 0, 90, 140),

@@ -6,7 +6,9 @@
 // time its number comes up and lives as long as the battle screen.
 //
 // Each phase is owned by a shared pointer made with its concrete type, so it is destroyed as
-// that type (no virtual destructor, as for the engine's own phase objects). Main thread only.
+// that type; the destructor is virtual all the same, so that a phase deleted through a pointer
+// to a base (the critical enemy attack derives from the enemy attack) is destroyed whole. Main
+// thread only.
 #pragma once
 
 namespace engine {

@@ -472,7 +472,9 @@ void EndingState::scatter() {
     if (!party.empty() && party[0]) {
         const auto& player = party[0];
         std::vector<PlayerModel::ItemPtr> items{player->getRightHand(), player->getLeftHand(), player->getBody()};
-        for (int slot = 1; slot <= player->getAccessoryCount(); ++slot) items.push_back(player->getAccessory(slot));
+        // The accessories held, in slot order: a damaged stored slot count is never walked.
+        for (const auto& [slot, item] : player->getAccessories())
+            if (slot >= 1 && slot <= player->getAccessoryCount()) items.push_back(item);
         for (const auto& item : items)
             if (item) moveEquipment(item->getMasterItemId(), 3.0f, at);
     }

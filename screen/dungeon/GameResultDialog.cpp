@@ -403,8 +403,10 @@ void GameResultDialog::setCoins(long long amount, int bonus) {
     if (duel || !coinLabel) return;
     coinLabel->setString(Converter::toMoney(amount));
     bonusLabel->setString(Converter::toMoney(bonus));
+    // Measured from scale 1 (the content width is unscaled), so that the coin label shows exactly
+    // COIN_LABEL_MAX_WIDTH wide however often the coins are set.
     const float width = coinLabel->getContentSize().width;
-    const float s = width > COIN_LABEL_MAX_WIDTH ? coinLabel->getScale() * COIN_LABEL_MAX_WIDTH / width : 1.0f;
+    const float s = width > COIN_LABEL_MAX_WIDTH ? COIN_LABEL_MAX_WIDTH / width : 1.0f;
     for (engine::Label* label : {coinLabel, plusLabel, bonusLabel}) label->setScale(s);
 
     totalNumber->setString(Converter::toMoney(amount + static_cast<long long>(bonus)));

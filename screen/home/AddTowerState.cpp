@@ -67,7 +67,9 @@ bool AddTowerState::init(int type) {
     floorBlockIndex = height / 3;
     friendListShown = false;
     floorUnlock = MasterFloorUnlockModel::create(towerType, floorBlockIndex);
-    if (towerType == OWN_TOWER && floorUnlock) requirement = MasterFloorUnlockRequirementModel::create(floorUnlock->getId());
+    // The extra requirement goes by the block index (its floor_unlock_id column holds it), with
+    // or without a price row.
+    if (towerType == OWN_TOWER) requirement = MasterFloorUnlockRequirementModel::create(floorBlockIndex);
     requiredCoins = floorUnlock ? floorUnlock->getRequiredCoins() : 0;
 
     const int windowHeight = getWindowHeight();

@@ -48,14 +48,14 @@ TextMenuWindow::Menu TextMenuWindow::attach(Window* window, const engine::Vec2& 
 }
 
 Window* TextMenuWindow::buildSmall(State* state, const Rows& rows, int menuHeight, const std::string& heading,
-                                   float headingY, Menu* menu) {
+                                   float headingY, int upperLineY, Menu* menu) {
     const float width = static_cast<float>(Window::DEFAULT_WINDOW_WIDTH);
     Window* window = Window::create(engine::Size(width, static_cast<float>(menuHeight + 156)));
     if (window == nullptr) return nullptr;
     window->setPosition(engine::Vec2(320, 455));
     window->setTag(TAG_WINDOW);
     window->addLine(96);
-    window->addLine(menuHeight + 96);
+    window->addLine(upperLineY);
     state->addChild(window);
     state->setWindow(window);
     const Menu made = attach(window, engine::Vec2(1, 96), engine::Size(width, static_cast<float>(menuHeight)), rows,

@@ -40,12 +40,13 @@ public:
                        int tag, bool clickOnTap);
 
     // The small menu of the profile and support menus on `state`: a 612 x (menuHeight + 156)
-    // window at (320, 455), tag 1, with separators at 96 and menuHeight + 96, the state's
-    // animated window; the menu (tag 2) at (1, 96), 612 x menuHeight; the close button
-    // "image/ui/btn_close.png" (event 1) at (306, 48), z 2; the heading (size 28, left-middle)
-    // at (20, headingY), z 101. Null when a node could not be made.
+    // window at (320, 455), tag 1, with separators at 96 and upperLineY (the profile menu's at
+    // menuHeight + 96, the support menu's at 290), the state's animated window; the menu (tag 2)
+    // at (1, 96), 612 x menuHeight; the close button "image/ui/btn_close.png" (event 1) at
+    // (306, 48), z 2; the heading (size 28, left-middle) at (20, headingY), z 101. Null when a
+    // node could not be made.
     static Window* buildSmall(State* state, const Rows& rows, int menuHeight, const std::string& heading,
-                              float headingY, Menu* menu);
+                              float headingY, int upperLineY, Menu* menu);
 
     // The publisher platform's help board, for the help rows of the menus. The board pauses the
     // app, so a task on the main queue first tells the publisher analytics to ignore that pause.

@@ -38,7 +38,7 @@ bool UserSettingSelectDialog::init(int equipmentPresetId) {
     const int h = static_cast<int>(TextMenuTable::ROW_HEIGHT) * static_cast<int>(rows.size());
     TextMenuWindow::Menu menu;
     window_ = TextMenuWindow::buildSmall(this, rows, h, MasterGameTextModel::get("txt_edit"),
-                                         static_cast<float>(h + 122), &menu);
+                                         static_cast<float>(h + 122), h + 96, &menu);
     if (window_ == nullptr) return false;
     menu_ = menu.table;
     AnimIn(nullptr);

@@ -23,8 +23,9 @@ bool UserSupportDialog::init() {
         SortItemModel::create(MasterGameTextModel::get("txt_inquiry"), EVENT_INQUIRY, false, true, ""),
     };
     TextMenuWindow::Menu menu;
+    // The heading and the upper separator stand a little above the menu's top (317 and 290).
     window_ = TextMenuWindow::buildSmall(this, rows, MENU_HEIGHT, MasterGameTextModel::get("txt_title_support"),
-                                         static_cast<float>(MENU_HEIGHT + 125), &menu);
+                                         static_cast<float>(MENU_HEIGHT + 125), MENU_HEIGHT + 98, &menu);
     if (window_ == nullptr) return false;
     menu_ = menu.table;
     AnimIn(nullptr);

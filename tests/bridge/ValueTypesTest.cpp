@@ -46,6 +46,24 @@ TEST(ValueTypesTest, ConstructorsKeepEachValueInItsField) {
     EXPECT_TRUE(copy.hasMore());
 }
 
+// Every accessor of a transaction is constant, so a constant one reads whole.
+template <class T>
+constexpr bool readableWhenConstant = requires(const T& t) {
+    t.type();
+    t.date();
+    t.reason();
+    t.balanceFree();
+    t.balanceCharge();
+    t.price();
+    t.freeExpiredDate();
+    t.chargeExpiredDate();
+    t.formattedPrice();
+};
+
+TEST(ValueTypesTest, ATransactionReadsThroughAConstantReference) {
+    EXPECT_TRUE(readableWhenConstant<tarnix::Transaction>);
+}
+
 TEST(ValueTypesTest, BuildersCarryEveryField) {
     tarnix::Product::Builder b;
     b.setIdentifier("id").setName("n").setTier(3).setPrice(1.5).setDescription("d").setThumbnail("t").setCharge(7).setFree(8)

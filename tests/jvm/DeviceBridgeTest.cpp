@@ -262,7 +262,8 @@ TEST_F(DeviceBridgeTest, EveryActivityAndPickerExportIsInTheCoreLibrary) {
                               "getHockeyAppId", "getEnableBreakpad", "getEnableHockeyUpdate",
                               "getTarNixPaymentAppId", "getTarNixPaymentAppSecret", "getTarNixDevelopDomain",
                               "getTarNixModerationAppId", "getTarNixModerationAppSecret", "isDevelopBuild",
-                              "getLastUid", "setupLocalStorage", "setUpBreakpad", "getApiEndPoint", "getApiKey"};
+                              "getLastUid", "setupLocalStorage", "setUpBreakpad", "nativeCrash", "getApiEndPoint",
+                              "getApiKey"};
     for (const char* name : activity) {
         const std::string symbol = std::string("Java_net_corvane_tovra_TovraActivity_") + name;
         EXPECT_NE(dlsym(core, symbol.c_str()), nullptr) << symbol;
@@ -271,12 +272,6 @@ TEST_F(DeviceBridgeTest, EveryActivityAndPickerExportIsInTheCoreLibrary) {
         const std::string symbol = std::string("Java_net_corvane_tovra_imagepicker_") + picker + "_sendImgPathCallback";
         EXPECT_NE(dlsym(core, symbol.c_str()), nullptr) << symbol;
     }
-    // The crash trigger exists in debug builds only.
-#ifdef NDEBUG
-    EXPECT_EQ(dlsym(core, "Java_net_corvane_tovra_TovraActivity_nativeCrash"), nullptr);
-#else
-    EXPECT_NE(dlsym(core, "Java_net_corvane_tovra_TovraActivity_nativeCrash"), nullptr);
-#endif
     dlclose(core);
 }
 

@@ -2,6 +2,9 @@
 // and achievement records with their reward records and description.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
 #include "master/MasterAchievementModel.h"
@@ -109,6 +112,37 @@ TEST(AchievementTest, RewardsAndDescription)
     EXPECT_EQ(missing->getDescription(), "Now there");
     EXPECT_EQ(missing->getRewardTickets(), 0);
     EXPECT_EQ(missing->getRewardMaterials(), 0);
+}
+
+// The slot of a virtual function in its class's table, read from the pointer to it as the
+// Itanium C++ ABI lays it out (the table offset in bytes plus 1); -1 for anything else.
+template <class Member>
+std::ptrdiff_t slotOf(Member member)
+{
+    static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t));
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &member, sizeof words);
+    if ((words[0] & 1) == 0) return -1;
+    return (words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+// Other subsystems call the record's getters through its virtual table, so the order of the
+// table is part of the interface: each field's getter and setter pair by pair, then the four
+// reward records.
+TEST(AchievementTest, TheRewardRecordsFollowTheFieldsInTheVirtualTable)
+{
+#if !defined(__x86_64__) && !defined(__i386__)
+    GTEST_SKIP() << "reads pointers to members as the Itanium ABI of x86 lays them out";
+#endif
+    using M = tovra::MasterAchievementModel;
+    const std::ptrdiff_t first = slotOf(&M::getId);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(slotOf(&M::setId), first + 1);
+    EXPECT_EQ(slotOf(&M::getEventId), first + 48) << "25 fields, getter then setter";
+    EXPECT_EQ(slotOf(&M::setEventId), first + 49);
+    const std::ptrdiff_t records[] = {slotOf(&M::getMasterRecipeModel), slotOf(&M::getMasterItemModel),
+                                      slotOf(&M::getMasterTitleModel), slotOf(&M::getMasterLotteryTicketModel)};
+    for (std::ptrdiff_t i = 0; i < 4; ++i) EXPECT_EQ(records[i], first + 50 + i) << "reward record " << i;
 }
 
 }  // namespace

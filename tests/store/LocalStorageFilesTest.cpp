@@ -92,6 +92,25 @@ TEST_F(LocalStorageFiles, CreateAndRemoveDirectories) {
     LocalStorage::removeFile("");  // no effect, no crash
 }
 
+// New folders are open to everyone (0777) whatever file-creation mask the process runs under:
+// those of createDirectory and every folder a copy makes on its way.
+TEST_F(LocalStorageFiles, NewFoldersGetTheWholeModeUnderAnyMask) {
+    writeFile(package_ + "/preload/sub/deeper/a.json", "packaged");
+    const mode_t previous = ::umask(022);
+    const bool made = LocalStorage::createDirectory(root_ + "/m/n");
+    const bool copied = LocalStorage::getInstance()->copyResource("preload", "sub/deeper/a.json", assetDir_ + "/fresh");
+    const mode_t during = ::umask(previous);
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(during, mode_t(022)) << "the mask is the process's, left as it was";
+    for (const std::string& folder : {root_ + "/m", root_ + "/m/n", assetDir_ + "/fresh", assetDir_ + "/fresh/sub",
+                                      assetDir_ + "/fresh/sub/deeper"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0777)) << folder;
+    }
+}
+
 TEST_F(LocalStorageFiles, CopyResourceWithOrWithoutTrailingSlash) {
     std::string big(5000, '\0');
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);

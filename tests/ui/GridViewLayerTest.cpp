@@ -1,5 +1,11 @@
 // vantor::GridViewLayer and ListViewLayer in a FastScrollView on the running scene: geometry,
 // the visible band and its recycling, the pool, and the tap rules.
+//
+// The standard library's own checks are on here, so that a call outside its preconditions in
+// the grid's per-frame step (a clamp to an empty range) aborts the test.
+#ifndef _GLIBCXX_ASSERTIONS
+#define _GLIBCXX_ASSERTIONS 1
+#endif
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,6 +97,21 @@ TEST_F(GridViewLayerTest, OffsetIndexLeavesEmptyPositionsAndShortListsHangFromTh
     }
     EXPECT_EQ(grid->getFirstVisibleRow(), 0);
     EXPECT_EQ(grid->getLastVisibleRow(), 1);
+}
+
+// An empty list has no rows and no visible band, frame after frame, also after its rows went.
+TEST_F(GridViewLayerTest, AnEmptyListShowsNoRowsEveryFrame) {
+    CountingGrid* grid = attach(3, 200);
+    for (const int count : {0, 4, 0}) {
+        SCOPED_TRACE(count);
+        fill(grid, count);
+        engine::testing::stepFrames(3);
+        const bool empty = count == 0;
+        EXPECT_EQ(grid->getRowCount(), empty ? 0 : 2);
+        EXPECT_EQ(grid->getFirstVisibleRow(), empty ? -1 : 0);
+        EXPECT_EQ(grid->getLastVisibleRow(), empty ? -1 : 1);
+        EXPECT_EQ(grid->getVisibleCell(0) == nullptr, empty);
+    }
 }
 
 TEST_F(GridViewLayerTest, ScrollingOneRowRecyclesOneRowFromThePoolFront) {

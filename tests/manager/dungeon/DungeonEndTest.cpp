@@ -99,7 +99,7 @@ TEST_F(DungeonEnd, BodiesByHowTheRunEnded) {
         EXPECT_EQ(integer(member("tower_floor")), 4);  // the next block asked for
         EXPECT_EQ(integer(member("tower_type")), 3);
         EXPECT_STREQ(json_string_value(member("tower_id")), "0");
-        EXPECT_STREQ(json_string_value(member("dungeon_timer")), "12");
+        EXPECT_STREQ(json_string_value(member("dungeon_timer")), "12.7") << "the play time's decimal text";
         EXPECT_STREQ(json_string_value(member("signature")), "s1");
         EXPECT_TRUE(json_is_string(member("explore_id")));
         EXPECT_EQ(integer(member("battle_ranking_guard_score")), 7);  // as the battle screen stored it

@@ -202,7 +202,49 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         d()->autoLoad();
         EXPECT_FALSE(d()->getIsInExpedition());
         EXPECT_EQ(storedValues(), stored);  // nothing stored is touched
+        // Nor the run in hand: it is as scramble left it.
+        EXPECT_EQ(d()->getTurn(), 1);
+        EXPECT_EQ(d()->getCoins(), 0);
+        EXPECT_EQ(d()->getFloorNum(), 9);
+        EXPECT_FALSE(d()->getPlayer()) << "no player, as scramble left it";
+        EXPECT_EQ(d()->getTowerType(), tovra::TOWER_TYPE_CENTRAL);
     }
+}
+
+// A damaged save whose player claims 2147483647 accessory slots still resumes, and the player's
+// equipment list (the next block's "after_equipments") ends after the slots there are. Built
+// in a child process, so that a list that never ends fails the test instead of hanging it.
+TEST_F(DungeonSave, AStoredSlotCountPastTheSlotsThereAreStillEndsTheEquipmentList) {
+    makeRun();
+    ASSERT_TRUE(d()->getPlayer()->setAccessoryAt(1, tovra::UserItemModel::create("9", 4000000, 1, true, "0", false)));
+    d()->autoSave();
+    auto player = testsupport::parseJson(store()->getStringForKey(K::KEY_PLAYER, ""));
+    ASSERT_TRUE(player);
+    json_object_set_new(player.get(), "slot", json_integer(2147483647));
+    store()->setStringForKey(K::KEY_PLAYER, testsupport::dumpJson(player.get()));
+    scramble();
+    d()->autoLoad();
+    ASSERT_TRUE(d()->getIsInExpedition());
+    ASSERT_EQ(d()->getPlayer()->getAccessoryCount(), 2147483647) << "the count is read as stored";
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string list = d()->getPlayer()->putModelToSimpleEquipmentsJsonString();
+        _exit(list.empty() ? 2 : 0);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 1000 && waitpid(child, &status, WNOHANG) == 0; ++wait) usleep(10 * 1000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the resumed player's equipment list did not end within 10 s";
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string list = d()->getPlayer()->putModelToSimpleEquipmentsJsonString();
+    EXPECT_NE(list.find(R"("part":"accessory1")"), std::string::npos) << list;
+    EXPECT_EQ(list.find("accessory7"), std::string::npos) << list;
+    scramble();  // the resumed run's lists go again
 }
 
 TEST_F(DungeonSave, ListTextsReadBackAsStored) {

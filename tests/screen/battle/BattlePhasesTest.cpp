@@ -3,9 +3,12 @@
 // the win and defeat results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/EventManager.h"
 #include "app/PhaseManager.h"
 #include "manager/DungeonManager.h"
+#include "master/MasterBloodAttackSkillModel.h"
 #include "master/MasterTowerConfigModel.h"
 #include "model/FighterModel.h"
 #include "model/GuardianRegularModel.h"
@@ -21,6 +24,7 @@
 #include "ui/Button.h"
 #include "ui/CureButton.h"
 #include "ui/MessageButton.h"
+#include "ui/Number.h"
 #include "ui/ScreenButton.h"
 
 namespace battle_screen_test {
@@ -225,6 +229,91 @@ TEST_F(BattleFixture, CommandButtonsOpenTheirScreensAndDuelDetailsOutsideADuelAr
     EXPECT_EQ(static_cast<int>(mailbox->getEvent().event), 77);
     mailbox->clear();
     ASSERT_TRUE(battle->getCommandPhase()->isActive());
+}
+
+// The ally tap areas keep their presses: a finger on a guardian opens its sheet and does not
+// speed the battle up, as a finger anywhere else on the battle screen does.
+TEST_F(BattleFixture, APressOnAnAllyDoesNotSpeedTheBattleUp) {
+    enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})", tovra::TOWER_TYPE_CENTRAL, "0");
+    d()->removeAllyAt(tovra::ALLY_INDEX_LEFT);
+    d()->removeAllyAt(tovra::ALLY_INDEX_RIGHT);
+    d()->addAlly(tovra::PlayerModel::createWithParams("left", "g1", 0));
+    d()->addAlly(tovra::PlayerModel::createWithParams("right", "g2", 0));
+    ASSERT_NE(pushBattle(), nullptr);
+    seconds(1.f);
+    ASSERT_TRUE(battle->getCommandPhase()->isActive());
+    auto* manager = BattleManager::getInstance();
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+        float ratio;
+        bool opensSheet;
+    };
+    for (const Case& c : {Case{"left ally", {90.f, 190.f}, 1.0f, true}, Case{"right ally", {550.f, 190.f}, 1.0f, true},
+                          Case{"open ground", {320.f, 250.f}, BattleManager::FAST_FORWARD_RATIO_L1, false}}) {
+        SCOPED_TRACE(c.where);
+        ASSERT_EQ(StateManager::getInstance()->getCurrent(), battle);
+        engine::testing::touchDown(0, c.at);
+        frames(1);
+        EXPECT_FLOAT_EQ(manager->getFastForwardRatio(), c.ratio);
+        engine::testing::touchUp(0, c.at);
+        frames(1);
+        EXPECT_FLOAT_EQ(manager->getFastForwardRatio(), 1.0f);
+        auto* sheet = dynamic_cast<tovra::EquipmentState*>(StateManager::getInstance()->getCurrent());
+        EXPECT_EQ(sheet != nullptr, c.opensSheet);
+        if (!sheet) continue;
+        pump([&] { return !sheet->isAnimating(); });
+        ASSERT_TRUE(test_support::tap(sheet, tovra::EquipmentState::EVENT_CLOSE));
+        frames(30);
+    }
+    EXPECT_TRUE(battle->getCommandPhase()->isActive());
+}
+
+// A blood attack's damage number grows 1.2 times and again by its effect type (1.2 or 1.5), from
+// the number's scale on the enemy figure (1.5 on a figure at scale 1).
+TEST_F(BattleFixture, ABloodAttackNumberGrowsByBothFactors) {
+    struct Case {
+        int effectType;
+        float growth;
+    };
+    for (const Case c : {Case{1, 1.44f}, Case{2, 1.8f}, Case{0, 1.2f}}) {
+        SCOPED_TRACE(c.effectType);
+        enterBattleRoom(tovra::ROOM_TYPE_MONSTER, R"({"monster_ids": [1]})");
+        strongPlayer();
+        ASSERT_NE(pushBattle(), nullptr);
+        seconds(1.f);
+        ASSERT_TRUE(battle->getCommandPhase()->isActive());
+        auto* manager = BattleManager::getInstance();
+        // The sample's blood attack skill 1 hits blood 2; the enemy is made of that blood.
+        auto skill = tovra::MasterBloodAttackSkillModel::get(1);
+        ASSERT_NE(skill, nullptr);
+        skill->setEffectType(c.effectType);
+        manager->getEnemy(0)->setBlood(skill->getTargetBloodId());
+        manager->getAlly(0)->setAttackBloodSkillModels({skill});
+        const engine::RefPtr<engine::Node> figure(battle->getEventNode()->getChildByTag(0));  // kept through its death
+        ASSERT_NE(figure.get(), nullptr);
+        const float shown = 1.5f / figure->getScale();
+        tap({320.f, 96.f});
+        float largest = 0.f;
+        bool seen = false;
+        for (int frame = 0; frame < 600 && battle; ++frame) {
+            bool showing = false;
+            for (engine::Node* child : figure->getChildren()) {
+                if (dynamic_cast<::Number*>(child) == nullptr) continue;
+                if (!seen) {
+                    EXPECT_NEAR(child->getScale(), shown, 0.02f) << "it starts as shown";
+                }
+                seen = showing = true;
+                largest = std::max(largest, child->getScale());
+            }
+            if (seen && !showing) break;  // the number has removed itself
+            frames(1);
+        }
+        ASSERT_TRUE(seen) << "the ally's hit showed its number";
+        EXPECT_NEAR(largest, shown * c.growth, 0.001f);
+        ASSERT_TRUE(playToEnd());
+        engine::testing::resetDirector();
+    }
 }
 
 TEST(ResultWinPacing, LevelUpsFitIntoTwoSecondsWithNoStepUnderAThirtieth) {

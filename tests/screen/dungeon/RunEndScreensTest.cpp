@@ -151,13 +151,18 @@ TEST_F(RunEndScreensTest, TheCoinBreakdownShrinksTogetherAndTheTotalAlone) {
         EXPECT_FLOAT_EQ(l->getScale(), 1.f);
     EXPECT_FLOAT_EQ(dialog->getTotalNumber()->getScale(), 2.8f) << "15 is narrow";
 
-    dialog->setCoins(999999999999LL, 1);
-    const float width = dialog->getCoinLabel()->getContentSize().width;
-    ASSERT_GT(width, 268.f);
-    EXPECT_NEAR(width * dialog->getCoinLabel()->getScale(), 268.f, 0.01f);
-    EXPECT_FLOAT_EQ(dialog->getPlusLabel()->getScale(), dialog->getCoinLabel()->getScale());
-    EXPECT_FLOAT_EQ(dialog->getBonusLabel()->getScale(), dialog->getCoinLabel()->getScale());
-    EXPECT_NEAR(dialog->getTotalNumber()->getContentSize().width, 600.f, 0.01f) << "999,999,999,999 + 1 shrinks to 600";
+    // Set twice, as the dungeon scene does after the dialog's own call: each shows 268 wide.
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(call);
+        dialog->setCoins(999999999999LL, 1);
+        const float width = dialog->getCoinLabel()->getContentSize().width;
+        ASSERT_GT(width, 268.f);
+        EXPECT_NEAR(width * dialog->getCoinLabel()->getScale(), 268.f, 0.01f);
+        EXPECT_FLOAT_EQ(dialog->getPlusLabel()->getScale(), dialog->getCoinLabel()->getScale());
+        EXPECT_FLOAT_EQ(dialog->getBonusLabel()->getScale(), dialog->getCoinLabel()->getScale());
+        EXPECT_NEAR(dialog->getTotalNumber()->getContentSize().width, 600.f, 0.01f)
+            << "999,999,999,999 + 1 shrinks to 600";
+    }
     engine::BitmapFontCache::purge();
 }
 

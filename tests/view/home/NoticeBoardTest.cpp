@@ -148,10 +148,15 @@ TEST_F(NoticeBoardTest, PowerStoneButtonTwinklesOnlyWhileTheFirstShowKeyIsTrue) 
     b->hidePowerStoneUnreadIcon();
     EXPECT_FALSE(b->getPowerStoneUnreadIcon()->isVisible());
 
+    // Once the invitation has been seen, a board made afterwards gets no twinkle; the one this
+    // board made stays, playing, through later refreshes.
+    TwinkleEffect* made = b->getTwinkle();
     tovra::UserDefaultManager::getInstance()->setBoolForKey(
         tovra::UserDefaultKeys::KEY_NOTICEBOARD_IS_POWER_STONE_FIEST_SHOW, false);
     b->refreshNoticeBoard();
-    EXPECT_EQ(b->getTwinkle(), nullptr);
+    ASSERT_EQ(b->getTwinkle(), made);
+    EXPECT_EQ(made->getParent(), b);
+    EXPECT_TRUE(made->isPlaying());
     EXPECT_EQ(board(NoticeBoard::BOARD_TYPE_OWN)->getTwinkle(), nullptr);
 }
 

@@ -4,7 +4,9 @@
 // and its clearing asked first ("no" keeps everything, "yes" forgets the local data).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "manager/TitleManager.h"
 #include "screen/home/TextMenuWindow.h"
@@ -27,6 +29,18 @@ namespace tovra::menu_test {
 namespace {
 
 std::string upd(const std::string& data) { return R"({"operation":"update","data":)" + data + "}"; }
+
+// The heights of the window's separator lines (2-high strips across its frame), bottom first.
+std::vector<float> separators(Window* window) {
+    std::vector<float> ys;
+    for (engine::Node* child : window->getWindow()->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(child) == nullptr) continue;
+        const engine::Size size = child->getContentSize();
+        if (size.height == 2.f && size.width == window->getSize().width - 4.f) ys.push_back(child->getPositionY());
+    }
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
 
 class ProfileMenuTest : public MenuFixture {
 protected:
@@ -54,6 +68,7 @@ TEST_F(ProfileMenuTest, ThreeRowsWithoutATitleFourWithOneAndTheirNewMarks) {
     EXPECT_TRUE(newMark(menu->getMenu(), 2)) << "an unread headdress";
     EXPECT_FALSE(newMark(menu->getMenu(), 0));
     EXPECT_EQ(menu->getMenuWindow()->getSize().height, 3 * 96 + 156);
+    EXPECT_EQ(separators(menu->getMenuWindow()), (std::vector<float>{96, 3 * 96 + 96}));
 
     ownTitles();
     ASSERT_TRUE(test_support::tap(menu, UserSettingSelectDialog::EVENT_CLOSE));
@@ -62,6 +77,7 @@ TEST_F(ProfileMenuTest, ThreeRowsWithoutATitleFourWithOneAndTheirNewMarks) {
     EXPECT_EQ(rowTexts(again->getMenu()), (std::vector<std::string>{"Name", "Face", "Cap", "Title"}));
     EXPECT_TRUE(newMark(again->getMenu(), 3)) << "an unread title";
     EXPECT_EQ(again->getMenuWindow()->getSize().height, 4 * 96 + 156);
+    EXPECT_EQ(separators(again->getMenuWindow()), (std::vector<float>{96, 4 * 96 + 96}));
 }
 
 TEST_F(ProfileMenuTest, EachRowReplacesTheMenuWithItsDialogWhichReturnsBelowIt) {
@@ -146,6 +162,7 @@ TEST_F(SupportMenuTest, TwoRowsAndEveryWayOutRestartsSignIn) {
     EXPECT_EQ(rowTexts(menu->getMenu()), (std::vector<std::string>{"Clear", "Help"}));
     EXPECT_EQ(menu->getMenu()->getModel()[0]->getSubText(), "Everything goes");
     EXPECT_EQ(menu->getMenuWindow()->getSize().height, 348);
+    EXPECT_EQ(separators(menu->getMenuWindow()), (std::vector<float>{96, 290}));
     engine::testing::tap(engine::Vec2(320, 455 - 348 / 2 + 48));  // the close button
     ASSERT_TRUE(pump(titleRestarted));
 }

@@ -62,18 +62,24 @@ protected:
         setTower(6, 1000);
         user()->setCoins(5000);
         user()->setTotalGems(0);
-        // Block 2 (floors 7-9) costs 300 coins; its requirement is set per test.
-        mastertest::installShared("floor_unlock",
-                                  R"({"7": {"id": 7, "tower_type": 1, "floor_block_index": 2, "required_coins": 300}})");
+        // Block 2 (floors 7-9) costs 300 coins (a price row whose id is not the block index); its
+        // requirement is set per test.
+        price(true);
         requirement(0, false);
     }
     void TearDown() override {
         SceneServer::stop();
         HomeSceneFixture::TearDown();
     }
+    static void price(bool row) {
+        mastertest::installShared("floor_unlock",
+                                  row ? R"({"7": {"id": 7, "tower_type": 1, "floor_block_index": 2, "required_coins": 300}})"
+                                      : R"({"7": {"id": 7, "tower_type": 1, "floor_block_index": 5, "required_coins": 300}})");
+    }
+    // The requirement of block 2: its floor_unlock_id is the block index.
     static void requirement(int amount, bool support) {
         mastertest::installShared("floor_unlock_requirement",
-                                  R"({"3": {"id": 3, "floor_unlock_id": 7, "type": "item", "target_id": 5000100, "amount": )" +
+                                  R"({"3": {"id": 3, "floor_unlock_id": 2, "type": "item", "target_id": 5000100, "amount": )" +
                                       std::to_string(amount) + R"(, "use_support": )" + (support ? "1" : "0") + "}}");
     }
     static void own(int count) {
@@ -153,22 +159,26 @@ TEST_F(AddTowerTest, WindowHeightFollowsTheRequirement) {
         const char* name;
         int amount;
         bool support;
+        bool priced;
+        int coins;
         int height;
         bool help;
     };
     const Case cases[] = {
-        {"no requirement", 0, false, 240, false},
-        {"an item", 2, false, 510, true},
-        {"an item with friends' help", 2, true, 690, true},
+        {"no requirement", 0, false, true, 300, 240, false},
+        {"an item", 2, false, true, 300, 510, true},
+        {"an item with friends' help", 2, true, true, 300, 690, true},
+        {"an item, no price row", 2, false, false, 0, 510, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        price(c.priced);
         requirement(c.amount, c.support);
         server.queueAnswer("tower/support/list", Server::Answer::json(supportAnswer(0)));
         AddTowerState* window = open();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->getFloorBlockIndex(), 2);
-        EXPECT_EQ(window->getRequiredCoins(), 300);
+        EXPECT_EQ(window->getRequiredCoins(), c.coins);
         EXPECT_EQ(int(window->getPricePanel()->getWindow()->getSize().height), c.height);
         EXPECT_EQ(window->getHelpButton() != nullptr, c.help);
         EXPECT_EQ(window->getFriendButton() != nullptr, c.support);
