@@ -549,26 +549,10 @@ void SocialManager::shareMessageByMail(const std::string& text, const std::strin
     shareByPlugin("ShareEmail", {{"SharedText", text}, {"SharedImagePath", imagePath}}, std::move(callback));
 }
 
-std::string SocialManager::percentEncode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 void SocialManager::shareMessageByKivo(const std::string& text) {
-    // The text becomes part of a URL: encoded, so that it cannot add a path, query or scheme of
-    // its own.
-    OpenUrl::getInstance()->launchParam(KIVO_SCHEME, percentEncode(text));
+    // The text goes as it is: the activity builds the address from the scheme and the
+    // parameter, and encodes the parameter so that it cannot add a path or query of its own.
+    OpenUrl::getInstance()->launchParam(KIVO_SCHEME, text);
 }
 
 void SocialManager::loginFacebook(ShareCallback callback) {

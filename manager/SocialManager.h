@@ -190,8 +190,6 @@ public:
     void unloadPlugin();
     bool hasPlugin(const std::string& name) const { return sharePlugins_.count(name) != 0; }
 
-    // Text with every byte outside A-Z a-z 0-9 - . _ ~ written as %XX (for URL parameters).
-    static std::string percentEncode(const std::string& text);
 
 private:
     SocialManager();

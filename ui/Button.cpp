@@ -84,7 +84,18 @@ bool Button::isTapped(const engine::Vec2& point) const {
 }
 
 bool Button::canTouch() const {
-    return getOperable() && isVisible() && getEnabled();
+    return getOperable() && isShown() && getEnabled();
+}
+
+bool Button::isShown() const {
+    // A button under a hidden parent is not drawn, so it takes no finger either (the engine's
+    // dispatch does not look at visibility).
+    for (const engine::Node* node = this; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Button::onTouchBegan(engine::Touch& touch) {

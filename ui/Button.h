@@ -6,7 +6,7 @@
 //   onLongPress(dt) the finger stayed down for 0.5 s
 //   onPressOut()    the press ended without a tap
 // A tap is a press by the first finger, begun inside the collider and the clipping area of an
-// operable, visible and enabled button; never moved 70 or more from its start nor out of the
+// operable, visible (itself and every parent, as it is drawn) and enabled button; never moved 70 or more from its start nor out of the
 // collider; not turned into a handled long press; released inside the collider on a button
 // still operable, visible and enabled; and while the State current at the press is still
 // current. The button's own listener swallows claimed touches, so the topmost button wins.
@@ -98,6 +98,8 @@ private:
     void scheduleLongPress();
     void cancelLongPress();
     bool canTouch() const;
+    // The button and every node above it are visible.
+    bool isShown() const;
 
     bool showDebugLayer = false;
     engine::Rect clippingArea;

@@ -111,6 +111,11 @@ void Label::setMaxLineWidth(float width) {
     relayout();
 }
 
+void Label::setLineHeight(float height) {
+    m_lineHeight = height > 0.f ? height : 0.f;
+    relayout();
+}
+
 void Label::setWrapAnywhere(bool on) {
     m_wrapAnywhere = on;
     relayout();
@@ -121,12 +126,14 @@ void Label::relayout() {
     const float wrap = m_box.width > 0.f ? m_box.width : m_maxLineWidth;
     if (m_kind == Kind::Bitmap) {
         const BitmapFontMetrics& font = BitmapFontCache::get(m_bitmapPath);
-        m_layout = layoutText(text, [&](char32_t c) { return font.advance(c); }, font.lineHeight, wrap, m_wrapAnywhere);
+        m_layout = layoutText(text, [&](char32_t c) { return font.advance(c); },
+                              m_lineHeight > 0.f ? m_lineHeight : font.lineHeight, wrap, m_wrapAnywhere);
     } else {
         const float size = fontSize();
         const TextMetrics& metrics = TextMetrics::instance();
         m_layout = layoutText(text, [&](char32_t c) { return metrics.advance(c, size); },
-                              TextMetrics::lineHeight(size), wrap, m_wrapAnywhere);
+                              m_lineHeight > 0.f ? m_lineHeight : TextMetrics::lineHeight(size), wrap,
+                              m_wrapAnywhere);
     }
     const bool sized = fontSize() > 0.f || m_kind == Kind::Bitmap;
     Size content(m_box.width > 0.f ? m_box.width : m_layout.textWidth(),

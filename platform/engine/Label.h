@@ -2,7 +2,9 @@
 // the deterministic text model (TextMetrics.h), so getContentSize() is valid right after
 // setString and never depends on installed fonts. Content size: the box width when a box is
 // set (setDimensions), else the longest line; the box height when set, else lines × line
-// height; an empty text without a box is 0 x 0. Anchor (0.5, 0.5); left/top alignment and a
+// height; an empty text without a box is 0 x 0. The line height (the distance between two
+// rows) is the font's own (1.25 x the size, or a bitmap font's metric) unless setLineHeight
+// fixes it. Anchor (0.5, 0.5); left/top alignment and a
 // white text colour by default. The text colour is multiplied by the node's displayed colour.
 //
 // A font file that does not resolve is warned once per path; the model lays the text out all
@@ -72,6 +74,9 @@ public:
     void setAlignment(TextHAlignment h, TextVAlignment v) { m_hAlign = h; m_vAlign = v; }
     TextHAlignment getHorizontalAlignment() const { return m_hAlign; }
     TextVAlignment getVerticalAlignment() const { return m_vAlign; }
+    // The distance between two rows of text; 0 (the default) = the font's own line height.
+    void setLineHeight(float height);
+    float getLineHeight() const { return m_layout.lineHeight; }
     // Breaks between any two characters.
     void setWrapAnywhere(bool on);
     bool getWrapAnywhere() const { return m_wrapAnywhere; }
@@ -105,6 +110,7 @@ private:
     TextHAlignment m_hAlign = TextHAlignment::Left;
     TextVAlignment m_vAlign = TextVAlignment::Top;
     bool m_wrapAnywhere = false;
+    float m_lineHeight = 0.f;  // 0 = the font's own
     Rgba m_textColor = Rgba::White;
     bool m_smooth = true;
     TextLayout m_layout;

@@ -150,11 +150,7 @@ bool ItemStrengthenItemDialog::init(ItemPtr owned, std::vector<ItemPtr> material
     window->addChild(previewNode);
     char text[24];
     std::snprintf(text, sizeof text, "L%d", targetLevel);
-    number->setString(text);
-    if (targetLevel >= maxLevel) {
-        maxLabel->setPosition(number->getPositionX() + number->getContentSize().width / 2.f, number->getPositionY());
-        maxLabel->setVisible(true);
-    }
+    number->setString(text);  // the MAX label stays hidden until the selection first changes
 
     setWindow(window);
     AnimIn(nullptr);

@@ -73,6 +73,7 @@ bool MonsterBookState::init() {
     if (scrollView == nullptr) {
         return false;
     }
+    scrollView->setPosition(engine::Vec2(1, 96));  // the monster book's list stands 1 px in from the frame's
     grid = MonsterBookTable::create(entries, ScrollViewClip::sceneRect(scrollView));
     if (grid == nullptr) {
         return false;

@@ -50,6 +50,7 @@ public:
 
     MonsterBookTable* getGrid() const { return grid; }
     Window* getBookWindow() const { return bookWindow; }
+    vantor::FastScrollView* getScrollView() const { return scrollView; }
     // The monsters' master rows in the grid's order, as the monster page flicks through them.
     const std::vector<std::shared_ptr<MasterMonsterModel>>& getSortedMasters() const { return sortedMasters; }
     int getCount() const { return count; }

@@ -184,10 +184,14 @@ void MonsterDetailState::createWindow(const std::shared_ptr<MasterMonsterModel>&
             value->setAnchorPoint(engine::Vec2(0.f, 0.5f));
             value->setPosition(kValueX, rowY[i]);
         } else {
-            // Text blocks from their top left corner; 32 points between rows.
+            // Text blocks from their top left corner; the skill's in a 480 x 120 box, its rows
+            // 32 points apart.
             value->setAnchorPoint(engine::Vec2(0.f, 1.f));
             value->setPosition(kValueX, i == 3 ? 276.f : 168.f);
-            if (i == 3) value->setDimensions(480.f, 120.f);
+            if (i == 3) {
+                value->setDimensions(480.f, 120.f);
+                value->setLineHeight(32.f);
+            }
         }
         monsterWindow->addChild(value, 0);
         value->setTag(kTagValueBase + i);
@@ -217,10 +221,15 @@ void MonsterDetailState::createWindow(const std::shared_ptr<MasterMonsterModel>&
 std::vector<std::string> MonsterDetailState::getValueTexts() const {
     std::vector<std::string> out;
     for (int i = 0; i < kValueCount; ++i) {
-        auto* label = monsterWindow != nullptr ? dynamic_cast<DefaultLabel*>(monsterWindow->getChildByTag(kTagValueBase + i)) : nullptr;
+        const DefaultLabel* label = getValueLabel(i);
         out.push_back(label != nullptr ? label->getString() : "");
     }
     return out;
+}
+
+DefaultLabel* MonsterDetailState::getValueLabel(int index) const {
+    if (monsterWindow == nullptr || index < 0 || index >= kValueCount) return nullptr;
+    return dynamic_cast<DefaultLabel*>(monsterWindow->getChildByTag(kTagValueBase + index));
 }
 
 void MonsterDetailState::swipe(Direction direction) {

@@ -17,6 +17,7 @@
 
 namespace tovra {
 
+class DefaultLabel;
 class MasterMonsterModel;
 class Room;
 class Window;
@@ -50,6 +51,8 @@ public:
     Window* getMonsterWindow() const { return monsterWindow; }
     // The value texts of the window in their order: attribute, blood, weak points, skill, drops.
     std::vector<std::string> getValueTexts() const;
+    // The value label at `index` in that order, or null.
+    DefaultLabel* getValueLabel(int index) const;
 
 protected:
     MonsterDetailState() = default;

@@ -19,6 +19,7 @@
 #include "ui/DefaultLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/Window.h"
+#include "ui/ScrollViewClip.h"
 #include "ui/WindowFactory.h"
 
 namespace tovra {
@@ -84,12 +85,14 @@ bool RecipeConfirmListDialog::init(std::shared_ptr<MasterRecipeModel> recipe) {
     scrollView->setScrollDirection(1);
     scrollView->setAnchorPoint(engine::Vec2(0.f, 0.f));
     scrollView->setPosition(engine::Vec2(3.f, 0.f));
+    scrollView->setContentSize(engine::Size(606.f, RecipeHorizontalListTable::CELL_HEIGHT));
     window->addChild(scrollView);
     strip->setPosition(engine::Vec2(0.f, 0.f));
     strip->setScroll(scrollView);
+    // The cells take touches only where the strip shows.
+    strip->setClippingArea(ScrollViewClip::sceneRect(scrollView));
     strip->prepare();
     scrollView->getScrollLayer()->addChild(strip);
-    scrollView->setContentSize(engine::Size(606.f, RecipeHorizontalListTable::CELL_HEIGHT));
     strip->setModel(entries);
     scrollView->setScrollSize(engine::Size(RecipeHorizontalListTable::CELL_WIDTH * float(entries.size()),
                                            RecipeHorizontalListTable::CELL_HEIGHT));

@@ -3,6 +3,7 @@
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/items/ItemHorizontalListCell.h"
 #include "screen/items/RecipeHorizontalListMaterialCell.h"
+#include "ui/ScrollViewClip.h"
 
 namespace tovra {
 
@@ -43,6 +44,7 @@ engine::Node* RecipeHorizontalListTable::getItem(engine::Node* reused, int index
     }
     if (cell != nullptr) {
         cell->setTag(index);
+        if (hasClippingArea) ScrollViewClip::clipButtons(cell, clippingArea);
     }
     return cell;
 }

@@ -1,7 +1,7 @@
 // tovra::RecipeHorizontalListTable: the one-row strip of a combination's confirmation: the
 // owned items it consumes (cells of the item strip) and the materials it needs (material
 // cells), 132 apart in the order given. Every placement builds a new cell, tagged with its
-// index. Main thread only.
+// index; its buttons clip to the clipping area when one is set. Main thread only.
 #pragma once
 
 #include <memory>
@@ -31,11 +31,21 @@ public:
     void reload();
     const std::vector<EntryPtr>& getModel() const { return entries; }
 
+    // The strip's visible rectangle in scene coordinates: every button of every cell placed
+    // after this clips to it. Unset, the buttons keep their own clipping area.
+    void setClippingArea(const engine::Rect& rect) {
+        clippingArea = rect;
+        hasClippingArea = true;
+    }
+    engine::Rect getClippingArea() const { return clippingArea; }
+
 protected:
     RecipeHorizontalListTable() = default;
 
 private:
     std::vector<EntryPtr> entries;
+    engine::Rect clippingArea;
+    bool hasClippingArea = false;
 };
 
 }  // namespace tovra

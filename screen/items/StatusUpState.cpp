@@ -25,6 +25,7 @@
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
 #include "ui/DefaultLabel.h"
+#include "ui/EdgeLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/Number.h"
 #include "ui/StatusIcon.h"
@@ -139,9 +140,14 @@ bool StatusUpState::init(std::shared_ptr<MasterFloorStatusLockModel> lock) {
             sub->setColor(ColorCode::GRAY_TEXT);
         }
     } else {
-        addLabel(frame,
-                 MasterGameTextModel::get(lockModel->isLockStatusSomeone() ? "txt_lock_status_up" : "txt_assign_points"),
-                 26.f, 306.f, 760.f);
+        guide = addLabel(frame,
+                         MasterGameTextModel::get(lockModel->isLockStatusSomeone() ? "txt_lock_status_up"
+                                                                                   : "txt_assign_points"),
+                         26.f, 306.f, 760.f);
+        if (guide != nullptr) {
+            guide->setHorizontalAlignment(engine::TextHAlignment::Center);
+            guide->setLineHeight(29.f);
+        }
     }
     if (engine::Sprite* line = WindowFactory::createLine(695)) frame->addChild(line);
 
@@ -199,20 +205,24 @@ bool StatusUpState::buildRow(int i) {
     if (row.icon == nullptr) return false;
     row.icon->setPosition(50.f, y);
     frame->addChild(row.icon);
-    DefaultLabel* name = addLabel(frame, MasterGameTextModel::get(kNames[i]), 24.f, 50.f, y - 40.f);
+    row.name = EdgeLabel::create(MasterGameTextModel::get(kNames[i]), 24.f);
+    if (row.name != nullptr) {
+        row.name->setPosition(50.f, y - 40.f);
+        frame->addChild(row.name);
+    }
     row.value = addLabel(mainPage, "", 36.f, 100.f, y - 5.f);
     row.preview = addLabel(mainPage, "", 36.f, 260.f, y - 5.f);
     row.minus = CounterButton::create(AssetPathLookup::getAssetPath("image/ui/btn_minus.png"), EVENT_MINUS, i);
     row.plus = CounterButton::create(AssetPathLookup::getAssetPath("image/ui/btn_plus.png"), EVENT_PLUS, i);
     if (row.plus) row.plus->setName("status.plus." + std::to_string(i + 1));
-    if (name == nullptr || row.value == nullptr || row.preview == nullptr || row.minus == nullptr ||
+    if (row.name == nullptr || row.value == nullptr || row.preview == nullptr || row.minus == nullptr ||
         row.plus == nullptr) {
         return false;
     }
     row.value->setColor(abilityTarget[i] ? ColorCode::YELLOW : ColorCode::TEXT);
     row.preview->setColor(abilityTarget[i] ? ColorCode::YELLOW : ColorCode::WHITE);
     if (locked) {
-        name->setColor(ColorCode::DISABLE);
+        row.name->setMainColor(ColorCode::DISABLE);
         row.value->setColor(ColorCode::DISABLE);
         addCross(mainPage, 500.f, y - 5.f);
     }

@@ -24,6 +24,7 @@ class Node;
 namespace tovra {
 
 class DefaultLabel;
+class EdgeLabel;
 class MasterFloorStatusLockModel;
 
 class StatusUpState : public State {
@@ -70,6 +71,9 @@ public:
     CounterButton* getPlusButton(int index) const { return rows[index].plus; }
     CounterButton* getMinusButton(int index) const { return rows[index].minus; }
     StatusIcon* getStatusIcon(int index) const { return rows[index].icon; }
+    EdgeLabel* getNameLabel(int index) const { return rows[index].name; }
+    // The text under the title outside the tutorial ("txt_lock_status_up" or "txt_assign_points").
+    DefaultLabel* getGuideLabel() const { return guide; }
 
 protected:
     StatusUpState() = default;
@@ -77,6 +81,7 @@ protected:
 private:
     struct Row {
         StatusIcon* icon = nullptr;  // in the window: shown on both pages
+        EdgeLabel* name = nullptr;   // in the window too
         DefaultLabel* value = nullptr;
         DefaultLabel* preview = nullptr;
         CounterButton* plus = nullptr;
@@ -114,6 +119,7 @@ private:
     engine::Node* helpPage = nullptr;
     CommonButton* helpClose = nullptr;  // a child of the help page, over OK
     Number* poolNumber = nullptr;
+    DefaultLabel* guide = nullptr;
     CommonButton* helpButton = nullptr;
     CommonButton* okButton = nullptr;
     MessageButton* autoButton = nullptr;

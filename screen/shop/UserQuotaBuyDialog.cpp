@@ -54,7 +54,7 @@ bool UserQuotaBuyDialog::init(std::shared_ptr<MasterUserQuotaPurchaseModel> quot
     const engine::Size size(float(Window::DEFAULT_WINDOW_WIDTH), 300.f);
     if (quotaRow->getPurchaseType() == MasterUserQuotaPurchaseModel::PURCHASE_TYPE_GEM) {
         mode = PAY_GEMS;
-        if (!initGem(quotaRow->getPrice(), true, false, 320, 590)) {
+        if (!initGem(quotaRow->getPrice(), true, true, 320, 590)) {  // dimmed behind, as in coin mode
             return false;
         }
     } else if (quotaRow->getPurchaseType() == MasterUserQuotaPurchaseModel::PURCHASE_TYPE_COIN) {

@@ -283,17 +283,23 @@ void CentralTowerRankingState::selectTab(int index) {
         return;
     }
     friendsInFlight_ = true;
+    // The screen's own spinner, under the one the request brings; both answers end it.
+    LoadingState* spinner = LoadingState::create(LoadingState::TYPE_CENTER_DIMMED);
+    if (spinner != nullptr) StateManager::getInstance()->pushState(spinner, nullptr);
+    engine::Weak<LoadingState> overlay(spinner);
     std::weak_ptr<bool> alive = alive_;
     SocialManager::getInstance()->getRankingScoreList(
         board, 1, Config::SOCIAL_LANKING_LIST_LENGTH,
-        [this, alive](FriendRows rows) {
+        [this, alive, overlay](FriendRows rows) {
+            if (LoadingState* own = overlay.get()) own->done();
             if (alive.expired()) return;
             friendsLoaded_ = true;
             friendsInFlight_ = false;
             friendsRows_ = std::move(rows);
             setModel(friendsRows_);
         },
-        [this, alive](int, std::string) {
+        [this, alive, overlay](int, std::string) {
+            if (LoadingState* own = overlay.get()) own->done();
             if (alive.expired()) return;
             friendsInFlight_ = false;
             showRankingTable(false);

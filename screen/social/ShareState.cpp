@@ -203,7 +203,13 @@ void ShareState::startSharing() {
 
 void ShareState::stopSharing() {
     if (overlay_ != nullptr) {
-        overlay_->done();
+        StateManager* states = StateManager::getInstance();
+        if (states->getCurrent() == overlay_) {
+            // On top: it goes at once, so a result dialog pushed next is not shown over it.
+            states->popState();
+        } else {
+            overlay_->done();  // covered (by the text input): it leaves once on top again
+        }
         overlay_->release();
         overlay_ = nullptr;
     }

@@ -129,7 +129,7 @@ bool StoneSharingListState::init(std::shared_ptr<StoneSharingContainerModel> mod
         listWindow->addChild(powerStoneCounter);
     }
     updatePowerStoneCounter();
-    notifyUpdateRestShareCount();
+    // The counts are redrawn with each page loaded: a guest, who loads none, has no subtitle.
 
     UserDefaultManager::getInstance()->setIntegerForKey(UserDefaultKeys::KEY_LAST_VIEW_POWER_STONE,
                                                         UserDataManager::getInstance()->getCurrentTimestamp());
@@ -211,7 +211,7 @@ void StoneSharingListState::reload() {
     loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
         StoneSharingListState* s = self.get();
         if (s == nullptr) return true;
-        if (s->sharingState->getIsComebackCampaignOpen() && !contacts.empty()) {
+        if (s->sharingState->getIsComebackCampaignOpen()) {  // an empty page asks too
             std::vector<std::string> ids;
             for (const FriendPtr& f : contacts) ids.push_back(f->getSocialId());
             s->finishLoading();

@@ -51,7 +51,8 @@ TEST_F(ActivityStaticsTest, EveryStaticIsFoundAndRecordsItsArguments) {
         {"openUrl", "(Ljava/lang/String;)V", [&](const char* n, const char* g) { jni_host::callStaticVoid(kActivity, n, g, u.get()); },
          "[\"https://example.test/a?b=1\"]"},
         {"openUrlScheme", "(Ljava/lang/String;Ljava/lang/String;)V",
-         [&](const char* n, const char* g) { jni_host::callStaticVoid(kActivity, n, g, body.get(), t.get()); }, "[\"x=1\",\"\xE3\x82\xBF\"]"},
+         [&](const char* n, const char* g) { jni_host::callStaticVoid(kActivity, n, g, body.get(), t.get()); },
+         "[\"x=1\",\"\xE3\x82\xBF\",\"x=1%E3%82%BF\"]"},  // scheme, parameter, the address opened
         {"copyToPasteboard", "(Ljava/lang/String;)V",
          [&](const char* n, const char* g) { jni_host::callStaticVoid(kActivity, n, g, t.get()); }, "[\"\xE3\x82\xBF\"]"},
         {"shareMedia", "(Ljava/lang/String;)V", [&](const char* n, const char* g) { jni_host::callStaticVoid(kActivity, n, g, body.get()); },

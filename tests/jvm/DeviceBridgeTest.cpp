@@ -180,7 +180,7 @@ TEST_F(DeviceBridgeTest, PickersNotificationsUrlsClipboardAndSharingReachTheActi
                          "showLocalNotification [\"Open again\",60,2]",
                          "cancelLocalNotification [1]",
                          "openUrl [\"https://example.com/help\"]",
-                         "openUrlScheme [\"otherapp://\",\"code=7\"]",
+                         "openUrlScheme [\"otherapp://\",\"code=7\",\"otherapp://code%3D7\"]",
                          "copyToPasteboard [\"TOWER-42\"]",
                          "shareMedia [\"/tmp/qm_br_1.png\"]",
                          "shareMedia [\"/tmp/qm_br_2.png\"]",

@@ -68,7 +68,7 @@ TEST_F(SocialSharingTest, EveryShareIsRecordedAndTheMessengerTextIsEncoded) {
     std::vector<int> codes;
     auto record = [&](int code, std::string) { codes.push_back(code); };
     SocialManager::getInstance()->shareMessage(tovra::SHARE_TYPE_RANKING, SocialManager::SERVICE_KIVO,
-                                               "3rd & up/#x", "", record);
+                                               "3rd & up/#x?q=\xE3\x81\x82~", "", record);
     EXPECT_EQ(codes, std::vector<int>{0});
     SocialManager::getInstance()->shareMessage(tovra::SHARE_TYPE_DECORATION, static_cast<SocialManager::Service>(5),
                                                "t", "", record);
@@ -77,8 +77,10 @@ TEST_F(SocialSharingTest, EveryShareIsRecordedAndTheMessengerTextIsEncoded) {
 
     const auto opened = argsOf("openUrlScheme");
     ASSERT_EQ(opened.size(), 1u);
+    // The text goes as it is; the activity encodes it into the address it opens.
     EXPECT_EQ(arg(opened[0], 0), "kivo://msg/text/");
-    EXPECT_EQ(arg(opened[0], 1), "3rd%20%26%20up%2F%23x");
+    EXPECT_EQ(arg(opened[0], 1), "3rd & up/#x?q=\xE3\x81\x82~");
+    EXPECT_EQ(arg(opened[0], 2), "kivo://msg/text/3rd%20%26%20up%2F%23x%3Fq%3D%E3%81%82~");
 
     const auto events = argsOf("addTDEvent");
     ASSERT_EQ(events.size(), 2u);

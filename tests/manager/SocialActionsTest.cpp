@@ -238,14 +238,12 @@ TEST_F(SocialSharing, EachServiceReachesItsPluginAndAnswersOnce) {
         }
     }
 
-    // The messenger answers at once, and its text cannot leave the scheme's parameter.
+    // The messenger answers at once (the activity encodes its text into the address).
     Result kivo;
     social()->shareMessage(SHARE_TYPE_RANKING, SocialManager::SERVICE_KIVO, "a b/c?d=e&f#g\n", "", into(kivo));
     EXPECT_EQ(kivo.calls, 1);
     EXPECT_EQ(kivo.code, 0);
     EXPECT_EQ(kivo.message, "Success! Share with KIVO can not verify completion.");
-    EXPECT_EQ(SocialManager::percentEncode("a b/c?d=e&f#g\n~-._\xE3\x81\x82"),
-              "a%20b%2Fc%3Fd%3De%26f%23g%0A~-._%E3%81%82");
 }
 
 TEST_F(SocialSharing, FacebookLogsInFirstAndNeverTwice) {

@@ -81,6 +81,26 @@ TEST_F(TextMetricsTest, BoxesWrapAnywhereNoGlyphsAndBadSizes) {
     EXPECT_EQ(resized->getContentSize(), Size(40, 25)) << "valid right after setString";
 }
 
+TEST_F(TextMetricsTest, AFixedLineHeightSpacesTheRowsAndZeroGivesTheFontsBack) {
+    // Size 20: the font's own rows are 25 apart.
+    Label* label = Label::createWithFont(font(20), "ab\ncdef\ngh", engine::TextHAlignment::Center);
+    EXPECT_EQ(label->getLineHeight(), 25.f);
+    EXPECT_EQ(label->getContentSize(), Size(40, 75));
+    label->setLineHeight(29.f);
+    EXPECT_EQ(label->getLineHeight(), 29.f);
+    EXPECT_EQ(label->getContentSize(), Size(40, 87));
+    // Rows from the top, centred: each 29 below the one above.
+    EXPECT_EQ(label->lineOrigin(0), engine::Vec2(10, 58));
+    EXPECT_EQ(label->lineOrigin(1), engine::Vec2(0, 29));
+    EXPECT_EQ(label->lineOrigin(2), engine::Vec2(10, 0));
+    label->setString("one");
+    EXPECT_EQ(label->getContentSize(), Size(30, 29)) << "kept across texts";
+    for (float reset : {0.f, -3.f}) {
+        label->setLineHeight(reset);
+        EXPECT_EQ(label->getContentSize(), Size(30, 25)) << reset;
+    }
+}
+
 TEST_F(TextMetricsTest, BitmapFontsParseDeclareOrFallBack) {
     writeFile("fonts/digits.fnt",
               "info face=\"digits\" size=32\n"

@@ -17,6 +17,7 @@
 #include "screen/items/ItemTrashDialog.h"
 #include "screen/items/MultiSellConfirmDialog.h"
 #include "screen/shop/UserQuotaBuyDialog.h"
+#include "platform/engine/LayerColor.h"
 #include "tests/screen/items/ItemScreenFixture.h"
 #include "tests/ui/ButtonTestFixture.h"
 #include "tests/screen/items/FingerOn.h"
@@ -231,6 +232,10 @@ TEST_F(ItemDialogsTest, CapacityPurchaseInGemsAndCoins) {
         EXPECT_EQ(dialog->getMessage()->getString(), "Buy 10 places?");
         std::vector<State::StateEvent> answers;
         push(dialog, [&](State::StateEvent answer) { answers.push_back(answer); });
+        // Both modes dim the screen behind them.
+        pump([&] { return !dialog->isAnimating(); }, 60);
+        ASSERT_NE(dialog->getBackground(), nullptr);
+        EXPECT_GT(dialog->getBackground()->getOpacity(), 0);
         const bool coins = c.row == coinRow;
         post(dialog, coins ? tovra::PayingCoinsDialogPanel::PAY_EVENT : tovra::YesNoDialog::EVENT_YES);
         pump([&] { return !answers.empty(); }, *c.body ? 300 : 30);

@@ -16,6 +16,7 @@
 #include "screen/items/MonsterBookState.h"
 #include "screen/items/MonsterBookTable.h"
 #include "screen/items/MonsterDetailState.h"
+#include "ui/FastScrollView.h"
 #include "tests/screen/items/ItemsFixture.h"
 #include "tests/support/Taps.h"
 #include "ui/DefaultLabel.h"
@@ -118,6 +119,9 @@ TEST_F(MonsterPagesTest, TheBookListsAlbumMonstersOnlyByAlbumNumberAndCountsThem
     MonsterBookState* book = open();
     EXPECT_EQ(order(book), (std::vector<int>{102, 101, 103}));  // 104 has album 0; 999 has no row
     EXPECT_EQ(book->getCount(), 3);
+    ASSERT_NE(book->getScrollView(), nullptr);
+    EXPECT_EQ(book->getScrollView()->getPosition(), engine::Vec2(1.f, 96.f));
+    EXPECT_EQ(book->getScrollView()->getContentSize(), engine::Size(612.f, 680.f));
     auto* count = dynamic_cast<Number*>(book->getBookWindow()->getChildByTag(MonsterBookState::TAG_COUNT));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getFront()->getString(), "3");
@@ -164,6 +168,15 @@ TEST_F(MonsterPagesTest, ThePageSpellsOutSkillDropsAndBlood) {
         EXPECT_EQ(values[1], p.blood);
         EXPECT_EQ(values[3], p.skill != nullptr ? std::string(p.skill) : "Target:one\nEffect:x" + mul + " damage\n");
         EXPECT_EQ(values[4], p.drops);
+        // The skill text: a 480 x 120 block from its top left at (128, 276), rows 32 apart.
+        const tovra::DefaultLabel* skill = page->getValueLabel(3);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->getPosition(), engine::Vec2(128.f, 276.f));
+        EXPECT_EQ(skill->getAnchorPoint(), engine::Vec2(0.f, 1.f));
+        EXPECT_EQ(skill->getContentSize(), engine::Size(480.f, 120.f));
+        for (size_t row = 1; row < skill->layout().lines.size(); ++row) {
+            EXPECT_EQ(skill->lineOrigin(row - 1).y - skill->lineOrigin(row).y, 32.f) << "row " << row;
+        }
         EXPECT_TRUE(test_support::tap(page, MonsterDetailState::EVENT_CLOSE));
         seconds(0.5f);
         EXPECT_EQ(current(), rootState);

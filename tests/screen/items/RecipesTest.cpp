@@ -27,6 +27,7 @@
 #include "screen/items/RecipeListTable.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
 #include "tests/ui/ButtonTestFixture.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
@@ -317,6 +318,72 @@ TEST_F(RecipesTest, TheConfirmationListsTheChosenItemsThenTheMaterialsAndAnswers
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], (State::StateEvent{3, 0}));
 }
+
+// Six entries in a strip 606 wide, scrolled a little: the cells' parts beside the window take
+// no long press, their parts in the strip still do, on every device.
+class RecipeStripOnDevices : public RecipesTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        RecipesTest::SetUp();
+    }
+};
+
+TEST_P(RecipeStripOnDevices, ALongPressBesideTheWindowOpensNoEntry) {
+    // Four items of the ingredient, one spare weapon and the ore: six entries.
+    mastertest::installShared("recipe", R"({"110": {"id": 110, "product_id": 3600001, "required_coins": 100,
+        "ingredients_1": 1600001, "ingredients_level_1": 1, "ingredients_count_1": 4, "ingredients_2": 5100001,
+        "ingredients_count_2": 5, "ingredients_3": 1600003, "ingredients_level_3": 1, "ingredients_count_3": 1}})");
+    std::vector<std::string> items = box();
+    items.push_back(seeded("21", kSpare, 1, "{}"));
+    givePlayerWith(items, {material(kOre, 9)}, {}, 10000, 0, kPresets);
+    auto* confirm = RecipeConfirmListDialog::create(MasterRecipeModel::create(110));
+    ASSERT_NE(confirm, nullptr);
+    push(confirm);
+    settle();
+    ASSERT_EQ(confirm->getEntries().size(), 6u);
+    vantor::FastScrollView* view = confirm->getScrollView();
+    view->getScrollLayer()->setPosition(-20.f, 0.f);
+    settle(2);
+    const engine::Vec2 low = view->convertToWorldSpace(engine::Vec2::Zero);
+    const engine::Vec2 high = view->convertToWorldSpace(engine::Vec2(view->getContentSize().width,
+                                                                     view->getContentSize().height));
+    const float y = (low.y + high.y) / 2.f;
+    const auto cellRect = [&](int index) {
+        engine::Node* cell = confirm->getStrip()->getVisibleCell(index);
+        if (cell == nullptr) return engine::Rect();
+        const engine::Vec2 a = cell->convertToWorldSpace(engine::Vec2::Zero);
+        const engine::Vec2 b = cell->convertToWorldSpace(engine::Vec2(cell->getContentSize().width,
+                                                                      cell->getContentSize().height));
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    const struct {
+        const char* side;
+        int cell;
+        engine::Vec2 beside;  // outside the strip, on the cell
+        engine::Vec2 inside;  // in the strip, on the same cell
+    } cases[] = {
+        {"left", 0, {low.x - 9.f, y}, {low.x + 20.f, y}},
+        {"right", 4, {high.x + 9.f, y}, {high.x - 20.f, y}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        ASSERT_TRUE(cellRect(c.cell).containsPoint(c.beside)) << "the cell reaches beside the window";
+        holdAt(c.beside);
+        settle();
+        EXPECT_EQ(current(), confirm) << "a long press beside the window opened a detail";
+        ASSERT_TRUE(cellRect(c.cell).containsPoint(c.inside));
+        holdAt(c.inside);
+        settle();
+        auto* detail = currentAs<tovra::ItemDetailDialog>();
+        ASSERT_NE(detail, nullptr) << "the shown part opens its entry";
+        detail->eventClose();
+        settle();
+        ASSERT_EQ(current(), confirm);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RecipeStripOnDevices, test_support::allDevices(), test_support::deviceName);
 
 std::shared_ptr<RecipeModelStruct> owned(int id, const std::string& obtained, bool read = true) {
     auto record = tovra::UserRecipeBooksModel::createFromJsonString(recipeBook(id, obtained, read));

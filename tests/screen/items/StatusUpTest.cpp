@@ -16,9 +16,12 @@
 #include "screen/items/StatusUpState.h"
 #include "tests/screen/items/ItemsFixture.h"
 #include "tests/screen/items/FingerOn.h"
+#include "tests/support/ScreenDevices.h"
 #include "tests/support/Taps.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
+#include "ui/DefaultLabel.h"
+#include "ui/EdgeLabel.h"
 #include "ui/MessageButton.h"
 #include "ui/StatusIcon.h"
 #include "app/ColorCode.h"
@@ -301,5 +304,84 @@ TEST_F(StatusUpTest, EachRowShowsItsStatusIconDisabledWhenLockedOnBothPages) {
         }
     }
 }
+
+// The names are edged labels at (50, y - 40) in TEXT, DISABLE when locked; the text under the
+// title is centred with its rows 29 apart, whichever text the lock chooses.
+TEST_F(StatusUpTest, NamesAreEdgedAndTheTextUnderTheTitleIsCentredOnItsOwnRows) {
+    for (int bits : {0, 0b00100}) {
+        SCOPED_TRACE(bits);
+        StatusUpState* s = open(10, bits);
+        ASSERT_NE(s, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            tovra::EdgeLabel* name = s->getNameLabel(i);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->getPosition(), engine::Vec2(50.f, 645.f - 110.f * float(i) - 40.f));
+            EXPECT_EQ(name->getMainLabel()->getColor(), i == 2 && bits != 0 ? tovra::ColorCode::DISABLE
+                                                                             : tovra::ColorCode::WHITE);
+        }
+        tovra::DefaultLabel* guide = s->getGuideLabel();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->getPosition(), engine::Vec2(306.f, 760.f));
+        EXPECT_EQ(guide->getHorizontalAlignment(), engine::TextHAlignment::Center);
+        EXPECT_EQ(guide->getLineHeight(), 29.f);
+        EXPECT_EQ(guide->getContentSize().height, 29.f * float(guide->layout().lines.size()));
+        StateManager::getInstance()->popState();
+        frames(40);
+    }
+}
+
+// While the help page shows, the main page is hidden: a finger where its plus, minus, reset and
+// help buttons are reaches none of them and the points stay; back on the main page the same
+// places work again.
+class StatusUpOnDevices : public StatusUpTest, public test_support::OnDevices {
+protected:
+    void SetUp() override {
+        test_support::useDevice(GetParam());
+        StatusUpTest::SetUp();
+    }
+};
+
+TEST_P(StatusUpOnDevices, TheHiddenMainPageTakesNoFingerUnderTheHelp) {
+    StatusUpState* s = open(10);
+    ASSERT_NE(s, nullptr);
+    send(s, StatusUpState::EVENT_PLUS, 0);
+    ASSERT_EQ(s->getDealPoint(), 9);
+    const auto centre = [](const ::Button* b) {
+        const engine::Rect area = b->getCollider();
+        return engine::Vec2(area.midX(), area.midY());
+    };
+    const struct {
+        const char* name;
+        ::Button* button;
+    } hidden[] = {
+        {"plus", s->getPlusButton(1)},
+        {"minus", s->getMinusButton(0)},
+        {"reset", s->getResetButton()},
+        {"help", tovra::RoadTap::find(s, StatusUpState::EVENT_HELP, -1)},
+    };
+    ASSERT_TRUE(test_support::tap(s, StatusUpState::EVENT_HELP));
+    frames(1);
+    ASSERT_TRUE(s->isHelpShown());
+    const Five dealt = fiveOf(s->getDealStatus());
+    for (const auto& h : hidden) {
+        SCOPED_TRACE(h.name);
+        ASSERT_NE(h.button, nullptr);
+        const engine::testing::TouchOutcome outcome = engine::testing::tapAt(centre(h.button));
+        frames(2);
+        EXPECT_NE(outcome.claimedBy, h.button);
+        EXPECT_EQ(s->getDealPoint(), 9);
+        EXPECT_EQ(fiveOf(s->getDealStatus()), dealt);
+        EXPECT_TRUE(s->isHelpShown());
+    }
+    ASSERT_TRUE(test_support::tap(s, StatusUpState::EVENT_HELP_CLOSE));
+    frames(1);
+    ASSERT_FALSE(s->isHelpShown());
+    EXPECT_EQ(engine::testing::tapAt(centre(s->getPlusButton(1))).claimedBy, s->getPlusButton(1));
+    frames(2);
+    EXPECT_EQ(s->getDealPoint(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, StatusUpOnDevices, test_support::allDevices(), test_support::deviceName);
 
 }  // namespace

@@ -680,6 +680,22 @@ TEST_F(StrengthenTest, FusionPreviewsLevelAndSeedsWithinTheirLimits) {
     EXPECT_TRUE(dialog->getSelection().empty());
 }
 
+// An item already at its max: the MAX label waits for the first choice of a material, then
+// shows beside the level number and stays while the target is the max.
+TEST_F(StrengthenTest, FusionOfAnItemAtItsMaxShowsMaxOnceAMaterialIsChosen) {
+    givePlayerWith({owned("10", kSword, 10), owned("11", kSword, 2)});
+    auto* dialog = ItemStrengthenItemDialog::create(mine("10"), {mine("11")}, false, "");
+    push(dialog);
+    ASSERT_EQ(dialog->getTargetLevel(), 10);
+    EXPECT_FALSE(dialog->getMaxLabel()->isVisible()) << "at open";
+    toggle(dialog, "11");
+    EXPECT_EQ(dialog->getTargetLevel(), 10);
+    EXPECT_EQ(dialog->getLevelsGained(), 0);
+    EXPECT_TRUE(dialog->getMaxLabel()->isVisible()) << "after a choice";
+    toggle(dialog, "11");
+    EXPECT_TRUE(dialog->getMaxLabel()->isVisible()) << "deselected, the target is still the max";
+}
+
 TEST_F(StrengthenTest, SeedCountsStopAtOwnedSeedsAndTheItemsRoom) {
     const struct {
         const char* name;

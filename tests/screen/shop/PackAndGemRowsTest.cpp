@@ -24,6 +24,7 @@
 #include "screen/shop/PackItemListTable.h"
 #include "screen/shop/PackLotteryListCell.h"
 #include "screen/shop/PackMaterialListCell.h"
+#include "platform/engine/Sprite.h"
 #include "screen/shop/PackageBannerListCell.h"
 #include "tests/Classes/Util/UtilTestSupport.h"
 #include "tests/screen/shop/ShopListFixture.h"
@@ -274,6 +275,15 @@ TEST_F(PackAndGemRowsTest, BannersAndGoodsPostTheirEventsWithTheRowIndex) {
     auto* table = attach(tovra::PackItemListTable::create());
     table->setClippingArea(engine::Rect(0, 0, 640, 960));
     show(table, rows);
+    // Until its picture arrives the banner is hidden, and so is its tap area.
+    auto* bannerCell = dynamic_cast<tovra::PackageBannerListCell*>(table->getVisibleCell(0));
+    ASSERT_NE(bannerCell, nullptr);
+    ASSERT_FALSE(bannerCell->getBannerSprite()->isVisible());
+    rootState->clearEvent();
+    engine::testing::tap(centre(bannerCell, 300, 170));
+    frames(2);
+    EXPECT_EQ(rootState->getEvent(), (State::StateEvent{0, 0})) << "the hidden banner took the tap";
+    bannerCell->getBannerSprite()->setVisible(true);  // as the picture's arrival does
     const struct {
         int row;
         float x, y;

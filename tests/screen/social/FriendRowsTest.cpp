@@ -369,6 +369,9 @@ TEST_F(FriendRows, TheStoneScreenOpensWithCountsFromItsSharingState) {
         EXPECT_EQ(screen->getMultiplier(), c.multiplier);
         EXPECT_EQ(screen->getRestPeople(), c.restPeople);
         EXPECT_EQ(screen->getRestShare(), c.restShare);
+        // The texts are drawn with each page loaded (the first on the first frame).
+        EXPECT_EQ(labelText(screen->getSubtitleLabel()), "");
+        screen->notifyUpdateRestShareCount();
         EXPECT_EQ(labelText(screen->getRestLabel()), c.restText);
         EXPECT_EQ(labelText(screen->getSubtitleLabel()), "Pick " + std::to_string(c.restPeople));
         EXPECT_EQ(screen->getCampaignLabel()->isVisible(), c.campaign);

@@ -305,12 +305,24 @@ TEST_F(RankingScreenTest, FriendsTabForGuestsBoardsAndThePlatformAnswer) {
     ASSERT_TRUE(select(s, 1));
 
     ASSERT_TRUE(apply(R"({"game_environment":{"ranking_factor":{"central_tower":17}}})"));
+    const int base = StateManager::getInstance()->getDepth();
+    // The screen's own spinner goes under the request's, and both answers end it: a failure
+    // first (the tab then asks again), then the rows.
     ASSERT_TRUE(select(s, 2));
     ASSERT_NE(currentAs<LoadingState>(), nullptr);
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), base + 2) << "the screen's spinner and the request's";
+    vek::KivoAuthProvider::slots().rankingFailure.answer([] { return std::make_tuple(7, std::string("busy")); });
+    ASSERT_TRUE(pump([&] { return current() == s; }));
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), base);
+    EXPECT_FALSE(s->getFriendsLoaded());
+    ASSERT_TRUE(select(s, 1));
+    ASSERT_TRUE(select(s, 2));
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), base + 2);
     vek::KivoAuthProvider::slots().rankingSuccess.answer([] {
         return std::make_tuple(std::string(R"({"data":[{"mid":"ma","score":5},{"mid":"mb","score":3}]})"));
     });
     ASSERT_TRUE(pump([&] { return s->getFriendsLoaded() && current() == s; }));
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), base);
     EXPECT_EQ(s->getFriendsTable()->getModel().size(), 2u);
     EXPECT_FALSE(s->getRankingTable()->isVisible());
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LoadingState.h"
+#include "platform/engine/EngineTesting.h"
 #include "screen/social/InputTextState.h"
 #include "screen/social/ShareState.h"
 #include "tests/screen/social/SocialFixture.h"
@@ -29,6 +30,12 @@ protected:
         run(0.5f);
     }
     static int depth() { return StateManager::getInstance()->getDepth(); }
+    // No loading overlay anywhere in the scene (none waits under a dialog).
+    static bool noOverlay() {
+        return engine::testing::findNode([](const engine::Node* n) {
+                   return dynamic_cast<const LoadingState*>(n) != nullptr;
+               }) == nullptr;
+    }
     // Types into the input screen on top and taps OK (or cancel).
     void answerInput(const std::string& typed, bool ok) {
         ASSERT_TRUE(pump([] { return currentAs<InputTextState>() != nullptr; }));
@@ -86,6 +93,8 @@ TEST_F(ShareStateTest, TwitterPaysTheRewardOnceAndTheOpenerLearnsIt) {
     EXPECT_EQ(depth(), base + 2);
     answerInput("I climbed again", true);
     ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    EXPECT_EQ(depth(), base + 1) << "the dialog stands right over the screen";
+    EXPECT_TRUE(noOverlay());
     const auto shares = callsOf("ShareTwitter", "share");
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].args.at("SharedText"), "I climbed again\nfar https://s.example/x");
@@ -136,6 +145,9 @@ TEST_F(ShareStateTest, CancelMailAndFailuresLeaveNoOverlay) {
     engine::plugins::testing::script("ShareFacebook", PluginAnswer{7, "denied", true});
     press(s, ShareState::EVENT_FACEBOOK);
     ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
+    // The spinner was on top when the answer came: it went before the dialog came.
+    EXPECT_EQ(depth(), base + 1);
+    EXPECT_TRUE(noOverlay());
     EXPECT_EQ(callsOf("ShareFacebook", "share").at(0).args, (engine::plugins::Info{{"imageUrl", "/tmp/qm_eq_1.png"}}));
     EXPECT_EQ(s->getStarReward(), 1);
     closeMessage();
@@ -145,6 +157,8 @@ TEST_F(ShareStateTest, CancelMailAndFailuresLeaveNoOverlay) {
     press(s, ShareState::EVENT_SAVE);
     ASSERT_TRUE(pump([] { return currentAs<MessageDialog>() != nullptr; }));
     EXPECT_EQ(currentAs<MessageDialog>()->getText(), "Not saved");
+    EXPECT_EQ(depth(), base + 1);
+    EXPECT_TRUE(noOverlay());
     closeMessage();
     EXPECT_EQ(depth(), base);
 

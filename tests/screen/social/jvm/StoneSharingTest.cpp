@@ -316,6 +316,24 @@ TEST_F(StoneSharing, AFailedComebackCheckAddsNoIds) {
     EXPECT_EQ(screen->getTable()->getData().size(), 2u);
 }
 
+// With the comeback campaign open every page asks which friends come back, an empty one too.
+TEST_F(StoneSharing, AnOpenComebackCampaignAsksForEveryPageEvenAnEmptyOne) {
+    environment(1, 0);
+    for (int friends : {2, 0}) {
+        SCOPED_TRACE(friends);
+        server.clearRequests();
+        StoneSharingListState* screen =
+            open(sharing(0, ",\"is_comeback\":true"), page(0, friends, friends));
+        ASSERT_EQ(screen->getContacts().size(), size_t(friends));
+        pump([&] { return !actions().empty(); });
+        EXPECT_EQ(actions(), (std::vector<std::string>{"social/friend_info/get"}));
+        EXPECT_EQ(bodyOf("social/friend_info/get"),
+                  sorted(friends == 0 ? R"({"social_ids":[]})" : R"({"social_ids":["f0","f1"]})"));
+        ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_CANCEL));
+        pump([&] { return current() == root; });
+    }
+}
+
 TEST_F(StoneSharing, GuestsSeeTheLoginPromptAndOnlyALoginStartsAgain) {
     signIn(true);
     environment(1, 0);
@@ -323,6 +341,8 @@ TEST_F(StoneSharing, GuestsSeeTheLoginPromptAndOnlyALoginStartsAgain) {
     StateManager::getInstance()->pushState(screen, nullptr);
     frames(60);
     EXPECT_TRUE(wrapperCalls("getMyGameFriends").empty());
+    // No page is loaded, so the counts under the header are never drawn: no subtitle.
+    EXPECT_EQ(screen->getSubtitleLabel()->getString(), "");
     EXPECT_FALSE(screen->getLeftArrow()->getActive());
     EXPECT_FALSE(screen->getRightArrow()->getActive());
     // The device's own answer: a notice with the code, and the screen stays.

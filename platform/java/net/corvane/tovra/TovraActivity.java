@@ -259,8 +259,30 @@ public class TovraActivity {
         TestControl.record(CLS, "openUrl", url);
     }
 
+    /**
+     * Opens another app by its URL scheme. The address is the scheme followed by the parameter
+     * percent-encoded (its UTF-8 bytes, all but letters, digits and "-._~"), so a parameter
+     * cannot add a path, a query or a fragment of its own. Recorded with the address it opens.
+     */
     public static void openUrlScheme(String scheme, String parameter) {
-        TestControl.record(CLS, "openUrlScheme", scheme, parameter);
+        String address = (scheme == null ? "" : scheme) + encodeParameter(parameter == null ? "" : parameter);
+        TestControl.record(CLS, "openUrlScheme", scheme, parameter, address);
+    }
+
+    static String encodeParameter(String parameter) {
+        StringBuilder out = new StringBuilder();
+        for (byte b : parameter.getBytes(StandardCharsets.UTF_8)) {
+            int c = b & 0xff;
+            boolean unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                    || c == '-' || c == '.' || c == '_' || c == '~';
+            if (unreserved) {
+                out.append((char) c);
+            } else {
+                out.append('%').append(Character.toUpperCase(Character.forDigit(c >> 4, 16)))
+                        .append(Character.toUpperCase(Character.forDigit(c & 15, 16)));
+            }
+        }
+        return out.toString();
     }
 
     public static void copyToPasteboard(String text) {
