@@ -106,6 +106,7 @@ int scaledBy(int value, int percent) {
 constexpr int kCoinOption = 1;
 // Floors a block holds.
 constexpr int kBlockFloors = 3;
+constexpr int kOwnTowerType = 1;  // the player's own tower (and a visited one)
 // The avatar's slots, in the order the client lists what it wears: the hands, the body, the head,
 // then the accessory slots 1 to kAccessorySlots.
 constexpr const char* kFixedParts[] = {"right", "left", "body", "head"};
@@ -645,11 +646,14 @@ LocalRunServer::Outcome LocalRunServer::answerStart(json_t* request, const Equip
     if (const std::vector<Worn> claimed = wornIn(request, "equipments"); wornText(claimed) != wornText(worn)) {
         errors.emplace_back("2113", "the avatar wears " + wornText(worn) + " (the current preset), not " + wornText(claimed));
     }
-    // A run starts on a block's first floor no higher than one past the tower's cleared record.
+    // A run starts on a block's first floor; in the player's own tower no higher than one past its
+    // cleared record. Other towers offer their blocks up to their height (the central tower's by
+    // the story, a visited tower's by its owner's climb), which these books do not keep.
     const int first = intOf(request, "tower_floor", 1);
     const auto record = visits_.find({towerType, towerId});
     const int cleared = record == visits_.end() ? 0 : record->second.visit.cleared;
-    if (first < 1 || (first - 1) % kBlockFloors != 0 || first > cleared + 1) {
+    const bool own = towerType == kOwnTowerType && towerId == ownTower_;
+    if (first < 1 || (first - 1) % kBlockFloors != 0 || (own && first > cleared + 1)) {
         errors.emplace_back("2114", "floor " + std::to_string(first) + " is no start of tower " + std::to_string(towerType) +
                                         "/" + towerId + ", cleared to floor " + std::to_string(cleared) +
                                         " (a block's first floor up to " + std::to_string(cleared + 1) + ")");

@@ -1317,6 +1317,19 @@ TEST(LocalRunServer, TheRunsClaimIsCheckedAgainstTheBooks) {
         ASSERT_TRUE(end.has_value());
         EXPECT_EQ(end->status, 200) << end->body;
     }
+    // Another tower offers its blocks up to its height, which these books do not keep (the
+    // central tower's comes from the story): any block's first floor starts it, no other floor.
+    for (const auto& [floor, status] : std::vector<std::pair<int, int>>{{7, 200}, {8, 400}}) {
+        SCOPED_TRACE(floor);
+        HomeRun run(bare, 1);
+        auto start = run.server.answer(action("dungeon/start", R"({"tower_type": 3, "tower_id": "0", "tower_floor": )" +
+                                                                   std::to_string(floor) + R"(, "equipments": ")" + worn({}) + "\"}"));
+        ASSERT_TRUE(start.has_value());
+        EXPECT_EQ(start->status, status) << start->body;
+        if (status != 200) {
+            EXPECT_EQ(errorCodes(*start), "2114");
+        }
+    }
 }
 
 // The served floors the host matches a run's coin steps and item notices with: for each floor of
