@@ -74,6 +74,15 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return materials_;
     }
+    // The guardians the books hold, and the login bonus's day received last (0 before one).
+    int guardianCount() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(guardians_.size());
+    }
+    int loginBonusDay() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return loginBonusDay_;
+    }
 
     // The error code of a second "mail/read" of a mail already read.
     static constexpr const char* kAlreadyRead = "20810102";

@@ -74,6 +74,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/ServedMasterRows.h"
+#include "platform/gameserver/PricedHomeAnswers.h"
 #include "platform/gameserver/PricedItemsAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/TourOtherTowerAnswers.h"
@@ -126,6 +127,10 @@ constexpr const char* kShopRoadDoneHook = "tovra_host_shop_road_done";
 constexpr const char* kPricedItemsBooksHook = "tovra_host_priced_items_books";
 constexpr const char* kPricedItemsHook = "tovra_host_priced_items_road";
 constexpr const char* kPricedItemsStatusHook = "tovra_host_priced_items_status";
+// The same of the priced-home road (--priced-home).
+constexpr const char* kPricedHomeBooksHook = "tovra_host_priced_home_books";
+constexpr const char* kPricedHomeHook = "tovra_host_priced_home_road";
+constexpr const char* kPricedHomeStatusHook = "tovra_host_priced_home_status";
 // Seeds the rules' and the views' random streams (the run's driver calls it for the run and the
 // monkey; the host for every other mode).
 constexpr const char* kSeedRandomHook = "tovra_host_seed_random";
@@ -229,6 +234,7 @@ struct Args {
     bool equipment = false;     // equip a weapon on the home sheet once signed in
     bool shop = false;          // buy an item for gems in the flying shop once home
     bool pricedItems = false;   // every priced item action by taps, priced against the books
+    bool pricedHome = false;    // the guardians' and the social priced actions, the same way
     bool debugMenu = false;     // push a developer test scene once signed in
     std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
@@ -289,6 +295,9 @@ void usage(FILE* out) {
                  "                    combination, an accessory slot), each price shown compared\n"
                  "                    with the local server's books; then the data check (exit\n"
                  "                    status 5 when one is not done, refused or priced otherwise)\n"
+                 "  --priced-home     the same for the guardians' and the social side's priced\n"
+                 "                    actions (the coin barrel, a mail's gift, a guardian sale, a\n"
+                 "                    face and a name change)\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
@@ -344,7 +353,7 @@ void usage(FILE* out) {
                  "  --potions K       the run road takes K potions at the entry window (default 0)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
-                 "--priced-items, --debug-menu and --tour the host plays one whole run (the main job): the own\n"
+                 "--priced-items, --priced-home, --debug-menu and --tour the host plays one whole run (the main job): the own\n"
                  "tower's entry, every floor walked, fought and climbed by taps and swipes, the\n"
                  "end request, the results and the way home; then it compares the player data the\n"
                  "client stored with the local server's (exit status 5 when the run did not finish\n"
@@ -548,6 +557,8 @@ int parse(int argc, char** argv, Args& a) {
             a.shop = true;
         } else if (opt == "--priced-items") {
             a.pricedItems = true;
+        } else if (opt == "--priced-home") {
+            a.pricedHome = true;
         } else if (opt == "--debug-menu") {
             a.debugMenu = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') a.debugScene = argv[++i];
@@ -585,7 +596,7 @@ int parse(int argc, char** argv, Args& a) {
                              "not play: give one or the other\n");
         return 1;
     }
-    if (a.pricedItems) {
+    if (a.pricedItems || a.pricedHome) {
         // Its road presses; the books price what it does, and the data check follows it.
         a.run.enabled = true;
         a.run.playRun = false;
@@ -805,6 +816,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // sign-in (the first arrival goes to the tower's story instead).
         player.hasLoginBonus = true;
     }
+    if (args.pricedHome) player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;  // to collect
     json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
     json_t* assets = json_object();
     json_object_set_new(assets, "server", json_string((server.baseUrl() + "assets").c_str()));
@@ -917,6 +929,11 @@ const char* pricedHoldings(const char* action) {
     p.text = p.run && p.books ? platform::testing::PricedItemsAnswers::holdings(*p.run, *p.books, action) : "";
     return p.text.c_str();
 }
+const char* pricedHomeHoldings(const char* action) {
+    PricedBooks& p = pricedBooks();
+    p.text = p.run && p.books ? platform::testing::PricedHomeAnswers::holdings(*p.run, *p.books, action) : "";
+    return p.text.c_str();
+}
 
 // --- the road library's hooks ---
 // Each null when the road offers none.
@@ -944,6 +961,9 @@ struct RoadHooks {
     void (*pricedItemsBooks)(const char* (*)(const char*)) = nullptr;
     DescribeFn pricedItems = nullptr;
     ProgressFn pricedItemsStatus = nullptr;
+    void (*pricedHomeBooks)(const char* (*)(const char*)) = nullptr;
+    DescribeFn pricedHome = nullptr;
+    ProgressFn pricedHomeStatus = nullptr;
     void (*seedRandom)(unsigned) = nullptr;
 
     void bind(void* road) {
@@ -970,6 +990,9 @@ struct RoadHooks {
         pricedItemsBooks = reinterpret_cast<void (*)(const char* (*)(const char*))>(dlsym(road, kPricedItemsBooksHook));
         pricedItems = reinterpret_cast<DescribeFn>(dlsym(road, kPricedItemsHook));
         pricedItemsStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedItemsStatusHook));
+        pricedHomeBooks = reinterpret_cast<void (*)(const char* (*)(const char*))>(dlsym(road, kPricedHomeBooksHook));
+        pricedHome = reinterpret_cast<DescribeFn>(dlsym(road, kPricedHomeHook));
+        pricedHomeStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedHomeStatusHook));
         seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
     }
     std::string stack() const {
@@ -1070,6 +1093,8 @@ struct Roads {
     bool debugMenuPending = false;
     bool pricedItemsPending = false;
     bool pricedItemsPlayed = false;
+    bool pricedHomePending = false;
+    bool pricedHomePlayed = false;
 
     Roads(const Args& args, const RoadHooks& road) {
         dungeonPending = args.dungeon && road.openDungeon;
@@ -1082,6 +1107,8 @@ struct Roads {
         if (args.shop && !road.shopRoad) std::printf("tovra_host: the road offers no shop-road hook\n");
         pricedItemsPending = args.pricedItems && road.pricedItems && road.pricedItemsBooks && road.pricedItemsStatus;
         if (args.pricedItems && !pricedItemsPending) std::printf("tovra_host: the road offers no priced-items road\n");
+        pricedHomePending = args.pricedHome && road.pricedHome && road.pricedHomeBooks && road.pricedHomeStatus;
+        if (args.pricedHome && !pricedHomePending) std::printf("tovra_host: the road offers no priced-home road\n");
     }
 
     // The stepped roads; true when the main road's entry window just opened (its picture).
@@ -1133,6 +1160,18 @@ struct Roads {
                 start = end + 1;
             }
         }
+        if (pricedHomePending && road.home()) {
+            pricedHomePending = false;
+            pricedHomePlayed = true;
+            road.pricedHomeBooks(&pricedHomeHoldings);
+            const std::string lines = road.pricedHome();
+            for (size_t start = 0; start < lines.size();) {
+                size_t end = lines.find('\n', start);
+                if (end == std::string::npos) end = lines.size();
+                std::printf("[frame %ld] %s\n", frame, lines.substr(start, end - start).c_str());
+                start = end + 1;
+            }
+        }
     }
 };
 
@@ -1155,6 +1194,7 @@ struct Session {
     // The priced-items road's data check (a monkey that sends no touch), and whether it played.
     platform::host::Monkey* pricedCheck = nullptr;
     bool pricedItemsPlayed = false;
+    bool pricedHomePlayed = false;
     std::unique_ptr<platform::host::Tour> tour;
     const std::vector<std::string>& tourLeftOut;
     bool useLocalServer;
@@ -1316,6 +1356,10 @@ void Session::frames() {
             pricedItemsPlayed = true;  // the road played its frames itself
             break;
         }
+        if (roads.pricedHomePlayed) {
+            pricedHomePlayed = true;  // the same
+            break;
+        }
         if (args.frames == 0) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
@@ -1381,6 +1425,22 @@ int Session::summarize() {
         // The road's own lines said what was done; it fails the host unless every action was.
         const int roadStatus = pricedItemsPlayed && road.pricedItemsStatus ? road.pricedItemsStatus() : 5;
         std::printf("  priced items     %s\n", !pricedItemsPlayed ? "not played (the home never came)"
+                                             : roadStatus == 0 ? "every action done and priced as the books price it"
+                                                               : "FAILED (see the road's lines)");
+        if (roadStatus != 0 && status == 0) status = roadStatus;
+        if (pricedCheck && books && useLocalServer) {
+            if (const int dataStatus = pricedCheck->checkData(books->start(), books->describe(), books->towers());
+                dataStatus != 0 && status == 0)
+                status = dataStatus;
+        } else {
+            std::printf("  monkey data      not compared: %s\n", pricedCheck ? "no local server's books" : "the road offers no store hook");
+            status = 5;
+        }
+    }
+    if (args.pricedHome) {
+        // The same for the priced-home road.
+        const int roadStatus = pricedHomePlayed && road.pricedHomeStatus ? road.pricedHomeStatus() : 5;
+        std::printf("  priced home      %s\n", !pricedHomePlayed ? "not played (the home never came)"
                                              : roadStatus == 0 ? "every action done and priced as the books price it"
                                                                : "FAILED (see the road's lines)");
         if (roadStatus != 0 && status == 0) status = roadStatus;
@@ -1467,7 +1527,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     // The priced-items road's data check: the monkey's comparison of the client's store with the
     // books, without its touches.
     std::unique_ptr<platform::host::Monkey> pricedCheck;
-    if (args.pricedItems)
+    if (args.pricedItems || args.pricedHome)
         pricedCheck = std::make_unique<platform::host::Monkey>(platform::host::Monkey::Options{0, runDriver.seed()},
                                                                [] { return std::string(); });
     // The road stays loaded for the rest of the process: its hooks are called every frame.
@@ -1546,6 +1606,11 @@ int main(int argc, char** argv) {
     }
     if (args.pricedItems && books) {
         platform::testing::PricedItemsAnswers::fillPurse(runDriver.server());
+        pricedBooks().run = &runDriver.server();
+        pricedBooks().books = books.get();
+    }
+    if (args.pricedHome && books) {
+        platform::testing::PricedHomeAnswers::fillPurse(runDriver.server());
         pricedBooks().run = &runDriver.server();
         pricedBooks().books = books.get();
     }

@@ -1,0 +1,309 @@
+#include "road/PricedHomeRoad.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/State.h"
+#include "model/HomeMenuItemModel.h"
+#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/TextField.h"
+#include "road/RoadSteps.h"
+#include "road/RoadTap.h"
+#include "screen/guardians/GuardianListState.h"
+#include "screen/guardians/GuardianSellDialog.h"
+#include "screen/guardians/HomeGuardianDialog.h"
+#include "screen/home/CoinBarrelResultState.h"
+#include "screen/home/MailDetailDialog.h"
+#include "screen/home/MailListState.h"
+#include "screen/home/NoticeBoardState.h"
+#include "screen/home/UserFaceEditDialog.h"
+#include "screen/home/UserNameDialog.h"
+#include "screen/home/UserSettingSelectDialog.h"
+#include "screen/items/EquipmentState.h"
+#include "screen/items/FaceEditHorizontalListCell.h"
+#include "screen/items/FaceEditHorizontalListTable.h"
+#include "screen/social/MailListCell.h"
+#include "ui/Button.h"
+#include "ui/CircleButton.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/EditBoxExtend.h"
+#include "ui/GiftImage.h"
+#include "ui/MoneyPanel.h"
+#include "ui/Number.h"
+#include "ui/PayingCoinsDialogPanel.h"
+
+namespace tovra::host_road {
+
+namespace {
+
+// The name the road gives the player: one the sample's player does not have.
+constexpr const char* kNewName = "Road Walker";
+
+// The amount a gift icon shows ("x3"): the number of its label that starts with "x"; false
+// without one.
+bool giftAmount(const engine::Node* node, long long& amount) {
+    if (node == nullptr) return false;
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+        const std::string text = label->getString();
+        return !text.empty() && text[0] == 'x' && RoadSteps::shownNumber(label, amount);
+    }
+    for (const engine::Node* child : node->getChildren())
+        if (giftAmount(child, amount)) return true;
+    return false;
+}
+
+}  // namespace
+
+PricedHomeRoad::BooksFn PricedHomeRoad::books_ = nullptr;
+int PricedHomeRoad::status_ = 5;
+
+PricedHomeRoad::Holdings PricedHomeRoad::holdings(const std::string& action) {
+    Holdings h;
+    std::istringstream in(books_ ? books_(action.c_str()) : "");
+    std::string word;
+    long long value = 0;
+    while (in >> word >> value) {
+        if (word == "coins") h.coins = value;
+        else if (word == "gems") h.gems = value;
+        else if (word == "items") h.items = value;
+        else if (word == "guardians") h.guardians = value;
+        else if (word == "answered") h.answered = value;
+        else if (word == "refused") h.refused = value;
+        else if (word == "day") h.day = value;
+    }
+    return h;
+}
+
+std::string PricedHomeRoad::confirm(const std::string& action, engine::Node* target, const std::string& what,
+                                    Holdings& before, Holdings& after) {
+    before = holdings(action);
+    // A button as its press takes it; another node (the barrel on the board) by a tap on it.
+    if (auto* button = dynamic_cast<::Button*>(target); button != nullptr || target == nullptr) {
+        if (const std::string why = RoadSteps::press(button, what); !why.empty()) return why;
+    } else if (!RoadSteps::tapNode(target)) {
+        return "cannot press " + what;
+    }
+    bool asked = false;
+    std::string why;
+    const bool came = RoadSteps::waitFor([&] {
+        after = holdings(action);
+        if (after.answered + after.refused > before.answered + before.refused) return true;
+        // A question the screen asks before it sends ("change the name to ...?"): yes, once.
+        if (auto* question = dynamic_cast<ConfirmDialog*>(RoadSteps::top()); question != nullptr && !asked) {
+            if (RoadSteps::settled<ConfirmDialog>() != question) return false;
+            asked = true;
+            why = RoadSteps::press(RoadSteps::yes(question), "the confirmation's yes");
+            return !why.empty();
+        }
+        return false;
+    });
+    if (!why.empty()) return why;
+    if (!came) return "the local server's books never saw " + action;
+    if (after.refused > before.refused) return "the books refused " + action;
+    return "";
+}
+
+std::string PricedHomeRoad::noLateRefusal(const std::string& action, const Holdings& after) {
+    for (int i = 0; i < 30; ++i) RoadSteps::stepFrame();
+    const Holdings later = holdings(action);
+    if (later.refused > after.refused) return "the books refused " + action + " sent again after its answer";
+    if (later.answered > after.answered) return "the client sent " + action + " again after its answer";
+    return "";
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::barrel() {
+    Priced p{"coin barrel", "coins", -1, -1, ""};
+    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
+    if (p.failure = RoadSteps::tapNamed("home.board", nullptr, "the home's notice board"); !p.failure.empty()) return p;
+    auto* board = RoadSteps::settled<NoticeBoardState>();
+    if (board == nullptr) return p.failure = "the notice board did not open", p;
+    Holdings before, after;
+    if (p.failure = confirm("history/summary/confirm", RoadSteps::namedNode("board.coin-barrel", board), "the coin barrel",
+                            before, after);
+        !p.failure.empty())
+        return p;
+    auto* result = RoadSteps::settled<CoinBarrelResultState>();
+    if (result == nullptr) return p.failure = "the barrel's result did not open", p;
+    if (!RoadSteps::shownNumber(result->getCoinsNumber(), p.shown))
+        return p.failure = "the barrel's result shows no coins", p;
+    if (after.gems != before.gems) return p.failure = "the books credited gems for the barrel's coins", p;
+    p.books = after.coins - before.coins;
+    p.failure = noLateRefusal("history/summary/confirm", after);
+    return p;
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::mailGift() {
+    Priced p{"mail gift", "items", -1, -1, ""};
+    if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::MAIL); !p.failure.empty()) return p;
+    auto* box = RoadSteps::settled<MailListState>();
+    if (box == nullptr) return p.failure = "the mail box did not open", p;
+    // The friends' tab holds the mail with a gift.
+    if (p.failure = RoadSteps::tapNamed("tab.2", box, "the mail box's friends tab"); !p.failure.empty())
+        return p;
+    if (RoadSteps::settled<MailListState>([](MailListState* s) { return s->getSelectedTab() == 1; }) != box)
+        return p.failure = "the friends tab did not show", p;
+    auto* row = dynamic_cast<MailListCell*>(
+        RoadTap::findTopmost(box, [](engine::Node* n) { return dynamic_cast<MailListCell*>(n) != nullptr; }));
+    if (row == nullptr) return p.failure = "the friends tab shows no mail", p;
+    const Holdings before = holdings("mail/read");
+    if (!RoadSteps::tapNode(row)) return p.failure = "the mail's row cannot be seen", p;
+    auto* detail = RoadSteps::settled<MailDetailDialog>();
+    if (detail == nullptr) return p.failure = "the mail did not open", p;
+    const Holdings after = holdings("mail/read");
+    if (after.answered <= before.answered) return p.failure = "the books never answered mail/read", p;
+    if (after.refused > before.refused) return p.failure = "the books refused mail/read", p;
+    p.shown = 0;
+    for (GiftImage* icon : detail->getGiftIcons()) {
+        long long amount = 0;
+        if (!giftAmount(icon, amount)) return p.failure = "a gift of the mail shows no amount", p;
+        p.shown += amount;
+    }
+    if (detail->getGiftIcons().empty()) return p.failure = "the mail shows no gift", p;
+    p.books = after.items - before.items;
+    p.failure = noLateRefusal("mail/read", after);
+    return p;
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::guardianSale() {
+    Priced p{"guardian sale", "coins", -1, -1, ""};
+    if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::GUARDIAN); !p.failure.empty()) return p;
+    auto* menu = RoadSteps::settled<HomeGuardianDialog>();
+    if (menu == nullptr) return p.failure = "the guardian menu did not open", p;
+    if (p.failure = RoadSteps::tapNamed("row." + std::to_string(HomeGuardianDialog::EVENT_LIST), menu,
+                                         "the guardian menu's list row");
+        !p.failure.empty())
+        return p;
+    auto* list = RoadSteps::settled<GuardianListState>();
+    if (list == nullptr) return p.failure = "the guardian list did not open", p;
+    // The first guardian a finger can let go (unlocked, in no deck): its row's sell button.
+    if (p.failure = RoadSteps::press(RoadTap::find(list, GuardianListState::EVENT_SELL), "a guardian's sell button");
+        !p.failure.empty())
+        return p;
+    auto* dialog = RoadSteps::settled<GuardianSellDialog>();
+    if (dialog == nullptr) return p.failure = "the guardian sale dialog did not open", p;
+    if (!RoadSteps::shownNumber(dialog->getCoinPanel(), p.shown))
+        return p.failure = "the guardian sale dialog shows no coins", p;
+    Holdings before, after;
+    if (p.failure = confirm("guardian/dismiss", RoadSteps::yes(dialog), "the guardian sale's yes", before, after);
+        !p.failure.empty())
+        return p;
+    if (after.guardians != before.guardians - 1)
+        return p.failure = "the books let " + std::to_string(before.guardians - after.guardians) + " guardians go", p;
+    p.books = after.coins - before.coins;
+    p.failure = noLateRefusal("guardian/dismiss", after);
+    return p;
+}
+
+namespace {
+
+// The profile menu's row `row` (a UserSettingSelectDialog event) pressed from the equipment
+// sheet's profile button; "" or why not.
+std::string openProfileRow(int row) {
+    if (std::string why = RoadSteps::openMenu(HomeMenuItemModel::EQUIPMENT); !why.empty()) return why;
+    auto* sheet = RoadSteps::settled<EquipmentState>();
+    if (sheet == nullptr) return "the equipment sheet did not open";
+    if (std::string why = RoadSteps::tapNamed("equipment.profile", sheet, "the sheet's profile button");
+        !why.empty())
+        return why;
+    auto* menu = RoadSteps::settled<UserSettingSelectDialog>();
+    if (menu == nullptr) return "the profile menu did not open";
+    return RoadSteps::tapNamed("row." + std::to_string(row), menu, "the profile menu's row " + std::to_string(row));
+}
+
+}  // namespace
+
+PricedHomeRoad::Priced PricedHomeRoad::faceChange() {
+    Priced p{"face change", "coins", -1, -1, ""};
+    if (p.failure = openProfileRow(UserSettingSelectDialog::EVENT_FACE); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<UserFaceEditDialog>();
+    if (dialog == nullptr) return p.failure = "the face dialog did not open", p;
+    // A preset face other than the player's, as a tap on its cell in the picker chooses it.
+    for (int tries = 0; tries < 8 && (dialog->getSelectedFaceId() == dialog->getInitialFaceId() ||
+                                      dialog->getSelectedFaceId() == 0);
+         ++tries) {
+        int seen = 0;
+        engine::Node* cell = RoadTap::findTopmost(dialog->getPicker(), [&seen, tries](engine::Node* n) {
+            if (dynamic_cast<FaceEditHorizontalListCell*>(n) == nullptr) return false;
+            if (engine::testing::visibleWorldRect(n).size.width <= 0.f) return false;
+            return seen++ == tries;
+        });
+        if (cell == nullptr) break;
+        RoadSteps::tapNode(cell);
+        if (RoadSteps::settled<UserFaceEditDialog>() != dialog) return p.failure = "the face dialog went away", p;
+    }
+    if (dialog->getSelectedFaceId() == dialog->getInitialFaceId() || dialog->getSelectedFaceId() == 0)
+        return p.failure = "no other preset face could be chosen", p;
+    if (!RoadSteps::panelPrice(dialog->getPricePanel(), p.shown)) return p.failure = "the face dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("profile/change", dialog->getPricePanel()->getYesButton(), "the face dialog's pay button",
+                            before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a face priced in coins", p;
+    p.books = before.coins - after.coins;
+    p.failure = noLateRefusal("profile/change", after);
+    return p;
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::nameChange() {
+    Priced p{"name change", "coins", -1, -1, ""};
+    if (p.failure = openProfileRow(UserSettingSelectDialog::EVENT_NAME); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<UserNameDialog>();
+    if (dialog == nullptr) return p.failure = "the name dialog did not open", p;
+    // The new name, as the keyboard types it into the field.
+    engine::testing::typeText(dialog->getEditBox(), kNewName);
+    if (RoadSteps::settled<UserNameDialog>() != dialog) return p.failure = "the name dialog went away", p;
+    if (!RoadSteps::panelPrice(dialog->getPricePanel(), p.shown)) return p.failure = "the name dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("profile/change", dialog->getPricePanel()->getYesButton(), "the name dialog's pay button",
+                            before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a name priced in coins", p;
+    p.books = before.coins - after.coins;
+    p.failure = noLateRefusal("profile/change", after);
+    return p;
+}
+
+std::string PricedHomeRoad::play() {
+    status_ = 5;
+    if (books_ == nullptr) return "priced home: the host gave no books to price against";
+    std::string lines;
+    int done = 0, total = 0;
+    for (Priced (*action)() : {&barrel, &mailGift, &guardianSale, &faceChange, &nameChange}) {
+        Priced p = action();
+        ++total;
+        if (p.failure.empty() && p.shown != p.books)
+            p.failure = "the screen showed " + std::to_string(p.shown) + ", the books' figure is " + std::to_string(p.books);
+        std::string line = "priced home: " + p.name + ": shown " + (p.shown < 0 ? "-" : std::to_string(p.shown)) + " " +
+                           p.unit + ", books " + (p.books < 0 ? "-" : std::to_string(p.books));
+        if (p.failure.empty()) {
+            ++done;
+            line += ": done";
+        } else {
+            line += ": FAILED: " + p.failure;
+        }
+        lines += line + "\n";
+    }
+    const std::string home = RoadSteps::backHome();
+    if (!home.empty()) lines += "priced home: FAILED: not back home: " + home + "\n";
+    lines += "priced home: " + std::to_string(done) + " of " + std::to_string(total) +
+             " actions done, answered and priced as the books price them";
+    status_ = done == total && home.empty() ? 0 : 5;
+    return lines;
+}
+
+}  // namespace tovra::host_road
+
+extern "C" void tovra_host_priced_home_books(tovra::host_road::PricedHomeRoad::BooksFn books) {
+    tovra::host_road::PricedHomeRoad::useBooks(books);
+}
+
+extern "C" const char* tovra_host_priced_home_road() {
+    static std::string text;
+    text = tovra::host_road::PricedHomeRoad::play();
+    return text.c_str();
+}
+
+extern "C" int tovra_host_priced_home_status() { return tovra::host_road::PricedHomeRoad::status(); }
