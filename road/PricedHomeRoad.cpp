@@ -5,8 +5,10 @@
 
 #include "app/State.h"
 #include "model/HomeMenuItemModel.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/TextField.h"
 #include "road/RoadSteps.h"
 #include "road/RoadTap.h"
@@ -14,6 +16,7 @@
 #include "screen/guardians/GuardianSellDialog.h"
 #include "screen/guardians/HomeGuardianDialog.h"
 #include "screen/home/CoinBarrelResultState.h"
+#include "screen/home/HomeScene.h"
 #include "screen/home/MailDetailDialog.h"
 #include "screen/home/MailListState.h"
 #include "screen/home/NoticeBoardState.h"
@@ -40,13 +43,13 @@ namespace {
 // The name the road gives the player: one the sample's player does not have.
 constexpr const char* kNewName = "Road Walker";
 
-// The amount a gift icon shows ("x3"): the number of its label that starts with "x"; false
-// without one.
+// The amount a gift icon shows ("x3" for items, "+3" for a currency): the number of its label
+// that starts so; false without one.
 bool giftAmount(const engine::Node* node, long long& amount) {
     if (node == nullptr) return false;
     if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
         const std::string text = label->getString();
-        return !text.empty() && text[0] == 'x' && RoadSteps::shownNumber(label, amount);
+        return !text.empty() && (text[0] == 'x' || text[0] == '+') && RoadSteps::shownNumber(label, amount);
     }
     for (const engine::Node* child : node->getChildren())
         if (giftAmount(child, amount)) return true;
@@ -99,7 +102,10 @@ std::string PricedHomeRoad::confirm(const std::string& action, engine::Node* tar
         return false;
     });
     if (!why.empty()) return why;
-    if (!came) return "the local server's books never saw " + action;
+    if (!came) {
+        State* now = RoadSteps::top();
+        return "the local server's books never saw " + action + " (" + (now ? now->getName() : "no screen") + " on top)";
+    }
     if (after.refused > before.refused) return "the books refused " + action;
     return "";
 }
@@ -118,15 +124,20 @@ PricedHomeRoad::Priced PricedHomeRoad::barrel() {
     if (p.failure = RoadSteps::tapNamed("home.board", nullptr, "the home's notice board"); !p.failure.empty()) return p;
     auto* board = RoadSteps::settled<NoticeBoardState>();
     if (board == nullptr) return p.failure = "the notice board did not open", p;
+    // The coins fly from the board to the home's wallet: what the wallet shows more is what the
+    // player was given.
+    auto* home = dynamic_cast<HomeScene*>(RoadTap::findTopmost(
+        engine::Director::getInstance()->runningScene(), [](engine::Node* n) { return dynamic_cast<HomeScene*>(n) != nullptr; }));
+    if (home == nullptr) return p.failure = "the home scene is not running", p;
+    const long long walletBefore = home->getShownCoins();
     Holdings before, after;
-    if (p.failure = confirm("history/summary/confirm", RoadSteps::namedNode("board.coin-barrel", board), "the coin barrel",
+    if (p.failure = confirm("history/summary/confirm", RoadSteps::namedNode("board.coin-barrel"), "the coin barrel",
                             before, after);
         !p.failure.empty())
         return p;
     auto* result = RoadSteps::settled<CoinBarrelResultState>();
     if (result == nullptr) return p.failure = "the barrel's result did not open", p;
-    if (!RoadSteps::shownNumber(result->getCoinsNumber(), p.shown))
-        return p.failure = "the barrel's result shows no coins", p;
+    p.shown = home->getShownCoins() - walletBefore;
     if (after.gems != before.gems) return p.failure = "the books credited gems for the barrel's coins", p;
     p.books = after.coins - before.coins;
     p.failure = noLateRefusal("history/summary/confirm", after);
@@ -156,7 +167,8 @@ PricedHomeRoad::Priced PricedHomeRoad::mailGift() {
     p.shown = 0;
     for (GiftImage* icon : detail->getGiftIcons()) {
         long long amount = 0;
-        if (!giftAmount(icon, amount)) return p.failure = "a gift of the mail shows no amount", p;
+        if (!giftAmount(icon, amount))
+            return p.failure = "a gift of the mail shows no amount (it shows \"" + RoadSteps::labelText(icon) + "\")", p;
         p.shown += amount;
     }
     if (detail->getGiftIcons().empty()) return p.failure = "the mail shows no gift", p;
@@ -251,10 +263,18 @@ PricedHomeRoad::Priced PricedHomeRoad::nameChange() {
     if (p.failure = openProfileRow(UserSettingSelectDialog::EVENT_NAME); !p.failure.empty()) return p;
     auto* dialog = RoadSteps::settled<UserNameDialog>();
     if (dialog == nullptr) return p.failure = "the name dialog did not open", p;
-    // The new name, as the keyboard types it into the field.
-    engine::testing::typeText(dialog->getEditBox(), kNewName);
+    // The new name, as a player types it: a tap on the field brings the keyboard up, the keys
+    // type the name, the return key puts the keyboard away.
+    EditBoxExtend* field = dialog->getEditBox();
+    if (!RoadSteps::tapNode(field)) return p.failure = "the name field cannot be seen", p;
+    if (!RoadSteps::waitFor([field] { return !field->getLoadingKeyboard(); }))
+        return p.failure = "the keyboard never came up", p;
+    engine::testing::typeText(field, kNewName);
+    RoadSteps::stepFrame();
+    engine::testing::pressReturn(field);
     if (RoadSteps::settled<UserNameDialog>() != dialog) return p.failure = "the name dialog went away", p;
     if (!RoadSteps::panelPrice(dialog->getPricePanel(), p.shown)) return p.failure = "the name dialog shows no price", p;
+
     Holdings before, after;
     if (p.failure = confirm("profile/change", dialog->getPricePanel()->getYesButton(), "the name dialog's pay button",
                             before, after);

@@ -25,9 +25,14 @@
 
 namespace tovra::host_road {
 
+void (*RoadSteps::frameStep_)() = nullptr;
+
 void RoadSteps::stepFrame() {
     dispatch::testing::waitBackgroundIdle(std::chrono::seconds(5));
-    engine::testing::stepFrames(1, static_cast<float>(engine::Director::getInstance()->animationInterval()));
+    if (frameStep_ != nullptr)
+        frameStep_();
+    else
+        engine::testing::stepFrames(1, static_cast<float>(engine::Director::getInstance()->animationInterval()));
     dispatch::testing::waitBackgroundIdle(std::chrono::seconds(5));
 }
 
@@ -207,3 +212,5 @@ bool RoadSteps::panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
 }
 
 }  // namespace tovra::host_road
+
+extern "C" void tovra_host_road_frame_step(void (*step)()) { tovra::host_road::RoadSteps::useFrameStep(step); }

@@ -28,8 +28,11 @@ public:
     // The most frames a wait takes before the road gives up on it.
     static constexpr int kGiveUpFrames = 1500;
 
-    // Waits for the background work, then steps one frame.
+    // Waits for the background work, then steps one frame: the host's own frame when the host
+    // gave it (useFrameStep: it also delivers the answers of the Java side, as a name's keyword
+    // check), else the engine's.
     static void stepFrame();
+    static void useFrameStep(void (*step)()) { frameStep_ = step; }
     // Steps frames until `done` holds (looked at before each frame); false when they ran out.
     static bool waitFor(const std::function<bool()>& done, int frames = kGiveUpFrames);
     // Steps frames until a state `accept` takes stands on top and has settled (ScreenSettle);
@@ -87,6 +90,12 @@ public:
 
 private:
     RoadSteps() = delete;
+    static void (*frameStep_)();
 };
 
 }  // namespace tovra::host_road
+
+extern "C" {
+// The host's frame for the one-shot roads' steps (RoadSteps::useFrameStep).
+void tovra_host_road_frame_step(void (*step)());
+}

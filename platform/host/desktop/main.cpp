@@ -131,6 +131,9 @@ constexpr const char* kPricedItemsStatusHook = "tovra_host_priced_items_status";
 constexpr const char* kPricedHomeBooksHook = "tovra_host_priced_home_books";
 constexpr const char* kPricedHomeHook = "tovra_host_priced_home_road";
 constexpr const char* kPricedHomeStatusHook = "tovra_host_priced_home_status";
+// The host's frame the one-shot roads step (the priced-home road's name check is answered by
+// the Java side, whose answers the host's frame delivers).
+constexpr const char* kRoadFrameStepHook = "tovra_host_road_frame_step";
 // Seeds the rules' and the views' random streams (the run's driver calls it for the run and the
 // monkey; the host for every other mode).
 constexpr const char* kSeedRandomHook = "tovra_host_seed_random";
@@ -929,6 +932,14 @@ const char* pricedHoldings(const char* action) {
     p.text = p.run && p.books ? platform::testing::PricedItemsAnswers::holdings(*p.run, *p.books, action) : "";
     return p.text.c_str();
 }
+// The host whose frames the priced-home road steps (hostFrame), set while it plays.
+platform::Host*& roadHost() {
+    static platform::Host* host = nullptr;
+    return host;
+}
+void hostFrame() {
+    if (platform::Host* host = roadHost()) host->stepFrame();
+}
 const char* pricedHomeHoldings(const char* action) {
     PricedBooks& p = pricedBooks();
     p.text = p.run && p.books ? platform::testing::PricedHomeAnswers::holdings(*p.run, *p.books, action) : "";
@@ -964,6 +975,7 @@ struct RoadHooks {
     void (*pricedHomeBooks)(const char* (*)(const char*)) = nullptr;
     DescribeFn pricedHome = nullptr;
     ProgressFn pricedHomeStatus = nullptr;
+    void (*roadFrameStep)(void (*)()) = nullptr;
     void (*seedRandom)(unsigned) = nullptr;
 
     void bind(void* road) {
@@ -993,6 +1005,7 @@ struct RoadHooks {
         pricedHomeBooks = reinterpret_cast<void (*)(const char* (*)(const char*))>(dlsym(road, kPricedHomeBooksHook));
         pricedHome = reinterpret_cast<DescribeFn>(dlsym(road, kPricedHomeHook));
         pricedHomeStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedHomeStatusHook));
+        roadFrameStep = reinterpret_cast<void (*)(void (*)())>(dlsym(road, kRoadFrameStepHook));
         seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
     }
     std::string stack() const {
@@ -1164,7 +1177,9 @@ struct Roads {
             pricedHomePending = false;
             pricedHomePlayed = true;
             road.pricedHomeBooks(&pricedHomeHoldings);
+            if (road.roadFrameStep) road.roadFrameStep(&hostFrame);
             const std::string lines = road.pricedHome();
+            if (road.roadFrameStep) road.roadFrameStep(nullptr);
             for (size_t start = 0; start < lines.size();) {
                 size_t end = lines.find('\n', start);
                 if (end == std::string::npos) end = lines.size();
@@ -1303,6 +1318,7 @@ void Session::shoot() {
 void Session::frames() {
     engine::Director* director = host.director();
     Roads roads(args, road);
+    roadHost() = &host;  // the frames the priced-home road steps
     bool homeReached = false;
     shotFrame = args.screenshotFrame;
     if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
