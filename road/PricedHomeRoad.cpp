@@ -160,10 +160,12 @@ PricedHomeRoad::Priced PricedHomeRoad::mailGift() {
     const Holdings before = holdings("mail/read");
     if (!RoadSteps::tapNode(row)) return p.failure = "the mail's row cannot be seen", p;
     auto* detail = RoadSteps::settled<MailDetailDialog>();
-    if (detail == nullptr) return p.failure = "the mail did not open", p;
     const Holdings after = holdings("mail/read");
+    // A refusal first: its error dialog stands where the mail would.
+    if (after.refused > before.refused)
+        return p.failure = "the books refused mail/read " + std::to_string(after.refused - before.refused) + " time(s)", p;
     if (after.answered <= before.answered) return p.failure = "the books never answered mail/read", p;
-    if (after.refused > before.refused) return p.failure = "the books refused mail/read", p;
+    if (detail == nullptr) return p.failure = "the mail did not open", p;
     p.shown = 0;
     for (GiftImage* icon : detail->getGiftIcons()) {
         long long amount = 0;
