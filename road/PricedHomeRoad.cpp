@@ -1,6 +1,8 @@
 #include "road/PricedHomeRoad.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <sstream>
 
 #include "app/State.h"
@@ -16,19 +18,27 @@
 #include "screen/guardians/GuardianSellDialog.h"
 #include "screen/guardians/HomeGuardianDialog.h"
 #include "screen/home/CoinBarrelResultState.h"
+#include "screen/home/DecorateConfirmDialog.h"
+#include "screen/home/DecorateWallpaperDialog.h"
+#include "screen/home/DecorationPhotoShootState.h"
+#include "screen/home/DecorationState.h"
+#include "screen/home/EnterTowerState.h"
 #include "screen/home/HomeScene.h"
 #include "screen/home/MailDetailDialog.h"
 #include "screen/home/MailListState.h"
 #include "screen/home/NoticeBoardState.h"
+#include "screen/home/TutorialLoginBonusDetailDialog.h"
 #include "screen/home/UserFaceEditDialog.h"
 #include "screen/home/UserNameDialog.h"
 #include "screen/home/UserSettingSelectDialog.h"
+#include "screen/items/DecorateWallpaperListCell.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/FaceEditHorizontalListCell.h"
 #include "screen/items/FaceEditHorizontalListTable.h"
 #include "screen/social/MailListCell.h"
 #include "ui/Button.h"
 #include "ui/CircleButton.h"
+#include "ui/CommonButton.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/EditBoxExtend.h"
 #include "ui/GiftImage.h"
@@ -74,6 +84,7 @@ PricedHomeRoad::Holdings PricedHomeRoad::holdings(const std::string& action) {
         else if (word == "answered") h.answered = value;
         else if (word == "refused") h.refused = value;
         else if (word == "day") h.day = value;
+        else if (word == "bonus") h.bonus = value;
     }
     return h;
 }
@@ -288,12 +299,86 @@ PricedHomeRoad::Priced PricedHomeRoad::nameChange() {
     return p;
 }
 
+PricedHomeRoad::Priced PricedHomeRoad::decoration() {
+    Priced p{"decoration change", "coins", -1, -1, ""};
+    if (p.failure = RoadSteps::backHome(); !p.failure.empty()) return p;
+    if (p.failure = RoadSteps::tapNamed("tower.block.1", nullptr, "the own tower's first block"); !p.failure.empty())
+        return p;
+    auto* entry = RoadSteps::settled<EnterTowerState>();
+    if (entry == nullptr) return p.failure = "the tower's entry window did not open", p;
+    if (p.failure = RoadSteps::tapNamed("entry.decoration", entry, "the entry window's decoration button");
+        !p.failure.empty())
+        return p;
+    auto* editing = RoadSteps::settled<DecorationState>();
+    if (editing == nullptr) return p.failure = "the decoration screen did not open", p;
+    if (p.failure = RoadSteps::press(editing->getWallpaperButton(), "the wallpaper button"); !p.failure.empty()) return p;
+    auto* wallpapers = RoadSteps::settled<DecorateWallpaperDialog>();
+    if (wallpapers == nullptr) return p.failure = "the wallpaper list did not open", p;
+    // A preset wallpaper: the cells a finger can reach, left to right; the first is the gallery.
+    std::vector<engine::Node*> cells;
+    RoadTap::findTopmost(wallpapers, [&cells](engine::Node* n) {
+        if (dynamic_cast<DecorateWallpaperListCell*>(n) != nullptr && engine::testing::visibleWorldRect(n).size.width > 0.f)
+            cells.push_back(n);
+        return false;
+    });
+    std::sort(cells.begin(), cells.end(), [](engine::Node* a, engine::Node* b) {
+        return engine::testing::visibleWorldRect(a).origin.x < engine::testing::visibleWorldRect(b).origin.x;
+    });
+    if (cells.size() < 3) return p.failure = "the wallpaper list shows no preset to choose", p;
+    if (!RoadSteps::tapNode(cells[2])) return p.failure = "the wallpaper cannot be pressed", p;
+    if (RoadSteps::settled<DecorateWallpaperDialog>() != wallpapers) return p.failure = "the wallpaper list went away", p;
+    if (p.failure = RoadSteps::press(wallpapers->getCloseButton(), "the wallpaper list's close"); !p.failure.empty())
+        return p;
+    editing = RoadSteps::settled<DecorationState>();
+    if (editing == nullptr) return p.failure = "the decoration screen did not come back", p;
+    if (p.failure = RoadSteps::press(editing->getYesButton(), "the decoration's yes"); !p.failure.empty()) return p;
+    auto* dialog = RoadSteps::settled<DecorateConfirmDialog>();
+    if (dialog == nullptr) return p.failure = "the decoration's price did not show (nothing changed?)", p;
+    if (!RoadSteps::panelPrice(dialog->getPricePanel(), p.shown))
+        return p.failure = "the decoration dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("tower/decoration/change", dialog->getPricePanel()->getYesButton(),
+                            "the decoration dialog's pay button", before, after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a decoration priced in coins", p;
+    p.books = before.coins - after.coins;
+    p.failure = noLateRefusal("tower/decoration/change", after);
+    if (!p.failure.empty()) return p;
+    // The finished room for a picture: its no goes back home.
+    auto* photo = RoadSteps::settled<DecorationPhotoShootState>();
+    if (photo == nullptr) return p.failure = "the finished room did not show", p;
+    p.failure = RoadSteps::press(photo->getNoButton(), "the finished room's no");
+    return p;
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::loginBonus() {
+    // The home's arrival after the sign-in asks for the waiting login bonus and shows the day's
+    // reward. Its figure: the amount the reward shows against the master row of the day the
+    // books gave.
+    Priced p{"login bonus", "pieces", -1, -1, ""};
+    auto* day = RoadSteps::settled<TutorialLoginBonusDetailDialog>(
+        [](TutorialLoginBonusDetailDialog*) { return true; }, 3 * RoadSteps::kGiveUpFrames);
+    const Holdings after = holdings("login_bonus/receive");
+    if (after.refused > 0) return p.failure = "the books refused login_bonus/receive", p;
+    if (after.answered != 1) return p.failure = "the books gave " + std::to_string(after.answered) + " login bonuses", p;
+    if (day == nullptr) {
+        State* now = RoadSteps::top();
+        return p.failure = std::string("the login bonus's day did not show (") + (now ? now->getName() : "no screen") + " on top)", p;
+    }
+    if (!giftAmount(day->getGift(), p.shown)) return p.failure = "the login bonus shows no amount", p;
+    p.books = after.bonus;
+    return p.failure = RoadSteps::press(RoadTap::find(day, TutorialLoginBonusDetailDialog::EVENT_TAP),
+                                        "the login bonus's tap area"),
+           p;
+}
+
 std::string PricedHomeRoad::play() {
     status_ = 5;
     if (books_ == nullptr) return "priced home: the host gave no books to price against";
     std::string lines;
     int done = 0, total = 0;
-    for (Priced (*action)() : {&barrel, &mailGift, &guardianSale, &faceChange, &nameChange}) {
+    for (Priced (*action)() : {&loginBonus, &barrel, &mailGift, &guardianSale, &faceChange, &nameChange, &decoration}) {
         Priced p = action();
         ++total;
         if (p.failure.empty() && p.shown != p.books)

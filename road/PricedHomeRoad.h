@@ -2,7 +2,8 @@
 // road library. Once the signed-in player stands on the own home, it plays each priced action
 // of the guardians and of the social side of the home by a player's taps through the real
 // screens (RoadSteps, RoadTap): the coin barrel collected, a friend's mail with a gift read, a
-// guardian sold, the player's face and name changed. For each it reads the price (or the gift,
+// guardian sold, the player's face and name changed, the own tower's wallpaper changed, and the
+// login bonus the home gives on the way back. For each it reads the price (or the gift,
 // or the coins credited) the screen shows, confirms it as its buttons do and waits for the local
 // server's answer; then it asks the host what the server's books took or credited for it (the
 // books price from the master rows; the host's callback reads the books, never the client) and
@@ -22,7 +23,7 @@ namespace tovra::host_road {
 class PricedHomeRoad {
 public:
     // What the books hold, as the host's callback tells it for one action: "coins C gems G
-    // items N guardians K answered A refused R day D".
+    // items N guardians K answered A refused R day D bonus B".
     using BooksFn = const char* (*)(const char* action);
 
     static void useBooks(BooksFn books) { books_ = books; }
@@ -34,7 +35,7 @@ public:
 
 private:
     struct Holdings {
-        long long coins = 0, gems = 0, items = 0, guardians = 0, answered = 0, refused = 0, day = 0;
+        long long coins = 0, gems = 0, items = 0, guardians = 0, answered = 0, refused = 0, day = 0, bonus = 0;
     };
     // One action's outcome: its name, the figure the screen showed and the books' figure, in
     // `unit`; `failure` says why it is not done ("" when it is).
@@ -61,6 +62,8 @@ private:
     static Priced guardianSale();
     static Priced faceChange();
     static Priced nameChange();
+    static Priced decoration();
+    static Priced loginBonus();
 
     static BooksFn books_;
     static int status_;

@@ -83,6 +83,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return loginBonusDay_;
     }
+    // The master rows the books price by (null without them).
+    const ServedMasterRows* masterRows() const { return master_; }
 
     // The error code of a second "mail/read" of a mail already read.
     static constexpr const char* kAlreadyRead = "20810102";

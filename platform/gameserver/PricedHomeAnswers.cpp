@@ -1,6 +1,9 @@
 #include "platform/gameserver/PricedHomeAnswers.h"
 
 #include <map>
+#include <memory>
+
+#include <jansson.h>
 
 namespace platform::testing {
 
@@ -25,6 +28,23 @@ void PricedHomeAnswers::fillPurse(LocalRunServer& run) {
     json_decref(changed);
 }
 
+namespace {
+
+// The reward amount of the master login-bonus row of that day (its "receive_days"), 0 without one.
+long long bonusAmount(const ServedMasterRows* master, int day) {
+    const std::shared_ptr<json_t> rows = master != nullptr ? master->table("login_bonus_item") : nullptr;
+    if (!rows || day < 1) return 0;
+    const char* key;
+    json_t* row;
+    json_object_foreach(rows.get(), key, row) {
+        if (json_integer_value(json_object_get(row, "receive_days")) == day)
+            return json_integer_value(json_object_get(row, "amount"));
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::string PricedHomeAnswers::holdings(LocalRunServer& run, const HomePlayerBooks& books, const std::string& action) {
     const LocalRunServer::Purse purse = run.purse();
     const std::map<std::string, int> counts = books.counts();
@@ -35,7 +55,8 @@ std::string PricedHomeAnswers::holdings(LocalRunServer& run, const HomePlayerBoo
     return "coins " + std::to_string(purse.coins) + " gems " + std::to_string(purse.gems) + " items " +
            std::to_string(purse.items.size()) + " guardians " + std::to_string(books.guardianCount()) + " answered " +
            std::to_string(count(action)) + " refused " + std::to_string(count(action + " refused")) + " day " +
-           std::to_string(books.loginBonusDay());
+           std::to_string(books.loginBonusDay()) + " bonus " +
+           std::to_string(bonusAmount(books.masterRows(), books.loginBonusDay()));
 }
 
 }  // namespace platform::testing

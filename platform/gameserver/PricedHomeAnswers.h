@@ -22,8 +22,9 @@ public:
     // Puts the road's coins and gems into the run's purse (once: a kept player holding them
     // already is left as it is).
     static void fillPurse(LocalRunServer& run);
-    // "coins C gems G items N guardians K answered A refused R day D": what the books hold now
-    // (D the login bonus's day received last), and how often they answered and refused `action`.
+    // "coins C gems G items N guardians K answered A refused R day D bonus B": what the books
+    // hold now (D the login bonus's day received last, B the reward amount the master row of
+    // that day gives), and how often they answered and refused `action`.
     static std::string holdings(LocalRunServer& run, const HomePlayerBooks& books, const std::string& action);
 };
 

@@ -299,8 +299,8 @@ void usage(FILE* out) {
                  "                    with the local server's books; then the data check (exit\n"
                  "                    status 5 when one is not done, refused or priced otherwise)\n"
                  "  --priced-home     the same for the guardians' and the social side's priced\n"
-                 "                    actions (the coin barrel, a mail's gift, a guardian sale, a\n"
-                 "                    face and a name change)\n"
+                 "                    actions (the login bonus, the coin barrel, a mail's gift, a\n"
+                 "                    guardian sale, a face and a name change, a decoration)\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
@@ -819,7 +819,12 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // sign-in (the first arrival goes to the tower's story instead).
         player.hasLoginBonus = true;
     }
-    if (args.pricedHome) player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;  // to collect
+    if (args.pricedHome) {
+        // Coins in the barrel to collect, and a login bonus due (shown when the home next
+        // arrives as after a sign-in: on the way back from the decoration).
+        player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+        player.hasLoginBonus = true;
+    }
     json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
     json_t* assets = json_object();
     json_object_set_new(assets, "server", json_string((server.baseUrl() + "assets").c_str()));
