@@ -14,6 +14,7 @@
 #include "platform/engine/TextField.h"
 #include "road/RoadSteps.h"
 #include "road/RoadTap.h"
+#include "screen/guardians/GuardianAbilityStrengthenDialog.h"
 #include "screen/guardians/GuardianListState.h"
 #include "screen/guardians/GuardianSellDialog.h"
 #include "screen/guardians/HomeGuardianDialog.h"
@@ -36,6 +37,7 @@
 #include "screen/items/FaceEditHorizontalListCell.h"
 #include "screen/items/FaceEditHorizontalListTable.h"
 #include "screen/social/MailListCell.h"
+#include "ui/AbilityPanel.h"
 #include "ui/Button.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
@@ -190,17 +192,29 @@ PricedHomeRoad::Priced PricedHomeRoad::mailGift() {
     return p;
 }
 
+namespace {
+
+// The guardian list, opened from the home menu's guardian entry; null with `why` set when it did
+// not open.
+GuardianListState* guardianList(std::string& why) {
+    if (why = RoadSteps::openMenu(HomeMenuItemModel::GUARDIAN); !why.empty()) return nullptr;
+    auto* menu = RoadSteps::settled<HomeGuardianDialog>();
+    if (menu == nullptr) return why = "the guardian menu did not open", nullptr;
+    if (why = RoadSteps::tapNamed("row." + std::to_string(HomeGuardianDialog::EVENT_LIST), menu,
+                                  "the guardian menu's list row");
+        !why.empty())
+        return nullptr;
+    auto* list = RoadSteps::settled<GuardianListState>();
+    if (list == nullptr) why = "the guardian list did not open";
+    return list;
+}
+
+}  // namespace
+
 PricedHomeRoad::Priced PricedHomeRoad::guardianSale() {
     Priced p{"guardian sale", "coins", -1, -1, ""};
-    if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::GUARDIAN); !p.failure.empty()) return p;
-    auto* menu = RoadSteps::settled<HomeGuardianDialog>();
-    if (menu == nullptr) return p.failure = "the guardian menu did not open", p;
-    if (p.failure = RoadSteps::tapNamed("row." + std::to_string(HomeGuardianDialog::EVENT_LIST), menu,
-                                         "the guardian menu's list row");
-        !p.failure.empty())
-        return p;
-    auto* list = RoadSteps::settled<GuardianListState>();
-    if (list == nullptr) return p.failure = "the guardian list did not open", p;
+    GuardianListState* list = guardianList(p.failure);
+    if (list == nullptr) return p;
     // The first guardian a finger can let go (unlocked, in no deck): its row's sell button.
     if (p.failure = RoadSteps::press(RoadTap::find(list, GuardianListState::EVENT_SELL), "a guardian's sell button");
         !p.failure.empty())
@@ -217,6 +231,45 @@ PricedHomeRoad::Priced PricedHomeRoad::guardianSale() {
         return p.failure = "the books let " + std::to_string(before.guardians - after.guardians) + " guardians go", p;
     p.books = after.coins - before.coins;
     p.failure = noLateRefusal("guardian/dismiss", after);
+    return p;
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::guardianAbility() {
+    Priced p{"guardian ability", "guardians", -1, -1, ""};
+    GuardianListState* list = guardianList(p.failure);
+    if (list == nullptr) return p;
+    // The first guardian's sheet, as a tap on its row opens it.
+    if (p.failure = RoadSteps::press(RoadTap::find(list, GuardianListState::EVENT_SHEET), "a guardian's row");
+        !p.failure.empty())
+        return p;
+    auto* sheet = RoadSteps::settled<EquipmentState>();
+    if (sheet == nullptr) return p.failure = "the guardian's sheet did not open", p;
+    AbilityPanel* panel = sheet->getAbilityPanel();
+    if (p.failure = RoadSteps::press(panel != nullptr ? panel->getPowerUpButton() : nullptr, "the ability's power-up");
+        !p.failure.empty())
+        return p;
+    auto* dialog = RoadSteps::settled<GuardianAbilityStrengthenDialog>();
+    if (dialog == nullptr) {
+        State* now = RoadSteps::top();
+        return p.failure = std::string("the ability dialog did not open (") + (now ? now->getName() : "no screen") +
+                           " on top)",
+               p;
+    }
+    // One guardian fed, as a tap on the first of the strip picks it.
+    if (p.failure = RoadSteps::press(RoadTap::find(dialog, GuardianAbilityStrengthenDialog::EVENT_TAP_CANDIDATE),
+                                     "a guardian of the strip");
+        !p.failure.empty())
+        return p;
+    if (RoadSteps::settled<GuardianAbilityStrengthenDialog>() != dialog) return p.failure = "the ability dialog went away", p;
+    p.shown = static_cast<long long>(dialog->getSelectedIds().size());
+    Holdings before, after;
+    if (p.failure = confirm("guardian/enhance", dialog->getStrengthenButton(), "the ability dialog's yes", before, after);
+        !p.failure.empty())
+        return p;
+    if (after.coins != before.coins || after.gems != before.gems)
+        return p.failure = "the books took coins or gems for an ability paid in guardians", p;
+    p.books = before.guardians - after.guardians;
+    p.failure = noLateRefusal("guardian/enhance", after);
     return p;
 }
 
@@ -378,7 +431,7 @@ std::string PricedHomeRoad::play() {
     if (books_ == nullptr) return "priced home: the host gave no books to price against";
     std::string lines;
     int done = 0, total = 0;
-    for (Priced (*action)() : {&loginBonus, &barrel, &mailGift, &guardianSale, &faceChange, &nameChange, &decoration}) {
+    for (Priced (*action)() : {&loginBonus, &barrel, &mailGift, &guardianSale, &guardianAbility, &faceChange, &nameChange, &decoration}) {
         Priced p = action();
         ++total;
         if (p.failure.empty() && p.shown != p.books)

@@ -1,9 +1,9 @@
 // PricedHomeRoad: the desktop host's priced-home road (--priced-home), looked up by name in the
 // road library. Once the signed-in player stands on the own home, it plays each priced action
 // of the guardians and of the social side of the home by a player's taps through the real
-// screens (RoadSteps, RoadTap): the coin barrel collected, a friend's mail with a gift read, a
-// guardian sold, the player's face and name changed, the own tower's wallpaper changed, and the
-// login bonus the home gives on the way back. For each it reads the price (or the gift,
+// screens (RoadSteps, RoadTap): the login bonus the home's arrival gives, the coin barrel
+// collected, a friend's mail with a gift read, a guardian sold, a guardian's ability raised by
+// feeding it another, the player's face and name changed, the own tower's wallpaper changed. For each it reads the price (or the gift,
 // or the coins credited) the screen shows, confirms it as its buttons do and waits for the local
 // server's answer; then it asks the host what the server's books took or credited for it (the
 // books price from the master rows; the host's callback reads the books, never the client) and
@@ -60,6 +60,7 @@ private:
     static Priced barrel();
     static Priced mailGift();
     static Priced guardianSale();
+    static Priced guardianAbility();
     static Priced faceChange();
     static Priced nameChange();
     static Priced decoration();

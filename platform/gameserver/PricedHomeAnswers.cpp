@@ -12,6 +12,8 @@ namespace {
 // Every coin price of the road is paid in coins (no gem top-up); the gems stay for a shortfall.
 constexpr int kCoins = 20000;
 constexpr int kGems = 300;
+// The sample master's ability the guardians carry.
+constexpr int kAbility = 1;
 
 }  // namespace
 
@@ -44,6 +46,16 @@ long long bonusAmount(const ServedMasterRows* master, int day) {
 }
 
 }  // namespace
+
+void PricedHomeAnswers::patchUserData(json_t* answer) {
+    size_t i;
+    json_t* op;
+    json_array_foreach(json_object_get(answer, "user_guardian_infos"), i, op) {
+        if (json_t* info = json_object_get(op, "data");
+            json_is_object(info) && json_integer_value(json_object_get(info, "ability_id")) < 1)
+            json_object_set_new(info, "ability_id", json_integer(kAbility));
+    }
+}
 
 std::string PricedHomeAnswers::holdings(LocalRunServer& run, const HomePlayerBooks& books, const std::string& action) {
     const LocalRunServer::Purse purse = run.purse();

@@ -300,7 +300,8 @@ void usage(FILE* out) {
                  "                    status 5 when one is not done, refused or priced otherwise)\n"
                  "  --priced-home     the same for the guardians' and the social side's priced\n"
                  "                    actions (the login bonus, the coin barrel, a mail's gift, a\n"
-                 "                    guardian sale, a face and a name change, a decoration)\n"
+                 "                    guardian sale, a guardian's ability, a face and a name\n"
+                 "                    change, a decoration)\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
@@ -824,6 +825,9 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // arrives as after a sign-in: on the way back from the decoration).
         player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
         player.hasLoginBonus = true;
+        // Five guardians: past the deck's two, one to sell, one whose ability is raised and one
+        // to feed it.
+        player.recordsOf["user_guardian_infos"] = 5;
     }
     json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
     json_t* assets = json_object();
@@ -833,6 +837,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
     if (args.run.ring) wearRing(answer);
     if (args.pricedItems) platform::testing::PricedItemsAnswers::patchUserData(answer);  // before the books open
+    if (args.pricedHome) platform::testing::PricedHomeAnswers::patchUserData(answer);  // the same
     if (books) {
         books->patchUserData(answer);
         books->markStart();
