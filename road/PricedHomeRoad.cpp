@@ -15,6 +15,7 @@
 #include "road/RoadSteps.h"
 #include "road/RoadTap.h"
 #include "screen/guardians/GuardianAbilityStrengthenDialog.h"
+#include "screen/guardians/GuardianListCell.h"
 #include "screen/guardians/GuardianListState.h"
 #include "screen/guardians/GuardianSellDialog.h"
 #include "screen/guardians/HomeGuardianDialog.h"
@@ -36,6 +37,8 @@
 #include "screen/items/EquipmentState.h"
 #include "screen/items/FaceEditHorizontalListCell.h"
 #include "screen/items/FaceEditHorizontalListTable.h"
+#include "screen/items/ItemStrengthenCoinDialog.h"
+#include "screen/items/ItemStrengthenSelectState.h"
 #include "screen/social/MailListCell.h"
 #include "ui/AbilityPanel.h"
 #include "ui/Button.h"
@@ -44,6 +47,7 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/EditBoxExtend.h"
 #include "ui/GiftImage.h"
+#include "ui/MessageButton.h"
 #include "ui/MoneyPanel.h"
 #include "ui/Number.h"
 #include "ui/PayingCoinsDialogPanel.h"
@@ -52,6 +56,8 @@ namespace tovra::host_road {
 
 namespace {
 
+// The guardian whose worn sword the road strengthens: one of the deck (never sold nor fed).
+constexpr const char* kDressedGuardian = "1";
 // The name the road gives the player: one the sample's player does not have.
 constexpr const char* kNewName = "Road Walker";
 
@@ -231,6 +237,40 @@ PricedHomeRoad::Priced PricedHomeRoad::guardianSale() {
         return p.failure = "the books let " + std::to_string(before.guardians - after.guardians) + " guardians go", p;
     p.books = after.coins - before.coins;
     p.failure = noLateRefusal("guardian/dismiss", after);
+    return p;
+}
+
+PricedHomeRoad::Priced PricedHomeRoad::guardianItem() {
+    Priced p{"guardian's item strengthening", "coins", -1, -1, ""};
+    GuardianListState* list = guardianList(p.failure);
+    if (list == nullptr) return p;
+    if (p.failure = RoadSteps::press(RoadTap::find(list, GuardianListState::EVENT_SHEET,
+                                                   GuardianListCell::eventValue(kDressedGuardian)),
+                                     std::string("the row of guardian ") + kDressedGuardian);
+        !p.failure.empty())
+        return p;
+    auto* sheet = RoadSteps::settled<EquipmentState>();
+    if (sheet == nullptr) return p.failure = "the guardian's sheet did not open", p;
+    // The power-up of the item in its right hand, with coins.
+    if (p.failure = RoadSteps::press(RoadTap::find(sheet, EquipmentState::EVENT_POWER_UP_RIGHT), "the right hand's power-up");
+        !p.failure.empty())
+        return p;
+    auto* select = RoadSteps::settled<ItemStrengthenSelectState>();
+    if (select == nullptr) return p.failure = "the strengthening screen did not open", p;
+    if (p.failure = RoadSteps::press(select->getMethodButton(ItemStrengthenSelectState::EVENT_COINS), "the coin method");
+        !p.failure.empty())
+        return p;
+    auto* dialog = RoadSteps::settled<ItemStrengthenCoinDialog>();
+    if (dialog == nullptr) return p.failure = "the coin dialog did not open", p;
+    if (!RoadSteps::panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the coin dialog shows no price", p;
+    Holdings before, after;
+    if (p.failure = confirm("guardian/item/enhance", dialog->getPanel()->getYesButton(), "the coin dialog's yes", before,
+                            after);
+        !p.failure.empty())
+        return p;
+    if (after.gems != before.gems) return p.failure = "the books took gems for a strengthening priced in coins", p;
+    p.books = before.coins - after.coins;
+    p.failure = noLateRefusal("guardian/item/enhance", after);
     return p;
 }
 
@@ -431,7 +471,7 @@ std::string PricedHomeRoad::play() {
     if (books_ == nullptr) return "priced home: the host gave no books to price against";
     std::string lines;
     int done = 0, total = 0;
-    for (Priced (*action)() : {&loginBonus, &barrel, &mailGift, &guardianSale, &guardianAbility, &faceChange, &nameChange, &decoration}) {
+    for (Priced (*action)() : {&loginBonus, &barrel, &mailGift, &guardianItem, &guardianSale, &guardianAbility, &faceChange, &nameChange, &decoration}) {
         Priced p = action();
         ++total;
         if (p.failure.empty() && p.shown != p.books)

@@ -2,7 +2,8 @@
 // road library. Once the signed-in player stands on the own home, it plays each priced action
 // of the guardians and of the social side of the home by a player's taps through the real
 // screens (RoadSteps, RoadTap): the login bonus the home's arrival gives, the coin barrel
-// collected, a friend's mail with a gift read, a guardian sold, a guardian's ability raised by
+// collected, a friend's mail with a gift read, a guardian's worn sword strengthened with coins,
+// a guardian sold, a guardian's ability raised by
 // feeding it another, the player's face and name changed, the own tower's wallpaper changed. For each it reads the price (or the gift,
 // or the coins credited) the screen shows, confirms it as its buttons do and waits for the local
 // server's answer; then it asks the host what the server's books took or credited for it (the
@@ -59,6 +60,7 @@ private:
 
     static Priced barrel();
     static Priced mailGift();
+    static Priced guardianItem();
     static Priced guardianSale();
     static Priced guardianAbility();
     static Priced faceChange();

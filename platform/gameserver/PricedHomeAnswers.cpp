@@ -5,7 +5,11 @@
 
 #include <jansson.h>
 
+#include "platform/gameserver/AnswerJson.h"
+
 namespace platform::testing {
+
+using answer_json::update;
 
 namespace {
 
@@ -14,6 +18,10 @@ constexpr int kCoins = 20000;
 constexpr int kGems = 300;
 // The sample master's ability the guardians carry.
 constexpr int kAbility = 1;
+// The sword guardian 1 (of the deck) wears in its right hand: its guardian item record.
+constexpr const char* kDressedGuardian = "1";
+constexpr const char* kWornItem = "9001";
+constexpr int kWornMaster = 1000001;
 
 }  // namespace
 
@@ -54,6 +62,40 @@ void PricedHomeAnswers::patchUserData(json_t* answer) {
         if (json_t* info = json_object_get(op, "data");
             json_is_object(info) && json_integer_value(json_object_get(info, "ability_id")) < 1)
             json_object_set_new(info, "ability_id", json_integer(kAbility));
+    }
+    // The worn sword: its record, and the guardian's equipment naming it in the right hand.
+    json_t* items = json_object_get(answer, "user_guardian_items");
+    if (!json_is_array(items)) {
+        items = json_array();
+        json_object_set_new(answer, "user_guardian_items", items);
+    }
+    json_t* sword = json_object();
+    json_object_set_new(sword, "id", json_string(kWornItem));
+    json_object_set_new(sword, "guardian_id", json_string(kDressedGuardian));
+    json_object_set_new(sword, "item_id", json_integer(kWornMaster));
+    json_object_set_new(sword, "level", json_integer(1));
+    json_object_set_new(sword, "plus", json_object());
+    json_array_append_new(items, update(sword));
+    json_t* equipments = json_object_get(answer, "user_guardian_equipments");
+    if (!json_is_array(equipments)) {
+        equipments = json_array();
+        json_object_set_new(answer, "user_guardian_equipments", equipments);
+    }
+    bool dressed = false;
+    json_array_foreach(equipments, i, op) {
+        json_t* data = json_object_get(op, "data");
+        const json_t* guardian = json_object_get(data, "guardian_id");
+        if (json_is_string(guardian) && std::string(json_string_value(guardian)) == kDressedGuardian) {
+            json_object_set_new(data, "right", json_string(kWornItem));
+            dressed = true;
+        }
+    }
+    if (!dressed) {
+        json_t* data = json_object();
+        json_object_set_new(data, "id", json_string(kDressedGuardian));
+        json_object_set_new(data, "guardian_id", json_string(kDressedGuardian));
+        json_object_set_new(data, "right", json_string(kWornItem));
+        json_array_append_new(equipments, update(data));
     }
 }
 
