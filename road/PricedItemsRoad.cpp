@@ -11,7 +11,6 @@
 #include "road/RoadSteps.h"
 #include "road/RoadTap.h"
 #include "screen/home/HomeMainState.h"
-#include "screen/home/HomeMenuWindow.h"
 #include "screen/home/HomeScene.h"
 #include "screen/items/EquipmentState.h"
 #include "screen/items/ItemGetDialog.h"
@@ -119,40 +118,15 @@ std::string PricedItemsRoad::confirm(const std::string& action, ::Button* yes, c
     return "";
 }
 
-std::string PricedItemsRoad::openMenu(int entry) {
-    // From wherever the last action left the player, back home first; then the menu by the
-    // names the home gives its buttons (the tour's names).
-    if (const std::string why = RoadSteps::backHome(); !why.empty()) return why;
-    if (const std::string why = RoadSteps::press(RoadSteps::named("home.menu"), "the home's menu button"); !why.empty())
-        return why;
-    auto* menu = RoadSteps::settled<HomeMenuWindow>();
-    if (menu == nullptr) return "the home menu did not open";
-    const std::string name = "menu.entry." + std::to_string(entry);
-    return RoadSteps::press(RoadSteps::named(name, menu), "the menu's entry " + name);
-}
-
 ItemListState* PricedItemsRoad::itemBox(std::string& why) {
     // The box on top stays open from one action to the next, as a player keeps it open.
     if (dynamic_cast<ItemListState*>(RoadSteps::top()) == nullptr) {
-        if (why = openMenu(HomeMenuItemModel::ITEM_BOX); !why.empty()) return nullptr;
+        if (why = RoadSteps::openMenu(HomeMenuItemModel::ITEM_BOX); !why.empty()) return nullptr;
     }
     auto* list = RoadSteps::settled<ItemListState>();
     if (list == nullptr) why = "the item box did not open";
     return list;
 }
-
-namespace {
-
-// The price a coin panel shows; false when it shows none.
-bool panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
-    // The panel shows the price as what leaves the wallet: with a minus.
-    long long leaving = 0;
-    if (panel == nullptr || !RoadSteps::shownNumber(panel->getPriceMoney(), leaving)) return false;
-    shown = -leaving;
-    return true;
-}
-
-}  // namespace
 
 std::string PricedItemsRoad::openMethod(int method, std::string& itemId) {
     std::string why;
@@ -215,7 +189,7 @@ PricedItemsRoad::Priced PricedItemsRoad::coins() {
     if (p.failure = openMethod(ItemStrengthenSelectState::EVENT_COINS, itemId); !p.failure.empty()) return p;
     auto* dialog = RoadSteps::settled<ItemStrengthenCoinDialog>();
     if (dialog == nullptr) return p.failure = "the coin dialog did not open", p;
-    if (!panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the coin dialog shows no price", p;
+    if (!RoadSteps::panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the coin dialog shows no price", p;
     Holdings before, after;
     if (p.failure = confirm("item/enhance", dialog->getPanel()->getYesButton(), "the coin dialog's yes", before, after);
         !p.failure.empty())
@@ -279,7 +253,7 @@ PricedItemsRoad::Priced PricedItemsRoad::quotaStep() {
     if (dialog == nullptr) return p.failure = "the limit dialog did not open", p;
     if (dialog->getPaymentMode() != UserQuotaBuyDialog::PAY_COINS)
         return p.failure = "the limit's next step is not sold for coins", p;
-    if (!panelPrice(dialog->getCoinPanel(), p.shown)) return p.failure = "the limit dialog shows no price", p;
+    if (!RoadSteps::panelPrice(dialog->getCoinPanel(), p.shown)) return p.failure = "the limit dialog shows no price", p;
     Holdings before, after;
     if (p.failure = confirm("shop/user_quota/buy", dialog->getCoinPanel()->getYesButton(), "the limit dialog's yes",
                             before, after);
@@ -292,7 +266,7 @@ PricedItemsRoad::Priced PricedItemsRoad::quotaStep() {
 
 PricedItemsRoad::Priced PricedItemsRoad::materialSale() {
     Priced p{"material sale", "coins", -1, -1, ""};
-    if (p.failure = openMenu(HomeMenuItemModel::MATERIAL_BOX); !p.failure.empty()) return p;
+    if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::MATERIAL_BOX); !p.failure.empty()) return p;
     auto* list = RoadSteps::settled<MaterialListState>();
     if (list == nullptr) return p.failure = "the material box did not open", p;
     if (p.failure = RoadSteps::press(RoadTap::find(list, MaterialListState::EVENT_SELL, kOre),
@@ -318,7 +292,7 @@ PricedItemsRoad::Priced PricedItemsRoad::materialSale() {
 
 PricedItemsRoad::Priced PricedItemsRoad::combination() {
     Priced p{"combination", "coins", -1, -1, ""};
-    if (p.failure = openMenu(HomeMenuItemModel::RECIPE); !p.failure.empty()) return p;
+    if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::RECIPE); !p.failure.empty()) return p;
     auto* list = RoadSteps::settled<RecipeListState>();
     if (list == nullptr) return p.failure = "the recipe list did not open", p;
     if (p.failure = RoadSteps::press(RoadTap::find(list, RecipeListState::EVENT_RECIPE, kRecipe),
@@ -327,7 +301,7 @@ PricedItemsRoad::Priced PricedItemsRoad::combination() {
         return p;
     auto* detail = RoadSteps::settled<RecipeDetailDialog>();
     if (detail == nullptr) return p.failure = "the recipe dialog did not open", p;
-    if (!panelPrice(detail->getPaymentPanel(), p.shown)) return p.failure = "the recipe dialog shows no price", p;
+    if (!RoadSteps::panelPrice(detail->getPaymentPanel(), p.shown)) return p.failure = "the recipe dialog shows no price", p;
     if (p.failure = RoadSteps::press(detail->getPaymentPanel()->getYesButton(), "the recipe dialog's yes");
         !p.failure.empty())
         return p;
@@ -348,7 +322,7 @@ PricedItemsRoad::Priced PricedItemsRoad::combination() {
 
 PricedItemsRoad::Priced PricedItemsRoad::accessorySlot() {
     Priced p{"accessory slot", "coins", -1, -1, ""};
-    if (p.failure = openMenu(HomeMenuItemModel::EQUIPMENT); !p.failure.empty()) return p;
+    if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::EQUIPMENT); !p.failure.empty()) return p;
     auto* sheet = RoadSteps::settled<EquipmentState>();
     if (sheet == nullptr) return p.failure = "the equipment sheet did not open", p;
     if (p.failure = RoadSteps::press(RoadTap::find(sheet, EquipmentState::EVENT_UNLOCK_ACCESSORY), "the slot's unlock button");
@@ -356,7 +330,7 @@ PricedItemsRoad::Priced PricedItemsRoad::accessorySlot() {
         return p;
     auto* dialog = RoadSteps::settled<UnlockAccessoryDialog>();
     if (dialog == nullptr) return p.failure = "the slot dialog did not open", p;
-    if (!panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the slot dialog shows no price", p;
+    if (!RoadSteps::panelPrice(dialog->getPanel(), p.shown)) return p.failure = "the slot dialog shows no price", p;
     Holdings before, after;
     if (p.failure = confirm("equipment/accessory/unlock", dialog->getPanel()->getYesButton(), "the slot dialog's yes",
                             before, after);

@@ -56,8 +56,6 @@ private:
     // and fills `before` and `after`; "" when it was answered, else why not.
     static std::string confirm(const std::string& action, ::Button* yes, const std::string& what, Holdings& before,
                                Holdings& after);
-    // Back home, then the home menu's entry `entry` pressed; "" or why not.
-    static std::string openMenu(int entry);
     // The item box on top (opened through the menu unless it is on top already); null with
     // `why` set when it did not open.
     static ItemListState* itemBox(std::string& why);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <vector>
 
 #include "app/State.h"
 #include "app/StateManager.h"
@@ -15,15 +16,23 @@
 #include "road/RoadTap.h"
 #include "road/ScreenSettle.h"
 #include "screen/home/HomeMainState.h"
+#include "screen/home/HomeMenuWindow.h"
 #include "ui/Button.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
+#include "ui/MoneyPanel.h"
+#include "ui/PayingCoinsDialogPanel.h"
 
 namespace tovra::host_road {
 
+void (*RoadSteps::frameStep_)() = nullptr;
+
 void RoadSteps::stepFrame() {
     dispatch::testing::waitBackgroundIdle(std::chrono::seconds(5));
-    engine::testing::stepFrames(1, static_cast<float>(engine::Director::getInstance()->animationInterval()));
+    if (frameStep_ != nullptr)
+        frameStep_();
+    else
+        engine::testing::stepFrames(1, static_cast<float>(engine::Director::getInstance()->animationInterval()));
     dispatch::testing::waitBackgroundIdle(std::chrono::seconds(5));
 }
 
@@ -103,6 +112,71 @@ std::string RoadSteps::backHome() {
     return "the home did not come back after 20 presses";
 }
 
+std::string RoadSteps::openMenu(int entry) {
+    // From wherever the last action left the player, back home first; then the menu by the
+    // names the home gives its buttons (the tour's names).
+    if (const std::string why = backHome(); !why.empty()) return why;
+    if (const std::string why = press(named("home.menu"), "the home's menu button"); !why.empty()) return why;
+    auto* menu = settled<HomeMenuWindow>();
+    if (menu == nullptr) return "the home menu did not open";
+    const std::string name = "menu.entry." + std::to_string(entry);
+    return press(named(name, menu), "the menu's entry " + name);
+}
+
+namespace {
+
+// Where a finger presses the node: the middle of the part of it that can be seen; for a node
+// without an area of its own (a tab's label holder, a plain node) its place, when shown.
+bool pressPoint(const engine::Node* node, engine::Vec2& at) {
+    if (node == nullptr) return false;
+    const engine::Rect seen = engine::testing::visibleWorldRect(node);
+    if (seen.size.width > 0.f && seen.size.height > 0.f) {
+        at = engine::Vec2(seen.midX(), seen.midY());
+        return true;
+    }
+    const engine::Size size = node->getContentSize();
+    if ((size.width > 0.f && size.height > 0.f) || !RoadTap::shown(node) || !node->isRunning()) return false;
+    at = node->convertToWorldSpaceAR(engine::Vec2(0.f, 0.f));
+    const engine::Director* director = engine::Director::instance();
+    return engine::Rect(director->visibleOrigin(), director->visibleSize()).containsPoint(at);
+}
+
+void collectNamed(engine::Node* node, const std::string& name, std::vector<engine::Node*>& out) {
+    if (node == nullptr) return;
+    if (node->getName() == name) out.push_back(node);
+    for (engine::Node* child : node->getChildren()) collectNamed(child, name, out);
+}
+
+}  // namespace
+
+bool RoadSteps::tapNode(const engine::Node* node) {
+    engine::Vec2 at;
+    if (!pressPoint(node, at)) return false;
+    engine::testing::touchDown(0, at);
+    stepFrame();
+    engine::testing::touchUp(0, at);
+    stepFrame();
+    return true;
+}
+
+engine::Node* RoadSteps::namedNode(const std::string& name, engine::Node* root) {
+    if (root == nullptr) root = engine::Director::getInstance()->runningScene();
+    std::vector<engine::Node*> found;
+    collectNamed(root, name, found);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        engine::Vec2 at;
+        if (pressPoint(*it, at)) return *it;
+    }
+    return nullptr;
+}
+
+std::string RoadSteps::tapNamed(const std::string& name, engine::Node* root, const std::string& what) {
+    engine::Node* node = namedNode(name, root);
+    if (node == nullptr) return "cannot find " + what;
+    if (!tapNode(node)) return "cannot press " + what;
+    return "";
+}
+
 std::string RoadSteps::labelText(const engine::Node* node) {
     if (node == nullptr) return "";
     if (const auto* label = dynamic_cast<const engine::Label*>(node)) return label->getString();
@@ -130,4 +204,13 @@ bool RoadSteps::shownNumber(const engine::Node* node, long long& value) {
     return true;
 }
 
+bool RoadSteps::panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
+    long long leaving = 0;
+    if (panel == nullptr || !shownNumber(panel->getPriceMoney(), leaving)) return false;
+    shown = -leaving;
+    return true;
+}
+
 }  // namespace tovra::host_road
+
+extern "C" void tovra_host_road_frame_step(void (*step)()) { tovra::host_road::RoadSteps::useFrameStep(step); }

@@ -13,6 +13,10 @@
 class Button;
 class State;
 
+namespace tovra {
+class PayingCoinsDialogPanel;
+}
+
 namespace engine {
 class Node;
 }
@@ -24,8 +28,11 @@ public:
     // The most frames a wait takes before the road gives up on it.
     static constexpr int kGiveUpFrames = 1500;
 
-    // Waits for the background work, then steps one frame.
+    // Waits for the background work, then steps one frame: the host's own frame when the host
+    // gave it (useFrameStep: it also delivers the answers of the Java side, as a name's keyword
+    // check), else the engine's.
     static void stepFrame();
+    static void useFrameStep(void (*step)()) { frameStep_ = step; }
     // Steps frames until `done` holds (looked at before each frame); false when they ran out.
     static bool waitFor(const std::function<bool()>& done, int frames = kGiveUpFrames);
     // Steps frames until a state `accept` takes stands on top and has settled (ScreenSettle);
@@ -58,6 +65,18 @@ public:
     // Presses the screens' way back (their close, back, OK or no buttons) until the home's root
     // state stands on top; "" once it does, else why not.
     static std::string backHome();
+    // Back home, then the home menu's entry `entry` (a HomeMenuItemModel kind) pressed, by the
+    // names the home gives its buttons; "" or why not.
+    static std::string openMenu(int entry);
+    // Taps the middle of the visible part of `node` (one that takes touches without being a
+    // button: a list's cell, a menu's row, a tab), down a frame, up the next; a node without an
+    // area of its own at its place. False when it cannot be seen.
+    static bool tapNode(const engine::Node* node);
+    // The node named `name` under `root` (the running scene when null) that a finger reaches,
+    // as the tour finds it: the last one in drawing order that can be seen; null without one.
+    static engine::Node* namedNode(const std::string& name, engine::Node* root = nullptr);
+    // Taps that node (named `what` in the answer): "" when it could, else why not.
+    static std::string tapNamed(const std::string& name, engine::Node* root, const std::string& what);
 
     // The text the label shows: the first label under `node` (itself included, in drawing
     // order), "" without one.
@@ -65,9 +84,18 @@ public:
     // The number that text shows (its digits, a leading minus; separators skipped); false when
     // it shows no digit.
     static bool shownNumber(const engine::Node* node, long long& value);
+    // The price a coin panel shows (it shows it as what leaves the wallet: with a minus); false
+    // when it shows none.
+    static bool panelPrice(tovra::PayingCoinsDialogPanel* panel, long long& shown);
 
 private:
     RoadSteps() = delete;
+    static void (*frameStep_)();
 };
 
 }  // namespace tovra::host_road
+
+extern "C" {
+// The host's frame for the one-shot roads' steps (RoadSteps::useFrameStep).
+void tovra_host_road_frame_step(void (*step)());
+}

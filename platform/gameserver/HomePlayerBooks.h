@@ -86,6 +86,17 @@ public:
     // A price in coins as the client's price panel pays it: (coins, gems), the coins while they
     // cover it, else every coin held and the rest in gems.
     static std::pair<long long, long long> coinsThenGems(long long price, long long coinsHeld);
+    // The guardians the books hold, and the login bonus's day received last (0 before one).
+    int guardianCount() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(guardians_.size());
+    }
+    int loginBonusDay() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return loginBonusDay_;
+    }
+    // The master rows the books price by (null without them).
+    const ServedMasterRows* masterRows() const { return master_; }
 
     // The error code of a second "mail/read" of a mail already read.
     static constexpr const char* kAlreadyRead = home_refusal::kAlreadyRead;

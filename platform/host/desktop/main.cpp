@@ -77,6 +77,7 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/HomeScreenAnswers.h"
 #include "platform/gameserver/ServedMasterRows.h"
+#include "platform/gameserver/PricedHomeAnswers.h"
 #include "platform/gameserver/PricedItemsAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
 #include "platform/gameserver/TourOtherTowerAnswers.h"
@@ -130,6 +131,13 @@ constexpr const char* kShopRoadDoneHook = "tovra_host_shop_road_done";
 constexpr const char* kPricedItemsBooksHook = "tovra_host_priced_items_books";
 constexpr const char* kPricedItemsHook = "tovra_host_priced_items_road";
 constexpr const char* kPricedItemsStatusHook = "tovra_host_priced_items_status";
+// The same of the priced-home road (--priced-home).
+constexpr const char* kPricedHomeBooksHook = "tovra_host_priced_home_books";
+constexpr const char* kPricedHomeHook = "tovra_host_priced_home_road";
+constexpr const char* kPricedHomeStatusHook = "tovra_host_priced_home_status";
+// The host's frame the one-shot roads step (the priced-home road's name check is answered by
+// the Java side, whose answers the host's frame delivers).
+constexpr const char* kRoadFrameStepHook = "tovra_host_road_frame_step";
 // Seeds the rules' and the views' random streams (the run's driver calls it for the run and the
 // monkey; the host for every other mode).
 constexpr const char* kSeedRandomHook = "tovra_host_seed_random";
@@ -235,6 +243,7 @@ struct Args {
     bool equipment = false;     // equip a weapon on the home sheet once signed in
     bool shop = false;          // buy an item for gems in the flying shop once home
     bool pricedItems = false;   // every priced item action by taps, priced against the books
+    bool pricedHome = false;    // the guardians' and the social priced actions, the same way
     bool debugMenu = false;     // push a developer test scene once signed in
     std::string debugScene;     // which one ("" = the test menu)
     std::string downloadShot;
@@ -295,6 +304,10 @@ void usage(FILE* out) {
                  "                    combination, an accessory slot), each price shown compared\n"
                  "                    with the local server's books; then the data check (exit\n"
                  "                    status 5 when one is not done, refused or priced otherwise)\n"
+                 "  --priced-home     the same for the guardians' and the social side's priced\n"
+                 "                    actions (the login bonus, the coin barrel, a mail's gift, a\n"
+                 "                    guardian's worn item, a guardian sale, a guardian's ability,\n"
+                 "                    a face and a name change, a decoration)\n"
                  "  --debug-menu [SCENE]  pushes a developer test scene (default the test menu,\n"
                  "                    StateTestScene) over the home scene, or over the dungeon\n"
                  "                    with --dungeon; builds without the test scenes ignore it;\n"
@@ -350,7 +363,7 @@ void usage(FILE* out) {
                  "  --potions K       the run road takes K potions at the entry window (default 0)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
-                 "--priced-items, --debug-menu and --tour the host plays one whole run (the main job): the own\n"
+                 "--priced-items, --priced-home, --debug-menu and --tour the host plays one whole run (the main job): the own\n"
                  "tower's entry, every floor walked, fought and climbed by taps and swipes, the\n"
                  "end request, the results and the way home; then it compares the player data the\n"
                  "client stored with the local server's (exit status 5 when the run did not finish\n"
@@ -557,6 +570,8 @@ int parse(int argc, char** argv, Args& a) {
             a.shop = true;
         } else if (opt == "--priced-items") {
             a.pricedItems = true;
+        } else if (opt == "--priced-home") {
+            a.pricedHome = true;
         } else if (opt == "--debug-menu") {
             a.debugMenu = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') a.debugScene = argv[++i];
@@ -594,7 +609,7 @@ int parse(int argc, char** argv, Args& a) {
                              "not play: give one or the other\n");
         return 1;
     }
-    if (a.pricedItems) {
+    if (a.pricedItems || a.pricedHome) {
         // Its road presses; the books price what it does, and the data check follows it.
         a.run.enabled = true;
         a.run.playRun = false;
@@ -814,6 +829,15 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // sign-in (the first arrival goes to the tower's story instead).
         player.hasLoginBonus = true;
     }
+    if (args.pricedHome) {
+        // Coins in the barrel to collect, and a login bonus due (shown when the home next
+        // arrives as after a sign-in: on the way back from the decoration).
+        player.visitorCoins = platform::testing::HomeScreenAnswers::kVisitorCoins;
+        player.hasLoginBonus = true;
+        // Five guardians: past the deck's two, one to sell, one whose ability is raised and one
+        // to feed it.
+        player.recordsOf["user_guardian_infos"] = 5;
+    }
     json_t* answer = json_loads(platform::testing::UserDataAnswer::make(player).c_str(), 0, nullptr);
     json_t* assets = json_object();
     json_object_set_new(assets, "server", json_string((server.baseUrl() + "assets").c_str()));
@@ -822,6 +846,7 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
     if (runDriver.enabled()) runDriver.server().patchUserData(answer, player.uid);
     if (args.run.ring) wearRing(answer);
     if (args.pricedItems) platform::testing::PricedItemsAnswers::patchUserData(answer);  // before the books open
+    if (args.pricedHome) platform::testing::PricedHomeAnswers::patchUserData(answer);  // the same
     if (books) {
         books->patchUserData(answer);
         books->markStart();
@@ -933,6 +958,19 @@ const char* pricedHoldings(const char* action) {
     p.text = p.run && p.books ? platform::testing::PricedItemsAnswers::holdings(*p.run, *p.books, action) : "";
     return p.text.c_str();
 }
+// The host whose frames the priced-home road steps (hostFrame), set while it plays.
+platform::Host*& roadHost() {
+    static platform::Host* host = nullptr;
+    return host;
+}
+void hostFrame() {
+    if (platform::Host* host = roadHost()) host->stepFrame();
+}
+const char* pricedHomeHoldings(const char* action) {
+    PricedBooks& p = pricedBooks();
+    p.text = p.run && p.books ? platform::testing::PricedHomeAnswers::holdings(*p.run, *p.books, action) : "";
+    return p.text.c_str();
+}
 
 // --- the road library's hooks ---
 // Each null when the road offers none.
@@ -960,6 +998,10 @@ struct RoadHooks {
     void (*pricedItemsBooks)(const char* (*)(const char*)) = nullptr;
     DescribeFn pricedItems = nullptr;
     ProgressFn pricedItemsStatus = nullptr;
+    void (*pricedHomeBooks)(const char* (*)(const char*)) = nullptr;
+    DescribeFn pricedHome = nullptr;
+    ProgressFn pricedHomeStatus = nullptr;
+    void (*roadFrameStep)(void (*)()) = nullptr;
     void (*seedRandom)(unsigned) = nullptr;
     DescribeFn syncInstalled = nullptr;
 
@@ -987,6 +1029,10 @@ struct RoadHooks {
         pricedItemsBooks = reinterpret_cast<void (*)(const char* (*)(const char*))>(dlsym(road, kPricedItemsBooksHook));
         pricedItems = reinterpret_cast<DescribeFn>(dlsym(road, kPricedItemsHook));
         pricedItemsStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedItemsStatusHook));
+        pricedHomeBooks = reinterpret_cast<void (*)(const char* (*)(const char*))>(dlsym(road, kPricedHomeBooksHook));
+        pricedHome = reinterpret_cast<DescribeFn>(dlsym(road, kPricedHomeHook));
+        pricedHomeStatus = reinterpret_cast<ProgressFn>(dlsym(road, kPricedHomeStatusHook));
+        roadFrameStep = reinterpret_cast<void (*)(void (*)())>(dlsym(road, kRoadFrameStepHook));
         seedRandom = reinterpret_cast<void (*)(unsigned)>(dlsym(road, kSeedRandomHook));
         syncInstalled = reinterpret_cast<DescribeFn>(dlsym(road, kSyncInstalledHook));
     }
@@ -1090,6 +1136,8 @@ struct Roads {
     bool pricedItemsPlayed = false;
     // The last line of each road, for its verdict.
     std::string mainRoadLine, shopRoadLine, equipmentLine, debugMenuLine, dungeonLine, battleLine;
+    bool pricedHomePending = false;
+    bool pricedHomePlayed = false;
 
     Roads(const Args& args, const RoadHooks& road) {
         dungeonPending = args.dungeon && road.openDungeon;
@@ -1102,6 +1150,8 @@ struct Roads {
         if (args.shop && !road.shopRoad) std::printf("tovra_host: the road offers no shop-road hook\n");
         pricedItemsPending = args.pricedItems && road.pricedItems && road.pricedItemsBooks && road.pricedItemsStatus;
         if (args.pricedItems && !pricedItemsPending) std::printf("tovra_host: the road offers no priced-items road\n");
+        pricedHomePending = args.pricedHome && road.pricedHome && road.pricedHomeBooks && road.pricedHomeStatus;
+        if (args.pricedHome && !pricedHomePending) std::printf("tovra_host: the road offers no priced-home road\n");
     }
 
     // The stepped roads; true when the main road's entry window just opened (its picture).
@@ -1156,6 +1206,20 @@ struct Roads {
             pricedItemsPlayed = true;
             road.pricedItemsBooks(&pricedHoldings);
             const std::string lines = road.pricedItems();
+            for (size_t start = 0; start < lines.size();) {
+                size_t end = lines.find('\n', start);
+                if (end == std::string::npos) end = lines.size();
+                std::printf("[frame %ld] %s\n", frame, lines.substr(start, end - start).c_str());
+                start = end + 1;
+            }
+        }
+        if (pricedHomePending && road.home()) {
+            pricedHomePending = false;
+            pricedHomePlayed = true;
+            road.pricedHomeBooks(&pricedHomeHoldings);
+            if (road.roadFrameStep) road.roadFrameStep(&hostFrame);
+            const std::string lines = road.pricedHome();
+            if (road.roadFrameStep) road.roadFrameStep(nullptr);
             for (size_t start = 0; start < lines.size();) {
                 size_t end = lines.find('\n', start);
                 if (end == std::string::npos) end = lines.size();
@@ -1239,6 +1303,7 @@ struct Session {
     // The priced-items road's data check (a monkey that sends no touch), and whether it played.
     platform::host::Monkey* pricedCheck = nullptr;
     bool pricedItemsPlayed = false;
+    bool pricedHomePlayed = false;
     std::unique_ptr<platform::host::Tour> tour;
     const std::vector<std::string>& tourLeftOut;
     bool useLocalServer;
@@ -1351,6 +1416,7 @@ void Session::shoot() {
 void Session::frames() {
     engine::Director* director = host.director();
     Roads roads(args, road);
+    roadHost() = &host;  // the frames the priced-home road steps
     bool homeReached = false;
     shotFrame = args.screenshotFrame;
     if (shotFrame < 0) shotFrame = args.frames > 0 ? args.frames : 60;
@@ -1402,6 +1468,10 @@ void Session::frames() {
         roads.openOnce(frame, args, road, homeReached);
         if (roads.pricedItemsPlayed) {
             pricedItemsPlayed = true;  // the road played its frames itself
+            break;
+        }
+        if (roads.pricedHomePlayed) {
+            pricedHomePlayed = true;  // the same
             break;
         }
         if (args.frames == 0) {
@@ -1466,12 +1536,13 @@ int Session::summarize() {
         std::printf("  home actions     %s\n", actions.empty() ? "none" : actions.c_str());
         std::printf("  not booked       %s\n", unbooked().text().c_str());
     }
-    if (args.pricedItems) {
-        // The road's own lines said what was done; it fails the host unless every action was.
-        const int roadStatus = pricedItemsPlayed && road.pricedItemsStatus ? road.pricedItemsStatus() : 5;
-        std::printf("  priced items     %s\n", !pricedItemsPlayed ? "not played (the home never came)"
-                                             : roadStatus == 0 ? "every action done and priced as the books price it"
-                                                               : "FAILED (see the road's lines)");
+    // A priced road's own lines said what was done; it fails the host unless every action was,
+    // and the client's store must then agree with the books.
+    auto pricedVerdict = [&](const char* label, bool played, ProgressFn roadStatusOf) {
+        const int roadStatus = played && roadStatusOf ? roadStatusOf() : 5;
+        std::printf("  %-16s %s\n", label, !played ? "not played (the home never came)"
+                                         : roadStatus == 0 ? "every action done and priced as the books price it"
+                                                           : "FAILED (see the road's lines)");
         if (roadStatus != 0 && status == 0) status = roadStatus;
         if (pricedCheck && books && useLocalServer) {
             if (const int dataStatus = pricedCheck->checkData(books->start(), books->describe(), books->towers());
@@ -1481,7 +1552,9 @@ int Session::summarize() {
             std::printf("  monkey data      not compared: %s\n", pricedCheck ? "no local server's books" : "the road offers no store hook");
             status = 5;
         }
-    }
+    };
+    if (args.pricedItems) pricedVerdict("priced items", pricedItemsPlayed, road.pricedItemsStatus);
+    if (args.pricedHome) pricedVerdict("priced home", pricedHomePlayed, road.pricedHomeStatus);
     if (useLocalServer && refusals) {
         if (const int refusalStatus = refusals->summarize(); refusalStatus != 0 && status == 0) status = refusalStatus;
     }
@@ -1568,7 +1641,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     // The priced-items road's data check: the monkey's comparison of the client's store with the
     // books, without its touches.
     std::unique_ptr<platform::host::Monkey> pricedCheck;
-    if (args.pricedItems)
+    if (args.pricedItems || args.pricedHome)
         pricedCheck = std::make_unique<platform::host::Monkey>(platform::host::Monkey::Options{0, runDriver.seed()},
                                                                [] { return std::string(); });
     // The road stays loaded for the rest of the process: its hooks are called every frame.
@@ -1663,6 +1736,11 @@ int main(int argc, char** argv) {
     }
     if (args.pricedItems && books) {
         platform::testing::PricedItemsAnswers::fillPurse(runDriver.server());
+        pricedBooks().run = &runDriver.server();
+        pricedBooks().books = books.get();
+    }
+    if (args.pricedHome && books) {
+        platform::testing::PricedHomeAnswers::fillPurse(runDriver.server());
         pricedBooks().run = &runDriver.server();
         pricedBooks().books = books.get();
     }
