@@ -757,8 +757,11 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
         const RoomBooks& room = *fights[k];
         cover(k + 1);  // not beaten
         for (size_t waves = 1; waves <= room.monsters.size(); ++waves) {
+            // Every wave is taken off the count, so that the putting back below restores it
+            // exactly (a monster already spent must not stop the later waves' taking).
             bool can = true;
-            for (size_t w = 0; w < waves; ++w) can = can && --left[room.monsters[w]] >= 0;
+            for (size_t w = 0; w < waves; ++w)
+                if (--left[room.monsters[w]] < 0) can = false;
             const bool whole = waves == room.monsters.size();
             if (can && whole) beaten.insert(&room);
             if (can) cover(k + 1);

@@ -645,6 +645,10 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
              found.push_back(kShopItem);
              return endClaim(b, 6, true, b.pays(6) - kShopPrice + 1, found);
          }},
+        // Floor 5 holds the same monster again, in a room and as a sequence boss's first wave:
+        // the one beaten is floor 4's, whichever of the others the books try first.
+        {"the shop's item paid and floor 4's battle alone won, given up on floor 5", 2, 200,
+         [](const Served& b) { return endClaim(b, 5, false, b.pays(4) - kShopPrice, {kShopItem}, kOwn, 4); }},
         {"the shop's item claimed from floors without a shop", 1, 400,
          [](const Served& b) {
              std::vector<int> found = b.allItems();
