@@ -408,8 +408,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::enhanceGuardianItems(const std::string
                 answer);
             if (done) {
                 setInt(record, "level", raisedLevel(masterOf(record), levelOf(record), levels));
-                json_t* items = json_object_get(answer, "user_items");
-                for (const std::string& fed : used) json_array_append_new(items, deleted(fed));
+                deleteItems(answer, used);
             }
         }
     } else {

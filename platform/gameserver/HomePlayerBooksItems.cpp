@@ -176,8 +176,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::sellItems(json_t* request) {
         return refusal;
     }
     // The items block carries the owned ones whole; the sold ones are deleted.
-    json_t* items = json_object_get(answer, "user_items");
-    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+    deleteItems(answer, ids);
     return {dumped(answer), "", ""};
 }
 
@@ -293,8 +292,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::feedItem(json_t* request) {
         json_decref(answer);
         return refusal;
     }
-    json_t* items = json_object_get(answer, "user_items");
-    for (const std::string& fed : used) json_array_append_new(items, deleted(fed));
+    deleteItems(answer, used);
     return {dumped(answer), "", ""};
 }
 
@@ -498,8 +496,7 @@ HomePlayerBooks::Outcome HomePlayerBooks::combineItems(json_t* request) {
         changed.insert(material);
     }
     if (!changed.empty()) materialsBlock(answer, changed);
-    json_t* items = json_object_get(answer, "user_items");
-    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+    deleteItems(answer, ids);
     setText(answer, "result_user_item_id", made);
     save();
     return {dumped(answer), "", ""};

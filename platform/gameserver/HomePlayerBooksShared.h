@@ -48,4 +48,11 @@ inline json_t* deleted(const std::string& id) {
     return op;
 }
 
+// Adds a delete record of each of `ids` to the answer's "user_items" block (the items spent or sold).
+template <class Ids>
+void deleteItems(json_t* answer, const Ids& ids) {
+    json_t* items = json_object_get(answer, "user_items");
+    for (const std::string& id : ids) json_array_append_new(items, deleted(id));
+}
+
 }  // namespace platform::testing::home_books
