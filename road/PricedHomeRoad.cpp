@@ -469,29 +469,7 @@ PricedHomeRoad::Priced PricedHomeRoad::loginBonus() {
 std::string PricedHomeRoad::play() {
     status_ = 5;
     if (books_ == nullptr) return "priced home: the host gave no books to price against";
-    std::string lines;
-    int done = 0, total = 0;
-    for (Priced (*action)() : {&loginBonus, &barrel, &mailGift, &guardianItem, &guardianSale, &guardianAbility, &faceChange, &nameChange, &decoration}) {
-        Priced p = action();
-        ++total;
-        if (p.failure.empty() && p.shown != p.books)
-            p.failure = "the screen showed " + std::to_string(p.shown) + ", the books' figure is " + std::to_string(p.books);
-        std::string line = "priced home: " + p.name + ": shown " + (p.shown < 0 ? "-" : std::to_string(p.shown)) + " " +
-                           p.unit + ", books " + (p.books < 0 ? "-" : std::to_string(p.books));
-        if (p.failure.empty()) {
-            ++done;
-            line += ": done";
-        } else {
-            line += ": FAILED: " + p.failure;
-        }
-        lines += line + "\n";
-    }
-    const std::string home = RoadSteps::backHome();
-    if (!home.empty()) lines += "priced home: FAILED: not back home: " + home + "\n";
-    lines += "priced home: " + std::to_string(done) + " of " + std::to_string(total) +
-             " actions done, answered and priced as the books price them";
-    status_ = done == total && home.empty() ? 0 : 5;
-    return lines;
+    return RoadSteps::playPriced("priced home", {&loginBonus, &barrel, &mailGift, &guardianItem, &guardianSale, &guardianAbility, &faceChange, &nameChange, &decoration}, status_);
 }
 
 }  // namespace tovra::host_road

@@ -13,6 +13,8 @@
 // next call.
 #pragma once
 
+#include "road/RoadSteps.h"
+
 #include <string>
 
 namespace engine {
@@ -38,15 +40,7 @@ private:
     struct Holdings {
         long long coins = 0, gems = 0, items = 0, guardians = 0, answered = 0, refused = 0, day = 0, bonus = 0;
     };
-    // One action's outcome: its name, the figure the screen showed and the books' figure, in
-    // `unit`; `failure` says why it is not done ("" when it is).
-    struct Priced {
-        std::string name;
-        std::string unit;
-        long long shown = -1;
-        long long books = -1;
-        std::string failure;
-    };
+    using Priced = RoadSteps::Priced;
 
     static Holdings holdings(const std::string& action);
     // Presses `target` (a button, or a node a tap reaches), answers a confirmation question that comes with yes, waits for the books

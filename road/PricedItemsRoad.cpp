@@ -344,29 +344,7 @@ PricedItemsRoad::Priced PricedItemsRoad::accessorySlot() {
 std::string PricedItemsRoad::play() {
     status_ = 5;
     if (books_ == nullptr) return "priced items: the host gave no books to price against";
-    std::string lines;
-    int done = 0, total = 0;
-    for (Priced (*action)() : {&seeds, &stones, &coins, &fusion, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}) {
-        Priced p = action();
-        ++total;
-        if (p.failure.empty() && p.shown != p.books)
-            p.failure = "the dialog showed " + std::to_string(p.shown) + ", the books took " + std::to_string(p.books);
-        std::string line = "priced items: " + p.name + ": shown " + (p.shown < 0 ? "-" : std::to_string(p.shown)) +
-                           " " + p.unit + ", books " + (p.books < 0 ? "-" : std::to_string(p.books));
-        if (p.failure.empty()) {
-            ++done;
-            line += ": done";
-        } else {
-            line += ": FAILED: " + p.failure;
-        }
-        lines += line + "\n";
-    }
-    const std::string home = RoadSteps::backHome();
-    if (!home.empty()) lines += "priced items: FAILED: not back home: " + home + "\n";
-    lines += "priced items: " + std::to_string(done) + " of " + std::to_string(total) +
-             " actions done, answered and priced as the books price them";
-    status_ = done == total && home.empty() ? 0 : 5;
-    return lines;
+    return RoadSteps::playPriced("priced items", {&seeds, &stones, &coins, &fusion, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}, status_);
 }
 
 }  // namespace tovra::host_road

@@ -10,6 +10,8 @@
 // the books' figure is the one shown. Main thread only; the text is held until the next call.
 #pragma once
 
+#include "road/RoadSteps.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -41,15 +43,7 @@ private:
         std::map<int, long long> materials;
         long long materialPieces() const;
     };
-    // One action's outcome: its name, the price the dialog showed and the books' figure, in
-    // `unit`; `failure` says why it is not done ("" when it is).
-    struct Priced {
-        std::string name;
-        std::string unit;
-        long long shown = -1;
-        long long books = -1;
-        std::string failure;
-    };
+    using Priced = RoadSteps::Priced;
 
     static Holdings holdings(const std::string& action);
     // Presses the confirmation `yes` of `action`, waits for the books to answer or refuse it

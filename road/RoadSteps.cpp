@@ -211,6 +211,33 @@ bool RoadSteps::panelPrice(PayingCoinsDialogPanel* panel, long long& shown) {
     return true;
 }
 
+std::string RoadSteps::playPriced(const std::string& road, std::initializer_list<Priced (*)()> actions, int& status) {
+    status = 5;
+    std::string lines;
+    int done = 0, total = 0;
+    for (Priced (*action)() : actions) {
+        Priced p = action();
+        ++total;
+        if (p.failure.empty() && p.shown != p.books)
+            p.failure = "the screen showed " + std::to_string(p.shown) + ", the books' figure is " + std::to_string(p.books);
+        std::string line = road + ": " + p.name + ": shown " + (p.shown < 0 ? "-" : std::to_string(p.shown)) + " " + p.unit +
+                           ", books " + (p.books < 0 ? "-" : std::to_string(p.books));
+        if (p.failure.empty()) {
+            ++done;
+            line += ": done";
+        } else {
+            line += ": FAILED: " + p.failure;
+        }
+        lines += line + "\n";
+    }
+    const std::string home = backHome();
+    if (!home.empty()) lines += road + ": FAILED: not back home: " + home + "\n";
+    lines += road + ": " + std::to_string(done) + " of " + std::to_string(total) +
+             " actions done, answered and priced as the books price them";
+    status = done == total && home.empty() ? 0 : 5;
+    return lines;
+}
+
 }  // namespace tovra::host_road
 
 extern "C" void tovra_host_road_frame_step(void (*step)()) { tovra::host_road::RoadSteps::useFrameStep(step); }

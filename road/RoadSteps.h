@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class Button;
@@ -25,6 +26,22 @@ namespace tovra::host_road {
 
 class RoadSteps {
 public:
+    // One priced action's outcome: its name, the figure the screen showed and the books' figure,
+    // in `unit`; `failure` says why it is not done ("" when it is).
+    struct Priced {
+        std::string name;
+        std::string unit;
+        long long shown = -1;
+        long long books = -1;
+        std::string failure;
+    };
+    // Plays each of `actions` once and says each in a line "ROAD: NAME: shown S UNIT, books B:
+    // done" (or ": FAILED: why"; a figure the books differ from fails it), then goes back home
+    // and ends with the summary line "ROAD: N of M actions done, answered and priced as the
+    // books price them". `status` becomes 0 when every action was done and the road came home,
+    // else 5.
+    static std::string playPriced(const std::string& road, std::initializer_list<Priced (*)()> actions, int& status);
+
     // The most frames a wait takes before the road gives up on it.
     static constexpr int kGiveUpFrames = 1500;
 
