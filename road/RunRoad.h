@@ -188,6 +188,8 @@ private:
     // carried-in finds are the server's since the block before), for the buyer one it takes;
     // "" when there is none.
     std::string chooseItem(bool forBuyer) const;
+    // The finds the block carried in (not the player's own items), by master id: pieces.
+    std::map<int, int> carriedInFinds() const;
     // What a sale or a porter moved, once its screen has closed; the room counts answered then.
     void noteRoomMoves();
     // Whether the room the road stands in was answered as `kind`, or its sale is on its way.

@@ -93,15 +93,7 @@ void RunRoad::noteAnswer() {
 bool RunRoad::foundThisBlock(const std::string& userItemId) const {
     // The finds the block carried in, by master id, against what it carries of the same masters:
     // the newest beyond the carried-in count are this block's.
-    std::map<int, int> carriedIn;
-    json_t* start = json_loads(run()->getStartItems().c_str(), 0, nullptr);
-    size_t i;
-    json_t* item;
-    json_array_foreach(start, i, item) {
-        if (!json_is_true(json_object_get(item, "is_user_item")))
-            ++carriedIn[static_cast<int>(json_integer_value(json_object_get(item, "item_id")))];
-    }
-    json_decref(start);
+    std::map<int, int> carriedIn = carriedInFinds();
     std::map<int, int> seen;
     for (const auto& carriedItem : run()->getItems()) {
         if (!carriedItem || carriedItem->getIsUserItem()) continue;

@@ -54,8 +54,7 @@ bool RunRoad::answeredHere(const std::string& kind) const {
     return roomsDone_.count(key) > 0 || (!pendingKind_.empty() && pendingKey_ == key);
 }
 
-std::string RunRoad::chooseItem(bool forBuyer) const {
-    // The finds the block carried in, by master id.
+std::map<int, int> RunRoad::carriedInFinds() const {
     std::map<int, int> carriedIn;
     json_t* start = json_loads(run()->getStartItems().c_str(), 0, nullptr);
     size_t i;
@@ -65,6 +64,12 @@ std::string RunRoad::chooseItem(bool forBuyer) const {
             ++carriedIn[static_cast<int>(json_integer_value(json_object_get(item, "item_id")))];
     }
     json_decref(start);
+    return carriedIn;
+}
+
+std::string RunRoad::chooseItem(bool forBuyer) const {
+    // The finds the block carried in, by master id.
+    std::map<int, int> carriedIn = carriedInFinds();
     std::set<int> takes;
     if (forBuyer) {
         auto room = run()->getCurrentRoom();

@@ -370,18 +370,8 @@ HomePlayerBooks::Outcome HomePlayerBooks::requestSupport(json_t* request) {
 
 HomePlayerBooks::Outcome HomePlayerBooks::mailState() const {
     // The unread counts of the server's two categories, as the books hold the reads.
-    std::map<int, int> unread = {{1, 0}, {2, 0}};
-    for (const auto& mail : HomeScreenAnswers::mails())
-        if (unread.count(mail.category) && !readMails_.count(mail.id)) ++unread[mail.category];
     json_t* answer = json_object();
-    json_t* block = json_array();
-    for (const auto& [category, count] : unread) {
-        json_t* c = json_object();
-        setInt(c, "category", category);
-        setInt(c, "unread_count", count);
-        json_array_append_new(block, c);
-    }
-    json_object_set_new(answer, "mail_category_states", block);
+    json_object_set_new(answer, "mail_category_states", mailCategoryStates());
     return {dumped(answer), "", ""};
 }
 
