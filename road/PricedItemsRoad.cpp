@@ -6,6 +6,7 @@
 #include "app/SceneBase.h"
 #include "app/StateManager.h"
 #include "model/HomeMenuItemModel.h"
+#include "model/PlayerModel.h"
 #include "model/UserItemModel.h"
 #include "platform/engine/EngineTesting.h"
 #include "road/RoadSteps.h"
@@ -47,6 +48,8 @@ namespace {
 // bow sold; recipe 1, and the ore it takes and the material box sells.
 constexpr int kRaisedMaster = 1000001;
 constexpr int kSoldMaster = 9;
+// The shield the road puts in the avatar's left hand.
+constexpr int kShieldMaster = 2;
 constexpr int kRecipe = 1;
 constexpr int kOre = 5100001;
 
@@ -99,6 +102,7 @@ PricedItemsRoad::Holdings PricedItemsRoad::holdings(const std::string& action) {
         else if (word == "gems") h.gems = value;
         else if (word == "stones") h.stones = value;
         else if (word == "items") h.items = value;
+        else if (word == "left") h.left = value;
         else if (word == "answered") h.answered = value;
         else if (word == "refused") h.refused = value;
     }
@@ -341,10 +345,44 @@ PricedItemsRoad::Priced PricedItemsRoad::accessorySlot() {
     return p;
 }
 
+PricedItemsRoad::Priced PricedItemsRoad::shieldChange() {
+    // A shield chosen for the left hand on the equipment sheet, as a player chooses it: the
+    // slot's tap opens the box of the shields, a tap on the shield's row chooses it. Its figure:
+    // the item the row showed, against the item the books' current preset holds in its left
+    // hand once they answered (a shield sent under another slot's key they refuse).
+    Priced p{"shield change", "(item id)", -1, -1, ""};
+    auto* sheet = dynamic_cast<EquipmentState*>(RoadSteps::top());
+    if (sheet == nullptr) {
+        if (p.failure = RoadSteps::openMenu(HomeMenuItemModel::EQUIPMENT); !p.failure.empty()) return p;
+        sheet = RoadSteps::settled<EquipmentState>();
+        if (sheet == nullptr) return p.failure = "the equipment sheet did not open", p;
+    }
+    if (p.failure = RoadSteps::press(RoadTap::find(sheet, EquipmentState::EVENT_LEFT_HAND), "the sheet's left-hand slot");
+        !p.failure.empty())
+        return p;
+    auto* list = RoadSteps::settled<ItemListState>();
+    if (list == nullptr) return p.failure = "the shield box did not open", p;
+    std::string chosen;
+    ::Button* row = rowButton(list, kShieldMaster, ItemListState::EVENT_SELECT, chosen);
+    if (row == nullptr) return p.failure = "the box shows no row of a shield " + std::to_string(kShieldMaster), p;
+    p.shown = std::atoll(chosen.c_str());
+    Holdings before, after;
+    if (p.failure = confirm("equipment/set", row, "the row of shield " + chosen, before, after); !p.failure.empty())
+        return p;
+    p.books = after.left;
+    // The box closes on the answer and the sheet shows the shield in the left hand.
+    sheet = RoadSteps::settled<EquipmentState>();
+    if (sheet == nullptr) return p.failure = "the sheet did not come back after the choice", p;
+    const auto left = sheet->getPlayer() ? sheet->getPlayer()->getLeftHand() : nullptr;
+    if (!left || left->getUserItemId() != chosen)
+        return p.failure = "the sheet's left hand shows item " + (left ? left->getUserItemId() : std::string("none")), p;
+    return p;
+}
+
 std::string PricedItemsRoad::play() {
     status_ = 5;
     if (books_ == nullptr) return "priced items: the host gave no books to price against";
-    return RoadSteps::playPriced("priced items", {&seeds, &stones, &coins, &fusion, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot}, status_);
+    return RoadSteps::playPriced("priced items", {&seeds, &stones, &coins, &fusion, &itemSale, &quotaStep, &materialSale, &combination, &accessorySlot, &shieldChange}, status_);
 }
 
 }  // namespace tovra::host_road

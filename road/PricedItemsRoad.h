@@ -2,8 +2,9 @@
 // the road library. Once the signed-in player stands on the own home, it plays each priced
 // action of the items by a player's taps through the real screens (RoadSteps, RoadTap): seeds,
 // power stones, coins and a copy of the same item as its material on an item of the box, the sale of an item, a step of the item box limit,
-// the sale of a material, a combination and the next accessory slot. For each it reads the
-// price the dialog shows, confirms it as its yes button does and waits for the local server's
+// the sale of a material, a combination, the next accessory slot and a shield for the left hand
+// on the equipment sheet. For each it reads the price the dialog shows (the shield: the item
+// chosen), confirms it as its yes button does and waits for the local server's
 // answer; then it asks the host what the server's books took or credited for it (the books
 // price from the master rows; the host's callback reads the books, never the client) and
 // prints a line with both. An action counts as done when it was answered, not refused, and
@@ -27,7 +28,8 @@ namespace tovra::host_road {
 class PricedItemsRoad {
 public:
     // What the books hold, as the host's callback tells it for one action: "coins C gems G
-    // stones S items N answered A refused R materials ID=N ...".
+    // stones S items N left L answered A refused R materials ID=N ..." (L the user item id the
+    // current preset holds in its left hand, -1 for none).
     using BooksFn = const char* (*)(const char* action);
 
     static void useBooks(BooksFn books) { books_ = books; }
@@ -40,6 +42,7 @@ public:
 private:
     struct Holdings {
         long long coins = 0, gems = 0, stones = 0, items = 0, answered = 0, refused = 0;
+        long long left = -1;  // the user item id in the left hand of the current preset, -1 for none
         std::map<int, long long> materials;
         long long materialPieces() const;
     };
@@ -66,6 +69,7 @@ private:
     static Priced materialSale();
     static Priced combination();
     static Priced accessorySlot();
+    static Priced shieldChange();
 
     static BooksFn books_;
     static int status_;

@@ -179,7 +179,7 @@ const std::map<std::string_view, const char*>& rows()
             "continue_gem_cost": {"id": "continue_gem_cost", "value": 50},
             "change_deco": {"id": "change_deco", "value": 3000},
             "change_name": {"id": "change_name", "value": 1000},
-            "change_face": {"id": "change_face", "value": 1000},
+            "change_face": {"id": "change_face", "value": 2000},
             "accessory_unlock_1": {"id": "accessory_unlock_1", "value": 1000},
             "accessory_unlock_2": {"id": "accessory_unlock_2", "value": 5000},
             "accessory_unlock_3": {"id": "accessory_unlock_3", "value": 10000},

@@ -96,6 +96,7 @@ void HomePlayerBooks::load() {
         }
     }
     barrelCoins_ = static_cast<int>(intOf(json_object_get(state, "barrel_coins"), 0));
+    barrelVisitors_ = static_cast<int>(intOf(json_object_get(state, "barrel_visitors"), 0));
     loginBonusDay_ = static_cast<int>(intOf(json_object_get(state, "login_bonus_day"), 0));
     titleKey_ = static_cast<int>(intOf(json_object_get(state, "title_key"), -1));
     json_object_foreach(json_object_get(state, "user_info_numbers"), key, value) infoNumbers_[key] = intOf(value, 0);
@@ -132,6 +133,7 @@ void HomePlayerBooks::save() const {
     for (int id : headdresses_) json_array_append_new(headdresses, json_integer(id));
     json_object_set_new(state, "headdresses", headdresses);
     setInt(state, "barrel_coins", barrelCoins_);
+    setInt(state, "barrel_visitors", barrelVisitors_);
     setInt(state, "login_bonus_day", loginBonusDay_);
     setInt(state, "title_key", titleKey_);
     json_t* numbers = json_object();
@@ -195,10 +197,10 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
                 deck.positions[p] = json_is_string(g) ? json_string_value(g) : "";
             }
         }
-        barrelCoins_ = static_cast<int>(
-            intOf(json_object_get(json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data"),
-                                  "entry_fee_coins"),
-                  0));
+        const json_t* summary =
+            json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data");
+        barrelCoins_ = static_cast<int>(intOf(json_object_get(summary, "entry_fee_coins"), 0));
+        barrelVisitors_ = static_cast<int>(intOf(json_object_get(summary, "visitor_count"), 0));
         opened_ = true;
         save();
     }
@@ -233,8 +235,10 @@ void HomePlayerBooks::patchUserData(json_t* answer) {
     loginBonusWaiting_ = json_is_true(json_object_get(answer, "has_login_bonus"));
     json_object_set_new(answer, "mail_category_states", mailCategoryStates());
     // The barrel as the books hold it (emptied by a confirmation), not the sample's.
-    if (json_t* summary = json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data"))
+    if (json_t* summary = json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data")) {
         setInt(summary, "entry_fee_coins", barrelCoins_);
+        setInt(summary, "visitor_count", barrelVisitors_);
+    }
 }
 
 void HomePlayerBooks::takeUserInfo(json_t* answer) {
@@ -458,7 +462,7 @@ std::optional<GameServerFixture::Answer> HomePlayerBooks::answer(const GameServe
     } else if (action == "item/enhance/items") {
         outcome = feedItem(body);
     } else if (action == "history/summary/confirm") {
-        outcome = confirmBarrel();
+        outcome = confirmBarrel(body);
     } else if (action == "login_bonus/receive") {
         outcome = receiveLoginBonus();
     } else if (action == "guardian/enhance") {
@@ -559,6 +563,15 @@ std::string HomePlayerBooks::towers() const {
 std::map<std::string, int> HomePlayerBooks::counts() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return counts_;
+}
+
+int HomePlayerBooks::refusals(const std::string& action) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string prefix = action + " refused ";
+    int refused = 0;
+    for (auto it = counts_.lower_bound(prefix); it != counts_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+        refused += it->second;
+    return refused;
 }
 
 }  // namespace platform::testing

@@ -70,6 +70,8 @@ public:
     std::string towers() const;
     // Home actions answered so far, by action (refusals counted as "ACTION refused CODE").
     std::map<std::string, int> counts() const;
+    // How often `action` was refused, whatever the code.
+    int refusals(const std::string& action) const;
     // The power stones the books hold (-1 before a sign-in's wallet gave them), and the
     // materials (master item id -> pieces): what the home's priced actions spend and credit.
     int powerStones() const {
@@ -95,6 +97,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return loginBonusDay_;
     }
+    // The pieces the last login bonus received credited (its rewards' amounts added up; 0
+    // before one).
+    long long loginBonusCredited() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return loginBonusCredited_;
+    }
     // The master rows the books price by (null without them).
     const ServedMasterRows* masterRows() const { return master_; }
 
@@ -111,7 +119,7 @@ private:
     Outcome buyShopItem(json_t* request);
     Outcome readMail(json_t* request);
     Outcome readAllMail(json_t* request);
-    Outcome confirmBarrel();
+    Outcome confirmBarrel(json_t* request);
     Outcome lockItem(json_t* request);
     Outcome sellItems(json_t* request);
     Outcome enhanceItems(json_t* request);
@@ -128,6 +136,8 @@ private:
     // The latest user_info record with the books' title, name and face, or null before a sign-in.
     json_t* userInfo() const;
     void stamp(json_t* answer) const;
+    // Credits the day's rewards from the master rows (gems, coins, items, materials, power
+    // stones: what the books keep); refused when none waits.
     Outcome receiveLoginBonus();
     // Whether a login bonus waits: the latest sign-in's answer said so and none was received since.
     bool loginBonusWaiting_ = false;
@@ -173,8 +183,12 @@ private:
     Outcome dismissGuardians(json_t* request);
     Outcome lockGuardians(json_t* request);
     json_t* deckJson(int id) const;
+    // The coin barrel's summary as served (the sign-in's, emptied by a confirmation): its
+    // coins and its visitors ("visitor_count"), which a confirmation must name.
     int barrelCoins_ = 0;
+    int barrelVisitors_ = 0;
     int loginBonusDay_ = 0;
+    long long loginBonusCredited_ = 0;
     // The player's title (its front part's id times 1000 plus its back part's, as the client
     // makes the key); -1 until a sign-in's answer gave it.
     int titleKey_ = -1;

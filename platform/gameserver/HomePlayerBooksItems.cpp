@@ -41,9 +41,6 @@ long long enhancingStones(long long unit, int from, int to) {
 }
 
 
-// A material's master id, as the client tells a material from an item.
-bool isMaterialId(long long id) { return id >= 5100000 && id <= 5199998; }
-
 // The equipment presets a player holds.
 constexpr int kPresets = 5;
 

@@ -14,6 +14,10 @@ namespace platform::testing::home_books {
 // An integer member given as a number or as decimal text; `fallback` when neither.
 inline long long intOf(const json_t* value, long long fallback = -1) { return answer_json::wholeNumber(value, fallback); }
 
+// A material's master item id, as the client tells a material from an item (the books keep
+// the materials apart from the items).
+inline bool isMaterialId(long long id) { return id >= 5100000 && id <= 5199998; }
+
 // The one element of a one-element list member ("[3001]"), or -1.
 inline long long onlyOf(const json_t* request, const char* key) {
     const json_t* list = json_object_get(request, key);

@@ -4,6 +4,9 @@
 #include "platform/gameserver/HomePlayerBooks.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "platform/gameserver/AnswerJson.h"
 #include "platform/gameserver/HomePlayerBooksShared.h"
@@ -32,6 +35,13 @@ Payment paymentOf(long long price, long long coinsHeld) {
     return {coins, (price - coins + kCoinsPerGem - 1) / kCoinsPerGem};
 }
 
+// The kinds of a login bonus's reward ("reward_type", the client's gift types) the books credit.
+constexpr long long kGiftGems = 1;
+constexpr long long kGiftCoins = 2;
+constexpr long long kGiftMaterialOrItem = 3;
+constexpr long long kGiftPowerStones = 5;
+constexpr long long kGiftSingleItem = 7;
+
 // The accessory slots an avatar can open.
 constexpr int kAccessorySlots = 6;
 
@@ -59,13 +69,20 @@ HomePlayerBooks::Outcome HomePlayerBooks::buyShopItem(json_t* request) {
     return {dumped(answer), "", ""};
 }
 
-HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
-    // The barrel's coins go into the wallet; the summary and the barrel are emptied.
-    const int coins = barrelCoins_;
+HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel(json_t* request) {
+    // The barrel's coins go into the wallet; the summary and the barrel are emptied. The board
+    // confirms the summary it was served: its coins and its visitors, or the confirmation is
+    // refused and the barrel kept (its visitors are the summary's "visitor_count").
+    const long long coins = intOf(json_object_get(request, "coins"));
+    const long long visitors = intOf(json_object_get(request, "counts"));
+    if (coins != barrelCoins_ || visitors != barrelVisitors_)
+        return {"", home_refusal::kNotTheSummaryServed,
+                "the summary served holds " + std::to_string(barrelCoins_) + " coins of " + std::to_string(barrelVisitors_) +
+                    " visitors, not " + std::to_string(coins) + " of " + std::to_string(visitors)};
     json_t* answer = json_object();
     run_.changePurse(
         [coins](LocalRunServer::Purse& purse) {
-            purse.coins += coins;
+            purse.coins += static_cast<int>(coins);
             return true;
         },
         answer);
@@ -79,21 +96,82 @@ HomePlayerBooks::Outcome HomePlayerBooks::confirmBarrel() {
     setInt(answer, "won_item_id", 0);
     json_t* summary = json_object();
     setInt(summary, "total_visitors", 0);
+    setInt(summary, "visitor_count", 0);
     setInt(summary, "entry_fee_coins", 0);
     json_t* block = json_array();
     json_array_append_new(block, update(summary));
     json_object_set_new(answer, "tower_visitor_summary", block);
     barrelCoins_ = 0;
+    barrelVisitors_ = 0;
     save();
     return {dumped(answer), "", ""};
 }
 
 HomePlayerBooks::Outcome HomePlayerBooks::receiveLoginBonus() {
-    // One day of the calendar a receipt, from the sample master's day with an item reward.
-    loginBonusDay_ = loginBonusDay_ == 0 ? HomeScreenAnswers::kLoginBonusDay : loginBonusDay_ + 1;
+    // Only while one waits (the latest sign-in's answer said so, none received since). One day of
+    // the calendar a receipt, from the sample master's day with an item reward; the day's
+    // rewards (every master "login_bonus_item" row of that "receive_days") are credited and
+    // answered as their blocks.
+    if (!loginBonusWaiting_) return {"", home_refusal::kNoLoginBonusWaiting, "no login bonus waits"};
+    const int day = loginBonusDay_ == 0 ? HomeScreenAnswers::kLoginBonusDay : loginBonusDay_ + 1;
+    struct Reward {
+        long long type, id, amount;
+    };
+    std::vector<Reward> rewards;
+    const std::shared_ptr<json_t> rows = master_ ? master_->table("login_bonus_item") : nullptr;
+    const char* key;
+    json_t* row;
+    json_object_foreach(rows.get(), key, row) {
+        if (intOf(json_object_get(row, "receive_days"), 0) != day) continue;
+        const Reward reward{intOf(json_object_get(row, "reward_type"), 0), intOf(json_object_get(row, "reward_id"), 0),
+                            intOf(json_object_get(row, "amount"), 0)};
+        if (reward.amount > 0) rewards.push_back(reward);
+    }
+    json_t* answer = json_object();
+    std::set<int> materials;
+    bool purse = false;
+    long long credited = 0;
+    for (const Reward& reward : rewards) {
+        if (reward.type == kGiftMaterialOrItem && isMaterialId(reward.id)) {
+            materials_[static_cast<int>(reward.id)] += static_cast<int>(reward.amount);
+            materials.insert(static_cast<int>(reward.id));
+        } else if (reward.type == kGiftPowerStones) {
+            stones_ = std::max(stones_, 0) + static_cast<int>(reward.amount);
+            purse = true;  // the wallet carries them
+        } else if (reward.type == kGiftGems || reward.type == kGiftCoins || reward.type == kGiftMaterialOrItem ||
+                   reward.type == kGiftSingleItem) {
+            purse = true;
+        } else {
+            // The other kinds (ranking points, tickets, headdresses, guardians, recipes,
+            // titles) these books keep no record of: nothing is credited for them.
+            continue;
+        }
+        credited += reward.amount;
+    }
+    if (purse) {
+        run_.changePurse(
+            [&rewards](LocalRunServer::Purse& p) {
+                for (const Reward& reward : rewards) {
+                    if (reward.type == kGiftGems) p.gems += static_cast<int>(reward.amount);
+                    if (reward.type == kGiftCoins) p.coins += static_cast<int>(reward.amount);
+                    const bool item = (reward.type == kGiftMaterialOrItem && !isMaterialId(reward.id)) ||
+                                      reward.type == kGiftSingleItem;
+                    for (long long n = 0; item && n < reward.amount; ++n)
+                        p.items.push_back({std::to_string(p.nextItemId++), static_cast<int>(reward.id), 1});
+                }
+                return true;
+            },
+            answer);
+    }
+    if (!materials.empty()) materialsBlock(answer, materials);
+    loginBonusDay_ = day;
+    loginBonusCredited_ = credited;
     loginBonusWaiting_ = false;
     save();
-    return {"{\"user_login_bonus\":{\"progress\":" + std::to_string(loginBonusDay_) + "}}", "", ""};
+    json_t* progress = json_object();
+    setInt(progress, "progress", day);
+    json_object_set_new(answer, "user_login_bonus", progress);
+    return {dumped(answer), "", ""};
 }
 
 long long HomePlayerBooks::infoNumber(const std::string& key, long long fallback) const {

@@ -91,6 +91,10 @@ constexpr const char* kStonesSharedAlready = "2472";  // a stone shared with a f
 constexpr const char* kNoStoneShareLeft = "2473";    // more stones shared than the shares left
 constexpr const char* kNoCampaign = "2481";          // a coupon, campaign or invitation code (no campaign is open)
 
+// The coin barrel and the login bonus.
+constexpr const char* kNoLoginBonusWaiting = "2491";  // a login bonus received with none waiting
+constexpr const char* kNotTheSummaryServed = "2492";  // a barrel confirmed with coins or visitors other than the summary served
+
 // Runs.
 constexpr const char* kNoDuel = "9002";  // a duel's start: this server serves no duel
 

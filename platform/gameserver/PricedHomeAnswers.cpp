@@ -22,6 +22,13 @@ constexpr int kAbility = 1;
 constexpr const char* kDressedGuardian = "1";
 constexpr const char* kWornItem = "9001";
 constexpr int kWornMaster = 1000001;
+// The guardian the road sells (the first the list lets go: the newest outside the deck) wears armour whose
+// selling coins (15) make a release price with a fraction: 70 % is 10.5, 11 coins rounded up.
+constexpr const char* kSoldGuardian = "5";
+constexpr const char* kSoldGuardiansArmour = "9002";
+constexpr int kArmourMaster = 3;
+// The visitors the barrel's coins came from.
+constexpr int kBarrelVisitors = 3;
 
 }  // namespace
 
@@ -40,17 +47,41 @@ void PricedHomeAnswers::fillPurse(LocalRunServer& run) {
 
 namespace {
 
-// The reward amount of the master login-bonus row of that day (its "receive_days"), 0 without one.
-long long bonusAmount(const ServedMasterRows* master, int day) {
-    const std::shared_ptr<json_t> rows = master != nullptr ? master->table("login_bonus_item") : nullptr;
-    if (!rows || day < 1) return 0;
-    const char* key;
-    json_t* row;
-    json_object_foreach(rows.get(), key, row) {
-        if (json_integer_value(json_object_get(row, "receive_days")) == day)
-            return json_integer_value(json_object_get(row, "amount"));
+// Puts an item record of `master` at `level` (record id `item`) on guardian `guardian`, worn in
+// `slot` of its equipment record.
+void dress(json_t* answer, const char* guardian, const char* slot, const char* item, int master, int level) {
+    json_t* items = json_object_get(answer, "user_guardian_items");
+    if (!json_is_array(items)) {
+        items = json_array();
+        json_object_set_new(answer, "user_guardian_items", items);
     }
-    return 0;
+    json_t* record = json_object();
+    json_object_set_new(record, "id", json_string(item));
+    json_object_set_new(record, "guardian_id", json_string(guardian));
+    json_object_set_new(record, "item_id", json_integer(master));
+    json_object_set_new(record, "level", json_integer(level));
+    json_object_set_new(record, "plus", json_object());
+    json_array_append_new(items, update(record));
+    json_t* equipments = json_object_get(answer, "user_guardian_equipments");
+    if (!json_is_array(equipments)) {
+        equipments = json_array();
+        json_object_set_new(answer, "user_guardian_equipments", equipments);
+    }
+    size_t i;
+    json_t* op;
+    json_array_foreach(equipments, i, op) {
+        json_t* data = json_object_get(op, "data");
+        const json_t* id = json_object_get(data, "guardian_id");
+        if (json_is_string(id) && std::string(json_string_value(id)) == guardian) {
+            json_object_set_new(data, slot, json_string(item));
+            return;
+        }
+    }
+    json_t* data = json_object();
+    json_object_set_new(data, "id", json_string(guardian));
+    json_object_set_new(data, "guardian_id", json_string(guardian));
+    json_object_set_new(data, slot, json_string(item));
+    json_array_append_new(equipments, update(data));
 }
 
 }  // namespace
@@ -63,40 +94,12 @@ void PricedHomeAnswers::patchUserData(json_t* answer) {
             json_is_object(info) && json_integer_value(json_object_get(info, "ability_id")) < 1)
             json_object_set_new(info, "ability_id", json_integer(kAbility));
     }
-    // The worn sword: its record, and the guardian's equipment naming it in the right hand.
-    json_t* items = json_object_get(answer, "user_guardian_items");
-    if (!json_is_array(items)) {
-        items = json_array();
-        json_object_set_new(answer, "user_guardian_items", items);
-    }
-    json_t* sword = json_object();
-    json_object_set_new(sword, "id", json_string(kWornItem));
-    json_object_set_new(sword, "guardian_id", json_string(kDressedGuardian));
-    json_object_set_new(sword, "item_id", json_integer(kWornMaster));
-    json_object_set_new(sword, "level", json_integer(1));
-    json_object_set_new(sword, "plus", json_object());
-    json_array_append_new(items, update(sword));
-    json_t* equipments = json_object_get(answer, "user_guardian_equipments");
-    if (!json_is_array(equipments)) {
-        equipments = json_array();
-        json_object_set_new(answer, "user_guardian_equipments", equipments);
-    }
-    bool dressed = false;
-    json_array_foreach(equipments, i, op) {
-        json_t* data = json_object_get(op, "data");
-        const json_t* guardian = json_object_get(data, "guardian_id");
-        if (json_is_string(guardian) && std::string(json_string_value(guardian)) == kDressedGuardian) {
-            json_object_set_new(data, "right", json_string(kWornItem));
-            dressed = true;
-        }
-    }
-    if (!dressed) {
-        json_t* data = json_object();
-        json_object_set_new(data, "id", json_string(kDressedGuardian));
-        json_object_set_new(data, "guardian_id", json_string(kDressedGuardian));
-        json_object_set_new(data, "right", json_string(kWornItem));
-        json_array_append_new(equipments, update(data));
-    }
+    // The worn sword the road strengthens, and the armour of the guardian it sells.
+    dress(answer, kDressedGuardian, "right", kWornItem, kWornMaster, 1);
+    dress(answer, kSoldGuardian, "body", kSoldGuardiansArmour, kArmourMaster, 1);
+    // The barrel's visitors, which the board's confirmation names beside the coins.
+    if (json_t* summary = json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data"))
+        json_object_set_new(summary, "visitor_count", json_integer(kBarrelVisitors));
 }
 
 std::string PricedHomeAnswers::holdings(LocalRunServer& run, const HomePlayerBooks& books, const std::string& action) {
@@ -108,9 +111,8 @@ std::string PricedHomeAnswers::holdings(LocalRunServer& run, const HomePlayerBoo
     };
     return "coins " + std::to_string(purse.coins) + " gems " + std::to_string(purse.gems) + " items " +
            std::to_string(purse.items.size()) + " guardians " + std::to_string(books.guardianCount()) + " answered " +
-           std::to_string(count(action)) + " refused " + std::to_string(count(action + " refused")) + " day " +
-           std::to_string(books.loginBonusDay()) + " bonus " +
-           std::to_string(bonusAmount(books.masterRows(), books.loginBonusDay()));
+           std::to_string(count(action)) + " refused " + std::to_string(books.refusals(action)) + " day " +
+           std::to_string(books.loginBonusDay()) + " bonus " + std::to_string(books.loginBonusCredited());
 }
 
 }  // namespace platform::testing

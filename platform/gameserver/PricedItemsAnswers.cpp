@@ -26,11 +26,12 @@ constexpr int kSeedPieces = 5;
 // The recipe the road combines.
 constexpr int kRecipe = 1;
 // The road's items, by master id: two swords (one raised with seeds, stones and coins, the other
-// its material), recipe 1's level-5 ingredient, the bow sold.
+// its material), recipe 1's level-5 ingredient, the bow sold, the shield put in the left hand.
 constexpr int kRaisedMaster = 1000001;
 constexpr int kIngredientMaster = 1000002;
 constexpr int kIngredientLevel = 5;
 constexpr int kSoldMaster = 9;
+constexpr int kShieldMaster = 2;
 
 void setMaterial(json_t* block, int id, int pieces) {
     size_t i;
@@ -61,7 +62,8 @@ void PricedItemsAnswers::fillPurse(LocalRunServer& run) {
             purse.gems = kGems;
             // Numbered as the purse numbers every item it gains.
             for (const auto& [master, level] : {std::pair{kRaisedMaster, 1}, {kRaisedMaster, 1},
-                                                {kIngredientMaster, kIngredientLevel}, {kSoldMaster, 1}})
+                                                {kIngredientMaster, kIngredientLevel}, {kSoldMaster, 1},
+                                                {kShieldMaster, 1}})
                 purse.items.push_back({std::to_string(purse.nextItemId++), master, level});
             return true;
         },
@@ -126,10 +128,13 @@ std::string PricedItemsAnswers::holdings(LocalRunServer& run, const HomePlayerBo
         const auto it = counts.find(key);
         return it == counts.end() ? 0 : it->second;
     };
+    const LocalRunServer::Equipment worn = books.currentEquipment();
+    const auto inLeft = worn.slots.find("left");
+    const std::string left = inLeft == worn.slots.end() || inLeft->second.empty() ? "-1" : inLeft->second;
     std::string text = "coins " + std::to_string(purse.coins) + " gems " + std::to_string(purse.gems) + " stones " +
                        std::to_string(books.powerStones()) + " items " + std::to_string(purse.items.size()) +
-                       " answered " + std::to_string(count(action)) + " refused " +
-                       std::to_string(count(action + " refused")) + " materials";
+                       " left " + left + " answered " + std::to_string(count(action)) + " refused " +
+                       std::to_string(books.refusals(action)) + " materials";
     for (const auto& [id, pieces] : books.materials()) text += " " + std::to_string(id) + "=" + std::to_string(pieces);
     return text;
 }
