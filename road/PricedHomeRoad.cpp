@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/State.h"
+#include "manager/UserDataManager.h"
 #include "model/HomeMenuItemModel.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineTesting.h"
@@ -447,8 +448,8 @@ PricedHomeRoad::Priced PricedHomeRoad::decoration() {
 
 PricedHomeRoad::Priced PricedHomeRoad::loginBonus() {
     // The home's arrival after the sign-in asks for the waiting login bonus and shows the day's
-    // reward. Its figure: the amount the reward shows against the master row of the day the
-    // books gave.
+    // reward. Its figure: the amount the reward shows against what the books credited for it
+    // (the master rows of the day they gave).
     Priced p{"login bonus", "pieces", -1, -1, ""};
     auto* day = RoadSteps::settled<TutorialLoginBonusDetailDialog>(
         [](TutorialLoginBonusDetailDialog*) { return true; }, 3 * RoadSteps::kGiveUpFrames);
@@ -461,6 +462,17 @@ PricedHomeRoad::Priced PricedHomeRoad::loginBonus() {
     }
     if (!giftAmount(day->getGift(), p.shown)) return p.failure = "the login bonus shows no amount", p;
     p.books = after.bonus;
+    // The reward is in the client's store once its notice shows, and nothing else has moved the
+    // player since the sign-in: the store's coins, gems and items are the books'. (A later answer
+    // carries the items whole and would hide a reward never stored from the checks at the end.)
+    UserDataManager* user = UserDataManager::getInstance();
+    const long long items = static_cast<long long>(user->getAllItems().size());
+    if (user->getCoins() != after.coins || user->getTotalGems() != after.gems || items != after.items)
+        return p.failure = "the client's store holds coins " + std::to_string(user->getCoins()) + ", gems " +
+                           std::to_string(user->getTotalGems()) + ", items " + std::to_string(items) + "; the books coins " +
+                           std::to_string(after.coins) + ", gems " + std::to_string(after.gems) + ", items " +
+                           std::to_string(after.items),
+               p;
     return p.failure = RoadSteps::press(RoadTap::find(day, TutorialLoginBonusDetailDialog::EVENT_TAP),
                                         "the login bonus's tap area"),
            p;

@@ -26,7 +26,8 @@ namespace tovra::host_road {
 class PricedHomeRoad {
 public:
     // What the books hold, as the host's callback tells it for one action: "coins C gems G
-    // items N guardians K answered A refused R day D bonus B".
+    // items N guardians K answered A refused R day D bonus B" (D the login bonus's day received
+    // last, B the pieces its rewards credited).
     using BooksFn = const char* (*)(const char* action);
 
     static void useBooks(BooksFn books) { books_ = books; }
