@@ -310,8 +310,8 @@ TEST(HomePlayerBooks, ReleasedGuardiansLocksAndPresetsHoldAtTheNextSignIn) {
     json_decref(again);
 }
 
-// A name or face is changed for the price "change_name" or "change_face" (the sample's 1000
-// coins: the player's 100 coins and a gem for the rest), free at the first set-up; a payment
+// A name or face is changed for the price "change_name" or "change_face" (the sample's 1000 and
+// 2000 coins: the player's 100 coins and one or two gems for the rest), free at the first set-up; a payment
 // other than the price panel's, gems short, an empty name or a face not offered is refused and
 // changes nothing. The change is the user_info record the answer carries, and it holds at a
 // later sign-in of new server objects on the same folder.
@@ -339,8 +339,11 @@ TEST(HomePlayerBooks, ANameOrFaceChangeIsPricedAndHoldsAtTheNextSignIn) {
         {"a blank name", 0, R"({"profile_type":1,"name":" \u3000 ","paying_coins":0,"paying_gems":0,"is_startup":1})",
          "2384", "coins 100; gems 30; name Sample Player; face -"},
         {"a preset face for its price", 0,
-         R"({"profile_type":3,"preset_id":12,"paying_coins":100,"paying_gems":1,"is_startup":0})", "",
-         "coins 0; gems 29; name Sample Player; face preset://face_image/12"},
+         R"({"profile_type":3,"preset_id":12,"paying_coins":100,"paying_gems":2,"is_startup":0})", "",
+         "coins 0; gems 28; name Sample Player; face preset://face_image/12"},
+        {"a preset face for the name's price", 0,
+         R"({"profile_type":3,"preset_id":12,"paying_coins":100,"paying_gems":1,"is_startup":0})", "2003",
+         "coins 100; gems 30; name Sample Player; face -"},
         {"a preset face not offered", 0,
          R"({"profile_type":3,"preset_id":17,"paying_coins":0,"paying_gems":0,"is_startup":1})", "2385",
          "coins 100; gems 30; name Sample Player; face -"},
@@ -374,7 +377,7 @@ TEST(HomePlayerBooks, ANameOrFaceChangeIsPricedAndHoldsAtTheNextSignIn) {
         EXPECT_STREQ(json_string_value(json_object_get(info, "tower_code")), "TWR-u1") << "the record is the player's whole user_info";
         EXPECT_EQ(json_integer_value(json_object_get(json_object_get(json_array_get(json_object_get(body, "user_wallet"), 0), "data"), "coins")), 0) << answer->body;
         json_decref(body);
-        EXPECT_EQ(player.ask("profile/change", R"({"profile_type":3,"preset_id":4,"paying_coins":0,"paying_gems":1,"is_startup":0})"),
+        EXPECT_EQ(player.ask("profile/change", R"({"profile_type":3,"preset_id":4,"paying_coins":0,"paying_gems":2,"is_startup":0})"),
                   "");
     }
     Player again(dir.path());
@@ -1008,5 +1011,121 @@ TEST(HomePlayerBooks, SalesFeedingAndPresetsFollowTheBooksNotTheRequest) {
         } else {
             EXPECT_EQ(player.shown(), c.after);
         }
+    }
+}
+
+// The login bonus and the coin barrel of a player signed in with a bonus waiting and 40 coins of
+// 3 visitors in the barrel. The bonus is received once a sign-in says it waits: the master rows
+// of its day (day 3 the first) are credited, each kind where the books keep it; a second
+// receipt, or one no sign-in announced, is refused. A confirmation of the barrel names the
+// summary served, its coins and visitors, or it is refused and the barrel kept.
+struct BonusAndBarrelPlayer {
+    platform::testing::ServedMasterRows rows;
+    LocalRunServer run{"", 7};
+    HomePlayerBooks books{run, ""};
+    explicit BonusAndBarrelPlayer(bool bonusWaiting = true) {
+        // Day 3: gems, coins, two swords, ore (a material), power stones, and ranking points
+        // (no record of the books: not credited); day 2 is not received.
+        rows.put("login_bonus_item", json_loads(R"({
+            "1": {"id": 1, "receive_days": 3, "reward_type": 1, "reward_id": 0, "amount": 5},
+            "2": {"id": 2, "receive_days": 3, "reward_type": 2, "reward_id": 0, "amount": 7},
+            "3": {"id": 3, "receive_days": 3, "reward_type": 3, "reward_id": 1000001, "amount": 2},
+            "4": {"id": 4, "receive_days": 3, "reward_type": 3, "reward_id": 5100001, "amount": 3},
+            "5": {"id": 5, "receive_days": 3, "reward_type": 5, "reward_id": 0, "amount": 4},
+            "6": {"id": 6, "receive_days": 3, "reward_type": 4, "reward_id": 1, "amount": 1},
+            "7": {"id": 7, "receive_days": 2, "reward_type": 1, "reward_id": 0, "amount": 1000}})",
+                                                0, nullptr));
+        run.useMasterRows(&rows);
+        books.useMasterRows(&rows);
+        signIn(bonusWaiting);
+    }
+    // A sign-in's answer through the books; the answer's barrel summary ("coins/visitors").
+    std::string signIn(bool bonusWaiting) {
+        UserDataAnswer::Options options;
+        options.hasLoginBonus = bonusWaiting;
+        options.visitorCoins = 40;
+        json_t* answer = json_loads(UserDataAnswer::make(options).c_str(), 0, nullptr);
+        json_t* summary = json_object_get(json_array_get(json_object_get(answer, "tower_visitor_summary"), 0), "data");
+        json_object_set_new(summary, "visitor_count", json_integer(3));
+        run.patchUserData(answer, "u1");
+        books.patchUserData(answer);
+        const std::string shown = std::to_string(json_integer_value(json_object_get(summary, "entry_fee_coins"))) + "/" +
+                                  std::to_string(json_integer_value(json_object_get(summary, "visitor_count")));
+        json_decref(answer);
+        return shown;
+    }
+    std::string ask(const std::string& name, const std::string& body, std::string* answerBody = nullptr) {
+        const auto answer = books.answer(action(name, body));
+        if (answer && answerBody) *answerBody = answer->body;
+        return answer ? errorOf(*answer) : "(not answered)";
+    }
+};
+
+TEST(HomePlayerBooks, ALoginBonusCreditsItsDaysRewardsOnceASignInSaidItWaits) {
+    BonusAndBarrelPlayer player;
+    EXPECT_EQ(player.run.describe(0, ""), "coins 100; gems 30; items 2 [1001 1002]");
+    std::string body;
+    ASSERT_EQ(player.ask("login_bonus/receive", "{}", &body), "");
+    EXPECT_EQ(player.books.loginBonusDay(), 3);
+    EXPECT_EQ(player.books.loginBonusCredited(), 21);  // 5 + 7 + 2 + 3 + 4: the ranking point is not kept
+    EXPECT_EQ(player.run.describe(0, ""), "coins 107; gems 35; items 4 [1001 1002 1000001 1000001]");
+    EXPECT_EQ(player.books.materials().at(5100001), 3);
+    EXPECT_EQ(player.books.powerStones(), 6);  // the sign-in's 2 and 4
+    // The answer carries the day and every block the rewards changed, as the client stores them.
+    json_t* answer = json_loads(body.c_str(), 0, nullptr);
+    EXPECT_EQ(json_integer_value(json_object_get(json_object_get(answer, "user_login_bonus"), "progress")), 3) << body;
+    for (const char* block : {"user_wallet", "user_items", "user_materials"})
+        EXPECT_TRUE(json_is_array(json_object_get(answer, block))) << block << " missing: " << body;
+    json_decref(answer);
+
+    // None waits any more: refused, the player unchanged.
+    const std::string received = player.books.describe();
+    EXPECT_EQ(player.ask("login_bonus/receive", "{}"), "2491");
+    EXPECT_EQ(player.books.describe(), received);
+    // A sign-in that says none waits leaves it refused; one that says it waits gives the next day
+    // (day 4 has no row: nothing credited).
+    player.signIn(false);
+    EXPECT_EQ(player.ask("login_bonus/receive", "{}"), "2491");
+    player.signIn(true);
+    EXPECT_EQ(player.ask("login_bonus/receive", "{}"), "");
+    EXPECT_EQ(player.books.loginBonusDay(), 4);
+    EXPECT_EQ(player.books.loginBonusCredited(), 0);
+    EXPECT_EQ(player.run.describe(0, ""), "coins 107; gems 35; items 4 [1001 1002 1000001 1000001]");
+
+    // A player whose sign-in announced no bonus is refused one.
+    BonusAndBarrelPlayer none(false);
+    EXPECT_EQ(none.ask("login_bonus/receive", "{}"), "2491");
+    EXPECT_EQ(none.books.loginBonusDay(), 0);
+    EXPECT_EQ(none.run.describe(0, ""), "coins 100; gems 30; items 2 [1001 1002]");
+}
+
+TEST(HomePlayerBooks, ABarrelConfirmationNamesTheSummaryServed) {
+    struct Case {
+        const char* what;
+        const char* body;
+        const char* code;
+    } cases[] = {
+        {"the coins and visitors served", R"({"coins":40,"counts":3})", ""},
+        {"coins and visitors swapped", R"({"coins":3,"counts":40})", "2492"},
+        {"a coin more", R"({"coins":41,"counts":3})", "2492"},
+        {"the total visitors for the visitors", R"({"coins":40,"counts":4})", "2492"},
+        {"no figures", "{}", "2492"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BonusAndBarrelPlayer player;
+        const std::string before = player.books.describe();
+        EXPECT_EQ(player.ask("history/summary/confirm", c.body), c.code);
+        if (*c.code) {
+            EXPECT_EQ(player.books.describe(), before);
+            continue;
+        }
+        EXPECT_EQ(player.run.purse().coins, 140);
+        // Emptied: a second confirmation of the old figures is refused, the next sign-in shows
+        // the empty barrel and its confirmation pays nothing.
+        EXPECT_EQ(player.ask("history/summary/confirm", c.body), "2492");
+        EXPECT_EQ(player.signIn(false), "0/0");
+        EXPECT_EQ(player.ask("history/summary/confirm", R"({"coins":0,"counts":0})"), "");
+        EXPECT_EQ(player.run.purse().coins, 140);
     }
 }
