@@ -4,7 +4,8 @@
 // the materials, the items' locks, the equipment presets, the guardians and their decks, the mail box (each mail read or not, its gift received once), the coin barrel,
 // the login bonus, and the player's title, name and face. Every answer is made from the books, with the changed blocks as the
 // real server sends them; a request the player could not make (a material not owned, gems
-// short, a mail not in the box, a second read) is refused with an error list and changes
+// short, a mail not in the box, a second read, a login bonus with none waiting, a barrel
+// confirmed with figures other than the summary served) is refused with an error list and changes
 // nothing. An enhancement with coins, an item, material or guardian sale are priced by the
 // master rows (useMasterRows), as the client's dialogs price them, never by the request's
 // figure, and so is a change of name or face (the "price" table's "change_name" and
