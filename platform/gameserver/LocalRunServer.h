@@ -369,8 +369,13 @@ private:
     // The errors of a block's claim over its floors up to `lastFloor`: coins, items and what the
     // run beat, priced from the books; none when the floors give exactly that. `topBossBeaten`
     // is set when the claim's battles beat the boss of `lastFloor`.
+    // `turnBonusCoin` above 0 (a cleared run's end in a tower that pays a turn bonus): the coins
+    // may also carry that many for each of a whole number of turns left.
     std::vector<std::pair<std::string, std::string>> checkClaim(const Claim& claim, const Block& block, int lastFloor,
-                                                                bool* topBossBeaten) const;
+                                                                bool* topBossBeaten, int turnBonusCoin = 0) const;
+    // The coins a cleared run of the tower gets for each turn it has left, from the served
+    // "tower_config" rows (the own tower's); 0 without them or for another tower.
+    int turnBonusCoin(int towerType, const std::string& towerId) const;
     // The block's gains credited to the player; the changed blocks set on `answer`.
     void creditBlock(const Claim& claim, json_t* answer);
     void setWallet(json_t* answer) const;
