@@ -680,6 +680,13 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
              const int sold = b.items[0][0];
              return endClaim(b, 3, true, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
          }},
+        // Less than the books' list pays is no reading of the claim either (a sale for nothing
+        // is: the item then reads as one never opened or thrown away).
+        {"a coin below the buyer's pay", 1, 400,
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return endClaim(b, 3, true, b.pays(3) + buyerPays(sold) - 1, without(b.allItems(), {sold}));
+         }},
         {"the buyer's pay claimed on floor 1, below the buyer", 1, 400,
          [](const Served& b) {
              const int sold = b.items[0][0];
