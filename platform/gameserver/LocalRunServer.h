@@ -27,7 +27,9 @@
 // no room gave; its finds are items those rooms give (a boss's or key monster's drop only when it
 // was beaten), none a porter took home, none obtained before a porter visit that the visit did
 // not keep; an end's clear ("has_cleared") is the boss of the tower's top floor beaten (the own
-// tower's top is known; another tower's claimed clear needs its boss beaten). Anything else, or a
+// tower's top is known; another tower's claimed clear needs its boss beaten), and a cleared end's
+// coins may carry the turn bonus of a whole number of turns left at the price a turn of the own
+// tower's served configuration pays ("turn_bonus_coin"). Anything else, or a
 // block or floor it never served, is refused with an error list, the player unchanged. What the
 // claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
 // fits), which items went to the buyer (any choice of those no longer carried), and which of
