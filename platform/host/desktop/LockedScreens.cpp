@@ -14,12 +14,19 @@ namespace {
 // The publisher's answer to a check of a login that is no longer valid.
 constexpr const char* kLoginNoLongerValid = "fail:131584:the login is no longer valid";
 
-void scriptWrapper(const char* key, const char* value) {
+constexpr const char* kLoginCheck = "KivoWrapper.verifyKivoAuth";
+constexpr const char* kTestControl = "platform.testing.TestControl";
+
+void scriptLoginCheck(const char* answer) {
     JNIEnv* e = jni_host::env();
-    jni_host::LocalRef<jstring> k(e, jni_host::newString(e, key));
-    jni_host::LocalRef<jstring> v(e, jni_host::newString(e, value));
-    jni_host::callStaticVoid("platform.testing.TestControl", "setAnswer", "(Ljava/lang/String;Ljava/lang/String;)V",
-                             k.get(), v.get());
+    jni_host::LocalRef<jstring> key(e, jni_host::newString(e, kLoginCheck));
+    if (!answer) {
+        jni_host::callStaticVoid(kTestControl, "clearAnswer", "(Ljava/lang/String;)V", key.get());
+        return;
+    }
+    jni_host::LocalRef<jstring> value(e, jni_host::newString(e, answer));
+    jni_host::callStaticVoid(kTestControl, "setAnswer", "(Ljava/lang/String;Ljava/lang/String;)V", key.get(),
+                             value.get());
 }
 
 }  // namespace
@@ -31,17 +38,17 @@ std::string LockedScreens::step(platform::Host& host, platform::testing::LockedS
         server.plant(step.substr(kMaintenance.size()), "maintenance");
         return "";
     }
-    if (step == "login-invalid") {
-        scriptWrapper("KivoWrapper.verifyKivoAuth", kLoginNoLongerValid);
-        return "";
-    }
-    if (step == "resume") {
+    if (step == "login-lost") {
         if (host.inBackground()) return "the app is in the background already";
+        // The wrapper reads its script when the check is asked, which the return to the
+        // foreground does at once; the script is gone before its answer comes.
+        scriptLoginCheck(kLoginNoLongerValid);
         host.enterBackground();
         host.enterForeground();
+        scriptLoginCheck(nullptr);
         return "";
     }
-    return "no such host step (maintenance:ACTION, login-invalid, resume)";
+    return "no such host step (maintenance:ACTION or login-lost)";
 }
 
 }  // namespace platform::host

@@ -3,12 +3,11 @@
 // player does at a point of a line ("host:STEP"), where a press could not:
 //   maintenance:ACTION  the local game server answers the next ACTION with its maintenance
 //                       error list (LockedScreenAnswers);
-//   login-invalid       the publisher's check of the login (the wrapper's verifyKivoAuth) says
-//                       from now on that the login is no longer valid, as when the player
-//                       signed out on another device; the game asks it when a scene comes back
-//                       to the foreground;
-//   resume              the app goes to the background and comes back, as when the player
-//                       switches to another app and back.
+//   login-lost          the app goes to the background and comes back, as when the player
+//                       switches to another app and back, and the publisher's check of the
+//                       login (the wrapper's verifyKivoAuth), which a scene coming back to the
+//                       foreground asks, answers that the login is no longer valid (signed out
+//                       on another device). That check only: the next sign-in's is valid.
 // Main thread only.
 #pragma once
 
