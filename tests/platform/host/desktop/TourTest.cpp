@@ -99,19 +99,23 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
     EXPECT_EQ(page.page, "/news.html");
 }
 
-TEST(TourListTest, TheHostsListReadsAndNamesEachScreenOnce) {
+TEST(TourListTest, TheHostsListsReadAndNameEachScreenOnce) {
     const char* source = std::getenv("TOVRA_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    std::vector<TourScreen> screens;
-    std::string error;
-    ASSERT_TRUE(TourList::read(std::string(source) + "/platform/host/desktop/tour-screens.txt", screens, error)) << error;
-    EXPECT_GE(screens.size(), 30u);
-    std::vector<std::string> names;
-    for (const TourScreen& s : screens) {
-        SCOPED_TRACE(s.name);
-        EXPECT_EQ(std::count(names.begin(), names.end(), s.name), 0) << "each capture is named by its screen";
-        names.push_back(s.name);
-        EXPECT_FALSE(s.close.empty());
+    // The tour's list, and the locked screens' tour's.
+    for (const auto& [file, atLeast] : {std::pair<const char*, size_t>{"tour-screens.txt", 30u}, {"locked-screens.txt", 6u}}) {
+        SCOPED_TRACE(file);
+        std::vector<TourScreen> screens;
+        std::string error;
+        ASSERT_TRUE(TourList::read(std::string(source) + "/platform/host/desktop/" + file, screens, error)) << error;
+        EXPECT_GE(screens.size(), atLeast);
+        std::vector<std::string> names;
+        for (const TourScreen& s : screens) {
+            SCOPED_TRACE(s.name);
+            EXPECT_EQ(std::count(names.begin(), names.end(), s.name), 0) << "each capture is named by its screen";
+            names.push_back(s.name);
+            EXPECT_FALSE(s.close.empty());
+        }
     }
 }
 
