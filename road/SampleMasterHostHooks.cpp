@@ -15,6 +15,11 @@ extern "C" void tovra_host_price_sample_own_tower(int potionCoins)
     g_variant.ownTowerPotionCoins = potionCoins;
 }
 
+extern "C" void tovra_host_turn_bonus_sample_own_tower(int coinsPerTurn)
+{
+    g_variant.ownTowerTurnBonusCoins = coinsPerTurn;
+}
+
 extern "C" const char* tovra_host_install_sample_master_data()
 {
     static std::string text;

@@ -12,4 +12,7 @@ const char* tovra_host_install_sample_master_data();
 // Before the install: the sample's variant whose floor-entry table prices each potion taken
 // into the own tower at `potionCoins`; 0 (the default) leaves the sample as it is.
 void tovra_host_price_sample_own_tower(int potionCoins);
+// Before the install: the sample's variant whose own tower pays `coinsPerTurn` coins for each
+// turn a cleared run has left; 0 (the default) leaves the sample's configuration without one.
+void tovra_host_turn_bonus_sample_own_tower(int coinsPerTurn);
 }

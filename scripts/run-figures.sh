@@ -19,6 +19,8 @@ runs=(
   "strong-yes|--seed 3 --run-monsters strong --continue yes"
   "strong-no|--seed 3 --run-monsters strong --continue no"
   "seed-7-ring|--seed 7 --run-ring"
+  "strong-exact|--seed 3 --run-monsters strong --continue yes --run-gems 60"
+  "seed-7-turn-bonus|--seed 7 --turn-bonus-coins 10"
 )
 
 # The summary lines of a run's log, as pinned.

@@ -354,6 +354,11 @@ bool SampleMasterData::write(const std::string& folder, std::size_t targetBytes,
                                               "required_scenario_id", 0));
             }
         }
+        if (type == MASTER_TOWER_CONFIG && variant.ownTowerTurnBonusCoins > 0) {
+            // Row 1: the own tower's configuration for a player before story step 10.
+            json_object_set_new(json_object_get(rows.get(), "1"), "turn_bonus_coin",
+                                json_integer(variant.ownTowerTurnBonusCoins));
+        }
         const std::string text = dump(rows.get());
         const std::string name = MasterDataManager::getMasterTypeName(type);
         ok = writeText(folder + "/" + name + ".json", text);

@@ -27,9 +27,13 @@ public:
     // A variant of the sample: with ownTowerPotionCoins above 0 the floor-entry table also has
     // rows for the own tower's blocks (tower type 1, the blocks of floors 1 to 99 at dungeon
     // level 0, as the home looks them up) that price each potion taken in at those coins (the
-    // own tower's entrance itself is free); the sample alone has no such row.
+    // own tower's entrance itself is free); the sample alone has no such row. With
+    // ownTowerTurnBonusCoins above 0 the own tower's configuration (the tower-config row the
+    // sample player meets there) pays that many coins for each turn a cleared run has left; the
+    // sample's pays none.
     struct Variant {
         int ownTowerPotionCoins = 0;
+        int ownTowerTurnBonusCoins = 0;
     };
 
     // Writes the files into the folder (made when missing); false when a file cannot be

@@ -710,7 +710,8 @@ std::string listed(const std::vector<int>& values) {
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(const Claim& claim, const Block& block,
-                                                                            int lastFloor, bool* topBossBeaten) const {
+                                                                            int lastFloor, bool* topBossBeaten,
+                                                                            int turnBonusCoin) const {
     // The played floors' rooms, shops and buyer.
     std::vector<const RoomBooks*> rooms;
     std::vector<int> floorOf;  // of each room, its floor
@@ -737,6 +738,12 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
     for (const PorterVisit& visit : block.porters) ported.insert(visit.taken.begin(), visit.taken.end());
     const std::multiset<int> found = claim.found();
     const std::string floors = std::to_string(block.firstFloor) + "-" + std::to_string(lastFloor);
+    // The claim's coins against a total the floors give: exactly, or (a cleared run's end in a
+    // tower that pays a turn bonus) that total and the bonus of a whole number of turns left.
+    const auto fits = [&claim, turnBonusCoin](int total) {
+        const int bonus = claim.gained() - total;
+        return bonus == 0 || (turnBonusCoin > 0 && bonus > 0 && bonus % turnBonusCoin == 0);
+    };
 
     // What the avatar's equipment makes of a drop, at the block's start (as the books hold it)
     // and at its claim.
@@ -853,7 +860,7 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
             }
             for (int v : sums(battles, sales)) {
                 (errors.empty() ? possible : possibleUnfit).insert(v - c.spent);
-                if (errors.empty() && v - c.spent == claim.gained() && topBossBeaten) *topBossBeaten = topBoss && beatenRooms.count(topBoss);
+                if (errors.empty() && fits(v - c.spent) && topBossBeaten) *topBossBeaten = topBoss && beatenRooms.count(topBoss);
             }
         }
     }
@@ -871,12 +878,40 @@ std::vector<std::pair<std::string, std::string>> LocalRunServer::checkClaim(cons
         }
     }
     if (!itemsFit) possible = possibleUnfit;
-    if (!possible.count(claim.gained())) {
+    if (std::none_of(possible.begin(), possible.end(), fits)) {
         errors.emplace_back("2101", std::to_string(claim.gained()) + " coins claimed; the monsters beaten " +
                                         listed(claim.defeated) + ", the finds and the shop and buyer of floors " + floors +
-                                        " give " + listed(possible));
+                                        " give " + listed(possible) +
+                                        (turnBonusCoin > 0 ? " and " + std::to_string(turnBonusCoin) + " coins for each turn left"
+                                                           : std::string()));
     }
     return errors;
+}
+
+int LocalRunServer::turnBonusCoin(int towerType, const std::string& towerId) const {
+    // The own tower's configuration as its owner meets it before the later story: of the
+    // "tower_config" rows of the own tower ("my_tower") that no story step holds back
+    // ("scenario_from"), the one of the highest priority, the last of them by id (as the client
+    // picks). Other towers' configurations these books do not keep: their runs pay no bonus here.
+    if (!master_ || towerType != kOwnTowerType || towerId != ownTower_) return 0;
+    const std::shared_ptr<json_t> rows = master_->table("tower_config");
+    if (!rows) return 0;
+    long long best = -1, bestId = 0;
+    int coins = 0;
+    const char* key;
+    json_t* row;
+    json_object_foreach(rows.get(), key, row) {
+        auto number = [row](const char* name) { return json_integer_value(json_object_get(row, name)); };
+        if (number("tower_type") != kOwnTowerType || !json_is_true(json_object_get(row, "my_tower")) ||
+            number("scenario_from") > 0)
+            continue;
+        const long long priority = number("priority"), id = number("id");
+        if (priority < best || (priority == best && id < bestId)) continue;
+        best = priority;
+        bestId = id;
+        coins = static_cast<int>(std::max<json_int_t>(0, number("turn_bonus_coin")));
+    }
+    return coins;
 }
 
 LocalRunServer::Party LocalRunServer::partyOf(const std::vector<Worn>& worn) const {
@@ -1231,8 +1266,12 @@ LocalRunServer::Outcome LocalRunServer::answerEnd(json_t* request) {
     }
     const Claim claim(request);
     bool bossBeaten = false;
+    // A cleared run's coins carry the turn bonus of the turns it has left (none for a lost or
+    // retired one, whose claim says it did not clear: a false clear is refused below).
+    const bool claimsClear = intOf(request, "has_cleared") == 1 && intOf(request, "loss_type") == 0;
+    const int turnBonus = claimsClear ? turnBonusCoin(block.towerType, block.towerId) : 0;
     if (auto errors = checkEquipment(claim, block); !errors.empty()) return {"", errors};
-    if (auto errors = checkClaim(claim, block, floor, &bossBeaten); !errors.empty()) return {"", errors};
+    if (auto errors = checkClaim(claim, block, floor, &bossBeaten, turnBonus); !errors.empty()) return {"", errors};
     block.wornAtClaim = claim.wornAfter;
     // The tower is cleared when the run beat the boss of its top floor: the own tower's top is
     // known; of another tower only a claimed clear is checked (its boss beaten).

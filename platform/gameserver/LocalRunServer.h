@@ -27,7 +27,9 @@
 // no room gave; its finds are items those rooms give (a boss's or key monster's drop only when it
 // was beaten), none a porter took home, none obtained before a porter visit that the visit did
 // not keep; an end's clear ("has_cleared") is the boss of the tower's top floor beaten (the own
-// tower's top is known; another tower's claimed clear needs its boss beaten). Anything else, or a
+// tower's top is known; another tower's claimed clear needs its boss beaten), and a cleared end's
+// coins may carry the turn bonus of a whole number of turns left at the price a turn of the own
+// tower's served configuration pays ("turn_bonus_coin"). Anything else, or a
 // block or floor it never served, is refused with an error list, the player unchanged. What the
 // claim cannot tell stays a bound: which of two rooms of the same monster was beaten (any that
 // fits), which items went to the buyer (any choice of those no longer carried), and which of
@@ -369,8 +371,13 @@ private:
     // The errors of a block's claim over its floors up to `lastFloor`: coins, items and what the
     // run beat, priced from the books; none when the floors give exactly that. `topBossBeaten`
     // is set when the claim's battles beat the boss of `lastFloor`.
+    // `turnBonusCoin` above 0 (a cleared run's end in a tower that pays a turn bonus): the coins
+    // may also carry that many for each of a whole number of turns left.
     std::vector<std::pair<std::string, std::string>> checkClaim(const Claim& claim, const Block& block, int lastFloor,
-                                                                bool* topBossBeaten) const;
+                                                                bool* topBossBeaten, int turnBonusCoin = 0) const;
+    // The coins a cleared run of the tower gets for each turn it has left, from the served
+    // "tower_config" rows (the own tower's); 0 without them or for another tower.
+    int turnBonusCoin(int towerType, const std::string& towerId) const;
     // The block's gains credited to the player; the changed blocks set on `answer`.
     void creditBlock(const Claim& claim, json_t* answer);
     void setWallet(json_t* answer) const;

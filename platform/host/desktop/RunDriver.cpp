@@ -33,7 +33,19 @@ void towerOf(const std::string& text, int& type, std::string& id) {
 
 RunDriver::RunDriver(const Options& options, const std::string& stateFile) : options_(options) {
     if (!options_.seeded) options_.seed = std::random_device("default")();
+    std::error_code missing;
+    const bool newPlayer = stateFile.empty() || !std::filesystem::exists(stateFile, missing);
     server_ = std::make_unique<platform::testing::LocalRunServer>(stateFile, options_.seed, options_.monsters);
+    if (options_.gems >= 0 && newPlayer) {
+        json_t* changed = json_object();
+        server_->changePurse(
+            [gems = options_.gems](platform::testing::LocalRunServer::Purse& purse) {
+                purse.gems = gems;
+                return true;
+            },
+            changed);
+        json_decref(changed);
+    }
     if (options_.ring) {
         json_t* changed = json_object();
         server_->changePurse(

@@ -37,6 +37,10 @@ public:
         // The player owns the sample's gold ring (its coin option of 120 %) and wears it in its
         // one accessory slot (--run-ring).
         bool ring = false;
+        // The gems a new player starts with (--run-gems); -1 leaves the local server's own (30,
+        // and one continue's more with strong monsters). A player kept in the data folder keeps
+        // its gems.
+        int gems = -1;
     };
     // The gold ring's user item id and master id (--run-ring).
     static constexpr const char* RING_ID = "90900";

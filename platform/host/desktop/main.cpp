@@ -114,6 +114,8 @@ constexpr const char* kFriendsHook = "tovra_host_describe_friends";
 constexpr const char* kMasterDataHook = "tovra_host_install_sample_master_data";
 // Optional road export that selects the sample master data's variant with a priced own tower.
 constexpr const char* kPriceOwnTowerHook = "tovra_host_price_sample_own_tower";
+// Optional road export that selects the variant whose own tower pays a turn bonus.
+constexpr const char* kTurnBonusOwnTowerHook = "tovra_host_turn_bonus_sample_own_tower";
 // Optional road export that gives the asset update the package's reader and definition.
 constexpr const char* kPrepareAssetsHook = "tovra_host_prepare_assets";
 // Optional road export that opens a sample run's dungeon scene (--dungeon).
@@ -270,6 +272,8 @@ struct Args {
     int answerDelayMax = 0;
     // The sample master data's variant that prices the own tower's potions (0: the sample).
     int potionCoins = 0;
+    // The variant whose own tower pays coins for each turn a cleared run has left (0: the sample).
+    int turnBonusCoins = 0;
 };
 
 void usage(FILE* out) {
@@ -372,6 +376,11 @@ void usage(FILE* out) {
                  "                    tower at N coins, which the local server then charges\n"
                  "                    (default 0: no price row; the entrance is free)\n"
                  "  --potions K       the run road takes K potions at the entry window (default 0)\n"
+                 "  --turn-bonus-coins N  the sample master data's own tower pays N coins for each\n"
+                 "                    turn a cleared run has left, which the local server then\n"
+                 "                    credits (default 0: no turn bonus)\n"
+                 "  --run-gems N      the run's player starts with N gems (a new player; one kept\n"
+                 "                    in --data-dir keeps its own; default 30, 80 with strong monsters)\n"
                  "  --help            this text\n"
                  "With none of --home-only, --main-road, --dungeon, --battle, --equipment, --shop,\n"
                  "--priced-items, --priced-home, --debug-menu and --tour the host plays one whole run (the main job): the own\n"
@@ -493,6 +502,15 @@ int parse(int argc, char** argv, Args& a) {
                 return 1;
             }
             (opt == "--potions" ? a.run.potions : a.potionCoins) = static_cast<int>(n);
+        } else if (opt == "--turn-bonus-coins" || opt == "--run-gems") {
+            if (!value(v)) return 1;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!*v || !end || *end || n < 0 || n > 100000) {
+                std::fprintf(stderr, "tovra_host: bad %s '%s'\n", opt.c_str() + 2, v);
+                return 1;
+            }
+            (opt == "--run-gems" ? a.run.gems : a.turnBonusCoins) = static_cast<int>(n);
         } else if (opt == "--home-only") {
             a.homeOnly = true;
         } else if (opt == "--seed") {
@@ -1039,6 +1057,7 @@ struct RoadHooks {
     DescribeFn describeFriends = nullptr;
     DescribeFn installMasterData = nullptr;
     void (*priceOwnTower)(int) = nullptr;
+    void (*turnBonusOwnTower)(int) = nullptr;
     DescribeFn prepareAssets = nullptr;
     DescribeFn openDungeon = nullptr;
     DescribeFn openBattle = nullptr;
@@ -1070,6 +1089,7 @@ struct RoadHooks {
         describeFriends = reinterpret_cast<DescribeFn>(dlsym(road, kFriendsHook));
         installMasterData = reinterpret_cast<DescribeFn>(dlsym(road, kMasterDataHook));
         priceOwnTower = reinterpret_cast<void (*)(int)>(dlsym(road, kPriceOwnTowerHook));
+        turnBonusOwnTower = reinterpret_cast<void (*)(int)>(dlsym(road, kTurnBonusOwnTowerHook));
         prepareAssets = reinterpret_cast<DescribeFn>(dlsym(road, kPrepareAssetsHook));
         openDungeon = reinterpret_cast<DescribeFn>(dlsym(road, kDungeonHook));
         openBattle = reinterpret_cast<DescribeFn>(dlsym(road, kBattleHook));
@@ -1422,6 +1442,7 @@ void Session::launch() {
     if (road.describeScreen) std::printf("tovra_host: screen: %s\n", road.describeScreen());
     if (road.installMasterData) {
         if (args.potionCoins > 0 && road.priceOwnTower) road.priceOwnTower(args.potionCoins);
+        if (args.turnBonusCoins > 0 && road.turnBonusOwnTower) road.turnBonusOwnTower(args.turnBonusCoins);
         std::printf("tovra_host: master data: %s\n", road.installMasterData());
         runDriver.priceEntries(host.packageRoot() + "/master_data/floor_enter.json");
         // The local server prices by the rows the client installed, and the tour's tables are

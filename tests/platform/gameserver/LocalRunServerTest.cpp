@@ -19,6 +19,7 @@
 #include "platform/base/Clock.h"
 #include "platform/gameserver/HomePlayerBooks.h"
 #include "platform/gameserver/LocalRunServer.h"
+#include "master/sample/SampleMasterData.h"
 #include "tests/platform/gameserver/SampleMasterRows.h"
 #include "tests/support/TempDir.h"
 
@@ -298,6 +299,57 @@ TEST(LocalRunServer, ANextCreditsItsBlockAndServesTheFollowingFloors) {
               "coins " + std::to_string(coins) + "; gems 35");
     EXPECT_NE(server.describe(1, "u1").find("items 5 ["), std::string::npos) << server.describe(1, "u1");
     EXPECT_NE(server.describe(1, "u1").find("cleared 6, reached 6"), std::string::npos);
+}
+
+// A cleared run's end claims the turn bonus of the turns it has left: the own tower's served
+// configuration ("turn_bonus_coin") prices a turn, and the books credit the rooms' coins and a
+// whole number of turns at that price, no part of one, none for a run that did not clear, and
+// none in a tower whose configuration pays none.
+TEST(LocalRunServer, AClearedRunsEndIsCreditedItsTurnBonusFromTheServedConfiguration) {
+    testsupport::TempDir dir("tovra-master");
+    tovra::SampleMasterData::Variant variant;
+    variant.ownTowerTurnBonusCoins = 10;
+    platform::testing::ServedMasterRows withBonus;
+    ASSERT_TRUE(tovra::SampleMasterData::write(dir.path(), 0, nullptr, variant));
+    ASSERT_GT(withBonus.readFolder(dir.path()), 3);
+    struct Case {
+        const char* what;
+        bool bonusServed;
+        int endFloor;  // 6 clears the own tower, 5 ends it lost
+        int bonus;     // coins claimed above the rooms'
+        bool credited;
+    };
+    const Case cases[] = {
+        {"a clear with 11 turns left", true, 6, 110, true},
+        {"a clear with no turn left", true, 6, 0, true},
+        {"half a turn more", true, 6, 115, false},
+        {"the bonus of a run that did not clear", true, 5, 10, false},
+        {"a bonus where the configuration pays none", false, 6, 110, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalRunServer server("", 7);
+        server.useMasterRows(c.bonusServed ? &withBonus : &testsupport::SampleMasterRows::get());
+        json_t* login = json_object();
+        server.patchUserData(login, "u1");  // the own tower is u1's
+        json_decref(login);
+        const Served first = servedBy(started(server), 1);
+        auto next = server.answer(action("dungeon/next", claim(first, first.pays(3), {})));
+        ASSERT_TRUE(next.has_value());
+        ASSERT_EQ(next->status, 200) << next->body;
+        const Served second = servedBy(*next, 4, first.explore);
+        const int rooms = second.pays(c.endFloor);
+        auto end = server.answer(action("dungeon/end", endClaim(second, c.endFloor, c.endFloor == 6, rooms + c.bonus, {})));
+        ASSERT_TRUE(end.has_value());
+        const std::string coins = "coins " + std::to_string(100 + first.pays(3) + (c.credited ? rooms + c.bonus : 0));
+        EXPECT_EQ(server.describe(1, "u1").substr(0, coins.size()), coins) << end->body;
+        if (c.credited) {
+            EXPECT_EQ(end->status, 200) << end->body;
+        } else {
+            EXPECT_EQ(end->status, 400);
+            EXPECT_NE(end->body.find("2101"), std::string::npos) << end->body;
+        }
+    }
 }
 
 // Whatever the served floors cannot give is refused with an error list and changes nothing; the
@@ -627,6 +679,13 @@ TEST(LocalRunServer, TheBuyerAndTheShopMoveOnlyTheCoinsTheirFloorsAllow) {
          [](const Served& b) {
              const int sold = b.items[0][0];
              return endClaim(b, 3, true, b.pays(3) + buyerPays(sold) + 1, without(b.allItems(), {sold}));
+         }},
+        // Less than the books' list pays is no reading of the claim either (a sale for nothing
+        // is: the item then reads as one never opened or thrown away).
+        {"a coin below the buyer's pay", 1, 400,
+         [](const Served& b) {
+             const int sold = b.items[0][0];
+             return endClaim(b, 3, true, b.pays(3) + buyerPays(sold) - 1, without(b.allItems(), {sold}));
          }},
         {"the buyer's pay claimed on floor 1, below the buyer", 1, 400,
          [](const Served& b) {
