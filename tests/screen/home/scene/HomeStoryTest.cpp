@@ -3,6 +3,7 @@
 // invitation-reward guardian's walks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 
 #include "app/EventManager.h"
@@ -14,7 +15,9 @@
 #include "ui/CircleButton.h"
 #include "screen/guardians/UnlockGuardianSummonDialog.h"
 #include "screen/home/AddTowerDramaState.h"
+#include "screen/home/MailListState.h"
 #include "screen/home/NoticeBoardState.h"
+#include "model/MailCategoryStateModel.h"
 #include "screen/shop/ShopItemListState.h"
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
@@ -184,6 +187,66 @@ TEST_F(HomeStoryTest, BalloonGuideHoldsItsLockAndOnlyItsButtonTakesTaps) {
     EXPECT_EQ(home->getSurplusUnlockCount(), 0);
     home->removeForceBalloonTapGuide();
     EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+}
+
+// The balloon tap guide's tap is read by the home controller only while it is on top, and the
+// guide's lock keeps every other screen from taps. A screen pushed over the guide (the drama of
+// the same story update, the board the forced zoom opens a moment later) takes the player's
+// taps with the guide set aside; once it closes the guide is back with its lock, and its tap
+// opens the mail.
+TEST_F(HomeStoryTest, BalloonGuideWaitsUnderAScreenPushedOverIt) {
+    mastertest::installShared("tower_drama", R"({"42": {"id": 42, "text_ja": "The tower grows^Higher"}})");
+    png("image/drama/d42.png", 40, 40);
+    struct Case {
+        const char* name;
+        const char* row;  // the story row that pushes a screen at step 2
+    };
+    const Case cases[] = {
+        {"drama", R"("tower_drama_3": {"id": "tower_drama_3", "tower_type": 1, "target_scenario_id": 2, "event_arg1": "42"})"},
+        {"forced board",
+         R"("tutorial_force_zoom_in_board": {"id": "tutorial_force_zoom_in_board", "tower_type": 1, "target_scenario_id": 2})"},
+    };
+    SceneServer net;
+    net.start();
+    user()->getMailCategoryState()->setUnreadNoticeCount(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        installStory(std::string(R"("unlock_balloon": {"id": "unlock_balloon", "tower_type": 1, "target_scenario_id": 1},
+            "tutorial_force_balloon_tap_1": {"id": "tutorial_force_balloon_tap_1", "tower_type": 1, "target_scenario_id": 2},)") +
+                     c.row);
+        tovra::UserDefaultManager::getInstance()->setBoolForKey(tovra::UserDefaultKeys::TUTORIAL_BALLOON_TAP_PREFIX + "_1", true);
+        stepUp();
+        HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
+        ASSERT_TRUE(playUntil(3.f, [] { return top() != root(); }));
+        EXPECT_FALSE(home->getIsBalloonGuideLocked());
+        EXPECT_EQ(home->getBalloonGuideButton(), nullptr);
+        if (dynamic_cast<tovra::AddTowerDramaState*>(top())) {
+            ASSERT_TRUE(readDrama(10.f));
+        } else {
+            ASSERT_NE(dynamic_cast<tovra::NoticeBoardState*>(top()), nullptr);
+            ASSERT_TRUE(playUntil(2.f, [] { return !top()->isLock(); }));  // its entrance
+            ASSERT_TRUE(test_support::tap(top(), tovra::NoticeBoardState::EVENT_CLOSE));
+        }
+        ASSERT_TRUE(playUntil(3.f, [] { return top() == root(); }));
+        EXPECT_TRUE(home->getIsBalloonGuideLocked());
+        EXPECT_EQ(home->getLockCount(), 1);
+        seconds(1.f);  // the finger fades in; the home's buttons run in
+        ASSERT_TRUE(test_support::tap(home, HomeMainState::GLOBAL_BALLOON_GUIDE));
+        frames(2);
+        EXPECT_FALSE(home->getIsBalloonGuideLocked());
+        EXPECT_EQ(home->getLockCount(), 0);
+        EXPECT_EQ(home->getSurplusUnlockCount(), 0);
+        // The balloon bursts, then the mail list comes up once the server has answered.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!dynamic_cast<tovra::MailListState*>(top()) && std::chrono::steady_clock::now() < deadline) {
+            dispatch::testing::waitBackgroundIdle();
+            frames(1);
+        }
+        ASSERT_NE(dynamic_cast<tovra::MailListState*>(top()), nullptr);
+        closeTop(0, 0);
+    }
+    user()->getMailCategoryState()->setUnreadNoticeCount(0);
+    net.stop();
 }
 
 TEST_F(HomeStoryTest, ForcedBoardAfterArrivalThenTheAddFloorGuide) {
