@@ -90,6 +90,7 @@ bool WebViewState::init() {
     close->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     close->setPosition(r.maxX() * 0.5f, (r.minY() + FOOTER_HEIGHT) * 0.5f);
     footer_->addChild(close, 1);
+    close_ = close;
     const int lineWidth = static_cast<int>(r.size.width);
     engine::Sprite* line = engine::Sprite::create();
     if (!line) return false;
@@ -154,6 +155,11 @@ void WebViewState::startCallback() {}
 void WebViewState::finishedCallback() { reportHandler(EVENT_PAGE_FINISHED)(); }
 void WebViewState::errorCallback() { reportHandler(EVENT_PAGE_FAILED)(); }
 
+void WebViewState::setButtonGlobalZOrder(int z) {
+    buttonGlobalZ_ = z;
+    if (close_) close_->setGlobalZOrder(float(z));
+}
+
 void WebViewState::fadeSpinner() {
     if (!spinner_) return;
     spinner_->stopAllActions();
@@ -171,6 +177,7 @@ void WebViewState::update(float) {
                 eventClose();
                 break;
             }
+            if (buttonGlobalZ_ != 0) message->setScreenButtonGlobalZOrder(buttonGlobalZ_);
             engine::Weak<WebViewState> self(this);
             StateManager::getInstance()->pushState(message, Z_ORDER_MESSAGE, [self](StateEvent) {
                 if (WebViewState* state = self.get()) state->eventClose();

@@ -84,6 +84,11 @@ public:
     virtual void setEndpoint(const std::string& endpoint) { endpoint_ = endpoint; }
     void setUrl(const std::string& url) { url_ = url; }
 
+    // Lifts the close button, and the catcher of the failure message the page may show, to
+    // global z-order `z`, as MessageDialog::setScreenButtonGlobalZOrder does: a page opened over
+    // a scene that holds its screen lock takes its taps above that scene's blocker.
+    void setButtonGlobalZOrder(int z);
+
     LoadingSpinner* getSpinner() const { return spinner_; }
     engine::Node* getFooter() const { return footer_; }
 
@@ -101,6 +106,8 @@ private:
     std::string endpoint_;
     LoadingSpinner* spinner_ = nullptr;  // held by the engine's child reference
     engine::Node* footer_ = nullptr;     // held by the engine's child reference
+    engine::Node* close_ = nullptr;      // held by the footer's child reference
+    int buttonGlobalZ_ = 0;
     bool closing_ = false;
 };
 

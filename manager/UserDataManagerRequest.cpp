@@ -219,6 +219,11 @@ void UserDataManager::routeError(const std::shared_ptr<Outcome>& outcome) {
             if (!WebViewState::pushWebViewState(WebViewState::CONTENT_TYPE_NEWS,
                                                 [outcome](State::StateEvent) { outcome->call(outcome->code, outcome->json); })) {
                 outcome->call(code, outcome->json);
+                return;
+            }
+            // Raised as the error dialog is: the scene under it may hold its lock across the request.
+            if (auto* news = dynamic_cast<WebViewState*>(StateManager::getInstance()->getCurrent())) {
+                news->setButtonGlobalZOrder(1);
             }
             return;
         case 20100113:
@@ -253,6 +258,8 @@ bool UserDataManager::checkAuthConsitency() {
                                 ? MessageDialog::create(MasterGameTextModel::get("txt_verify_login_info_failed"), Gravity(0))
                                 : nullptr;
     if (dialog) {
+        // Raised as the error dialog is: a scene may hold its lock while it sends.
+        dialog->setScreenButtonGlobalZOrder(1);
         StateManager::getInstance()->pushState(dialog, [](State::StateEvent) { goToTitle(false); });
     } else {
         goToTitle(false);

@@ -122,25 +122,27 @@ std::vector<std::string> TourAnswers::servedTables() {
     return tables;
 }
 
-std::string TourAnswers::rowsOf(const ServedMasterRows& master, const std::string& table) {
-    // The handed rows, amended by whichever of the tour's answers serves the table.
+std::string TourAnswers::rowsOf(const ServedMasterRows& master, const std::string& table, const Amend& more) {
+    // The handed rows, amended by whichever of the tour's answers serves the table (and by the
+    // variant's).
     const std::shared_ptr<json_t> handed = master.table(table);
     json_t* rows = handed ? json_deep_copy(handed.get()) : json_object();
     if (!amend(table, rows) && !TourEventAnswers::amend(table, rows) && !TourCentralAnswers::amend(table, rows)) {
         json_decref(rows);
         return {};
     }
+    if (more) more(table, rows);
     return dumped(rows);
 }
 
 std::string TourAnswers::pathOf(const std::string& table) { return "/master/" + table + ".json"; }
 
-std::string TourAnswers::masterVersion(const ServedMasterRows& master, const std::string& baseUrl) {
+std::string TourAnswers::masterVersion(const ServedMasterRows& master, const std::string& baseUrl, const Amend& more) {
     std::string url = baseUrl;
     if (!url.empty() && url.back() == '/') url.pop_back();
     json_t* version = json_object();
     for (const std::string& table : servedTables()) {
-        const std::string rows = rowsOf(master, table);
+        const std::string rows = rowsOf(master, table, more);
         json_object_set_new(version, table.c_str(),
                             json_pack("{s:i, s:I, s:s, s:s}", "version", 2, "size", static_cast<json_int_t>(rows.size()),
                                       "hash", GameServerFixture::md5Hex(rows).c_str(), "path",

@@ -5,6 +5,7 @@
 // Plain functions of the request; any thread.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,11 +58,15 @@ public:
     // the "user_data" answer's masterVersion and served at pathOf.
     static constexpr const char* kScenarioEvent = "scenario_event";
     static constexpr const char* kBossLoseTips = "boss_lose_tips";
+    // A variant of the tour (the locked screens' tour) amends the served rows further with
+    // `more` (its own amend, called after the tour's on each served table).
+    using Amend = std::function<bool(const std::string& table, json_t* rows)>;
     static std::vector<std::string> servedTables();
-    static std::string rowsOf(const ServedMasterRows& master, const std::string& table);  // "" for a table not served
+    static std::string rowsOf(const ServedMasterRows& master, const std::string& table,
+                              const Amend& more = {});  // "" for a table not served
     static std::string pathOf(const std::string& table);  // "/master/<table>.json"
     // The "master_version" object of the tour's "user_data": every served table, at baseUrl.
-    static std::string masterVersion(const ServedMasterRows& master, const std::string& baseUrl);
+    static std::string masterVersion(const ServedMasterRows& master, const std::string& baseUrl, const Amend& more = {});
     // Amends `rows`, the handed rows of `table`, with this class's row; false for a table it
     // does not amend.
     static bool amend(const std::string& table, json_t* rows);

@@ -171,6 +171,7 @@ void HomeMainState::onPause(State* coveringState) {
     if (HomeScene* scene = homeScene()) {
         scene->setPropellerVolume(0.f);
         scene->runOutAction();
+        scene->setBalloonGuideCovered(true);
     }
 }
 
@@ -181,6 +182,7 @@ void HomeMainState::onResume() {
     if (HomeScene* scene = homeScene()) {
         scene->setPropellerVolume(0.01f);
         scene->setMenuUpdateIconVisibility();
+        scene->setBalloonGuideCovered(false);
     }
     runIn();
     if (!visiting_) return;

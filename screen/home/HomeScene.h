@@ -166,6 +166,12 @@ public:
     // guide holds until removeForceBalloonTapGuide.
     void addForceBalloonTapGuide();
     void removeForceBalloonTapGuide();
+    // The home controller covered (true) or on top again (false). Only the controller reads the
+    // guide's tap, and the guide's lock would keep the covering screen from every tap: a guide
+    // shown when the controller is covered is set aside, its lock given back, and shown again,
+    // with its lock, once the controller is on top.
+    void setBalloonGuideCovered(bool covered);
+    bool getIsBalloonGuideWaiting() const { return balloonGuideWaiting_; }
     void addForceAddTowerGuide();
     void removeForceAddTowerGuide();
     void removeBackToHomeGuide();
@@ -350,6 +356,7 @@ private:
     Arrival arrival_;
     bool arrived_ = false;
     bool balloonGuideLocked_ = false;
+    bool balloonGuideWaiting_ = false;  // set aside under a screen, shown again when it closes
     bool addTowerGuide_ = false;
     engine::Weak<engine::Node> balloonGuideButton_;
     engine::Weak<engine::Node> balloonGuideFinger_;

@@ -456,8 +456,8 @@ void HomeScene::openedEvent() {
     engine::Weak<HomeScene> self(this);
     if (next && next->getTowerDramaId() >= 1) {
         showUI(false);
-        // The drama's close gives back the lock of the arrival steps that ran before it.
-        lockScreen(true);
+        // No lock here: the drama's story is read by taps, which a locked scene's blocker would
+        // take. The unlock on its close stays; with no lock held it changes nothing.
         push(AddTowerDramaState::create(next->getTowerDramaId()), [self, message](State::StateEvent) {
             HomeScene* s = self.get();
             if (!s) return;

@@ -263,7 +263,20 @@ void HomeScene::addForceBalloonTapGuide() {
     recursiveLock(this, true);
 }
 
+void HomeScene::setBalloonGuideCovered(bool covered) {
+    if (covered) {
+        if (!balloonGuideLocked_) return;
+        removeForceBalloonTapGuide();
+        balloonGuideWaiting_ = true;
+        return;
+    }
+    if (!balloonGuideWaiting_) return;
+    balloonGuideWaiting_ = false;
+    addForceBalloonTapGuide();
+}
+
 void HomeScene::removeForceBalloonTapGuide() {
+    balloonGuideWaiting_ = false;
     if (balloonGuideLocked_) {
         balloonGuideLocked_ = false;
         lockScreen(false);

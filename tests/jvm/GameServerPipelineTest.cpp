@@ -22,6 +22,8 @@
 #include "platform/engine/EngineTesting.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "tests/jvm/StandIns.h"
+#include "tests/support/SteppingScene.h"
+#include "tests/support/Taps.h"
 #include "ui/MessageDialog.h"
 
 namespace {
@@ -135,8 +137,6 @@ TEST_F(PipelineTest, SignsWithTheParentSdkAndChainsAnsweredRequests) {
 TEST_F(PipelineTest, AnUnverifiedLoginSendsNothingAndLeadsToTheTitle) {
     tovra::ScreenManager::getInstance()->init();
     test_support::usePlainTitleRoot();
-    engine::Scene* first = tovra::TitleScene::createScene();
-    engine::testing::setRunningScene(first);
     auto provider = vek::KivoAuthProvider::getKivoProvider();
     ASSERT_NE(provider, nullptr);
     jvmtest::setAnswer("KivoWrapper.verifyKivoAuth", "fail:131584");
@@ -144,17 +144,32 @@ TEST_F(PipelineTest, AnUnverifiedLoginSendsNothingAndLeadsToTheTitle) {
     settle();
     ASSERT_FALSE(provider->isKivoVerified());
 
-    int calls = 0;
-    tovra::UserDataManager::getInstance()->requestGameServerAsync("mail/get", 1,
-                                                                  [&calls](int, std::shared_ptr<json_t>) { ++calls; });
-    EXPECT_NE(dynamic_cast<tovra::MessageDialog*>(StateManager::getInstance()->getCurrent()), nullptr);
-    host_->stepFrames(30);
-    engine::testing::tap(engine::Vec2(320, 480));
-    for (int i = 0; i < 120 && engine::Director::instance()->runningScene() == first; ++i) host_->stepFrame();
-    EXPECT_NE(engine::Director::instance()->runningScene(), first);
-    settle();
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(server.requestCount(), 0u);
+    // On an open scene, and on one that holds its screen lock while it sends (the warp map's
+    // row, the way home from a visited tower): the dialog takes the player's tap either way.
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked scene" : "open scene");
+        // A title scene has no blocker: the locked one is a game scene.
+        engine::Scene* first = locked ? engine::Scene::create() : tovra::TitleScene::createScene();
+        if (locked) {
+            SceneBase* game = test_support::SteppingScene::create();
+            StateManager::getInstance()->init(game, test_support::PlainTitleRoot::create(), 1);
+            first->addChild(tovra::ScreenManager::getInstance()->createLayer(game));
+        }
+        engine::testing::setRunningScene(first);
+        if (locked) StateManager::getInstance()->getScene()->lockScreen(true);
+        int calls = 0;
+        tovra::UserDataManager::getInstance()->requestGameServerAsync("mail/get", 1,
+                                                                      [&calls](int, std::shared_ptr<json_t>) { ++calls; });
+        State* dialog = StateManager::getInstance()->getCurrent();
+        ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(dialog), nullptr);
+        host_->stepFrames(30);
+        ASSERT_TRUE(test_support::tap(dialog, tovra::MessageDialog::EVENT_CLOSE));
+        for (int i = 0; i < 120 && engine::Director::instance()->runningScene() == first; ++i) host_->stepFrame();
+        EXPECT_NE(engine::Director::instance()->runningScene(), first);
+        settle();
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(server.requestCount(), 0u);
+    }
 
     // A new login makes the provider verified again.
     jvmtest::setAnswer("KivoWrapper.login", "never");

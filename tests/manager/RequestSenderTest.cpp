@@ -27,7 +27,9 @@
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
 #include "ui/MessageDialog.h"
+#include "ui/ScreenButton.h"
 #include "tests/support/PlainTitleRoot.h"
+#include "tests/support/SteppingScene.h"
 
 namespace tovra {
 namespace {
@@ -305,6 +307,67 @@ TEST_F(RequestSender, ErrorCodesRouteWhereTheTableSays) {
                 break;
         }
         EXPECT_EQ(DungeonManager::getInstance()->getIsInExpedition(), c.code != "20300112");
+    }
+}
+
+// A scene may keep its screen lock while its request is out (the warp map's row, the way home
+// from a visited tower); that lock's blocker lies above every state pushed on the scene. The
+// screens the request layer shows are raised above it: the error dialog, then on 20100109 the
+// news page, closed by its button or, when the page fails to load, by its failure message. Each
+// takes the player's tap, and the scene's lock stays the scene's to give back.
+TEST_F(RequestSender, ItsScreensTakeTapsOverASceneLockedAcrossTheRequest) {
+    for (bool pageFails : {false, true}) {
+        SCOPED_TRACE(pageFails ? "the page fails" : "the page is closed");
+        engine::Scene* game = engine::Scene::create();
+        SceneBase* locked = test_support::SteppingScene::create();
+        ASSERT_NE(locked, nullptr);
+        ASSERT_NE(locked->getBlocker(), nullptr);
+        State* plain = test_support::PlainTitleRoot::create();
+        StateManager::getInstance()->init(locked, plain, 1);
+        game->addChild(ScreenManager::getInstance()->createLayer(locked));
+        engine::testing::setRunningScene(game);
+        const engine::Node* blocker = locked->getBlocker();
+        const auto tapReaches = [blocker](engine::Node* node) -> ::testing::AssertionResult {
+            if (node == nullptr) return ::testing::AssertionFailure() << "no node to tap";
+            const engine::testing::TouchOutcome touch = engine::testing::tapNode(node);
+            if (!touch.delivered) return ::testing::AssertionFailure() << "the tap was not delivered (input off)";
+            for (const engine::Node* n = touch.claimedBy; n != nullptr; n = n->getParent()) {
+                if (n == node) return ::testing::AssertionSuccess();
+            }
+            const std::string taker = touch.claimedBy == nullptr   ? "nothing"
+                                      : touch.claimedBy == blocker ? "the locked scene's blocker"
+                                                                   : engine::testing::kindOf(touch.claimedBy);
+            return ::testing::AssertionFailure() << "the tap on the " << engine::testing::kindOf(node) << " was taken by " << taker;
+        };
+        const auto catcherOf = [](State* dialog) { return dialog->getChildByTag(MessageDialog::TAG_SCREEN_BUTTON); };
+
+        locked->lockScreen(true);
+        server.queueAnswer("act", Answer::errorList("20100109", 400));
+        Result r;
+        manager()->requestGameServerAsync("act", 1, nullptr, record(r));
+        pump([] { return currentIs<MessageDialog>(); });
+        ASSERT_TRUE(currentIs<MessageDialog>());
+        pumpFrames(30);  // the dialog's entrance
+        ASSERT_TRUE(tapReaches(catcherOf(current())));
+        pump([] { return currentIs<WebViewState>(); });
+        auto* news = dynamic_cast<WebViewState*>(current());
+        ASSERT_NE(news, nullptr);
+        pumpFrames(30);  // the page's entrance
+        if (pageFails) {
+            news->errorCallback();  // set-up: the native view's report of a page that did not load
+            pump([] { return currentIs<MessageDialog>(); });
+            ASSERT_TRUE(currentIs<MessageDialog>());
+            pumpFrames(30);
+            ASSERT_TRUE(tapReaches(catcherOf(current())));
+        } else {
+            ASSERT_TRUE(tapReaches(news->getFooter()->getChildByName("close")));
+        }
+        pump([&] { return r.calls > 0; });
+        EXPECT_EQ(r.calls, 1);
+        EXPECT_EQ(r.status, 20100109);
+        EXPECT_EQ(current(), plain);
+        EXPECT_TRUE(locked->isLock());
+        locked->lockScreen(false);
     }
 }
 

@@ -56,7 +56,8 @@ bool matches(const engine::Node* node, const TourPress& p) {
         return label != nullptr && label->getString() == p.key;
     }
     case TourPress::By::Swipe:
-        return false;  // a swipe names no node
+    case TourPress::By::Host:
+        return false;  // a swipe or a host step names no node
     }
     return false;
 }
@@ -188,8 +189,14 @@ Tour::PressResult Tour::swipe(const TourPress& p, std::string& why) {
     return PressResult::Pressed;
 }
 
+Tour::PressResult Tour::hostStep(const TourPress& p, std::string& why) {
+    why = probes_.act ? probes_.act(p.key) : "the host does no steps of its own";
+    return why.empty() ? PressResult::Pressed : PressResult::Waiting;
+}
+
 Tour::PressResult Tour::press(const TourPress& p, std::string& why) {
     if (p.by == TourPress::By::Swipe) return swipe(p, why);
+    if (p.by == TourPress::By::Host) return hostStep(p, why);
     std::vector<engine::Node*> found;
     collect(engine::Director::instance()->runningScene(), p, found);
     engine::Node* target = nullptr;

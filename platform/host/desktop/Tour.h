@@ -37,6 +37,8 @@ public:
         DescribeFn home;
         // The address the activity's web view shows, "" when none is shown.
         DescribeFn page;
+        // Does a host step of the list ("host:A"): "" once done, else why it cannot be.
+        std::function<std::string(const std::string&)> act;
     };
     static constexpr const char* kOwnTower = "own tower";
 
@@ -85,6 +87,8 @@ private:
     // A swipe step: taken when something took its touch (the dungeon scene takes any on its
     // floor; a swipe against a wall is taken and goes nowhere).
     PressResult swipe(const TourPress& p, std::string& why);
+    // A host step: done by the probe `act`, which says why when it cannot be.
+    PressResult hostStep(const TourPress& p, std::string& why);
     void fail(std::vector<std::string>& lines, const std::string& why);
     // A press that could not be made or did not count after the most frames: fails the screen
     // while it is being opened or closed; while getting back after a failure, the next press is

@@ -30,7 +30,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
 bool parsePress(const std::string& text, TourPress& press, std::string& error) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) {
-        error = "press '" + text + "' names no node (name:, tag:, kind: or text:) nor a swipe (swipe:)";
+        error = "press '" + text + "' names no node (name:, tag:, kind: or text:) nor a swipe (swipe:) nor a host step (host:)";
         return false;
     }
     const std::string by = text.substr(0, colon);
@@ -86,6 +86,12 @@ bool parsePress(const std::string& text, TourPress& press, std::string& error) {
             error = "swipe '" + text + "' has no way (up, down, left or right)";
             return false;
         }
+    } else if (by == "host") {
+        press.by = TourPress::By::Host;
+        if (press.repeat || press.index > 0 || press.fx != 0.5f || press.fy != 0.5f) {
+            error = "host step '" + text + "' is done once, at no place";
+            return false;
+        }
     } else {
         error = "press '" + text + "': unknown address '" + by + "'";
         return false;
@@ -111,7 +117,7 @@ bool parsePresses(const std::string& field, std::vector<TourPress>& out, std::st
 }  // namespace
 
 std::string TourPress::text() const {
-    static const char* names[] = {"name", "tag", "kind", "text", "swipe"};
+    static const char* names[] = {"name", "tag", "kind", "text", "swipe", "host"};
     std::string t = std::string(names[static_cast<int>(by)]) + ":" + key;
     if (index > 0) t += "@" + std::to_string(index);
     if (fx != 0.5f || fy != 0.5f) {

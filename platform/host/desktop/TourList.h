@@ -10,6 +10,9 @@
 //            button lies under it)
 //   swipe:W  not a press but a swipe, across the middle of the screen, the finger's way W
 //            (up, down, left or right): a step on a floor of the dungeon
+//   host:A   not a press but something the host does at that point, as the world around the
+//            player would (a fault the game server plants on its next answer, the app sent to
+//            the background and back): the tour hands A to its probe `act`
 // followed by "@K" for the K-th such node in drawing order (1 = the first); without it the last
 // one that can be seen, which is the one on the topmost screen. "~FX,FY" presses at those
 // fractions of the part that can be seen, from its bottom left (default its centre, 0.5,0.5),
@@ -29,7 +32,7 @@
 namespace platform::host {
 
 struct TourPress {
-    enum class By { Name, Tag, Kind, Text, Swipe };
+    enum class By { Name, Tag, Kind, Text, Swipe, Host };
     By by = By::Name;
     std::string key;
     int index = 0;  // 1-based; 0 = the last one that can be seen

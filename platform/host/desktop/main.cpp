@@ -79,13 +79,16 @@
 #include "platform/gameserver/ServedMasterRows.h"
 #include "platform/gameserver/PricedHomeAnswers.h"
 #include "platform/gameserver/PricedItemsAnswers.h"
+#include "platform/gameserver/LockedScreenAnswers.h"
 #include "platform/gameserver/TourAnswers.h"
+#include "platform/gameserver/TourEventAnswers.h"
 #include "platform/gameserver/TourOtherTowerAnswers.h"
 #include "platform/gameserver/TourCentralAnswers.h"
 #include "platform/gameserver/UserDataAnswer.h"
 #include "platform/host/EmbeddedJvm.h"
 #include "platform/host/Host.h"
 #include "platform/host/desktop/ScreenCatalog.h"
+#include "platform/host/desktop/LockedScreens.h"
 #include "platform/host/desktop/Tour.h"
 #include "platform/host/desktop/Monkey.h"
 #include "platform/host/desktop/RefusalCheck.h"
@@ -252,6 +255,9 @@ struct Args {
     bool tour = false;          // visit every screen the home opens, with a picture of each
     std::string tourList;       // the tour's list of screens ("" = the one in the tree)
     std::string tourDir = "tour";  // where its pictures and contact sheet go
+    // The tour of the screens that come over a locked scene: its own list, the tour's player
+    // with the story rows, the follow-up event and the faults that bring those screens.
+    bool lockedScreens = false;
     // The main job: one whole run from the sign-in to the results and back home, unless
     // --home-only or another road is asked for.
     bool homeOnly = false;
@@ -324,6 +330,11 @@ void usage(FILE* out) {
                  "                    platform/host/desktop/tour-screens.txt)\n"
                  "  --tour-dir DIR    where the tour writes its pictures and contact-sheet.png\n"
                  "                    (default ./tour)\n"
+                 "  --locked-screens  the tour of the screens that come over a locked scene\n"
+                 "                    (default list platform/host/desktop/locked-screens.txt,\n"
+                 "                    pictures in ./locked-screens): the tour's player with the\n"
+                 "                    story rows, the follow-up event and the server's faults\n"
+                 "                    that bring them\n"
                  "  --screenshot-download FILE  writes the frame in which the title's asset\n"
                  "                    download bar first passes 20 %% as a PNG\n"
                  "  --home-only       signs in and stays home (no run); the default before the run\n"
@@ -451,6 +462,9 @@ int parse(int argc, char** argv, Args& a) {
             a.framesGiven = true;
         } else if (opt == "--tour") {
             a.tour = true;
+        } else if (opt == "--locked-screens") {
+            a.tour = true;
+            a.lockedScreens = true;
         } else if (opt == "--tour-list") {
             if (!value(v)) return 1;
             a.tourList = v;
@@ -720,12 +734,22 @@ using Answer = platform::testing::GameServerFixture::Answer;
 // False (with a line why) when a list cannot be read.
 bool readTour(Args& args, std::vector<platform::host::TourScreen>& screens, std::vector<std::string>& leftOut) {
     std::string error;
+#ifdef TOVRA_LOCKED_SCREENS_LIST
+    if (args.lockedScreens && args.tourList.empty()) args.tourList = TOVRA_LOCKED_SCREENS_LIST;
+#endif
+    if (args.lockedScreens && args.tourDir == "tour") args.tourDir = "locked-screens";
 #ifdef TOVRA_TOUR_LIST
     if (args.tourList.empty()) args.tourList = TOVRA_TOUR_LIST;
 #endif
     if (!platform::host::TourList::read(args.tourList, screens, error)) {
         std::fprintf(stderr, "tovra_host: tour list: %s\n", error.c_str());
         return false;
+    }
+    // The locked screens' tour visits a few screens the whole tour reaches otherwise: it leaves
+    // none of the code's screens out that the tour does not.
+    if (args.lockedScreens) {
+        if (!args.framesGiven) args.frames = 60L * 60 * 20;
+        return true;
     }
 #ifdef TOVRA_SOURCE_DIR
     // The screens the code defines that the list does not reach, each with its reason.
@@ -784,6 +808,30 @@ platform::testing::HostOptions hostOptions(const Args& args, std::string& roadLi
 }
 
 // --- the local server's answers, one concern each ---
+
+// The locked screens' tour's faults, planted by its host steps and taken by the server's
+// threads; it outlives both.
+platform::testing::LockedScreenAnswers& lockedScreenAnswers() {
+    static platform::testing::LockedScreenAnswers answers;
+    return answers;
+}
+
+// The tour's served master rows amended for its variant: the locked screens' rows, or none.
+platform::testing::TourAnswers::Amend tourVariant(const Args& args) {
+    if (!args.lockedScreens) return {};
+    return &platform::testing::LockedScreenAnswers::amend;
+}
+
+// The locked screens' tour: a fault its list planted, and the event tower's end with the
+// record of its first clear (its best floor the top), which opens the follow-up event.
+std::optional<Answer> lockedScreensAnswer(const Args& args, const Request& request) {
+    if (!args.lockedScreens) return std::nullopt;
+    if (auto planted = lockedScreenAnswers().answer(request)) return planted;
+    if (request.action != "dungeon/end") return std::nullopt;
+    auto end = platform::testing::TourEventAnswers::answer(request);
+    if (end) end->body = platform::testing::LockedScreenAnswers::withEventTowerRecord(end->body);
+    return end;
+}
 
 // The tour's shop: the sample shop with a lucky box and a guardian box.
 std::optional<Answer> tourAnswer(const Args& args, const Request& request) {
@@ -846,6 +894,9 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         // A login bonus waiting: the home shows its calendar when it next arrives as after a
         // sign-in (the first arrival goes to the tower's story instead).
         player.hasLoginBonus = true;
+        // The locked screens' tour: none, so that the first arrival brings the balloon's tap
+        // guide (which waits for no bonus) with the tower's story.
+        if (args.lockedScreens) player.hasLoginBonus = false;
     }
     if (args.pricedHome) {
         // Coins in the barrel to collect, and a login bonus due (shown when the home next
@@ -874,8 +925,10 @@ Answer userDataAnswer(const Args& args, const platform::testing::GameServerFixtu
         platform::testing::TourAnswers::patchUserData(answer);  // its guardians' faces and ability
         // and its master tables (the sign-in installs them)
         json_object_set_new(answer, "master_version",
-                            json_loads(platform::testing::TourAnswers::masterVersion(masterRows, server.baseUrl()).c_str(), 0,
-                                       nullptr));
+                            json_loads(platform::testing::TourAnswers::masterVersion(masterRows, server.baseUrl(),
+                                                                                     tourVariant(args))
+                                           .c_str(),
+                                       0, nullptr));
     }
     if (syncRoad && userDataAnswers++ > 0) {
         json_object_set_new(answer, "master_version", json_loads(syncMasterVersion(server).c_str(), 0, nullptr));
@@ -921,6 +974,7 @@ bool startLocalServer(platform::testing::GameServerFixture& server, Args& args, 
     auto answerOf = [&server, &args, &runDriver, books, &masterRows, syncRoad](const Request& request) {
         // The tour's own served content: its runs' floors and ends (platform/gameserver/TourAnswers.h
         // and the tour's other towers: TourOtherTowerAnswers.h, TourCentralAnswers.h, TourEventAnswers.h).
+        if (auto locked = lockedScreensAnswer(args, request)) return *locked;
         if (args.tour) {
             if (auto other = platform::testing::TourOtherTowerAnswers::answer(request)) return *other;
             if (auto central = platform::testing::TourCentralAnswers::answer(request)) return *central;
@@ -1127,11 +1181,16 @@ void report(long f, engine::Director* director, const RoadHooks& road, platform:
 }
 
 // The tour over the home's screens (--tour), or null without one.
-std::unique_ptr<platform::host::Tour> makeTour(const Args& args, const RoadHooks& road,
+std::unique_ptr<platform::host::Tour> makeTour(const Args& args, const RoadHooks& road, platform::Host& host,
                                                std::vector<platform::host::TourScreen> screens,
                                                const std::vector<std::string>& leftOut) {
     if (!args.tour) return nullptr;
     platform::host::Tour::Probes probes;
+    if (args.lockedScreens) {
+        probes.act = [&host](const std::string& step) {
+            return platform::host::LockedScreens::step(host, lockedScreenAnswers(), step);
+        };
+    }
     probes.stack = [&road] { return road.stack(); };
     if (road.describeHome) probes.home = [describeHome = road.describeHome] { return std::string(describeHome()); };
     // The page as the activity's web view shows it, not as the core means it.
@@ -1393,7 +1452,7 @@ void Session::launch() {
             if (args.tour) {
                 using platform::testing::TourAnswers;
                 for (const std::string& table : TourAnswers::servedTables())
-                    localServer.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(*masterRows, table));
+                    localServer.putFile(TourAnswers::pathOf(table), TourAnswers::rowsOf(*masterRows, table, tourVariant(args)));
             }
         }
     }
@@ -1683,7 +1742,7 @@ int bootAndPlay(const Args& args, const platform::testing::HostOptions& options,
     session.pricedCheck = pricedCheck.get();
     session.refusals = &refusals;
     session.masterRows = &masterRows;
-    session.tour = makeTour(args, road, std::move(tourScreens), tourLeftOut);
+    session.tour = makeTour(args, road, host, std::move(tourScreens), tourLeftOut);
     return session.play();
 }
 

@@ -55,6 +55,10 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
         {"story | - | QuestDialog | name:quest.next*", true, "", "name:quest.next*"},
         {"step | name:yes > swipe:up > swipe:left | DoorState | swipe:right", true, "name:yes > swipe:up > swipe:left",
          "swipe:right"},
+        {"fault | name:a > host:maintenance:tower/info > name:b | State | host:resume > name:c", true,
+         "name:a > host:maintenance:tower/info > name:b", "host:resume > name:c"},
+        {"host again | host:resume* | State | name:b", false, "host step 'host:resume*' is done once, at no place", ""},
+        {"host placed | host:resume~0,1 | State | name:b", false, "host step 'host:resume~0,1' is done once", ""},
         {"way | swipe:north | State | name:b", false, "swipe 'swipe:north' has no way", ""},
         {"no way | swipe: | State | name:b", false, "swipe 'swipe:' has no way", ""},
         {"three | name:a | State", false, "expected 4 fields", ""},
@@ -95,19 +99,23 @@ TEST(TourListTest, ReadsEveryAddressFormAndRefusesBadLines) {
     EXPECT_EQ(page.page, "/news.html");
 }
 
-TEST(TourListTest, TheHostsListReadsAndNamesEachScreenOnce) {
+TEST(TourListTest, TheHostsListsReadAndNameEachScreenOnce) {
     const char* source = std::getenv("TOVRA_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    std::vector<TourScreen> screens;
-    std::string error;
-    ASSERT_TRUE(TourList::read(std::string(source) + "/platform/host/desktop/tour-screens.txt", screens, error)) << error;
-    EXPECT_GE(screens.size(), 30u);
-    std::vector<std::string> names;
-    for (const TourScreen& s : screens) {
-        SCOPED_TRACE(s.name);
-        EXPECT_EQ(std::count(names.begin(), names.end(), s.name), 0) << "each capture is named by its screen";
-        names.push_back(s.name);
-        EXPECT_FALSE(s.close.empty());
+    // The tour's list, and the locked screens' tour's.
+    for (const auto& [file, atLeast] : {std::pair<const char*, size_t>{"tour-screens.txt", 30u}, {"locked-screens.txt", 6u}}) {
+        SCOPED_TRACE(file);
+        std::vector<TourScreen> screens;
+        std::string error;
+        ASSERT_TRUE(TourList::read(std::string(source) + "/platform/host/desktop/" + file, screens, error)) << error;
+        EXPECT_GE(screens.size(), atLeast);
+        std::vector<std::string> names;
+        for (const TourScreen& s : screens) {
+            SCOPED_TRACE(s.name);
+            EXPECT_EQ(std::count(names.begin(), names.end(), s.name), 0) << "each capture is named by its screen";
+            names.push_back(s.name);
+            EXPECT_FALSE(s.close.empty());
+        }
     }
 }
 
@@ -556,6 +564,34 @@ TEST_F(TourWalkTest, ASwipeIsAFingersWayAcrossTheScreen) {
     EXPECT_EQ(lines[0], "tour: [1/2] door: opened (DoorState), captured 01-door.png, closed");
     EXPECT_EQ(lines[1], "tour: [2/2] wrong way: FAILED opening: DoorState did not come on top (on top: "
                         "tovra::HomeScene: tovra::FloorState covering 1)");
+}
+
+// A host step is done once, where the line puts it, by the host's own probe; one the host cannot
+// do fails the line with the host's reason, as a press nothing answers does.
+TEST_F(TourWalkTest, AHostStepIsDoneByTheHostWhereTheLinePutsIt) {
+    std::vector<std::string> done;
+    button(scene, "home.warp", engine::Vec2(400, 200), [this, &done] {
+        done.push_back("warp opened");
+        button(open("WarpState"), "row", engine::Vec2(200, 400), [this, &done] {
+            done.push_back("row tapped");
+            open("NewsState");
+        });
+    });
+    TempDir dir;
+    Tour::Probes p = probes();
+    p.act = [&done](const std::string& step) {
+        if (step != "maintenance") return std::string("no such host step");
+        done.push_back("fault planted");
+        return std::string();
+    };
+    Tour tour(list({"news | name:home.warp > host:maintenance > name:row | NewsState | name:close > name:close",
+                    "unknown | host:flood | NewsState | name:close"}),
+              dir.path(), std::move(p));
+    const std::vector<std::string> lines = walk(tour);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "tour: [1/2] news: opened (NewsState), captured 01-news.png, closed");
+    EXPECT_EQ(lines[1], "tour: [2/2] unknown: FAILED opening: host:flood: no such host step");
+    EXPECT_EQ(done, (std::vector<std::string>{"warp opened", "fault planted", "row tapped"}));
 }
 
 // A repeated tap through a screen's results ends when a screen that comes over it takes the
