@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/manager/dungeon/DungeonFixture.h"
+#include "tests/support/EndsWithin.h"
 #include "tests/support/JsonHelpers.h"
 
 namespace {
@@ -227,20 +229,9 @@ TEST_F(DungeonSave, AStoredSlotCountPastTheSlotsThereAreStillEndsTheEquipmentLis
     ASSERT_TRUE(d()->getIsInExpedition());
     ASSERT_EQ(d()->getPlayer()->getAccessoryCount(), 2147483647) << "the count is read as stored";
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string list = d()->getPlayer()->putModelToSimpleEquipmentsJsonString();
-        _exit(list.empty() ? 2 : 0);
-    }
-    int status = -1;
-    for (int wait = 0; wait < 1000 && waitpid(child, &status, WNOHANG) == 0; ++wait) usleep(10 * 1000);
-    if (waitpid(child, &status, WNOHANG) == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "the resumed player's equipment list did not end within 10 s";
-    }
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(testsupport::endsWithin(std::chrono::seconds(10), [] {
+        return !d()->getPlayer()->putModelToSimpleEquipmentsJsonString().empty();
+    })) << "the resumed player's equipment list";
     const std::string list = d()->getPlayer()->putModelToSimpleEquipmentsJsonString();
     EXPECT_NE(list.find(R"("part":"accessory1")"), std::string::npos) << list;
     EXPECT_EQ(list.find("accessory7"), std::string::npos) << list;
