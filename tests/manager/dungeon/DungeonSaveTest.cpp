@@ -36,6 +36,12 @@ const char* const kFloors = R"([
     {"width": 4, "height": 3, "rooms": [{"type": "dungeon_shop"}]},
     {"width": 3, "height": 4, "rooms": [{"type": "boss"}, {"type": "monster"}]}])";
 
+// Another tower's block 7-9, held when a stored run is refused.
+const char* const kFloorsInHand = R"([
+    {"width": 5, "height": 1, "rooms": [{"type": "monster"}]},
+    {"width": 5, "height": 2, "rooms": [{"type": "item"}]},
+    {"width": 5, "height": 3, "rooms": [{"type": "boss"}]}])";
+
 const std::vector<std::string>& savedKeys() {
     static const std::vector<std::string> keys = {
         K::KEY_CLIENT_VERSION, K::KEY_TOWER_TYPE, K::KEY_TOWER_OWNER_NAME, K::KEY_TOWER_ID, K::KEY_TOWER_LEVEL,
@@ -194,6 +200,7 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         {K::KEY_POSITION_X, "4"},
         {K::KEY_POSITION_Y, "-1"},
     };
+    auto* floors = tovra::FloorManager::getInstance();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + " " + value);
         makeRun();
@@ -201,6 +208,11 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         store()->setStringForKey(key, value);
         const auto stored = storedValues();
         scramble();
+        // Another tower and its own floors in hand than the central tower's of the save.
+        d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
+        d()->setTowerId("8");
+        ASSERT_TRUE(floors->generateFloor(7, testsupport::parseJson(kFloorsInHand).get()));
+        const std::string floorsInHand = floors->getFloorJson();
         d()->autoLoad();
         EXPECT_FALSE(d()->getIsInExpedition());
         EXPECT_EQ(storedValues(), stored);  // nothing stored is touched
@@ -209,7 +221,11 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         EXPECT_EQ(d()->getCoins(), 0);
         EXPECT_EQ(d()->getFloorNum(), 9);
         EXPECT_FALSE(d()->getPlayer()) << "no player, as scramble left it";
-        EXPECT_EQ(d()->getTowerType(), tovra::TOWER_TYPE_CENTRAL);
+        EXPECT_EQ(d()->getTowerType(), tovra::TOWER_TYPE_PLAYER);
+        EXPECT_EQ(d()->getTowerId(), "8");
+        EXPECT_EQ(floors->getFloorJson(), floorsInHand);
+        ASSERT_TRUE(floors->getFloor(7));
+        EXPECT_EQ(floors->getFloor(7)->getWidth(), 5);
     }
 }
 
