@@ -130,12 +130,12 @@ TEST_F(AssetLocalFilesTest, ACopyGetsTheWholeModeAndLeavesTheMaskAloneWhileItOpe
 
         // The pipe reached by a name the copy cannot remove first; nothing reads it until the
         // copy waits in its open.
-        const int pipe = ::open((base() + "pipe").c_str(), O_PATH | O_CLOEXEC);
+        const int handle = ::open((base() + "pipe").c_str(), O_PATH | O_CLOEXEC);
         std::atomic<pid_t> copier{0};
         std::atomic<bool> piped{false};
         std::thread copy([&] {
             copier = static_cast<pid_t>(::syscall(SYS_gettid));
-            piped = AssetFileUtils::copyFile(base() + "src", "/proc/self/fd/" + std::to_string(pipe));
+            piped = AssetFileUtils::copyFile(base() + "src", "/proc/self/fd/" + std::to_string(handle));
         });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while ((copier == 0 || !waitsInOpen(copier)) && std::chrono::steady_clock::now() < deadline) {
@@ -143,13 +143,14 @@ TEST_F(AssetLocalFilesTest, ACopyGetsTheWholeModeAndLeavesTheMaskAloneWhileItOpe
         }
         const bool waited = copier != 0 && waitsInOpen(copier);
         const mode_t during = processMask();
-        const int reader = ::open((base() + "pipe").c_str(), O_RDONLY | O_CLOEXEC);
+        // A reader lets the copy go on; its four bytes wait in the pipe until read.
+        const int reader = ::open((base() + "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        copy.join();
         std::string through;
         char buffer[64];
         for (ssize_t n; reader >= 0 && (n = ::read(reader, buffer, sizeof buffer)) > 0;) through.append(buffer, n);
-        copy.join();
         if (reader >= 0) ::close(reader);
-        ::close(pipe);
+        if (handle >= 0) ::close(handle);
         const mode_t after = ::umask(previous);
 
         ASSERT_TRUE(copied);
