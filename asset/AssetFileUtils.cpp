@@ -234,11 +234,14 @@ bool AssetFileUtils::copyFile(const std::string& from, const std::string& to)
     FILE* in = std::fopen(from.c_str(), "rb");
     if (!in) return false;
     ::unlink(to.c_str());
-    const mode_t previous = umask(0);
     FILE* out = nullptr;
+    // Made under the file-creation mask, then given the whole 0644 on the open file: clearing the
+    // mask, which every thread shares, would let other threads make files without it meanwhile.
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    umask(previous);
-    if (fd >= 0) out = fdopen(fd, "wb");
+    if (fd >= 0) {
+        (void)::fchmod(fd, 0644);
+        out = fdopen(fd, "wb");
+    }
     if (!out) {
         if (fd >= 0) ::close(fd);
         std::fclose(in);

@@ -2,6 +2,8 @@
 // after the party fell, a sequential battle between its waves).
 #include <jansson.h>
 
+#include <algorithm>
+
 #include "manager/BattleManager.h"
 #include "model/BattleConditionModel.h"
 #include "model/FighterModel.h"
@@ -91,9 +93,11 @@ void BattleManager::loadExpendition()
         return;
     }
     auto* s = store();
+    // Within 0 to the fighter's maximum: a damaged save's billion hit points would otherwise
+    // build the boss's gauge one bar per 10,000 of them.
     const auto restore = [](const std::shared_ptr<FighterModel>& fighter, int hp) {
         if (fighter) {
-            fighter->setCurrentHp(hp);
+            fighter->setCurrentHp(std::clamp(hp, 0, std::max(0, fighter->getMaxHp())));
         }
     };
     restore(party_[POSITION_AVATAR], s->getIntegerForKey(UserDefaultKeys::KEY_BATTLE_MY_HP, 0));

@@ -169,7 +169,8 @@ public:
     void shareMessageToFacebook(const std::string& text, const std::string& imagePath, ShareCallback callback);
     void shareMessageToTwitter(const std::string& text, const std::string& imagePath, ShareCallback callback);
     void shareMessageByMail(const std::string& text, const std::string& imagePath, ShareCallback callback);
-    // Opens the messenger with the text, percent-encoded after KIVO_SCHEME. No answer.
+    // Opens the messenger: KIVO_SCHEME and the text as it is go to the activity
+    // (OpenUrl::launchParam), which encodes the text into the address. No answer.
     void shareMessageByKivo(const std::string& text);
     // A logged-in agent answers (0, "") at once and is not asked to log in again.
     void loginFacebook(ShareCallback callback);

@@ -22,6 +22,10 @@ bool holds(const UserDataManager::ItemPtr& item, const std::string& userItemId) 
     return item && item->getUserItemId() == userItemId;
 }
 
+// The accessory slots a walk over the unlocked ones visits: the server's count, never past the
+// slots there are, so a damaged count cannot keep a walk going for billions of rounds.
+int slotsToWalk(int unlocked) { return std::min(unlocked, Config::MAX_ACCESSORY_COUNT); }
+
 }  // namespace
 
 UserDataManager::ItemPtr UserDataManager::getEquippedItem(const ItemPtr& cached, int preset, const std::string& slotKey) {
@@ -68,7 +72,7 @@ void UserDataManager::collectWornItemIds(int preset, std::unordered_set<std::str
     for (const auto& item : {getRightHand(preset), getLeftHand(preset), getBody(preset), getHead(preset)}) {
         if (item) ids.insert(item->getUserItemId());
     }
-    const int slots = getMaxAccessorySlot();
+    const int slots = slotsToWalk(getMaxAccessorySlot());
     for (int slot = 1; slot <= slots; ++slot) {
         if (const auto item = getAccessory(preset, slot)) ids.insert(item->getUserItemId());
     }
@@ -79,7 +83,7 @@ bool UserDataManager::isEquipmentAt(const std::string& userItemId, int preset) {
         holds(getBody(preset), userItemId) || holds(getHead(preset), userItemId)) {
         return true;
     }
-    const int slots = getMaxAccessorySlot();
+    const int slots = slotsToWalk(getMaxAccessorySlot());
     for (int slot = 1; slot <= slots; ++slot) {
         if (holds(getAccessory(preset, slot), userItemId)) return true;
     }
@@ -104,7 +108,7 @@ std::vector<int> UserDataManager::getReservedEquipmentIdList(const std::string& 
 
 bool UserDataManager::isEquippedAtLeastOne(int preset) {
     if (getRightHand(preset) || getLeftHand(preset) || getBody(preset)) return true;
-    const int slots = getMaxAccessorySlot();
+    const int slots = slotsToWalk(getMaxAccessorySlot());
     for (int slot = 1; slot <= slots; ++slot) {
         if (getAccessory(preset, slot)) return true;
     }
@@ -128,7 +132,7 @@ std::shared_ptr<PlayerModel> UserDataManager::getPlayerModel(int preset) {
     model->setLeftHand(getLeftHand(preset));
     model->setBody(getBody(preset));
     model->setHead(getHead(preset));
-    for (int slot = 1; slot <= slots; ++slot) model->setAccessoryAt(slot, getAccessory(preset, slot));
+    for (int slot = 1; slot <= slotsToWalk(slots); ++slot) model->setAccessoryAt(slot, getAccessory(preset, slot));
     model->updateStatus();
     if (const auto account = getUserInfo()) {
         model->setBattleWins(account->getBattleWins());

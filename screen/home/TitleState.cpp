@@ -696,7 +696,11 @@ void TitleState::startMasterDownload() {
         [self](float progress) {
             if (TitleState* t = self.get()) t->progressSlider_->setValue(progressPercent(progress));
         },
-        [](std::int64_t) {});
+        // Too little room: the engine pauses for good and never completes, so the title says so
+        // and starts again, as for the assets.
+        [self](std::int64_t) {
+            if (TitleState* t = self.get()) t->downloadEndsInRestart("txt_asset_insufficient_storage");
+        });
 }
 
 int TitleState::progressPercent(float progress) { return static_cast<int>(progress * 100.f); }
@@ -741,18 +745,18 @@ void TitleState::startAssetDownload() {
                 t->progressSlider_->setVisible(false);
                 t->step_ = 26;
             } else {
-                t->assetDownloadFailed("txt_asset_generic_error");
+                t->downloadEndsInRestart("txt_asset_generic_error");
             }
         },
         [self](float progress) {
             if (TitleState* t = self.get()) t->progressSlider_->setValue(progressPercent(progress));
         },
         [self](std::int64_t) {
-            if (TitleState* t = self.get()) t->assetDownloadFailed("txt_asset_insufficient_storage");
+            if (TitleState* t = self.get()) t->downloadEndsInRestart("txt_asset_insufficient_storage");
         });
 }
 
-void TitleState::assetDownloadFailed(const std::string& textKey) {
+void TitleState::downloadEndsInRestart(const std::string& textKey) {
     // A shortfall may be followed by the failed completion: one message only.
     if (step_ == 38) return;
     step_ = 38;

@@ -153,7 +153,9 @@ private:
     void startMasterDownload();
     void masterDownloadFailed();
     void startAssetDownload();
-    void assetDownloadFailed(const std::string& textKey);
+    // A download that cannot go on (the assets failed, or either download lacks storage): step
+    // 38 and one message, whose closing starts a new title scene.
+    void downloadEndsInRestart(const std::string& textKey);
     void downloadFinished();
     void setupTracking();
     void routeWithDuelCheck();

@@ -1,4 +1,14 @@
 // File locations, the updated-asset set, definitions and the packaged-definition install.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include "asset/AssetDefinition.h"
 #include "asset/AssetExtractor.h"
 #include "asset/DownloadFileModel.h"
@@ -72,6 +82,87 @@ TEST_F(AssetLocalFilesTest, FileOperations)
     EXPECT_TRUE(AssetFileUtils::moveFile(base() + "src", base() + "m/n/moved"));
     EXPECT_TRUE(AssetFileUtils::deleteDirectory(base() + "x"));
     EXPECT_FALSE(fs::exists(base() + "x"));
+}
+
+// The process's file-creation mask as the kernel reports it, read without setting it.
+mode_t processMask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    return 07777;
+}
+
+std::string octal(mode_t mode)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0%03o", static_cast<unsigned>(mode));
+    return text;
+}
+
+// Whether the thread waits inside the open of a file.
+bool waitsInOpen(pid_t thread)
+{
+    std::ifstream call("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    call >> number;
+#ifdef SYS_open
+    if (number == SYS_open) return true;
+#endif
+    return number == SYS_openat;
+}
+
+// A copy gets the whole 0644 under any file-creation mask and leaves the mask, which every
+// thread shares, as it is even while it opens its target: a thread making a file then would make
+// it without the mask. A target that is a pipe no one reads yet holds the copy inside that open,
+// so the mask can be read from outside at that moment.
+TEST_F(AssetLocalFilesTest, ACopyGetsTheWholeModeAndLeavesTheMaskAloneWhileItOpens)
+{
+    writeFile(base() + "src", "data");
+    ASSERT_EQ(::mkfifo((base() + "pipe").c_str(), 0600), 0);
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+        SCOPED_TRACE("mask " + octal(mask));
+        const mode_t previous = ::umask(mask);
+        const bool copied = AssetFileUtils::copyFile(base() + "src", base() + "copy");
+        struct stat st {};
+        const bool made = ::stat((base() + "copy").c_str(), &st) == 0;
+
+        // The pipe reached by a name the copy cannot remove first; nothing reads it until the
+        // copy waits in its open.
+        const int handle = ::open((base() + "pipe").c_str(), O_PATH | O_CLOEXEC);
+        std::atomic<pid_t> copier{0};
+        std::atomic<bool> piped{false};
+        std::thread copy([&] {
+            copier = static_cast<pid_t>(::syscall(SYS_gettid));
+            piped = AssetFileUtils::copyFile(base() + "src", "/proc/self/fd/" + std::to_string(handle));
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((copier == 0 || !waitsInOpen(copier)) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        const bool waited = copier != 0 && waitsInOpen(copier);
+        const mode_t during = processMask();
+        // A reader lets the copy go on; its four bytes wait in the pipe until read.
+        const int reader = ::open((base() + "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        copy.join();
+        std::string through;
+        char buffer[64];
+        for (ssize_t n; reader >= 0 && (n = ::read(reader, buffer, sizeof buffer)) > 0;) through.append(buffer, n);
+        if (reader >= 0) ::close(reader);
+        if (handle >= 0) ::close(handle);
+        const mode_t after = ::umask(previous);
+
+        ASSERT_TRUE(copied);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(octal(st.st_mode & 07777), "0644");
+        EXPECT_EQ(readFile(base() + "copy"), "data");
+        ASSERT_TRUE(waited) << "the copy never waited in the open of its target";
+        EXPECT_EQ(octal(during), octal(mask)) << "the mask while the copy opens its target";
+        EXPECT_TRUE(piped);
+        EXPECT_EQ(through, "data");
+        EXPECT_EQ(octal(after), octal(mask));
+    }
 }
 
 TEST_F(AssetLocalFilesTest, DiffListsNewAndRaisedVersionsOnly)

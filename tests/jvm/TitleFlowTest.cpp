@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <ctime>
 
 #include <jansson.h>
@@ -622,6 +623,23 @@ TEST_F(TitleFlowTest, AStorageShortfallShowsOneMessageThenRestarts) {
     closeMessage();
     EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
     EXPECT_EQ(readFile(base + "files/image/kept.bin"), "kept");
+}
+
+// Too little room for the master data: one message and no transfer, then a new title scene.
+// The download engine pauses for good on a shortfall, so a title that said nothing waited at 0 %.
+TEST_F(TitleFlowTest, AMasterDataStorageShortfallShowsOneMessageThenRestarts) {
+    auto table = tovra::SampleMasterData::table(tovra::MasterDataManager::getMasterTypeIndex("item"), 3);
+    const std::string bytes = testsupport::dumpJson(table);
+    server->putFile("/master/item.json", bytes);
+    masterVersion = "{\"item\":{\"version\":99,\"size\":" + std::to_string(bytes.size()) + ",\"hash\":\"" +
+                    Server::md5Hex(bytes) + "\",\"path\":\"" + server->baseUrl() + "master/item.json\"}}";
+    tovra::LocalStorageAndroid::setAvailableSize(static_cast<std::int64_t>(bytes.size()) - 1);
+    EXPECT_EQ(messageShown(), "NO-ROOM") << where();
+    EXPECT_EQ(StateManager::getInstance()->getDepth(), 1);
+    EXPECT_EQ(server->fileRequestCount("/master/item.json"), 0u);
+    tovra::LocalStorageAndroid::setAvailableSize(-1);
+    closeMessage();
+    EXPECT_TRUE(runUntil([&] { return restarted(); }, 120));
 }
 
 // A web page over the title (stopped for good by a login failure) on the activity: the domain

@@ -211,6 +211,22 @@ TEST_F(BattleResumeTest, BossKeysAndTheirReadBack)
     EXPECT_EQ(store()->getStringForKey(UserDefaultKeys::KEY_BATTLE_ENEMY_CONDITION, "x"), "");
 }
 
+// The hit points of a damaged save come back within 0 and each fighter's own maximum.
+TEST_F(BattleResumeTest, DamagedHitPointsComeBackWithinEachFightersMaximum)
+{
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 1);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_MY_HP, 2147483647);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_BOSS_HP, 1000000000);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_FOLLOWER_HP_1, -5);
+    battle()->saveBattleExpenditionDataAt(UserDefaultKeys::KEY_BATTLE_FOLLOWER_HP_2, 40);
+    battle()->init(party(makePlayer("1", {.hp = 150})),
+                   {makeEnemy({.hp = 900}), makeEnemy({.hp = 50}), makeEnemy({.hp = 60})}, 1, 0);
+    EXPECT_EQ(battle()->getAllyHp(0), 150);
+    EXPECT_EQ(battle()->getEnemyHp(0), 900);
+    EXPECT_EQ(battle()->getEnemyHp(1), 0);
+    EXPECT_EQ(battle()->getEnemyHp(2), 40);  // a sound value is kept
+}
+
 // A resumed boss battle whose follower was down at the save: the follower stays down and
 // out of the first strike, which falls to the boss.
 TEST_F(BattleResumeTest, AFollowerRestoredAtZeroHitPointsNeverStrikesFirst)

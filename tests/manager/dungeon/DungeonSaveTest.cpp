@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/manager/dungeon/DungeonFixture.h"
+#include "tests/support/EndsWithin.h"
 #include "tests/support/JsonHelpers.h"
 
 namespace {
@@ -33,6 +35,12 @@ const char* const kFloors = R"([
     {"width": 3, "height": 3, "rooms": [{"type": "monster"}, {"type": "item"}]},
     {"width": 4, "height": 3, "rooms": [{"type": "dungeon_shop"}]},
     {"width": 3, "height": 4, "rooms": [{"type": "boss"}, {"type": "monster"}]}])";
+
+// Another tower's block 7-9, held when a stored run is refused.
+const char* const kFloorsInHand = R"([
+    {"width": 5, "height": 1, "rooms": [{"type": "monster"}]},
+    {"width": 5, "height": 2, "rooms": [{"type": "item"}]},
+    {"width": 5, "height": 3, "rooms": [{"type": "boss"}]}])";
 
 const std::vector<std::string>& savedKeys() {
     static const std::vector<std::string> keys = {
@@ -192,6 +200,7 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         {K::KEY_POSITION_X, "4"},
         {K::KEY_POSITION_Y, "-1"},
     };
+    auto* floors = tovra::FloorManager::getInstance();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + " " + value);
         makeRun();
@@ -199,6 +208,11 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         store()->setStringForKey(key, value);
         const auto stored = storedValues();
         scramble();
+        // Another tower and its own floors in hand than the central tower's of the save.
+        d()->setTowerType(tovra::TOWER_TYPE_PLAYER);
+        d()->setTowerId("8");
+        ASSERT_TRUE(floors->generateFloor(7, testsupport::parseJson(kFloorsInHand).get()));
+        const std::string floorsInHand = floors->getFloorJson();
         d()->autoLoad();
         EXPECT_FALSE(d()->getIsInExpedition());
         EXPECT_EQ(storedValues(), stored);  // nothing stored is touched
@@ -207,7 +221,11 @@ TEST_F(DungeonSave, AStoredRunThatDoesNotReadBackIsRefusedAndKept) {
         EXPECT_EQ(d()->getCoins(), 0);
         EXPECT_EQ(d()->getFloorNum(), 9);
         EXPECT_FALSE(d()->getPlayer()) << "no player, as scramble left it";
-        EXPECT_EQ(d()->getTowerType(), tovra::TOWER_TYPE_CENTRAL);
+        EXPECT_EQ(d()->getTowerType(), tovra::TOWER_TYPE_PLAYER);
+        EXPECT_EQ(d()->getTowerId(), "8");
+        EXPECT_EQ(floors->getFloorJson(), floorsInHand);
+        ASSERT_TRUE(floors->getFloor(7));
+        EXPECT_EQ(floors->getFloor(7)->getWidth(), 5);
     }
 }
 
@@ -227,20 +245,9 @@ TEST_F(DungeonSave, AStoredSlotCountPastTheSlotsThereAreStillEndsTheEquipmentLis
     ASSERT_TRUE(d()->getIsInExpedition());
     ASSERT_EQ(d()->getPlayer()->getAccessoryCount(), 2147483647) << "the count is read as stored";
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string list = d()->getPlayer()->putModelToSimpleEquipmentsJsonString();
-        _exit(list.empty() ? 2 : 0);
-    }
-    int status = -1;
-    for (int wait = 0; wait < 1000 && waitpid(child, &status, WNOHANG) == 0; ++wait) usleep(10 * 1000);
-    if (waitpid(child, &status, WNOHANG) == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "the resumed player's equipment list did not end within 10 s";
-    }
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(testsupport::endsWithin(std::chrono::seconds(10), [] {
+        return !d()->getPlayer()->putModelToSimpleEquipmentsJsonString().empty();
+    })) << "the resumed player's equipment list";
     const std::string list = d()->getPlayer()->putModelToSimpleEquipmentsJsonString();
     EXPECT_NE(list.find(R"("part":"accessory1")"), std::string::npos) << list;
     EXPECT_EQ(list.find("accessory7"), std::string::npos) << list;

@@ -1,11 +1,15 @@
 // Presets, items, materials, recipes, lottery tickets and box buttons with the caches on, as in
 // the game after sign-in.
+#include <chrono>
+#include <functional>
+
 #include "master/MasterItemModel.h"
 #include "master/MasterRecipeModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserBoxButtonStateModel.h"
 #include "model/UserRecipeBooksModel.h"
 #include "tests/manager/playerdata/PlayerDataFixture.h"
+#include "tests/support/EndsWithin.h"
 
 namespace tovra::playerdata {
 namespace {
@@ -80,6 +84,36 @@ TEST_F(InventoryQueries, PresetSlotsAndWornItems) {
     EXPECT_EQ(me->getAccessory(2)->getUserItemId(), "1");
     EXPECT_EQ(me->getBattleWins(), 4);
     EXPECT_EQ(m()->getPlayerModel(3)->getBody()->getUserItemId(), "5");
+}
+
+// An answer claiming 2147483647 unlocked accessory slots (a damaged count: there are six) is
+// taken, and every walk over the unlocked slots ends after the sixth: the item refresh the answer
+// runs, isEquipmentAt, isEquippedAtLeastOne and the avatar. Each runs in a child process with a
+// deadline, so that a walk to the damaged count fails the test instead of hanging it.
+TEST_F(InventoryQueries, AnUnlockedSlotCountPastTheSlotsThereAreEndsEveryWalkAtTheSixth) {
+    const std::vector<std::string> damaged = {
+        block("user_info", {R"({"current_equipment_id":1,"accessory_slot_count":2147483647,"max_item_count":6,
+                                "name":"Ann"})"}),
+        block("user_equipments", {R"({"equipment_id":1,"right":"6","head":"7","accessory2":"1","accessory6":"3"})",
+                                  R"({"equipment_id":5,"accessory3":"2"})"})};
+    const struct {
+        const char* what;
+        std::function<bool()> walk;
+    } cases[] = {
+        // 3 in the sixth slot is worn now: 6, 1 and 3 are left out of the count.
+        {"the answer's item refresh", [] { return m()->getItemCount() == 5; }},
+        {"isEquipmentAt", [] { return m()->isEquipmentAt("2", 5) && !m()->isEquipmentAt("4", 5); }},
+        {"isEquippedAtLeastOne", [] { return m()->isEquippedAtLeastOne(5); }},
+        {"getPlayerModel",
+         [] {
+             const auto avatar = m()->getPlayerModel(5);
+             return avatar->getAccessory(3) && avatar->getAccessory(3)->getUserItemId() == "2";
+         }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(testsupport::endsWithin(std::chrono::seconds(10), [&] { return applyBlocks(damaged) && c.walk(); }))
+            << c.what;
+    }
 }
 
 TEST_F(InventoryQueries, ItemListsCountsAndLookups) {

@@ -2,6 +2,7 @@
 // short or broken data, the boss bar and the enemy labels.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numeric>
 
 #include "manager/DungeonManager.h"
@@ -9,6 +10,7 @@
 #include "store/UserDefaultKeys.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/battle/BattleFixture.h"
+#include "tests/support/EndsWithin.h"
 #include "ui/EnemySlider.h"
 
 namespace battle_screen_test {
@@ -119,24 +121,32 @@ TEST_F(BattleFixture, ARoomWithoutEnemiesIsWonAtOnceAndItsSummaryNamesNobody) {
     expectLocksReturned();
 }
 
+// A damaged save's hit points are the fighter's own at most, so its billion builds no gauge of
+// 100,001 bars. Each battle opens in a child process with a deadline, so that such a gauge fails
+// the test instead of hanging it.
 TEST_F(BattleFixture, ABossBarAboveItsHitPointsRoundsToTheNextTenThousand) {
     // Monster 1 at +700 % has 40,000 hit points.
     const char* data = R"({"boss_id": [1], "status_revision": [700]})";
     struct Case {
         int hp;
+        bool resumed;
         int maximum;
     };
-    for (const Case c : {Case{25000, 30000}, Case{20000, 30000}, Case{0, 40000}}) {
+    for (const Case c : {Case{25000, true, 30000}, Case{20000, true, 30000}, Case{0, false, 40000},
+                         Case{1000000000, true, 40000}}) {
         SCOPED_TRACE(c.hp);
         enterBattleRoom(tovra::ROOM_TYPE_BOSS, data);
         auto* settings = tovra::UserDefaultManager::getInstance();
-        settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, c.hp ? 1 : 0);
+        settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, c.resumed ? 1 : 0);
         settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_BOSS_HP, c.hp);
         settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_MY_HP, 100);
-        ASSERT_NE(pushBattle(), nullptr);
-        ASSERT_EQ(BattleManager::getInstance()->getEnemy(0)->getMaxHp(), 40000);
-        EXPECT_EQ(barMaximum(battle, 0), c.maximum);
-        StateManager::getInstance()->popState();
+        const auto opensWithItsBar = [&] {
+            if (pushBattle() == nullptr) return false;
+            EXPECT_EQ(BattleManager::getInstance()->getEnemy(0)->getMaxHp(), 40000);
+            EXPECT_EQ(barMaximum(battle, 0), c.maximum);
+            return !::testing::Test::HasFailure();
+        };
+        EXPECT_TRUE(testsupport::endsWithin(std::chrono::seconds(10), opensWithItsBar));
         settings->setIntegerForKey(tovra::UserDefaultKeys::KEY_BATTLE_IN_EXPENDITION, 0);
         engine::testing::resetDirector();
     }

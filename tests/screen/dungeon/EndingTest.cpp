@@ -4,6 +4,8 @@
 // the staff roll's pacing, the clouds and music schedule, and the finale's nodes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/EndingScene.h"
 #include "app/TitleScene.h"
 #include "model/PlayerModel.h"
@@ -14,6 +16,8 @@
 #include "platform/engine/RefCounted.h"
 #include "platform/engine/Sprite.h"
 #include "ui/QuestDialog.h"
+#include "tests/support/EndsWithin.h"
+#include "tests/support/JsonHelpers.h"
 #include "tests/support/Taps.h"
 
 namespace dungeon_scene_test {
@@ -129,6 +133,31 @@ TEST_F(EndingTest, ThePhasesWaitTheirTimesAndSkipAppearsAtNineOnlyWhenSeenBefore
         EXPECT_EQ(skipShown(ending), seen);
         EXPECT_EQ(ending->getBgmState(), 1);
     }
+}
+
+// A resumed save whose player claims 2147483647 accessory slots: the equipment held flies off
+// (the hand and the one accessory), no more. The ending opens in a child process with a
+// deadline, so that a walk over the claimed slots fails the test instead of hanging it.
+TEST_F(EndingTest, AResumedSaveClaimingBillionsOfSlotsScattersOnlyTheEquipmentHeld) {
+    auto player = d()->getPlayer();
+    player->setRightHand(item("r", 5));
+    player->setAccessoryCount(2);
+    player->setAccessoryAt(2, item("a", 5));
+    // The player as the save stores it, its count damaged, read back as a resume reads it.
+    auto stored = testsupport::parseJson(player->putModelToJsonString());
+    ASSERT_TRUE(stored);
+    json_object_set_new(stored.get(), "slot", json_integer(2147483647));
+    d()->setPlayer(tovra::PlayerModel::createFromJsonString(testsupport::dumpJson(stored.get())));
+    ASSERT_TRUE(d()->getPlayer());
+    ASSERT_EQ(d()->getPlayer()->getAccessoryCount(), 2147483647);
+    const auto scatters = [&] {
+        EndingState* ending = open(7, false);
+        if (ending == nullptr) return false;
+        frames(1);
+        EXPECT_EQ(countAtDepth(ending, EndingState::Z_ITEM_ICON), 2);
+        return !::testing::Test::HasFailure();
+    };
+    EXPECT_TRUE(testsupport::endsWithin(std::chrono::seconds(10), scatters));
 }
 
 TEST_F(EndingTest, TheEndRequestsOutcomes) {
