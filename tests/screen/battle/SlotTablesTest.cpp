@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/DecorationModel.h"
@@ -45,7 +46,10 @@ SlotTable table(std::string name, std::ptrdiff_t first, std::vector<std::ptrdiff
 
 // A phase's own operations after the base's seven (the enemy attack's destructor, the only one
 // in the phases' tables, follows them).
-SlotTable ownSlots(std::string name, std::vector<std::ptrdiff_t> slots) { return {std::move(name), 7, std::move(slots)}; }
+SlotTable ownSlots(std::string name, std::vector<std::ptrdiff_t> slots)
+{
+    return {std::move(name), 7, std::move(slots)};
+}
 
 TEST(SlotTablesTest, EachListedOperationStandsInItsSlot)
 {
