@@ -10,7 +10,7 @@
 
 namespace tovra {
 
-class DecorationModel {
+class DecorationModel final {
 public:
     // Members of another JSON type read as 0 or empty; empty for a missing JSON value.
     static std::shared_ptr<DecorationModel> create(json_t* decoration);
@@ -19,7 +19,8 @@ public:
     // Test data: blocks 1 to 3 get two sample picture names.
     static std::shared_ptr<DecorationModel> createMock(int floorIndex, int presetId);
 
-    virtual ~DecorationModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual int getFloorIndex() const { return floorIndex_; }
     virtual int getPresetId() const { return presetId_; }
     virtual std::string getWallpaper() const { return wallpaper_; }

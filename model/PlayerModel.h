@@ -31,7 +31,7 @@ class MasterCharactorModel;
 class MasterFloorStatusLockModel;
 class MasterSkillModel;
 
-class PlayerModel {
+class PlayerModel final {
 public:
     using ItemPtr = std::shared_ptr<UserItemModel>;
     using Abilities = std::vector<std::pair<int, std::shared_ptr<MasterAbilityModel>>>;
@@ -59,9 +59,9 @@ public:
     static std::shared_ptr<PlayerModel> createFromJson(json_t* stored);
     static std::shared_ptr<PlayerModel> createOtherFromJsonString(const std::string& text, bool isRead);
 
-    virtual ~PlayerModel() = default;
-
     // --- fields ---
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual bool getIsRead() const { return isRead_; }
     virtual void setIsRead(bool v) { isRead_ = v; }
     virtual std::string getName() const { return name_; }

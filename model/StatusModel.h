@@ -10,14 +10,15 @@
 #include <memory>
 #include <string>
 
-class StatusModel {
+class StatusModel final {
 public:
     static constexpr int MAX_VALUE = 99999999;
 
     // All six values 0.
     static std::shared_ptr<StatusModel> create();
-    virtual ~StatusModel() = default;
 
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual int getHp() const { return hp_; }
     virtual int getAttack() const { return attack_; }
     virtual int getDefense() const { return defense_; }

@@ -11,14 +11,15 @@ namespace tovra {
 
 class PlayerModel;
 
-class TowerOwnerModel {
+class TowerOwnerModel final {
 public:
     // Stores the six values, then updatePlayerLevel().
     static std::shared_ptr<TowerOwnerModel> create(int maxHeight, std::shared_ptr<PlayerModel> player,
                                                    std::int32_t availableAt, int guestCount, int clearedFloor,
                                                    int reachedFloor);
 
-    virtual ~TowerOwnerModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual std::shared_ptr<PlayerModel> getPlayer() const { return player_; }
     virtual void setPlayer(std::shared_ptr<PlayerModel> v) { player_ = std::move(v); }
     virtual int getMaxHeight() const { return maxHeight_; }

@@ -13,7 +13,7 @@ namespace tovra {
 
 class PlayerModel;
 
-class UserTowerHistoryModel {
+class UserTowerHistoryModel final {
 public:
     // Empty for an empty player; the tower id is the player's id.
     static std::shared_ptr<UserTowerHistoryModel> create(std::shared_ptr<PlayerModel> player, int time);
@@ -21,7 +21,8 @@ public:
     // is marked as read. Empty for a missing JSON value.
     static std::shared_ptr<UserTowerHistoryModel> create(json_t* stored);
 
-    virtual ~UserTowerHistoryModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual std::string getTowerId() const { return towerId_; }
     virtual int getVisitDatetime() const { return visitDatetime_; }
     virtual std::shared_ptr<PlayerModel> getPlayer() const { return player_; }

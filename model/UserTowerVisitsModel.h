@@ -8,12 +8,13 @@
 
 namespace tovra {
 
-class UserTowerVisitsModel {
+class UserTowerVisitsModel final {
 public:
     // Empty for an empty text; a text that is not JSON gives a record of zeros.
     static std::shared_ptr<UserTowerVisitsModel> createFromJsonString(const std::string& text);
 
-    virtual ~UserTowerVisitsModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual std::string getId() const { return id_; }
     virtual int getTowerType() const { return towerType_; }
     virtual std::string getLastVisitedAt() const { return lastVisitedAt_; }

@@ -10,14 +10,15 @@
 
 namespace tovra {
 
-class UserTowersModel {
+class UserTowersModel final {
 public:
     // Empty for an empty text; a text that is not JSON gives a record of zeros.
     static std::shared_ptr<UserTowersModel> createFromJsonString(const std::string& text);
     // The record of a tower the block does not hold: id "0", height 3 of at most 3.
     static std::shared_ptr<UserTowersModel> createDefaultModel(TowerType type, int towerId);
 
-    virtual ~UserTowersModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual std::string getId() const { return id_; }
     virtual TowerType getType() const { return type_; }
     virtual int getTowerId() const { return towerId_; }

@@ -13,7 +13,7 @@ namespace tovra {
 
 class PlayerModel;
 
-class VisitorListModel {
+class VisitorListModel final {
 public:
     // As the server codes the outcome of a visit: the list marks 1 as cleared and draws 2
     // lying down.
@@ -26,7 +26,8 @@ public:
                                                             int level, int clearStatus, std::uint64_t visitedAt,
                                                             std::shared_ptr<PlayerModel> player);
 
-    virtual ~VisitorListModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual std::string getUserId() const { return userId_; }
     virtual void setUserId(const std::string& v) { userId_ = v; }
     virtual int getScore() const { return score_; }

@@ -10,12 +10,13 @@
 
 namespace tovra {
 
-class VisitorSummaryModel {
+class VisitorSummaryModel final {
 public:
     // Empty unless the value is a JSON object. "updated_at" is a text of decimal digits.
     static std::shared_ptr<VisitorSummaryModel> createFromJson(json_t* summary);
 
-    virtual ~VisitorSummaryModel() = default;
+    // Other code calls these through the virtual table in this order, from its first slot: no
+    // virtual destructor (the class is final and made as itself).
     virtual int getTotalVisitors() const { return totalVisitors_; }
     virtual int getVisitors() const { return visitors_; }
     virtual int getSummonedCount() const { return summonedCount_; }

@@ -18,7 +18,7 @@ class Node;
 
 namespace tovra {
 
-class AllyAttackPhase : public PhaseBase {
+class AllyAttackPhase final : public PhaseBase {
 public:
     using PhaseBase::PhaseBase;
 

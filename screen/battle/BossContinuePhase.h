@@ -12,7 +12,7 @@
 
 namespace tovra {
 
-class BossContinuePhase : public PhaseBase {
+class BossContinuePhase final : public PhaseBase {
 public:
     using PhaseBase::PhaseBase;
 

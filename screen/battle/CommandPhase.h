@@ -17,7 +17,7 @@
 
 namespace tovra {
 
-class CommandPhase : public PhaseBase {
+class CommandPhase final : public PhaseBase {
 public:
     // Tags of its nodes on the battle screen.
     enum Tag : int {

@@ -28,7 +28,7 @@ namespace tovra {
 
 class BattleConditionModel;
 
-class ConditionPhase : public PhaseBase {
+class ConditionPhase final : public PhaseBase {
 public:
     using Conditions = std::vector<std::shared_ptr<BattleConditionModel>>;
 

@@ -24,6 +24,9 @@ public:
     void onExitComplete() override;
     // An instant action calling this object's attacked().
     virtual engine::Action* getAttackedAction();
+    // After the operation above, so that the table keeps the base's slots and then its own: the
+    // critical attack derives from this phase.
+    virtual ~EnemyAttackPhase() = default;
 
     int getCurrentStep() const { return currentStep; }
 

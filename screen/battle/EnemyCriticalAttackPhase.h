@@ -18,7 +18,7 @@ namespace tovra {
 
 class BattleSingleAttackEvent;
 
-class EnemyCriticalAttackPhase : public EnemyAttackPhase {
+class EnemyCriticalAttackPhase final : public EnemyAttackPhase {
 public:
     using EnemyAttackPhase::EnemyAttackPhase;
 

@@ -10,7 +10,7 @@
 
 namespace tovra {
 
-class NextBattlePhase : public PhaseBase {
+class NextBattlePhase final : public PhaseBase {
 public:
     static constexpr int TAG_FLASH = 56;
 

@@ -5,10 +5,12 @@
 // phase object whose number the battle manager chose. A phase object is entered again each
 // time its number comes up and lives as long as the battle screen.
 //
-// Each phase is owned by a shared pointer made with its concrete type, so it is destroyed as
-// that type; the destructor is virtual all the same, so that a phase deleted through a pointer
-// to a base (the critical enemy attack derives from the enemy attack) is destroyed whole. Main
-// thread only.
+// The virtual table holds the seven operations below in their order and nothing else: the
+// destructor is not virtual. Each phase is owned by a shared pointer made with its concrete
+// type (BattleState::init), so it is destroyed as that type; the destructor is protected, so
+// that nothing can delete a phase through a pointer to this base. Every phase but the enemy
+// attack is final; the enemy attack, which the critical attack derives from, has a virtual
+// destructor of its own after its own operation. Main thread only.
 #pragma once
 
 namespace engine {
@@ -24,7 +26,6 @@ public:
     enum Status : int { STATUS_ENTERING = 0, STATUS_ACTIVE = 1, STATUS_EXITING = 2, STATUS_EXITED = 3 };
 
     explicit PhaseBase(BattleState* battleState) : battleState(battleState) {}
-    virtual ~PhaseBase() = default;
 
     virtual void onEnter() { status = STATUS_ENTERING; }
     virtual void onExit() { status = STATUS_EXITING; }
@@ -47,6 +48,8 @@ public:
     void runAction(engine::Action* action);
 
 protected:
+    ~PhaseBase() = default;
+
     BattleState* battleState = nullptr;  // not owned: the screen owns its phases
     int status = STATUS_ENTERING;
     // Time scale of the phase's durations; copied from the fast-forward ratio on entering.

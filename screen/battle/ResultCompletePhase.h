@@ -16,7 +16,7 @@
 
 namespace tovra {
 
-class ResultCompletePhase : public PhaseBase {
+class ResultCompletePhase final : public PhaseBase {
 public:
     enum Tag : int { TAG_WINDOW = 1000, TAG_TAP_CATCHER = 2000 };
     static constexpr int EVENT_TAP = 20;

@@ -15,7 +15,7 @@
 
 namespace tovra {
 
-class ResultDefeatPhase : public PhaseBase {
+class ResultDefeatPhase final : public PhaseBase {
 public:
     enum Tag : int { TAG_LABEL_LOSE = 811, TAG_PENALTY = 812 };
 

@@ -14,7 +14,7 @@
 
 namespace tovra {
 
-class ResultWinPhase : public PhaseBase {
+class ResultWinPhase final : public PhaseBase {
 public:
     enum Tag : int { TAG_EXP_BAR = 801, TAG_TAP_CATCHER = 802, TAG_LABEL_WIN = 803, TAG_BONUS = 804 };
     static constexpr int ACTION_TAG_WAIT = 464;

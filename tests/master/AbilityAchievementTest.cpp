@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 
 #include "master/MasterAbilityGrowthModel.h"
 #include "master/MasterAbilityModel.h"
 #include "master/MasterAchievementModel.h"
 #include "tests/master/MasterFixture.h"
+#include "tests/support/VirtualSlots.h"
 
 namespace {
 
@@ -114,26 +114,14 @@ TEST(AchievementTest, RewardsAndDescription)
     EXPECT_EQ(missing->getRewardMaterials(), 0);
 }
 
-// The slot of a virtual function in its class's table, read from the pointer to it as the
-// Itanium C++ ABI lays it out (the table offset in bytes plus 1); -1 for anything else.
-template <class Member>
-std::ptrdiff_t slotOf(Member member)
-{
-    static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t));
-    std::ptrdiff_t words[2];
-    std::memcpy(words, &member, sizeof words);
-    if ((words[0] & 1) == 0) return -1;
-    return (words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-
 // Other subsystems call the record's getters through its virtual table, so the order of the
 // table is part of the interface: each field's getter and setter pair by pair, then the four
 // reward records.
 TEST(AchievementTest, TheRewardRecordsFollowTheFieldsInTheVirtualTable)
 {
-#if !defined(__x86_64__) && !defined(__i386__)
-    GTEST_SKIP() << "reads pointers to members as the Itanium ABI of x86 lays them out";
-#endif
+    if (!testsupport::kVirtualSlotsReadable)
+        GTEST_SKIP() << "reads pointers to members as the Itanium ABI of x86 lays them out";
+    using testsupport::slotOf;
     using M = tovra::MasterAchievementModel;
     const std::ptrdiff_t first = slotOf(&M::getId);
     ASSERT_GE(first, 0);
