@@ -74,6 +74,8 @@ constexpr Text kGameTexts[] = {
     {"txt_luck", "運", "Luck", "Chance"},
     {"txt_network_error_common", "通信に失敗しました", "Could not reach the server.", "Serveur injoignable."},
     {"txt_error_code", "エラーが発生しました", "An error occurred.", "Une erreur est survenue."},
+    {"txt_verify_login_info_failed", "ログイン情報を確認できませんでした。タイトルに戻ります", "Your sign-in could not be verified. Back to the title.", "Connexion non vérifiée. Retour au titre."},
+    {"txt_asset_insufficient_storage", "空き容量が足りません", "Not enough free storage for the download.", "Espace libre insuffisant pour le téléchargement."},
     {"txt_achievement_reward_item", "所持アイテム数", "Item capacity", "Capacité d'objets"},
     {"txt_achievement_reward_guardian", "ガーディアン所持数", "Guardian capacity", "Capacité de gardiens"},
     {"txt_achievement_reward_barrel", "コイン樽の容量", "Coin barrel size", "Taille du tonneau"},
