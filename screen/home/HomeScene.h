@@ -163,7 +163,8 @@ public:
     void updateBlueBalloon();
     void showBalloon(bool show);
     // The forced balloon tap: a finger and a global button (52) over the screen lock, which the
-    // guide holds until removeForceBalloonTapGuide.
+    // guide holds until removeForceBalloonTapGuide (set aside meanwhile while the home
+    // controller is covered, see setBalloonGuideCovered).
     void addForceBalloonTapGuide();
     void removeForceBalloonTapGuide();
     // The home controller covered (true) or on top again (false). Only the controller reads the

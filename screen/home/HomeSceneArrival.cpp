@@ -457,7 +457,8 @@ void HomeScene::openedEvent() {
     if (next && next->getTowerDramaId() >= 1) {
         showUI(false);
         // No lock here: the drama's story is read by taps, which a locked scene's blocker would
-        // take. The unlock on its close stays; with no lock held it changes nothing.
+        // take. The unlock on its close stays; the arrival holds no lock by then, so it only
+        // counts as a surplus unlock.
         push(AddTowerDramaState::create(next->getTowerDramaId()), [self, message](State::StateEvent) {
             HomeScene* s = self.get();
             if (!s) return;

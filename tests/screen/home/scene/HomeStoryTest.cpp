@@ -219,6 +219,7 @@ TEST_F(HomeStoryTest, BalloonGuideWaitsUnderAScreenPushedOverIt) {
         HomeScene* home = run(HomeScene::createScene(HomeScene::MOVE_TYPE_DUNGEON));
         ASSERT_TRUE(playUntil(3.f, [] { return top() != root(); }));
         EXPECT_FALSE(home->getIsBalloonGuideLocked());
+        EXPECT_TRUE(home->getIsBalloonGuideWaiting());
         EXPECT_EQ(home->getBalloonGuideButton(), nullptr);
         if (dynamic_cast<tovra::AddTowerDramaState*>(top())) {
             ASSERT_TRUE(readDrama(10.f));
@@ -229,6 +230,7 @@ TEST_F(HomeStoryTest, BalloonGuideWaitsUnderAScreenPushedOverIt) {
         }
         ASSERT_TRUE(playUntil(3.f, [] { return top() == root(); }));
         EXPECT_TRUE(home->getIsBalloonGuideLocked());
+        EXPECT_FALSE(home->getIsBalloonGuideWaiting());
         EXPECT_EQ(home->getLockCount(), 1);
         seconds(1.f);  // the finger fades in; the home's buttons run in
         ASSERT_TRUE(test_support::tap(home, HomeMainState::GLOBAL_BALLOON_GUIDE));
