@@ -47,7 +47,10 @@ void LuckyBoxResultListState::update(float dt) {
         if (record == nullptr) return;
         ItemDetailDialog* detail = record->userItem != nullptr ? ItemDetailDialog::create(record->userItem)
                                                                : ItemDetailDialog::create(record->masterItem, false);
-        if (detail != nullptr) StateManager::getInstance()->pushState(detail, State::Callback());
+        if (detail == nullptr) return;
+        // The item the draw gave the player is theirs: its detail carries the lock toggle.
+        if (record->userItem != nullptr) detail->addLockView(record->userItem->getUserItemId());
+        StateManager::getInstance()->pushState(detail, State::Callback());
     }
 }
 

@@ -246,6 +246,15 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
     EXPECT_TRUE(shows(owned, swordHeader));
+    // The owned item's detail has its lock toggle: unlocked, its grey button locks it.
+    EXPECT_EQ(owned->getUserItemId(), "11");
+    server.clearRequests();
+    server.queueAnswer("item/lock/update", Answer::json("{}"));
+    ASSERT_TRUE(test_support::tap(owned, tovra::ItemDetailDialog::EVENT_LOCK));
+    pump([&] { return !server.requests().empty(); });
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].action, "item/lock/update");
+    settle(10);
     StateManager::getInstance()->popState();
     settle(10);
     ASSERT_TRUE(test_support::tap(list, tovra::LuckyBoxResultListState::EVENT_ITEM, 1));
@@ -255,6 +264,8 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(shows(master, specialHeader));
     EXPECT_FALSE(shows(master, swordHeader));
+    EXPECT_EQ(master->getLockOffButton(), nullptr) << "a master item has no lock toggle";
+    EXPECT_EQ(master->getLockOnButton(), nullptr);
 }
 
 // On every device the page band at the head of the contents list scrolls with the rows and
