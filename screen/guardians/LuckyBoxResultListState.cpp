@@ -2,6 +2,7 @@
 
 #include "app/SE.h"
 #include "app/StateManager.h"
+#include "model/UserItemModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/DrawBoxParts.h"
 #include "screen/guardians/LuckyBoxResultStruct.h"

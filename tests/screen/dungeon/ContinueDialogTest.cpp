@@ -169,7 +169,8 @@ TEST_F(ContinueDialogTest, AFailedRetryBringsTheDialogBackAndChangesNothing) {
     ASSERT_TRUE(test_support::tap(gems, ContinueDialog::GEM_PURCHASE_EVENT));
     ASSERT_NE(dynamic_cast<tovra::GemListState*>(top()), nullptr) << "the \"+\" opened no gem list";
     // Its list fails here, where no store answers: closing the error closes the gem list.
-    ASSERT_TRUE(pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; }));
+    pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
+    ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(top()), nullptr);
     seconds(0.5f);
     tap({320.f, 480.f});
     seconds(1.f);

@@ -538,8 +538,9 @@ TEST_F(RunChoicesTest, AScreenCoveredWhileItLeavesGoesOnceTheStatesOverItAreTapp
         ASSERT_NE(top(), made);
         ASSERT_FALSE(screen.expired()) << "it left with the cover on top";
         // The player taps away what is on top: the screen's own message or notice, then the cover.
+        // (Both close by their tap catcher's event 1.)
         for (int i = 0; i < 4 && top() != below && top() != made; ++i) {
-            tapAt({320.f, 480.f});
+            ASSERT_TRUE(test_support::tap(top(), tovra::MessageDialog::EVENT_CLOSE)) << top()->getName();
             seconds(1.f);
         }
         EXPECT_TRUE(screen.expired()) << "it stands inert on top: " << top()->getName();

@@ -256,7 +256,8 @@ TEST_F(RecipesTest, ADetailCoveredWhileItCombinesLeavesOnceTheCoverIsTappedAway)
                        Answer::blocks({{"result_user_item_id", "\"3000000017\""},
                                        {"user_items", "[" + upd(seeded("3000000017", kProduct, 1, "{}")) + "]"}}));
     confirmCombine(dialog);
-    ASSERT_TRUE(pump([&] { return current() == dialog && dialog->isAnimating(); }, 60));
+    pump([&] { return current() == dialog && dialog->isAnimating(); }, 60);
+    ASSERT_TRUE(current() == dialog && dialog->isAnimating()) << "the detail's exit did not begin";
     auto* cover = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
     ASSERT_NE(cover, nullptr);
     push(cover);
@@ -266,7 +267,7 @@ TEST_F(RecipesTest, ADetailCoveredWhileItCombinesLeavesOnceTheCoverIsTappedAway)
     ASSERT_NE(notice, nullptr) << "no notice of the product: " << current()->getName();
     EXPECT_EQ(notice->getItemId(), kProduct);
     ASSERT_FALSE(detail.expired());
-    tapAt({320.f, 480.f});
+    ASSERT_TRUE(test_support::tap(notice, tovra::ItemGetDialog::EVENT_TAP));
     settle();
     ASSERT_EQ(current(), cover);
     ASSERT_TRUE(test_support::tap(cover, tovra::MessageDialog::EVENT_CLOSE));

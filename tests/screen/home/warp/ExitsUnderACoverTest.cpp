@@ -53,33 +53,30 @@ TEST_F(ExitsUnderACoverTest, AScreenCoveredWhileItLeavesGoesOnceTheCoverIsTapped
         std::function<State*()> make;
         // The player's way out (taps), or for the warp map's shop the event its entry posts.
         std::function<::testing::AssertionResult(State*)> leave;
-        // The state that leaves: the screen itself, or the spinner it put on top.
-        std::function<State*(State* screen)> leaving;
         // What is on top once it has gone: the controller, or the screen it was leaving for.
         std::function<bool(State* top)> after;
+        // The spinner of the options' login leaves, not the screen: the notice comes with the
+        // spinner (the platform's answer may come in the very frame that pushed it).
+        bool spinner = false;
     };
-    auto self = [](State* screen) { return screen; };
     auto controllerOnTop = [](State* top) { return top == root(); };
     const std::vector<Case> cases = {
         {"warp map close", [] { return tovra::WarpzoneState::create(); },
-         [](State* s) { return test_support::tap(s, tovra::WarpzoneState::EVENT_CLOSE); }, self, controllerOnTop},
+         [](State* s) { return test_support::tap(s, tovra::WarpzoneState::EVENT_CLOSE); }, controllerOnTop},
         {"warp map to the shop", [] { return tovra::WarpzoneState::create(); },
          [](State* s) {
              // The map has no shop button of its own: its shop entry posts the event.
              s->setEvent(tovra::WarpzoneState::EVENT_SHOP, 0);
              return ::testing::AssertionSuccess();
          },
-         self, [](State* top) { return top && top->getName().find("Shop") != std::string::npos; }},
+         [](State* top) { return top && top->getName().find("Shop") != std::string::npos; }},
         {"notice board close", [] { return tovra::NoticeBoardState::create(); },
-         [](State* s) { return test_support::tap(s, tovra::NoticeBoardState::EVENT_CLOSE); }, self, controllerOnTop},
+         [](State* s) { return test_support::tap(s, tovra::NoticeBoardState::EVENT_CLOSE); }, controllerOnTop},
         {"tower entry change close", [] { return tovra::EnterTowerChangeDialog::create(); },
-         [](State* s) { return test_support::tap(s, tovra::EnterTowerChangeDialog::EVENT_CLOSE); }, self,
-         controllerOnTop},
+         [](State* s) { return test_support::tap(s, tovra::EnterTowerChangeDialog::EVENT_CLOSE); }, controllerOnTop},
         {"tower entry change to the equipment sheet", [] { return tovra::EnterTowerChangeDialog::create(); },
-         [](State* s) {
-             return test_support::tapMenuRow(s, tovra::EnterTowerChangeDialog::EVENT_EQUIPMENT);
-         },
-         self, [](State* top) { return dynamic_cast<tovra::EquipmentState*>(top) != nullptr; }},
+         [](State* s) { return test_support::tapMenuRow(s, tovra::EnterTowerChangeDialog::EVENT_EQUIPMENT); },
+         [](State* top) { return dynamic_cast<tovra::EquipmentState*>(top) != nullptr; }},
         {"options' social login spinner", [] { return tovra::GameOptionState::create(); },
          [](State* s) {
              engine::plugins::testing::script("SocialAgent", {0, "Success", true});
@@ -88,8 +85,7 @@ TEST_F(ExitsUnderACoverTest, AScreenCoveredWhileItLeavesGoesOnceTheCoverIsTapped
              return outcome.delivered ? ::testing::AssertionSuccess()
                                       : ::testing::AssertionFailure() << "the login box took no tap";
          },
-         [](State*) { return StateManager::getInstance()->getCurrent(); },
-         [](State* top) { return dynamic_cast<tovra::GameOptionState*>(top) != nullptr; }},
+         [](State* top) { return dynamic_cast<tovra::GameOptionState*>(top) != nullptr; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,22 +95,31 @@ TEST_F(ExitsUnderACoverTest, AScreenCoveredWhileItLeavesGoesOnceTheCoverIsTapped
         push(made);
         settle(40);
         ASSERT_EQ(top(), made);
-        ASSERT_TRUE(c.leave(made));
-        // Its exit (a zoom-out, an out-animation, or the spinner's wait) has begun.
-        const engine::Weak<State> screen(made);
-        State* goes = nullptr;
-        ASSERT_TRUE(pump([&] {
-            goes = c.leaving(screen.get());
-            return goes && (goes->isAnimating() || goes->getLockCount() > 0 || dynamic_cast<LoadingState*>(goes));
-        }, 20));
-        const engine::Weak<State> leaving(goes);
-
+        // Opened by a timer or an answer, not by a button of the leaving screen.
         auto* notice = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
         ASSERT_NE(notice, nullptr);
-        StateManager::getInstance()->pushState(notice, nullptr);
+        engine::Weak<State> leaving;
+        if (c.spinner) {
+            StateManager::getInstance()->setListener([&](StateManager::Change change, State* now, int) {
+                if (change != StateManager::Change::Push || dynamic_cast<tovra::LoadingState*>(now) == nullptr) return;
+                leaving = now;
+                StateManager::getInstance()->setListener(nullptr);
+                StateManager::getInstance()->pushState(notice, nullptr);
+            });
+        } else {
+            leaving = made;
+        }
+        ASSERT_TRUE(c.leave(made));
+        if (!c.spinner) {
+            // Its exit (a zoom-out or an out-animation) has begun.
+            pump([&] { return leaving && (leaving->isAnimating() || leaving->getLockCount() > 0); }, 20);
+            ASSERT_TRUE(leaving && (leaving->isAnimating() || leaving->getLockCount() > 0)) << "no exit began";
+            StateManager::getInstance()->pushState(notice, nullptr);
+        }
         settle(60);
+        StateManager::getInstance()->setListener(nullptr);
         ASSERT_EQ(top(), notice) << "the screen's close took the notice";
-        ASSERT_FALSE(leaving.expired()) << "it left before the cover came";
+        ASSERT_FALSE(leaving.expired()) << "it left with the notice on top";
 
         ASSERT_TRUE(test_support::tap(notice, tovra::MessageDialog::EVENT_CLOSE));
         settle(60);

@@ -348,7 +348,9 @@ TEST_F(StoneSharing, AnOpenComebackCampaignAsksForEveryLoadedPageEvenAnEmptyOne)
         }
         ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_CANCEL));
         pump([&] { return current() == root; });
-        if (c.asked == nullptr) EXPECT_EQ(actions(), std::vector<std::string>{}) << "asked after a failed page";
+        if (c.asked == nullptr) {
+            EXPECT_EQ(actions(), std::vector<std::string>{}) << "asked after a failed page";
+        }
     }
 }
 
