@@ -158,11 +158,14 @@ TEST_F(ContinueDialogTest, AFailedRetryBringsTheDialogBackAndChangesNothing) {
     ASSERT_NE(pay, nullptr);
     EXPECT_TRUE(pay->getOperable());
     // The item strip and the gem panel's "+" take taps again, as before the payment.
-    ASSERT_TRUE(test_support::tap(dialog, ContinueDialog::EVENT_ITEM));
-    seconds(1.f);
-    ASSERT_NE(dynamic_cast<tovra::ItemDetailDialog*>(top()), nullptr) << "the strip's item opened no detail";
-    StateManager::getInstance()->popState();
-    seconds(1.f);
+    const auto strip = test_support::tap(dialog, ContinueDialog::EVENT_ITEM);
+    EXPECT_TRUE(strip);
+    if (strip) {
+        seconds(1.f);
+        EXPECT_NE(dynamic_cast<tovra::ItemDetailDialog*>(top()), nullptr) << "the strip's item opened no detail";
+        StateManager::getInstance()->popState();
+        seconds(1.f);
+    }
     ASSERT_TRUE(onTop(dialog));
     auto* gems = dynamic_cast<tovra::UseGemPanel*>(dialog->getChildByTag(ContinueDialog::TAG_GEMS));
     ASSERT_NE(gems, nullptr);

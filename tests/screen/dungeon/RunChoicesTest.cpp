@@ -502,6 +502,9 @@ TEST_F(RunChoicesTest, AScreenCoveredWhileItLeavesGoesOnceTheStatesOverItAreTapp
         std::function<State*()> make;
         int leave;     // the player's choice that ends the screen
         int answered;  // the event its opener gets
+        // The porter's confirmation leaves by its out-animation once the server has answered:
+        // the cover comes during that animation. A visitor's room leaves after its own timers.
+        bool outAnimation = false;
     };
     const std::vector<Case> cases = {
         {"a visitor joins: after the party message",
@@ -515,7 +518,7 @@ TEST_F(RunChoicesTest, AScreenCoveredWhileItLeavesGoesOnceTheStatesOverItAreTapp
              tovra::UserDataManager::getInstance()->setTotalGems(tovra::MasterPriceModel::get("porter_cost"));
              return tovra::DungeonPorterConfirmDialog::create({"11"});
          },
-         tovra::DungeonPorterConfirmDialog::EVENT_YES, tovra::DungeonPorterConfirmDialog::SENT},
+         tovra::DungeonPorterConfirmDialog::EVENT_YES, tovra::DungeonPorterConfirmDialog::SENT, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -529,6 +532,10 @@ TEST_F(RunChoicesTest, AScreenCoveredWhileItLeavesGoesOnceTheStatesOverItAreTapp
         push(made);
         ASSERT_TRUE(press(made, c.leave));
         frames(2);
+        if (c.outAnimation) {
+            pump([&] { return screen.expired() || screen->isAnimating(); });
+            ASSERT_TRUE(screen && screen->isAnimating()) << "its out-animation did not begin";
+        }
         ASSERT_FALSE(screen.expired());
         // Opened by a timer or an answer, not by a button of the leaving screen.
         auto* cover = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
@@ -663,6 +670,8 @@ TEST_F(RunChoicesTest, TheExploringStateLowersTheMusicUnderOtherScreensAndRestor
     };
     const auto volume = [music] { return music->getPlayingSound() ? music->getPlayingSound()->getVolume() : -1.f; };
     ASSERT_NE(dynamic_cast<tovra::ExplorerState*>(top()), nullptr);
+    // From silence: a track an earlier test left playing (at a lowered volume) is not restarted.
+    music->resetForTesting();
     tovra::BGM::play("bgm_dungeon", true, 0.f);
     play(30);
     const float full = volume();

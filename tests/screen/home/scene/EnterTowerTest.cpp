@@ -600,8 +600,8 @@ TEST_F(EnterTowerTest, ConfirmationChecksInOrder) {
         EXPECT_EQ(dialog->getText(), c.message);
         // Both messages stand over a dimmed backdrop once they have come in.
         pump([dialog] { return !dialog->isAnimating(); }, 60);
-        ASSERT_NE(dialog->getBackground(), nullptr) << "no backdrop";
-        EXPECT_GT(int(dialog->getBackground()->getOpacity()), 0);
+        engine::LayerColor* backdrop = dialog->getBackground();
+        EXPECT_TRUE(backdrop != nullptr && backdrop->getOpacity() > 0) << "no dimmed backdrop";
         closeTop(0, 0);
         pump([] { return false; }, 40);
         // The weapon limit sends the player home; the floor limit leaves the window open.
