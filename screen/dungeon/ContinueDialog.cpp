@@ -205,8 +205,9 @@ void ContinueDialog::onRetried(int status)
     if (status != 0) {
         giveUpButton->runAction(giveUpButton->getInAction());
         payButton->runAction(payButton->getInAction());
-        giveUpButton->setOperable(true);
-        payButton->setOperable(true);
+        // Back to how it came in: the exit turned the whole dialog off (the item strip and the
+        // gem panel's "+" with the two buttons).
+        setOperable(true);
         AnimIn(nullptr);
         return;
     }

@@ -68,7 +68,8 @@ void DungeonPorterConfirmDialog::send() {
         self->sending = false;
         self->AnimOut([self, status] {
             if (status == 0) self->setEvent(SENT, 0);
-            if (StateManager::getInstance()->getCurrent() == self.get()) StateManager::getInstance()->popState();
+            // The exit's own pop: covered meanwhile, the dialog leaves once it is on top again.
+            StateManager::getInstance()->popState();
         });
     });
 }

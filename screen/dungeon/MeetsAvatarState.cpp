@@ -263,7 +263,7 @@ void MeetsAvatarState::addAvatar() {
             if (auto* message = MessageDialog::create(buffer, GRAVITY_DEFAULT)) {
                 states()->pushState(message, [self](StateEvent) {
                     self->setEvent(EVENT_JOINED, 0);
-                    if (states()->getCurrent() == self.get()) states()->popState();
+                    states()->closeState(self.get());
                 });
             }
             finishRoom(ROOM_TYPE_NONE);
@@ -301,13 +301,12 @@ void MeetsAvatarState::eventMap() {
     steps.push_back(engine::act::call([self, notice] {
         self->setVisible(false);
         SE::play("se_pickup", 0.5f);
+        // The room's state closes after the notice, also from under a state pushed meanwhile.
         if (!notice) {
-            if (states()->getCurrent() == self.get()) states()->popState();
+            states()->closeState(self.get());
             return;
         }
-        states()->pushState(notice.get(), [self](StateEvent) {
-            if (states()->getCurrent() == self.get()) states()->popState();
-        });
+        states()->pushState(notice.get(), [self](StateEvent) { states()->closeState(self.get()); });
     }));
     runAction(engine::act::sequence(steps));
 }

@@ -2,6 +2,7 @@
 
 #include "app/SE.h"
 #include "app/StateManager.h"
+#include "model/UserItemModel.h"
 #include "platform/engine/TwoPhaseCreate.h"
 #include "screen/guardians/DrawBoxParts.h"
 #include "screen/guardians/LuckyBoxResultStruct.h"
@@ -47,7 +48,10 @@ void LuckyBoxResultListState::update(float dt) {
         if (record == nullptr) return;
         ItemDetailDialog* detail = record->userItem != nullptr ? ItemDetailDialog::create(record->userItem)
                                                                : ItemDetailDialog::create(record->masterItem, false);
-        if (detail != nullptr) StateManager::getInstance()->pushState(detail, State::Callback());
+        if (detail == nullptr) return;
+        // The item the draw gave the player is theirs: its detail carries the lock toggle.
+        if (record->userItem != nullptr) detail->addLockView(record->userItem->getUserItemId());
+        StateManager::getInstance()->pushState(detail, State::Callback());
     }
 }
 

@@ -52,10 +52,10 @@ void EnterTowerChangeDialog::update(float dt) {
 void EnterTowerChangeDialog::leaveFor(int event) {
     if (leaving_) return;
     leaving_ = true;
-    engine::RefPtr<EnterTowerChangeDialog> self(this);
-    AnimOut([self, event] {
+    AnimOut([event] {
+        // The exit's own close: covered meanwhile, the dialog is popped or replaced once it is
+        // on top again.
         StateManager* states = StateManager::getInstance();
-        if (states->getCurrent() != self.get()) return;
         State* next = nullptr;
         if (event == EVENT_EQUIPMENT) {
             next = EquipmentState::createHomePlayer(UserDataManager::getInstance()->getPlayerModel(-1));

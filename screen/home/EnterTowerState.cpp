@@ -796,7 +796,7 @@ void EnterTowerState::showBlockEnterFloorDialog() {
     auto words = TemplateModel::create(text("txt_tutorial_block_enter_floor"));
     words->assign("#current#", startFloor_);
     words->assign("#maxfloor#", towerHeight_);
-    if (MessageDialog* dialog = MessageDialog::create(words->toString(), GRAVITY_DEFAULT)) {
+    if (MessageDialog* dialog = MessageDialog::create(words->toString(), true, GRAVITY_DEFAULT)) {
         StateManager::getInstance()->pushState(dialog, [](StateEvent) {});
     }
 }
@@ -836,7 +836,7 @@ void EnterTowerState::confirm() {
         if (auto item = MasterItemModel::create(player_->getRightHand())) equipType = item->getEquipType();
     }
     if (std::find(allowed.begin(), allowed.end(), equipType) == allowed.end()) {
-        if (MessageDialog* dialog = MessageDialog::create(getBlockEquipmentLimitText(allowed), GRAVITY_DEFAULT)) {
+        if (MessageDialog* dialog = MessageDialog::create(getBlockEquipmentLimitText(allowed), true, GRAVITY_DEFAULT)) {
             engine::RefPtr<EnterTowerState> self(this);
             StateManager::getInstance()->pushState(dialog, [self](StateEvent) { self->leaveHome(true); });
         }

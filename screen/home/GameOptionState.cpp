@@ -114,10 +114,8 @@ void GameOptionState::loginSocial() {
         if (GameOptionState* s = self.get()) {
             if (ToggleButton* box = s->getToggle(ROW_SOCIAL)) box->setToggle(status == 0);
         }
-        // The spinner goes in either case, and only when it is still the one on top.
-        if (LoadingState* l = spinner.get(); l != nullptr && StateManager::getInstance()->getCurrent() == l) {
-            StateManager::getInstance()->popState();
-        }
+        // The spinner goes in either case: now, or once a state pushed over it has closed.
+        StateManager::getInstance()->closeState(spinner.get());
     });
 }
 

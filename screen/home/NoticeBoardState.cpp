@@ -108,7 +108,8 @@ void NoticeBoardState::update(float dt) {
                 NoticeBoardState* s = self.get();
                 if (!s) return;
                 s->lockScreen(false);
-                if (StateManager::getInstance()->getCurrent() == s) StateManager::getInstance()->popState();
+                // Covered meanwhile, the board leaves once it is on top again.
+                StateManager::getInstance()->closeState(s);
             };
             if (HomeScene* home = getHomeScene()) {
                 home->zoomOutRunIn(done, false);

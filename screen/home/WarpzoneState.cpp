@@ -569,16 +569,12 @@ void WarpzoneState::close() {
     engine::Weak<WarpzoneState> self(this);
     if (home) {
         home->zoomOutRunIn(
-            [self] {
-                StateManager* states = StateManager::getInstance();
-                if (self.get() && states->getCurrent() == self.get()) states->popState();
-            },
+            // The map's own close: covered meanwhile, it leaves once it is on top again.
+            [self] { StateManager::getInstance()->closeState(self.get()); },
             false);
     }
-    AnimOut([self, home] {
-        if (home) return;
-        StateManager* states = StateManager::getInstance();
-        if (self.get() && states->getCurrent() == self.get()) states->popState();
+    AnimOut([home] {
+        if (!home) StateManager::getInstance()->popState();
     });
 }
 
@@ -671,13 +667,16 @@ void WarpzoneState::eventMoveShop() {
     leaving_ = true;
     AnimOut([] {});
     SE::play("se_close", 0.2f);
+    // The shop is asked of the state that is current once the map has left (the home
+    // controller): the map's pop hands it its callback, also when the map was covered meanwhile
+    // and leaves only once it is on top again.
+    Callback opener = getCallback();
+    setCallback([opener = std::move(opener)](StateEvent closed) {
+        if (State* below = StateManager::getInstance()->getCurrent()) below->setEvent(CONTROLLER_SHOP_EVENT, 0);
+        if (opener) opener(closed);
+    });
     engine::Weak<WarpzoneState> self(this);
-    auto popAndOpenShop = [self] {
-        StateManager* states = StateManager::getInstance();
-        if (!self.get() || states->getCurrent() != self.get()) return;
-        states->popState();
-        if (State* below = states->getCurrent()) below->setEvent(CONTROLLER_SHOP_EVENT, 0);
-    };
+    auto popAndOpenShop = [self] { StateManager::getInstance()->closeState(self.get()); };
     if (HomeScene* home = homeScene()) {
         home->zoomOutRunIn(popAndOpenShop, false);
     } else {

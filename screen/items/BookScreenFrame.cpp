@@ -72,6 +72,10 @@ void BookScreenFrame::storeSort(const std::string& keyName, const std::string& a
 
 void BookScreenFrame::close(State* state) {
     SE::play("se_close", 0.2f);
+    leave(state);
+}
+
+void BookScreenFrame::leave(State* state) {
     state->AnimOut([] { StateManager::getInstance()->popState(); });
 }
 

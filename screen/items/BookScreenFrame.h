@@ -72,8 +72,10 @@ public:
     static void addToggles(Window* window, const std::vector<Toggle>& toggles, float scale);
     // Turns every toggle off except the one of `onEvent` (none when 0), without posting.
     static void showToggles(Window* window, const std::vector<Toggle>& toggles, int onEvent);
-    // Closes the screen: "se_close", the out-animation, then the pop.
+    // Closes the screen: "se_close", the out-animation, then the pop (the item and monster books).
     static void close(State* state);
+    // The out-animation, then the pop, with no sound (the material box and the recipe list).
+    static void leave(State* state);
 };
 
 }  // namespace tovra

@@ -903,8 +903,13 @@ void EquipmentState::openItemDetail(int value) {
 
 void EquipmentState::eventClose() {
     if (closing_) return;
-    closing_ = true;
     SE::play("se_close", 0.2f);
+    leave();
+}
+
+void EquipmentState::leave() {
+    if (closing_) return;
+    closing_ = true;
     AnimOut([] { StateManager::getInstance()->popState(); });
 }
 
@@ -993,7 +998,8 @@ void EquipmentState::resetPreset() {
     UserDataManager::getInstance()->changeEquipmentsAsync(presetNumber_, ids, [self](int status) {
         if (HomeScene* home = runningHome()) home->setEnableWalletAndGemButton(true);
         EquipmentState* sheet = self.get();
-        if (sheet != nullptr && status == 0) sheet->eventClose();
+        // The emptied preset is not shown again: the sheet goes, with no closing sound.
+        if (sheet != nullptr && status == 0) sheet->leave();
     });
 }
 

@@ -202,6 +202,8 @@ protected:
                    std::shared_ptr<MasterCharactorModel> masterCharacter, bool hideLock);
 
 private:
+    // The out-animation, then the pop (once); eventClose plays "se_close" first.
+    void leave();
     bool isHomeMode() const { return mode_ == MODE_HOME_PLAYER || mode_ == MODE_HOME_PRESET; }
     bool isGuardianMode() const {
         return mode_ == MODE_GUARDIAN || mode_ == MODE_DUNGEON_GUARDIAN || mode_ == MODE_ENEMY_GUARDIAN;

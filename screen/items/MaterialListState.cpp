@@ -145,7 +145,7 @@ void MaterialListState::update(float dt) {
     const StateEvent pending = popEvent();
     switch (pending.event) {
     case EVENT_CLOSE:
-        BookScreenFrame::close(this);
+        BookScreenFrame::leave(this);
         break;
     case EVENT_SELL: openSell(pending.value); break;
     case EVENT_DETAIL:

@@ -317,11 +317,13 @@ void RecipeDetailDialog::combine() {
                 if (dialog != nullptr) {
                     dialog->lockScreen(false);
                 }
-                StateManager* states = StateManager::getInstance();
-                if (dialog == nullptr || states->getCurrent() != dialog) {
+                if (dialog == nullptr) {
                     return;
                 }
-                states->popState();
+                // Covered meanwhile (the request layer's error, a notice), the dialog leaves once
+                // it is on top again; the new item's notice comes on top now.
+                StateManager* states = StateManager::getInstance();
+                states->closeState(dialog);
                 if (status != 0 || resultUserItemId < 1) {
                     return;  // the request layer has shown why, or the answer names no new item
                 }

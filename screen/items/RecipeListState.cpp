@@ -127,7 +127,7 @@ void RecipeListState::reload(bool scrollToTop) {
 
 void RecipeListState::onResume() { reload(false); }
 
-void RecipeListState::eventClose() { BookScreenFrame::close(this); }
+void RecipeListState::eventClose() { BookScreenFrame::leave(this); }
 
 void RecipeListState::openRecipe(int recipeId) {
     RecipeDetailDialog* detail = RecipeDetailDialog::create(recipeId);

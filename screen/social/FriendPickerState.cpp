@@ -172,14 +172,14 @@ void FriendPickerState::loadGameFriends(PageShown shown) {
             s->takePage(text);
             const std::vector<FriendPtr> contacts = s->getContacts();
             s->rememberFriends(contacts);
-            if (!shown || shown(contacts)) s->finishLoading();
+            if (!shown || shown(contacts, true)) s->finishLoading();
         },
         [self, shown](int, std::string) {
             FriendPickerState* s = self.get();
             if (s == nullptr) return;
             if (s->scrollView != nullptr) s->scrollView->getScrollLayer()->setVisible(false);
             s->takePage("");
-            if (!shown || shown({})) s->finishLoading();
+            if (!shown || shown({}, false)) s->finishLoading();
         });
 }
 
@@ -270,7 +270,7 @@ bool FriendPickerState::startingUp() {
 void FriendPickerState::reload() {
     if (guest) return;
     engine::Weak<FriendPickerState> self(this);
-    loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
+    loadGameFriends([self](const std::vector<FriendPtr>& contacts, bool) {
         if (FriendPickerState* s = self.get()) s->updateList(contacts);
         return true;
     });

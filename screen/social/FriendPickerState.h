@@ -103,10 +103,11 @@ protected:
 
     // Pushes the loading overlay and asks the platform for the game friends from the page start.
     // A page that arrives becomes the friend page (every contact entered by social id) and goes to
-    // `shown`; a failure hides the scroll layer and gives `shown` an empty page. The overlay is
-    // done before `shown` runs, unless `shown` takes over (returns false) and calls
-    // finishLoading itself.
-    using PageShown = std::function<bool(const std::vector<FriendPtr>& contacts)>;
+    // `shown` with `arrived` true; a failure hides the scroll layer and gives `shown` an empty
+    // page with `arrived` false (nothing that follows a loaded page, such as the comeback check,
+    // is asked then). The overlay is done before `shown` runs, unless `shown` takes over (returns
+    // false) and calls finishLoading itself.
+    using PageShown = std::function<bool(const std::vector<FriendPtr>& contacts, bool arrived)>;
     void loadGameFriends(PageShown shown);
     void finishLoading();
     // The page that the platform answered, or an empty one for a failure.

@@ -208,10 +208,11 @@ void StoneSharingListState::updatePowerStoneCounter() {
 void StoneSharingListState::reload() {
     if (guest) return;
     engine::Weak<StoneSharingListState> self(this);
-    loadGameFriends([self](const std::vector<FriendPtr>& contacts) {
+    loadGameFriends([self](const std::vector<FriendPtr>& contacts, bool arrived) {
         StoneSharingListState* s = self.get();
         if (s == nullptr) return true;
-        if (s->sharingState->getIsComebackCampaignOpen()) {  // an empty page asks too
+        // A loaded page asks which of its friends come back, an empty one too; a failed one does not.
+        if (arrived && s->sharingState->getIsComebackCampaignOpen()) {
             std::vector<std::string> ids;
             for (const FriendPtr& f : contacts) ids.push_back(f->getSocialId());
             s->finishLoading();

@@ -12,8 +12,11 @@
 #include "screen/dungeon/ContinueDialog.h"
 #include "screen/shop/GemListState.h"
 #include "tests/screen/dungeon/RunScreenFixture.h"
+#include "screen/items/ItemDetailDialog.h"
+#include "tests/support/Taps.h"
 #include "ui/CircleButton.h"
 #include "ui/MessageDialog.h"
+#include "ui/UseGemPanel.h"
 #include "ui/Window.h"
 
 namespace dungeon_scene_test {
@@ -138,9 +141,10 @@ TEST_F(ContinueDialogTest, RefusingAnswersThreeInABossBattleAndFourOtherwise) {
     expectLocksReturned();
 }
 
-TEST_F(ContinueDialogTest, AFailedRetryBringsTheButtonsBackAndChangesNothing) {
+TEST_F(ContinueDialogTest, AFailedRetryBringsTheDialogBackAndChangesNothing) {
     tovra::UserDataManager::getInstance()->setTotalGems(kPrice);
     const int turns = d()->getTurn();
+    d()->setItems({item("shield", 2)});  // an item at stake: the strip shows it
     server.queueAnswer("dungeon/retry", Answer::errorList("30001"));
     auto* dialog = open(tovra::CONTINUE_TYPE_TURN);
     ASSERT_NE(dialog, nullptr);
@@ -153,6 +157,27 @@ TEST_F(ContinueDialogTest, AFailedRetryBringsTheButtonsBackAndChangesNothing) {
     auto* pay = dynamic_cast<CircleButton*>(dialog->getChildByTag(ContinueDialog::TAG_PAY));
     ASSERT_NE(pay, nullptr);
     EXPECT_TRUE(pay->getOperable());
+    // The item strip and the gem panel's "+" take taps again, as before the payment.
+    const auto strip = test_support::tap(dialog, ContinueDialog::EVENT_ITEM);
+    EXPECT_TRUE(strip);
+    if (strip) {
+        seconds(1.f);
+        EXPECT_NE(dynamic_cast<tovra::ItemDetailDialog*>(top()), nullptr) << "the strip's item opened no detail";
+        StateManager::getInstance()->popState();
+        seconds(1.f);
+    }
+    ASSERT_TRUE(onTop(dialog));
+    auto* gems = dynamic_cast<tovra::UseGemPanel*>(dialog->getChildByTag(ContinueDialog::TAG_GEMS));
+    ASSERT_NE(gems, nullptr);
+    ASSERT_TRUE(test_support::tap(gems, ContinueDialog::GEM_PURCHASE_EVENT));
+    ASSERT_NE(dynamic_cast<tovra::GemListState*>(top()), nullptr) << "the \"+\" opened no gem list";
+    // Its list fails here, where no store answers: closing the error closes the gem list.
+    pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
+    ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(top()), nullptr);
+    seconds(0.5f);
+    tap({320.f, 480.f});
+    seconds(1.f);
+    ASSERT_TRUE(onTop(dialog));
     tap(kGiveUp);
     seconds(1.f);
     EXPECT_EQ(answer.event, 4);

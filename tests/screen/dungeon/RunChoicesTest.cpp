@@ -20,6 +20,9 @@
 #include "model/PlayerModel.h"
 #include "model/RoomModel.h"
 #include "model/UserItemModel.h"
+#include "master/MasterPriceModel.h"
+#include "platform/engine/RefCounted.h"
+#include "screen/dungeon/DungeonPorterConfirmDialog.h"
 #include "screen/dungeon/ExplorerState.h"
 #include "screen/dungeon/FindTreasureState.h"
 #include "screen/dungeon/FreeTurnDialog.h"
@@ -39,6 +42,7 @@
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/Dialog.h"
+#include "ui/Gravity.h"
 #include "ui/MessageDialog.h"
 #include "ui/StaminaPanel.h"
 #include "tests/support/Taps.h"
@@ -488,6 +492,75 @@ TEST_F(RunChoicesTest, AMapIsTakenOnceAndAFullBagWarnsFirst) {
     EXPECT_EQ(answer.event, 0);
 }
 
+// A state pushed over a run screen while it leaves (a notice of a timer or an answer): the
+// screen still leaves once the states over it are tapped away, handing its opener its answer,
+// instead of standing hidden and inert on top.
+TEST_F(RunChoicesTest, AScreenCoveredWhileItLeavesGoesOnceTheStatesOverItAreTappedAway) {
+    editableConfig()->setAllyType(tovra::MasterTowerConfigModel::ALLY_TYPE_AVATAR);
+    struct Case {
+        std::string name;
+        std::function<State*()> make;
+        int leave;     // the player's choice that ends the screen
+        int answered;  // the event its opener gets
+        // The porter's confirmation leaves by its out-animation once the server has answered:
+        // the cover comes during that animation. A visitor's room leaves after its own timers.
+        bool outAnimation = false;
+    };
+    const std::vector<Case> cases = {
+        {"a visitor joins: after the party message",
+         [] { return tovra::MeetsAvatarState::createAlly(otherPlayer("u9", "Mia")); },
+         tovra::MeetsAvatarState::EVENT_TOGETHER, tovra::MeetsAvatarState::EVENT_JOINED},
+        {"a visitor's map: after the item notice",
+         [] { return tovra::MeetsAvatarState::createMap(otherPlayer("u8", "Noa")); },
+         tovra::MeetsAvatarState::EVENT_GET_MAP, 0},
+        {"the porter's confirmation: after the answer",
+         [] {
+             tovra::UserDataManager::getInstance()->setTotalGems(tovra::MasterPriceModel::get("porter_cost"));
+             return tovra::DungeonPorterConfirmDialog::create({"11"});
+         },
+         tovra::DungeonPorterConfirmDialog::EVENT_YES, tovra::DungeonPorterConfirmDialog::SENT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d()->setItems({item("11", 1)});
+        roomAt(0, 0)->setType(tovra::ROOM_TYPE_MEET);
+        server.queueAnswer("dungeon/porter", Answer::json("{}"));
+        State* below = top();
+        State* made = c.make();
+        ASSERT_NE(made, nullptr);
+        const engine::Weak<State> screen(made);
+        push(made);
+        ASSERT_TRUE(press(made, c.leave));
+        frames(2);
+        if (c.outAnimation) {
+            pump([&] { return screen.expired() || screen->isAnimating(); });
+            ASSERT_TRUE(screen && screen->isAnimating()) << "its out-animation did not begin";
+        }
+        ASSERT_FALSE(screen.expired());
+        // Opened by a timer or an answer, not by a button of the leaving screen.
+        auto* cover = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
+        ASSERT_NE(cover, nullptr);
+        StateManager::getInstance()->pushState(cover, nullptr);
+        seconds(3.f);
+        ASSERT_NE(top(), made);
+        ASSERT_FALSE(screen.expired()) << "it left with the cover on top";
+        // The player taps away what is on top: the screen's own message or notice, then the cover.
+        // (Both close by their tap catcher's event 1.)
+        for (int i = 0; i < 4 && top() != below && top() != made; ++i) {
+            ASSERT_TRUE(test_support::tap(top(), tovra::MessageDialog::EVENT_CLOSE)) << top()->getName();
+            seconds(1.f);
+        }
+        EXPECT_TRUE(screen.expired()) << "it stands inert on top: " << top()->getName();
+        EXPECT_EQ(top(), below);
+        EXPECT_EQ(answer.event, c.answered);
+        while (top() != below && StateManager::getInstance()->getDepth() > 0) {
+            StateManager::getInstance()->popState();
+            seconds(0.5f);
+        }
+    }
+    expectLocksReturned();
+}
+
 
 class GuardianSwap : public RunChoicesTest {
 protected:
@@ -597,6 +670,8 @@ TEST_F(RunChoicesTest, TheExploringStateLowersTheMusicUnderOtherScreensAndRestor
     };
     const auto volume = [music] { return music->getPlayingSound() ? music->getPlayingSound()->getVolume() : -1.f; };
     ASSERT_NE(dynamic_cast<tovra::ExplorerState*>(top()), nullptr);
+    // From silence: a track an earlier test left playing (at a lowered volume) is not restarted.
+    music->resetForTesting();
     tovra::BGM::play("bgm_dungeon", true, 0.f);
     play(30);
     const float full = volume();

@@ -24,6 +24,7 @@
 #include "screen/shop/ShopItemListCell.h"
 #include "tests/support/ListEdgeTaps.h"
 #include "tests/support/ScreenDevices.h"
+#include "ui/CommonButton.h"
 #include "ui/MessageButton.h"
 #include "road/RoadTap.h"
 #include "tests/screen/items/EquipmentFixture.h"
@@ -246,6 +247,18 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     auto* owned = currentAs<tovra::ItemDetailDialog>();
     ASSERT_NE(owned, nullptr);
     EXPECT_TRUE(shows(owned, swordHeader));
+    // The owned item's detail has its lock toggle: unlocked, its grey button locks it.
+    EXPECT_EQ(owned->getUserItemId(), "11");
+    server.clearRequests();
+    server.queueAnswer("item/lock/update",
+                       Answer::blocks({{"user_items", R"([{"operation":"update","data":{"id":"11","locked":true}}])"}}));
+    ASSERT_TRUE(test_support::tap(owned, tovra::ItemDetailDialog::EVENT_LOCK));
+    pump([&] { return owned->getLockOnButton() != nullptr && owned->getLockOnButton()->isVisible(); });
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].action, "item/lock/update");
+    EXPECT_TRUE(owned->getLockOnButton()->isVisible()) << "the toggle shows the lock taken";
+    EXPECT_FALSE(owned->getLockOffButton()->isVisible());
+    settle(30);
     StateManager::getInstance()->popState();
     settle(10);
     ASSERT_TRUE(test_support::tap(list, tovra::LuckyBoxResultListState::EVENT_ITEM, 1));
@@ -255,6 +268,8 @@ TEST_F(LuckyBoxTest, ResultCellsShowNewLabelsAndNoStarsForSpecialItems) {
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(shows(master, specialHeader));
     EXPECT_FALSE(shows(master, swordHeader));
+    EXPECT_EQ(master->getLockOffButton(), nullptr) << "a master item has no lock toggle";
+    EXPECT_EQ(master->getLockOnButton(), nullptr);
 }
 
 // On every device the page band at the head of the contents list scrolls with the rows and

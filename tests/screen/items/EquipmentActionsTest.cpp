@@ -158,6 +158,7 @@ TEST_F(EquipmentActionsTest, PresetResetAsksSendsOnlyThePresetAndClosesOnSuccess
         server.queueAnswer("equipment/set", ok ? Answer::json("{}") : Answer::errorList("3001"));
         post(sheet, EquipmentState::EVENT_PRESET_RESET);
         ASSERT_NE(currentAs<tovra::ConfirmDialog>(), nullptr);
+        tovra::SE::clearPlayedForTesting();
         EXPECT_TRUE(test_support::tap(current(), tovra::YesNoDialog::EVENT_YES));
         pump([&] { return !server.requests().empty(); });
         if (!ok) {
@@ -167,6 +168,8 @@ TEST_F(EquipmentActionsTest, PresetResetAsksSendsOnlyThePresetAndClosesOnSuccess
         } else {
             settle();
             EXPECT_NE(current(), sheet);
+            // The sheet goes with its out-animation alone, not with the close button's sound.
+            for (const auto& played : tovra::SE::playedForTesting()) EXPECT_NE(played.name, "se_close");
         }
         EXPECT_EQ(bodiesOf("equipment/set"), std::vector<std::string>{sorted(R"({"equipment_id":2})")});
         server.clearRequests();

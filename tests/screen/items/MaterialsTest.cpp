@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "app/SE.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/RefCounted.h"
 #include "platform/engine/EventDispatcher.h"
+#include "screen/items/ItemBookState.h"
 #include "screen/items/ItemDetailDialog.h"
 #include "screen/items/MaterialListCell.h"
 #include "screen/items/MaterialListState.h"
 #include "screen/items/MaterialListTable.h"
 #include "screen/items/MaterialSellDialog.h"
+#include "screen/items/MonsterBookState.h"
+#include "screen/items/RecipeListState.h"
 #include "store/UserDefaultManager.h"
 #include "tests/screen/items/MaterialRecipeFixture.h"
 #include "tests/support/Taps.h"
@@ -236,6 +243,39 @@ TEST_F(MaterialsTest, SellingSendsTheCountAndTheShownCoinsAndAFailureKeepsTheDia
     EXPECT_EQ(row(box, 0)->getCountLabel()->getString(), "500/999");
     EXPECT_EQ(box->getLockCount(), 0);
     EXPECT_TRUE(inputOn());
+}
+
+// The four screens of the book frame close by their window's close button: the item and monster
+// books with "se_close", the material box and the recipe list with the out-animation alone.
+TEST_F(MaterialsTest, OnlyTheBooksPlayTheClosingSoundOfTheBookFrame) {
+    givePlayerWith({}, {material(kOre, 3)}, {});
+    const struct {
+        const char* name;
+        std::function<State*()> make;
+        bool sounds;
+    } cases[] = {
+        {"item book", [] { return tovra::ItemBookState::create(); }, true},
+        {"monster book", [] { return tovra::MonsterBookState::create(); }, true},
+        {"material box", [] { return MaterialListState::create(); }, false},
+        {"recipe list", [] { return tovra::RecipeListState::create(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State* below = current();
+        State* screen = c.make();
+        ASSERT_NE(screen, nullptr);
+        const engine::Weak<State> open(screen);
+        push(screen);
+        settle();
+        tovra::SE::clearPlayedForTesting();
+        ASSERT_TRUE(test_support::tap(screen, 1));  // the window's close button
+        settle();
+        EXPECT_TRUE(open.expired());
+        EXPECT_EQ(current(), below);
+        bool closeSound = false;
+        for (const auto& played : tovra::SE::playedForTesting()) closeSound = closeSound || played.name == "se_close";
+        EXPECT_EQ(closeSound, c.sounds);
+    }
 }
 
 }  // namespace

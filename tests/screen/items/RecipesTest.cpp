@@ -35,7 +35,9 @@
 #include "ui/EdgeLabel.h"
 #include "ui/FastScrollView.h"
 #include "ui/ItemImage.h"
+#include "ui/Gravity.h"
 #include "ui/LinearLayoutPanel.h"
+#include "ui/MessageDialog.h"
 #include "ui/PayingCoinsDialogPanel.h"
 #include "view/TwinkleEffect.h"
 
@@ -241,6 +243,39 @@ TEST_F(RecipesTest, CombiningSendsTheChosenItemsAndShowsTheNoticeOfTheProduct) {
     EXPECT_EQ(current(), notice);
     EXPECT_EQ(below->getLockCount(), 0);
     EXPECT_EQ(notice->getLockCount(), 0);
+}
+
+// A notice pushed over the detail while it leaves to combine (a timer's or an answer's): the
+// product's notice still comes, and once the player has tapped both away the detail is gone.
+TEST_F(RecipesTest, ADetailCoveredWhileItCombinesLeavesOnceTheCoverIsTappedAway) {
+    giveBox(0);
+    RecipeDetailDialog* dialog = openDetail(101);
+    ASSERT_NE(dialog, nullptr);
+    const engine::Weak<RecipeDetailDialog> detail(dialog);
+    server.queueAnswer("item/combine",
+                       Answer::blocks({{"result_user_item_id", "\"3000000017\""},
+                                       {"user_items", "[" + upd(seeded("3000000017", kProduct, 1, "{}")) + "]"}}));
+    confirmCombine(dialog);
+    pump([&] { return current() == dialog && dialog->isAnimating(); }, 60);
+    ASSERT_TRUE(current() == dialog && dialog->isAnimating()) << "the detail's exit did not begin";
+    auto* cover = tovra::MessageDialog::create("notice", tovra::GRAVITY_DEFAULT);
+    ASSERT_NE(cover, nullptr);
+    push(cover);
+    pump([&] { return server.requestCount() == 1u && currentAs<tovra::ItemGetDialog>() != nullptr; });
+    settle();
+    auto* notice = currentAs<tovra::ItemGetDialog>();
+    ASSERT_NE(notice, nullptr) << "no notice of the product: " << current()->getName();
+    EXPECT_EQ(notice->getItemId(), kProduct);
+    ASSERT_FALSE(detail.expired());
+    ASSERT_TRUE(test_support::tap(notice, tovra::ItemGetDialog::EVENT_TAP));
+    settle();
+    ASSERT_EQ(current(), cover);
+    ASSERT_TRUE(test_support::tap(cover, tovra::MessageDialog::EVENT_CLOSE));
+    settle();
+    EXPECT_TRUE(detail.expired()) << "the detail stands inert on top";
+    EXPECT_EQ(current(), below);
+    EXPECT_EQ(below->getLockCount(), 0);
+    EXPECT_TRUE(inputOn());
 }
 
 TEST_F(RecipesTest, ShortCoinsArePaidInGemsAndEveryFailedCombineClosesWithoutANotice) {

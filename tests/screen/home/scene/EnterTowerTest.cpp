@@ -28,6 +28,7 @@
 #include "screen/items/EquipmentState.h"
 #include "screen/items/TextMenuTable.h"
 #include "screen/home/EnterTowerState.h"
+#include "platform/engine/LayerColor.h"
 #include "road/MainRoadHook.h"
 #include "screen/shop/ShopItemBuyDialog.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
@@ -597,6 +598,10 @@ TEST_F(EnterTowerTest, ConfirmationChecksInOrder) {
         auto* dialog = dynamic_cast<tovra::MessageDialog*>(top());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getText(), c.message);
+        // Both messages stand over a dimmed backdrop once they have come in.
+        pump([dialog] { return !dialog->isAnimating(); }, 60);
+        engine::LayerColor* backdrop = dialog->getBackground();
+        EXPECT_TRUE(backdrop != nullptr && backdrop->getOpacity() > 0) << "no dimmed backdrop";
         closeTop(0, 0);
         pump([] { return false; }, 40);
         // The weapon limit sends the player home; the floor limit leaves the window open.

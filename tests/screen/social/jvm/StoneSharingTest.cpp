@@ -316,21 +316,41 @@ TEST_F(StoneSharing, AFailedComebackCheckAddsNoIds) {
     EXPECT_EQ(screen->getTable()->getData().size(), 2u);
 }
 
-// With the comeback campaign open every page asks which friends come back, an empty one too.
-TEST_F(StoneSharing, AnOpenComebackCampaignAsksForEveryPageEvenAnEmptyOne) {
+// With the comeback campaign open every page that loaded asks which friends come back, an empty
+// one too; a page that failed to load asks nothing and shows the empty list.
+TEST_F(StoneSharing, AnOpenComebackCampaignAsksForEveryLoadedPageEvenAnEmptyOne) {
     environment(1, 0);
-    for (int friends : {2, 0}) {
-        SCOPED_TRACE(friends);
+    const struct {
+        const char* name;
+        std::string script;
+        size_t contacts;
+        const char* asked;  // the body of the comeback check, or none
+    } cases[] = {
+        {"two friends", "ok:" + page(0, 2, 2), 2, R"({"social_ids":["f0","f1"]})"},
+        {"no friends", "ok:" + page(0, 0, 0), 0, R"({"social_ids":[]})"},
+        {"a failed page", "fail:7:busy", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         server.clearRequests();
-        StoneSharingListState* screen =
-            open(sharing(0, ",\"is_comeback\":true"), page(0, friends, friends));
-        ASSERT_EQ(screen->getContacts().size(), size_t(friends));
-        pump([&] { return !actions().empty(); });
-        EXPECT_EQ(actions(), (std::vector<std::string>{"social/friend_info/get"}));
-        EXPECT_EQ(bodyOf("social/friend_info/get"),
-                  sorted(friends == 0 ? R"({"social_ids":[]})" : R"({"social_ids":["f0","f1"]})"));
+        jvmtest::setAnswer("KivoWrapper.getMyGameFriends", c.script.c_str());
+        StoneSharingListState* screen = StoneSharingListState::create(sharing(0, ",\"is_comeback\":true"));
+        ASSERT_NE(screen, nullptr);
+        StateManager::getInstance()->pushState(screen, nullptr);
+        pumpUntilShown(screen);
+        ASSERT_EQ(screen->getContacts().size(), c.contacts);
+        if (c.asked != nullptr) {
+            pump([&] { return !actions().empty(); });
+            EXPECT_EQ(actions(), (std::vector<std::string>{"social/friend_info/get"}));
+            EXPECT_EQ(bodyOf("social/friend_info/get"), sorted(c.asked));
+        } else {
+            EXPECT_TRUE(screen->getNoDataLabel()->isVisible());
+        }
         ASSERT_TRUE(test_support::tap(screen, StoneSharingListState::EVENT_CANCEL));
         pump([&] { return current() == root; });
+        if (c.asked == nullptr) {
+            EXPECT_EQ(actions(), std::vector<std::string>{}) << "asked after a failed page";
+        }
     }
 }
 
