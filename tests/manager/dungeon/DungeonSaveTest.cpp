@@ -23,6 +23,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/manager/dungeon/DungeonFixture.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/WaitSupport.h"
 
 namespace {
 
@@ -234,8 +235,10 @@ TEST_F(DungeonSave, AStoredSlotCountPastTheSlotsThereAreStillEndsTheEquipmentLis
         _exit(list.empty() ? 2 : 0);
     }
     int status = -1;
-    for (int wait = 0; wait < 1000 && waitpid(child, &status, WNOHANG) == 0; ++wait) usleep(10 * 1000);
-    if (waitpid(child, &status, WNOHANG) == 0) {
+    pid_t ended = 0;
+    testsupport::waitUntil([&] { return (ended = waitpid(child, &status, WNOHANG)) != 0; },
+                           [] { usleep(10 * 1000); }, std::chrono::seconds(10));
+    if (ended == 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
         FAIL() << "the resumed player's equipment list did not end within 10 s";
