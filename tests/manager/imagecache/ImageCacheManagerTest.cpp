@@ -66,7 +66,9 @@ TEST_F(ImageCacheManagerTest, AtMostTenBatchesRun)
     EXPECT_EQ(cache->waitingRequests(), 1u);
     ASSERT_TRUE(runUntil([&] { return server.heldCount() == 10; }));
     server.releaseHeld();
-    ASSERT_TRUE(runUntil([&] { return server.heldCount() == 1; }));  // the eleventh went out
+    // The eleventh went out. A released answer counts as held until its thread wakes, so the
+    // ten are answered first: then the one held is the eleventh.
+    ASSERT_TRUE(runUntil([&] { return answered == 10 && server.heldCount() == 1; }));
     server.releaseHeld();
     ASSERT_TRUE(runUntil([&] { return answered == 11; }));
     dispatch::testing::settle();
