@@ -111,7 +111,8 @@ void ImageCacheManager::request(RequestContainer request)
 {
     auto shared = std::make_shared<RequestContainer>(std::move(request));
     const bool inFlight = std::any_of(m_inFlight.begin(), m_inFlight.end(),
-                                      [&](const auto& r) { return r->key == shared->key; });
+                                      [&](const auto& r) { return r->key == shared->key; }) ||
+                          std::find(m_transferring.begin(), m_transferring.end(), shared->key) != m_transferring.end();
     if (inFlight) {
         m_inFlight.push_back(shared);
         return;
@@ -148,6 +149,7 @@ void ImageCacheManager::exec(const std::vector<std::shared_ptr<DownloadFileModel
     FileDownloadEngine* raw = engine.get();
     std::vector<std::string> keys;
     for (const auto& file : files) keys.push_back(file->getName());
+    m_transferring.insert(m_transferring.end(), keys.begin(), keys.end());
     m_running.push_back(std::move(engine));
     raw->executeDownload(
         files, nullptr, nullptr,
@@ -161,8 +163,15 @@ void ImageCacheManager::dropInFlight(const std::string& key)
                      m_inFlight.end());
 }
 
+void ImageCacheManager::forgetTransfer(const std::string& key)
+{
+    const auto it = std::find(m_transferring.begin(), m_transferring.end(), key);
+    if (it != m_transferring.end()) m_transferring.erase(it);
+}
+
 void ImageCacheManager::callbackOnDownload(const std::string& stagingPath, const std::string& key)
 {
+    forgetTransfer(key);
     const std::string path = AssetFileUtils::getCachePath(key);
     if (path.empty() || !AssetFileUtils::copyFile(stagingPath, path)) {
         dropInFlight(key);
@@ -188,6 +197,9 @@ void ImageCacheManager::callbackOnDownload(const std::string& stagingPath, const
 
 void ImageCacheManager::batchEnded(FileDownloadEngine* engine, const std::vector<std::string>& keys, bool success)
 {
+    // The files that never reported (a failed batch) are no longer transferring. A key has one
+    // transfer at a time, so an entry of a key left here is this batch's own.
+    for (const std::string& key : keys) forgetTransfer(key);
     if (!success) {
         for (const std::string& key : keys) dropInFlight(key);
     }

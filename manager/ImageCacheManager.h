@@ -4,6 +4,11 @@
 // transfers run in batches through download engines, at most 10 batches at a time, and every
 // batch takes all requests waiting at that moment.
 //
+// A key counts as in flight while its transfer runs, also when every request of it has been
+// removed meanwhile: a request asked again then joins that transfer. A second transfer of the
+// key would write the same staging file as the first, and the first one's failure would drop
+// the new request unanswered.
+//
 // Each request keeps its kind (server image or outside image), and a batch builds each
 // request's descriptor with the factory of that kind, so a batch that mixes the two kinds
 // fetches each from its own address. A key that is not a safe file name gets no cache path,
@@ -71,6 +76,8 @@ private:
     void request(RequestContainer request);
     void batchEnded(FileDownloadEngine* engine, const std::vector<std::string>& keys, bool success);
     void dropInFlight(const std::string& key);
+    // Drops one entry of the key from m_transferring.
+    void forgetTransfer(const std::string& key);
     void removeCache(const std::shared_ptr<ImageCacheModel>& record);
     // checkAllCache, unless it already ran in this second of the store's clock.
     void sweepExpired();
@@ -78,6 +85,8 @@ private:
     std::vector<std::shared_ptr<RequestContainer>> m_inFlight;
     std::vector<std::unique_ptr<FileDownloadEngine>> m_running;
     std::vector<std::shared_ptr<RequestContainer>> m_waiting;
+    // The keys of the running batches whose files have not reported yet, one entry per file.
+    std::vector<std::string> m_transferring;
     bool m_swept = false;
     std::int32_t m_lastSweep = 0;
 };

@@ -24,6 +24,7 @@
 #include "platform/dispatch/Dispatch.h"
 #include "platform/dispatch/DispatchTesting.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "tests/support/WaitSupport.h"
 
 namespace {
 
@@ -100,10 +101,10 @@ bool signedBurst(const Server& s) {
             },
             [&](std::shared_ptr<tovra::JsonHttpRequest>) { ++done; });
     }
-    while (done < kBurst) {
+    const bool ended = testsupport::waitUntil([&] { return done >= kBurst; }, [] {
         if (dispatch::testing::runMainQueueOnce() == 0) std::this_thread::yield();
-    }
-    return succeeded == kBurst;
+    });
+    return ended && succeeded == kBurst;
 }
 
 // The signed requests sent one after another on this thread, then their main-thread tasks.

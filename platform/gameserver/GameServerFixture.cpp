@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <random>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/base/Clock.h"
@@ -207,6 +209,7 @@ struct GameServerFixture::Impl {
     int delayMax = 0;
     std::mt19937 delayRandom;
     uint64_t frame = 0;
+    std::multiset<uint64_t> dueFrames;  // of the answers held for their frame, until sent
     size_t answering = 0;
     Clock clock;
     SigningRule signingRule;
@@ -395,6 +398,11 @@ void GameServerFixture::releaseHeld() {
         ++impl_->releaseGeneration;
     }
     impl_->changed.notify_all();
+}
+
+size_t GameServerFixture::heldForLaterFrames() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return static_cast<size_t>(std::distance(impl_->dueFrames.upper_bound(impl_->frame), impl_->dueFrames.end()));
 }
 
 size_t GameServerFixture::heldCount() const {
@@ -622,7 +630,10 @@ void GameServerFixture::Impl::serve(int fd, int id) {
                         const int span = delayMax - delayMin + 1;
                         due = frame + static_cast<uint64_t>(delayMin) + delayRandom() % static_cast<uint32_t>(span);
                         holding = due > frame;
-                        if (holding) ++held;
+                        if (holding) {
+                            ++held;
+                            dueFrames.insert(due);
+                        }
                     }
                 }
                 if (holding) {
@@ -631,6 +642,7 @@ void GameServerFixture::Impl::serve(int fd, int id) {
                     {
                         std::lock_guard<std::mutex> lock(mutex);
                         --held;
+                        dueFrames.erase(dueFrames.find(due));
                     }
                     if (!came) break;
                 }

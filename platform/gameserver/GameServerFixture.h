@@ -149,6 +149,9 @@ public:
     void advanceFrame();
     // Requests received whose answer is not yet written (the held ones among them).
     size_t answering() const;
+    // Answers held for a frame that has not come yet. Unlike heldCount, an answer whose frame
+    // has come leaves this count at once, before its connection's thread wakes to send it.
+    size_t heldForLaterFrames() const;
 
     // The clock of the timestamp header (default: platform::now()).
     void setClock(Clock clock);

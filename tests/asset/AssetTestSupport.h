@@ -30,6 +30,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/PackagedPictures.h"
 #include "tests/support/PicturesByDefault.h"
+#include "tests/support/WaitSupport.h"
 
 namespace tovra::testing {
 
@@ -123,16 +124,17 @@ protected:
         return name;
     }
     std::string url(const std::string& target) const { return server.baseUrl() + target.substr(1); }
-    // Drains the main queue until the condition holds or the background work is done.
+    // Drains the main queue and waits for the background work until the condition holds; false
+    // when it still does not after the time limit. What is awaited may come from a thread the
+    // queues do not track (the server's), so an idle round is no sign that nothing will come.
     template <class Done>
     bool runUntil(Done done)
     {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            dispatch::testing::drainMain();
-            if (done()) break;
-            dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(20));
-        }
-        return done();
+        return testsupport::waitUntil(done, [] {
+            if (dispatch::testing::drainMain() > 0) return;
+            if (!dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(20))) return;
+            if (dispatch::testing::mainPending() == 0) testsupport::yieldToOtherThreads();
+        });
     }
 
     std::string root;

@@ -56,10 +56,7 @@ protected:
         BridgeHost::TearDown();
     }
     // Frames until the requests are answered and the stand-ins hold no queued answer.
-    void settle() {
-        dispatch::testing::waitBackgroundIdle();
-        BridgeHost::settle();
-    }
+    void settle() { settleRequests(); }
     void send(const std::string& action, const std::string& uid = "u7") {
         auto request = std::make_shared<tovra::GameServerRequest>(server.baseUrl() + "game_client/api/" + action, uid,
                                                                   "", "", "");

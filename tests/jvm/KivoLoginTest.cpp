@@ -49,12 +49,7 @@ protected:
         tovra::CipherSettings::clear();
         BridgeHost::TearDown();
     }
-    void settle() {
-        for (int i = 0; i < 5; ++i) {
-            dispatch::testing::waitBackgroundIdle();
-            BridgeHost::settle();
-        }
-    }
+    void settle() { settleRequests(); }
     // Logs in and answers how it ended: "ok" or "fail <code> <message>".
     std::string login() {
         std::string outcome = "none";

@@ -59,14 +59,7 @@ protected:
         std::lock_guard<std::mutex> lock(mutex_);
         answers_["/kivolib/api/" + path] = std::move(a);
     }
-    void run() {
-        for (int i = 0; i < 50; ++i) {
-            dispatch::testing::waitBackgroundIdle();
-            const bool javaQuiet = jni_host::callStaticInt(jvmtest::kTestControl, "pendingCount", "()I") == 0;
-            if (javaQuiet && dispatch::testing::mainPending() == 0) return;
-            host_->stepFrame();
-        }
-    }
+    void run() { settleRequests(); }
     // The one request the server saw for the path.
     Server::Request request(const std::string& path) const {
         for (const auto& r : server_.requests())

@@ -13,6 +13,7 @@
 #include "platform/jni_host/JniHost.h"
 #include "tests/support/PackagedPictures.h"
 #include "tests/support/PicturesByDefault.h"
+#include "tests/support/WaitSupport.h"
 
 namespace jvmtest {
 
@@ -80,14 +81,24 @@ protected:
         delete engine::Application::instance();
     }
 
+    static bool javaQuiet() { return jni_host::callStaticInt(kTestControl, "pendingCount", "()I") == 0; }
     // Frames until the stand-ins hold no queued answer and the main queue is empty.
     void settle() {
-        for (int i = 0; i < 20; ++i) {
-            const bool javaQuiet = jni_host::callStaticInt(kTestControl, "pendingCount", "()I") == 0;
-            if (javaQuiet && dispatch::testing::mainPending() == 0) return;
-            host_->stepFrame();
-        }
-        ADD_FAILURE() << "answers still arriving after 20 frames";
+        if (!testsupport::waitUntil([] { return javaQuiet() && dispatch::testing::mainPending() == 0; },
+                                    [this] { host_->stepFrame(); }))
+            ADD_FAILURE() << "answers still arriving after " << testsupport::kWaitLimit.count() << " s";
+    }
+    // The same for answers that come over the network too: frames, each after the background
+    // work, until no background task runs either.
+    void settleRequests() {
+        const auto quiet = [] {
+            return dispatch::testing::backgroundPending() == 0 && javaQuiet() && dispatch::testing::mainPending() == 0;
+        };
+        if (!testsupport::waitUntil(quiet, [this] {
+                dispatch::testing::waitBackgroundIdle();
+                host_->stepFrame();
+            }))
+            ADD_FAILURE() << "answers still arriving after " << testsupport::kWaitLimit.count() << " s";
     }
 
     std::unique_ptr<platform::Host> host_;

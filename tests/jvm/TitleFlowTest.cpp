@@ -58,6 +58,7 @@
 #include "tests/support/JsonHelpers.h"
 #include "tests/support/PackagedPictures.h"
 #include "tests/support/Taps.h"
+#include "tests/support/WaitSupport.h"
 #include "platform/engine/EngineTesting.h"
 #include "ui/CommonButton.h"
 #include "ui/ConfirmDialog.h"
@@ -229,13 +230,10 @@ protected:
         dispatch::testing::waitBackgroundIdle();
         host->stepFrame();
     }
+    // Frames until `done`, or `frames` of them when given (testsupport::framesUntil).
     template <class Done>
-    static bool runUntil(Done done, int frames = 1200) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
+    static bool runUntil(Done done, int frames = 0) {
+        return testsupport::framesUntil(done, frame, frames);
     }
     void settle() {
         for (int i = 0; i < 30; ++i) frame();

@@ -25,6 +25,7 @@
 #include "store/UserDefaultManager.h"
 #include "tests/manager/UserDataStoreSetUp.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/MessageDialog.h"
 
 namespace tovra::testing {
@@ -59,13 +60,14 @@ protected:
     }
     static UserDataManager* m() { return UserDataManager::getInstance(); }
 
-    // Frames (with the background work they wait for) until `done` or the frame budget.
+    // Frames (with the background work they wait for) until `done`, or `frames` of them when
+    // given (testsupport::framesUntil).
     template <class Done>
-    static void pump(Done done, int frames = 300) {
-        for (int i = 0; i < frames && !done(); ++i) {
+    static bool pump(Done done, int frames = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             engine::testing::stepFrames(1);
-        }
+        }, frames);
     }
     static bool dialogShown() { return dynamic_cast<MessageDialog*>(StateManager::getInstance()->getCurrent()); }
     // Waits for the sender's error dialog, lets it come in and taps it away.

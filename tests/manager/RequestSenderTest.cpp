@@ -26,6 +26,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
 #include "platform/gameserver/GameServerFixture.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenButton.h"
 #include "tests/support/PlainTitleRoot.h"
@@ -85,13 +86,14 @@ protected:
             r.decksSyncedBefore = GuardianDeckManager::getInstance()->getSyncCount();
         };
     }
-    // Frames (with the background work they wait for) until `done` or the frame budget.
+    // Frames (with the background work they wait for) until `done`, or `frames` of them when
+    // given (testsupport::framesUntil).
     template <class Done>
-    void pump(Done done, int frames = 240) {
-        for (int i = 0; i < frames && !done(); ++i) {
+    bool pump(Done done, int frames = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             engine::testing::stepFrames(1);
-        }
+        }, frames);
     }
     void pumpFrames(int frames) {
         pump([] { return false; }, frames);

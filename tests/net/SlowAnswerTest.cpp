@@ -8,6 +8,7 @@
 
 #include "net/HttpClient.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/WaitSupport.h"
 
 namespace tovra::testing {
 namespace {
@@ -21,9 +22,11 @@ int framesUntilAnswered(Server& server, const std::string& url) {
     HttpClient::getInstance()->sendRequestAsync(std::make_shared<KeepingRequest>(url), finish, finish);
     int frames = 0;
     for (; frames < 100 && !done; ++frames) {
-        // The answer is either written or held for a later frame before the frame goes on.
-        while (!dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(2)) && server.heldCount() == 0) {
-        }
+        // The answer is either written or held for a later frame before the frame goes on. An
+        // answer whose frame has come still counts as held until its thread wakes: not that.
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return dispatch::testing::backgroundPending() == 0 || server.heldForLaterFrames() > 0; },
+            [] { dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(2)); }));
         dispatch::testing::drainMain();
         if (done) break;
         server.advanceFrame();

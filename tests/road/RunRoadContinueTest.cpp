@@ -8,6 +8,7 @@
 
 #include "app/StateManager.h"
 #include "manager/UserDataManager.h"
+#include "platform/dispatch/Dispatch.h"
 #include "screen/dungeon/ContinueDialog.h"
 #include "road/HostFinger.h"
 #include "road/RunRoad.h"
@@ -40,14 +41,15 @@ protected:
                 if (state == dialog.get()) return true;
             return false;
         };
-        for (int n = 0; n < limit && road()->getOutcome() == RunRoad::Outcome::Running && stacked(); ++n) {
+        // Each frame after the background work, as the host steps: the retry's answer is in
+        // before the frame that reads it, however slow the machine.
+        const auto frame = [&] {
+            dispatch::testing::waitBackgroundIdle();
             frames(1);
             lines += road()->step();
-        }
-        for (int n = 0; n < 5; ++n) {
-            frames(1);
-            lines += road()->step();
-        }
+        };
+        for (int n = 0; n < limit && road()->getOutcome() == RunRoad::Outcome::Running && stacked(); ++n) frame();
+        for (int n = 0; n < 5; ++n) frame();
     }
     int retries() const {
         int n = 0;

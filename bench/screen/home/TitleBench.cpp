@@ -35,6 +35,7 @@
 #include "screen/home/TitleState.h"
 #include "store/CipherSettings.h"
 #include "store/LocalStorageAndroid.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/DefaultLabel.h"
 #include "ui/ProgressSlider.h"
 
@@ -139,7 +140,13 @@ void BM_TitleFrameDuringDownload(benchmark::State& state) {
             [title](float p) { title->getProgressSlider()->setValue(static_cast<int>(p * 100.f)); },
             [&](std::int64_t) { finished = true; ok = false; });
         state.ResumeTiming();
-        for (int guard = 0; !finished && guard < 100000; ++guard) {
+        // Frames while the download runs, until it has ended (at most the time limit).
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::kWaitLimit;
+        while (!finished) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ok = false;
+                break;
+            }
             const auto start = std::chrono::steady_clock::now();
             engine::testing::stepFrames(1, 1.f / 60.f);
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

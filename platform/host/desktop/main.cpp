@@ -1424,7 +1424,7 @@ bool Session::waitBackground(std::chrono::milliseconds limit) {
     int still = 0;
     while (std::chrono::steady_clock::now() < until) {
         if (dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(2))) return true;
-        const size_t held = localServer.heldCount();
+        const size_t held = localServer.heldForLaterFrames();
         const int64_t pending = dispatch::testing::backgroundPending();
         still = pending == lastPending ? still + 1 : 0;
         lastPending = pending;

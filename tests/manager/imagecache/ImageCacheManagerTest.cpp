@@ -66,7 +66,9 @@ TEST_F(ImageCacheManagerTest, AtMostTenBatchesRun)
     EXPECT_EQ(cache->waitingRequests(), 1u);
     ASSERT_TRUE(runUntil([&] { return server.heldCount() == 10; }));
     server.releaseHeld();
-    ASSERT_TRUE(runUntil([&] { return server.heldCount() == 1; }));  // the eleventh went out
+    // The eleventh went out. A released answer counts as held until its thread wakes, so the
+    // ten are answered first: then the one held is the eleventh.
+    ASSERT_TRUE(runUntil([&] { return answered == 10 && server.heldCount() == 1; }));
     server.releaseHeld();
     ASSERT_TRUE(runUntil([&] { return answered == 11; }));
     dispatch::testing::settle();
@@ -150,6 +152,47 @@ TEST_F(ImageCacheManagerTest, ARemovedCallbackIsNeverCalled)
     cache->getAsyncWithFileFullPath("", 3, [&](const std::string&) { called.push_back("empty"); }, "");
     EXPECT_EQ(called.size(), 1u);
     EXPECT_EQ(cache->waitingRequests(), 0u);
+}
+
+// A request asked again after the only one of its key was removed joins the transfer still
+// running, of either kind: a second transfer would write the same staging file, and the first
+// one's failure would drop the new request unanswered.
+TEST_F(ImageCacheManagerTest, AKeyAskedAgainAfterItsRequestWasRemovedJoinsTheRunningTransfer)
+{
+    server.putFile("/outside/again.png", "outside");
+    Answer held;
+    held.body = "outside";
+    held.contentType = "image/png";
+    server.queueFileAnswer("/outside/again.png", Answer::hold(held));
+    const std::string address = url("/outside/again.png");
+    const std::string name = serverImage("face_again", "server", true);
+    for (const bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "outside image" : "server image");
+        const auto ask = [&](const std::string& id, ImageCacheManager::Callback done) {
+            if (outside) {
+                cache->getAsyncWithFileFullPath(address, ImageCacheModel::DAY, std::move(done), id);
+            } else {
+                cache->getAsync(name, ImageCacheModel::DAY, std::move(done), id);
+            }
+        };
+        const size_t requestsBefore = server.requestCount();
+        std::vector<std::string> called;
+        ask("a", [&](const std::string&) { called.push_back("a"); });
+        ASSERT_TRUE(runUntil([&] { return server.heldCount() == 1; }));
+        if (outside) {
+            cache->removeCallbackWithFileFullPath(address, "a");
+        } else {
+            cache->removeCallback(name, "a");
+        }
+        ask("b", [&](const std::string& p) { called.push_back(readFile(p)); });
+        EXPECT_EQ(cache->runningBatches(), 1u);
+        server.releaseHeld();
+        ASSERT_TRUE(runUntil([&] { return !called.empty(); }));
+        ASSERT_TRUE(dispatch::testing::settle());
+        EXPECT_EQ(called, std::vector<std::string>{outside ? "outside" : "server"});
+        EXPECT_EQ(server.requestCount(), requestsBefore + 1);
+        EXPECT_EQ(cache->runningBatches(), 0u);
+    }
 }
 
 TEST_F(ImageCacheManagerTest, ServerAndOutsideRequestsWaitingTogetherEachUseTheirOwnAddress)

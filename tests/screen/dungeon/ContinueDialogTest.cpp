@@ -114,7 +114,7 @@ TEST_F(ContinueDialogTest, TooFewGemsPostTheGemPurchaseAndSendNothing) {
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(server.requestCount(), before);
     // Its list fails here, where no store answers: closing the error closes the gem list.
-    for (int i = 0; i < 300 && dynamic_cast<tovra::MessageDialog*>(top()) == nullptr; ++i) frames(1);
+    pump([] { return dynamic_cast<tovra::MessageDialog*>(top()) != nullptr; });
     ASSERT_NE(dynamic_cast<tovra::MessageDialog*>(top()), nullptr);
     seconds(0.5f);
     tap({320.f, 480.f});

@@ -31,6 +31,7 @@
 #include "tests/screen/home/TestScene.h"
 #include "tests/support/JsonHelpers.h"
 #include "tests/support/PlainTitleRoot.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/MessageDialog.h"
 
 namespace tovra::home_test {
@@ -129,14 +130,14 @@ public:
         StateManager::getInstance()->pushState(dialog, [this](State::StateEvent e) { answers.push_back(e); });
     }
 
-    // Frames of 0.1 s (with the background work they wait for) until `done` or the budget.
+    // Frames of 0.1 s (with the background work they wait for) until `done`, or `frames` of
+    // them when given (testsupport::framesUntil).
     template <class Done>
-    static bool pump(Done done, int frames = 300) {
-        for (int i = 0; i < frames && !done(); ++i) {
+    static bool pump(Done done, int frames = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             stepFrame();
-        }
-        return done();
+        }, frames);
     }
     // Frames for `seconds` (0.1 s each).
     static void run(float seconds) {

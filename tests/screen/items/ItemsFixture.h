@@ -38,6 +38,7 @@
 #include "tests/support/JsonHelpers.h"
 #include "tests/support/PackagedPictures.h"
 #include "tests/support/PicturesByDefault.h"
+#include "tests/support/WaitSupport.h"
 #include "tests/ui/ButtonTestFixture.h"
 
 namespace items_test {
@@ -135,14 +136,14 @@ protected:
         }
         return name;
     }
-    // Frames (with the background work they wait for) until `done` or the frame budget.
+    // Frames (with the background work they wait for) until `done`, or `frames` of them when
+    // given (testsupport::framesUntil).
     template <class Done>
-    static bool pump(Done done, int frames = 300) {
-        for (int i = 0; i < frames && !done(); ++i) {
+    static bool pump(Done done, int frames = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             engine::testing::stepFrames(1, kFrame);
-        }
-        return done();
+        }, frames);
     }
     static State* current() { return StateManager::getInstance()->getCurrent(); }
     // The window frames and buttons of the toolkit.

@@ -87,12 +87,7 @@ protected:
     static T* tag(engine::Node* n, int t) {
         return dynamic_cast<T*>(n->getChildByTag(t));
     }
-    static void finishPictures() {
-        for (int i = 0; i < 40; ++i) {
-            dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(20));
-            dispatch::testing::drainMain();
-        }
-    }
+    static void finishPictures() { ASSERT_TRUE(dispatch::testing::settle()); }
     testsupport::TempDir dir;
 };
 

@@ -31,13 +31,7 @@ protected:
         AssetTest::TearDown();
     }
     // Lets every transfer end and every answer reach the main thread.
-    void finishAll() {
-        for (int i = 0; i < 20; ++i) {
-            dispatch::testing::drainMain();
-            dispatch::testing::waitBackgroundIdle(std::chrono::milliseconds(20));
-        }
-        dispatch::testing::drainMain();
-    }
+    void finishAll() { ASSERT_TRUE(dispatch::testing::settle()); }
     AsyncSpriteHandler* addHandler() {
         AsyncSpriteHandler* handler = AsyncSpriteHandler::create();
         scene->addChild(handler);

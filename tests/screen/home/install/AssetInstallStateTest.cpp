@@ -61,7 +61,7 @@ protected:
     // One frame of 0.1 s, then the background work and the main queue.
     void frame() {
         engine::testing::stepFrames(1, 0.1f);
-        runUntil([] { return false; });
+        dispatch::testing::settle();
     }
     template <class Done>
     bool frames(Done done, int budget = 100) {

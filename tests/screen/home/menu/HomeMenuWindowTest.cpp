@@ -23,6 +23,7 @@
 #include "screen/home/HomeOtherState.h"
 #include "screen/shop/GemHistoryDialog.h"
 #include "app/TitleScene.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/UseGemPanel.h"
 #include "screen/home/MailListState.h"
@@ -97,13 +98,14 @@ protected:
         // Beside the home field's own rows, so that its guides (the forced board zoom) stay unreached.
         installStory(rows);
     }
+    // Frames with the requests they wait for, until `done`, or n of them when given
+    // (testsupport::framesUntil).
     template <class Done>
-    static bool pump(Done done, int n = 400) {
-        for (int i = 0; i < n && !done(); ++i) {
+    static bool pump(Done done, int n = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             frames(1);
-        }
-        return done();
+        }, n);
     }
     // Presses the button of `state` posting (event, value) once the state has come in.
     bool press(State* state, int event, int value = -1) {

@@ -25,6 +25,7 @@
 #include "tests/support/Taps.h"
 #include "tests/screen/home/scene/SceneServer.h"
 #include "tests/support/JsonHelpers.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/CircleButton.h"
 #include "ui/DefaultLabel.h"
 #include "ui/MessageButton.h"
@@ -90,15 +91,15 @@ protected:
         }
         apply("{\"user_items\":[" + items + "]}");
     }
-    // Frames with the requests they wait for.
-    // Frames until `done` (at most ten seconds of them).
+    // Frames with the requests they wait for, until `done`.
     template <class Done>
     static void settleUntil(Done done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
+        testsupport::waitUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             frames(1);
-        }
+        });
     }
+    // Frames with the requests they wait for.
     static void settle(int n = 60) {
         for (int i = 0; i < n; ++i) {
             dispatch::testing::waitBackgroundIdle();

@@ -34,6 +34,7 @@
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/support/MenuRowTaps.h"
 #include "tests/support/Taps.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/CircleButton.h"
 #include "ui/CommonButton.h"
 #include "ui/CounterButton.h"
@@ -204,13 +205,14 @@ protected:
                                   std::to_string(ticketId) + ",\"quantity\":" + std::to_string(quantity) + "}") +
               "]}");
     }
+    // Frames with the requests they wait for, until `done`, or n of them when given
+    // (testsupport::framesUntil).
     template <class Done>
-    static bool pump(Done done, int n = 300) {
-        for (int i = 0; i < n && !done(); ++i) {
+    static bool pump(Done done, int n = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             frames(1);
-        }
-        return done();
+        }, n);
     }
     // The home of `make`, a tap on the tower's `block`, and the window once it has come in.
     static EnterTowerState* open(const std::function<engine::Scene*()>& make, int block) {

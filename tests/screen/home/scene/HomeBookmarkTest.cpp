@@ -15,6 +15,7 @@
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/screen/home/scene/SceneServer.h"
 #include "tests/support/Taps.h"
+#include "tests/support/WaitSupport.h"
 #include "ui/CommonButton.h"
 #include "screen/home/MailListState.h"
 #include "screen/home/TutorialLoginBonusState.h"
@@ -54,12 +55,14 @@ protected:
             frames(1);
         return test_support::tap(StateManager::getInstance()->getScene(), event);
     }
+    // Frames with the requests they wait for, until `done`, or n of them when given
+    // (testsupport::framesUntil).
     template <class Done>
-    static void pump(Done done, int n = 300) {
-        for (int i = 0; i < n && !done(); ++i) {
+    static bool pump(Done done, int n = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             frames(1);
-        }
+        }, n);
     }
 };
 

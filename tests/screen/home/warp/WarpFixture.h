@@ -13,6 +13,7 @@
 #include "platform/engine/FadeTransition.h"
 #include "tests/screen/home/scene/HomeSceneFixture.h"
 #include "tests/screen/home/scene/SceneServer.h"
+#include "tests/support/WaitSupport.h"
 
 namespace warp_test {
 
@@ -49,14 +50,13 @@ protected:
         HomeSceneFixture::TearDown();
     }
 
-    // Frames with the requests they wait for, until `done` holds (at most n frames).
-    static bool pump(const std::function<bool()>& done, int n = 400) {
-        for (int i = 0; i < n; ++i) {
-            if (done()) return true;
+    // Frames with the requests they wait for, until `done` holds, or n of them when given
+    // (testsupport::framesUntil).
+    static bool pump(const std::function<bool()>& done, int n = 0) {
+        return testsupport::framesUntil(done, [] {
             dispatch::testing::waitBackgroundIdle();
             frames(1);
-        }
-        return done();
+        }, n);
     }
     static void settle(int n = 60) {
         pump([] { return false; }, n);

@@ -36,6 +36,7 @@
 #include "tests/support/PackagedPictures.h"
 #include "tests/support/PicturesByDefault.h"
 #include "tests/support/ScreenDevices.h"
+#include "tests/support/WaitSupport.h"
 
 namespace social_test {
 
@@ -149,14 +150,14 @@ protected:
         ASSERT_TRUE(users()->updateInfos("me-1", testsupport::parseJson(answer))) << answer;
         dispatch::testing::drainMain();
     }
-    // Frames (with the background work and the stand-ins' answers) until `done` or the budget.
+    // Frames (with the background work and the stand-ins' answers) until `done`, or `frames` of
+    // them when given (testsupport::framesUntil).
     template <class Done>
-    bool pump(Done done, int frames = 400) {
-        for (int i = 0; i < frames && !done(); ++i) {
+    bool pump(Done done, int frames = 0) {
+        return testsupport::framesUntil(done, [this] {
             dispatch::testing::waitBackgroundIdle();
             host_->stepFrame(kFrame);
-        }
-        return done();
+        }, frames);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
