@@ -173,7 +173,8 @@ protected:
         EXPECT_EQ(mailbox().event, 0);
         pump([&] { return state->getAnswerCount() > answers; });
         ASSERT_EQ(state->getAnswerCount(), answers + 1);
-        pump([&] { return !state->getDownloadEngine() || state->isDownloadDone(); });
+        // An answer with nothing changed starts no download: its engine never works.
+        pump([&] { return !state->getDownloadEngine() || !state->getDownloadEngine()->getWorking(); });
         pump([&] { return topName() == "tovra::UserInfoSyncTestState"; });
     }
     static std::string storedHash(const std::string& table) {
